@@ -1,0 +1,16 @@
+// The engine's size and path texts, shown verbatim in notifications and messages. Pure; any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvalen::Format {
+
+// A decimal size text ("0 B", "512 B", "1.23 KB" ... "9223372 TB"); "." whatever the process locale.
+std::string bytes(int64_t count);
+
+// The path with "~" for the home folder ("~", "~/x"), any other path unchanged.
+std::string shortPath(std::string_view path, std::string_view home);
+
+}  // namespace corvalen::Format

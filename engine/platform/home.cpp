@@ -1,0 +1,47 @@
+#include "platform/home.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace corvalen::platform {
+
+namespace {
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string resolved(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (realpath(path.c_str(), buffer)) return withoutTrailingSlash(buffer);
+    return withoutTrailingSlash(path);
+}
+
+}  // namespace
+
+std::string homeDirectory() {
+    const char* env = std::getenv("HOME");
+    if (env && env[0] == '/') return resolved(env);
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* result = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir &&
+        result->pw_dir[0] == '/')
+        return resolved(result->pw_dir);
+    return "/";
+}
+
+std::string dataHome() {
+    const char* env = std::getenv("XDG_DATA_HOME");
+    if (env && env[0] == '/') return withoutTrailingSlash(env);
+    std::string home = homeDirectory();
+    return (home == "/" ? std::string() : home) + "/.local/share";
+}
+
+}  // namespace corvalen::platform

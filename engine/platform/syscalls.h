@@ -1,0 +1,39 @@
+// The system calls of actions that must not lose data (atomic writes, Trash moves, Undo) go through this
+// table, so tests can make any single step fail and check that nothing is lost.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace corvalen::platform {
+
+struct Syscalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* buffer, size_t count);
+    int (*fchmod)(int fd, mode_t mode);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+    // renameat2 with RENAME_NOREPLACE on absolute paths: never replaces an existing entry.
+    int (*renameNoReplace)(const char* from, const char* to);
+    int (*unlink)(const char* path);
+};
+
+// The table in use (the real calls unless a test installed another). Set only from tests, before threads.
+Syscalls& syscalls();
+const Syscalls& realSyscalls();
+
+// Installs a table for the lifetime of the object, then puts the previous one back.
+class ScopedSyscalls {
+public:
+    explicit ScopedSyscalls(const Syscalls& replacement) : saved_(syscalls()) { syscalls() = replacement; }
+    ~ScopedSyscalls() { syscalls() = saved_; }
+    ScopedSyscalls(const ScopedSyscalls&) = delete;
+    ScopedSyscalls& operator=(const ScopedSyscalls&) = delete;
+
+private:
+    Syscalls saved_;
+};
+
+}  // namespace corvalen::platform

@@ -1,0 +1,148 @@
+#include "storage/store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+
+#include "platform/home.h"
+#include "support/product.h"
+
+namespace corvalen {
+
+namespace {
+
+bool isOwnDirectory(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+void makeFolders(const std::string& path) {
+    // Each missing folder on the way is made with 0700, like the data folder itself.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+    ::mkdir(path.c_str(), 0700);
+}
+
+}  // namespace
+
+Store::Store(std::string directory) : directory_(std::move(directory)) {
+    while (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
+    makeFolders(directory_);
+    struct stat st {};
+    if (lstat(directory_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+        (st.st_mode & 077) != 0)
+        ::chmod(directory_.c_str(), 0700);
+}
+
+Store Store::standard() {
+    std::string base = platform::dataHome();
+    std::string folder = base + "/" + std::string(Product::name);
+    migrateLegacyFolder(base, folder);
+    return Store(folder);
+}
+
+void Store::migrateLegacyFolder(const std::string& base, const std::string& to) {
+    std::string old = base + "/Velomire";
+    struct stat st {};
+    if (lstat(to.c_str(), &st) == 0) return;
+    if (!isOwnDirectory(old)) return;
+    (void)::rename(old.c_str(), to.c_str());
+}
+
+bool Store::isTrusted() const { return isOwnDirectory(directory_); }
+
+std::string Store::url(File file) const { return directory_ + "/" + std::string(rawValue(file)); }
+
+void Store::saveBytes(std::string_view bytes, File file) const {
+    if (!isTrusted()) throw WritePermissionError();
+    // The keep list and the journal hold the user's own decisions: make the rename itself durable too.
+    auto durability = (file == File::keep || file == File::journal) ? AtomicFile::Durability::fileAndFolder
+                                                                     : AtomicFile::Durability::file;
+    AtomicFile::write(bytes, url(file), 0600, durability);
+}
+
+std::optional<std::string> Store::readBytes(File file, FileIdentity& identity) const {
+    if (!isTrusted()) return std::nullopt;
+    std::string path = url(file);
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat opened {};
+    // The entry may have been replaced between the status query and the open: judge what was opened.
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > kMaxReadBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.resize(static_cast<size_t>(opened.st_size));
+    size_t done = 0;
+    while (true) {
+        if (done == bytes.size()) {
+            // The file may have grown since fstat; read on, within the limit.
+            if (bytes.size() >= static_cast<size_t>(kMaxReadBytes) + 1) break;
+            bytes.resize(std::min<size_t>(bytes.size() + 65536, static_cast<size_t>(kMaxReadBytes) + 1));
+        }
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (done > static_cast<size_t>(kMaxReadBytes)) return std::nullopt;
+    bytes.resize(done);
+    identity.device = opened.st_dev;
+    identity.inode = opened.st_ino;
+    return bytes;
+}
+
+void Store::moveAside(File file, const FileIdentity& identity) const {
+    std::string path = url(file);
+    struct stat st {};
+    // Another process may have written a good file meanwhile: only the very file that failed moves.
+    if (lstat(path.c_str(), &st) != 0 || st.st_dev != identity.device || st.st_ino != identity.inode) return;
+    std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(::time(nullptr)));
+    (void)::rename(path.c_str(), aside.c_str());
+}
+
+int Store::lockFile(File file) const {
+    if (!isTrusted()) throw WritePermissionError();
+    std::string path = url(file) + ".lock";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw PosixError(errno);
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        int error = errno;
+        ::close(fd);
+        throw PosixError(error);
+    }
+    return fd;
+}
+
+Store::LockHandle::~LockHandle() {
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+}
+
+bool Store::remove(File file) const {
+    if (!isTrusted()) return false;
+    if (::unlink(url(file).c_str()) == 0) return true;
+    return errno == ENOENT;
+}
+
+std::optional<double> Store::modificationDate(File file) const {
+    struct stat st {};
+    if (::stat(url(file).c_str(), &st) != 0) return std::nullopt;
+    return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+}
+
+}  // namespace corvalen

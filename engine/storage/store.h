@@ -1,0 +1,129 @@
+// The one gateway to the data folder: named JSON files written atomically with mode 0600, read only when
+// they are regular files up to 256 MiB, moved aside when they do not decode, and locked between processes
+// through companion ".lock" files. Used only while the folder is a real directory owned by the user.
+// A Store holds no open files; any thread.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "support/atomic_file.h"
+#include "support/error.h"
+#include "support/json_coding.h"
+#include "support/raw_values.h"
+
+namespace corvalen {
+
+class Store {
+public:
+    enum class File { report, history, snapshot, keep, journal, timings, notifications, folderHistory, lock };
+
+    static constexpr int64_t kMaxReadBytes = 268'435'456;
+
+    // Makes the folder (mode 0700, with intermediate folders) and tightens a folder of ours that others
+    // may read. Never fails.
+    explicit Store(std::string directory);
+
+    // The data folder of this user ($XDG_DATA_HOME/Corvalen), after moving the earlier product's folder
+    // into place.
+    static Store standard();
+    // Renames base/Velomire to `to` when `to` does not exist and the old folder is a real directory of ours.
+    static void migrateLegacyFolder(const std::string& base, const std::string& to);
+
+    const std::string& directory() const { return directory_; }
+    // The folder is a directory (not a link) owned by the current user; checked on every use.
+    bool isTrusted() const;
+    std::string url(File file) const;
+
+    // Encodes and writes atomically. Throws WritePermissionError when untrusted, PosixError on I/O.
+    template <class T>
+    void save(const T& value, File file) const {
+        saveBytes(json::dump(Json(value)), file);
+    }
+    void saveBytes(std::string_view bytes, File file) const;
+
+    // The decoded file, or nothing when untrusted, missing, not regular, too large, unreadable or not
+    // decodable (the last is moved aside to NAME.corrupt-SECONDS). Never throws.
+    template <class T>
+    std::optional<T> load(File file) const {
+        return loadWith<T>(file, [](const Json& j) { return j.template get<T>(); });
+    }
+
+    // Like load, with a decoder of one's own (for records whose decoding needs extra rules).
+    template <class T, class Decode>
+    std::optional<T> loadWith(File file, Decode&& decode) const {
+        FileIdentity identity;
+        auto bytes = readBytes(file, identity);
+        if (!bytes) return std::nullopt;
+        try {
+            return std::optional<T>(decode(json::parse(*bytes)));
+        } catch (const Json::exception&) {
+        } catch (const DecodeError&) {
+        }
+        moveAside(file, identity);
+        return std::nullopt;
+    }
+
+    // Runs body() while holding the exclusive lock of `file` (its ".lock" companion) and returns its
+    // result. Throws WritePermissionError, PosixError, or what the body throws. Blocks while another holder
+    // has the lock; the body must not take the same file's lock.
+    template <class Body>
+    decltype(auto) withLock(File file, Body&& body) const {
+        LockHandle handle(lockFile(file));
+        return std::forward<Body>(body)();
+    }
+
+    // Deletes the file. True when it is gone afterwards (a missing file counts), false when the folder is
+    // untrusted or the delete failed.
+    bool remove(File file) const;
+
+    // The file's modification time in seconds since 1970, or nothing.
+    std::optional<double> modificationDate(File file) const;
+
+    struct FileIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
+    // The file's bytes and identity, under the read rules of load.
+    std::optional<std::string> readBytes(File file, FileIdentity& identity) const;
+
+private:
+    class LockHandle {
+    public:
+        explicit LockHandle(int fd) : fd_(fd) {}
+        ~LockHandle();
+        LockHandle(const LockHandle&) = delete;
+        LockHandle& operator=(const LockHandle&) = delete;
+
+    private:
+        int fd_;
+    };
+
+    int lockFile(File file) const;
+    void moveAside(File file, const FileIdentity& identity) const;
+
+    std::string directory_;
+};
+
+template <>
+struct RawValues<Store::File> {
+    static constexpr std::array<std::pair<Store::File, std::string_view>, 9> table = {{
+        {Store::File::report, "report.json"},
+        {Store::File::history, "history.json"},
+        {Store::File::snapshot, "snapshot.json"},
+        {Store::File::keep, "keep.json"},
+        {Store::File::journal, "trash-journal.json"},
+        {Store::File::timings, "timings.json"},
+        {Store::File::notifications, "notification-state.json"},
+        {Store::File::folderHistory, "folder-history.json"},
+        {Store::File::lock, "scan.lock"},
+    }};
+};
+
+}  // namespace corvalen

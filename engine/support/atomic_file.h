@@ -1,0 +1,21 @@
+// The one atomic write of the system: a temporary file created exclusively next to the target, flushed to
+// the device, given its mode, then renamed over the target. Any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvalen::AtomicFile {
+
+enum class Durability {
+    file,            // the file's content reaches the device before the rename
+    fileAndFolder,   // and the rename itself, for files whose loss loses the user's data (keep list, journal)
+};
+
+// Writes `bytes` to `path` with exactly `mode`. Throws PosixError; on failure the old file is untouched and
+// no temporary file is left.
+void write(std::string_view bytes, const std::string& path, uint16_t mode,
+           Durability durability = Durability::file);
+
+}  // namespace corvalen::AtomicFile

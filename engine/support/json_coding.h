@@ -1,0 +1,76 @@
+// Strict JSON reading for stored records: a required key that is missing or of the wrong type makes the
+// whole decode fail (a DecodeError), integers must be integers within range, and optional keys read as
+// absent when missing or null. Writing leaves optional members out when they are absent.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/error.h"
+
+namespace corvalen {
+
+using Json = nlohmann::json;
+
+class DecodeError : public Error {
+public:
+    explicit DecodeError(const std::string& message) : Error(message, 0) {}
+};
+
+namespace json {
+
+// The member `key` of object `j`; DecodeError when `j` is no object or the key is missing.
+const Json& member(const Json& j, std::string_view key);
+// The member or nullptr when it is missing or null.
+const Json* optionalMember(const Json& j, std::string_view key);
+
+int64_t toInt64(const Json& value, std::string_view what);
+double toDouble(const Json& value, std::string_view what);
+bool toBool(const Json& value, std::string_view what);
+std::string toString(const Json& value, std::string_view what);
+
+// A JSON number of any kind as an integer: saturating for values beyond the range, NaN-free.
+int64_t saturatingInt64(const Json& value);
+
+inline int64_t int64(const Json& j, std::string_view key) { return toInt64(member(j, key), key); }
+inline double number(const Json& j, std::string_view key) { return toDouble(member(j, key), key); }
+inline bool boolean(const Json& j, std::string_view key) { return toBool(member(j, key), key); }
+inline std::string string(const Json& j, std::string_view key) { return toString(member(j, key), key); }
+
+std::optional<int64_t> optionalInt64(const Json& j, std::string_view key);
+std::optional<double> optionalNumber(const Json& j, std::string_view key);
+std::optional<bool> optionalBoolean(const Json& j, std::string_view key);
+std::optional<std::string> optionalString(const Json& j, std::string_view key);
+
+// A required member decoded as T through its from_json; errors of nlohmann's reader propagate.
+template <class T>
+T get(const Json& j, std::string_view key) {
+    return member(j, key).get<T>();
+}
+
+template <class T>
+std::optional<T> getOptional(const Json& j, std::string_view key) {
+    const Json* m = optionalMember(j, key);
+    if (!m) return std::nullopt;
+    return m->get<T>();
+}
+
+// Sets j[key] only when the value is present.
+template <class T>
+void putOptional(Json& j, const char* key, const std::optional<T>& value) {
+    if (value) j[key] = *value;
+}
+
+// Serialises compactly; text that is not valid UTF-8 is repaired with U+FFFD instead of failing.
+std::string dump(const Json& j);
+
+// Parses bytes; a DecodeError on malformed input. Depth is bounded by the reader's own iterative parser.
+Json parse(std::string_view bytes);
+
+}  // namespace json
+}  // namespace corvalen

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "fixtures/temp_dir.h"
+#include "platform/syscalls.h"
+#include "storage/keep_list.h"
+#include "storage/scan_lock.h"
+#include "storage/store.h"
+#include "support/atomic_file.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+std::vector<std::string> entries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* e = readdir(dir))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool anyStartsWith(const std::vector<std::string>& names, const std::string& prefix) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+}
+
+class UmaskZero {
+public:
+    UmaskZero() : old_(umask(0)) {}
+    ~UmaskZero() { umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+}  // namespace
+
+TEST(Store, ModesUnderUmaskZero) {
+    UmaskZero mask;
+    TempDir tmp;
+    Store store(tmp / "a/b/Corvalen");
+    EXPECT_EQ(modeOf(store.directory()), 0700u);
+    store.save(std::vector<std::string>{"x"}, Store::File::history);
+    EXPECT_EQ(modeOf(store.url(Store::File::history)), 0600u);
+    store.withLock(Store::File::journal, [] {});
+    EXPECT_EQ(modeOf(store.url(Store::File::journal) + ".lock"), 0600u);
+    { ScanLock lock(store); }
+    EXPECT_EQ(modeOf(store.url(Store::File::lock)), 0600u);
+}
+
+TEST(Store, TightensOwnFolderButNotForeignOnes) {
+    TempDir tmp;
+    makeDirs(tmp / "open", 0755);
+    Store store(tmp / "open");
+    EXPECT_EQ(modeOf(store.directory()), 0700u);
+    EXPECT_TRUE(store.isTrusted());
+
+    if (getuid() != 0) GTEST_SKIP() << "needs root to make a folder owned by someone else";
+    makeDirs(tmp / "foreign", 0755);
+    ASSERT_EQ(chown((tmp / "foreign").c_str(), 65534, 65534), 0);
+    Store foreign(tmp / "foreign");
+    EXPECT_EQ(modeOf(foreign.directory()), 0755u);
+    EXPECT_FALSE(foreign.isTrusted());
+    EXPECT_THROW(foreign.save(1, Store::File::report), WritePermissionError);
+    EXPECT_THROW(foreign.withLock(Store::File::keep, [] {}), WritePermissionError);
+    EXPECT_FALSE(foreign.remove(Store::File::report));
+    try {
+        ScanLock lock(foreign);
+        FAIL();
+    } catch (const ScanLock::Failure& f) {
+        EXPECT_EQ(f.which(), ScanLock::Failure::Case::unavailable);
+        EXPECT_EQ(std::string(f.what()), "The Corvalen data folder isn't owned by you: " + tmp / "foreign");
+    }
+}
+
+TEST(Store, SymlinkedFolderIsUntrusted) {
+    TempDir tmp;
+    Store real(tmp / "real");
+    real.save(std::vector<int>{1}, Store::File::history);
+    ASSERT_EQ(symlink((tmp / "real").c_str(), (tmp / "link").c_str()), 0);
+    Store linked(tmp / "link");
+    EXPECT_FALSE(linked.isTrusted());
+    EXPECT_FALSE(linked.load<std::vector<int>>(Store::File::history));
+    EXPECT_THROW(linked.save(std::vector<int>{2}, Store::File::history), WritePermissionError);
+    EXPECT_THROW(ScanLock{linked}, ScanLock::Failure);
+    EXPECT_EQ(real.load<std::vector<int>>(Store::File::history), std::vector<int>{1});
+}
+
+TEST(Store, UndecodableFileIsMovedAsideOnce) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    writeFile(store.url(Store::File::report), "abc");
+    time_t before = time(nullptr);
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
+    auto names = entries(store.directory());
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_TRUE(names[0].starts_with("report.json.corrupt-"));
+    long seconds = std::stol(names[0].substr(std::string("report.json.corrupt-").size()));
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, time(nullptr));
+    EXPECT_EQ(readFile(store.directory() + "/" + names[0]), "abc");
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
+    EXPECT_EQ(entries(store.directory()).size(), 1u);
+
+    // Valid JSON of the wrong shape is undecodable too.
+    writeFile(store.url(Store::File::history), R"({"a":1})");
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::history));
+    EXPECT_FALSE(exists(store.url(Store::File::history)));
+}
+
+TEST(Store, LinksAndFoldersAreNotReadOrMoved) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    writeFile(tmp / "valid.json", "[1,2]");
+    ASSERT_EQ(symlink((tmp / "valid.json").c_str(), store.url(Store::File::report).c_str()), 0);
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
+    EXPECT_TRUE(exists(store.url(Store::File::report)));
+    makeDirs(store.url(Store::File::timings));
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::timings));
+    EXPECT_EQ(entries(store.directory()).size(), 2u);
+}
+
+TEST(Store, ReadLimitAtItsExactBoundary) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    // Sparse files: the full length is read, little disk is used. NUL bytes do not decode, so the file
+    // that was read is moved aside, the one that was refused stays.
+    writeSparseFile(store.url(Store::File::report), Store::kMaxReadBytes);
+    writeSparseFile(store.url(Store::File::history), Store::kMaxReadBytes + 1);
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::history));
+    EXPECT_FALSE(exists(store.url(Store::File::report)));
+    EXPECT_TRUE(exists(store.url(Store::File::history)));
+
+    Store::FileIdentity identity;
+    writeSparseFile(store.url(Store::File::snapshot), Store::kMaxReadBytes);
+    auto bytes = store.readBytes(Store::File::snapshot, identity);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(static_cast<int64_t>(bytes->size()), Store::kMaxReadBytes);
+}
+
+TEST(Store, CorruptFileReplacedMeanwhileIsLeftAlone) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    std::string path = store.url(Store::File::history);
+    writeFile(path, R"({"not":"a list"})");
+    // Another process writes a good file between our read and our decision to move the bad one aside.
+    auto result = store.loadWith<std::vector<int>>(Store::File::history, [&](const Json& j) {
+        AtomicFile::write("[7]", path, 0600);
+        return j.get<std::vector<int>>();
+    });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(readFile(path), "[7]");
+    EXPECT_FALSE(anyStartsWith(entries(store.directory()), "history.json.corrupt-"));
+    EXPECT_EQ(store.load<std::vector<int>>(Store::File::history), std::vector<int>{7});
+}
+
+TEST(Store, RemoveReportsTheOutcome) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    EXPECT_TRUE(store.remove(Store::File::report));  // nothing there counts as removed
+    store.save(1, Store::File::report);
+    EXPECT_TRUE(store.remove(Store::File::report));
+    EXPECT_FALSE(exists(store.url(Store::File::report)));
+    makeDirs(store.url(Store::File::report) + "/inside");
+    EXPECT_FALSE(store.remove(Store::File::report));
+    EXPECT_FALSE(store.modificationDate(Store::File::history));
+    store.save(1, Store::File::history);
+    auto date = store.modificationDate(Store::File::history);
+    ASSERT_TRUE(date);
+    EXPECT_NEAR(*date, static_cast<double>(time(nullptr)), 5);
+}
+
+TEST(Store, LegacyFolderMigration) {
+    TempDir tmp;
+    makeDirs(tmp / "base1/Velomire");
+    writeFile(tmp / "base1/Velomire/keep.json", "[]");
+    Store::migrateLegacyFolder(tmp / "base1", tmp / "base1/Corvalen");
+    EXPECT_TRUE(exists(tmp / "base1/Corvalen/keep.json"));
+    EXPECT_FALSE(exists(tmp / "base1/Velomire"));
+
+    makeDirs(tmp / "base2/Velomire");
+    makeDirs(tmp / "base2/Corvalen");
+    Store::migrateLegacyFolder(tmp / "base2", tmp / "base2/Corvalen");
+    EXPECT_TRUE(exists(tmp / "base2/Velomire"));
+
+    if (getuid() == 0) {
+        makeDirs(tmp / "base3/Velomire");
+        ASSERT_EQ(chown((tmp / "base3/Velomire").c_str(), 65534, 65534), 0);
+        Store::migrateLegacyFolder(tmp / "base3", tmp / "base3/Corvalen");
+        EXPECT_TRUE(exists(tmp / "base3/Velomire"));
+        EXPECT_FALSE(exists(tmp / "base3/Corvalen"));
+    }
+}
+
+TEST(Store, StandardFolderFollowsXdgDataHome) {
+    TempDir tmp;
+    makeDirs(tmp / "data/Velomire");
+    ScopedEnv data("XDG_DATA_HOME", (tmp / "data").c_str());
+    Store store = Store::standard();
+    EXPECT_EQ(store.directory(), tmp / "data/Corvalen");
+    EXPECT_FALSE(exists(tmp / "data/Velomire"));
+
+    ScopedEnv noData("XDG_DATA_HOME", "relative/path");
+    ScopedEnv home("HOME", tmp.path().c_str());
+    EXPECT_EQ(Store::standard().directory(), tmp / ".local/share/Corvalen");
+}
+
+TEST(AtomicFile, ModeIsExactAndFailuresLeaveNothing) {
+    UmaskZero mask;
+    TempDir tmp;
+    std::string path = tmp / "file";
+    AtomicFile::write("old", path, 0640);
+    EXPECT_EQ(modeOf(path), 0640u);
+    AtomicFile::write("", tmp / "empty", 0600);
+    EXPECT_EQ(readFile(tmp / "empty"), "");
+
+    // Make each step fail in turn: the old content stays and no temporary file is left.
+    enum Step { writeStep, chmodStep, syncStep, closeStep, renameStep };
+    for (Step step : {writeStep, chmodStep, syncStep, closeStep, renameStep}) {
+        static Step failing;
+        failing = step;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.write = [](int fd, const void* b, size_t n) -> ssize_t {
+            if (failing == writeStep) return errno = ENOSPC, -1;
+            return ::write(fd, b, n);
+        };
+        calls.fchmod = [](int fd, mode_t m) { return failing == chmodStep ? (errno = EPERM, -1) : ::fchmod(fd, m); };
+        calls.fsync = [](int fd) { return failing == syncStep ? (errno = EIO, -1) : ::fsync(fd); };
+        calls.close = [](int fd) {
+            ::close(fd);
+            return failing == closeStep ? (errno = EIO, -1) : 0;
+        };
+        calls.rename = [](const char* a, const char* b) {
+            return failing == renameStep ? (errno = EXDEV, -1) : ::rename(a, b);
+        };
+        platform::ScopedSyscalls scoped(calls);
+        EXPECT_THROW(AtomicFile::write("new content", path, 0600), PosixError) << step;
+        EXPECT_EQ(readFile(path), "old") << step;
+        EXPECT_FALSE(anyStartsWith(entries(tmp.path()), "file.tmp-")) << step;
+    }
+
+    // A zero-byte write counts as an I/O error instead of looping.
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.write = [](int, const void*, size_t) -> ssize_t { return 0; };
+    platform::ScopedSyscalls scoped(calls);
+    try {
+        AtomicFile::write("x", path, 0600);
+        FAIL();
+    } catch (const PosixError& e) {
+        EXPECT_EQ(e.code(), EIO);
+    }
+}
+
+TEST(KeepList, AddRemoveAndFileForm) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    KeepList keep(store);
+    EXPECT_TRUE(keep.paths().empty());
+    store.save(std::vector<std::string>{}, Store::File::keep);
+    EXPECT_EQ(readFile(store.url(Store::File::keep)), "[]");
+    keep.set("/b", true);
+    keep.set("/a", true);
+    auto after = keep.set("/a", true);
+    EXPECT_EQ(after, (std::set<std::string>{"/a", "/b"}));
+    EXPECT_EQ(readFile(store.url(Store::File::keep)), R"(["/a","/b"])");
+    EXPECT_EQ(keep.set("/zzz", false), after);
+    EXPECT_EQ(keep.set("/a", false), std::set<std::string>{"/b"});
+}
+
+TEST(KeepList, TwoProcessesAddingAtOnceLoseNothing) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    auto adder = [&](const std::string& prefix) {
+        return runInChild([&] {
+            KeepList keep(store);
+            for (int i = 0; i < 50; ++i) keep.set(prefix + std::to_string(i), true);
+            return 0;
+        });
+    };
+    int first = -1, second = -1;
+    std::thread a([&] { first = adder("/one/"); });
+    std::thread b([&] { second = adder("/two/"); });
+    a.join();
+    b.join();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(KeepList(store).paths().size(), 100u);
+}
+
+TEST(ScanLock, BusyWhileHeldFreeAfterRelease) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    auto tryInChild = [&] {
+        return runInChild([&] {
+            try {
+                ScanLock lock(store);
+                return 0;
+            } catch (const ScanLock::Failure& f) {
+                return f.which() == ScanLock::Failure::Case::busy ? 2 : 1;
+            }
+        });
+    };
+    {
+        ScanLock held(store);
+        EXPECT_EQ(tryInChild(), 2);
+        try {
+            ScanLock again(store);
+            FAIL() << "a second lock in the same process must be busy too";
+        } catch (const ScanLock::Failure& f) {
+            EXPECT_EQ(f.which(), ScanLock::Failure::Case::busy);
+        }
+    }
+    EXPECT_EQ(tryInChild(), 0);
+}
+
+TEST(ScanLock, UnopenableLockFileIsUnavailable) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    makeDirs(store.url(Store::File::lock));  // a folder where the lock file should be
+    try {
+        ScanLock lock(store);
+        FAIL();
+    } catch (const ScanLock::Failure& f) {
+        EXPECT_EQ(f.which(), ScanLock::Failure::Case::unavailable);
+        EXPECT_EQ(std::string(f.what()),
+                  "Can't open " + store.url(Store::File::lock) + ": " + systemErrorText(EISDIR));
+    }
+}
