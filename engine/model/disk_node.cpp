@@ -2,19 +2,11 @@
 
 #include <functional>
 
+#include "support/paths.h"
+
 namespace corvalen {
 
 namespace {
-
-void splitComponents(std::string_view path, std::vector<std::string_view>& out) {
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) out.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-}
 
 void hashCombine(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
 
@@ -47,10 +39,8 @@ const DiskNode* DiskNode::child(std::string_view childName) const {
 }
 
 const DiskNode* DiskNode::node(std::string_view path) const {
-    std::vector<std::string_view> parts;
-    splitComponents(path, parts);
     const DiskNode* current = this;
-    for (auto part : parts) {
+    for (auto part : pathComponents(path)) {
         current = current->child(part);
         if (!current) return nullptr;
     }

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "support/paths.h"
+
 namespace corvalen {
 
 namespace {
@@ -132,13 +134,7 @@ std::optional<FileKind> fileKindOverride(std::optional<FileKind> parent, std::st
 
 std::optional<FileKind> fileKindOverride(std::string_view path) {
     std::optional<FileKind> forced;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) forced = fileKindOverride(forced, path.substr(start, slash - start));
-        start = slash + 1;
-    }
+    for (auto component : pathComponents(path)) forced = fileKindOverride(forced, component);
     return forced;
 }
 

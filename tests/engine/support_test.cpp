@@ -110,3 +110,22 @@ TEST(Format, ShortPath) {
     };
     for (const auto& c : cases) EXPECT_EQ(Format::shortPath(c.path, c.home), c.text) << c.path;
 }
+
+#include "support/paths.h"
+
+TEST(Paths, ComponentsParentsAndJoins) {
+    EXPECT_EQ(lastComponent("/Users/a/x"), "x");
+    EXPECT_EQ(lastComponent("x"), "x");
+    EXPECT_EQ(lastComponent("/Users/a/"), "/");
+    EXPECT_EQ(lastComponent("/"), "/");
+    EXPECT_EQ(joinPath("/", "Users"), "/Users");
+    EXPECT_EQ(joinPath("/Users", "a"), "/Users/a");
+    EXPECT_EQ(parentPath("/Users/a/x"), "/Users/a");
+    EXPECT_EQ(parentPath("/x"), "/");
+    EXPECT_EQ(parentPath("x"), "");
+    EXPECT_EQ(pathComponents("/Users//a/"), (std::vector<std::string_view>{"Users", "a"}));
+    EXPECT_TRUE(isSameOrInside("/a/b", "/a"));
+    EXPECT_TRUE(isSameOrInside("/a", "/a"));
+    EXPECT_FALSE(isSameOrInside("/ab", "/a"));
+    EXPECT_TRUE(isSameOrInside("/a", "/"));
+}

@@ -1,0 +1,46 @@
+#include "support/paths.h"
+
+namespace corvalen {
+
+std::string_view lastComponent(std::string_view path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return path;
+    std::string_view rest = path.substr(slash + 1);
+    return rest.empty() ? std::string_view("/") : rest;
+}
+
+std::string joinPath(std::string_view path, std::string_view name) {
+    std::string joined;
+    joined.reserve(path.size() + name.size() + 1);
+    joined.append(path);
+    if (!path.ends_with('/')) joined.push_back('/');
+    joined.append(name);
+    return joined;
+}
+
+std::string_view parentPath(std::string_view path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {};
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::vector<std::string_view> pathComponents(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        if (slash > start) parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+bool isSameOrInside(std::string_view path, std::string_view folder) {
+    if (!path.starts_with(folder)) return false;
+    if (path.size() == folder.size()) return true;
+    return folder.ends_with('/') || path[folder.size()] == '/';
+}
+
+}  // namespace corvalen

@@ -1,0 +1,30 @@
+// Small path-text helpers shared by the scanner, the rules and the actions. Paths are byte strings
+// ("/"-separated); nothing here touches the disk. Any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvalen {
+
+inline constexpr int64_t MB = 1'048'576;
+inline constexpr int64_t GB = 1'073'741'824;
+
+// The text after the last "/"; the whole text without "/"; "/" when nothing follows the last "/".
+std::string_view lastComponent(std::string_view path);
+
+// path + "/" + name, or path + name when path already ends with "/".
+std::string joinPath(std::string_view path, std::string_view name);
+
+// The text before the last "/"; "/" when that is the first character; "" when there is no "/".
+std::string_view parentPath(std::string_view path);
+
+// The non-empty components between slashes ("/a//b/" gives a, b).
+std::vector<std::string_view> pathComponents(std::string_view path);
+
+// True when `path` is `folder` or lies below it (folder + "/" ...).
+bool isSameOrInside(std::string_view path, std::string_view folder);
+
+}  // namespace corvalen
