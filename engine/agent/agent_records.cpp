@@ -1,0 +1,204 @@
+#include "agent/agent_records.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "support/saturating.h"
+
+namespace corvalen::AgentRecords {
+
+namespace {
+
+// Howard Hinnant's days-to-civil conversion, valid for the whole range of day numbers that int64 seconds
+// can give.
+struct Civil {
+    int64_t year;
+    unsigned month;
+    unsigned day;
+};
+
+Civil civilFromDays(int64_t z) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t y = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    return {y + (m <= 2 ? 1 : 0), m, d};
+}
+
+void appendPadded(std::string& out, int64_t value, int width) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value < 0 ? -value : value);
+    (void)error;
+    std::string digits(buffer, end);
+    if (value < 0) out += '-';
+    for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
+    out += digits;
+}
+
+constexpr std::array<std::pair<char32_t, char32_t>, 21> kFormatCharacters = {{
+    {0xAD, 0xAD},         {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
+    {0x890, 0x891},       {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},     {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD},   {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+}};
+
+bool isControlOrFormat(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    for (auto [low, high] : kFormatCharacters)
+        if (c >= low && c <= high) return true;
+    return false;
+}
+
+// The next scalar of `text` from `i`, advancing `i`; an invalid or cut sequence gives U+FFFD and skips one
+// byte, as the usual replacement decoders do.
+char32_t nextScalar(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int length = 0;
+    char32_t scalar = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, scalar = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, scalar = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, scalar = lead & 0x07, minimum = 0x10000;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        scalar = (scalar << 6) | (next & 0x3F);
+    }
+    if (scalar < minimum || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += length;
+    return scalar;
+}
+
+void appendUTF8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+Json optionalJSON(const std::optional<std::string>& value) { return value ? Json(*value) : Json(nullptr); }
+
+}  // namespace
+
+std::string agentDate(int64_t seconds) {
+    // Floor division, so times before 1970 fall on the right day.
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        days -= 1;
+    }
+    const Civil civil = civilFromDays(days);
+    std::string text;
+    text.reserve(24);
+    appendPadded(text, civil.year, 4);
+    text += '-';
+    appendPadded(text, civil.month, 2);
+    text += '-';
+    appendPadded(text, civil.day, 2);
+    text += 'T';
+    appendPadded(text, rest / 3600, 2);
+    text += ':';
+    appendPadded(text, rest / 60 % 60, 2);
+    text += ':';
+    appendPadded(text, rest % 60, 2);
+    text += 'Z';
+    return text;
+}
+
+std::string agentDate(double seconds) { return agentDate(clampedInt64(seconds)); }
+
+std::string clean(std::string_view text, size_t limit) {
+    std::string out;
+    out.reserve(std::min(text.size(), limit * 4));
+    size_t kept = 0;
+    size_t i = 0;
+    while (i < text.size() && kept < limit) {
+        const char32_t c = nextScalar(text, i);
+        if (isControlOrFormat(c)) continue;
+        appendUTF8(out, c);
+        ++kept;
+    }
+    return out;
+}
+
+Json itemJSON(const CleanupItem& item) {
+    const auto& when = item.lastUsed ? item.lastUsed : item.modified;
+    return {
+        {"path", item.path},
+        {"title", item.title},
+        {"category", std::string(label(item.category))},
+        {"safety", std::string(rawValue(item.safety))},
+        {"size", item.size},
+        {"trashable", item.trashable},
+        {"command", optionalJSON(item.command)},
+        {"detail", item.detail},
+        {"last_used", when ? Json(agentDate(*when)) : Json(nullptr)},
+        {"project", optionalJSON(item.project)},
+    };
+}
+
+Json folderEntryJSON(std::string_view parent, const DiskNode& node) {
+    static constexpr std::array<std::string_view, 5> kinds = {"folder", "file", "bundle", "smaller", "unreadable"};
+    const auto kindIndex = static_cast<size_t>(node.kind);
+    const std::string kind(kindIndex < kinds.size() ? kinds[kindIndex] : "folder");
+    if (node.kind == DiskNode::Kind::smaller)
+        return {{"name", "(smaller items)"}, {"path", nullptr}, {"size", node.size}, {"kind", kind}};
+    std::string path(parent);
+    // Only the root itself ends in "/" here; any other parent gets one separator.
+    if (parent != "/") path += '/';
+    path += node.name;
+    return {{"name", clean(node.name, kNameLimit)}, {"path", path}, {"size", node.size}, {"kind", kind}};
+}
+
+Json largeFileJSON(const LargeFile& file) {
+    return {{"path", file.path}, {"size", file.size}, {"modified", agentDate(file.modified)}};
+}
+
+Json refusalJSON(std::string_view path, std::string_view reason) {
+    return {{"path", std::string(path)}, {"reason", std::string(reason)}};
+}
+
+Json pathSizeJSON(std::string_view path, int64_t size) { return {{"path", std::string(path)}, {"size", size}}; }
+
+}  // namespace corvalen::AgentRecords

@@ -1,0 +1,47 @@
+// The agent-facing JSON of engine records, shared by the MCP tools and the command line's JSON output:
+// snake_case members, sizes as integer bytes, absent values as null, dates in the agent date format, names
+// from the disk cleaned for display and paths passed through unchanged. Pure functions; any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/disk_node.h"
+#include "model/report_rows.h"
+#include "rules/cleanup_item.h"
+#include "support/json_coding.h"
+
+namespace corvalen::AgentRecords {
+
+// Whole seconds since 1970 as "YYYY-MM-DDThh:mm:ssZ" in UTC. Never fails: years beyond four digits are
+// written in full (with "-" before the year 0).
+std::string agentDate(int64_t seconds);
+// A date of a stored record (seconds since 1970 with a fraction), cut toward zero to whole seconds first;
+// NaN counts as 0 and values beyond the integer range as its bounds.
+std::string agentDate(double seconds);
+
+// The text without control and format characters (Unicode Cc and Cf), cut to the first `limit` Unicode
+// scalars. Bytes that are not valid UTF-8 become U+FFFD first. Every caller passes 200.
+std::string clean(std::string_view text, size_t limit);
+
+inline constexpr size_t kNameLimit = 200;
+
+// The cleanup-item object: path, title, category (its label), safety, size, trashable, command, detail,
+// last_used (lastUsed, else modified, else null) and project.
+Json itemJSON(const CleanupItem& item);
+
+// One child of the folder at `parent`: name (cleaned; "(smaller items)" for the folded node), path (the
+// parent, "/" and the raw name; null for the folded node), size and kind.
+Json folderEntryJSON(std::string_view parent, const DiskNode& node);
+
+// path, size and modified (agent date); the access time is left out.
+Json largeFileJSON(const LargeFile& file);
+
+// The refusal object of a path that did not or would not move.
+Json refusalJSON(std::string_view path, std::string_view reason);
+
+// The path-and-size object of a candidate for the Trash (also the moved-item object of a journal entry).
+Json pathSizeJSON(std::string_view path, int64_t size);
+
+}  // namespace corvalen::AgentRecords

@@ -1,0 +1,109 @@
+// The MCP server that AI assistants start through `corvalen mcp`: newline-delimited JSON-RPC 2.0 on
+// standard input and output with the methods initialize, ping, tools/list and tools/call, and the tools
+// that read the saved scan, run a scan, and move suggestions to the Trash after a preview the user
+// confirmed. One server per process, driven from one thread: requests are answered strictly in order.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "agent/mcp_tool.h"
+#include "agent/preview_tokens.h"
+#include "storage/store.h"
+#include "support/error.h"
+#include "support/json_coding.h"
+
+namespace corvalen {
+
+class MCPServer final {
+public:
+    // A tool failure whose message the assistant sees word for word.
+    class ToolError : public Error {
+    public:
+        explicit ToolError(const std::string& message) : Error(message, 0) {}
+    };
+
+    using Tool = MCPTool;
+
+    static constexpr std::string_view protocolVersion = "2025-06-18";
+    static constexpr std::string_view serverName = "corvalen";
+    static constexpr std::string_view serverTitle = "Corvalen";
+    static const std::string_view instructions;
+
+    // What tests replace; the defaults are the real clock.
+    struct Options {
+        std::function<double()> now;  // seconds since 1970
+    };
+
+    // Draws a fresh preview key (throws corvalen::Error only when the system has no random source).
+    MCPServer(Store store, std::string home, std::string version, Options options = {});
+    MCPServer(const MCPServer&) = delete;
+    MCPServer& operator=(const MCPServer&) = delete;
+
+    // Serves standard input until its end (stdout line by line). serve() does the same on any streams and
+    // also stops when the output can no longer be written.
+    void runStdio();
+    void serve(std::istream& input, std::ostream& output);
+
+    // One request line in; the response line out, or nothing for notifications and requests without a
+    // text method. Never throws.
+    std::optional<std::string> handle(std::string_view line);
+
+    // The rows of the tool table that this server handles, in table order.
+    static std::vector<Tool> toolList();
+
+    // The tools/call result of one tool: an error result for a name that is not served, the tool's value
+    // as text (and structuredContent for objects), or an error result with the failure's text. Never throws.
+    Json call(const std::string& name, const Json& arguments);
+
+    // A successful tool result of a value: the value pretty-printed with sorted keys as text, and as
+    // structuredContent when it is an object.
+    static Json text(const Json& value);
+    // A failed tool result carrying the message.
+    static Json error(const std::string& message);
+
+    // A response object as one line of compact JSON (text that is not valid UTF-8 repaired with U+FFFD),
+    // or nothing when it cannot be encoded.
+    static std::optional<std::string> encode(const Json& response);
+    // The line for a response with the given id: encode(response), or when that fails an internal-error
+    // response (-32603) that carries the id. `dump` is the encoder, replaceable in tests.
+    static std::string responseLine(const Json& response, const Json& id,
+                                    const std::function<std::string(const Json&)>& dump = json::dump);
+
+    // Runs the named tool; throws ToolError (or another error) on failure.
+    Json run(const std::string& name, const Json& arguments);
+
+    // Preview tokens under this server's key (valid until `expires`), and their test at `now`.
+    std::string previewToken(const std::vector<std::string>& paths, double expires,
+                             const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
+    bool previewTokenIsValid(std::string_view token, const std::vector<std::string>& paths, double now,
+                             const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
+
+    const Store& store() const { return store_; }
+    const std::string& home() const { return home_; }
+    const std::string& version() const { return version_; }
+
+private:
+    using Handler = Json (MCPServer::*)(const Json&);
+    struct Route {
+        std::string_view name;
+        Handler handler;
+    };
+    static const std::vector<Route>& routes();
+    static Handler handlerFor(std::string_view name);
+
+    Json initializeResult(const Json& params) const;
+    double now() const;
+
+    Store store_;
+    std::string home_;
+    std::string version_;
+    PreviewTokens previewKey_;
+    Options options_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "agent/mcp_server.h"
+#include "fixtures/temp_dir.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+struct ServerFixture {
+    TempDir tmp;
+    MCPServer server{Store(tmp / "data"), tmp / "home", "1.2.3"};
+};
+
+// The parsed response of one line, or null when nothing is answered.
+Json answer(MCPServer& server, std::string_view line) {
+    auto response = server.handle(line);
+    if (!response) return Json();
+    EXPECT_EQ(response->find('\n'), std::string::npos);
+    return Json::parse(*response);
+}
+
+Json parseError() {
+    return {{"jsonrpc", "2.0"}, {"id", nullptr}, {"error", {{"code", -32700}, {"message", "Parse error"}}}};
+}
+
+std::string readSource(const std::string& relative) {
+    std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace
+
+TEST(MCPServer, HandleAnswersEachKindOfLine) {
+    ServerFixture f;
+    struct Case {
+        std::string line;
+        Json expected;  // null: no response at all
+    };
+    const Json pong = {{"jsonrpc", "2.0"}, {"id", 7}, {"result", Json::object()}};
+    const std::vector<Case> cases = {
+        {"not json", parseError()},
+        {"[]", parseError()},
+        {R"([{"jsonrpc":"2.0","id":1,"method":"ping"}])", parseError()},
+        {"42", parseError()},
+        {R"("ping")", parseError()},
+        {"null", parseError()},
+        {R"({"jsonrpc":"2.0","id":1,"method":"ping"} trailing)", parseError()},
+        {"{\"id\":1,\"method\":\"p\xffing\"}", parseError()},
+        {"{}", Json()},
+        {R"({"jsonrpc":"2.0","method":"notifications/initialized"})", Json()},
+        {R"({"jsonrpc":"2.0","method":"notifications/cancelled","params":{"requestId":1}})", Json()},
+        {R"({"jsonrpc":"2.0","id":1,"method":42})", Json()},
+        {R"({"jsonrpc":"2.0","id":1})", Json()},
+        {R"({"jsonrpc":"2.0","id":7,"method":"ping"})", pong},
+        {R"({"jsonrpc":"2.0","id":null,"method":"ping"})",
+         {{"jsonrpc", "2.0"}, {"id", nullptr}, {"result", Json::object()}}},
+        {R"({"id":"abc","method":"ping"})", {{"jsonrpc", "2.0"}, {"id", "abc"}, {"result", Json::object()}}},
+        {R"({"id":{"odd":[1]},"method":"ping","params":[1,2]})",
+         {{"jsonrpc", "2.0"}, {"id", {{"odd", {1}}}}, {"result", Json::object()}}},
+        {R"({"jsonrpc":"2.0","id":3,"method":"resources/list"})",
+         {{"jsonrpc", "2.0"},
+          {"id", 3},
+          {"error", {{"code", -32601}, {"message", "Method not found: resources/list"}}}}},
+        {R"({"jsonrpc":"2.0","id":4,"method":"Ping"})",
+         {{"jsonrpc", "2.0"}, {"id", 4}, {"error", {{"code", -32601}, {"message", "Method not found: Ping"}}}}},
+        {R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"no_such_tool"}})",
+         {{"jsonrpc", "2.0"},
+          {"id", 5},
+          {"result",
+           {{"content", {{{"type", "text"}, {"text", "Unknown tool no_such_tool"}}}}, {"isError", true}}}}},
+        {R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":17}})",
+         {{"jsonrpc", "2.0"},
+          {"id", 6},
+          {"result", {{"content", {{{"type", "text"}, {"text", "Unknown tool "}}}}, {"isError", true}}}}},
+        {R"({"jsonrpc":"2.0","id":8,"method":"tools/call","params":"nonsense"})",
+         {{"jsonrpc", "2.0"},
+          {"id", 8},
+          {"result", {{"content", {{{"type", "text"}, {"text", "Unknown tool "}}}}, {"isError", true}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto response = f.server.handle(c.line);
+        if (c.expected.is_null()) {
+            EXPECT_FALSE(response.has_value());
+        } else {
+            ASSERT_TRUE(response.has_value());
+            EXPECT_EQ(Json::parse(*response), c.expected);
+        }
+    }
+}
+
+TEST(MCPServer, InitializeReportsAndEchoesTheProtocolVersion) {
+    ServerFixture f;
+    const Json plain = answer(f.server, R"({"jsonrpc":"2.0","id":1,"method":"initialize"})");
+    const Json& result = plain["result"];
+    EXPECT_EQ(result["protocolVersion"], "2025-06-18");
+    EXPECT_EQ(result["capabilities"], Json({{"tools", {{"listChanged", false}}}}));
+    EXPECT_EQ(result["serverInfo"], Json({{"name", "corvalen"}, {"title", "Corvalen"}, {"version", "1.2.3"}}));
+    const std::string instructions = result["instructions"];
+    EXPECT_EQ(instructions.size(), 1173u);
+    EXPECT_TRUE(instructions.starts_with("Corvalen maps a Mac's disk"));
+    EXPECT_TRUE(instructions.ends_with("confirm=true and that preview_token."));
+
+    const Json echoed =
+        answer(f.server, R"({"id":2,"method":"initialize","params":{"protocolVersion":"1999-not-a-version"}})");
+    EXPECT_EQ(echoed["result"]["protocolVersion"], "1999-not-a-version");
+    const Json numeric = answer(f.server, R"({"id":3,"method":"initialize","params":{"protocolVersion":5}})");
+    EXPECT_EQ(numeric["result"]["protocolVersion"], "2025-06-18");
+}
+
+TEST(MCPServer, ToolTableMatchesTheGoldenFile) {
+    const Json golden = Json::parse(readSource("engine/golden/mcp_tool_table.json"));
+    Json table = Json::array();
+    for (const auto& tool : mcpToolTable()) table.push_back(tool.json());
+    EXPECT_EQ(table, golden);
+}
+
+TEST(MCPServer, ToolsListIsTheServedRowsInTableOrder) {
+    ServerFixture f;
+    const Json golden = Json::parse(readSource("engine/golden/mcp_tool_table.json"));
+    Json expected = Json::array();
+    for (const auto& row : golden)
+        for (const auto& served : MCPServer::toolList())
+            if (served.name == row["name"]) expected.push_back(row);
+    const Json response = answer(f.server, R"({"jsonrpc":"2.0","id":1,"method":"tools/list"})");
+    EXPECT_EQ(response["result"], Json({{"tools", expected}}));
+    // Every row that is not served is unknown to tools/call as well: nothing answers with a placeholder.
+    for (const auto& row : golden) {
+        const std::string name = row["name"];
+        const bool listed = std::any_of(expected.begin(), expected.end(), [&](const Json& t) { return t["name"] == name; });
+        if (listed) continue;
+        const Json result = f.server.call(name, Json::object());
+        EXPECT_EQ(result["isError"], true) << name;
+        EXPECT_EQ(result["content"][0]["text"], "Unknown tool " + name);
+    }
+}
+
+TEST(MCPServer, TextAndErrorResults) {
+    const Json object = {{"b", 1}, {"a", "x/y"}};
+    const Json result = MCPServer::text(object);
+    EXPECT_EQ(result["isError"], false);
+    EXPECT_EQ(result["structuredContent"], object);
+    EXPECT_EQ(result["content"], Json::array({{{"type", "text"}, {"text", "{\n  \"a\": \"x/y\",\n  \"b\": 1\n}"}}}));
+
+    const Json array = MCPServer::text(Json::array({1, 2}));
+    EXPECT_FALSE(array.contains("structuredContent"));
+    EXPECT_EQ(array["content"][0]["text"], "[\n  1,\n  2\n]");
+    EXPECT_EQ(MCPServer::text(Json(5))["content"][0]["text"], "");
+
+    const Json failed = MCPServer::error("Nope");
+    EXPECT_EQ(failed, Json({{"content", {{{"type", "text"}, {"text", "Nope"}}}}, {"isError", true}}));
+}
+
+TEST(MCPServer, EncodingRepairsTextAndNeverLosesTheId) {
+    // Text from disk that is not UTF-8 still gives a valid line, with U+FFFD in its place.
+    const Json response = {{"jsonrpc", "2.0"}, {"id", 1}, {"result", {{"name", "bad\xff" "name\n"}}}};
+    const auto line = MCPServer::encode(response);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->find('\n'), std::string::npos);
+    EXPECT_EQ(Json::parse(*line)["result"]["name"], "bad\xEF\xBF\xBD" "name\n");
+    const Json pretty = MCPServer::text({{"name", "bad\xff"}});
+    EXPECT_EQ(Json::parse(pretty["content"][0]["text"].get<std::string>())["name"], "bad\xEF\xBF\xBD");
+
+    // An encoder that fails once gives a JSON-RPC internal error carrying the request's id.
+    int calls = 0;
+    const auto flaky = [&](const Json& j) -> std::string {
+        if (calls++ == 0) throw std::runtime_error("cannot encode");
+        return json::dump(j);
+    };
+    const Json fallback = Json::parse(MCPServer::responseLine(response, "req-9", flaky));
+    EXPECT_EQ(fallback["id"], "req-9");
+    EXPECT_EQ(fallback["error"]["code"], -32603);
+    EXPECT_EQ(fallback["jsonrpc"], "2.0");
+    // Even an encoder that always fails leaves a well-formed error line.
+    const auto broken = [](const Json&) -> std::string { throw std::runtime_error("never"); };
+    const Json last = Json::parse(MCPServer::responseLine(response, 1, broken));
+    EXPECT_EQ(last["error"]["code"], -32603);
+}
+
+TEST(MCPServer, ServeSkipsBlankLinesAndAnswersInOrder) {
+    ServerFixture f;
+    std::istringstream input(
+        "\n   \t \n\xC2\xA0\xE3\x80\x80\n"
+        "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\r\n"
+        "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n"
+        "{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"ping\"}\n"
+        "\x0b\n"
+        "{\"jsonrpc\":\"2.0\",\"id\":3,\"method\":\"ping\"}");
+    std::ostringstream output;
+    f.server.serve(input, output);
+    EXPECT_EQ(output.str(),
+              "{\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{}}\n"
+              "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{}}\n"
+              "{\"error\":{\"code\":-32700,\"message\":\"Parse error\"},\"id\":null,\"jsonrpc\":\"2.0\"}\n"
+              "{\"id\":3,\"jsonrpc\":\"2.0\",\"result\":{}}\n");
+}
+
+TEST(MCPServer, DeeplyNestedInputIsRefusedWithoutCrashing) {
+    ServerFixture f;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_EQ(answer(f.server, deep), parseError());
+    const std::string unterminated(200000, '{');
+    EXPECT_EQ(answer(f.server, unterminated), parseError());
+    const std::string nestedParams = R"({"id":1,"method":"ping","params":)" + deep + "}";
+    EXPECT_EQ(answer(f.server, nestedParams)["result"], Json::object());
+}
