@@ -3,7 +3,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan bench format clean
+.PHONY: deps configure build run test test-asan bench format clean mcp-client
+
+# The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
+MCP_CLIENT := tests/mcp
 
 deps:
 	@scripts/install-deps.sh
@@ -17,9 +20,16 @@ build: configure
 run: build
 	@$(BUILD)/cli/corvalen $(ARGS)
 
-test: build
+test: build mcp-client
 	@cd $(BUILD) && dbus-run-session -- xvfb-run -a ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
+
+# Installs the client's packages only when node_modules is missing or older than the lockfile.
+mcp-client: $(MCP_CLIENT)/node_modules/.package-lock.json
+
+$(MCP_CLIENT)/node_modules/.package-lock.json: $(MCP_CLIENT)/package.json $(MCP_CLIENT)/package-lock.json
+	@cd $(MCP_CLIENT) && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
 
 # The engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps

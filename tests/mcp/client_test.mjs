@@ -1,0 +1,146 @@
+// Drives `corvalen mcp` with the official MCP TypeScript SDK over its stdio client transport, on a fixture
+// home, data folder and Trash that `mcp_fixture` builds in a temporary folder.
+// Usage: node client_test.mjs CORVALEN MCP_FIXTURE
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const [corvalen, fixtureTool] = process.argv.slice(2);
+if (!corvalen || !fixtureTool) {
+    console.error("usage: node client_test.mjs CORVALEN MCP_FIXTURE");
+    process.exit(64);
+}
+const here = new URL(".", import.meta.url).pathname;
+if (!existsSync(join(here, "node_modules", "@modelcontextprotocol", "sdk"))) {
+    console.error("The MCP SDK is not installed: run `make mcp-client` (or `make test`).");
+    process.exit(77);
+}
+const { Client } = await import("@modelcontextprotocol/sdk/client/index.js");
+const { StdioClientTransport } = await import("@modelcontextprotocol/sdk/client/stdio.js");
+
+const root = mkdtempSync(join(tmpdir(), "corvalen-mcp-"));
+let passed = 0;
+let failed = 0;
+
+async function check(name, body) {
+    try {
+        await body();
+        passed += 1;
+        console.log(`ok - ${name}`);
+    } catch (error) {
+        failed += 1;
+        console.log(`not ok - ${name}\n${error.stack ?? error}`);
+    }
+}
+
+const fixture = JSON.parse(execFileSync(fixtureTool, [root], { encoding: "utf8" }));
+const transport = new StdioClientTransport({
+    command: corvalen,
+    args: ["mcp"],
+    env: {
+        HOME: fixture.home,
+        XDG_DATA_HOME: fixture.xdgDataHome,
+        XDG_CONFIG_HOME: fixture.xdgConfigHome,
+        PATH: process.env.PATH ?? "/usr/bin:/bin",
+        LANG: "C.UTF-8",
+    },
+    stderr: "inherit",
+});
+const client = new Client({ name: "corvalen-test-client", version: "1.0.0" });
+
+try {
+    await check("initialize", async () => {
+        await client.connect(transport);
+        const info = client.getServerVersion();
+        assert.equal(info.name, "corvalen");
+        assert.equal(info.title, "Corvalen");
+        assert.match(client.getInstructions() ?? "", /^Corvalen maps a Mac's disk/);
+        assert.deepEqual(client.getServerCapabilities(), { tools: { listChanged: false } });
+    });
+
+    await check("tools/list", async () => {
+        // The SDK validates the result against its schema before it hands it over.
+        const { tools } = await client.listTools();
+        assert.deepEqual(
+            tools.map((t) => t.name),
+            ["disk_status", "scan_disk", "list_cleanup_suggestions", "biggest_folders", "large_files",
+             "disk_history", "move_to_trash", "undo_trash"],
+        );
+        const move = tools.find((t) => t.name === "move_to_trash");
+        assert.deepEqual(move.inputSchema.required, ["paths"]);
+        assert.equal(move.annotations.destructiveHint, true);
+        for (const tool of tools) {
+            assert.equal(tool.inputSchema.additionalProperties, false);
+            assert.equal(tool.annotations.idempotentHint, tool.annotations.readOnlyHint);
+        }
+    });
+
+    await check("disk_status", async () => {
+        const result = await client.callTool({ name: "disk_status", arguments: {} });
+        assert.equal(result.isError, false);
+        const status = result.structuredContent;
+        assert.deepEqual(JSON.parse(result.content[0].text), status);
+        assert.equal(status.disk.total, fixture.diskTotal);
+        assert.equal(status.safe_to_clean_bytes, fixture.safeBytes);
+        assert.match(status.scanned_at, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
+        assert.ok(Array.isArray(status.biggest_areas));
+    });
+
+    await check("biggest_folders", async () => {
+        const result = await client.callTool({ name: "biggest_folders", arguments: { limit: 5 } });
+        assert.equal(result.isError, false);
+        const folders = result.structuredContent;
+        assert.equal(folders.path, fixture.home);
+        assert.ok(folders.children.length > 0 && folders.children.length <= 5);
+        const sizes = folders.children.map((c) => c.size);
+        assert.deepEqual(sizes, [...sizes].sort((a, b) => b - a));
+    });
+
+    await check("unknown tool", async () => {
+        const result = await client.callTool({ name: "make_coffee", arguments: {} });
+        assert.equal(result.isError, true);
+        assert.equal(result.content[0].text, "Unknown tool make_coffee");
+    });
+
+    await check("move_to_trash preview, confirmation and undo", async () => {
+        const paths = [fixture.trashable, fixture.notSuggested];
+        const preview = await client.callTool({ name: "move_to_trash", arguments: { paths } });
+        assert.equal(preview.isError, false);
+        const p = preview.structuredContent;
+        assert.equal(p.preview, true);
+        assert.deepEqual(p.would_move.map((w) => w.path), [fixture.trashable]);
+        assert.deepEqual(p.refused, [{ path: fixture.notSuggested, reason: "Not a cleanup suggestion from the last scan" }]);
+        assert.ok(existsSync(fixture.trashable), "a preview moves nothing");
+
+        const unconfirmed = await client.callTool({
+            name: "move_to_trash",
+            arguments: { paths: [fixture.trashable], confirm: true, preview_token: p.preview_token },
+        });
+        assert.equal(unconfirmed.isError, true);
+        assert.match(unconfirmed.content[0].text, /^Preview first/);
+
+        const confirmed = await client.callTool({
+            name: "move_to_trash",
+            arguments: { paths: [...paths].reverse(), confirm: true, preview_token: p.preview_token },
+        });
+        assert.equal(confirmed.isError, false, confirmed.content[0].text);
+        const c = confirmed.structuredContent;
+        assert.deepEqual(c.moved.map((m) => m.path), [fixture.trashable]);
+        assert.equal(c.freed_bytes, c.moved[0].size);
+        assert.ok(!existsSync(fixture.trashable), "the item left its place");
+        assert.match(c.note, /undo_trash/);
+
+        const undo = await client.callTool({ name: "undo_trash", arguments: { batch: c.batch } });
+        assert.equal(undo.isError, false, undo.content[0].text);
+        assert.deepEqual(undo.structuredContent, { restored: [fixture.trashable], not_restored: [] });
+        assert.ok(existsSync(fixture.trashable), "the item is back");
+    });
+} finally {
+    await client.close().catch(() => {});
+    rmSync(root, { recursive: true, force: true });
+}
+
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
