@@ -43,7 +43,8 @@ const Row kFixedRows[] = {
     {"/Library/Developer/Xcode/macOS DeviceSupport/*", C::xcode, "macOS Device Support", kSafe,
      "Debug symbols for remote Mac debugging."},
     {"/Library/Developer/Xcode/Archives/*", C::xcode, "Archives", kReview,
-     "Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes."},
+     "Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate "
+     "crashes."},
     {"/Library/Developer/Xcode/UserData/Previews", C::xcode, "SwiftUI preview simulators", kSafe,
      "Simulators Xcode creates for SwiftUI previews. Recreated automatically."},
     {"/Library/Developer/Xcode/DocumentationCache", C::xcode, "Documentation cache", kSafe,
@@ -58,8 +59,10 @@ const Row kFixedRows[] = {
     {"/Library/pnpm/store", C::packageCaches, "pnpm store", kSafe, "Global pnpm package store.",
      "pnpm store prune"},
     {"/.pnpm-store", C::packageCaches, "pnpm store", kSafe, "Global pnpm package store.", "pnpm store prune"},
-    {"/.bun/install/cache", C::packageCaches, "Bun cache", kSafe, "Downloaded Bun packages.", "bun pm cache rm"},
-    {"/.yarn/berry/cache", C::packageCaches, "Yarn cache", kSafe, "Downloaded Yarn packages.", "yarn cache clean"},
+    {"/.bun/install/cache", C::packageCaches, "Bun cache", kSafe, "Downloaded Bun packages.",
+     "bun pm cache rm"},
+    {"/.yarn/berry/cache", C::packageCaches, "Yarn cache", kSafe, "Downloaded Yarn packages.",
+     "yarn cache clean"},
     {"/Library/Caches/Yarn", C::packageCaches, "Yarn cache", kSafe, "Downloaded Yarn packages.",
      "yarn cache clean"},
     {"/Library/Caches/ms-playwright", C::packageCaches, "Playwright browsers", kSafe,
@@ -68,9 +71,12 @@ const Row kFixedRows[] = {
      "Bottles and source archives Homebrew already installed.", "brew cleanup --prune=all"},
     {"/Library/Caches/CocoaPods", C::packageCaches, "CocoaPods cache", kSafe, "Downloaded pods.",
      "pod cache clean --all"},
-    {"/Library/Caches/org.swift.swiftpm", C::packageCaches, "SwiftPM cache", kSafe, "Downloaded Swift packages."},
-    {"/Library/Caches/go-build", C::packageCaches, "Go build cache", kSafe, "Go build cache.", "go clean -cache"},
-    {"/go/pkg/mod", C::packageCaches, "Go module cache", kSafe, "Downloaded Go modules.", "go clean -modcache"},
+    {"/Library/Caches/org.swift.swiftpm", C::packageCaches, "SwiftPM cache", kSafe,
+     "Downloaded Swift packages."},
+    {"/Library/Caches/go-build", C::packageCaches, "Go build cache", kSafe, "Go build cache.",
+     "go clean -cache"},
+    {"/go/pkg/mod", C::packageCaches, "Go module cache", kSafe, "Downloaded Go modules.",
+     "go clean -modcache"},
     {"/.gradle/caches", C::packageCaches, "Gradle caches", kSafe,
      "Downloaded dependencies and build caches for Gradle / Android."},
     {"/.gradle/wrapper/dists", C::packageCaches, "Gradle distributions", kSafe,
@@ -107,8 +113,8 @@ const Row kFixedRows[] = {
     {"/.android/avd/*", C::containers, "Android emulator", kReview,
      "An Android Virtual Device disk with its installed apps and data."},
     {"/Library/Android/sdk/system-images", C::containers, "Android system images", kReview,
-     "Emulator OS images. Remove versions you no longer test on in Android Studio \u203a SDK Manager.", nullptr,
-     false},
+     "Emulator OS images. Remove versions you no longer test on in Android Studio \u203a SDK Manager.",
+     nullptr, false},
     {"/Library/Application Support/Claude/vm_bundles", C::containers, "Claude desktop VM", kReview,
      "The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed."},
     {"/.codex/sessions", C::agents, "Codex session transcripts", kReview,
@@ -123,8 +129,8 @@ const Row kFixedRows[] = {
 
 constexpr const char* kEditors[] = {"Code", "Cursor", "Windsurf", "Antigravity", "Kiro", "Zed"};
 constexpr std::pair<const char*, Safety> kEditorFolders[] = {
-    {"Cache", kSafe},     {"CachedData", kSafe}, {"CachedExtensionVSIXs", kSafe},
-    {"Code Cache", kSafe}, {"GPUCache", kSafe},  {"User/workspaceStorage", kReview},
+    {"Cache", kSafe},      {"CachedData", kSafe}, {"CachedExtensionVSIXs", kSafe},
+    {"Code Cache", kSafe}, {"GPUCache", kSafe},   {"User/workspaceStorage", kReview},
 };
 
 constexpr std::string_view kInstallerExtensions[] = {"dmg", "pkg", "iso", "xip", "mpkg"};
@@ -154,7 +160,9 @@ bool isAgentFolder(std::string_view name) {
     return std::find(std::begin(kAgentFolders), std::end(kAgentFolders), name) != std::end(kAgentFolders);
 }
 
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 bool isUUID(std::string_view text) {
     if (text.size() != 36) return false;
@@ -202,7 +210,7 @@ std::string matchName(const CleanupRules::Rule& rule, std::string_view path) {
 }
 
 class Admitted {
-public:
+  public:
     void offer(CleanupItem item) {
         if (item.size < CleanupRules::kDefaultMinSize) return;
         if (!taken_.insert(item.path).second) return;
@@ -214,21 +222,24 @@ public:
         return std::move(items_);
     }
 
-private:
+  private:
     std::unordered_set<std::string> taken_;
     std::vector<CleanupItem> items_;
 };
 
-CleanupItem fromRule(const CleanupRules::Rule& rule, std::string path, std::string title, const DiskNode& node) {
-    return CleanupItem{std::move(path), std::move(title), rule.category, rule.safety, node.size, rule.detail,
-                       std::nullopt,    node.modified,    rule.command,  rule.trashable, std::nullopt};
+CleanupItem fromRule(const CleanupRules::Rule& rule, std::string path, std::string title,
+                     const DiskNode& node) {
+    return CleanupItem{std::move(path), std::move(title), rule.category, rule.safety,
+                       node.size,       rule.detail,      std::nullopt,  node.modified,
+                       rule.command,    rule.trashable,   std::nullopt};
 }
 
 void visitWorktrees(const DiskNode& node, const std::string& path, std::string_view parentName, int depth,
                     std::vector<CleanupRules::Match>& result) {
     if (node.name == "worktrees" && isAgentFolder(parentName)) {
         auto entries = CleanupRules::children(node, path);
-        result.insert(result.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+        result.insert(result.end(), std::make_move_iterator(entries.begin()),
+                      std::make_move_iterator(entries.end()));
         return;
     }
     if (depth > 8) return;
@@ -244,7 +255,8 @@ bool beginsWith(std::string_view path, std::string_view folder, std::string_view
 
 }  // namespace
 
-CleanupRules::CleanupRules(std::string home) : home(std::move(home)), trashFolder_(platform::dataHome() + "/Trash") {}
+CleanupRules::CleanupRules(std::string home)
+    : home(std::move(home)), trashFolder_(platform::dataHome() + "/Trash") {}
 
 std::vector<CleanupRules::Rule> CleanupRules::rules() const {
     std::vector<Rule> table;
@@ -289,10 +301,12 @@ const std::map<ProjectJunkKind, CleanupRules::ProjectKind>& CleanupRules::projec
         {K::jsBuild,
          {C::javascript, "JS build cache", kSafe,
           "Framework build output (Next.js, Turbo, Vite\u2026). Rebuilt on the next build."}},
-        {K::xcodeDerivedData, {C::xcode, "Project DerivedData", kSafe, "An Xcode build folder inside a project."}},
+        {K::xcodeDerivedData,
+         {C::xcode, "Project DerivedData", kSafe, "An Xcode build folder inside a project."}},
         {K::swiftpm, {C::buildOutput, "SwiftPM .build", kSafe, "Swift Package Manager build folder."}},
         {K::pods, {C::buildOutput, "CocoaPods Pods", kSafe, "Installed pods. `pod install` restores them."}},
-        {K::rust, {C::buildOutput, "Rust target", kSafe, "Cargo build output. `cargo build` regenerates it."}},
+        {K::rust,
+         {C::buildOutput, "Rust target", kSafe, "Cargo build output. `cargo build` regenerates it."}},
         {K::maven, {C::buildOutput, "Maven target", kSafe, "Maven build output."}},
         {K::gradleBuild, {C::buildOutput, "Gradle build", kSafe, "Gradle / Android build output."}},
         {K::flutterBuild, {C::buildOutput, "Flutter build", kSafe, "Flutter build output."}},
@@ -332,13 +346,15 @@ std::vector<CleanupRules::Match> CleanupRules::agentWorktrees(const DiskNode& ho
     return agentWorktrees(homeNode, home);
 }
 
-std::vector<CleanupRules::Match> CleanupRules::agentWorktrees(const DiskNode& homeNode, std::string_view homePath) {
+std::vector<CleanupRules::Match> CleanupRules::agentWorktrees(const DiskNode& homeNode,
+                                                              std::string_view homePath) {
     std::vector<Match> result;
     visitWorktrees(homeNode, std::string(homePath), "", 0, result);
     return result;
 }
 
-std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree, const std::vector<ProjectJunk>& projectJunk,
+std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
+                                             const std::vector<ProjectJunk>& projectJunk,
                                              const ToolSnapshot& tools) const {
     Admitted out;
 
@@ -349,26 +365,28 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree, const std::ve
         out.offer(CleanupItem{
             path, titled(device.name, device.runtime), C::simulators, device.isAvailable ? kReview : kSafe,
             node->size,
-            device.isAvailable
-                ? "A simulator with the apps and data you installed in it. Xcode can create a fresh one any time."
-                : "Its runtime is no longer installed \u2014 this simulator can't even boot.",
-            device.lastBooted, node->modified, "xcrun simctl delete " + shellQuote(device.udid), true, std::nullopt});
+            device.isAvailable ? "A simulator with the apps and data you installed in it. Xcode can create a "
+                                 "fresh one any time."
+                               : "Its runtime is no longer installed \u2014 this simulator can't even boot.",
+            device.lastBooted, node->modified, "xcrun simctl delete " + shellQuote(device.udid), true,
+            std::nullopt});
     }
 
     for (const auto& runtime : tools.runtimes) {
         if (runtime.size < 1) continue;
-        out.offer(CleanupItem{runtime.path, runtime.name + " Simulator runtime", C::simulators, kReview, runtime.size,
-                              "A downloaded Simulator runtime. Keep the one you build against; remove older ones.",
-                              runtime.lastUsed, std::nullopt,
-                              "xcrun simctl runtime delete " + shellQuote(runtime.identifier), false, std::nullopt});
+        out.offer(CleanupItem{
+            runtime.path, runtime.name + " Simulator runtime", C::simulators, kReview, runtime.size,
+            "A downloaded Simulator runtime. Keep the one you build against; remove older ones.",
+            runtime.lastUsed, std::nullopt, "xcrun simctl runtime delete " + shellQuote(runtime.identifier),
+            false, std::nullopt});
     }
 
     for (const auto& model : tools.ollama) {
         if (hasControlOrLineBreak(model.name)) continue;
-        out.offer(CleanupItem{"ollama://" + model.name, "Ollama" + std::string(kDot) + model.name, C::aiModels,
-                              kReview, model.size,
-                              "A local model pulled with Ollama. `ollama pull` downloads it again.", std::nullopt,
-                              model.modified, "ollama rm " + shellQuote(model.name), false, std::nullopt});
+        out.offer(CleanupItem{
+            "ollama://" + model.name, "Ollama" + std::string(kDot) + model.name, C::aiModels, kReview,
+            model.size, "A local model pulled with Ollama. `ollama pull` downloads it again.", std::nullopt,
+            model.modified, "ollama rm " + shellQuote(model.name), false, std::nullopt});
     }
 
     for (const Rule& rule : rules()) {
@@ -393,19 +411,20 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree, const std::ve
         auto kind = kinds.find(junk.kind);
         if (kind == kinds.end()) continue;
         std::string project(parentPath(junk.path));
-        out.offer(CleanupItem{junk.path, titled(kind->second.title, lastComponent(project)), kind->second.category,
-                              kind->second.safety, junk.size, kind->second.detail, std::nullopt,
-                              junk.projectModified, std::nullopt, true, project});
+        out.offer(CleanupItem{junk.path, titled(kind->second.title, lastComponent(project)),
+                              kind->second.category, kind->second.safety, junk.size, kind->second.detail,
+                              std::nullopt, junk.projectModified, std::nullopt, true, project});
     }
 
     if (const DiskNode* homeNode = tree.node(home)) {
         for (const Match& match : agentWorktrees(*homeNode)) {
             std::string_view project = parentPath(parentPath(parentPath(match.path)));
-            out.offer(CleanupItem{match.path, "Worktree" + std::string(kDot) + std::string(lastComponent(match.path)),
-                                  C::agents, kReview, match.node->size,
-                                  "A git worktree an AI coding agent created for a session. Remove it once its "
-                                  "branch is merged or abandoned, then run `git worktree prune`.",
-                                  std::nullopt, match.node->modified, std::nullopt, true, std::string(project)});
+            out.offer(CleanupItem{
+                match.path, "Worktree" + std::string(kDot) + std::string(lastComponent(match.path)),
+                C::agents, kReview, match.node->size,
+                "A git worktree an AI coding agent created for a session. Remove it once its "
+                "branch is merged or abandoned, then run `git worktree prune`.",
+                std::nullopt, match.node->modified, std::nullopt, true, std::string(project)});
         }
     }
 
@@ -441,13 +460,15 @@ bool CleanupRules::recognizes(std::string_view path) const {
             auto pattern = pathComponents(rule.pattern);
             if (pattern.size() != parts.size()) continue;
             bool same = true;
-            for (size_t i = 0; same && i < parts.size(); ++i) same = pattern[i] == "*" || pattern[i] == parts[i];
+            for (size_t i = 0; same && i < parts.size(); ++i)
+                same = pattern[i] == "*" || pattern[i] == parts[i];
             if (same) return true;
         }
 
         if (parent == home + "/Downloads") return isInstaller(name);
 
-        if (parts.size() >= 3 && parts[parts.size() - 2] == "worktrees" && isAgentFolder(parts[parts.size() - 3]))
+        if (parts.size() >= 3 && parts[parts.size() - 2] == "worktrees" &&
+            isAgentFolder(parts[parts.size() - 3]))
             return true;
 
         if (!beginsWith(path, home, "/")) return false;

@@ -18,7 +18,7 @@
 namespace corvalen {
 
 class CleanupRules {
-public:
+  public:
     static constexpr int64_t kDefaultMinSize = 524'288;  // 512 KiB
 
     // One row of the table. `pattern` is home + a suffix; a component that is exactly "*" stands for any
@@ -88,7 +88,7 @@ public:
     std::vector<Match> agentWorktrees(const DiskNode& homeNode) const;
     static std::vector<Match> agentWorktrees(const DiskNode& homeNode, std::string_view homePath);
 
-private:
+  private:
     // The freedesktop Trash folder (where ".Trash" of the home folder stands on this platform).
     std::string trashFolder_;
 };

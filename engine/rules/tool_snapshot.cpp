@@ -6,7 +6,9 @@ namespace corvalen {
 
 namespace {
 
-void combine(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void combine(size_t& seed, size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
 template <class T>
 void combine(size_t& seed, const std::optional<T>& value) {

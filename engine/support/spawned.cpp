@@ -83,7 +83,8 @@ std::optional<Spawned> Spawned::start(const std::string& path, const std::vector
         // A signal mask or ignored signals of the calling thread would otherwise reach the tool.
         short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
         ready = posix_spawnattr_setflags(&attr, flags) == 0 && posix_spawnattr_setpgroup(&attr, 0) == 0 &&
-                posix_spawnattr_setsigmask(&attr, &none) == 0 && posix_spawnattr_setsigdefault(&attr, &all) == 0;
+                posix_spawnattr_setsigmask(&attr, &none) == 0 &&
+                posix_spawnattr_setsigdefault(&attr, &all) == 0;
     }
     // The pipe goes onto 1 first: were it 0 or 2, opening /dev/null there would close it.
     if (ready)
@@ -121,7 +122,9 @@ Spawned& Spawned::operator=(Spawned&& other) noexcept {
     return *this;
 }
 
-Spawned::~Spawned() { release(); }
+Spawned::~Spawned() {
+    release();
+}
 
 void Spawned::release() noexcept {
     closeQuietly(readFD_);

@@ -17,7 +17,7 @@
 namespace corvalen {
 
 class Spawned final {
-public:
+  public:
     struct Output {
         std::string bytes;   // the whole standard output; empty unless `ended`
         bool ended = false;  // true only when end of file came within the limits
@@ -55,7 +55,7 @@ public:
     // (0-255), or nothing when it was ended by a signal or the wait failed. Call once, after reading.
     std::optional<int> finish(bool kill);
 
-private:
+  private:
     Spawned(pid_t pid, int readFD) : pid_(pid), readFD_(readFD) {}
     void release() noexcept;
 

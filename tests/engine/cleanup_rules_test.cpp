@@ -21,10 +21,12 @@ DiskNode& put(DiskNode& root, std::string_view path, int64_t size, int64_t modif
               DiskNode::Kind kind = DiskNode::Kind::folder) {
     DiskNode* current = &root;
     for (auto part : pathComponents(path)) {
-        auto it = std::find_if(current->children.begin(), current->children.end(),
-                               [&](const DiskNode& c) { return c.name == part && c.kind != DiskNode::Kind::smaller; });
+        auto it = std::find_if(current->children.begin(), current->children.end(), [&](const DiskNode& c) {
+            return c.name == part && c.kind != DiskNode::Kind::smaller;
+        });
         if (it == current->children.end()) {
-            current->children.emplace_back(std::string(part), 0, 0, 0, DiskNode::Kind::folder, std::vector<DiskNode>{});
+            current->children.emplace_back(std::string(part), 0, 0, 0, DiskNode::Kind::folder,
+                                           std::vector<DiskNode>{});
             current = &current->children.back();
         } else {
             current = &*it;
@@ -36,7 +38,9 @@ DiskNode& put(DiskNode& root, std::string_view path, int64_t size, int64_t modif
     return *current;
 }
 
-DiskNode rootNode() { return DiskNode("/", 0, 0, 0, DiskNode::Kind::folder, {}); }
+DiskNode rootNode() {
+    return DiskNode("/", 0, 0, 0, DiskNode::Kind::folder, {});
+}
 
 std::vector<CleanupItem> itemsOf(const DiskNode& tree, const std::vector<ProjectJunk>& junk = {},
                                  const ToolSnapshot& tools = {}) {
@@ -103,8 +107,8 @@ TEST(CleanupRulesTable, Invariants) {
         return rules.size();
     };
     for (auto suffix : {"/Library/Caches/Yarn", "/Library/Caches/ms-playwright", "/Library/Caches/Homebrew",
-                        "/Library/Caches/CocoaPods", "/Library/Caches/org.swift.swiftpm", "/Library/Caches/go-build",
-                        "/Library/Caches/pip"})
+                        "/Library/Caches/CocoaPods", "/Library/Caches/org.swift.swiftpm",
+                        "/Library/Caches/go-build", "/Library/Caches/pip"})
         EXPECT_LT(index(suffix), index("/Library/Caches/*")) << suffix;
     for (auto suffix : {"/.cache/pip", "/.cache/uv", "/.cache/torch"})
         EXPECT_LT(index(suffix), index("/.cache/*")) << suffix;
@@ -159,9 +163,11 @@ TEST(CleanupRulesItems, SpecificRowWinsAndSkipSet) {
     ASSERT_TRUE(brew);
     EXPECT_EQ(brew->title, "Homebrew downloads");
     EXPECT_EQ(brew->command, "brew cleanup --prune=all");
-    EXPECT_EQ(find(items, kHome + "/Library/Caches/com.example.app")->title, "App cache" + kDot + "com.example.app");
+    EXPECT_EQ(find(items, kHome + "/Library/Caches/com.example.app")->title,
+              "App cache" + kDot + "com.example.app");
     EXPECT_FALSE(find(items, kHome + "/.cache/huggingface"));
-    EXPECT_EQ(find(items, kHome + "/.cache/huggingface/hub/models--org--m")->title, "Hugging Face" + kDot + "models--org--m");
+    EXPECT_EQ(find(items, kHome + "/.cache/huggingface/hub/models--org--m")->title,
+              "Hugging Face" + kDot + "models--org--m");
     EXPECT_EQ(find(items, kHome + "/.cache/pip")->title, "pip cache");
     EXPECT_EQ(find(items, kHome + "/.cache/torch")->title, "PyTorch hub cache");
     EXPECT_EQ(find(items, kHome + "/.cache/yarn")->title, "Tool cache" + kDot + "yarn");
@@ -199,7 +205,8 @@ TEST(CleanupRulesItems, TitleNames) {
               "Archives" + kDot + "App-" + hash28);
     EXPECT_EQ(find(items, kHome + "/Library/Containers/com.vendor.App/Data/Library/Caches")->title,
               "Sandboxed app cache" + kDot + "com.vendor.App");
-    EXPECT_EQ(find(items, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B")->title, "LM Studio" + kDot + "Qwen-7B");
+    EXPECT_EQ(find(items, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B")->title,
+              "LM Studio" + kDot + "Qwen-7B");
 }
 
 TEST(CleanupRulesItems, SizeBoundaries) {
@@ -216,7 +223,8 @@ TEST(CleanupRulesItems, SizeBoundaries) {
     EXPECT_FALSE(find(items, kHome + "/.npm/_cacache"));
     EXPECT_FALSE(find(items, kHome + "/Downloads/Small.dmg"));
 
-    for (auto [size, suggested] : {std::pair{150 * MB, false}, {200 * MB - 1, false}, {200 * MB, true}, {250 * MB, true}}) {
+    for (auto [size, suggested] :
+         {std::pair{150 * MB, false}, {200 * MB - 1, false}, {200 * MB, true}, {250 * MB, true}}) {
         DiskNode t = rootNode();
         put(t, kHome + "/.codex/sessions", size);
         auto found = itemsOf(t);
@@ -237,23 +245,28 @@ TEST(CleanupRulesItems, ToolSources) {
                      {gone, "iPad", "iOS 16.0", false, std::nullopt},
                      {missing, "Missing", "iOS 17.5", true, std::nullopt},
                      {udid, "Duplicate", "iOS 17.5", true, std::nullopt}};
-    tools.runtimes = {{"com.apple.CoreSimulator.SimRuntime.iOS-17-5", "iOS 17.5", "/Library/Developer/CoreSimulator/Volumes/iOS_21F79", 8 * GB, 500},
+    tools.runtimes = {{"com.apple.CoreSimulator.SimRuntime.iOS-17-5", "iOS 17.5",
+                       "/Library/Developer/CoreSimulator/Volumes/iOS_21F79", 8 * GB, 500},
                       {"empty", "iOS 1", "/empty", 0, std::nullopt}};
-    tools.ollama = {{"llama3:8b", 5 * GB, 77}, {"jane/coder:7b q", 3 * GB, 78}, {"bad\nname", 3 * GB, 79},
+    tools.ollama = {{"llama3:8b", 5 * GB, 77},
+                    {"jane/coder:7b q", 3 * GB, 78},
+                    {"bad\nname", 3 * GB, 79},
                     {"bad\u2028name", 3 * GB, 80}};
     auto items = itemsOf(tree, {}, tools);
 
     const auto* device = find(items, devices + udid);
     ASSERT_TRUE(device);
-    EXPECT_EQ(*device, (CleanupItem{devices + udid, "iPhone 15" + kDot + "iOS 17.5", CleanupCategory::simulators,
-                                    Safety::review, 4 * MB,
-                                    "A simulator with the apps and data you installed in it. Xcode can create a fresh "
-                                    "one any time.",
-                                    1000, 111, "xcrun simctl delete " + udid, true, std::nullopt}));
+    EXPECT_EQ(*device,
+              (CleanupItem{devices + udid, "iPhone 15" + kDot + "iOS 17.5", CleanupCategory::simulators,
+                           Safety::review, 4 * MB,
+                           "A simulator with the apps and data you installed in it. Xcode can create a fresh "
+                           "one any time.",
+                           1000, 111, "xcrun simctl delete " + udid, true, std::nullopt}));
     const auto* unavailable = find(items, devices + gone);
     ASSERT_TRUE(unavailable);
     EXPECT_EQ(unavailable->safety, Safety::safe);
-    EXPECT_EQ(unavailable->detail, "Its runtime is no longer installed \u2014 this simulator can't even boot.");
+    EXPECT_EQ(unavailable->detail,
+              "Its runtime is no longer installed \u2014 this simulator can't even boot.");
     EXPECT_FALSE(find(items, devices + missing));
 
     const auto* runtime = find(items, "/Library/Developer/CoreSimulator/Volumes/iOS_21F79");
@@ -277,7 +290,9 @@ TEST(CleanupRulesItems, ToolSources) {
     EXPECT_FALSE(find(items, "ollama://bad\u2028name"));
 
     // The device listed twice keeps its first candidate.
-    EXPECT_EQ(std::count_if(items.begin(), items.end(), [&](const auto& i) { return i.path == devices + udid; }), 1);
+    EXPECT_EQ(
+        std::count_if(items.begin(), items.end(), [&](const auto& i) { return i.path == devices + udid; }),
+        1);
     EXPECT_EQ(items.size(), 5u);
 }
 
@@ -297,8 +312,8 @@ TEST(CleanupRulesItems, ProjectJunk) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0], (CleanupItem{kHome + "/code/app/node_modules", "node_modules" + kDot + "app",
                                      CleanupCategory::javascript, Safety::safe, 300 * MB,
-                                     "Installed npm dependencies. `npm install` restores them.", std::nullopt, 1234,
-                                     std::nullopt, true, kHome + "/code/app"}));
+                                     "Installed npm dependencies. `npm install` restores them.", std::nullopt,
+                                     1234, std::nullopt, true, kHome + "/code/app"}));
     EXPECT_EQ(items[1].title, "Virtual environment" + kDot + "tool");
     EXPECT_EQ(items[1].safety, Safety::review);
     EXPECT_EQ(items[1].category, CleanupCategory::python);
@@ -364,7 +379,7 @@ TEST(CleanupRulesItems, OrderAndUniqueness) {
     ToolSnapshot tools;
     tools.devices = {{udid, "Watch", "watchOS 10.2", true, std::nullopt}};
     std::vector<ProjectJunk> junk = {
-        {kHome + "/Library/Logs", 50 * MB, 0, ProjectJunkKind::pyCache},       // path already taken
+        {kHome + "/Library/Logs", 50 * MB, 0, ProjectJunkKind::pyCache},           // path already taken
         {kHome + "/Library/Caches/big/target", 6 * MB, 0, ProjectJunkKind::rust},  // nested: kept
     };
     auto items = itemsOf(tree, junk, tools);

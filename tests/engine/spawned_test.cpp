@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -41,7 +41,9 @@ size_t openDescriptors() {
     return count;
 }
 
-bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+bool processGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 }  // namespace
 
@@ -69,9 +71,10 @@ TEST(Spawned, OutputAndExitStatus) {
 TEST(Spawned, ExactEnvironmentAndQuietStreams) {
     ScopedEnv parentOnly("CORVALEN_PARENT_ONLY", "1");
     // Standard input is /dev/null, so read meets end of file at once.
-    auto child = sh("echo noise >&2; read line || line=eof; printf '%s|%s|%s|%s' \"$FOO\" "
-                    "\"${CORVALEN_PARENT_ONLY-unset}\" \"$line\" \"$0\"",
-                    {{"PATH", "/usr/bin:/bin"}, {"FOO", "a b=c"}});
+    auto child =
+        sh("echo noise >&2; read line || line=eof; printf '%s|%s|%s|%s' \"$FOO\" "
+           "\"${CORVALEN_PARENT_ONLY-unset}\" \"$line\" \"$0\"",
+           {{"PATH", "/usr/bin:/bin"}, {"FOO", "a b=c"}});
     ASSERT_TRUE(child);
     EXPECT_EQ(child->readAll(5, 1024), (Spawned::Output{"a b=c|unset|eof|/bin/sh", true}));
     EXPECT_EQ(child->finish(false), 0);
