@@ -287,7 +287,8 @@ std::vector<SimulatorRuntime> simulatorRuntimes(const std::optional<std::string>
         SimulatorRuntime r;
         r.path = path->get<std::string>();
         const Json* runtimeId = stringMember(entry, "runtimeIdentifier");
-        auto words = split(runtimeName(runtimeId ? runtimeId->get_ref<const std::string&>() : ""), ' ');
+        std::string platform = runtimeName(runtimeId ? runtimeId->get_ref<const std::string&>() : "");
+        auto words = split(platform, ' ');
         const Json* version = stringMember(entry, "version");
         std::string versionText = version ? version->get<std::string>() : "";
         r.name = words.empty() ? versionText : std::string(words.front()) + " " + versionText;
