@@ -10,7 +10,8 @@ std::vector<CleanupItem> select(const std::vector<CleanupItem>& items, const std
                                 const AutopilotSettings& settings, double now) {
     if (!settings.enabled) return {};
     // A damaged minAgeDays saturates instead of overflowing.
-    const int64_t cutoff = subtractingSaturated(clampedInt64(now), multipliedSaturated(settings.minAgeDays, 86'400));
+    const int64_t cutoff =
+        subtractingSaturated(clampedInt64(now), multipliedSaturated(settings.minAgeDays, 86'400));
 
     struct Candidate {
         std::string key;  // the path with "/" appended

@@ -71,13 +71,23 @@ constexpr RuleRow kRuleRows[] = {
 };
 
 constexpr std::string_view kGenericAbsolute[] = {
-    "/", "/Users", "/System", "/System/Library", "/System/Library/AssetsV2", "/Library", "/private",
-    "/private/var", "/Applications"};
+    "/",        "/Users",   "/System",      "/System/Library", "/System/Library/AssetsV2",
+    "/Library", "/private", "/private/var", "/Applications"};
 
-constexpr std::string_view kGenericInHome[] = {
-    "", "/Library", "/Desktop", "/Documents", "/Downloads", "/Library/Application Support",
-    "/Library/Containers", "/Library/Group Containers", "/Library/Developer", "/Library/Developer/Xcode",
-    "/Library/Caches", "/Desktop/Projects", "/Projects", "/.cache"};
+constexpr std::string_view kGenericInHome[] = {"",
+                                               "/Library",
+                                               "/Desktop",
+                                               "/Documents",
+                                               "/Downloads",
+                                               "/Library/Application Support",
+                                               "/Library/Containers",
+                                               "/Library/Group Containers",
+                                               "/Library/Developer",
+                                               "/Library/Developer/Xcode",
+                                               "/Library/Caches",
+                                               "/Desktop/Projects",
+                                               "/Projects",
+                                               "/.cache"};
 
 // The tables are built for the bucket walk once per call.
 struct BucketWalk {
@@ -122,7 +132,8 @@ std::vector<Analysis::BucketRule> Analysis::bucketRules() const {
     std::vector<BucketRule> rules;
     rules.reserve(std::size(kRuleRows));
     for (const RuleRow& row : kRuleRows)
-        rules.push_back({row.inHome ? home + std::string(row.suffix) : std::string(row.suffix), row.key, row.label});
+        rules.push_back(
+            {row.inHome ? home + std::string(row.suffix) : std::string(row.suffix), row.key, row.label});
     return rules;
 }
 
@@ -148,10 +159,11 @@ std::vector<Bucket> Analysis::buckets(const DiskNode& root) const {
         auto total = walk.totals.find(key);
         if (total == walk.totals.end() || total->second < 1) continue;
         auto label = walk.labelOfKey.find(key);
-        result.push_back(
-            {std::string(key), std::string(label != walk.labelOfKey.end() ? label->second : key), total->second});
+        result.push_back({std::string(key), std::string(label != walk.labelOfKey.end() ? label->second : key),
+                          total->second});
     }
-    std::stable_sort(result.begin(), result.end(), [](const Bucket& a, const Bucket& b) { return a.size > b.size; });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Bucket& a, const Bucket& b) { return a.size > b.size; });
     return result;
 }
 
@@ -172,7 +184,8 @@ std::vector<Hotspot> Analysis::hotspots(const DiskNode& root, int64_t limit, int
 
         const DiskNode* biggest = nullptr;
         for (const DiskNode& child : node->children)
-            if (child.kind != DiskNode::Kind::smaller && (!biggest || child.size > biggest->size)) biggest = &child;
+            if (child.kind != DiskNode::Kind::smaller && (!biggest || child.size > biggest->size))
+                biggest = &child;
 
         bool open = false;
         if (biggest) {
@@ -229,7 +242,8 @@ std::vector<Change> Analysis::changes(const SizeMap& previous, const SizeMap& cu
     if (limit <= 0) return {};
     const std::set<std::string> generic = genericFolders();
     std::vector<std::string> unreadablePrefixes;
-    for (const std::string& path : unreadable) unreadablePrefixes.push_back(path.ends_with('/') ? path : path + "/");
+    for (const std::string& path : unreadable)
+        unreadablePrefixes.push_back(path.ends_with('/') ? path : path + "/");
 
     auto sizeIn = [](const SizeMap& map, const std::string& path) -> int64_t {
         auto it = map.find(path);

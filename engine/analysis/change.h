@@ -16,7 +16,7 @@ namespace corvalen {
 struct Change {
     enum class Status { new_, gone, grew, shrank };
 
-    std::string path;  // identity
+    std::string path;    // identity
     int64_t delta = 0;   // current size - previous size, each taken as 0 when missing or negative
     int64_t before = 0;  // the previous snapshot's size as stored, 0 when the path was not in it
     int64_t after = 0;   // the current snapshot's size as stored, 0 when the path is not in it

@@ -12,8 +12,8 @@
 namespace corvalen {
 
 struct ChangeSummary {
-    double since = 0;       // date of the previous snapshot, seconds since 1970
-    int64_t usedDelta = 0;  // used bytes now minus used bytes at the previous snapshot
+    double since = 0;           // date of the previous snapshot, seconds since 1970
+    int64_t usedDelta = 0;      // used bytes now minus used bytes at the previous snapshot
     std::vector<Change> items;  // largest |delta| first
 
     bool operator==(const ChangeSummary&) const = default;

@@ -4,8 +4,9 @@
 
 namespace corvalen {
 
-CleanupDigest::CleanupDigest(const std::vector<CleanupItem>& allItems, const std::vector<LargeFile>& largeFiles,
-                             const HiddenPaths& hidden, double now) {
+CleanupDigest::CleanupDigest(const std::vector<CleanupItem>& allItems,
+                             const std::vector<LargeFile>& largeFiles, const HiddenPaths& hidden,
+                             double now) {
     CleanupSummary summary(allItems, [&hidden](std::string_view path) { return hidden.contains(path); });
     for (const CleanupItem& item : allItems)
         if (hidden.kept.contains(item.path)) keptItems.push_back(item);

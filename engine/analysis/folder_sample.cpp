@@ -7,7 +7,8 @@
 
 namespace corvalen {
 
-FolderSample FolderSample::fromSnapshot(double date, const SizeMap& snapshot, int64_t minimum, int64_t limit) {
+FolderSample FolderSample::fromSnapshot(double date, const SizeMap& snapshot, int64_t minimum,
+                                        int64_t limit) {
     std::vector<const SizeMap::value_type*> entries;
     for (const auto& entry : snapshot)
         if (entry.second >= minimum) entries.push_back(&entry);
@@ -18,7 +19,9 @@ FolderSample FolderSample::fromSnapshot(double date, const SizeMap& snapshot, in
     return sample;
 }
 
-void to_json(Json& j, const FolderSample& sample) { j = Json{{"date", sample.date}, {"sizes", sample.sizes}}; }
+void to_json(Json& j, const FolderSample& sample) {
+    j = Json{{"date", sample.date}, {"sizes", sample.sizes}};
+}
 
 void from_json(const Json& j, FolderSample& sample) {
     sample.date = json::number(j, "date");

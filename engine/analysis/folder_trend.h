@@ -15,10 +15,10 @@ struct FolderTrend {
         bool operator==(const Point&) const = default;
     };
 
-    std::string path;  // identity
+    std::string path;           // identity
     std::vector<Point> series;  // oldest first
-    int64_t delta = 0;      // last size - first size
-    double perWeek = 0;     // least-squares bytes per day, times 7
+    int64_t delta = 0;          // last size - first size
+    double perWeek = 0;         // least-squares bytes per day, times 7
 
     const std::string& id() const { return path; }
     bool operator==(const FolderTrend&) const = default;

@@ -27,9 +27,9 @@ void addGroups(const Groups& groups, Recommendation::Kind kind, std::vector<Reco
         recommendation.kind = kind;
         recommendation.category = category;
         recommendation.title = safe ? "Clear " + label : label + " unused for 6+ months";
-        recommendation.detail = countedItems(items.size()) +
-                                (safe ? " that rebuild automatically — nothing to lose."
-                                      : " you haven't touched in half a year. Check, then remove.");
+        recommendation.detail =
+            countedItems(items.size()) + (safe ? " that rebuild automatically — nothing to lose."
+                                               : " you haven't touched in half a year. Check, then remove.");
         recommendation.size = size;
         for (const CleanupItem* item : items) recommendation.paths.push_back(item->path);
         out.push_back(std::move(recommendation));
@@ -38,7 +38,8 @@ void addGroups(const Groups& groups, Recommendation::Kind kind, std::vector<Reco
 
 }  // namespace
 
-std::vector<Recommendation> Recommendation::top(const std::vector<CleanupItem>& items, double now, int64_t limit) {
+std::vector<Recommendation> Recommendation::top(const std::vector<CleanupItem>& items, double now,
+                                                int64_t limit) {
     const int64_t cutoff = subtractingSaturated(clampedInt64(now), kStaleAge);
     Groups safeGroups, staleGroups;
     for (const CleanupItem& item : items) {

@@ -17,9 +17,9 @@ struct Recommendation {
     std::string id;  // "safe-" or "stale-" + the category's raw value
     Kind kind = Kind::safe;
     CleanupCategory category = CleanupCategory::other;
-    std::string title;   // English: "Clear Xcode", "Xcode unused for 6+ months"
-    std::string detail;  // English, with the number of items
-    int64_t size = 0;    // de-nested total of the group's items
+    std::string title;               // English: "Clear Xcode", "Xcode unused for 6+ months"
+    std::string detail;              // English, with the number of items
+    int64_t size = 0;                // de-nested total of the group's items
     std::vector<std::string> paths;  // every item's path, nested ones included, in input order
 
     bool operator==(const Recommendation&) const = default;

@@ -12,9 +12,9 @@
 namespace corvalen {
 
 struct Snapshot {
-    double date = 0;   // when the scan ran, seconds since 1970
-    int64_t used = 0;  // used bytes of the volume: total minus free
-    SizeMap sizes;     // Analysis::snapshot of the scan's tree
+    double date = 0;                      // when the scan ran, seconds since 1970
+    int64_t used = 0;                     // used bytes of the volume: total minus free
+    SizeMap sizes;                        // Analysis::snapshot of the scan's tree
     std::vector<std::string> unreadable;  // the scan's sample of denied paths
 
     bool operator==(const Snapshot&) const = default;

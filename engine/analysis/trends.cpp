@@ -41,7 +41,8 @@ std::optional<double> growthPerDay(const std::vector<HistoryEntry>& entries) {
     for (const HistoryEntry& entry : entries) sorted.push_back(&entry);
     std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->date < b->date; });
     std::vector<Point> points;
-    for (const HistoryEntry* entry : sorted) points.push_back({entry->date, static_cast<double>(entry->used)});
+    for (const HistoryEntry* entry : sorted)
+        points.push_back({entry->date, static_cast<double>(entry->used)});
     return slopePerDay(points, minimumSpan);
 }
 
@@ -84,7 +85,8 @@ std::vector<FolderTrend> growingFolders(const std::vector<FolderSample>& samples
             if (trend.series[i].size >= trend.series[i - 1].size) ++steady;
         if (static_cast<double>(steady) < 0.75 * static_cast<double>(trend.series.size() - 1)) continue;
         std::vector<Point> points;
-        for (const FolderTrend::Point& p : trend.series) points.push_back({p.date, static_cast<double>(p.size)});
+        for (const FolderTrend::Point& p : trend.series)
+            points.push_back({p.date, static_cast<double>(p.size)});
         std::optional<double> slope = slopePerDay(points, minimumSpan);
         if (!slope || !(*slope > 0)) continue;
         trend.perWeek = *slope * 7;

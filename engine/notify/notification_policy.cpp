@@ -33,8 +33,8 @@ Notification growth(const ScanFacts& facts, int64_t usedDelta) {
     std::string grew = Format::bytes(usedDelta);
     std::string body = "Used space grew by " + grew + " since the last scan.";
     if (facts.topGrowth && facts.topGrowth->delta >= 1)
-        body += " Biggest change: " + nameOf(facts.topGrowth->path) + " (+" + Format::bytes(facts.topGrowth->delta) +
-                ").";
+        body += " Biggest change: " + nameOf(facts.topGrowth->path) + " (+" +
+                Format::bytes(facts.topGrowth->delta) + ").";
     return {Notification::Kind::growth, "Your disk grew " + grew, body};
 }
 
@@ -43,14 +43,14 @@ Notification reclaimable(const ScanFacts& facts) {
     if (facts.topCategory)
         body = "Mostly " + facts.topCategory->label + " (" + Format::bytes(facts.topCategory->size) + "). ";
     body += "Caches and build output that rebuild themselves.";
-    return {Notification::Kind::reclaimable, Format::bytes(facts.reclaimableSafe) + " of safe cleanup available",
-            body};
+    return {Notification::Kind::reclaimable,
+            Format::bytes(facts.reclaimableSafe) + " of safe cleanup available", body};
 }
 
 }  // namespace
 
-NotificationPolicy::Decision NotificationPolicy::decide(const ScanFacts& facts, const NotificationState& state,
-                                                        double now) const {
+NotificationPolicy::Decision NotificationPolicy::decide(const ScanFacts& facts,
+                                                        const NotificationState& state, double now) const {
     const NotificationSettings& p = settings;
     if (!p.enabled) return {std::nullopt, state};
 
@@ -65,11 +65,11 @@ NotificationPolicy::Decision NotificationPolicy::decide(const ScanFacts& facts, 
     std::optional<Notification> notification;
     const int64_t threshold =
         std::max(p.lowSpaceBytes, clampedInt64(static_cast<double>(facts.total) * p.lowSpaceFraction));
-    if (facts.free < threshold &&
-        (!coolingDown(Notification::Kind::lowSpace) ||
-         facts.free < subtractingSaturated(state.lastFree, kEarlyRepeatDrop))) {
+    if (facts.free < threshold && (!coolingDown(Notification::Kind::lowSpace) ||
+                                   facts.free < subtractingSaturated(state.lastFree, kEarlyRepeatDrop))) {
         notification = lowSpace(facts);
-    } else if (facts.usedDelta && *facts.usedDelta >= p.growthBytes && !coolingDown(Notification::Kind::growth)) {
+    } else if (facts.usedDelta && *facts.usedDelta >= p.growthBytes &&
+               !coolingDown(Notification::Kind::growth)) {
         notification = growth(facts, *facts.usedDelta);
     } else if (facts.reclaimableSafe >= p.reclaimableBytes &&
                facts.reclaimableSafe >= addingSaturated(state.lastReclaimable, p.reclaimableStep) &&

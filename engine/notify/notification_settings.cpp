@@ -15,10 +15,12 @@ void to_json(Json& j, const NotificationSettings& settings) {
 void from_json(const Json& j, NotificationSettings& settings) {
     NotificationSettings defaults;
     settings.enabled = json::optionalBoolean(j, "enabled").value_or(defaults.enabled);
-    settings.lowSpaceFraction = json::optionalNumber(j, "lowSpaceFraction").value_or(defaults.lowSpaceFraction);
+    settings.lowSpaceFraction =
+        json::optionalNumber(j, "lowSpaceFraction").value_or(defaults.lowSpaceFraction);
     settings.lowSpaceBytes = json::optionalInt64(j, "lowSpaceBytes").value_or(defaults.lowSpaceBytes);
     settings.growthBytes = json::optionalInt64(j, "growthBytes").value_or(defaults.growthBytes);
-    settings.reclaimableBytes = json::optionalInt64(j, "reclaimableBytes").value_or(defaults.reclaimableBytes);
+    settings.reclaimableBytes =
+        json::optionalInt64(j, "reclaimableBytes").value_or(defaults.reclaimableBytes);
     settings.reclaimableStep = json::optionalInt64(j, "reclaimableStep").value_or(defaults.reclaimableStep);
     settings.cooldownDays = json::optionalNumber(j, "cooldownDays").value_or(defaults.cooldownDays);
 }

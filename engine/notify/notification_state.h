@@ -13,9 +13,10 @@
 namespace corvalen {
 
 struct NotificationState {
-    std::map<std::string, double> lastSent;  // Notification::Kind raw value -> when last sent (seconds since 1970)
-    int64_t lastReclaimable = 0;             // baseline of Safe cleanup bytes for the reminder
-    int64_t lastFree = kInt64Max;            // free bytes at the previous scan
+    std::map<std::string, double>
+        lastSent;                  // Notification::Kind raw value -> when last sent (seconds since 1970)
+    int64_t lastReclaimable = 0;   // baseline of Safe cleanup bytes for the reminder
+    int64_t lastFree = kInt64Max;  // free bytes at the previous scan
 
     bool operator==(const NotificationState&) const = default;
 };

@@ -19,11 +19,15 @@ using Kind = DiskNode::Kind;
 DiskNode folder(std::string name, int64_t size, std::vector<DiskNode> children = {}) {
     return DiskNode(std::move(name), size, 0, 0, Kind::folder, std::move(children));
 }
-DiskNode file(std::string name, int64_t size) { return DiskNode(std::move(name), size, 1, 0, Kind::file, {}); }
+DiskNode file(std::string name, int64_t size) {
+    return DiskNode(std::move(name), size, 1, 0, Kind::file, {});
+}
 DiskNode bundle(std::string name, int64_t size, std::vector<DiskNode> children = {}) {
     return DiskNode(std::move(name), size, 0, 0, Kind::bundle, std::move(children));
 }
-DiskNode smaller(int64_t size) { return DiskNode("", size, 3, 0, Kind::smaller, {}); }
+DiskNode smaller(int64_t size) {
+    return DiskNode("", size, 3, 0, Kind::smaller, {});
+}
 
 const Analysis ann("/Users/ann");
 
@@ -66,22 +70,22 @@ TEST(Analysis, TablesAreBuiltFromHome) {
 }
 
 TEST(Analysis, BucketsWorkedExample) {
-    DiskNode root = folder("Macintosh HD", 100,
-                           {folder("Applications", 20, {folder("Xcode.app", 20)}),
-                            folder("Users", 60,
-                                   {folder("ann", 55,
-                                           {folder("Library", 30, {folder("Caches", 10), folder("Developer", 12)}),
-                                            folder("Movies", 8), file("notes.txt", 17)}),
-                                    folder("Shared", 5, {folder("x", 5)})}),
-                            folder("System", 15), file("loose", 3), smaller(2)});
-    EXPECT_EQ(bucketPairs(ann.buckets(root)),
-              (std::vector<std::pair<std::string, int64_t>>{{"system", 25},
-                                                             {"apps", 20},
-                                                             {"home", 17},
-                                                             {"xcode", 12},
-                                                             {"caches", 10},
-                                                             {"appdata", 8},
-                                                             {"media", 8}}));
+    DiskNode root =
+        folder("Macintosh HD", 100,
+               {folder("Applications", 20, {folder("Xcode.app", 20)}),
+                folder("Users", 60,
+                       {folder("ann", 55,
+                               {folder("Library", 30, {folder("Caches", 10), folder("Developer", 12)}),
+                                folder("Movies", 8), file("notes.txt", 17)}),
+                        folder("Shared", 5, {folder("x", 5)})}),
+                folder("System", 15), file("loose", 3), smaller(2)});
+    EXPECT_EQ(bucketPairs(ann.buckets(root)), (std::vector<std::pair<std::string, int64_t>>{{"system", 25},
+                                                                                            {"apps", 20},
+                                                                                            {"home", 17},
+                                                                                            {"xcode", 12},
+                                                                                            {"caches", 10},
+                                                                                            {"appdata", 8},
+                                                                                            {"media", 8}}));
     EXPECT_EQ(ann.buckets(root)[0].label, "System & shared");
     EXPECT_EQ(ann.buckets(root)[3].label, "Xcode & simulators");
 }
@@ -96,17 +100,18 @@ TEST(Analysis, BucketsOtherCases) {
               (std::vector<std::pair<std::string, int64_t>>{{"system", 30}, {"media", 20}}));
 
     // Files and folded items directly inside a descended folder stay with that folder's key.
-    DiskNode library = folder("/", 10,
-                              {folder("Users", 10,
-                                      {folder("ann", 10,
-                                              {folder("Library", 10,
-                                                      {file("Caches", 4), smaller(3), folder("Logs", 3)})})})});
+    DiskNode library = folder(
+        "/", 10,
+        {folder("Users", 10,
+                {folder("ann", 10,
+                        {folder("Library", 10, {file("Caches", 4), smaller(3), folder("Logs", 3)})})})});
     EXPECT_EQ(bucketPairs(ann.buckets(library)),
               (std::vector<std::pair<std::string, int64_t>>{{"appdata", 10}}));
 
     // Damaged sizes: remainders may go negative and totals saturate, without overflow.
-    DiskNode damaged = folder("/", kInt64Max,
-                              {folder("Applications", kInt64Max), folder("Library", -5, {folder("Caches", kInt64Max)})});
+    DiskNode damaged =
+        folder("/", kInt64Max,
+               {folder("Applications", kInt64Max), folder("Library", -5, {folder("Caches", kInt64Max)})});
     auto buckets = ann.buckets(damaged);
     ASSERT_FALSE(buckets.empty());
     EXPECT_EQ(buckets[0].size, kInt64Max);
@@ -122,56 +127,69 @@ TEST(Analysis, Hotspots) {
     };
     std::vector<Case> cases = {
         {"a folder whose largest child holds exactly 3/4 is opened",
-         folder("/", 4 * G, {folder("data", 4 * G, {folder("big", 3 * G), folder("rest", G)})}), 15,
+         folder("/", 4 * G, {folder("data", 4 * G, {folder("big", 3 * G), folder("rest", G)})}),
+         15,
          {{"/data/big", 3 * G, false}, {"/data/rest", G, false}}},
         {"one byte less and the folder is named itself",
-         folder("/", 4 * G, {folder("data", 4 * G, {folder("big", 3 * G - 1), folder("rest", G + 1)})}), 15,
+         folder("/", 4 * G, {folder("data", 4 * G, {folder("big", 3 * G - 1), folder("rest", G + 1)})}),
+         15,
          {{"/data", 4 * G, false}}},
         {"a bundle is named whole however dominant its child",
          folder("/", 10 * G,
                 {folder("Applications", 10 * G, {bundle("Big.app", 10 * G, {folder("Contents", 10 * G)})})}),
-         15, {{"/Applications/Big.app", 10 * G, false}}},
+         15,
+         {{"/Applications/Big.app", 10 * G, false}}},
         {"generic folders are looked through, other folders are not",
-         folder("/", 9 * G,
-                {folder("Users", 9 * G,
-                        {folder("ann", 9 * G, {folder("Movies", 5 * G, {folder("a", 2 * G), folder("b", 3 * G)}),
-                                               folder("Library", 4 * G, {folder("Mail", 2 * G), folder("Logs", 2 * G)})})})}),
-         15, {{"/Users/ann/Movies", 5 * G, false}, {"/Users/ann/Library/Mail", 2 * G, false},
-              {"/Users/ann/Library/Logs", 2 * G, false}}},
+         folder(
+             "/", 9 * G,
+             {folder("Users", 9 * G,
+                     {folder("ann", 9 * G,
+                             {folder("Movies", 5 * G, {folder("a", 2 * G), folder("b", 3 * G)}),
+                              folder("Library", 4 * G, {folder("Mail", 2 * G), folder("Logs", 2 * G)})})})}),
+         15,
+         {{"/Users/ann/Movies", 5 * G, false},
+          {"/Users/ann/Library/Mail", 2 * G, false},
+          {"/Users/ann/Library/Logs", 2 * G, false}}},
         {"equal sizes: the first in the frontier goes first; the limit cuts",
-         folder("/", 6 * G, {folder("b", 2 * G), folder("a", 2 * G), folder("c", 2 * G)}), 2,
+         folder("/", 6 * G, {folder("b", 2 * G), folder("a", 2 * G), folder("c", 2 * G)}),
+         2,
          {{"/b", 2 * G, false}, {"/a", 2 * G, false}}},
         {"a generic folder with only small children vanishes; a big file is a hotspot",
-         folder("/", 5 * G, {folder("Library", 2 * G, {folder("x", G - 1), smaller(G + 1)}),
-                             file("disk.img", 3 * G), smaller(10 * G)}),
-         15, {{"/disk.img", 3 * G, true}}},
+         folder("/", 5 * G,
+                {folder("Library", 2 * G, {folder("x", G - 1), smaller(G + 1)}), file("disk.img", 3 * G),
+                 smaller(10 * G)}),
+         15,
+         {{"/disk.img", 3 * G, true}}},
         {"a root below the minimum gives nothing", folder("/", G - 1, {folder("a", G - 1)}), 15, {}},
         {"limit 0 gives nothing", folder("/", 2 * G, {folder("a", 2 * G)}), 0, {}},
         {"a negative limit gives nothing", folder("/", 2 * G, {folder("a", 2 * G)}), -3, {}},
-        {"a root without candidates is reported", folder("/", 2 * G, {smaller(2 * G)}), 15, {{"/", 2 * G, false}}},
+        {"a root without candidates is reported",
+         folder("/", 2 * G, {smaller(2 * G)}),
+         15,
+         {{"/", 2 * G, false}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ann.hotspots(c.root, c.limit, GB), c.expected) << c.name;
 
     // A bundle at a generic path is still opened.
     Analysis weird("/Users/ann");
     DiskNode root = folder("/", 3 * G, {bundle("Applications", 3 * G, {folder("a", 2 * G), folder("b", G)})});
-    EXPECT_EQ(hotspotPaths(weird.hotspots(root, 15, GB)), (std::vector<std::string>{"/Applications/a", "/Applications/b"}));
+    EXPECT_EQ(hotspotPaths(weird.hotspots(root, 15, GB)),
+              (std::vector<std::string>{"/Applications/a", "/Applications/b"}));
 }
 
 TEST(Analysis, Snapshot) {
     const int64_t M = MB;
-    DiskNode root = folder("Macintosh HD", 1000 * M,
-                           {folder("Users", 700 * M,
-                                   {folder("ann", 600 * M, {folder("small", 99 * M, {folder("inner", 99 * M)}),
-                                                            file("big.iso", 300 * M)})}),
-                            bundle("Tool.app", 200 * M, {folder("Contents", 200 * M)}),
-                            smaller(100 * M)});
-    EXPECT_EQ(Analysis::snapshot(root, 100 * M, 8),
-              (SizeMap{{"/", 1000 * M},
-                       {"/Users", 700 * M},
-                       {"/Users/ann", 600 * M},
-                       {"/Users/ann/big.iso", 300 * M},
-                       {"/Tool.app", 200 * M}}));
+    DiskNode root = folder(
+        "Macintosh HD", 1000 * M,
+        {folder("Users", 700 * M,
+                {folder("ann", 600 * M,
+                        {folder("small", 99 * M, {folder("inner", 99 * M)}), file("big.iso", 300 * M)})}),
+         bundle("Tool.app", 200 * M, {folder("Contents", 200 * M)}), smaller(100 * M)});
+    EXPECT_EQ(Analysis::snapshot(root, 100 * M, 8), (SizeMap{{"/", 1000 * M},
+                                                             {"/Users", 700 * M},
+                                                             {"/Users/ann", 600 * M},
+                                                             {"/Users/ann/big.iso", 300 * M},
+                                                             {"/Tool.app", 200 * M}}));
     EXPECT_EQ(Analysis::snapshot(root, 100 * M, 0), (SizeMap{{"/", 1000 * M}}));
     EXPECT_EQ(Analysis::snapshot(root, 100 * M, 1),
               (SizeMap{{"/", 1000 * M}, {"/Users", 700 * M}, {"/Tool.app", 200 * M}}));
@@ -239,7 +257,9 @@ TEST(Analysis, ChangesUnreadableGoneAndLimit) {
     const int64_t G = GB;
     std::set<std::string> unreadable{"/Users/ann/Private", "/opt/locked/"};
     SizeMap previous{{"/Users/ann/Private", G}, {"/opt/locked/data", G}, {"/Users/ann/old", 2 * G}};
-    SizeMap current{{"/Users/ann/Private/x", 5 * G}, {"/Users/ann/Private", 9 * G}, {"/Users/ann/Privateer", 3 * G},
+    SizeMap current{{"/Users/ann/Private/x", 5 * G},
+                    {"/Users/ann/Private", 9 * G},
+                    {"/Users/ann/Privateer", 3 * G},
                     {"/opt/locked", 9 * G}};
     std::vector<std::string> asked;
     auto gone = [&](const std::string& path) {
@@ -287,5 +307,6 @@ TEST(Analysis, ExistsOnDisk) {
     ASSERT_EQ(::chmod((dir / "closed").c_str(), 0700), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     std::string inner = dir / "closed/inner";
-    EXPECT_EQ(corvalen::testing::runInChildAsNobody([&] { return Analysis::existsOnDisk(inner) ? 0 : 1; }), 0);
+    EXPECT_EQ(corvalen::testing::runInChildAsNobody([&] { return Analysis::existsOnDisk(inner) ? 0 : 1; }),
+              0);
 }

@@ -53,7 +53,8 @@ TEST(SnapshotRecord, JsonForm) {
 TEST(ChangeRecord, JsonFormAndStatus) {
     Change change{"/Users/ann/work", -5, 10, 5, Change::Status::shrank};
     Json j = change;
-    EXPECT_EQ(j, Json::parse(R"({"path":"/Users/ann/work","delta":-5,"before":10,"after":5,"status":"shrank"})"));
+    EXPECT_EQ(
+        j, Json::parse(R"({"path":"/Users/ann/work","delta":-5,"before":10,"after":5,"status":"shrank"})"));
     EXPECT_EQ(roundTrip(change), change);
     for (auto status : allCases<Change::Status>()) {
         change.status = status;
@@ -71,7 +72,8 @@ TEST(ChangeRecord, JsonFormAndStatus) {
 
 TEST(ChangeSummary, TopChangeAndTopGrowth) {
     const int64_t G = GB;
-    ChangeSummary summary{0, 0,
+    ChangeSummary summary{0,
+                          0,
                           {{"/a", -5 * G, 5 * G, 0, Change::Status::gone},
                            {"/b", 3 * G, 0, 3 * G, Change::Status::new_},
                            {"/c", 3 * G, 1, 3 * G + 1, Change::Status::grew}}};
@@ -94,7 +96,8 @@ TEST(HistoryEntryRecord, JsonForm) {
     EXPECT_EQ(full.id(), full.date);
 
     HistoryEntry bare{1, 2, 3, 4, 5, std::nullopt, std::nullopt, std::nullopt};
-    EXPECT_EQ(Json(bare), Json::parse(R"({"date":1.0,"used":2,"free":3,"reclaimableSafe":4,"reclaimableReview":5})"));
+    EXPECT_EQ(Json(bare),
+              Json::parse(R"({"date":1.0,"used":2,"free":3,"reclaimableSafe":4,"reclaimableReview":5})"));
     EXPECT_EQ(decode<HistoryEntry>(R"({"date":1,"used":2,"free":3,"reclaimableSafe":4,"reclaimableReview":5,
                                        "trigger":null,"topChangePath":null,"topChangeDelta":null})"),
               bare);
