@@ -89,8 +89,8 @@ std::string candidateName(std::string_view base, int attempt) {
 }
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '~' || c == '/';
 }
 
 std::string percentEncoded(std::string_view path) {
@@ -135,7 +135,8 @@ std::optional<std::string> realPath(const std::string& path) {
 
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
 
-SystemTrasher::SystemTrasher(std::string trashFolder) : trashFolder_(withoutTrailingSlash(std::move(trashFolder))) {}
+SystemTrasher::SystemTrasher(std::string trashFolder)
+    : trashFolder_(withoutTrailingSlash(std::move(trashFolder))) {}
 
 std::string SystemTrasher::trashInfo(const std::string& path, double deletionDate) {
     time_t seconds = static_cast<time_t>(deletionDate);

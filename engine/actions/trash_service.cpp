@@ -119,15 +119,19 @@ constexpr std::array<std::string_view, 4> kLinuxSensitiveRows = {
     ".pki",
 };
 
-constexpr std::array<std::string_view, 4> kEnvironmentTemplates = {".env.example", ".env.sample", ".env.template",
-                                                                   ".env.dist"};
+constexpr std::array<std::string_view, 4> kEnvironmentTemplates = {
+    ".env.example", ".env.sample", ".env.template", ".env.dist",
+};
 constexpr std::array<std::string_view, 10> kCredentialNames = {
     ".npmrc",      ".pypirc",          ".netrc",           ".git-credentials", ".pgpass",
     ".envrc",      "credentials",      "credentials.json", "credentials.toml", "service-account.json",
 };
-constexpr std::array<std::string_view, 4> kPrivateKeyPrefixes = {"id_rsa", "id_ed25519", "id_ecdsa", "id_dsa"};
+constexpr std::array<std::string_view, 4> kPrivateKeyPrefixes = {
+    "id_rsa", "id_ed25519", "id_ecdsa", "id_dsa",
+};
 constexpr std::array<std::string_view, 12> kCredentialSuffixes = {
-    ".pem", ".p12", ".p8", ".pfx", ".ppk", ".jks", ".keystore", ".kdbx", ".keychain", ".keychain-db", ".asc", ".gpg",
+    ".pem", ".p12", ".p8", ".pfx", ".ppk", ".jks",
+    ".keystore", ".kdbx", ".keychain", ".keychain-db", ".asc", ".gpg",
 };
 
 constexpr double kJournalMaxAge = 31'536'000;  // 365 days
@@ -152,7 +156,8 @@ bool hasDotComponent(std::string_view path) {
 }
 
 bool isSameOrBelow(std::string_view lowered, std::string_view tree) {
-    return lowered == tree || (lowered.size() > tree.size() && lowered.starts_with(tree) && lowered[tree.size()] == '/');
+    return lowered == tree ||
+           (lowered.size() > tree.size() && lowered.starts_with(tree) && lowered[tree.size()] == '/');
 }
 
 // realpath, as UTF-8 text; nothing when it fails or is not text.
@@ -224,8 +229,8 @@ std::string base36(uint32_t value) {
 
 }  // namespace
 
-TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher, TrashGate recognizes,
-                           std::string trashFolder)
+TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher,
+                           TrashGate recognizes, std::string trashFolder)
     : home_(std::move(home)),
       store_(std::move(store)),
       trasher_(std::move(trasher)),
@@ -241,7 +246,8 @@ TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trashe
 
 std::unordered_set<std::string> TrashService::protectedPaths() const {
     std::unordered_set<std::string> paths;
-    for (auto entry : kProtectedAbsolute) paths.insert(asciiLowercased(entry.empty() ? home_ : std::string(entry)));
+    for (auto entry : kProtectedAbsolute)
+        paths.insert(asciiLowercased(entry.empty() ? home_ : std::string(entry)));
     for (auto row : kProtectedInHome) paths.insert(asciiLowercased(home_ + "/" + std::string(row)));
     return paths;
 }
@@ -265,7 +271,8 @@ std::vector<std::string> TrashService::linuxSensitiveTrees() const {
 
 std::vector<std::string> TrashService::trashFolderForms() const {
     std::vector<std::string> forms{trashFolder_};
-    if (auto resolved = realPath(trashFolder_); resolved && *resolved != trashFolder_) forms.push_back(*resolved);
+    if (auto resolved = realPath(trashFolder_); resolved && *resolved != trashFolder_)
+        forms.push_back(*resolved);
     return forms;
 }
 
@@ -447,9 +454,10 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         }
 
         struct stat after {};
-        if (::lstat(trashed->c_str(), &after) == 0 && after.st_dev == before.st_dev && after.st_ino == before.st_ino) {
-            outcome.moved.push_back(JournalEntry{path, *trashed, std::max<int64_t>(item.size, 0), now, outcome.batch,
-                                                 static_cast<int64_t>(before.st_dev),
+        if (::lstat(trashed->c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+            after.st_ino == before.st_ino) {
+            outcome.moved.push_back(JournalEntry{path, *trashed, std::max<int64_t>(item.size, 0), now,
+                                                 outcome.batch, static_cast<int64_t>(before.st_dev),
                                                  static_cast<uint64_t>(before.st_ino), label});
             continue;
         }
@@ -512,7 +520,8 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
 
         // 1. Directly in the Trash's files/, named exactly as the Trash stores it.
         std::string files = realPath(trashFolder_).value_or(trashFolder_) + "/files/";
-        if (!trashed.starts_with(files) || trashed.find('\0') != std::string::npos) return std::string(kNotInTrash);
+        if (!trashed.starts_with(files) || trashed.find('\0') != std::string::npos)
+            return std::string(kNotInTrash);
         std::string_view rest = std::string_view(trashed).substr(files.size());
         if (rest.empty() || rest.find('/') != std::string_view::npos || rest == "." || rest == "..")
             return std::string(kNotInTrash);
@@ -539,8 +548,8 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         bool leftover = AppUninstaller::isLeftoverLocation(path, home_);
         std::string lowered = asciiLowercased(path);
         if (!(path.starts_with(home_ + "/") || appBundle)) return std::string(kLocationNotAllowed);
-        if (hasDotComponent(path) || path.find('\0') != std::string::npos || path.find("//") != std::string::npos ||
-            !platform::isValidUtf8(path))
+        if (hasDotComponent(path) || path.find('\0') != std::string::npos ||
+            path.find("//") != std::string::npos || !platform::isValidUtf8(path))
             return std::string(kLocationNotAllowed);
         if (protectedPaths().contains(lowered)) return std::string(kLocationNotAllowed);
         if (!appBundle && !leftover) {
@@ -574,7 +583,8 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                 if (auto refused = restoreRefusal(entry)) {
                     result.failed.push_back(entry.path);
                     // These can never be restored; the others may clear up for a later Undo.
-                    bool hopeless = *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
+                    bool hopeless =
+                        *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
                     if (!hopeless) staying.push_back(std::move(entry));
                     continue;
                 }

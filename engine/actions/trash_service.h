@@ -94,7 +94,8 @@ public:
     // Moves each item that passes the guard to the Trash, checks by device and inode that the very item
     // arrived, and journals the moved ones as one batch. Never throws: problems are in `failed` and
     // `journalError`. Blocks while it moves and writes; call off the main thread.
-    TrashOutcome trash(const std::vector<Item>& items, const std::optional<std::string>& label, double now) const;
+    TrashOutcome trash(const std::vector<Item>& items, const std::optional<std::string>& label,
+                       double now) const;
     // The same for (path, size) pairs sharing one origin.
     TrashOutcome trash(const std::vector<std::pair<std::string, int64_t>>& items, Origin origin,
                        const std::optional<std::string>& label, double now) const;

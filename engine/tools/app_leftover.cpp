@@ -21,7 +21,9 @@ std::string_view title(LeftoverKind kind) {
 
 size_t hashValue(const AppLeftover& leftover) {
     size_t seed = std::hash<std::string>{}(leftover.path);
-    auto combine = [&seed](size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    auto combine = [&seed](size_t value) {
+        seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    };
     combine(std::hash<std::string_view>{}(rawValue(leftover.kind)));
     combine(std::hash<int64_t>{}(leftover.size));
     combine(leftover.matchedByName);

@@ -141,8 +141,8 @@ bool isLeftoverLocation(std::string_view path, std::string_view home) {
     std::string n = platform::asciiLowercased(name);
     if (isAppleOrOwn(n)) return false;
     std::string withoutGroup(name);
-    for (size_t at = withoutGroup.find("group."); at != std::string::npos; at = withoutGroup.find("group.", at))
-        withoutGroup.erase(at, 6);
+    size_t at = 0;
+    while ((at = withoutGroup.find("group.", at)) != std::string::npos) withoutGroup.erase(at, 6);
     if (isAppleOrOwn(platform::asciiLowercased(withoutGroup))) return false;
     if (n.starts_with(platform::asciiLowercased(Product::name)) || n.starts_with(kEarlierName)) return false;
 
