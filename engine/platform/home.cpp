@@ -44,4 +44,6 @@ std::string dataHome() {
     return (home == "/" ? std::string() : home) + "/.local/share";
 }
 
+std::string trashDirectory() { return dataHome() + "/Trash"; }
+
 }  // namespace corvalen::platform

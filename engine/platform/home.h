@@ -12,4 +12,8 @@ std::string homeDirectory();
 // $XDG_DATA_HOME when absolute, else home + "/.local/share"; no trailing "/".
 std::string dataHome();
 
+// The user's Trash: the freedesktop.org home trash, dataHome() + "/Trash" (with files/ and info/ inside).
+// Any thread (reads the environment).
+std::string trashDirectory();
+
 }  // namespace corvalen::platform

@@ -15,7 +15,16 @@ int realRenameNoReplace(const char* from, const char* to) {
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
 }
 
-const Syscalls kReal = {realOpen, ::write, ::fchmod, ::fsync, ::close, ::rename, realRenameNoReplace, ::unlink};
+int realOpenAt(int folder, const char* path, int flags, mode_t mode) {
+    return ::openat(folder, path, flags, mode);
+}
+
+int realRenameNoReplaceAt(int fromFolder, const char* from, int toFolder, const char* to) {
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, RENAME_NOREPLACE));
+}
+
+const Syscalls kReal = {realOpen,   ::write,  ::fchmod, ::fsync,   ::close, ::rename, realRenameNoReplace,
+                        ::unlink,   realOpenAt, realRenameNoReplaceAt, ::unlinkat};
 
 }  // namespace
 

@@ -18,6 +18,10 @@ struct Syscalls {
     // renameat2 with RENAME_NOREPLACE on absolute paths: never replaces an existing entry.
     int (*renameNoReplace)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    int (*openat)(int folder, const char* path, int flags, mode_t mode);
+    // renameat2 with RENAME_NOREPLACE relative to open folders (AT_FDCWD for the current directory).
+    int (*renameNoReplaceAt)(int fromFolder, const char* from, int toFolder, const char* to);
+    int (*unlinkat)(int folder, const char* path, int flags);
 };
 
 // The table in use (the real calls unless a test installed another). Set only from tests, before threads.

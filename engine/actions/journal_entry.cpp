@@ -1,0 +1,62 @@
+#include "actions/journal_entry.h"
+
+#include <functional>
+
+namespace corvalen {
+
+namespace {
+
+void combine(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+
+template <class T>
+void combineOptional(size_t& seed, const std::optional<T>& value) {
+    combine(seed, value.has_value());
+    if (value) combine(seed, std::hash<T>{}(*value));
+}
+
+std::optional<uint64_t> optionalUInt64(const Json& j, std::string_view key) {
+    const Json* member = json::optionalMember(j, key);
+    if (!member) return std::nullopt;
+    if (member->is_number_unsigned()) return member->get<uint64_t>();
+    if (member->is_number_integer() && member->get<int64_t>() >= 0)
+        return static_cast<uint64_t>(member->get<int64_t>());
+    throw DecodeError(std::string(key) + ": expected an unsigned integer");
+}
+
+}  // namespace
+
+size_t hashValue(const JournalEntry& entry) {
+    size_t seed = std::hash<std::string>{}(entry.path);
+    combine(seed, std::hash<std::string>{}(entry.trashedPath));
+    combine(seed, std::hash<int64_t>{}(entry.size));
+    combine(seed, std::hash<double>{}(entry.date));
+    combine(seed, std::hash<std::string>{}(entry.batch));
+    combineOptional(seed, entry.device);
+    combineOptional(seed, entry.inode);
+    combineOptional(seed, entry.label);
+    return seed;
+}
+
+void to_json(Json& j, const JournalEntry& entry) {
+    j = Json{{"path", entry.path},
+             {"trashedPath", entry.trashedPath},
+             {"size", entry.size},
+             {"date", entry.date},
+             {"batch", entry.batch}};
+    json::putOptional(j, "device", entry.device);
+    json::putOptional(j, "inode", entry.inode);
+    json::putOptional(j, "label", entry.label);
+}
+
+void from_json(const Json& j, JournalEntry& entry) {
+    entry.path = json::string(j, "path");
+    entry.trashedPath = json::string(j, "trashedPath");
+    entry.size = json::int64(j, "size");
+    entry.date = json::number(j, "date");
+    entry.batch = json::string(j, "batch");
+    entry.device = json::optionalInt64(j, "device");
+    entry.inode = optionalUInt64(j, "inode");
+    entry.label = json::optionalString(j, "label");
+}
+
+}  // namespace corvalen

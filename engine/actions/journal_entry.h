@@ -1,0 +1,33 @@
+// One item moved to the Trash, as the trash journal ("trash-journal.json") records it for Undo. Plain
+// value; any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "support/json_coding.h"
+
+namespace corvalen {
+
+struct JournalEntry {
+    std::string path;         // where the item was moved from
+    std::string trashedPath;  // where it lies inside the Trash
+    int64_t size = 0;         // the caller's size, never negative
+    double date = 0;          // seconds since 1970 of the move
+    std::string batch;        // the id shared by every item of one call
+    std::optional<int64_t> device;  // the item's device number before the move
+    std::optional<uint64_t> inode;  // the item's inode number before the move
+    std::optional<std::string> label;  // "Zadiridur", "AI agent"; absent for the app's own moves
+
+    bool operator==(const JournalEntry&) const = default;
+};
+
+size_t hashValue(const JournalEntry& entry);
+
+// Writes path, trashedPath, size, date and batch always, the optional three only when present. Reading
+// requires the five and reads missing or null optionals as absent (older journals have no device/inode).
+void to_json(Json& j, const JournalEntry& entry);
+void from_json(const Json& j, JournalEntry& entry);
+
+}  // namespace corvalen

@@ -1,0 +1,228 @@
+#include "actions/system_trasher.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/home.h"
+#include "platform/open_folder.h"
+#include "platform/syscalls.h"
+#include "support/error.h"
+#include "support/paths.h"
+
+namespace corvalen {
+
+namespace {
+
+constexpr std::string_view kInfoSuffix = ".trashinfo";
+// NAME.trashinfo must still fit in one file name.
+constexpr size_t kMaxTrashName = NAME_MAX - kInfoSuffix.size();
+constexpr int kNumberedAttempts = 200;
+constexpr int kMaxAttempts = 10'000;
+
+class FolderHandle {
+public:
+    explicit FolderHandle(int fd) : fd_(fd) {}
+    ~FolderHandle() {
+        if (fd_ >= 0) platform::syscalls().close(fd_);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void makeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+    ::mkdir(path.c_str(), 0700);
+}
+
+int openSubfolder(int parent, const char* name) {
+    if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST) throw PosixError(errno);
+    int fd = platform::syscalls().openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd < 0) throw PosixError(errno);
+    return fd;
+}
+
+// Cuts `text` to at most `limit` bytes without splitting a UTF-8 sequence.
+std::string_view cutAtCharacter(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+uint32_t randomNumber() {
+    uint32_t value = 0;
+    if (getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value))
+        value = static_cast<uint32_t>(::time(nullptr)) ^ static_cast<uint32_t>(getpid());
+    return value;
+}
+
+// The name inside files/ for the given attempt: the item's own name first, then stem_N.ext, then a random
+// number once the numbered names seem taken.
+std::string candidateName(std::string_view base, int attempt) {
+    if (attempt == 1) return std::string(cutAtCharacter(base, kMaxTrashName));
+    size_t dot = base.rfind('.');
+    std::string_view stem = (dot == std::string_view::npos || dot == 0) ? base : base.substr(0, dot);
+    std::string_view extension = stem.size() == base.size() ? std::string_view() : base.substr(dot);
+    if (extension.size() > 32) {
+        stem = base;
+        extension = {};
+    }
+    std::string suffix = "_" + std::to_string(attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt)
+                                                                           : randomNumber());
+    size_t room = kMaxTrashName - suffix.size() - extension.size();
+    std::string name(cutAtCharacter(stem, room));
+    name += suffix;
+    name += extension;
+    return name;
+}
+
+bool isUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '~' || c == '/';
+}
+
+std::string percentEncoded(std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : path) {
+        if (isUnreserved(c)) {
+            encoded.push_back(static_cast<char>(c));
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(kHex[c >> 4]);
+            encoded.push_back(kHex[c & 0xF]);
+        }
+    }
+    return encoded;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+    const auto& sys = platform::syscalls();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = sys.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw PosixError(errno);
+        if (n == 0) throw PosixError(EIO);
+        done += static_cast<size_t>(n);
+    }
+}
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::optional<std::string> realPath(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (!::realpath(path.c_str(), buffer)) return std::nullopt;
+    return std::string(buffer);
+}
+
+}  // namespace
+
+SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
+
+SystemTrasher::SystemTrasher(std::string trashFolder)
+    : trashFolder_(withoutTrailingSlash(std::move(trashFolder))) {}
+
+std::string SystemTrasher::trashInfo(const std::string& path, double deletionDate) {
+    time_t seconds = static_cast<time_t>(deletionDate);
+    struct tm local {};
+    if (!::localtime_r(&seconds, &local)) local = tm{};
+    char date[64];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return "[Trash Info]\nPath=" + percentEncoded(path) + "\nDeletionDate=" + date + "\n";
+}
+
+std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
+    const auto& sys = platform::syscalls();
+    std::string path = withoutTrailingSlash(givenPath);
+    std::string_view base = lastComponent(path);
+    if (path.empty() || path[0] != '/' || base == "/" || base == "." || base == "..") throw PosixError(EINVAL);
+
+    makeFolders(trashFolder_);
+    FolderHandle trash(sys.open(trashFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (trash.get() < 0) throw PosixError(errno);
+    FolderHandle files(openSubfolder(trash.get(), "files"));
+    FolderHandle info(openSubfolder(trash.get(), "info"));
+
+    std::string content = trashInfo(path, static_cast<double>(::time(nullptr)));
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        std::string name = candidateName(base, attempt);
+        std::string infoName = name + std::string(kInfoSuffix);
+        // The .trashinfo claims the name first: two movers racing for one name cannot both win it.
+        int fd = sys.openat(info.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw PosixError(errno);
+        }
+        auto forgetInfo = [&] { sys.unlinkat(info.get(), infoName.c_str(), 0); };
+        try {
+            writeAll(fd, content);
+        } catch (const PosixError&) {
+            sys.close(fd);
+            forgetInfo();
+            throw;
+        }
+        if (sys.close(fd) != 0) {
+            int error = errno;
+            forgetInfo();
+            throw PosixError(error);
+        }
+        if (sys.renameNoReplaceAt(AT_FDCWD, path.c_str(), files.get(), name.c_str()) != 0) {
+            int error = errno;
+            forgetInfo();
+            // A leftover item in files/ without its .trashinfo: take the next name.
+            if (error == EEXIST) continue;
+            throw PosixError(error);
+        }
+        std::string folder = platform::pathOfOpenFolder(files.get()).value_or(trashFolder_ + "/files");
+        return joinPath(folder, name);
+    }
+    throw PosixError(EEXIST);
+}
+
+void SystemTrasher::restore(const std::string& from, const std::string& givenTo) {
+    const auto& sys = platform::syscalls();
+    std::string to = withoutTrailingSlash(givenTo);
+    std::string_view name = lastComponent(to);
+    std::string folder(parentPath(to));
+    if (to.empty() || to[0] != '/' || name == "/" || name == "." || name == "..") throw PosixError(EINVAL);
+
+    FolderHandle target(sys.open(folder.c_str(), O_RDONLY | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC, 0));
+    if (target.get() < 0) throw PosixError(errno);
+    // The rename goes through the opened folder, so only a folder verified here can receive the item.
+    auto opened = platform::pathOfOpenFolder(target.get());
+    if (!opened || *opened != folder) throw PosixError(ENOTDIR);
+    if (sys.renameNoReplaceAt(AT_FDCWD, from.c_str(), target.get(), std::string(name).c_str()) != 0)
+        throw PosixError(errno);
+
+    // The item is back; a .trashinfo left behind would only show a ghost in other Trash viewers.
+    std::string fromFolder(parentPath(from));
+    std::string raw = trashFolder_ + "/files";
+    auto resolved = realPath(trashFolder_);
+    if (fromFolder == raw || (resolved && fromFolder == *resolved + "/files")) {
+        std::string infoFile(parentPath(fromFolder));
+        infoFile += "/info/";
+        infoFile += lastComponent(from);
+        infoFile += kInfoSuffix;
+        (void)sys.unlink(infoFile.c_str());
+    }
+}
+
+}  // namespace corvalen

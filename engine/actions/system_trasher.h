@@ -1,0 +1,40 @@
+// The Trash of a Linux desktop: the freedesktop.org home trash ($XDG_DATA_HOME/Trash with files/ and
+// info/). A move first creates info/NAME.trashinfo exclusively (a free NAME is chosen on collision), then
+// renames the item into files/NAME without replacing anything; it never copies, so an item on another file
+// system is refused with the rename's error. Every system call goes through platform::syscalls().
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "actions/trasher.h"
+
+namespace corvalen {
+
+class SystemTrasher final : public Trasher {
+public:
+    // The user's Trash (platform::trashDirectory(), read now).
+    SystemTrasher();
+    explicit SystemTrasher(std::string trashFolder);
+
+    const std::string& trashFolder() const { return trashFolder_; }
+
+    // Moves `path` into files/ and returns its new path there (through the folder's real path). Makes the
+    // Trash folders (mode 0700) when missing. Throws PosixError; then the item has not moved and no
+    // .trashinfo of this call is left. Any thread, several at once.
+    std::optional<std::string> trash(const std::string& path) override;
+
+    // Renames `from` to `to` through `to`'s folder, opened without following a link at its last component
+    // and checked to still be that very path, never replacing an item; then removes the item's .trashinfo
+    // when `from` lies in this Trash's files/. Throws PosixError (ENOTDIR for a folder that changed). Any
+    // thread.
+    void restore(const std::string& from, const std::string& to) override;
+
+    // The .trashinfo text for an item: the percent-encoded absolute path and the local deletion time.
+    static std::string trashInfo(const std::string& path, double deletionDate);
+
+private:
+    std::string trashFolder_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,606 @@
+#include "actions/trash_service.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <ctime>
+#include <unordered_map>
+
+#include "actions/system_trasher.h"
+#include "platform/file_names.h"
+#include "storage/keep_list.h"
+#include "support/paths.h"
+#include "support/saturating.h"
+#include "tools/app_uninstaller.h"
+
+namespace corvalen {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kProtectedAbsolute = {
+    "/", "/Users", "", "/Applications", "/Library", "/System", "/private", "/usr", "/opt",
+};
+
+constexpr std::array<std::string_view, 20> kProtectedInHome = {
+    "Desktop",
+    "Documents",
+    "Downloads",
+    "Library",
+    "Movies",
+    "Music",
+    "Pictures",
+    "Public",
+    "Applications",
+    "Library/Caches",
+    "Library/Application Support",
+    "Library/Containers",
+    "Library/Group Containers",
+    "Library/Developer",
+    "Library/Developer/Xcode",
+    "Library/Developer/CoreSimulator",
+    "Library/Developer/CoreSimulator/Devices",
+    "Desktop/Projects",
+    "Projects",
+    "Developer",
+};
+
+constexpr std::array<std::string_view, 57> kSensitiveRows = {
+    ".Trash",
+    ".ssh",
+    ".gnupg",
+    ".config",
+    ".aws",
+    ".kube",
+    ".docker/config.json",
+    ".netrc",
+    ".password-store",
+    "Library/Keychains",
+    "Library/Mail",
+    "Library/Messages",
+    "Library/Safari",
+    "Library/Cookies",
+    "Library/Accounts",
+    "Library/Preferences",
+    "Library/Mobile Documents",
+    "Library/CloudStorage",
+    "Library/Photos",
+    "Library/Calendars",
+    "Library/Contacts",
+    "Library/Application Support/AddressBook",
+    "Library/Application Support/MobileSync",
+    "Library/Group Containers/group.com.apple.notes",
+    "Library/Containers/com.apple.mail",
+    "Pictures/Photos Library.photoslibrary",
+    "Library/Containers/com.apple.Safari",
+    "Library/Containers/com.apple.Notes",
+    "Library/Containers/com.apple.MobileSMS",
+    "Library/Application Support/com.apple.TCC",
+    "Library/Application Support/Google/Chrome",
+    "Library/Application Support/Firefox",
+    "Library/Application Support/BraveSoftware",
+    "Library/Application Support/Arc",
+    "Library/Application Support/1Password",
+    "Library/Group Containers/2BUA8C4S2C.com.1password",
+    "Library/Application Support/Bitwarden",
+    "Library/Application Support/Corvalen",
+    "Library/Application Support/Velomire",
+    ".npmrc",
+    ".yarnrc",
+    ".yarnrc.yml",
+    ".pypirc",
+    ".git-credentials",
+    ".gitconfig",
+    ".cargo/credentials",
+    ".cargo/credentials.toml",
+    ".gem/credentials",
+    ".terraform.d",
+    ".azure",
+    ".oci",
+    ".vault-token",
+    ".pgpass",
+    ".my.cnf",
+    ".orbstack/ssh",
+    ".zsh_history",
+    ".bash_history",
+};
+
+constexpr std::array<std::string_view, 4> kLinuxSensitiveRows = {
+    ".local/share/keyrings",
+    ".mozilla",
+    ".thunderbird",
+    ".pki",
+};
+
+constexpr std::array<std::string_view, 4> kEnvironmentTemplates = {
+    ".env.example", ".env.sample", ".env.template", ".env.dist",
+};
+constexpr std::array<std::string_view, 10> kCredentialNames = {
+    ".npmrc",      ".pypirc",          ".netrc",           ".git-credentials", ".pgpass",
+    ".envrc",      "credentials",      "credentials.json", "credentials.toml", "service-account.json",
+};
+constexpr std::array<std::string_view, 4> kPrivateKeyPrefixes = {
+    "id_rsa", "id_ed25519", "id_ecdsa", "id_dsa",
+};
+constexpr std::array<std::string_view, 12> kCredentialSuffixes = {
+    ".pem", ".p12", ".p8", ".pfx", ".ppk", ".jks",
+    ".keystore", ".kdbx", ".keychain", ".keychain-db", ".asc", ".gpg",
+};
+
+constexpr double kJournalMaxAge = 31'536'000;  // 365 days
+constexpr size_t kJournalMaxEntries = 5000;
+constexpr off_t kSmallKeyFileLimit = 65'536;
+
+constexpr std::string_view kInvalidPath = "Invalid path";
+constexpr std::string_view kNoLongerExists = "No longer exists";
+constexpr std::string_view kPathChanged = "Path changed since the scan — rescan first";
+constexpr std::string_view kNotAnApp = "Not an app";
+constexpr std::string_view kNoLongerInTrash = "No longer in the Trash";
+constexpr std::string_view kDifferentItem = "A different item has that name in the Trash";
+constexpr std::string_view kNotInTrash = "Not in your Trash";
+constexpr std::string_view kLocationNotAllowed = "Original location isn't allowed";
+
+using platform::asciiLowercased;
+
+bool hasDotComponent(std::string_view path) {
+    for (auto component : pathComponents(path))
+        if (component == "." || component == "..") return true;
+    return false;
+}
+
+bool isSameOrBelow(std::string_view lowered, std::string_view tree) {
+    return lowered == tree ||
+           (lowered.size() > tree.size() && lowered.starts_with(tree) && lowered[tree.size()] == '/');
+}
+
+// realpath, as UTF-8 text; nothing when it fails or is not text.
+std::optional<std::string> realPath(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (!::realpath(path.c_str(), buffer)) return std::nullopt;
+    std::string resolved(buffer);
+    if (!platform::isValidUtf8(resolved)) return std::nullopt;
+    return resolved;
+}
+
+// The entry of `folder` that `name` reaches, as the folder stores it: `name` itself when it is listed, else
+// (on a case-insensitive file system) the listed name of the same item.
+std::optional<std::string> storedName(const std::string& folder, const std::string& name) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::optional<std::string> sameItem;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view listed(entry->d_name);
+        if (listed == name) {
+            ::closedir(dir);
+            return name;
+        }
+        if (!sameItem && entry->d_ino == st.st_ino && platform::asciiEqualIgnoringCase(listed, name))
+            sameItem = std::string(listed);
+    }
+    ::closedir(dir);
+    return sameItem;
+}
+
+std::string withoutOneTrailingSlash(std::string_view path) {
+    std::string result(path);
+    if (result.size() >= 2 && result.back() == '/') result.pop_back();
+    return result;
+}
+
+uint32_t secureRandom() {
+    uint32_t value = 0;
+    while (true) {
+        ssize_t n = getrandom(&value, sizeof value, 0);
+        if (n == static_cast<ssize_t>(sizeof value)) return value;
+        if (n < 0 && errno == EINTR) continue;
+        // getrandom has no other failure once the pool is initialised; keep ids distinct regardless.
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<uint32_t>(now.tv_nsec) ^ static_cast<uint32_t>(getpid() << 16);
+    }
+}
+
+std::string base36(uint32_t value) {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string text;
+    do {
+        text.insert(text.begin(), kDigits[value % 36]);
+        value /= 36;
+    } while (value != 0);
+    return text;
+}
+
+}  // namespace
+
+TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher,
+                           TrashGate recognizes, std::string trashFolder)
+    : home_(std::move(home)),
+      store_(std::move(store)),
+      trasher_(std::move(trasher)),
+      recognizes_(std::move(recognizes)),
+      trashFolder_(std::move(trashFolder)) {
+    while (home_.size() > 1 && home_.back() == '/') home_.pop_back();
+    while (trashFolder_.size() > 1 && trashFolder_.back() == '/') trashFolder_.pop_back();
+    if (!trasher_) trasher_ = std::make_shared<SystemTrasher>(trashFolder_);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The guard
+
+std::unordered_set<std::string> TrashService::protectedPaths() const {
+    std::unordered_set<std::string> paths;
+    for (auto entry : kProtectedAbsolute)
+        paths.insert(asciiLowercased(entry.empty() ? home_ : std::string(entry)));
+    for (auto row : kProtectedInHome) paths.insert(asciiLowercased(home_ + "/" + std::string(row)));
+    return paths;
+}
+
+std::vector<std::string> TrashService::sensitiveTrees() const {
+    std::vector<std::string> trees;
+    trees.reserve(kSensitiveRows.size());
+    for (auto row : kSensitiveRows) trees.push_back(asciiLowercased(home_ + "/" + std::string(row)));
+    return trees;
+}
+
+std::vector<std::string> TrashService::linuxSensitiveTrees() const {
+    std::vector<std::string> trees;
+    for (auto row : kLinuxSensitiveRows) trees.push_back(asciiLowercased(home_ + "/" + std::string(row)));
+    trees.push_back(asciiLowercased(store_.directory()));
+    // A path that reaches the data folder through its real location must be caught too.
+    if (auto resolved = realPath(store_.directory()); resolved && *resolved != store_.directory())
+        trees.push_back(asciiLowercased(*resolved));
+    return trees;
+}
+
+std::vector<std::string> TrashService::trashFolderForms() const {
+    std::vector<std::string> forms{trashFolder_};
+    if (auto resolved = realPath(trashFolder_); resolved && *resolved != trashFolder_)
+        forms.push_back(*resolved);
+    return forms;
+}
+
+bool TrashService::isCredentialFile(std::string_view name) {
+    std::string n = asciiLowercased(name);
+    if (n == ".env") return true;
+    if (n.starts_with(".env.") &&
+        std::find(kEnvironmentTemplates.begin(), kEnvironmentTemplates.end(), n) == kEnvironmentTemplates.end())
+        return true;
+    if (std::find(kCredentialNames.begin(), kCredentialNames.end(), n) != kCredentialNames.end()) return true;
+    for (auto prefix : kPrivateKeyPrefixes)
+        if (n.starts_with(prefix) && !n.ends_with(".pub")) return true;
+    for (auto suffix : kCredentialSuffixes)
+        if (n.ends_with(suffix)) return true;
+    return false;
+}
+
+std::optional<std::string> TrashService::canonical(std::string_view path) {
+    if (path.empty() || path[0] != '/' || path.find('\0') != std::string_view::npos) return std::nullopt;
+    size_t slash = path.rfind('/');
+    std::string name(path.substr(slash + 1));
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    std::string folder = slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
+    auto real = realPath(folder);
+    if (!real) return std::nullopt;
+    auto stored = storedName(*real, name);
+    if (!stored || !platform::isValidUtf8(*stored)) return std::nullopt;
+    return *real == "/" ? "/" + *stored : *real + "/" + *stored;
+}
+
+std::optional<std::string> TrashService::refusal(std::string_view givenPath, Origin origin) const {
+    try {
+        // 1. Shape, for every origin.
+        if (givenPath.empty() || givenPath[0] != '/' || givenPath.find("//") != std::string_view::npos ||
+            givenPath.find('\0') != std::string_view::npos || hasDotComponent(givenPath) ||
+            !platform::isValidUtf8(givenPath))
+            return std::string(kInvalidPath);
+
+        // 2. One trailing slash is dropped.
+        const std::string path = withoutOneTrailingSlash(givenPath);
+        const std::string lowered = asciiLowercased(path);
+
+        // 3. Applications follow the uninstaller's rules and end here.
+        if (origin == Origin::application) {
+            if (auto refused = AppUninstaller::bundleRefusal(path, home_)) return refused;
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) != 0) return std::string(kNoLongerExists);
+            if (!S_ISDIR(st.st_mode) || canonical(path) != path) return std::string(kNotAnApp);
+            return std::nullopt;
+        }
+
+        // 4. App leftovers must lie in a leftover location; their own preference files may go.
+        std::vector<std::string> trees = sensitiveTrees();
+        if (origin == Origin::appLeftover) {
+            if (!AppUninstaller::isLeftoverLocation(path, home_)) return "Not one of the app's own items";
+            std::string preferences = asciiLowercased(home_ + "/library/preferences");
+            std::erase(trees, preferences);
+        }
+        for (auto& tree : linuxSensitiveTrees()) trees.push_back(std::move(tree));
+
+        // 5. Protected folders themselves.
+        if (protectedPaths().contains(lowered)) return "Protected folder";
+
+        // 6. The Trash.
+        for (const auto& folder : trashFolderForms())
+            if (isSameOrBelow(lowered, asciiLowercased(folder))) return "Already in the Trash";
+
+        // 7, 8. Personal data, inside or below.
+        for (const auto& tree : trees)
+            if (isSameOrBelow(lowered, tree)) return "Personal data — Corvalen never touches it";
+        for (const auto& tree : trees)
+            if (tree.size() > lowered.size() && tree.starts_with(lowered) && tree[lowered.size()] == '/')
+                return "Contains personal data — Corvalen never touches it";
+
+        // 9. Outside the home folder.
+        if (!lowered.starts_with(asciiLowercased(home_) + "/")) {
+            if (lowered.starts_with("/volumes/"))
+                return "On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external "
+                       "drives";
+            return "Outside your home folder — use the command shown, or Finder";
+        }
+
+        // 10, 11, 12. The live disk must still name the item exactly so.
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0) return std::string(kNoLongerExists);
+        if (canonical(path) != path) return std::string(kPathChanged);
+        if (!path.starts_with(home_ + "/")) return std::string(kPathChanged);
+
+        // 13. Suggestions must still be suggestions, and not kept.
+        if (origin == Origin::suggestion) {
+            bool recognised = false;
+            try {
+                recognised = recognizes_ && recognizes_(path);
+            } catch (...) {
+                recognised = false;
+            }
+            if (!recognised) return "Not a recognised cleanup item — rescan first";
+            if (KeepList(store_).paths().contains(path)) return "You chose to keep this";
+        }
+
+        // 14. Git history.
+        for (auto component : pathComponents(path))
+            if (component == ".git") return "Part of a git repository's history";
+
+        // 15. Key and password files.
+        std::string_view name = lastComponent(path);
+        size_t dot = name.rfind('.');
+        bool keyExtension = dot != std::string_view::npos && asciiLowercased(name.substr(dot + 1)) == "key";
+        if (isCredentialFile(name) ||
+            (keyExtension && S_ISREG(status.st_mode) && status.st_size < kSmallKeyFileLimit))
+            return "Looks like a key or password file — Corvalen never touches it";
+
+        return std::nullopt;
+    } catch (...) {
+        // Only memory exhaustion gets here; refusing is the safe answer.
+        return std::string(kPathChanged);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Moving and the journal
+
+std::string TrashService::makeBatchID(double now) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, clampedInt64(now * 1000.0));
+    (void)ec;
+    return "b" + std::string(digits, end) + "-" + base36(secureRandom());
+}
+
+std::vector<JournalEntry> TrashService::pruned(std::vector<JournalEntry> entries, double now) {
+    double cutoff = now - kJournalMaxAge;
+    std::erase_if(entries, [cutoff](const JournalEntry& entry) { return !(entry.date >= cutoff); });
+    if (entries.size() > kJournalMaxEntries)
+        entries.erase(entries.begin(), entries.end() - static_cast<ptrdiff_t>(kJournalMaxEntries));
+    return entries;
+}
+
+TrashOutcome TrashService::trash(const std::vector<std::pair<std::string, int64_t>>& items, Origin origin,
+                                 const std::optional<std::string>& label, double now) const {
+    std::vector<Item> tagged;
+    tagged.reserve(items.size());
+    for (const auto& [path, size] : items) tagged.push_back(Item{path, size, origin});
+    return trash(tagged, label, now);
+}
+
+TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::optional<std::string>& label,
+                                 double now) const {
+    TrashOutcome outcome;
+    outcome.batch = makeBatchID(now);
+
+    for (const auto& item : items) {
+        if (auto reason = refusal(item.path, item.origin)) {
+            outcome.failed.push_back({item.path, *reason});
+            continue;
+        }
+        // The guard judged the path without its trailing slash; move and record exactly that path, so that
+        // Undo finds its folder.
+        std::string path = withoutOneTrailingSlash(item.path);
+        struct stat before {};
+        if (::lstat(path.c_str(), &before) != 0) {
+            outcome.failed.push_back({item.path, std::string(kNoLongerExists)});
+            continue;
+        }
+
+        std::optional<std::string> trashed;
+        try {
+            trashed = trasher_->trash(path);
+        } catch (const std::exception& e) {
+            outcome.failed.push_back({item.path, e.what()});
+            continue;
+        } catch (...) {
+            outcome.failed.push_back({item.path, PosixError(EIO).what()});
+            continue;
+        }
+        if (!trashed) {
+            outcome.failed.push_back(
+                {item.path, "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"});
+            continue;
+        }
+
+        struct stat after {};
+        if (::lstat(trashed->c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+            after.st_ino == before.st_ino) {
+            outcome.moved.push_back(JournalEntry{path, *trashed, std::max<int64_t>(item.size, 0), now,
+                                                 outcome.batch, static_cast<int64_t>(before.st_dev),
+                                                 static_cast<uint64_t>(before.st_ino), label});
+            continue;
+        }
+        // Something else reached the Trash (the path was replaced between the guard and the move): put it
+        // back where it was taken from, never over anything.
+        try {
+            trasher_->restore(*trashed, path);
+        } catch (...) {
+        }
+        outcome.failed.push_back({item.path, "Changed while moving — left in place. Rescan and try again."});
+    }
+
+    if (!outcome.moved.empty()) {
+        try {
+            store_.withLock(Store::File::journal, [&] {
+                auto entries = store_.load<std::vector<JournalEntry>>(Store::File::journal)
+                                   .value_or(std::vector<JournalEntry>{});
+                entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
+                store_.save(pruned(std::move(entries), now), Store::File::journal);
+            });
+        } catch (const std::exception& e) {
+            outcome.journalError = "Moved, but couldn't record it for Undo (" + std::string(e.what()) +
+                                   "). Use Finder's Put Back if needed.";
+        }
+    }
+    return outcome;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Batches and Undo
+
+std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
+    try {
+        double cutoff = now + static_cast<double>(days) * -86'400.0;
+        auto entries =
+            store_.load<std::vector<JournalEntry>>(Store::File::journal).value_or(std::vector<JournalEntry>{});
+        std::vector<TrashBatch> result;
+        std::unordered_map<std::string, size_t> index;
+        for (auto& entry : entries) {
+            if (!(entry.date >= cutoff)) continue;
+            auto [it, inserted] = index.try_emplace(entry.batch, result.size());
+            if (inserted) result.push_back(TrashBatch{entry.batch, entry.date, {}, 0});
+            TrashBatch& batch = result[it->second];
+            batch.date = std::max(batch.date, entry.date);
+            batch.size = addingSaturated(batch.size, entry.size);
+            batch.entries.push_back(std::move(entry));
+        }
+        std::stable_sort(result.begin(), result.end(),
+                         [](const TrashBatch& a, const TrashBatch& b) { return a.date > b.date; });
+        return result;
+    } catch (...) {
+        return {};
+    }
+}
+
+std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entry) const {
+    try {
+        const std::string& path = entry.path;
+        const std::string& trashed = entry.trashedPath;
+
+        // 1. Directly in the Trash's files/, named exactly as the Trash stores it.
+        std::string files = realPath(trashFolder_).value_or(trashFolder_) + "/files/";
+        if (!trashed.starts_with(files) || trashed.find('\0') != std::string::npos)
+            return std::string(kNotInTrash);
+        std::string_view rest = std::string_view(trashed).substr(files.size());
+        if (rest.empty() || rest.find('/') != std::string_view::npos || rest == "." || rest == "..")
+            return std::string(kNotInTrash);
+        struct stat st {};
+        bool present = ::lstat(trashed.c_str(), &st) == 0;
+        if (present) {
+            if (canonical(trashed) != trashed) return std::string(kNotInTrash);
+        } else if (realPath(std::string(parentPath(trashed))) != std::string(parentPath(trashed))) {
+            return std::string(kNotInTrash);
+        }
+
+        // 2, 3. Still there, and still the very item that was moved.
+        if (!present) return std::string(kNoLongerInTrash);
+        if (!entry.device || !entry.inode || *entry.device != static_cast<int64_t>(st.st_dev) ||
+            *entry.inode != static_cast<uint64_t>(st.st_ino))
+            return std::string(kDifferentItem);
+
+        // 4. The original place is free (following links, as a file manager's existence test does).
+        struct stat there {};
+        if (::stat(path.c_str(), &there) == 0) return "Something already exists at the original location";
+
+        // 5. The original place is still one the guard allows.
+        bool appBundle = AppUninstaller::isAppBundleLocation(path, home_);
+        bool leftover = AppUninstaller::isLeftoverLocation(path, home_);
+        std::string lowered = asciiLowercased(path);
+        if (!(path.starts_with(home_ + "/") || appBundle)) return std::string(kLocationNotAllowed);
+        if (hasDotComponent(path) || path.find('\0') != std::string::npos ||
+            path.find("//") != std::string::npos || !platform::isValidUtf8(path))
+            return std::string(kLocationNotAllowed);
+        if (protectedPaths().contains(lowered)) return std::string(kLocationNotAllowed);
+        if (!appBundle && !leftover) {
+            for (const auto& tree : sensitiveTrees())
+                if (isSameOrBelow(lowered, tree)) return std::string(kLocationNotAllowed);
+            for (const auto& tree : linuxSensitiveTrees())
+                if (isSameOrBelow(lowered, tree)) return std::string(kLocationNotAllowed);
+        }
+
+        // 6. Its folder is still the folder it was.
+        std::string folder(parentPath(path));
+        if (realPath(folder) != folder) return "Original folder moved or was replaced";
+        return std::nullopt;
+    } catch (...) {
+        return "Original folder moved or was replaced";
+    }
+}
+
+TrashService::UndoResult TrashService::undo(std::string_view batch) const {
+    UndoResult result;
+    try {
+        store_.withLock(Store::File::journal, [&] {
+            auto entries = store_.load<std::vector<JournalEntry>>(Store::File::journal)
+                               .value_or(std::vector<JournalEntry>{});
+            std::vector<JournalEntry> staying;
+            for (auto& entry : entries) {
+                if (entry.batch != batch) {
+                    staying.push_back(std::move(entry));
+                    continue;
+                }
+                if (auto refused = restoreRefusal(entry)) {
+                    result.failed.push_back(entry.path);
+                    // These can never be restored; the others may clear up for a later Undo.
+                    bool hopeless =
+                        *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
+                    if (!hopeless) staying.push_back(std::move(entry));
+                    continue;
+                }
+                try {
+                    trasher_->restore(entry.trashedPath, entry.path);
+                    result.restored.push_back(entry.path);
+                } catch (...) {
+                    result.failed.push_back(entry.path);
+                    staying.push_back(std::move(entry));
+                }
+            }
+            store_.save(staying, Store::File::journal);
+        });
+    } catch (...) {
+    }
+    return result;
+}
+
+}  // namespace corvalen

@@ -1,0 +1,132 @@
+// The only part of Corvalen that moves the user's files, and only into the Trash and back. Every path
+// passes one guard (refusal) that looks at the text, the live disk, the Keep list and the cleanup rules;
+// accepted items move with the trasher, the move is confirmed by device and inode, and every batch is
+// journaled in "trash-journal.json" under its file lock so that Undo can put it back without ever
+// replacing anything. A TrashService is a value without mutable state: any thread, several calls at once,
+// in one or several processes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "actions/journal_entry.h"
+#include "actions/trash_batch.h"
+#include "actions/trash_outcome.h"
+#include "actions/trasher.h"
+#include "platform/home.h"
+#include "storage/store.h"
+
+namespace corvalen {
+
+class TrashService {
+public:
+    // Who asked for a move; decides which rules apply.
+    enum class Origin {
+        suggestion,   // an item from the cleanup suggestions
+        userChoice,   // a file or folder the user picked directly
+        application,  // an app bundle being uninstalled
+        appLeftover,  // an app's own item in the user's Library
+    };
+
+    struct Item {
+        std::string path;
+        int64_t size = 0;
+        Origin origin = Origin::suggestion;
+    };
+
+    struct UndoResult {
+        std::vector<std::string> restored;  // paths put back, in journal order
+        std::vector<std::string> failed;    // paths of the batch not put back, in journal order
+        bool operator==(const UndoResult&) const = default;
+    };
+
+    // The cleanup rules' trash gate for this home: whether the rule table still produces `path` as a
+    // suggestion on the live disk. May be called from any thread, several at once.
+    using TrashGate = std::function<bool(std::string_view path)>;
+
+    // `home`: the user's home folder, absolute, without a trailing "/". `store`: the data folder (the Keep
+    // list and the journal). `recognizes`: the trash gate (an empty function recognises nothing).
+    // `trashFolder`: the user's Trash (with files/ and info/), the one the trasher moves into.
+    TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher, TrashGate recognizes,
+                 std::string trashFolder = platform::trashDirectory());
+
+    const std::string& home() const { return home_; }
+    const Store& store() const { return store_; }
+    const std::shared_ptr<Trasher>& trasher() const { return trasher_; }
+    const std::string& trashFolder() const { return trashFolder_; }
+
+    // --- The guard ---
+
+    // Why `path` may not be moved for `origin`, or nothing when it may. Never throws, never changes the
+    // disk; reads the path's status, its parent's real path, the name as stored and, for suggestions, the
+    // Keep list and the trash gate.
+    std::optional<std::string> refusal(std::string_view path, Origin origin) const;
+
+    // The lower-cased absolute paths that are never moved themselves (exact match only).
+    std::unordered_set<std::string> protectedPaths() const;
+
+    // The personal-data trees: 57 home-relative rows as lower-cased absolute paths, in table order. A tree,
+    // everything inside it and every folder holding one are refused.
+    std::vector<std::string> sensitiveTrees() const;
+
+    // Personal-data trees of a Linux desktop, beside sensitiveTrees() and used the same way: keyrings,
+    // browser and mail profiles, the certificate store, and Corvalen's own data folder (as given and as
+    // resolved), lower-cased.
+    std::vector<std::string> linuxSensitiveTrees() const;
+
+    // Whether a file name (one component) is an environment, credential or private-key file. Pure.
+    static bool isCredentialFile(std::string_view name);
+
+    // `path` as the file system names it: the real path of its folder, "/", and the last component as
+    // stored. Nothing when the folder has no real path, either is not UTF-8, or the item does not exist.
+    // Reads the disk; any thread.
+    static std::optional<std::string> canonical(std::string_view path);
+
+    // --- Moving ---
+
+    // Moves each item that passes the guard to the Trash, checks by device and inode that the very item
+    // arrived, and journals the moved ones as one batch. Never throws: problems are in `failed` and
+    // `journalError`. Blocks while it moves and writes; call off the main thread.
+    TrashOutcome trash(const std::vector<Item>& items, const std::optional<std::string>& label,
+                       double now) const;
+    // The same for (path, size) pairs sharing one origin.
+    TrashOutcome trash(const std::vector<std::pair<std::string, int64_t>>& items, Origin origin,
+                       const std::optional<std::string>& label, double now) const;
+
+    // The journal's limits: entries dated at or after now − 365 days, then at most the newest 5000. Pure.
+    static std::vector<JournalEntry> pruned(std::vector<JournalEntry> entries, double now);
+
+    // "b" + now in whole milliseconds + "-" + a secure random 32-bit number in base 36. Any thread.
+    static std::string makeBatchID(double now);
+
+    // --- Batches and Undo ---
+
+    // The journal's batches with entries dated within the last `days` days, newest first. Reads without
+    // the lock; an absent or unreadable journal gives nothing. Never throws.
+    std::vector<TrashBatch> batches(int64_t days, double now) const;
+
+    // Why `entry` may not be put back, or nothing when it may. Reads the disk, changes nothing.
+    std::optional<std::string> restoreRefusal(const JournalEntry& entry) const;
+
+    // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Never
+    // throws; an untrusted data folder or a lock that cannot be taken restores nothing.
+    UndoResult undo(std::string_view batch) const;
+
+private:
+    std::vector<std::string> trashFolderForms() const;
+
+    std::string home_;
+    Store store_;
+    std::shared_ptr<Trasher> trasher_;
+    TrashGate recognizes_;
+    std::string trashFolder_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,50 @@
+#include "analysis/de_nested_total.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/saturating.h"
+
+namespace corvalen {
+
+namespace {
+
+struct Entry {
+    std::string key;  // the path with one "/" appended
+    int64_t size;
+};
+
+int64_t total(std::vector<Entry> entries) {
+    // Appending "/" makes a folder sort directly before everything inside it (byte order).
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    int64_t sum = 0;
+    const std::string* anchor = nullptr;
+    for (const Entry& entry : entries) {
+        // A longer key that begins with the anchor's key is a path below anchor + "/"; an equal key is
+        // the same path again and counts.
+        if (anchor && entry.key.size() > anchor->size() && entry.key.starts_with(*anchor)) continue;
+        anchor = &entry.key;
+        if (entry.size > 0) sum = addingSaturated(sum, entry.size);
+    }
+    return sum;
+}
+
+}  // namespace
+
+int64_t deNestedTotal(std::span<const CleanupItem> items) {
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    for (const CleanupItem& item : items) entries.push_back({item.path + "/", item.size});
+    return total(std::move(entries));
+}
+
+int64_t deNestedTotal(std::span<const CleanupItem* const> items) {
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    for (const CleanupItem* item : items) entries.push_back({item->path + "/", item->size});
+    return total(std::move(entries));
+}
+
+}  // namespace corvalen

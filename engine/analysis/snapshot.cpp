@@ -1,0 +1,32 @@
+#include "analysis/snapshot.h"
+
+namespace corvalen {
+
+namespace json {
+SizeMap sizeMap(const Json& j, std::string_view key) {
+    const Json& object = member(j, key);
+    if (!object.is_object()) throw DecodeError(std::string(key) + ": expected an object");
+    SizeMap sizes;
+    for (const auto& [path, size] : object.items()) sizes[path] = toInt64(size, key);
+    return sizes;
+}
+}  // namespace json
+
+void to_json(Json& j, const Snapshot& snapshot) {
+    j = Json{{"date", snapshot.date},
+             {"used", snapshot.used},
+             {"sizes", snapshot.sizes},
+             {"unreadable", snapshot.unreadable}};
+}
+
+void from_json(const Json& j, Snapshot& snapshot) {
+    snapshot.date = json::number(j, "date");
+    snapshot.used = json::int64(j, "used");
+    snapshot.sizes = json::sizeMap(j, "sizes");
+    const Json& unreadable = json::member(j, "unreadable");
+    if (!unreadable.is_array()) throw DecodeError("unreadable: expected a list");
+    snapshot.unreadable.clear();
+    for (const Json& path : unreadable) snapshot.unreadable.push_back(json::toString(path, "unreadable"));
+}
+
+}  // namespace corvalen

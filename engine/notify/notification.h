@@ -1,0 +1,34 @@
+// One user notification with its exact title and body, and the kinds there are. Plain value; any thread.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "support/raw_values.h"
+
+namespace corvalen {
+
+struct Notification {
+    // The policy produces the first three; `autopilot` is the message after a Zadiridur run.
+    enum class Kind { lowSpace, growth, reclaimable, autopilot };
+
+    Kind kind = Kind::lowSpace;
+    std::string title;
+    std::string body;
+
+    bool operator==(const Notification&) const = default;
+};
+
+template <>
+struct RawValues<Notification::Kind> {
+    static constexpr std::array<std::pair<Notification::Kind, std::string_view>, 4> table = {{
+        {Notification::Kind::lowSpace, "lowSpace"},
+        {Notification::Kind::growth, "growth"},
+        {Notification::Kind::reclaimable, "reclaimable"},
+        {Notification::Kind::autopilot, "autopilot"},
+    }};
+};
+
+}  // namespace corvalen

@@ -1,0 +1,93 @@
+#include "notify/notification_policy.h"
+
+#include <algorithm>
+#include <string>
+
+#include "notify/format.h"
+#include "support/paths.h"
+#include "support/saturating.h"
+
+namespace corvalen {
+
+namespace {
+
+constexpr int64_t kEarlyRepeatDrop = 5'368'709'120;  // 5 GiB
+constexpr double kSecondsPerDay = 86'400;
+
+// The last component, a trailing "/" ignored.
+std::string nameOf(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return std::string(lastComponent(path));
+}
+
+Notification lowSpace(const ScanFacts& facts) {
+    double total = static_cast<double>(std::max<int64_t>(facts.total, 1));
+    int64_t percent = clampedInt64((1.0 - static_cast<double>(facts.free) / total) * 100.0);
+    std::string body = "Your disk is " + std::to_string(percent) + "% full.";
+    if (facts.reclaimableSafe >= GB)
+        body += " You can safely free " + Format::bytes(facts.reclaimableSafe) + " right now.";
+    return {Notification::Kind::lowSpace, "Only " + Format::bytes(facts.free) + " free on your Mac", body};
+}
+
+Notification growth(const ScanFacts& facts, int64_t usedDelta) {
+    std::string grew = Format::bytes(usedDelta);
+    std::string body = "Used space grew by " + grew + " since the last scan.";
+    if (facts.topGrowth && facts.topGrowth->delta >= 1)
+        body += " Biggest change: " + nameOf(facts.topGrowth->path) + " (+" +
+                Format::bytes(facts.topGrowth->delta) + ").";
+    return {Notification::Kind::growth, "Your disk grew " + grew, body};
+}
+
+Notification reclaimable(const ScanFacts& facts) {
+    std::string body;
+    if (facts.topCategory)
+        body = "Mostly " + facts.topCategory->label + " (" + Format::bytes(facts.topCategory->size) + "). ";
+    body += "Caches and build output that rebuild themselves.";
+    return {Notification::Kind::reclaimable,
+            Format::bytes(facts.reclaimableSafe) + " of safe cleanup available", body};
+}
+
+}  // namespace
+
+NotificationPolicy::Decision NotificationPolicy::decide(const ScanFacts& facts,
+                                                        const NotificationState& state, double now) const {
+    const NotificationSettings& p = settings;
+    if (!p.enabled) return {std::nullopt, state};
+
+    const double cooldown = p.cooldownDays * kSecondsPerDay;
+    auto coolingDown = [&](Notification::Kind kind) {
+        auto sent = state.lastSent.find(std::string(rawValue(kind)));
+        if (sent == state.lastSent.end()) return false;
+        // A date in the future keeps the kind cooling down whatever the cooldown setting says.
+        return sent->second > now || now - sent->second < cooldown;
+    };
+
+    std::optional<Notification> notification;
+    const int64_t threshold =
+        std::max(p.lowSpaceBytes, clampedInt64(static_cast<double>(facts.total) * p.lowSpaceFraction));
+    if (facts.free < threshold && (!coolingDown(Notification::Kind::lowSpace) ||
+                                   facts.free < subtractingSaturated(state.lastFree, kEarlyRepeatDrop))) {
+        notification = lowSpace(facts);
+    } else if (facts.usedDelta && *facts.usedDelta >= p.growthBytes &&
+               !coolingDown(Notification::Kind::growth)) {
+        notification = growth(facts, *facts.usedDelta);
+    } else if (facts.reclaimableSafe >= p.reclaimableBytes &&
+               facts.reclaimableSafe >= addingSaturated(state.lastReclaimable, p.reclaimableStep) &&
+               !coolingDown(Notification::Kind::reclaimable)) {
+        notification = reclaimable(facts);
+    }
+
+    NotificationState next = state;
+    next.lastFree = facts.free;
+    if (!notification) {
+        next.lastReclaimable = std::min(state.lastReclaimable, facts.reclaimableSafe);
+        return {std::nullopt, next};
+    }
+    next.lastSent[std::string(rawValue(notification->kind))] = now;
+    next.lastReclaimable = notification->kind == Notification::Kind::reclaimable
+                               ? facts.reclaimableSafe
+                               : std::max(state.lastReclaimable, facts.reclaimableSafe);
+    return {notification, next};
+}
+
+}  // namespace corvalen

@@ -1,0 +1,22 @@
+// The volume figures every report carries and the Full Disk Access test. Neither fails: whatever the
+// system does not answer gets its fallback. Any thread.
+#pragma once
+
+#include <string>
+
+#include "model/report_rows.h"
+
+namespace corvalen {
+
+inline constexpr const char* kFallbackVolumeName = "Macintosh HD";
+
+// Capacity and free space of the file systems holding "/" and the home folder, the bytes in use on the
+// file systems the scan of `root` covers, the label of the root file system, and Full Disk Access.
+// `labelFolder` is injectable for tests.
+DiskInfo diskInfo(const std::string& home, const std::string& root,
+                  const std::string& labelFolder = "/dev/disk/by-label");
+
+// Linux has no such permission: granted when the home folder can be listed.
+bool hasFullDiskAccess(const std::string& home);
+
+}  // namespace corvalen

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "analysis/change_summary.h"
+#include "analysis/history_entry.h"
+#include "analysis/snapshot.h"
+#include "support/paths.h"
+
+using namespace corvalen;
+
+namespace {
+
+template <class T>
+T decode(const std::string& text) {
+    return json::parse(text).get<T>();
+}
+
+template <class T>
+T roundTrip(const T& value) {
+    return json::parse(json::dump(Json(value))).get<T>();
+}
+
+// Every required key, one at a time, is removed or given a wrong type: the decode fails.
+template <class T>
+void expectStrict(const Json& good, std::initializer_list<std::pair<const char*, Json>> wrongTypes) {
+    for (const auto& [key, value] : good.items()) {
+        Json missing = good;
+        missing.erase(key);
+        EXPECT_ANY_THROW(missing.get<T>()) << "without " << key;
+    }
+    for (const auto& [key, value] : wrongTypes) {
+        Json bad = good;
+        bad[key] = value;
+        EXPECT_ANY_THROW(bad.get<T>()) << key << " = " << value.dump();
+    }
+}
+
+}  // namespace
+
+TEST(SnapshotRecord, JsonForm) {
+    Snapshot snapshot{1'700'000'000.25, 123, {{"/", 500}, {"/Users", 400}}, {"/private/var/db"}};
+    Json j = snapshot;
+    EXPECT_EQ(j, Json::parse(R"({"date":1700000000.25,"used":123,"sizes":{"/":500,"/Users":400},
+                                 "unreadable":["/private/var/db"]})"));
+    EXPECT_EQ(roundTrip(snapshot), snapshot);
+    expectStrict<Snapshot>(j, {{"date", "x"},
+                               {"used", 1.5},
+                               {"sizes", Json::array()},
+                               {"sizes", {{"/", "big"}}},
+                               {"unreadable", "/x"},
+                               {"unreadable", {1}}});
+}
+
+TEST(ChangeRecord, JsonFormAndStatus) {
+    Change change{"/Users/ann/work", -5, 10, 5, Change::Status::shrank};
+    Json j = change;
+    EXPECT_EQ(
+        j, Json::parse(R"({"path":"/Users/ann/work","delta":-5,"before":10,"after":5,"status":"shrank"})"));
+    EXPECT_EQ(roundTrip(change), change);
+    for (auto status : allCases<Change::Status>()) {
+        change.status = status;
+        EXPECT_EQ(roundTrip(change), change);
+    }
+    EXPECT_EQ(rawValue(Change::Status::new_), "new");
+    expectStrict<Change>(j, {{"status", "New"}, {"status", "moved"}, {"delta", "1"}, {"path", 1}});
+
+    ChangeSummary summary{1'699'000'000.5, -7, {change}};
+    Json s = summary;
+    EXPECT_EQ(s["since"], 1'699'000'000.5);
+    EXPECT_EQ(roundTrip(summary), summary);
+    expectStrict<ChangeSummary>(s, {{"items", Json::object()}, {"usedDelta", 2.5}});
+}
+
+TEST(ChangeSummary, TopChangeAndTopGrowth) {
+    const int64_t G = GB;
+    ChangeSummary summary{0,
+                          0,
+                          {{"/a", -5 * G, 5 * G, 0, Change::Status::gone},
+                           {"/b", 3 * G, 0, 3 * G, Change::Status::new_},
+                           {"/c", 3 * G, 1, 3 * G + 1, Change::Status::grew}}};
+    EXPECT_EQ(summary.topChange()->path, "/a");
+    EXPECT_EQ(summary.topGrowth()->path, "/b");
+
+    ChangeSummary shrinking{0, 0, {{"/a", -1, 1, 0, Change::Status::shrank}}};
+    EXPECT_EQ(shrinking.topChange()->path, "/a");
+    EXPECT_FALSE(shrinking.topGrowth());
+    EXPECT_FALSE(ChangeSummary{}.topChange());
+}
+
+TEST(HistoryEntryRecord, JsonForm) {
+    HistoryEntry full{1'700'000'000.5, 100, 50, 30, 20, ScanTrigger::scheduled, "/Users/ann/x", -4};
+    Json j = full;
+    EXPECT_EQ(j, Json::parse(R"({"date":1700000000.5,"used":100,"free":50,"reclaimableSafe":30,
+                                 "reclaimableReview":20,"trigger":"scheduled","topChangePath":"/Users/ann/x",
+                                 "topChangeDelta":-4})"));
+    EXPECT_EQ(roundTrip(full), full);
+    EXPECT_EQ(full.id(), full.date);
+
+    HistoryEntry bare{1, 2, 3, 4, 5, std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(Json(bare),
+              Json::parse(R"({"date":1.0,"used":2,"free":3,"reclaimableSafe":4,"reclaimableReview":5})"));
+    EXPECT_EQ(decode<HistoryEntry>(R"({"date":1,"used":2,"free":3,"reclaimableSafe":4,"reclaimableReview":5,
+                                       "trigger":null,"topChangePath":null,"topChangeDelta":null})"),
+              bare);
+    EXPECT_EQ(roundTrip(bare), bare);
+
+    Json required = Json(bare);
+    expectStrict<HistoryEntry>(required, {{"free", "3"}, {"used", 1e30}});
+    for (auto [key, value] : std::initializer_list<std::pair<const char*, Json>>{
+             {"trigger", "weekly"}, {"trigger", 1}, {"topChangePath", 5}, {"topChangeDelta", "x"}}) {
+        Json bad = required;
+        bad[key] = value;
+        EXPECT_ANY_THROW(bad.get<HistoryEntry>()) << key;
+    }
+
+    // A whole history file decodes as a list, oldest first.
+    auto list = decode<std::vector<HistoryEntry>>(json::dump(Json(std::vector<HistoryEntry>{bare, full})));
+    EXPECT_EQ(list, (std::vector<HistoryEntry>{bare, full}));
+    EXPECT_EQ(fromRaw<ScanTrigger>("manual"), ScanTrigger::manual);
+    EXPECT_FALSE(fromRaw<ScanTrigger>("Manual"));
+}

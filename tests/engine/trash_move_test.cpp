@@ -1,0 +1,588 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "actions/system_trasher.h"
+#include "actions/trash_service.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/trash_home.h"
+#include "platform/syscalls.h"
+#include "support/error.h"
+#include "support/paths.h"
+#include "support/saturating.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using Origin = TrashService::Origin;
+
+namespace {
+
+constexpr double kNow = 1'765'612'345.678;
+const std::string kChangedWhileMoving = "Changed while moving — left in place. Rescan and try again.";
+
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+Identity identityOf(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+// Output of a command, run with the test's environment; nothing when it cannot be started.
+std::optional<std::string> commandOutput(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int status = pclose(pipe);
+    if (status != 0) return std::nullopt;
+    return output;
+}
+
+bool haveCommand(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Leaves the item where it is and says it is in the Trash: the identity check passes, nothing moves.
+class InPlaceTrasher : public Trasher {
+public:
+    std::optional<std::string> trash(const std::string& path) override { return path; }
+    void restore(const std::string&, const std::string&) override {}
+};
+
+// The system Trash, but the item named in `failing` is refused, or first replaced by another file (as if
+// someone swapped it between the guard and the move), or moved without saying where.
+class MisbehavingTrasher : public Trasher {
+public:
+    enum class Mode { throwing, swapping, silent, unreadableLocation };
+    MisbehavingTrasher(std::string trashFolder, std::string failing, Mode mode)
+        : system_(std::move(trashFolder)), failing_(std::move(failing)), mode_(mode) {}
+
+    std::optional<std::string> trash(const std::string& path) override {
+        if (path != failing_) return system_.trash(path);
+        switch (mode_) {
+            case Mode::throwing: throw PosixError(EPERM);
+            case Mode::swapping:
+                ::rename(path.c_str(), (path + ".original").c_str());
+                writeFile(path, "the replacement");
+                return system_.trash(path);
+            case Mode::silent: system_.trash(path); return std::nullopt;
+            case Mode::unreadableLocation: return path + ".nowhere";
+        }
+        return std::nullopt;
+    }
+    void restore(const std::string& from, const std::string& to) override {
+        restores.emplace_back(from, to);
+        system_.restore(from, to);
+    }
+
+    std::vector<std::pair<std::string, std::string>> restores;
+
+private:
+    SystemTrasher system_;
+    std::string failing_;
+    Mode mode_;
+};
+
+JournalEntry entryDated(double date, const std::string& name) {
+    return JournalEntry{"/h/" + name, "/t/" + name, 1, date, "b-" + name, 1, 2, std::nullopt};
+}
+
+}  // namespace
+
+TEST(SystemTrasher, RealMovesAreListedByAnIndependentTrashReader) {
+    TrashHome home;
+    const std::string odd = home / "work/a b é%#+.txt";
+    writeFile(odd, "first file");
+    writeFile(home / "work/folder/inside.txt", "inside");
+    auto service = home.service();
+    Identity before = identityOf(odd);
+
+    auto outcome = service.trash({{odd, 10}, {home / "work/folder", 20}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
+    ASSERT_EQ(outcome.moved.size(), 2u);
+    EXPECT_FALSE(exists(odd));
+    EXPECT_FALSE(exists(home / "work/folder"));
+    EXPECT_EQ(home.trashedNames(), (std::vector<std::string>{"a b é%#+.txt", "folder"}));
+    EXPECT_EQ(home.infoNames(), (std::vector<std::string>{"a b é%#+.txt.trashinfo", "folder.trashinfo"}));
+    EXPECT_EQ(readFile(home.trashFolder() + "/files/a b é%#+.txt"), "first file");
+    EXPECT_EQ(readFile(home.trashFolder() + "/files/folder/inside.txt"), "inside");
+
+    const JournalEntry& entry = outcome.moved[0];
+    EXPECT_EQ(entry.path, odd);
+    EXPECT_EQ(entry.trashedPath, home.trashFolder() + "/files/a b é%#+.txt");
+    EXPECT_EQ(entry.device, static_cast<int64_t>(before.device));
+    EXPECT_EQ(entry.inode, static_cast<uint64_t>(before.inode));
+    EXPECT_EQ(home.journal(), outcome.moved);
+    EXPECT_EQ(modeOf(home.trashFolder() + "/files"), 0700u);
+
+    std::string info = readFile(home.trashFolder() + "/info/a b é%#+.txt.trashinfo");
+    EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=")) << info;
+    EXPECT_NE(info.find("a%20b%20%C3%A9%25%23%2B.txt\n"), std::string::npos) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$")));
+
+    if (!haveCommand("trash-list")) GTEST_SKIP() << "trash-cli is not installed (scripts/packages.txt lists it)";
+    auto listed = commandOutput("trash-list 2>/dev/null");
+    ASSERT_TRUE(listed.has_value());
+    std::regex line("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.*)$");
+    std::set<std::string> originals;
+    size_t start = 0;
+    while (start < listed->size()) {
+        size_t end = listed->find('\n', start);
+        if (end == std::string::npos) end = listed->size();
+        std::smatch match;
+        std::string text = listed->substr(start, end - start);
+        if (std::regex_match(text, match, line)) originals.insert(match[1]);
+        start = end + 1;
+    }
+    EXPECT_TRUE(originals.contains(odd)) << *listed;
+    EXPECT_TRUE(originals.contains(home / "work/folder")) << *listed;
+}
+
+TEST(SystemTrasher, NameCollisionsGetFreeNames) {
+    TrashHome home;
+    for (auto folder : {"a", "b", "c"}) writeFile(home / (std::string(folder) + "/report.pdf"), folder);
+    writeFile(home / "d/.hidden", "h1");
+    writeFile(home / "e/.hidden", "h2");
+    // An item in files/ whose .trashinfo is missing still blocks its name.
+    writeFile(home.trashFolder() + "/files/data", "orphan");
+    writeFile(home / "f/data", "mine");
+    std::string longName(240, 'x');
+    longName += ".tar.gz";
+    writeFile(home / ("g/" + longName), "long");
+    writeFile(home / ("h/" + longName), "long again");
+
+    auto service = home.service();
+    auto outcome = service.trash({{home / "a/report.pdf", 1},
+                                  {home / "b/report.pdf", 1},
+                                  {home / "c/report.pdf", 1},
+                                  {home / "d/.hidden", 1},
+                                  {home / "e/.hidden", 1},
+                                  {home / "f/data", 1},
+                                  {home / ("g/" + longName), 1},
+                                  {home / ("h/" + longName), 1}},
+                                 Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
+    std::vector<std::string> names;
+    for (const auto& entry : outcome.moved) names.push_back(std::string(lastComponent(entry.trashedPath)));
+    ASSERT_EQ(names.size(), 8u);
+    EXPECT_EQ(names[0], "report.pdf");
+    EXPECT_EQ(names[1], "report_2.pdf");
+    EXPECT_EQ(names[2], "report_3.pdf");
+    EXPECT_EQ(names[3], ".hidden");
+    EXPECT_EQ(names[4], ".hidden_2");
+    EXPECT_EQ(names[5], "data_2");
+    EXPECT_LE(names[6].size() + 10, 255u);
+    EXPECT_TRUE(names[7].ends_with("_2.gz")) << names[7];
+    EXPECT_LE(names[7].size() + 10, 255u);
+    EXPECT_EQ(readFile(home.trashFolder() + "/files/report_2.pdf"), "b");
+    EXPECT_EQ(readFile(home.trashFolder() + "/files/data"), "orphan");
+    EXPECT_EQ(readFile(home.trashFolder() + "/files/data_2"), "mine");
+    // Every item has its own .trashinfo, and no claim of a taken name is left behind.
+    EXPECT_EQ(home.infoNames().size(), 8u);
+    EXPECT_FALSE(exists(home.trashFolder() + "/info/data.trashinfo"));
+    for (const auto& name : names) EXPECT_TRUE(exists(home.trashFolder() + "/info/" + name + ".trashinfo")) << name;
+}
+
+TEST(SystemTrasher, ItemOnAnotherFileSystemIsRefusedAndStays) {
+    TrashHome home;
+    std::string pattern = "/dev/shm/corvalen-test-XXXXXX";
+    if (!exists("/dev/shm") || !mkdtemp(pattern.data())) GTEST_SKIP() << "no /dev/shm to put a second Trash on";
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() { std::system(("rm -rf '" + path + "'").c_str()); }
+    } cleanup{pattern};
+    if (identityOf(pattern).device == identityOf(home.home()).device)
+        GTEST_SKIP() << "/dev/shm and the temporary folder are one file system";
+
+    writeFile(home / "big.iso", "data");
+    const std::string otherTrash = pattern + "/Trash";
+    auto trasher = std::make_shared<SystemTrasher>(otherTrash);
+    try {
+        trasher->trash(home / "big.iso");
+        FAIL() << "moved across file systems";
+    } catch (const PosixError& e) {
+        EXPECT_EQ(e.code(), EXDEV);
+    }
+    EXPECT_EQ(readFile(home / "big.iso"), "data");
+    EXPECT_EQ(folderEntries(otherTrash + "/info"), std::vector<std::string>{});
+    EXPECT_EQ(folderEntries(otherTrash + "/files"), std::vector<std::string>{});
+
+    TrashService service(home.home(), home.store(), trasher, nullptr, otherTrash);
+    auto outcome = service.trash({{home / "big.iso", 4}}, Origin::userChoice, std::nullopt, kNow);
+    EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+    EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "big.iso", systemErrorText(EXDEV)}}));
+    EXPECT_EQ(readFile(home / "big.iso"), "data");
+    EXPECT_FALSE(home.journalExists());
+}
+
+TEST(SystemTrasher, EachFailingStepOfAMoveLosesNothing) {
+    TrashHome home;
+    const std::string item = home / "work/item.txt";
+    writeFile(item, "precious");
+    SystemTrasher trasher(home.trashFolder());
+
+    enum Step { createInfo, writeInfo, closeInfo, renameItem };
+    for (Step step : {createInfo, writeInfo, closeInfo, renameItem}) {
+        static Step failing;
+        failing = step;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.openat = [](int folder, const char* path, int flags, mode_t mode) {
+            if (failing == createInfo && (flags & O_CREAT)) return errno = ENOSPC, -1;
+            return ::openat(folder, path, flags, mode);
+        };
+        calls.write = [](int fd, const void* b, size_t n) -> ssize_t {
+            if (failing == writeInfo) return errno = EIO, -1;
+            return ::write(fd, b, n);
+        };
+        calls.close = [](int fd) {
+            int result = ::close(fd);
+            return failing == closeInfo ? (errno = EIO, -1) : result;
+        };
+        calls.renameNoReplaceAt = [](int, const char*, int, const char*) { return errno = EACCES, -1; };
+        if (step != renameItem) calls.renameNoReplaceAt = platform::realSyscalls().renameNoReplaceAt;
+        platform::ScopedSyscalls scoped(calls);
+        EXPECT_THROW(trasher.trash(item), PosixError) << step;
+        EXPECT_EQ(readFile(item), "precious") << step;
+        EXPECT_EQ(home.infoNames(), std::vector<std::string>{}) << step;
+        EXPECT_EQ(home.trashedNames(), std::vector<std::string>{}) << step;
+    }
+
+    // A missing item leaves no claim on a name either.
+    EXPECT_THROW(trasher.trash(home / "work/absent"), PosixError);
+    EXPECT_EQ(home.infoNames(), std::vector<std::string>{});
+    EXPECT_THROW(trasher.trash("relative"), PosixError);
+    EXPECT_THROW(trasher.trash("/"), PosixError);
+
+    // The name taken between the claim and the rename: the next name is used.
+    {
+        static int renames;
+        renames = 0;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.renameNoReplaceAt = [](int a, const char* b, int c, const char* d) {
+            if (++renames == 1) return errno = EEXIST, -1;
+            return platform::realSyscalls().renameNoReplaceAt(a, b, c, d);
+        };
+        platform::ScopedSyscalls scoped(calls);
+        auto trashed = trasher.trash(item);
+        EXPECT_EQ(trashed, home.trashFolder() + "/files/item_2.txt");
+    }
+    EXPECT_EQ(home.infoNames(), std::vector<std::string>{"item_2.txt.trashinfo"});
+    EXPECT_FALSE(exists(item));
+}
+
+TEST(SystemTrasher, EachFailingStepOfARestoreLosesNothing) {
+    TrashHome home;
+    const std::string item = home / "work/item.txt";
+    writeFile(item, "precious");
+    SystemTrasher trasher(home.trashFolder());
+    std::string trashed = *trasher.trash(item);
+    const std::string info = home.trashFolder() + "/info/item.txt.trashinfo";
+
+    enum Step { openFolder, renameBack };
+    for (Step step : {openFolder, renameBack}) {
+        static Step failing;
+        failing = step;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.open = [](const char* path, int flags, mode_t mode) {
+            if (failing == openFolder) return errno = EMFILE, -1;
+            return ::open(path, flags, mode);
+        };
+        calls.renameNoReplaceAt = [](int a, const char* b, int c, const char* d) {
+            if (failing == renameBack) return errno = EIO, -1;
+            return platform::realSyscalls().renameNoReplaceAt(a, b, c, d);
+        };
+        platform::ScopedSyscalls scoped(calls);
+        EXPECT_THROW(trasher.restore(trashed, item), PosixError) << step;
+        EXPECT_EQ(readFile(trashed), "precious") << step;
+        EXPECT_TRUE(exists(info)) << step;
+        EXPECT_FALSE(exists(item)) << step;
+    }
+
+    // Something at the target: never replaced.
+    writeFile(item, "newer");
+    try {
+        trasher.restore(trashed, item);
+        FAIL();
+    } catch (const PosixError& e) {
+        EXPECT_EQ(e.code(), EEXIST);
+    }
+    EXPECT_EQ(readFile(item), "newer");
+    EXPECT_EQ(readFile(trashed), "precious");
+    ::unlink(item.c_str());
+
+    // The .trashinfo cannot be removed: the item is back all the same.
+    {
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.unlink = [](const char*) { return errno = EIO, -1; };
+        platform::ScopedSyscalls scoped(calls);
+        EXPECT_NO_THROW(trasher.restore(trashed, item));
+    }
+    EXPECT_EQ(readFile(item), "precious");
+    EXPECT_FALSE(exists(trashed));
+}
+
+TEST(SystemTrasher, RestoreRefusesAFolderThatChangedUnderIt) {
+    TrashHome home;
+    SystemTrasher trasher(home.trashFolder());
+    writeFile(home / "a/b/item", "precious");
+    makeDirs(home / "elsewhere/b");
+    std::string trashed = *trasher.trash(home / "a/b/item");
+
+    // The folder itself became a link: not followed.
+    ASSERT_EQ(::rename((home / "a/b").c_str(), (home / "a/b.moved").c_str()), 0);
+    ASSERT_EQ(symlink((home / "elsewhere/b").c_str(), (home / "a/b").c_str()), 0);
+    EXPECT_THROW(trasher.restore(trashed, home / "a/b/item"), PosixError);
+    ::unlink((home / "a/b").c_str());
+    ASSERT_EQ(::rename((home / "a/b.moved").c_str(), (home / "a/b").c_str()), 0);
+
+    // A folder above it became a link, swapped in just before the folder is opened: the opened folder is
+    // somewhere else, and nothing goes there.
+    static std::string swapFrom, swapTo;
+    swapFrom = home / "a";
+    swapTo = home / "elsewhere";
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        ::rename(swapFrom.c_str(), (swapFrom + ".moved").c_str());
+        ::symlink(swapTo.c_str(), swapFrom.c_str());
+        return ::open(path, flags, mode);
+    };
+    {
+        platform::ScopedSyscalls scoped(calls);
+        try {
+            trasher.restore(trashed, home / "a/b/item");
+            FAIL();
+        } catch (const PosixError& e) {
+            EXPECT_EQ(e.code(), ENOTDIR);
+        }
+    }
+    EXPECT_EQ(folderEntries(home / "elsewhere/b"), std::vector<std::string>{});
+    EXPECT_EQ(readFile(trashed), "precious");
+}
+
+TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
+    TrashHome home;
+    for (auto name : {"a", "b", "c"}) writeFile(home / (std::string("work/") + name), name);
+    auto items = std::vector<std::pair<std::string, int64_t>>{{home / "work/a", 1}, {home / "work/b", 2},
+                                                              {home / "work/c", 3}};
+
+    // A move that throws: the others still move and are recorded.
+    {
+        auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
+                                                            MisbehavingTrasher::Mode::throwing);
+        auto outcome = home.service(trasher).trash(items, Origin::userChoice, std::nullopt, kNow);
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", systemErrorText(EPERM)}}));
+        ASSERT_EQ(outcome.moved.size(), 2u);
+        EXPECT_EQ(outcome.moved[0].path, home / "work/a");
+        EXPECT_EQ(outcome.moved[1].path, home / "work/c");
+        EXPECT_EQ(outcome.freedBytes(), 4);
+        EXPECT_EQ(readFile(home / "work/b"), "b");
+        EXPECT_EQ(home.journal(), outcome.moved);
+    }
+
+    // A different item reached the Trash: it is put back, and nothing is journaled.
+    home.store().remove(Store::File::journal);
+    {
+        auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
+                                                            MisbehavingTrasher::Mode::swapping);
+        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, "AI agent", kNow);
+        EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
+        ASSERT_EQ(trasher->restores.size(), 1u);
+        EXPECT_EQ(trasher->restores[0].second, home / "work/b");
+        EXPECT_EQ(readFile(home / "work/b"), "the replacement");
+        EXPECT_EQ(readFile(home / "work/b.original"), "b");
+        EXPECT_FALSE(exists(trasher->restores[0].first));
+        EXPECT_FALSE(home.journalExists());
+        EXPECT_EQ(outcome.journalError, std::nullopt);
+    }
+
+    // A location that cannot be examined: the restore attempt fails quietly, the item was never moved.
+    {
+        auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
+                                                            MisbehavingTrasher::Mode::unreadableLocation);
+        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kNow);
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
+        EXPECT_EQ(trasher->restores.size(), 1u);
+        EXPECT_EQ(readFile(home / "work/b"), "the replacement");
+        EXPECT_FALSE(home.journalExists());
+    }
+
+    // Moved without a location: in the Trash, but not journaled.
+    {
+        auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
+                                                            MisbehavingTrasher::Mode::silent);
+        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kNow);
+        EXPECT_EQ(outcome.failed,
+                  (std::vector<TrashFailure>{
+                      {home / "work/b", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"}}));
+        EXPECT_FALSE(exists(home / "work/b"));
+        EXPECT_FALSE(home.journalExists());
+    }
+}
+
+TEST(TrashService, OutcomesAndBatchIds) {
+    TrashHome home;
+    auto service = home.service(std::make_shared<InPlaceTrasher>());
+
+    auto empty = service.trash(std::vector<TrashService::Item>{}, std::nullopt, kNow);
+    EXPECT_TRUE(std::regex_match(empty.batch, std::regex("b1765612345678-[0-9a-z]{1,7}"))) << empty.batch;
+    EXPECT_TRUE(empty.moved.empty() && empty.failed.empty() && !empty.journalError);
+    EXPECT_FALSE(home.journalExists());
+
+    auto refused = service.trash({{"/etc/passwd", 1}, {home / "absent", 1}}, Origin::userChoice, "x", kNow);
+    EXPECT_EQ(refused.failed.size(), 2u);
+    EXPECT_EQ(refused.failed[1].reason, "No longer exists");
+    EXPECT_FALSE(home.journalExists());
+
+    writeFile(home / "one", "1");
+    writeFile(home / "two", "2");
+    makeDirs(home / "three");
+    auto outcome = service.trash({{home / "one", -5, Origin::userChoice},
+                                  {home / "two", kInt64Max, Origin::userChoice},
+                                  {home / "three/", 7, Origin::userChoice}},
+                                 "Zadiridur", kNow);
+    ASSERT_EQ(outcome.moved.size(), 3u);
+    EXPECT_EQ(outcome.moved[0].size, 0);
+    EXPECT_EQ(outcome.freedBytes(), kInt64Max);
+    // The guard judges a path without its trailing slash; that is the path moved and recorded.
+    EXPECT_EQ(outcome.moved[2].path, home / "three");
+    for (const auto& entry : outcome.moved) {
+        EXPECT_EQ(entry.batch, outcome.batch);
+        EXPECT_EQ(entry.date, kNow);
+        EXPECT_EQ(entry.label, "Zadiridur");
+        EXPECT_TRUE(entry.device && entry.inode);
+    }
+    EXPECT_EQ(home.journal(), outcome.moved);
+
+    std::set<std::string> ids;
+    for (int i = 0; i < 20; ++i) ids.insert(TrashService::makeBatchID(kNow));
+    EXPECT_GE(ids.size(), 19u);
+    EXPECT_TRUE(TrashService::makeBatchID(0.0009).starts_with("b0-"));
+    EXPECT_TRUE(TrashService::makeBatchID(1.9999).starts_with("b1999-"));
+}
+
+TEST(TrashJournal, EntriesRoundTripAndOldOnesLoad) {
+    JournalEntry full{"/h/a", "/t/a", 5, 1.5, "b1-x", -1, 18446744073709551615ull, "AI agent"};
+    EXPECT_EQ(Json(full).get<JournalEntry>(), full);
+    JournalEntry bare{"/h/a", "/t/a", 5, 1.5, "b1-x", std::nullopt, std::nullopt, std::nullopt};
+    Json j = Json(bare);
+    EXPECT_FALSE(j.contains("device") || j.contains("inode") || j.contains("label"));
+    EXPECT_EQ(json::parse(R"({"path":"/a","trashedPath":"/t","size":1,"date":2,"batch":"b","inode":null})")
+                  .get<JournalEntry>()
+                  .inode,
+              std::nullopt);
+    for (const char* bad : {R"({"trashedPath":"/t","size":1,"date":2,"batch":"b"})",
+                            R"({"path":"/a","trashedPath":"/t","size":"1","date":2,"batch":"b"})",
+                            R"({"path":"/a","trashedPath":"/t","size":1,"date":2,"batch":"b","inode":-1})"}) {
+        EXPECT_THROW(json::parse(bad).get<JournalEntry>(), DecodeError) << bad;
+    }
+}
+
+TEST(TrashJournal, AgeAndCountLimits) {
+    const double year = 31'536'000;
+    auto kept = TrashService::pruned({entryDated(kNow - year - 1, "old"), entryDated(kNow - year, "edge"),
+                                      entryDated(kNow, "new")},
+                                     kNow);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].batch, "b-edge");
+
+    // 4,998 recent entries and a batch of 5: the three oldest go.
+    TrashHome home;
+    std::vector<JournalEntry> recent;
+    recent.push_back(entryDated(kNow - year - 1, "expired"));
+    for (int i = 0; i < 4998; ++i) recent.push_back(entryDated(kNow - 100 + i * 0.01, std::to_string(i)));
+    home.store().save(recent, Store::File::journal);
+    std::vector<std::pair<std::string, int64_t>> items;
+    for (int i = 0; i < 5; ++i) {
+        writeFile(home / ("f" + std::to_string(i)), "x");
+        items.emplace_back(home / ("f" + std::to_string(i)), 1);
+    }
+    auto outcome =
+        home.service(std::make_shared<InPlaceTrasher>()).trash(items, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 5u);
+    auto journal = home.journal();
+    ASSERT_EQ(journal.size(), 5000u);
+    EXPECT_EQ(journal.front().batch, "b-3");
+    EXPECT_EQ(journal[4994].batch, "b-4997");
+    EXPECT_EQ(journal.back(), outcome.moved.back());
+}
+
+TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
+    {
+        TrashHome home;
+        writeFile(home / "junk", "x");
+        makeDirs(home / "elsewhere");
+        std::string data = home.store().directory();
+        std::system(("rm -rf '" + data + "'").c_str());
+        ASSERT_EQ(symlink((home / "elsewhere").c_str(), data.c_str()), 0);
+        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kNow);
+        ASSERT_EQ(outcome.moved.size(), 1u);
+        EXPECT_FALSE(exists(home / "junk"));
+        EXPECT_EQ(outcome.journalError,
+                  "Moved, but couldn't record it for Undo (You don't have permission to save the file.). Use "
+                  "Finder's Put Back if needed.");
+        EXPECT_EQ(folderEntries(home / "elsewhere"), std::vector<std::string>{});
+    }
+    {
+        TrashHome home;
+        writeFile(home / "junk", "x");
+        writeFile(home.store().url(Store::File::journal), "[{not json");
+        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kNow);
+        EXPECT_EQ(outcome.journalError, std::nullopt);
+        EXPECT_EQ(home.journal(), outcome.moved);
+        bool setAside = false;
+        for (const auto& name : folderEntries(home.store().directory()))
+            setAside |= name.starts_with("trash-journal.json.corrupt-");
+        EXPECT_TRUE(setAside);
+    }
+}
+
+TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
+    TrashHome home;
+    constexpr int kPerProcess = 20;
+    for (auto who : {"one", "two"})
+        for (int i = 0; i < kPerProcess; ++i) writeFile(home / (std::string(who) + "/f" + std::to_string(i)), who);
+    auto mover = [&](const std::string& who) {
+        return runInChild([&] {
+            auto service = home.service();
+            for (int i = 0; i < kPerProcess; ++i) {
+                auto outcome = service.trash({{home / (who + "/f" + std::to_string(i)), 1}}, Origin::userChoice,
+                                             std::nullopt, kNow + i);
+                if (outcome.moved.size() != 1 || outcome.journalError) return 1;
+            }
+            return 0;
+        });
+    };
+    int first = -1, second = -1;
+    std::thread a([&] { first = mover("one"); });
+    std::thread b([&] { second = mover("two"); });
+    a.join();
+    b.join();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+
+    auto journal = home.journal();
+    EXPECT_EQ(journal.size(), 2u * kPerProcess);
+    std::set<std::string> trashed;
+    for (const auto& entry : journal) {
+        trashed.insert(entry.trashedPath);
+        EXPECT_TRUE(exists(entry.trashedPath)) << entry.trashedPath;
+    }
+    EXPECT_EQ(trashed.size(), 2u * kPerProcess);
+    EXPECT_EQ(home.trashedNames().size(), 2u * kPerProcess);
+    EXPECT_EQ(home.infoNames().size(), 2u * kPerProcess);
+}

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "actions/system_trasher.h"
+#include "actions/trash_service.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/trash_home.h"
+#include "platform/syscalls.h"
+#include "support/saturating.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using Origin = TrashService::Origin;
+
+namespace {
+
+constexpr double kNow = 1'765'612'345.5;
+constexpr double kDay = 86'400;
+const std::string kFolderChanged = "Original folder moved or was replaced";
+const std::string kNotAllowed = "Original location isn't allowed";
+
+std::string everyByte() {
+    std::string bytes;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+JournalEntry entry(const std::string& batch, double date, int64_t size, std::optional<std::string> label = {}) {
+    return JournalEntry{"/h/" + batch, "/t/" + batch, size, date, batch, 1, 2, std::move(label)};
+}
+
+std::vector<std::string> batchIds(const std::vector<TrashBatch>& batches) {
+    std::vector<std::string> ids;
+    for (const auto& batch : batches) ids.push_back(batch.id);
+    return ids;
+}
+
+}  // namespace
+
+TEST(TrashUndo, RestoresByteForByteAndForgetsTheBatch) {
+    TrashHome home;
+    writeFile(home / "work/blob.bin", everyByte());
+    writeFile(home / "work/tree/a/b.txt", "deep");
+    writeFile(home / "work/other.txt", "other batch");
+    auto service = home.service();
+    auto first =
+        service.trash({{home / "work/blob.bin", 768}, {home / "work/tree", 4}}, Origin::userChoice, std::nullopt, kNow);
+    auto second = service.trash({{home / "work/other.txt", 11}}, Origin::userChoice, "AI agent", kNow + 1);
+    ASSERT_EQ(first.moved.size(), 2u);
+    ASSERT_EQ(second.moved.size(), 1u);
+
+    auto result = service.undo(first.batch);
+    EXPECT_EQ(result.restored, (std::vector<std::string>{home / "work/blob.bin", home / "work/tree"}));
+    EXPECT_EQ(result.failed, std::vector<std::string>{});
+    EXPECT_EQ(readFile(home / "work/blob.bin"), everyByte());
+    EXPECT_EQ(readFile(home / "work/tree/a/b.txt"), "deep");
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"other.txt"});
+    EXPECT_EQ(home.infoNames(), std::vector<std::string>{"other.txt.trashinfo"});
+    EXPECT_EQ(home.journal(), second.moved);
+
+    // Nothing of that batch is left; an unknown id changes nothing either.
+    EXPECT_EQ(service.undo(first.batch), TrashService::UndoResult{});
+    EXPECT_EQ(service.undo("b0-unknown"), TrashService::UndoResult{});
+    EXPECT_EQ(home.journal(), second.moved);
+}
+
+TEST(TrashUndo, EmptiedTrashDropsTheEntry) {
+    TrashHome home;
+    writeFile(home / "work/gone.txt", "x");
+    writeFile(home / "work/kept.txt", "y");
+    auto service = home.service();
+    auto outcome =
+        service.trash({{home / "work/gone.txt", 1}, {home / "work/kept.txt", 1}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 2u);
+    ASSERT_EQ(::unlink(outcome.moved[0].trashedPath.c_str()), 0);
+    EXPECT_EQ(service.restoreRefusal(outcome.moved[0]), "No longer in the Trash");
+
+    auto result = service.undo(outcome.batch);
+    EXPECT_EQ(result.failed, std::vector<std::string>{home / "work/gone.txt"});
+    EXPECT_EQ(result.restored, std::vector<std::string>{home / "work/kept.txt"});
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+    EXPECT_EQ(service.undo(outcome.batch), TrashService::UndoResult{});
+}
+
+TEST(TrashUndo, OccupiedPlaceIsNeverOverwrittenAndTheEntryWaits) {
+    TrashHome home;
+    writeFile(home / "work/report.txt", "old report");
+    auto service = home.service();
+    auto outcome = service.trash({{home / "work/report.txt", 10}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 1u);
+
+    writeFile(home / "work/report.txt", "new report");
+    EXPECT_EQ(service.restoreRefusal(outcome.moved[0]), "Something already exists at the original location");
+    auto blocked = service.undo(outcome.batch);
+    EXPECT_EQ(blocked.failed, std::vector<std::string>{home / "work/report.txt"});
+    EXPECT_EQ(readFile(home / "work/report.txt"), "new report");
+    EXPECT_EQ(home.journal(), outcome.moved);
+
+    // A link at the place counts by what it points to; a dangling one still is never replaced.
+    ::unlink((home / "work/report.txt").c_str());
+    ASSERT_EQ(symlink("/nonexistent-target", (home / "work/report.txt").c_str()), 0);
+    EXPECT_EQ(service.undo(outcome.batch).failed, std::vector<std::string>{home / "work/report.txt"});
+    EXPECT_EQ(home.journal(), outcome.moved);
+
+    ::unlink((home / "work/report.txt").c_str());
+    auto later = service.undo(outcome.batch);
+    EXPECT_EQ(later.restored, std::vector<std::string>{home / "work/report.txt"});
+    EXPECT_EQ(readFile(home / "work/report.txt"), "old report");
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+}
+
+TEST(TrashUndo, ReplacedParentFolderIsRefused) {
+    TrashHome home;
+    writeFile(home / "a/b/item", "precious");
+    makeDirs(home / "elsewhere/b");
+    auto service = home.service();
+    auto outcome = service.trash({{home / "a/b/item", 8}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 1u);
+
+    ASSERT_EQ(::rename((home / "a/b").c_str(), (home / "a/b.moved").c_str()), 0);
+    ASSERT_EQ(symlink((home / "elsewhere/b").c_str(), (home / "a/b").c_str()), 0);
+    EXPECT_EQ(service.restoreRefusal(outcome.moved[0]), kFolderChanged);
+    EXPECT_EQ(service.undo(outcome.batch).failed, std::vector<std::string>{home / "a/b/item"});
+    EXPECT_EQ(folderEntries(home / "elsewhere/b"), std::vector<std::string>{});
+    EXPECT_EQ(home.journal(), outcome.moved);
+
+    // The folder is gone altogether: still waiting.
+    ::unlink((home / "a/b").c_str());
+    EXPECT_EQ(service.restoreRefusal(outcome.moved[0]), kFolderChanged);
+
+    ASSERT_EQ(::rename((home / "a/b.moved").c_str(), (home / "a/b").c_str()), 0);
+    EXPECT_EQ(service.undo(outcome.batch).restored, std::vector<std::string>{home / "a/b/item"});
+    EXPECT_EQ(readFile(home / "a/b/item"), "precious");
+}
+
+TEST(TrashUndo, RestoreRefusalRules) {
+    TrashHome home;
+    writeFile(home / "work/item", "x");
+    writeFile(home / "Library/Preferences/com.vendor.app.plist", "p");
+    writeFile(home / "Library/Preferences/notes.txt", "n");
+    auto service = home.service();
+    auto outcome = service.trash({{home / "work/item", 1}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 1u);
+    const JournalEntry moved = outcome.moved[0];
+    EXPECT_EQ(service.restoreRefusal(moved), std::nullopt);
+
+    writeFile(home.trashFolder() + "/files/sub/deeper", "d");
+    makeDirs(home / "links");
+    ASSERT_EQ(symlink(home.trashFolder().c_str(), (home / "links/Trash").c_str()), 0);
+
+    auto with = [&](std::string path, std::string trashed) {
+        JournalEntry e = moved;
+        e.path = std::move(path);
+        e.trashedPath = std::move(trashed);
+        return e;
+    };
+    const std::string files = home.trashFolder() + "/files/";
+    JournalEntry noIdentity = moved;
+    noIdentity.inode.reset();
+    JournalEntry otherInode = moved;
+    *otherInode.inode += 1;
+    JournalEntry otherDevice = moved;
+    *otherDevice.device += 1;
+
+    struct Case {
+        JournalEntry entry;
+        std::optional<std::string> expected;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {with(moved.path, home / "work/elsewhere"), "Not in your Trash", "outside the Trash"},
+        {with(moved.path, files + "sub/deeper"), "Not in your Trash", "not directly in files/"},
+        {with(moved.path, home / "links/Trash/files/item"), "Not in your Trash", "through a link"},
+        {with(moved.path, files), "Not in your Trash", "the folder itself"},
+        {with(moved.path, files + ".."), "Not in your Trash", "dot-dot"},
+        {with(moved.path, home.trashFolder() + "/info/item.trashinfo"), "Not in your Trash", "info/"},
+        {with(moved.path, files + "absent"), "No longer in the Trash", "emptied"},
+        {noIdentity, "A different item has that name in the Trash", "older entry without inode"},
+        {otherInode, "A different item has that name in the Trash", "another inode"},
+        {otherDevice, "A different item has that name in the Trash", "another device"},
+        {with("/nonexistent-corvalen/item", moved.trashedPath), kNotAllowed, "outside home"},
+        {with(home / "Documents", moved.trashedPath), kNotAllowed, "protected"},
+        {with(home / "work/../item", moved.trashedPath), kNotAllowed, "dot-dot"},
+        {with(home / ".ssh/id_rsa", moved.trashedPath), kNotAllowed, "personal data"},
+        {with(home / ".mozilla/profile", moved.trashedPath), kNotAllowed, "Linux personal data"},
+        {with(home / "Library/Preferences/other.txt", moved.trashedPath), kNotAllowed, "a preference folder item"},
+        {with(home / "Library/Preferences/com.vendor.old.plist", moved.trashedPath), std::nullopt, "own plist"},
+        {with(home / "missing/item", moved.trashedPath), kFolderChanged, "folder gone"},
+        {with(home / "work//item", moved.trashedPath), kNotAllowed, "double slash"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(service.restoreRefusal(c.entry), c.expected) << c.what;
+
+    // An app bundle may go back to a system Applications folder (the home rule does not bind it); here no
+    // such folder exists, so it is its folder that is missing.
+    struct stat st {};
+    if (::stat("/Applications", &st) != 0) {
+        EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app", moved.trashedPath)), kFolderChanged);
+    }
+    EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app/Contents", moved.trashedPath)), kNotAllowed);
+}
+
+TEST(TrashUndo, AppsAndLeftoversGoBack) {
+    TrashHome home;
+    writeFile(home / "Applications/Tool.app/Contents/Info.plist",
+              "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
+              "<string>com.vendor.tool</string></dict></plist>");
+    writeFile(home / "Library/Preferences/com.vendor.tool.plist", "prefs");
+    auto service = home.service();
+    auto outcome = service.trash({{home / "Applications/Tool.app", 100, Origin::application},
+                                  {home / "Library/Preferences/com.vendor.tool.plist", 5, Origin::appLeftover}},
+                                 std::nullopt, kNow);
+    ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
+    auto result = service.undo(outcome.batch);
+    EXPECT_EQ(result.restored.size(), 2u);
+    EXPECT_EQ(readFile(home / "Library/Preferences/com.vendor.tool.plist"), "prefs");
+    EXPECT_TRUE(exists(home / "Applications/Tool.app/Contents/Info.plist"));
+}
+
+TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
+    TrashHome home;
+    writeFile(home / "work/a", "a");
+    writeFile(home / "work/b", "b");
+    auto service = home.service();
+    auto outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 2u);
+
+    // The final write fails: the restores stay done and are reported; the journal still lists them.
+    {
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.rename = [](const char*, const char*) { return errno = EIO, -1; };
+        platform::ScopedSyscalls scoped(calls);
+        auto result = service.undo(outcome.batch);
+        EXPECT_EQ(result.restored, (std::vector<std::string>{home / "work/a", home / "work/b"}));
+    }
+    EXPECT_EQ(readFile(home / "work/a"), "a");
+    EXPECT_EQ(home.journal(), outcome.moved);
+    // A later Undo finds them gone from the Trash and forgets them.
+    auto later = service.undo(outcome.batch);
+    EXPECT_EQ(later.failed, (std::vector<std::string>{home / "work/a", home / "work/b"}));
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+    EXPECT_EQ(readFile(home / "work/a"), "a");
+
+    // An untrusted data folder: nothing is restored.
+    auto again = service.trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(again.moved.size(), 1u);
+    std::string data = home.store().directory();
+    ASSERT_EQ(::rename(data.c_str(), (data + ".real").c_str()), 0);
+    ASSERT_EQ(symlink((data + ".real").c_str(), data.c_str()), 0);
+    EXPECT_EQ(service.undo(again.batch), TrashService::UndoResult{});
+    EXPECT_FALSE(exists(home / "work/a"));
+    EXPECT_EQ(service.batches(3650, kNow), std::vector<TrashBatch>{});
+}
+
+TEST(TrashBatches, WindowGroupingAndOrder) {
+    TrashHome home;
+    auto service = home.service();
+    EXPECT_EQ(service.batches(30, kNow), std::vector<TrashBatch>{});
+
+    std::vector<JournalEntry> journal = {
+        entry("b40", kNow - 40 * kDay, 1),
+        entry("b10", kNow - 10 * kDay, 2, "Zadiridur"),
+        entry("edge", kNow - 30 * kDay, 3),
+        entry("early", kNow - 30 * kDay - 1, 4),
+        entry("b1", kNow - 1 * kDay, kInt64Max, "AI agent"),
+        entry("b10", kNow - 10 * kDay, 5, "Zadiridur"),
+        entry("b1", kNow - 1 * kDay, 1, "AI agent"),
+    };
+    journal[5].path = "/h/b10-second";
+    home.store().save(journal, Store::File::journal);
+
+    auto month = service.batches(30, kNow);
+    EXPECT_EQ(batchIds(month), (std::vector<std::string>{"b1", "b10", "edge"}));
+    ASSERT_EQ(month.size(), 3u);
+    EXPECT_EQ(month[0].size, kInt64Max);
+    EXPECT_EQ(month[0].label(), "AI agent");
+    EXPECT_EQ(month[1].entries.size(), 2u);
+    EXPECT_EQ(month[1].entries[1].path, "/h/b10-second");
+    EXPECT_EQ(month[1].size, 7);
+    EXPECT_EQ(month[1].date, kNow - 10 * kDay);
+    EXPECT_EQ(month[1].label(), "Zadiridur");
+    EXPECT_EQ(month[2].label(), std::nullopt);
+    EXPECT_EQ(batchIds(service.batches(3650, kNow)), (std::vector<std::string>{"b1", "b10", "edge", "early", "b40"}));
+    EXPECT_EQ(batchIds(service.batches(0, kNow)), std::vector<std::string>{});
+    EXPECT_EQ(TrashBatch{}.label(), std::nullopt);
+
+    // An undecodable journal lists nothing.
+    writeFile(home.store().url(Store::File::journal), "{");
+    EXPECT_EQ(service.batches(3650, kNow), std::vector<TrashBatch>{});
+}
