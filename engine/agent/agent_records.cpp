@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "analysis/cleanup_summary.h"
+#include "analysis/disk_health.h"
 #include "support/saturating.h"
 
 namespace corvalen::AgentRecords {
@@ -200,5 +202,44 @@ Json refusalJSON(std::string_view path, std::string_view reason) {
 }
 
 Json pathSizeJSON(std::string_view path, int64_t size) { return {{"path", std::string(path)}, {"size", size}}; }
+
+Json growingFolderJSON(const FolderTrend& trend) {
+    return {{"path", trend.path}, {"grew", trend.delta}, {"per_week", clampedInt64(trend.perWeek)}};
+}
+
+Json historyEntryJSON(const HistoryEntry& entry) {
+    return {{"date", agentDate(entry.date)},
+            {"used", entry.used},
+            {"free", entry.free},
+            {"safe_to_clean", entry.reclaimableSafe}};
+}
+
+Json diskJSON(const DiskInfo& disk) {
+    const auto health = diskHealth(disk);
+    return {
+        {"total", disk.total},
+        {"used", disk.used()},
+        {"free", disk.free},
+        {"purgeable", disk.purgeable()},
+        {"percent_used", percentUsed(disk)},
+        {"health", health ? std::string(rawValue(*health)) : std::string("unknown")},
+    };
+}
+
+Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now) {
+    const CleanupSummary summary(report.items, keep);
+    Json areas = Json::array();
+    for (size_t i = 0; i < report.buckets.size() && i < 6; ++i)
+        areas.push_back({{"area", report.buckets[i].label}, {"size", report.buckets[i].size}});
+    return {
+        {"scanned_at", agentDate(report.date)},
+        {"scan_age_hours", clampedInt64((now - report.date) / 3600.0)},
+        {"disk", diskJSON(report.disk)},
+        {"safe_to_clean_bytes", summary.safe},
+        {"worth_reviewing_bytes", summary.review},
+        {"full_disk_access", report.disk.fullDiskAccess},
+        {"biggest_areas", std::move(areas)},
+    };
+}
 
 }  // namespace corvalen::AgentRecords

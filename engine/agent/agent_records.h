@@ -7,8 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include <set>
+
+#include "analysis/folder_trend.h"
+#include "analysis/history_entry.h"
 #include "model/disk_node.h"
 #include "model/report_rows.h"
+#include "pipeline/scan_report.h"
 #include "rules/cleanup_item.h"
 #include "support/json_coding.h"
 
@@ -43,5 +48,20 @@ Json refusalJSON(std::string_view path, std::string_view reason);
 
 // The path-and-size object of a candidate for the Trash (also the moved-item object of a journal entry).
 Json pathSizeJSON(std::string_view path, int64_t size);
+
+// The growing-folder object: path, grew (the trend's delta) and per_week (cut toward zero).
+Json growingFolderJSON(const FolderTrend& trend);
+
+// The history-entry object: date, used, free and safe_to_clean.
+Json historyEntryJSON(const HistoryEntry& entry);
+
+// The disk object of the disk status: total, used, free, purgeable, percent_used and health ("healthy",
+// "getting-full", "critical", or "unknown" when the total is below 1). Saturates on damaged figures.
+Json diskJSON(const DiskInfo& disk);
+
+// The disk-status object of a report: scanned_at, scan_age_hours (at `now`), disk, safe_to_clean_bytes and
+// worth_reviewing_bytes (the suggestions with the kept paths hidden), full_disk_access and the first six
+// buckets as biggest_areas.
+Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now);
 
 }  // namespace corvalen::AgentRecords

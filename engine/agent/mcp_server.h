@@ -6,13 +6,17 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "agent/mcp_tool.h"
+#include "actions/trash_service.h"
+#include "actions/trasher.h"
 #include "agent/preview_tokens.h"
+#include "agent/report_cache.h"
 #include "storage/store.h"
 #include "support/error.h"
 #include "support/json_coding.h"
@@ -34,10 +38,15 @@ public:
     static constexpr std::string_view serverTitle = "Corvalen";
     static const std::string_view instructions;
 
-    // What tests replace; the defaults are the real clock.
+    // What tests replace; the defaults are the real clock and the system's Trash.
     struct Options {
-        std::function<double()> now;  // seconds since 1970
+        std::function<double()> now;                        // seconds since 1970
+        std::function<std::shared_ptr<Trasher>()> trasher;  // made anew for every moving tool call
     };
+
+    static constexpr std::string_view trashLabel = "AI agent";
+    static constexpr double previewLifetime = 600;
+    static constexpr size_t maxPathsPerCall = 200;
 
     // Draws a fresh preview key (throws corvalen::Error only when the system has no random source).
     MCPServer(Store store, std::string home, std::string version, Options options = {});
@@ -83,6 +92,10 @@ public:
     bool previewTokenIsValid(std::string_view token, const std::vector<std::string>& paths, double now,
                              const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
 
+    // The saved report of this user, through the last-scan cache. Throws ToolError with "No scan yet. ..."
+    // or "The saved scan belongs to another home folder. ...".
+    std::shared_ptr<const ScanReport> report();
+
     const Store& store() const { return store_; }
     const std::string& home() const { return home_; }
     const std::string& version() const { return version_; }
@@ -99,10 +112,22 @@ private:
     Json initializeResult(const Json& params) const;
     double now() const;
 
+    Json diskStatus(const Json& arguments);
+    Json listCleanupSuggestions(const Json& arguments);
+    Json biggestFolders(const Json& arguments);
+    Json largeFiles(const Json& arguments);
+    Json diskHistory(const Json& arguments);
+    Json moveToTrash(const Json& arguments);
+    Json undoTrash(const Json& arguments);
+
+    Json status(const ScanReport& report) const;
+    TrashService trashService() const;
+
     Store store_;
     std::string home_;
     std::string version_;
     PreviewTokens previewKey_;
+    ReportCache cache_;
     Options options_;
 };
 

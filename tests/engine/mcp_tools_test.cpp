@@ -1,0 +1,473 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "agent/agent_records.h"
+#include "agent/mcp_server.h"
+#include "analysis/folder_sample.h"
+#include "analysis/history_entry.h"
+#include "fixtures/agent_home.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/trash_home.h"
+#include "support/paths.h"
+#include "support/saturating.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+constexpr int64_t kMB = 1'000'000;
+
+class AgentTools : public ::testing::Test {
+protected:
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    ScopedEnv homeEnv{"HOME", f.home.c_str()};
+    ScopedEnv dataEnv{"XDG_DATA_HOME", f.xdgDataHome.c_str()};
+    ScopedEnv configEnv{"XDG_CONFIG_HOME", f.xdgConfigHome.c_str()};
+    double clock = f.reportDate + 3600;
+    MCPServer server{f.store(), f.home, "test", {[this] { return clock; }, nullptr}};
+
+    // The tool's value; fails the test when the tool answered with an error.
+    Json ok(const std::string& tool, const Json& arguments = Json::object()) {
+        const Json result = server.call(tool, arguments);
+        EXPECT_EQ(result["isError"], false) << tool << ": " << result["content"][0]["text"];
+        EXPECT_EQ(Json::parse(result["content"][0]["text"].get<std::string>()), result["structuredContent"]);
+        return result.value("structuredContent", Json());
+    }
+
+    // The error text of a tool that failed.
+    std::string failure(const std::string& tool, const Json& arguments = Json::object()) {
+        const Json result = server.call(tool, arguments);
+        EXPECT_EQ(result["isError"], true) << tool;
+        EXPECT_FALSE(result.contains("structuredContent"));
+        return result["content"][0]["text"];
+    }
+
+    std::vector<std::string> names(const Json& array, const char* key = "path") {
+        std::vector<std::string> result;
+        for (const auto& element : array) result.push_back(element[key].is_null() ? "null" : element[key].get<std::string>());
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(AgentTools, ReportCacheMessagesAndInvalidation) {
+    ASSERT_TRUE(f.store().remove(Store::File::report));
+    const std::string noScan = "No scan yet. Call scan_disk first (takes 15\u201360 s).";
+    for (const char* tool : {"disk_status", "list_cleanup_suggestions", "biggest_folders", "large_files"})
+        EXPECT_EQ(failure(tool), noScan) << tool;
+    EXPECT_EQ(failure("move_to_trash", {{"paths", {f.thumbnails}}}), noScan);
+
+    // Another user's report is refused on every call and never cached.
+    ScanReport foreign = f.report;
+    foreign.home = "/home/someone-else";
+    f.store().save(foreign, Store::File::report);
+    EXPECT_EQ(failure("disk_status"), "The saved scan belongs to another home folder. Call scan_disk.");
+    EXPECT_EQ(failure("disk_status"), "The saved scan belongs to another home folder. Call scan_disk.");
+
+    // A new report is picked up without a restart.
+    f.saveReport();
+    EXPECT_EQ(ok("disk_status")["disk"]["total"], 500'000'000'000);
+
+    // A rewrite is seen even when the file keeps its modification time and size: the writer makes a new file.
+    struct stat before {};
+    ASSERT_EQ(::stat(f.store().url(Store::File::report).c_str(), &before), 0);
+    ScanReport changed = f.report;
+    changed.disk.total = 600'000'000'000;  // same number of digits, so the same size
+    f.store().save(changed, Store::File::report);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.store().url(Store::File::report).c_str(), times, 0), 0);
+    EXPECT_EQ(ok("disk_status")["disk"]["total"], 600'000'000'000);
+}
+
+TEST_F(AgentTools, DiskStatus) {
+    const Json status = ok("disk_status", {{"ignored", true}});
+    EXPECT_EQ(status["scanned_at"], "2025-03-14T09:26:53Z");
+    EXPECT_EQ(status["scan_age_hours"], 1);
+    EXPECT_EQ(status["disk"], Json({{"total", 500'000'000'000},
+                                    {"used", 400'000'000'000},
+                                    {"free", 100'000'000'000},
+                                    {"purgeable", 20'000'000'000},
+                                    {"percent_used", 80},
+                                    {"health", "getting-full"}}));
+    // The kept suggestion is hidden from the totals.
+    EXPECT_EQ(status["safe_to_clean_bytes"], 28 * kMB);
+    EXPECT_EQ(status["worth_reviewing_bytes"], 40 * kMB);
+    EXPECT_EQ(status["full_disk_access"], true);
+    ASSERT_EQ(status["biggest_areas"].size(), 6u);
+    EXPECT_EQ(status["biggest_areas"][0], Json({{"area", "Bucket 0"}, {"size", 8 * kMB}}));
+    EXPECT_EQ(status["biggest_areas"][5]["area"], "Bucket 5");
+
+    clock = f.reportDate + 59 * 60;
+    EXPECT_EQ(ok("disk_status")["scan_age_hours"], 0);
+    clock = f.reportDate + 25 * 3600;
+    EXPECT_EQ(ok("disk_status")["scan_age_hours"], 25);
+    clock = f.reportDate - 2 * 3600;
+    EXPECT_EQ(ok("disk_status")["scan_age_hours"], -2);
+
+    f.report.disk = DiskInfo{"Empty", 0, 0, -5, 0, false};
+    f.report.buckets.clear();
+    f.store().save(std::vector<std::string>{f.thumbnails, f.npmCache, f.kept, f.simulators}, Store::File::keep);
+    f.saveReport();
+    const Json empty = ok("disk_status");
+    EXPECT_EQ(empty["disk"]["percent_used"], 100);
+    EXPECT_EQ(empty["disk"]["health"], "unknown");
+    EXPECT_EQ(empty["disk"]["purgeable"], 0);
+    EXPECT_EQ(empty["biggest_areas"], Json::array());
+    EXPECT_EQ(empty["safe_to_clean_bytes"], 0);
+    EXPECT_EQ(empty["worth_reviewing_bytes"], 0);
+
+    // Figures of a damaged report saturate instead of failing.
+    f.report.disk = DiskInfo{"Damaged", kInt64Min, kInt64Max, kInt64Min, 0, false};
+    f.report.date = -1e300;
+    f.saveReport();
+    const Json damaged = ok("disk_status");
+    EXPECT_EQ(damaged["disk"]["used"], kInt64Min);
+    EXPECT_EQ(damaged["scan_age_hours"], kInt64Max);
+}
+
+TEST_F(AgentTools, ListCleanupSuggestionsFilters) {
+    struct Case {
+        Json arguments;
+        std::vector<std::string> paths;
+        int64_t count;
+        int64_t total;
+    };
+    const std::vector<Case> cases = {
+        {Json::object(), {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
+        {{{"safety", "safe"}}, {f.thumbnails, f.npmCache}, 2, 28 * kMB},
+        {{{"safety", "Safe"}}, {}, 0, 0},
+        {{{"safety", 1}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
+        {{{"category", "simulators"}}, {f.simulators}, 1, 40 * kMB},
+        {{{"category", "APP CACHES"}, {"safety", "safe"}}, {f.thumbnails}, 1, 20 * kMB},
+        {{{"category", "appCaches"}}, {}, 0, 0},
+        {{{"limit", 1}}, {f.simulators}, 3, 68 * kMB},
+        {{{"limit", 0}}, {f.simulators}, 3, 68 * kMB},
+        {{{"limit", -5}}, {f.simulators}, 3, 68 * kMB},
+        {{{"limit", true}}, {f.simulators}, 3, 68 * kMB},
+        {{{"limit", 1e300}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
+        {{{"limit", "1"}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.dump());
+        const Json result = ok("list_cleanup_suggestions", c.arguments);
+        EXPECT_EQ(names(result["items"]), c.paths);
+        EXPECT_EQ(result["count"], c.count);
+        EXPECT_EQ(result["total_bytes"], c.total);
+    }
+    const Json first = ok("list_cleanup_suggestions", {{"limit", 1}})["items"][0];
+    EXPECT_EQ(first["category"], "Simulators");
+    EXPECT_EQ(first["command"], "xcrun simctl delete unavailable");
+    EXPECT_EQ(first["trashable"], false);
+    EXPECT_EQ(first["last_used"], "2025-03-03T11:06:40Z");
+
+    // A suggestion inside another counts once in the total, but twice in the count.
+    CleanupItem inner = f.report.items[1];
+    inner.path = f.thumbnails + "/big";
+    inner.size = 5 * kMB;
+    f.report.items.push_back(inner);
+    f.saveReport();
+    const Json nested = ok("list_cleanup_suggestions", {{"category", "App caches"}});
+    EXPECT_EQ(nested["count"], 2);
+    EXPECT_EQ(nested["total_bytes"], 20 * kMB);
+
+    // At most 200 items, while count and total cover every match.
+    f.report.items.clear();
+    for (int i = 0; i < 250; ++i) {
+        CleanupItem item = inner;
+        item.path = f.home + "/.cache/item" + std::to_string(1000 + i);
+        item.size = 1;
+        f.report.items.push_back(item);
+    }
+    f.saveReport();
+    const Json many = ok("list_cleanup_suggestions", {{"limit", 1000}});
+    EXPECT_EQ(many["items"].size(), 200u);
+    EXPECT_EQ(many["count"], 250);
+    EXPECT_EQ(many["total_bytes"], 250);
+}
+
+TEST_F(AgentTools, BiggestFolders) {
+    const Json home = ok("biggest_folders");
+    EXPECT_EQ(home["path"], f.home);
+    EXPECT_EQ(home["size"], 148 * kMB);
+    // Equal sizes keep the tree's order.
+    EXPECT_EQ(names(home["children"], "name"), (std::vector<std::string>{"Projects", "Library", ".cache", "Documents", ".npm"}));
+    EXPECT_EQ(home["children"][2]["path"], f.home + "/.cache");
+
+    const Json projects = ok("biggest_folders", {{"path", "~/Projects"}});
+    EXPECT_EQ(projects["path"], f.home + "/Projects");
+    EXPECT_EQ(names(projects["children"], "name"), (std::vector<std::string>{"c", "b", "a", "(smaller items)"}));
+    EXPECT_EQ(projects["children"][3], Json({{"name", "(smaller items)"}, {"path", nullptr}, {"size", kMB}, {"kind", "smaller"}}));
+    EXPECT_EQ(ok("biggest_folders", {{"path", "~/Projects"}, {"limit", 2}})["children"].size(), 2u);
+    EXPECT_EQ(ok("biggest_folders", {{"path", 5}})["path"], f.home);
+
+    const Json root = ok("biggest_folders", {{"path", "/"}});
+    EXPECT_EQ(root["path"], "/");
+    EXPECT_EQ(root["children"][0]["path"], "/" + std::string(pathComponents(f.home)[0]));
+    const std::string slashed = f.home + "/";
+    EXPECT_EQ(ok("biggest_folders", {{"path", slashed}})["path"], slashed);
+
+    EXPECT_EQ(failure("biggest_folders", {{"path", "~Projects"}}),
+              f.home + "Projects isn't in the last scan (too small, or not scanned).");
+    EXPECT_EQ(failure("biggest_folders", {{"path", "/nowhere"}}),
+              "/nowhere isn't in the last scan (too small, or not scanned).");
+}
+
+TEST_F(AgentTools, LargeFilesByAge) {
+    clock = 1'741'944'413;
+    struct Case {
+        Json arguments;
+        std::vector<std::string> names;
+    };
+    const std::string iso = f.home + "/Downloads/old.iso", mov = f.home + "/Movies/new.mov",
+                      gguf = f.home + "/Models/mid.gguf";
+    const int64_t ggufAgeDays = (1'741'944'413 - 1'700'000'000) / 86'400;  // 485 days and a bit
+    const std::vector<Case> cases = {
+        {Json::object(), {iso, mov, gguf}},
+        {{{"min_age_days", 30}}, {iso, gguf}},
+        {{{"min_age_days", ggufAgeDays}}, {iso, gguf}},
+        {{{"min_age_days", ggufAgeDays + 1}}, {iso}},
+        {{{"min_age_days", -5}}, {iso, mov, gguf}},
+        {{{"min_age_days", 1e300}}, {}},
+        {{{"min_age_days", -1e300}}, {iso, mov, gguf}},
+        {{{"min_age_days", "30"}}, {iso, mov, gguf}},
+        {{{"min_age_days", 30}, {"limit", 1}}, {iso}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.dump());
+        EXPECT_EQ(names(ok("large_files", c.arguments)["files"]), c.names);
+    }
+    EXPECT_EQ(ok("large_files")["files"][1],
+              Json({{"path", mov}, {"size", 500 * kMB}, {"modified", "2025-03-13T21:06:40Z"}}));
+
+    // A file modified exactly at the cutoff is left out.
+    f.report.largeFiles = {{iso, 1, 1'741'944'413 - 30 * 86'400, 0}};
+    f.saveReport();
+    EXPECT_EQ(ok("large_files", {{"min_age_days", 30}})["files"], Json::array());
+    EXPECT_EQ(ok("large_files", {{"min_age_days", 29}})["files"].size(), 1u);
+}
+
+TEST_F(AgentTools, DiskHistoryWithoutAndWithFiles) {
+    ASSERT_TRUE(f.store().remove(Store::File::report));
+    EXPECT_EQ(ok("disk_history"), Json({{"scans", Json::array()},
+                                        {"growth_per_week_bytes", nullptr},
+                                        {"disk_full_estimate", nullptr},
+                                        {"growing_folders", Json::array()}}));
+
+    const double day = 86'400;
+    const double start = 1'741'000'000;
+    std::vector<HistoryEntry> one = {{start, 100, 1000, 7, 3, std::nullopt, std::nullopt, std::nullopt}};
+    f.store().save(one, Store::File::history);
+    const Json single = ok("disk_history");
+    EXPECT_EQ(single["scans"], Json::array({{{"date", "2025-03-03T11:06:40Z"}, {"used", 100}, {"free", 1000}, {"safe_to_clean", 7}}}));
+    EXPECT_TRUE(single["growth_per_week_bytes"].is_null());
+    EXPECT_TRUE(single["disk_full_estimate"].is_null());
+
+    // Used space grows 100 bytes a day and 1000 bytes are free: full ten days after the newest scan.
+    std::vector<HistoryEntry> history;
+    std::vector<FolderSample> samples;
+    const std::string growing = f.home + "/Projects/c";
+    for (int i = 0; i < 4; ++i) {
+        history.push_back({start + i * day, 100 + 100 * i, 1300 - 100 * i, 0, 0, std::nullopt, std::nullopt, std::nullopt});
+        FolderSample sample;
+        sample.date = start + i * day;
+        sample.sizes[growing] = 1'000'000'000 + int64_t{600'000'000} * i;
+        samples.push_back(sample);
+    }
+    f.store().save(history, Store::File::history);
+    f.store().save(samples, Store::File::folderHistory);
+    const Json trend = ok("disk_history");
+    EXPECT_EQ(trend["scans"].size(), 4u);
+    EXPECT_NEAR(trend["growth_per_week_bytes"].get<double>(), 700.0, 1e-6);
+    EXPECT_EQ(trend["disk_full_estimate"], AgentRecords::agentDate(start + 3 * day + 10 * day));
+    ASSERT_EQ(trend["growing_folders"].size(), 1u);
+    EXPECT_EQ(trend["growing_folders"][0]["path"], growing);
+    EXPECT_EQ(trend["growing_folders"][0]["grew"], 1'800'000'000);
+    EXPECT_EQ(trend["growing_folders"][0]["per_week"], 4'200'000'000);
+}
+
+namespace {
+
+const std::string kPreviewFirst =
+    "Preview first: call move_to_trash without confirm, show the result to the user, then confirm with the same "
+    "paths and the preview_token it returned (valid 10 minutes).";
+
+}  // namespace
+
+TEST_F(AgentTools, MoveToTrashArgumentsAndRefusals) {
+    EXPECT_EQ(failure("move_to_trash"), "paths is empty");
+    EXPECT_EQ(failure("move_to_trash", {{"paths", Json::array()}}), "paths is empty");
+    EXPECT_EQ(failure("move_to_trash", {{"paths", {f.thumbnails, 5}}}), "paths is empty");
+    EXPECT_EQ(failure("move_to_trash", {{"paths", f.thumbnails}}), "paths is empty");
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 201; ++i) many.push_back(f.home + "/x" + std::to_string(i));
+    EXPECT_EQ(failure("move_to_trash", {{"paths", many}}), "At most 200 paths per call.");
+    many.pop_back();
+    for (int i = 0; i < 50; ++i) many.push_back(many[static_cast<size_t>(i)]);
+    const Json twoHundred = ok("move_to_trash", {{"paths", many}});
+    EXPECT_EQ(twoHundred["refused"].size(), 200u);
+
+    const Json preview = ok("move_to_trash", {{"paths", {f.thumbnails, f.thumbnails, f.thumbnails, f.notSuggested,
+                                                         f.simulators, f.kept, f.npmCache}}});
+    EXPECT_EQ(preview["preview"], true);
+    Json wouldMove = preview["would_move"];
+    Json expectedMoves = Json::array({{{"path", f.thumbnails}, {"size", 20 * kMB}}, {{"path", f.npmCache}, {"size", 8 * kMB}}});
+    std::sort(wouldMove.begin(), wouldMove.end());
+    std::sort(expectedMoves.begin(), expectedMoves.end());
+    EXPECT_EQ(wouldMove, expectedMoves);
+    EXPECT_EQ(preview["total_bytes"], 28 * kMB);
+    Json refused = preview["refused"];
+    std::sort(refused.begin(), refused.end());
+    Json expectedRefusals = Json::array({
+        {{"path", f.kept}, {"reason", "You chose to keep this"}},
+        {{"path", f.simulators}, {"reason", "Cleaned with its own tool: xcrun simctl delete unavailable"}},
+        {{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
+    });
+    std::sort(expectedRefusals.begin(), expectedRefusals.end());
+    EXPECT_EQ(refused, expectedRefusals);
+    EXPECT_EQ(preview["next"],
+              "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
+              "preview_token (valid 10 minutes).");
+    EXPECT_TRUE(exists(f.thumbnails));
+
+    // A suggestion without a command that is not trashable points at the app.
+    f.report.items[0].command.reset();
+    f.saveReport();
+    EXPECT_EQ(ok("move_to_trash", {{"paths", {f.simulators}}})["refused"][0]["reason"],
+              "Cleaned with its own tool: see the app");
+}
+
+TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
+    const std::vector<std::string> paths = {f.thumbnails, f.notSuggested};
+    const Json preview = ok("move_to_trash", {{"paths", paths}});
+    const std::string token = preview["preview_token"];
+
+    // The confirmation must name the same set: a subset, a superset, no token or a made-up one all fail.
+    for (const Json& arguments : std::vector<Json>{
+             {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", token}},
+             {{"paths", {f.thumbnails, f.notSuggested, f.npmCache}}, {"confirm", true}, {"preview_token", token}},
+             {{"paths", paths}, {"confirm", true}},
+             {{"paths", paths}, {"confirm", true}, {"preview_token", "1.abc"}},
+         })
+        EXPECT_EQ(failure("move_to_trash", arguments), kPreviewFirst) << arguments.dump();
+    // Anything but true or 1 only previews again.
+    for (const Json& confirm : {Json("true"), Json(2), Json(false), Json(0)})
+        EXPECT_EQ(ok("move_to_trash", {{"paths", paths}, {"confirm", confirm}, {"preview_token", token}})["preview"], true);
+    EXPECT_TRUE(exists(f.thumbnails));
+
+    const Json moved = ok("move_to_trash", {{"paths", {f.notSuggested, f.thumbnails}}, {"confirm", 1}, {"preview_token", token}});
+    EXPECT_EQ(moved["moved"], Json::array({{{"path", f.thumbnails}, {"size", 20 * kMB}}}));
+    EXPECT_EQ(moved["freed_bytes"], 20 * kMB);
+    EXPECT_EQ(moved["refused"], Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}}}));
+    EXPECT_EQ(moved["note"], "In the Trash \u2014 empty it to get the space back. Undo with undo_trash.");
+    EXPECT_FALSE(moved.contains("journal_error"));
+    EXPECT_FALSE(exists(f.thumbnails));
+    EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{"thumbnails"});
+    const auto journal = f.store().load<std::vector<JournalEntry>>(Store::File::journal).value_or(std::vector<JournalEntry>{});
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].label, "AI agent");
+    EXPECT_EQ(journal[0].batch, moved["batch"]);
+
+    // The report still lists it, but the live disk no longer has it.
+    const Json again = ok("move_to_trash", {{"paths", {f.thumbnails}}});
+    EXPECT_EQ(again["would_move"], Json::array());
+    EXPECT_EQ(again["refused"].size(), 1u);
+
+    EXPECT_EQ(ok("undo_trash", {{"batch", "b0-nothing"}}), Json({{"restored", Json::array()}, {"not_restored", Json::array()}}));
+    EXPECT_EQ(ok("undo_trash"), Json({{"restored", {f.thumbnails}}, {"not_restored", Json::array()}}));
+    EXPECT_TRUE(exists(f.thumbnails + "/a.png"));
+    EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{});
+}
+
+TEST_F(AgentTools, PreviewTokenExpiresAfterTenMinutes) {
+    const std::vector<std::string> paths = {f.npmCache};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    clock += 601;
+    EXPECT_EQ(failure("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}}), kPreviewFirst);
+    clock -= 2;
+    EXPECT_EQ(ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["moved"].size(), 1u);
+    // A token from another server process is worthless.
+    MCPServer other{f.store(), f.home, "test", {[this] { return clock; }, nullptr}};
+    const Json result = other.call("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+    EXPECT_EQ(result["content"][0]["text"], kPreviewFirst);
+}
+
+TEST_F(AgentTools, PathsRefusedInThePreviewNeverMoveUnseen) {
+    // The npm cache is gone when the user sees the preview, so it is shown as refused...
+    const std::string parked = f.root + "/parked";
+    ASSERT_EQ(::rename(f.npmCache.c_str(), parked.c_str()), 0);
+    const std::vector<std::string> paths = {f.thumbnails, f.npmCache};
+    const Json preview = ok("move_to_trash", {{"paths", paths}});
+    EXPECT_EQ(preview["would_move"].size(), 1u);
+    EXPECT_EQ(preview["refused"].size(), 1u);
+    // ...and when it is back by the confirmation, the token no longer fits: nothing moves.
+    ASSERT_EQ(::rename(parked.c_str(), f.npmCache.c_str()), 0);
+    const Json confirm = {{"paths", paths}, {"confirm", true}, {"preview_token", preview["preview_token"]}};
+    EXPECT_EQ(failure("move_to_trash", confirm), kPreviewFirst);
+    EXPECT_TRUE(exists(f.thumbnails));
+    EXPECT_TRUE(exists(f.npmCache));
+
+    // A path the preview accepted that is refused by the time of the confirmation changes the set as well.
+    const Json both = ok("move_to_trash", {{"paths", paths}});
+    EXPECT_EQ(both["would_move"].size(), 2u);
+    f.store().save(std::vector<std::string>{f.kept, f.npmCache}, Store::File::keep);
+    EXPECT_EQ(failure("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}}),
+              kPreviewFirst);
+    EXPECT_TRUE(exists(f.npmCache));
+}
+
+TEST_F(AgentTools, ConfirmedResultSaysWhenTheJournalCouldNotBeWritten) {
+    const std::vector<std::string> paths = {f.thumbnails};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    // A folder where the journal file belongs makes its write fail after the move.
+    makeDirs(f.store().url(Store::File::journal));
+    const Json moved = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+    EXPECT_EQ(moved["moved"].size(), 1u);
+    ASSERT_TRUE(moved.contains("journal_error"));
+    EXPECT_TRUE(moved["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
+    EXPECT_EQ(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
+    EXPECT_FALSE(exists(f.thumbnails));
+}
+
+TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {
+    EXPECT_EQ(failure("undo_trash"), "Nothing to undo.");
+    const std::vector<std::string> paths = {f.npmCache};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    const std::string batch = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["batch"];
+    clock += 31 * 86'400;
+    EXPECT_EQ(failure("undo_trash"), "Nothing to undo.");
+    EXPECT_EQ(failure("undo_trash", {{"batch", 7}}), "Nothing to undo.");
+    // Named, an old batch is still put back.
+    EXPECT_EQ(ok("undo_trash", {{"batch", batch}}), Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
+    EXPECT_TRUE(exists(f.npmCache));
+}
+
+TEST_F(AgentTools, ToolsCallThroughHandle) {
+    const auto call = [&](const std::string& params) {
+        auto line = server.handle(R"({"jsonrpc":"2.0","id":9,"method":"tools/call","params":)" + params + "}");
+        EXPECT_TRUE(line.has_value());
+        const Json response = Json::parse(line.value_or("{}"));
+        EXPECT_EQ(response["id"], 9);
+        return response["result"];
+    };
+    // Arguments that are not an object run the tool without arguments.
+    const Json status = call(R"({"name":"disk_status","arguments":[1,2]})");
+    EXPECT_EQ(status["isError"], false);
+    EXPECT_EQ(status["structuredContent"]["scan_age_hours"], 1);
+    // Members of the wrong type count as absent.
+    const Json listed = call(R"({"name":"list_cleanup_suggestions","arguments":{"limit":"1","safety":5,"category":null}})");
+    EXPECT_EQ(listed["structuredContent"]["items"].size(), 3u);
+    // Names are compared exactly.
+    const Json unknown = call(R"({"name":"Disk_Status"})");
+    EXPECT_EQ(unknown["isError"], true);
+    EXPECT_EQ(unknown["content"][0]["text"], "Unknown tool Disk_Status");
+    // A tool failure is a result, never a JSON-RPC error.
+    const Json failed = call(R"({"name":"biggest_folders","arguments":{"path":"/nowhere"}})");
+    EXPECT_EQ(failed["isError"], true);
+    EXPECT_FALSE(failed.contains("structuredContent"));
+}
