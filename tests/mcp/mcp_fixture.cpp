@@ -1,0 +1,40 @@
+// Builds the agent fixture (a home, a data folder with a saved report, an empty Trash) below the folder given
+// as the only argument, and prints where everything is as one JSON object for the MCP client test.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <set>
+#include <stdexcept>
+
+#include "analysis/cleanup_summary.h"
+#include "fixtures/agent_home.h"
+#include "support/json_coding.h"
+
+int main(int argc, char** argv) {
+    using namespace corvalen;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mcp_fixture ROOT\n");
+        return 64;
+    }
+    try {
+        char resolved[4096];
+        if (!realpath(argv[1], resolved)) throw std::runtime_error("no such folder");
+        const testing::AgentHome fixture = testing::makeAgentHome(resolved);
+        const CleanupSummary summary(fixture.report.items, std::set<std::string>{fixture.kept});
+        const Json out = {
+            {"home", fixture.home},
+            {"xdgDataHome", fixture.xdgDataHome},
+            {"xdgConfigHome", fixture.xdgConfigHome},
+            {"trashable", fixture.thumbnails},
+            {"notSuggested", fixture.notSuggested},
+            {"diskTotal", fixture.report.disk.total},
+            {"safeBytes", summary.safe},
+        };
+        std::cout << json::dump(out) << '\n';
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mcp_fixture: %s\n", e.what());
+        return 1;
+    }
+}
