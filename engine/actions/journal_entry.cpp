@@ -1,18 +1,12 @@
 #include "actions/journal_entry.h"
 
+#include "support/hashing.h"
+
 #include <functional>
 
 namespace corvalen {
 
 namespace {
-
-void combine(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
-
-template <class T>
-void combineOptional(size_t& seed, const std::optional<T>& value) {
-    combine(seed, value.has_value());
-    if (value) combine(seed, std::hash<T>{}(*value));
-}
 
 std::optional<uint64_t> optionalUInt64(const Json& j, std::string_view key) {
     const Json* member = json::optionalMember(j, key);
@@ -26,15 +20,8 @@ std::optional<uint64_t> optionalUInt64(const Json& j, std::string_view key) {
 }  // namespace
 
 size_t hashValue(const JournalEntry& entry) {
-    size_t seed = std::hash<std::string>{}(entry.path);
-    combine(seed, std::hash<std::string>{}(entry.trashedPath));
-    combine(seed, std::hash<int64_t>{}(entry.size));
-    combine(seed, std::hash<double>{}(entry.date));
-    combine(seed, std::hash<std::string>{}(entry.batch));
-    combineOptional(seed, entry.device);
-    combineOptional(seed, entry.inode);
-    combineOptional(seed, entry.label);
-    return seed;
+    return hashFields(entry.path, entry.trashedPath, entry.size, entry.date, entry.batch, entry.device, entry.inode,
+                      entry.label);
 }
 
 void to_json(Json& j, const JournalEntry& entry) {

@@ -16,6 +16,7 @@
 
 #include "actions/system_trasher.h"
 #include "platform/file_names.h"
+#include "rules/cleanup_rules.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
 #include "support/saturating.h"
@@ -239,6 +240,12 @@ TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trashe
     while (home_.size() > 1 && home_.back() == '/') home_.pop_back();
     while (trashFolder_.size() > 1 && trashFolder_.back() == '/') trashFolder_.pop_back();
     if (!trasher_) trasher_ = std::make_shared<SystemTrasher>(trashFolder_);
+}
+
+TrashService TrashService::standard(std::string home, Store store) {
+    CleanupRules rules(home);
+    TrashGate gate = [rules = std::move(rules)](std::string_view path) { return rules.recognizes(path); };
+    return TrashService(std::move(home), std::move(store), std::make_shared<SystemTrasher>(), std::move(gate));
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -57,6 +57,10 @@ public:
     TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher, TrashGate recognizes,
                  std::string trashFolder = platform::trashDirectory());
 
+    // The service as the application and the agent server use it: the user's Trash through the system
+    // trasher, and the cleanup rules of `home` as the gate.
+    static TrashService standard(std::string home, Store store);
+
     const std::string& home() const { return home_; }
     const Store& store() const { return store_; }
     const std::shared_ptr<Trasher>& trasher() const { return trasher_; }

@@ -2,13 +2,12 @@
 
 #include <functional>
 
+#include "support/hashing.h"
 #include "support/paths.h"
 
 namespace corvalen {
 
 namespace {
-
-void hashCombine(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
 
 void decode(const Json& j, DiskNode& node, int depth) {
     if (depth > kMaxDiskNodeDecodeDepth) throw DecodeError("folder tree nested too deeply");
@@ -53,12 +52,7 @@ std::optional<DiskNode::Kind> diskNodeKindFromRaw(int64_t raw) {
 }
 
 size_t hashValue(const DiskNode& node) {
-    size_t seed = std::hash<std::string>{}(node.name);
-    hashCombine(seed, std::hash<int64_t>{}(node.size));
-    hashCombine(seed, std::hash<int64_t>{}(node.files));
-    hashCombine(seed, std::hash<int64_t>{}(node.modified));
-    hashCombine(seed, static_cast<size_t>(node.kind));
-    hashCombine(seed, node.children.size());
+    size_t seed = hashFields(node.name, node.size, node.files, node.modified, node.kind, node.children.size());
     for (const auto& c : node.children) hashCombine(seed, hashValue(c));
     return seed;
 }

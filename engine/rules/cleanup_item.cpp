@@ -1,5 +1,7 @@
 #include "rules/cleanup_item.h"
 
+#include "support/hashing.h"
+
 #include <functional>
 
 namespace corvalen {
@@ -42,29 +44,10 @@ std::string_view symbol(CleanupCategory category) {
     return "ellipsis.circle";
 }
 
-namespace {
-void combine(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
-
-template <class T>
-void combineOptional(size_t& seed, const std::optional<T>& value) {
-    combine(seed, value.has_value());
-    if (value) combine(seed, std::hash<T>{}(*value));
-}
-}  // namespace
 
 size_t hashValue(const CleanupItem& item) {
-    size_t seed = std::hash<std::string>{}(item.path);
-    combine(seed, std::hash<std::string>{}(item.title));
-    combine(seed, std::hash<std::string_view>{}(rawValue(item.category)));
-    combine(seed, std::hash<std::string_view>{}(rawValue(item.safety)));
-    combine(seed, std::hash<int64_t>{}(item.size));
-    combine(seed, std::hash<std::string>{}(item.detail));
-    combineOptional(seed, item.lastUsed);
-    combineOptional(seed, item.modified);
-    combineOptional(seed, item.command);
-    combine(seed, item.trashable);
-    combineOptional(seed, item.project);
-    return seed;
+    return hashFields(item.path, item.title, item.category, item.safety, item.size, item.detail, item.lastUsed,
+                      item.modified, item.command, item.trashable, item.project);
 }
 
 void to_json(Json& j, const CleanupItem& item) {

@@ -1,46 +1,21 @@
 #include "rules/tool_snapshot.h"
 
+#include "support/hashing.h"
+
 #include <functional>
 
 namespace corvalen {
 
-namespace {
-
-void combine(size_t& seed, size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
-template <class T>
-void combine(size_t& seed, const std::optional<T>& value) {
-    combine(seed, value.has_value());
-    if (value) combine(seed, std::hash<T>{}(*value));
-}
-
-}  // namespace
-
 size_t hashValue(const SimulatorDevice& v) {
-    size_t seed = std::hash<std::string>{}(v.udid);
-    combine(seed, std::hash<std::string>{}(v.name));
-    combine(seed, std::hash<std::string>{}(v.runtime));
-    combine(seed, v.isAvailable);
-    combine(seed, v.lastBooted);
-    return seed;
+    return hashFields(v.udid, v.name, v.runtime, v.isAvailable, v.lastBooted);
 }
 
 size_t hashValue(const SimulatorRuntime& v) {
-    size_t seed = std::hash<std::string>{}(v.identifier);
-    combine(seed, std::hash<std::string>{}(v.name));
-    combine(seed, std::hash<std::string>{}(v.path));
-    combine(seed, std::hash<int64_t>{}(v.size));
-    combine(seed, v.lastUsed);
-    return seed;
+    return hashFields(v.identifier, v.name, v.path, v.size, v.lastUsed);
 }
 
 size_t hashValue(const OllamaModel& v) {
-    size_t seed = std::hash<std::string>{}(v.name);
-    combine(seed, std::hash<int64_t>{}(v.size));
-    combine(seed, std::hash<int64_t>{}(v.modified));
-    return seed;
+    return hashFields(v.name, v.size, v.modified);
 }
 
 void to_json(Json& j, const SimulatorDevice& v) {

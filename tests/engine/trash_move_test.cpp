@@ -586,3 +586,18 @@ TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
     EXPECT_EQ(home.trashedNames().size(), 2u * kPerProcess);
     EXPECT_EQ(home.infoNames().size(), 2u * kPerProcess);
 }
+
+TEST(TrashService, StandardServiceUsesTheCleanupRulesAsItsGate) {
+    TrashHome home;
+    writeFileOfSize(home / "Library/Caches/com.example.app/blob", 4096);
+    writeFile(home / "projects/notes/todo.txt", "mine");
+    TrashService service = TrashService::standard(home.home(), home.store());
+    EXPECT_EQ(service.refusal(home / "projects/notes", Origin::suggestion),
+              "Not a recognised cleanup item — rescan first");
+    auto outcome = service.trash({{home / "Library/Caches/com.example.app", 4096}}, Origin::suggestion,
+                                 std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 1u) << (outcome.failed.empty() ? "" : outcome.failed[0].reason);
+    EXPECT_FALSE(exists(home / "Library/Caches/com.example.app"));
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"com.example.app"});
+    EXPECT_EQ(home.journal(), outcome.moved);
+}
