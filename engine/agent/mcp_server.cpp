@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "actions/system_trasher.h"
 #include "agent/agent_records.h"
 #include "agent/tool_arguments.h"
 #include "analysis/cleanup_summary.h"
@@ -347,9 +346,9 @@ Json MCPServer::diskHistory(const Json&) {
 // ---- Tools that move ----
 
 TrashService MCPServer::trashService() const {
+    if (!options_.trasher) return TrashService::standard(home_, store_);
     auto rules = std::make_shared<CleanupRules>(home_);
-    std::shared_ptr<Trasher> trasher = options_.trasher ? options_.trasher() : std::make_shared<SystemTrasher>();
-    return TrashService(home_, store_, std::move(trasher),
+    return TrashService(home_, store_, options_.trasher(),
                         [rules](std::string_view path) { return rules->recognizes(path); });
 }
 
