@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "agent/agent_records.h"
+#include "actions/trasher.h"
 #include "agent/mcp_server.h"
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
@@ -470,4 +471,31 @@ TEST_F(AgentTools, ToolsCallThroughHandle) {
     const Json failed = call(R"({"name":"biggest_folders","arguments":{"path":"/nowhere"}})");
     EXPECT_EQ(failed["isError"], true);
     EXPECT_FALSE(failed.contains("structuredContent"));
+}
+
+namespace {
+
+class RefusingTrasher final : public Trasher {
+public:
+    std::optional<std::string> trash(const std::string&) override { throw Error("The Trash is full of bees."); }
+    void restore(const std::string&, const std::string&) override { throw Error("No."); }
+};
+
+}  // namespace
+
+TEST_F(AgentTools, ServiceFailuresFollowThePreviewRefusals) {
+    MCPServer failing{f.store(), f.home, "test",
+                      {[this] { return clock; }, [] { return std::make_shared<RefusingTrasher>(); }}};
+    const Json arguments = {{"paths", {f.npmCache, f.notSuggested}}};
+    const Json preview = failing.call("move_to_trash", arguments)["structuredContent"];
+    Json confirm = arguments;
+    confirm["confirm"] = true;
+    confirm["preview_token"] = preview["preview_token"];
+    const Json result = failing.call("move_to_trash", confirm)["structuredContent"];
+    EXPECT_EQ(result["moved"], Json::array());
+    EXPECT_EQ(result["freed_bytes"], 0);
+    EXPECT_FALSE(result["batch"].get<std::string>().empty());
+    EXPECT_EQ(result["refused"], Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
+                                              {{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
+    EXPECT_TRUE(exists(f.npmCache));
 }
