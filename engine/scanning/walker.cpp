@@ -159,7 +159,7 @@ Walker::Result Walker::walk(const std::string& real, const std::string& display,
 
 Walker::Result Walker::walk(WalkContext& context, int64_t modified, int depth, std::optional<FileKind> override,
                             Accumulator& acc) const {
-    Result result = walkFolder(context, acc, -1, nullptr, depth, modified, override);
+    Result result = walkFolder(context, acc, nullptr, -1, nullptr, depth, modified, override);
     result.node.name = lastComponent(context.display);
     return result;
 }
@@ -177,9 +177,13 @@ std::vector<DiskNode> Walker::prune(std::vector<DiskNode> children, int64_t size
     return kept;
 }
 
-void Walker::handOut(ForkGroup& group, WalkContext& context, const Listing& listing, int fd, uint32_t from,
-                     int depth, std::optional<FileKind> forced) const {
+void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& acc, const SeenBefore* seen,
+                     const Listing& listing, int fd, uint32_t from, int depth, std::optional<FileKind> forced) const {
     group.walker = this;
+    for (uint32_t i = 0; i < listing.items.size(); ++i) {
+        const Item& entry = listing.items[i];
+        if (!entry.isDirectory && entry.linkCount >= 2) group.folderLinks.emplace(FileId{entry.device, entry.inode}, i);
+    }
     for (uint32_t i = from; i < listing.items.size(); ++i) {
         const Item& entry = listing.items[i];
         if (!entry.isDirectory || !covers(entry.device)) continue;
@@ -191,14 +195,16 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Listing& list
         job.depth = depth + 1;
         job.parentFd = fd;
         job.rawName = fd >= 0 ? listing.rawNameC(entry) : nullptr;
+        job.seen = SeenBefore{&acc.seenInodes, &group.folderLinks, i, seen};
         group.jobs.push_back(std::move(job));
     }
     group.results.resize(group.jobs.size());
     pool->runGroup(group, context);
 }
 
-Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, int parentFd, const char* rawName,
-                                  int depth, int64_t modified, std::optional<FileKind> forced) const {
+Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen, int parentFd,
+                                  const char* rawName, int depth, int64_t modified,
+                                  std::optional<FileKind> forced) const {
     if (cancel.isCancelled()) return {DiskNode(std::string(), 0, 0, modified, Kind::folder, {}), false};
     if (depth > kMaxDepth) {
         acc.deny(context.display);
@@ -241,7 +247,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, int pa
             if (!covers(entry.device)) continue;
             if (!handedOut && pool && subfolders - subfoldersSeen >= 2 && pool->wantsHelp() &&
                 !cancel.isCancelled()) {
-                handOut(group, context, listing, fd, i, depth, forced);
+                handOut(group, context, acc, seen, listing, fd, i, depth, forced);
                 handedOut = true;
             }
             ++subfoldersSeen;
@@ -264,7 +270,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, int pa
             }
             if (!walked) {
                 Clock::time_point start = timed ? Clock::now() : Clock::time_point();
-                child = walkFolder(context, acc, fd, fd >= 0 ? listing.rawNameC(entry) : nullptr, depth + 1,
+                child = walkFolder(context, acc, seen, fd, fd >= 0 ? listing.rawNameC(entry) : nullptr, depth + 1,
                                    entry.modified, fileKindOverride(forced, name));
                 if (timed) seconds = secondsSince(start);
             }
@@ -289,7 +295,8 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, int pa
             const int64_t allocated = entry.allocatedSize;
             const FileKind kind = forced ? *forced : fileKindOf(name);
             if (entry.linkCount >= 2) {
-                if (!acc.seenInodes.insert(FileId{entry.device, entry.inode}).second) continue;
+                const FileId id{entry.device, entry.inode};
+                if ((seen && seen->contains(id)) || !acc.seenInodes.insert(id).second) continue;
                 acc.links.push_back({entry.inode, allocated, joinPath(context.display, name), entry.device, kind});
             }
             size = addingSaturated(size, allocated);

@@ -26,6 +26,7 @@ namespace corvalen {
 struct WalkContext;
 class WorkPool;
 struct ForkGroup;
+struct SeenBefore;
 
 class Walker {
 public:
@@ -68,12 +69,14 @@ public:
 
     // The walk of one folder whose paths are in the context; names are left to the caller. Used by the
     // work pool to run handed-out subfolders.
-    Result walkFolder(WalkContext& context, Accumulator& acc, int parentFd, const char* rawName, int depth,
-                      int64_t modified, std::optional<FileKind> forced) const;
+    // `seen`: the files a handed-out part treats as counted before it (nullptr for a whole task).
+    Result walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen, int parentFd,
+                      const char* rawName, int depth, int64_t modified, std::optional<FileKind> forced) const;
 
 private:
-    void handOut(ForkGroup& group, WalkContext& context, const DirectoryReader::Listing& listing, int fd,
-                 uint32_t from, int depth, std::optional<FileKind> forced) const;
+    void handOut(ForkGroup& group, WalkContext& context, const Accumulator& acc, const SeenBefore* seen,
+                 const DirectoryReader::Listing& listing, int fd, uint32_t from, int depth,
+                 std::optional<FileKind> forced) const;
 };
 
 }  // namespace corvalen

@@ -122,8 +122,8 @@ void WorkPool::runJob(ForkGroup& group, size_t index, WalkContext& context) {
     context.real = std::move(job.real);
     context.display = std::move(job.display);
     auto start = std::chrono::steady_clock::now();
-    out.result = group.walker->walkFolder(context, out.acc, job.parentFd, job.rawName, job.depth, job.modified,
-                                          job.forced);
+    out.result = group.walker->walkFolder(context, out.acc, &job.seen, job.parentFd, job.rawName, job.depth,
+                                          job.modified, job.forced);
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     context.real = std::move(savedReal);
     context.display = std::move(savedDisplay);

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "scanning/accumulator.h"
@@ -22,6 +24,26 @@ namespace corvalen {
 
 struct WalkContext;
 
+// The hard-linked files a handed-out part must treat as counted before it: what the handing walk had
+// counted when it handed out (read-only until the group is done), the handing folder's own link files
+// listed before the part, and the same for the walks that handed out the handing walk. Every file in it
+// was counted before the part in walk order, so a part never skips a file the one-thread walk counts.
+struct SeenBefore {
+    const std::unordered_set<FileId, FileIdHash>* counted = nullptr;
+    const std::unordered_map<FileId, uint32_t, FileIdHash>* folderLinks = nullptr;  // first listing position
+    uint32_t position = 0;
+    const SeenBefore* outer = nullptr;
+
+    bool contains(const FileId& id) const {
+        for (const SeenBefore* level = this; level; level = level->outer) {
+            if (level->counted->contains(id)) return true;
+            auto it = level->folderLinks->find(id);
+            if (it != level->folderLinks->end() && it->second < level->position) return true;
+        }
+        return false;
+    }
+};
+
 // One subfolder handed out by a walk.
 struct ForkJob {
     std::string real, display;
@@ -30,6 +52,7 @@ struct ForkJob {
     int depth = 0;
     int parentFd = -1;             // the handing walk keeps its folder open until the group is done
     const char* rawName = nullptr; // the subfolder's name inside that folder
+    SeenBefore seen;
 };
 
 struct ForkResult {
@@ -41,6 +64,7 @@ struct ForkResult {
 // The rest of one folder's subfolders; lives on the handing walk's stack until every job has ended.
 struct ForkGroup {
     const Walker* walker = nullptr;
+    std::unordered_map<FileId, uint32_t, FileIdHash> folderLinks;  // the handing folder's link files
     std::vector<ForkJob> jobs;
     std::vector<ForkResult> results;
     size_t next = 0;       // next job to claim (under the pool's lock)
