@@ -19,6 +19,7 @@
 #include "model/file_kind.h"
 #include "scanning/accumulator.h"
 #include "scanning/cancel_token.h"
+#include "scanning/directory_read_error.h"
 #include "scanning/raw_scan.h"
 #include "scanning/scan_configuration.h"
 #include "scanning/scan_progress.h"
