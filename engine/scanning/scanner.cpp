@@ -47,6 +47,14 @@ void report(const Scanner::ProgressHandler& progress, ScanProgress value) {
     if (progress) progress(value);
 }
 
+// From a worker thread an escaping exception would end the process; a progress report is not worth that.
+void reportFromWorker(const Scanner::ProgressHandler& progress, ScanProgress value) noexcept {
+    try {
+        report(progress, std::move(value));
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 struct Scanner::TaskResult {
@@ -112,7 +120,7 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
             std::lock_guard<std::mutex> lock(counterMutex);
             done = ++finishedTasks;
         }
-        report(progress, {ScanProgress::Phase::scanning, done, total, task.display});
+        reportFromWorker(progress, {ScanProgress::Phase::scanning, done, total, task.display});
     });
 
     if (cancel.isCancelled()) throw ScanCancelled();

@@ -66,8 +66,9 @@ public:
 
     // Runs the scan, blocking the caller until it is over. `progress` (may be empty) is called from any
     // thread, possibly out of order: (planning, 0, 0, root), (scanning, 0, n, ""), one (scanning, k, n,
-    // task display path) per finished task, then (analyzing, n, n, ""). Throws DirectoryReadError when the
-    // root cannot be examined (before any report) and ScanCancelled when the token was cancelled.
+    // task display path) per finished task, then (analyzing, n, n, ""); an exception thrown by the
+    // callback on a worker thread is dropped. Throws DirectoryReadError when the root cannot be examined
+    // (before any report) and ScanCancelled when the token was cancelled.
     RawScan run(CancelToken& cancel, const ProgressHandler& progress = {}) const;
 
     // Hangs a finished tree under the components of its display path, below a root named "/" whose
