@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace corvalen::platform {
+#include "platform/utf8.h"  // isValidUtf8
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool isValidUtf8(std::string_view text);
+namespace corvalen::platform {
 
 // A-Z mapped to a-z; every other byte unchanged.
 std::string asciiLowercased(std::string_view text);

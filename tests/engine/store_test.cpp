@@ -282,19 +282,13 @@ TEST(KeepList, TwoProcessesAddingAtOnceLoseNothing) {
     TempDir tmp;
     Store store(tmp / "s");
     auto adder = [&](const std::string& prefix) {
-        return runInChild([&] {
+        return [&store, prefix] {
             KeepList keep(store);
             for (int i = 0; i < 50; ++i) keep.set(prefix + std::to_string(i), true);
             return 0;
-        });
+        };
     };
-    int first = -1, second = -1;
-    std::thread a([&] { first = adder("/one/"); });
-    std::thread b([&] { second = adder("/two/"); });
-    a.join();
-    b.join();
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(runInChildrenAtOnce({adder("/one/"), adder("/two/")}), (std::vector<int>{0, 0}));
     EXPECT_EQ(KeepList(store).paths().size(), 100u);
 }
 

@@ -557,7 +557,7 @@ TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
     for (auto who : {"one", "two"})
         for (int i = 0; i < kPerProcess; ++i) writeFile(home / (std::string(who) + "/f" + std::to_string(i)), who);
     auto mover = [&](const std::string& who) {
-        return runInChild([&] {
+        return [&home, who] {
             auto service = home.service();
             for (int i = 0; i < kPerProcess; ++i) {
                 auto outcome = service.trash({{home / (who + "/f" + std::to_string(i)), 1}}, Origin::userChoice,
@@ -565,15 +565,9 @@ TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
                 if (outcome.moved.size() != 1 || outcome.journalError) return 1;
             }
             return 0;
-        });
+        };
     };
-    int first = -1, second = -1;
-    std::thread a([&] { first = mover("one"); });
-    std::thread b([&] { second = mover("two"); });
-    a.join();
-    b.join();
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(runInChildrenAtOnce({mover("one"), mover("two")}), (std::vector<int>{0, 0}));
 
     auto journal = home.journal();
     EXPECT_EQ(journal.size(), 2u * kPerProcess);

@@ -1,0 +1,202 @@
+// make_scan_tree DIR [--files N]: writes a developer-like home of at least N files (default 310,000) into
+// DIR: projects with deep node_modules-like folders, a few large and sparse files, hard links within and
+// across projects, a folder chain whose paths pass 4,096 bytes, names that are not UTF-8 and symbolic-link
+// loops. The same N gives the same tree. Creates everything relative to open folders (openat), so no path
+// length limit applies.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+uint64_t state = 0x243F6A8885A308D3ULL;
+uint64_t next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+uint64_t below(uint64_t n) { return n ? next() % n : 0; }
+
+int64_t files = 0;
+char payload[131072];
+
+[[noreturn]] void fail(const std::string& what) {
+    std::perror(what.c_str());
+    std::exit(1);
+}
+
+int makeDir(int parent, const std::string& name) {
+    if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) fail("mkdir " + name);
+    int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail("open " + name);
+    return fd;
+}
+
+void writeFile(int dir, const std::string& name, int64_t bytes) {
+    int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("create " + name);
+    while (bytes > 0) {
+        auto n = ::write(fd, payload, static_cast<size_t>(std::min<int64_t>(bytes, sizeof payload)));
+        if (n <= 0) fail("write " + name);
+        bytes -= n;
+    }
+    ::close(fd);
+    ++files;
+}
+
+// A typical source file size: many empty or tiny files, a few larger ones.
+int64_t smallSize() {
+    uint64_t r = below(100);
+    if (r < 30) return 0;
+    if (r < 85) return 50 + static_cast<int64_t>(below(3000));
+    if (r < 98) return 4096 + static_cast<int64_t>(below(12288));
+    return 16384 + static_cast<int64_t>(below(114688));
+}
+
+const char* kExtensions[] = {".js", ".ts", ".json", ".md", ".map", ".d.ts", ".cjs", ".mjs", ".css", ".txt"};
+
+void package(int dir, const std::string& name, int nesting) {
+    int pkg = makeDir(dir, name);
+    writeFile(pkg, "package.json", 200 + static_cast<int64_t>(below(1500)));
+    writeFile(pkg, "README.md", smallSize());
+    writeFile(pkg, "index.js", smallSize());
+    int lib = makeDir(pkg, "lib");
+    for (uint64_t k = 0, n = 4 + below(14); k < n; ++k)
+        writeFile(lib, "module" + std::to_string(k) + kExtensions[below(10)], smallSize());
+    if (below(3) == 0) {
+        int sub = makeDir(lib, "internal");
+        for (uint64_t k = 0, n = 2 + below(8); k < n; ++k) writeFile(sub, "part" + std::to_string(k) + ".js", smallSize());
+        ::close(sub);
+    }
+    ::close(lib);
+    int dist = makeDir(pkg, "dist");
+    for (uint64_t k = 0, n = 2 + below(8); k < n; ++k)
+        writeFile(dist, "bundle" + std::to_string(k) + (below(2) ? ".js" : ".js.map"), smallSize());
+    ::close(dist);
+    if (nesting < 3 && below(5) == 0) {
+        int nested = makeDir(pkg, "node_modules");
+        for (uint64_t k = 0, n = 2 + below(5); k < n; ++k) package(nested, "dep" + std::to_string(k), nesting + 1);
+        ::close(nested);
+    }
+    ::close(pkg);
+}
+
+void project(int projects, int index) {
+    int p = makeDir(projects, "proj" + std::to_string(index));
+    writeFile(p, "package.json", 900);
+    writeFile(p, "package-lock.json", 60000 + static_cast<int64_t>(below(200000)));
+    int src = makeDir(p, "src");
+    for (int d = 0; d < 6; ++d) {
+        int sub = makeDir(src, "feature" + std::to_string(d));
+        for (uint64_t k = 0, n = 5 + below(20); k < n; ++k) writeFile(sub, "file" + std::to_string(k) + ".ts", smallSize());
+        ::close(sub);
+    }
+    ::close(src);
+    int git = makeDir(p, ".git");
+    int objects = makeDir(git, "objects");
+    for (int d = 0; d < 16; ++d) {
+        char name[3];
+        std::snprintf(name, sizeof name, "%02x", d * 16 + static_cast<int>(below(16)));
+        int sub = makeDir(objects, name);
+        for (uint64_t k = 0, n = 3 + below(10); k < n; ++k) writeFile(sub, "obj" + std::to_string(k), smallSize());
+        ::close(sub);
+    }
+    ::close(objects);
+    ::close(git);
+    int modules = makeDir(p, "node_modules");
+    for (uint64_t k = 0, n = 150 + below(250); k < n; ++k) package(modules, "pkg" + std::to_string(k), 0);
+    int bin = makeDir(modules, ".bin");
+    for (int k = 0; k < 10; ++k) {
+        std::string target = "../pkg" + std::to_string(k) + "/index.js";
+        if (::symlinkat(target.c_str(), bin, ("tool" + std::to_string(k)).c_str()) == 0) ++files;
+    }
+    ::close(bin);
+    ::close(modules);
+    // A file hard-linked inside the project and into the projects folder (another walk task).
+    writeFile(p, "shared.bin", 8192 + static_cast<int64_t>(below(65536)));
+    if (::linkat(p, "shared.bin", p, "shared-copy.bin", 0) != 0) fail("link");
+    if (::linkat(p, "shared.bin", projects, ("shared-" + std::to_string(index) + ".bin").c_str(), 0) != 0) fail("link");
+    ::close(p);
+}
+
+void extras(int home) {
+    int media = makeDir(home, "Media");
+    for (int k = 0; k < 3; ++k) {
+        std::string name = "video" + std::to_string(k) + ".mp4";
+        int fd = ::openat(media, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::posix_fallocate(fd, 0, (100LL + 100LL * k) << 20) != 0) fail("fallocate " + name);
+        ::close(fd);
+        ++files;
+    }
+    // Sparse: a 2 GiB length with only a few blocks allocated.
+    int fd = ::openat(media, "disk.img", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::ftruncate(fd, 2LL << 30) != 0 || ::pwrite(fd, payload, 4096, (2LL << 30) - 4096) != 4096)
+        fail("sparse");
+    ::close(fd);
+    ++files;
+    ::close(media);
+
+    int odd = makeDir(home, "odd");
+    writeFile(odd, "caf\xE9.txt", 1234);
+    int bad = makeDir(odd, "\xFF\xFE-folder");
+    writeFile(bad, "inside\x80.bin", 5000);
+    ::close(bad);
+    if (::symlinkat("loop-b", odd, "loop-a") == 0) ++files;
+    if (::symlinkat("loop-a", odd, "loop-b") == 0) ++files;
+    if (::symlinkat("..", odd, "up") == 0) ++files;
+    if (::symlinkat("/", odd, "root") == 0) ++files;
+    ::close(odd);
+
+    // 60 levels of 80-character names: the deepest paths are about 4,900 bytes long.
+    int chain = makeDir(home, "deep");
+    std::string name(80, 'd');
+    for (int level = 0; level < 60; ++level) {
+        name[0] = static_cast<char>('a' + level % 26);
+        writeFile(chain, "level" + std::to_string(level) + ".txt", 100 + level * 50);
+        int next = makeDir(chain, name);
+        ::close(chain);
+        chain = next;
+    }
+    writeFile(chain, "bottom.bin", 20000);
+    if (::linkat(chain, "bottom.bin", home, "bottom-link.bin", 0) != 0) fail("link deep");
+    ::close(chain);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_scan_tree DIR [--files N]\n");
+        return 2;
+    }
+    int64_t target = 310000;
+    if (argc == 4 && std::strcmp(argv[2], "--files") == 0) {
+        std::string_view value = argv[3];
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), target);
+        if (ec != std::errc() || end != value.data() + value.size() || target < 1) return 2;
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: make_scan_tree DIR [--files N]\n");
+        return 2;
+    }
+    for (size_t i = 0; i < sizeof payload; ++i) payload[i] = static_cast<char>('a' + i % 26);
+    if (::mkdir(argv[1], 0755) != 0 && errno != EEXIST) fail(argv[1]);
+    int top = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0) fail(argv[1]);
+    int home = makeDir(top, "home");
+    extras(home);
+    int projects = makeDir(home, "Projects");
+    for (int index = 0; files < target; ++index) project(projects, index);
+    ::close(projects);
+    ::close(home);
+    ::close(top);
+    std::printf("make_scan_tree: %lld files in %s/home\n", static_cast<long long>(files), argv[1]);
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "scan_command.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+#include "analysis/cleanup_summary.h"
+#include "exit_codes.h"
+#include "notify/format.h"
+#include "pipeline/scan_pipeline.h"
+#include "platform/home.h"
+#include "scanning/scan_cancelled.h"
+#include "storage/keep_list.h"
+
+namespace corvalen::cli {
+
+namespace {
+
+CancelToken* gCancel = nullptr;
+
+void onInterrupt(int) {
+    if (gCancel) gCancel->cancel();
+}
+
+double nowSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+std::string pad(std::string text, size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+// One line on a terminal, rewritten in place at most ten times a second.
+class ProgressLine {
+public:
+    ProgressLine() : enabled_(isatty(STDERR_FILENO) == 1) {}
+    ~ProgressLine() { clear(); }
+
+    bool enabled() const { return enabled_; }
+
+    void show(const ScanProgress& progress) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        auto now = std::chrono::steady_clock::now();
+        bool phaseChanged = progress.phase != lastPhase_;
+        if (!phaseChanged && now - lastShown_ < std::chrono::milliseconds(100)) return;
+        lastShown_ = now;
+        lastPhase_ = progress.phase;
+        int percent = static_cast<int>(std::clamp(progress.fraction(), 0.0, 1.0) * 100.0);
+        std::string phase = progress.phase == ScanProgress::Phase::planning    ? "Planning"
+                            : progress.phase == ScanProgress::Phase::scanning ? "Scanning"
+                            : progress.phase == ScanProgress::Phase::analyzing ? "Analyzing"
+                                                                               : "Done";
+        std::string line = phase + " " + std::to_string(percent) + "%";
+        if (!progress.current.empty()) line += "  " + progress.current;
+        if (line.size() > 100) line = line.substr(0, 97) + "...";
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        std::fflush(stderr);
+        shown_ = true;
+    }
+
+    void clear() {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (!shown_) return;
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        shown_ = false;
+    }
+
+private:
+    bool enabled_;
+    bool shown_ = false;
+    std::mutex mutex_;
+    std::chrono::steady_clock::time_point lastShown_{};
+    ScanProgress::Phase lastPhase_ = ScanProgress::Phase::done;
+};
+
+}  // namespace
+
+Store storeFor(const Options& options) {
+    if (options.store.empty()) return Store::standard();
+    return Store(options.store);
+}
+
+std::string summaryText(const ScanReport& report, const std::set<std::string>& keep) {
+    std::ostringstream out;
+    const DiskInfo& disk = report.disk;
+    out << "Scanned " << Format::bytes(report.scannedBytes) << " in " << report.fileCount << " files";
+    char seconds[32];
+    auto end = std::to_chars(seconds, seconds + sizeof seconds, report.duration, std::chars_format::fixed, 1).ptr;
+    out << " (" << std::string(seconds, end) << " s).\n";
+    out << "Disk " << disk.volumeName << ": " << Format::bytes(disk.used()) << " used, "
+        << Format::bytes(disk.free) << " free of " << Format::bytes(disk.total) << ".\n";
+
+    CleanupSummary summary(report.items, keep);
+    out << "\nSafe to clean: " << Format::bytes(summary.safe) << "\n";
+    out << "Review:        " << Format::bytes(summary.review) << "\n";
+
+    if (!summary.visible.empty()) {
+        out << "\nLargest suggestions:\n";
+        size_t shown = 0;
+        for (const auto& item : summary.visible) {
+            if (shown++ == 10) break;
+            out << "  " << pad(Format::bytes(item.size), 9) << "  "
+                << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << item.title << "  "
+                << Format::shortPath(item.path, report.home) << "\n";
+        }
+    }
+    if (!report.buckets.empty()) {
+        out << "\nWhere the space went:\n";
+        size_t shown = 0;
+        for (const auto& bucket : report.buckets) {
+            if (shown++ == 8) break;
+            out << "  " << pad(Format::bytes(bucket.size), 9) << "  " << bucket.label << "\n";
+        }
+    }
+    return out.str();
+}
+
+int runScan(const Options& options) {
+    Store store = storeFor(options);
+    std::string home = platform::homeDirectory();
+    ScanPipeline pipeline(store, ScanConfiguration::wholeDisk(home), NotificationSettings{}, true,
+                          ScanTrigger::manual);
+    CancelToken cancel;
+    gCancel = &cancel;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    ProgressLine line;
+    ScanPipeline::ProgressHandler progress;
+    if (line.enabled()) progress = [&line](const ScanProgress& p) { line.show(p); };
+    try {
+        PipelineResult result = pipeline.run(cancel, nowSeconds(), progress);
+        line.clear();
+        std::cout << summaryText(result.report, KeepList(store).paths());
+        return kExitOk;
+    } catch (const PipelineError& error) {
+        line.clear();
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return error.which() == PipelineError::Case::alreadyScanning ? kExitScanRunning : kExitFailed;
+    } catch (const ScanCancelled&) {
+        line.clear();
+        std::cerr << "corvalen: scan cancelled\n";
+        return kExitFailed;
+    } catch (const std::exception& error) {
+        line.clear();
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return kExitFailed;
+    }
+}
+
+}  // namespace corvalen::cli

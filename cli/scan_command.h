@@ -1,0 +1,23 @@
+// The front end's main work: one whole-disk scan saved to the data folder, then a short summary.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "cli_options.h"
+#include "pipeline/scan_report.h"
+#include "storage/store.h"
+
+namespace corvalen::cli {
+
+// The data folder the options name (the standard one when none is given).
+Store storeFor(const Options& options);
+
+// Scans, saves and prints the summary to stdout; progress goes to stderr while it is a terminal.
+// Returns the exit status.
+int runScan(const Options& options);
+
+// The summary text of a saved report; `keep` are the kept paths (left out of totals and lists).
+std::string summaryText(const ScanReport& report, const std::set<std::string>& keep);
+
+}  // namespace corvalen::cli

@@ -1,0 +1,20 @@
+// Linux file names are bytes. Real paths keep the raw bytes; the texts shown to people (and every display
+// path of a scan) are UTF-8 with each invalid sequence replaced by U+FFFD. Pure functions; any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvalen::platform {
+
+// True when the bytes are well-formed UTF-8 (no overlongs, surrogates or values above U+10FFFF).
+bool isValidUtf8(std::string_view bytes) noexcept;
+
+// The bytes with every maximal invalid subsequence replaced by one U+FFFD (the Unicode recommendation);
+// valid input comes back unchanged.
+std::string repairedUtf8(std::string_view bytes);
+
+// Appends repairedUtf8(bytes) to `out` without a temporary.
+void appendRepairedUtf8(std::string& out, std::string_view bytes);
+
+}  // namespace corvalen::platform

@@ -1,0 +1,99 @@
+// Measures a folder tree (in practice the whole disk) with all processor cores, in three stages:
+//   1. planning lists the upper folders itself and cuts the tree into walk tasks: split points and
+//      folders that took at least `splitSeconds` in the previous scan are divided into their subfolders;
+//   2. the tasks run in parallel, longest first (by previous time), each walk on its worker's own reader
+//      and tallies; a task that leaves cores idle hands its remaining subfolders to them;
+//   3. the results are joined into one pruned tree, anchored under "/", with hard-linked files counted
+//      once, and returned with the tallies and the folder timings for the next scan's planning.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "model/disk_node.h"
+#include "model/file_kind.h"
+#include "scanning/accumulator.h"
+#include "scanning/cancel_token.h"
+#include "scanning/directory_read_error.h"
+#include "scanning/raw_scan.h"
+#include "scanning/scan_configuration.h"
+#include "scanning/scan_progress.h"
+
+namespace corvalen {
+
+class DirectoryReader;
+class Walker;
+
+class Scanner {
+public:
+    using ProgressHandler = std::function<void(const ScanProgress&)>;
+
+    // One unit of parallel work: a folder walked whole by one task.
+    struct WalkTask {
+        std::string real;
+        std::string display;
+        int64_t modified = 0;
+        std::optional<FileKind> override;  // the class its path forces on its contents
+    };
+
+    // The planned upper part of the tree: one object per folder planning listed itself.
+    struct Skeleton {
+        struct Child {
+            std::string name;
+            std::string taskDisplay;          // for a task: its display path
+            size_t task = SIZE_MAX;           // for a task: its index in the task list; SIZE_MAX for a split
+            std::unique_ptr<Skeleton> split;  // for a split: the sub-skeleton
+        };
+        std::string name;
+        int64_t modified = 0;
+        int64_t fileBytes = 0;             // allocated bytes of the files directly in the folder
+        int64_t fileCount = 0;
+        std::vector<DiskNode> fileNodes;   // a file node for each such file of at least 1 MiB
+        std::vector<Child> children;       // subfolders that take part, in listing order
+        std::unordered_set<std::string> names;  // names of all entries
+        bool isVenv = false;               // an entry named "pyvenv.cfg" is in the folder
+        bool unreadable = false;
+    };
+
+    explicit Scanner(ScanConfiguration configuration) : configuration(std::move(configuration)) {}
+
+    ScanConfiguration configuration;
+
+    // Runs the scan, blocking the caller until it is over. `progress` (may be empty) is called from any
+    // thread, possibly out of order: (planning, 0, 0, root), (scanning, 0, n, ""), one (scanning, k, n,
+    // task display path) per finished task, then (analyzing, n, n, ""); an exception thrown by the
+    // callback on a worker thread is dropped. Throws DirectoryReadError when the root cannot be examined
+    // (before any report) and ScanCancelled when the token was cancelled.
+    RawScan run(CancelToken& cancel, const ProgressHandler& progress = {}) const;
+
+    // Hangs a finished tree under the components of its display path, below a root named "/" whose
+    // ancestors carry the tree's size, files and time. Any thread.
+    static DiskNode anchor(DiskNode tree, std::string_view displayPath);
+
+    // Takes every further link of a hard-linked file (grouped by device and inode; the first by path keeps
+    // its bytes) out of the anchored tree: its size and one file from each node on its path down to the
+    // deepest kept one. With `tallies`, also out of its kind's totals. Returns the bytes removed.
+    static int64_t dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links, Accumulator* tallies = nullptr);
+
+private:
+    struct TaskResult;
+    struct Timestamp {
+        int64_t device = 0;
+        int64_t modified = 0;
+    };
+
+    static Timestamp statPath(const std::string& real);
+    std::unique_ptr<Skeleton> plan(const std::string& real, const std::string& display, int64_t modified,
+                                   std::vector<WalkTask>& tasks, Accumulator& acc, DirectoryReader& reader,
+                                   const Walker& walker) const;
+    DiskNode finalize(const Skeleton& skeleton, const std::string& display, std::vector<std::optional<TaskResult>>& results,
+                      std::vector<ProjectJunk>& junk) const;
+    static void subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from, int64_t amount);
+};
+
+}  // namespace corvalen

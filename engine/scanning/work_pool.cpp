@@ -1,0 +1,132 @@
+#include "scanning/work_pool.h"
+
+#include <chrono>
+#include <thread>
+
+#include "scanning/walk_context.h"
+
+namespace corvalen {
+
+WorkPool::WorkPool(int threads, std::shared_ptr<const DirectoryReader::MountIndex> mounts, bool forceHandOut)
+    : threads_(threads < 1 ? 1 : threads), mounts_(std::move(mounts)), forceHandOut_(forceHandOut) {}
+
+void WorkPool::run(size_t count, const std::function<void(size_t, WalkContext&)>& body) {
+    if (count == 0) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        count_ = count;
+        finished_ = 0;
+    }
+    nextTask_.store(0, std::memory_order_relaxed);
+    std::vector<std::jthread> helpers;
+    helpers.reserve(static_cast<size_t>(threads_ - 1));
+    for (int t = 1; t < threads_; ++t) {
+        helpers.emplace_back([this, &body] {
+            DirectoryReader reader(mounts_);
+            WalkContext context(reader);
+            workerLoop(context, body);
+        });
+    }
+    DirectoryReader reader(mounts_);
+    WalkContext context(reader);
+    workerLoop(context, body);
+    helpers.clear();  // joins
+}
+
+void WorkPool::workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body) {
+    for (;;) {
+        size_t index = nextTask_.fetch_add(1, std::memory_order_relaxed);
+        if (index >= count_) break;
+        body(index, context);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (++finished_ == count_) wake_.notify_all();
+    }
+    // No task left to start: help the walks still running until every task has ended (only running tasks
+    // hand out work, so nothing new can come after that).
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.fetch_add(1, std::memory_order_relaxed);
+    for (;;) {
+        ForkGroup* group = nullptr;
+        size_t job = 0;
+        if (claimLocked(group, job)) {
+            idle_.fetch_sub(1, std::memory_order_relaxed);
+            lock.unlock();
+            runJob(*group, job, context);
+            lock.lock();
+            if (--group->remaining == 0) wake_.notify_all();
+            idle_.fetch_add(1, std::memory_order_relaxed);
+            continue;
+        }
+        if (finished_ == count_) break;
+        wake_.wait(lock);
+    }
+    idle_.fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool WorkPool::claimLocked(ForkGroup*& group, size_t& index) {
+    if (open_.empty()) return false;
+    group = open_.front();
+    index = group->next++;
+    unclaimed_.fetch_sub(1, std::memory_order_relaxed);
+    if (group->next == group->jobs.size()) open_.pop_front();
+    return true;
+}
+
+void WorkPool::runGroup(ForkGroup& group, WalkContext& owner) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    group.next = 0;
+    group.remaining = group.jobs.size();
+    if (group.jobs.empty()) return;
+    open_.push_back(&group);
+    unclaimed_.fetch_add(static_cast<int>(group.jobs.size()), std::memory_order_relaxed);
+    wake_.notify_all();
+    for (;;) {
+        if (group.next < group.jobs.size()) {
+            size_t job = group.next++;
+            unclaimed_.fetch_sub(1, std::memory_order_relaxed);
+            if (group.next == group.jobs.size()) {
+                for (auto it = open_.begin(); it != open_.end(); ++it)
+                    if (*it == &group) {
+                        open_.erase(it);
+                        break;
+                    }
+            }
+            lock.unlock();
+            runJob(group, job, owner);
+            lock.lock();
+            --group.remaining;
+            continue;
+        }
+        if (group.remaining == 0) break;
+        ForkGroup* other = nullptr;
+        size_t job = 0;
+        if (claimLocked(other, job)) {
+            lock.unlock();
+            runJob(*other, job, owner);
+            lock.lock();
+            if (--other->remaining == 0) wake_.notify_all();
+            continue;
+        }
+        idle_.fetch_add(1, std::memory_order_relaxed);
+        wake_.wait(lock);
+        idle_.fetch_sub(1, std::memory_order_relaxed);
+    }
+}
+
+void WorkPool::runJob(ForkGroup& group, size_t index, WalkContext& context) {
+    ForkJob& job = group.jobs[index];
+    ForkResult& out = group.results[index];
+    // The context may be in the middle of a walk of its own (a walk helping while it waits).
+    std::string savedReal = std::move(context.real);
+    std::string savedDisplay = std::move(context.display);
+    context.real = std::move(job.real);
+    context.display = std::move(job.display);
+    auto start = std::chrono::steady_clock::now();
+    out.result = group.walker->walkFolder(context, out.acc, &job.seen, job.parentFd, job.rawName, job.depth,
+                                          job.modified, job.forced);
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    context.real = std::move(savedReal);
+    context.display = std::move(savedDisplay);
+}
+
+}  // namespace corvalen

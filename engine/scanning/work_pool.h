@@ -1,0 +1,119 @@
+// The threads of one scan. They take the scan's walk tasks by index, longest first as ordered by the
+// caller; a thread without a task helps walks that handed out subfolders (a ForkGroup) and otherwise
+// waits. Each thread owns one WalkContext (reader, buffers) for the whole run.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "scanning/accumulator.h"
+#include "scanning/directory_reader.h"
+#include "scanning/walker.h"
+
+namespace corvalen {
+
+struct WalkContext;
+
+// The hard-linked files a handed-out part must treat as counted before it: what the handing walk had
+// counted when it handed out (read-only until the group is done), the handing folder's own link files
+// listed before the part, and the same for the walks that handed out the handing walk. Every file in it
+// was counted before the part in walk order, so a part never skips a file the one-thread walk counts.
+struct SeenBefore {
+    const std::unordered_set<FileId, FileIdHash>* counted = nullptr;
+    const std::unordered_map<FileId, uint32_t, FileIdHash>* folderLinks = nullptr;  // first listing position
+    uint32_t position = 0;
+    const SeenBefore* outer = nullptr;
+
+    bool contains(const FileId& id) const {
+        for (const SeenBefore* level = this; level; level = level->outer) {
+            if (level->counted->contains(id)) return true;
+            auto it = level->folderLinks->find(id);
+            if (it != level->folderLinks->end() && it->second < level->position) return true;
+        }
+        return false;
+    }
+};
+
+// One subfolder handed out by a walk.
+struct ForkJob {
+    std::string real, display;
+    int64_t modified = 0;
+    std::optional<FileKind> forced;
+    int depth = 0;
+    int parentFd = -1;             // the handing walk keeps its folder open until the group is done
+    const char* rawName = nullptr; // the subfolder's name inside that folder
+    SeenBefore seen;
+};
+
+struct ForkResult {
+    Walker::Result result;
+    Accumulator acc;       // the part's own tallies, merged by the handing walk in listing order
+    double seconds = 0;
+};
+
+// The rest of one folder's subfolders; lives on the handing walk's stack until every job has ended.
+struct ForkGroup {
+    const Walker* walker = nullptr;
+    std::unordered_map<FileId, uint32_t, FileIdHash> folderLinks;  // the handing folder's link files
+    std::vector<ForkJob> jobs;
+    std::vector<ForkResult> results;
+    size_t next = 0;       // next job to claim (under the pool's lock)
+    size_t remaining = 0;  // jobs not finished (under the pool's lock)
+};
+
+class WorkPool {
+public:
+    // `threads` workers in all (the calling thread of run() is one of them). With `forceHandOut` every walk
+    // hands out its subfolders even without idle threads (tests compare that with a plain walk).
+    WorkPool(int threads, std::shared_ptr<const DirectoryReader::MountIndex> mounts, bool forceHandOut = false);
+    WorkPool(const WorkPool&) = delete;
+    WorkPool& operator=(const WorkPool&) = delete;
+
+    int threads() const { return threads_; }
+
+    // Runs body(i, context) for every i in [0, count), each index once, spread over the threads (the
+    // caller's included), and returns when every body and every handed-out job has ended. Bodies must
+    // not throw. One run at a time.
+    void run(size_t count, const std::function<void(size_t, WalkContext&)>& body);
+
+    // True when a walk should hand out the rest of its subfolders: some thread is idle and no handed-out
+    // job is waiting. A hint (relaxed reads), any thread.
+    bool wantsHelp() const noexcept {
+        return forceHandOut_ ||
+               idle_.load(std::memory_order_relaxed) > unclaimed_.load(std::memory_order_relaxed);
+    }
+
+    // Offers the group's jobs to idle threads, runs unclaimed ones on the owner's context (and other
+    // groups' jobs while waiting), and returns when all of the group's jobs have ended.
+    void runGroup(ForkGroup& group, WalkContext& owner);
+
+private:
+    void workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body);
+    bool claimLocked(ForkGroup*& group, size_t& index);
+    static void runJob(ForkGroup& group, size_t index, WalkContext& context);
+
+    int threads_;
+    std::shared_ptr<const DirectoryReader::MountIndex> mounts_;
+    bool forceHandOut_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<ForkGroup*> open_;  // groups with unclaimed jobs, oldest first
+    std::atomic<int> idle_{0};
+    std::atomic<int> unclaimed_{0};
+    std::atomic<size_t> nextTask_{0};
+    size_t count_ = 0;
+    size_t finished_ = 0;  // under mutex_
+};
+
+}  // namespace corvalen

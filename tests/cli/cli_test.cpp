@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "notify/format.h"
+#include "pipeline/scan_report.h"
+#include "storage/scan_lock.h"
+#include "storage/store.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+const std::string kCorvalen = CORVALEN_CLI_PATH;
+
+// Every run gets a temporary home, data home and config home.
+struct CliFixture {
+    TempDir tmp;
+    std::map<std::string, std::string> env{{"HOME", tmp / "home"},
+                                           {"XDG_DATA_HOME", tmp / "data-home"},
+                                           {"XDG_CONFIG_HOME", tmp / "config-home"}};
+    CliFixture() { makeDirs(tmp / "home"); }
+
+    CommandResult run(std::vector<std::string> args) const {
+        args.insert(args.begin(), kCorvalen);
+        return runCommand(args, env);
+    }
+};
+
+}  // namespace
+
+TEST(Cli, BadArgumentsExit64WithUsage) {
+    CliFixture f;
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--store"}, {"stray"}}) {
+        CommandResult r = f.run(args);
+        EXPECT_EQ(r.status, 64) << args[0];
+        EXPECT_NE(r.err.find("Usage"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    CommandResult help = f.run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--store"), std::string::npos);
+}
+
+TEST(Cli, ScansTheWholeDiskIntoTheGivenStore) {
+    CliFixture f;
+    CommandResult r = f.run({"--store", f.tmp / "store"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");  // not a terminal: no progress line
+    auto report = Store(f.tmp / "store").load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->scannedBytes, report->tree.size);
+    EXPECT_EQ(report->home, f.tmp / "home");
+    EXPECT_GT(report->fileCount, 0);
+    EXPECT_EQ(r.out.rfind("Scanned " + Format::bytes(report->scannedBytes) + " in " +
+                              std::to_string(report->fileCount) + " files",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("Safe to clean: "), std::string::npos);
+    EXPECT_NE(r.out.find(" free of " + Format::bytes(report->disk.total)), std::string::npos);
+    EXPECT_FALSE(exists(f.tmp / "data-home/Corvalen/report.json"));
+}
+
+TEST(Cli, AnotherScanRunningExits2) {
+    CliFixture f;
+    Store store(f.tmp / "store");
+    ScanLock held(store);
+    CommandResult r = f.run({"--store", store.directory()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "corvalen: A scan is already running (the app or a scheduled scan). Try again in a minute.\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(Cli, AnUnusableDataFolderExits1) {
+    CliFixture f;
+    writeFile(f.tmp / "a-file", "x");
+    CommandResult r = f.run({"--store", f.tmp / "a-file"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "corvalen: The Corvalen data folder isn't owned by you: " + f.tmp / "a-file" + "\n");
+}

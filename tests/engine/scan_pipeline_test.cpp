@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#include "analysis/folder_sample.h"
+#include "analysis/history_entry.h"
+#include "analysis/snapshot.h"
+#include "fixtures/fixture_tree.h"
+#include "fixtures/temp_dir.h"
+#include "pipeline/scan_pipeline.h"
+#include "scanning/scan_cancelled.h"
+#include "storage/keep_list.h"
+#include "storage/scan_lock.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+constexpr double kNow = 1'800'000'000.5;
+
+// A small disk: a home with an npm cache and a project, and a folder beside the home.
+struct PipelineFixture {
+    TempDir tmp;
+    FixtureTree tree{tmp / "root"};
+    std::string home = tmp / "root/home/ann";
+    Store store{tmp / "data"};
+
+    PipelineFixture() {
+        makeDirs(tmp / "root");
+        tree.file("home/ann/.npm/_cacache/index", 12 * MB)
+            .file("home/ann/code/site/package.json", 100)
+            .file("home/ann/code/site/node_modules/react/index.js", 3 * MB)
+            .file("home/ann/Documents/notes.txt", 5000)
+            .file("opt/tool/bin/tool", 4 * MB);
+    }
+
+    ScanPipeline pipeline(ScanTrigger trigger = ScanTrigger::manual) const {
+        ScanPipeline p(store, ScanConfiguration(tree.root(), std::nullopt, home), NotificationSettings{}, true,
+                       trigger);
+        p.probe = [](const std::string&) { return ToolSnapshot{}; };
+        return p;
+    }
+
+    std::string file(Store::File f) const { return store.url(f); }
+};
+
+PipelineResult runOnce(const ScanPipeline& pipeline, double now = kNow) {
+    CancelToken cancel;
+    return pipeline.run(cancel, now);
+}
+
+bool hasItem(const ScanReport& report, const std::string& path) {
+    return std::any_of(report.items.begin(), report.items.end(),
+                       [&](const CleanupItem& item) { return item.path == path; });
+}
+
+}  // namespace
+
+TEST(ScanPipeline, FirstRunWritesEveryFilePrivatelyAndTheyDecode) {
+    PipelineFixture f;
+    PipelineResult result = runOnce(f.pipeline());
+
+    for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history, Store::File::folderHistory,
+                      Store::File::timings})
+        EXPECT_EQ(modeOf(f.file(file)), 0600u) << rawValue(file);
+    EXPECT_FALSE(exists(f.file(Store::File::notifications)));
+
+    auto report = f.store.load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(*report, result.report);
+    EXPECT_EQ(report->version, 1);
+    EXPECT_EQ(report->date, kNow);
+    EXPECT_EQ(report->home, f.home);
+    EXPECT_FALSE(report->changes);
+    auto expected = f.tree.expected();
+    EXPECT_EQ(report->scannedBytes, expected.bytes);
+    EXPECT_EQ(report->fileCount, expected.files);
+    EXPECT_EQ(report->scannedBytes, report->tree.size);
+    EXPECT_TRUE(hasItem(*report, f.home + "/.npm/_cacache"));
+    EXPECT_TRUE(hasItem(*report, f.home + "/code/site/node_modules"));
+
+    auto snapshot = f.store.load<Snapshot>(Store::File::snapshot);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->date, kNow);
+    EXPECT_EQ(snapshot->used, report->disk.used());
+
+    auto history = f.store.load<std::vector<HistoryEntry>>(Store::File::history);
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->size(), 1u);
+    EXPECT_EQ(history->front().date, kNow);
+    EXPECT_EQ(history->front().trigger, ScanTrigger::manual);
+    EXPECT_FALSE(history->front().topChangePath);
+    EXPECT_FALSE(history->front().topChangeDelta);
+    EXPECT_EQ(*history, result.history);
+
+    auto samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
+    ASSERT_TRUE(samples);
+    EXPECT_EQ(*samples, result.folderSamples);
+    EXPECT_EQ(samples->back().date, kNow);
+    EXPECT_TRUE((f.store.load<std::map<std::string, double>>(Store::File::timings)));
+    EXPECT_FALSE(result.notification);
+    EXPECT_FALSE(result.notificationState);
+
+    // The next run compares with this one.
+    PipelineResult second = runOnce(f.pipeline(), kNow + 60);
+    ASSERT_TRUE(second.report.changes);
+    EXPECT_EQ(second.report.changes->since, kNow);
+    EXPECT_EQ(second.history.size(), 2u);
+}
+
+TEST(ScanPipeline, ASecondRunWhileTheLockIsHeldFailsAtOnce) {
+    PipelineFixture f;
+    ScanLock held(f.store);
+    try {
+        runOnce(f.pipeline());
+        FAIL() << "the run must not start";
+    } catch (const PipelineError& error) {
+        EXPECT_EQ(error, PipelineError::alreadyScanning());
+        EXPECT_STREQ(error.what(),
+                     "A scan is already running (the app or a scheduled scan). Try again in a minute.");
+    }
+    EXPECT_FALSE(exists(f.file(Store::File::report)));
+    EXPECT_FALSE(exists(f.file(Store::File::history)));
+}
+
+TEST(ScanPipeline, AnUntrustedDataFolderFailsWithTheStoresMessage) {
+    PipelineFixture f;
+    ASSERT_EQ(symlink(f.store.directory().c_str(), (f.tmp / "linked").c_str()), 0);
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.store = Store(f.tmp / "linked");
+    try {
+        runOnce(pipeline);
+        FAIL();
+    } catch (const PipelineError& error) {
+        EXPECT_EQ(error.which(), PipelineError::Case::dataFolder);
+        EXPECT_EQ(std::string(error.what()), "The Corvalen data folder isn't owned by you: " + f.tmp / "linked");
+    }
+}
+
+TEST(ScanPipeline, HistoryKeepsTheLast200) {
+    PipelineFixture f;
+    std::vector<HistoryEntry> old(250);
+    for (size_t i = 0; i < old.size(); ++i) old[i].date = static_cast<double>(i);
+    f.store.save(old, Store::File::history);
+    PipelineResult result = runOnce(f.pipeline());
+    auto history = f.store.load<std::vector<HistoryEntry>>(Store::File::history);
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->size(), 200u);
+    EXPECT_EQ(history->front().date, 51.0);
+    EXPECT_EQ(history->back().date, kNow);
+    EXPECT_EQ(result.history, *history);
+}
+
+TEST(ScanPipeline, OptionalFilesThatCannotBeWrittenDoNotFailTheRun) {
+    PipelineFixture f;
+    makeDirs(f.file(Store::File::timings) + "/in-the-way");
+    makeDirs(f.file(Store::File::folderHistory) + "/in-the-way");
+    PipelineResult result = runOnce(f.pipeline());
+    EXPECT_EQ(result.folderSamples.size(), 1u);
+    EXPECT_TRUE(f.store.load<ScanReport>(Store::File::report));
+
+    // The history is required: a history that cannot be replaced fails the run after report and snapshot.
+    PipelineFixture g;
+    makeDirs(g.file(Store::File::history) + "/in-the-way");
+    EXPECT_THROW(runOnce(g.pipeline()), PosixError);
+    EXPECT_TRUE(exists(g.file(Store::File::report)));
+    EXPECT_TRUE(exists(g.file(Store::File::snapshot)));
+}
+
+TEST(ScanPipeline, AHangingProbeDelaysTheEndByTheWaitAndSaysSoOnce) {
+    PipelineFixture f;
+    EXPECT_EQ(ScanPipeline::kProbeWaitSeconds, 5.0);
+    EXPECT_EQ(f.pipeline().probeWait, 5.0);
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.probeWait = 1.0;
+    pipeline.probe = [released](const std::string&) {
+        released.wait();
+        ToolSnapshot late;
+        late.ollama.push_back({"late", 1 << 30, 0});
+        return late;
+    };
+    ::testing::internal::CaptureStderr();
+    auto start = std::chrono::steady_clock::now();
+    PipelineResult result = runOnce(pipeline);
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    release.set_value();
+    EXPECT_GE(waited, 1.0);
+    EXPECT_EQ(err, "corvalen: developer tools didn't answer in time\n");
+    EXPECT_FALSE(hasItem(result.report, "ollama://late"));
+}
+
+TEST(ScanPipeline, ProbeResultsBecomeSuggestionsAndCanBeTurnedOff) {
+    PipelineFixture f;
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.probe = [](const std::string&) {
+        ToolSnapshot tools;
+        tools.ollama.push_back({"llama3:8b", 4'000'000'000, 1'700'000'000});
+        return tools;
+    };
+    EXPECT_TRUE(hasItem(runOnce(pipeline).report, "ollama://llama3:8b"));
+    pipeline.probeTools = false;
+    EXPECT_FALSE(hasItem(runOnce(pipeline, kNow + 1).report, "ollama://llama3:8b"));
+}
+
+TEST(ScanPipeline, ACancelDuringTheProbeWaitWritesNothing) {
+    PipelineFixture f;
+    CancelToken cancel;
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.probe = [&cancel](const std::string&) {
+        // The scan is over or nearly so; the user cancels while the run waits for the tools.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel.cancel();
+        return ToolSnapshot{};
+    };
+    EXPECT_THROW(pipeline.run(cancel, kNow), ScanCancelled);
+    for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history, Store::File::folderHistory,
+                      Store::File::timings})
+        EXPECT_FALSE(exists(f.file(file))) << rawValue(file);
+}
+
+TEST(ScanPipeline, ScheduledRunsDecideButLeaveTheStateToTheCaller) {
+    PipelineFixture f;
+    ScanPipeline pipeline = f.pipeline(ScanTrigger::scheduled);
+    pipeline.notificationSettings.lowSpaceFraction = 1.0;  // every disk counts as low on space
+    PipelineResult result = runOnce(pipeline);
+    ASSERT_TRUE(result.notification);
+    EXPECT_EQ(result.notification->kind, Notification::Kind::lowSpace);
+    ASSERT_TRUE(result.notificationState);
+    EXPECT_EQ(result.notificationState->lastSent.count("lowSpace"), 1u);
+    EXPECT_EQ(result.history.back().trigger, ScanTrigger::scheduled);
+    EXPECT_FALSE(exists(f.file(Store::File::notifications)));
+
+    pipeline.commitNotificationState(*result.notificationState);
+    EXPECT_EQ(modeOf(f.file(Store::File::notifications)), 0600u);
+    EXPECT_EQ(f.store.load<NotificationState>(Store::File::notifications), result.notificationState);
+
+    // A manual run never reads the state: a damaged state file is not even moved aside.
+    writeFile(f.file(Store::File::notifications), "damaged");
+    PipelineResult manual = runOnce(f.pipeline(), kNow + 10);
+    EXPECT_FALSE(manual.notification);
+    EXPECT_FALSE(manual.notificationState);
+    EXPECT_EQ(readFile(f.file(Store::File::notifications)), "damaged");
+}
+
+TEST(ScanPipeline, KeptItemsStayInTheReportButNotInTheTotals) {
+    PipelineFixture f;
+    PipelineResult before = runOnce(f.pipeline());
+    KeepList(f.store).set(f.home + "/.npm/_cacache", true);
+    PipelineResult after = runOnce(f.pipeline(), kNow + 1);
+    EXPECT_TRUE(hasItem(after.report, f.home + "/.npm/_cacache"));
+    EXPECT_LT(after.history.back().reclaimableSafe, before.history.back().reclaimableSafe);
+}

@@ -1,0 +1,322 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+
+#include "fixtures/fixture_tree.h"
+#include "fixtures/temp_dir.h"
+#include "scanning/scan_cancelled.h"
+#include "scanning/scanner.h"
+
+namespace corvalen {
+namespace {
+
+using testing::FixtureTree;
+using testing::TempDir;
+using Kind = DiskNode::Kind;
+using Phase = ScanProgress::Phase;
+
+int64_t allocatedOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_blocks) * 512 : -1;
+}
+
+// A fixture folder scanned as the home folder /home/ann.
+struct ScanFixture {
+    TempDir dir;
+    FixtureTree tree{dir.path()};
+    ScanConfiguration config{dir.path(), std::string("/home/ann"), "/home/ann"};
+    std::mutex mutex;
+    std::vector<ScanProgress> reports;
+    std::function<void(const ScanProgress&)> onReport;
+
+    RawScan run(CancelToken& cancel) {
+        return Scanner(config).run(cancel, [this](const ScanProgress& p) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                reports.push_back(p);
+            }
+            if (onReport) onReport(p);
+        });
+    }
+    RawScan run() {
+        CancelToken cancel;
+        return run(cancel);
+    }
+    std::vector<std::string> taskReports() {
+        std::vector<std::string> paths;
+        for (const auto& p : reports)
+            if (p.phase == Phase::scanning && p.done > 0) paths.push_back(p.current);
+        return paths;
+    }
+};
+
+TEST(ScannerTest, RootWithoutSubfoldersHasNoTasks) {
+    ScanFixture f;
+    f.tree.file("a.txt", 5000).file("b.txt", 3000);
+    RawScan scan = f.run();
+    EXPECT_EQ(f.reports, (std::vector<ScanProgress>{{Phase::planning, 0, 0, f.dir.path()},
+                                                    {Phase::scanning, 0, 0, ""},
+                                                    {Phase::analyzing, 0, 0, ""}}));
+    EXPECT_EQ(scan.taskCount, 0);
+    EXPECT_EQ(scan.tree.name, "/");
+    const DiskNode* ann = scan.tree.node("home/ann");
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(ann->files, 2);
+    EXPECT_EQ(scan.scannedBytes(), allocatedOf(f.tree / "a.txt") + allocatedOf(f.tree / "b.txt"));
+    EXPECT_EQ(scan.fileCount(), 2);
+    EXPECT_EQ(scan.tree.node("home")->size, scan.tree.size);
+}
+
+TEST(ScannerTest, ProgressReportsEveryTask) {
+    ScanFixture f;
+    f.config.threads = 4;
+    f.tree.file("a/x", 10).file("b/x", 10).file("c/x", 10);
+    RawScan scan = f.run();
+    EXPECT_EQ(scan.taskCount, 3);
+    ASSERT_EQ(f.reports.size(), 6u);
+    EXPECT_EQ(f.reports.front(), (ScanProgress{Phase::planning, 0, 0, f.dir.path()}));
+    EXPECT_EQ(f.reports[1], (ScanProgress{Phase::scanning, 0, 3, ""}));
+    EXPECT_EQ(f.reports.back(), (ScanProgress{Phase::analyzing, 3, 3, ""}));
+    std::set<int64_t> done;
+    std::set<std::string> paths;
+    for (size_t k = 2; k < 5; ++k) {
+        EXPECT_EQ(f.reports[k].phase, Phase::scanning);
+        EXPECT_EQ(f.reports[k].total, 3);
+        done.insert(f.reports[k].done);
+        paths.insert(f.reports[k].current);
+    }
+    EXPECT_EQ(done, (std::set<int64_t>{1, 2, 3}));
+    EXPECT_EQ(paths, (std::set<std::string>{"/home/ann/a", "/home/ann/b", "/home/ann/c"}));
+}
+
+TEST(ScannerTest, MissingRootThrowsBeforeAnyReport) {
+    ScanFixture f;
+    f.config.root = f.tree / "missing";
+    CancelToken cancel;
+    try {
+        f.run(cancel);
+        FAIL();
+    } catch (const DirectoryReadError& error) {
+        EXPECT_EQ(error, DirectoryReadError(f.tree / "missing", ENOENT));
+    }
+    EXPECT_TRUE(f.reports.empty());
+}
+
+TEST(ScannerTest, UnreadableRootIsOneDeniedNode) {
+    ScanFixture f;
+    f.tree.file("sub/x", 10);
+    ASSERT_EQ(::chmod(f.dir.path().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(f.dir.path().c_str(), 0), 0);
+    int status = testing::runInChildAsNobody([&] {
+        RawScan scan = f.run();
+        if (scan.taskCount != 0 || scan.deniedCount != 1) return 1;
+        if (scan.deniedSample != std::vector<std::string>{"/home/ann"}) return 2;
+        const DiskNode* ann = scan.tree.node("home/ann");
+        if (!ann || ann->kind != Kind::unreadable || ann->size != 0 || scan.tree.size != 0) return 3;
+        return 0;
+    });
+    ::chmod(f.dir.path().c_str(), 0700);
+    EXPECT_EQ(status, 0);
+}
+
+TEST(ScannerTest, PlanningSplitsAndTimingsCarryOver) {
+    struct Case {
+        double splitSeconds;
+        int64_t tasks;
+    };
+    // big: split point (3 tasks); slow: 5 s before (2 tasks); bundle-named folders stay one task each
+    // whatever the lists say; plain took 1 s (one task).
+    for (const Case& c : {Case{2.0, 8}, Case{5.0, 8}, Case{5.01, 7}, Case{0.0, 2}}) {
+        ScanFixture f;
+        f.tree.file("big/x/1", 10).file("big/y/1", 10).file("big/z/1", 10).file("big/loose", 10);
+        f.tree.file("slow/p/1", 10).file("slow/q/1", 10);
+        f.tree.file("Photos.photoslibrary/m/1", 10).file("Tool.app/n/1", 10).file("plain/r/1", 10);
+        f.config.splitPoints = {"/home/ann/big", "/home/ann/Photos.photoslibrary"};
+        f.config.previousTimings = {{"/home/ann/slow", 5.0}, {"/home/ann/Tool.app", 100.0},
+                                    {"/home/ann/plain", 1.0}, {"/home/ann/big", 1.0}};
+        f.config.splitSeconds = c.splitSeconds;
+        RawScan scan = f.run();
+        EXPECT_EQ(scan.taskCount, c.tasks) << c.splitSeconds;
+        EXPECT_EQ(scan.fileCount(), 9);
+        // A split folder keeps a previous time at or above the split time; the split point's 1 s is dropped.
+        EXPECT_EQ(scan.timings.contains("/home/ann/slow"), c.splitSeconds <= 5.0) << c.splitSeconds;
+        if (c.splitSeconds <= 5.0) {
+            EXPECT_EQ(scan.timings.at("/home/ann/slow"), 5.0);
+        }
+        if (c.splitSeconds > 0) {
+            EXPECT_FALSE(scan.timings.contains("/home/ann/big"));
+        }
+    }
+}
+
+TEST(ScannerTest, LongestTasksRunFirst) {
+    ScanFixture f;
+    f.config.threads = 1;
+    f.tree.file("a/1", 10).file("b/1", 10).file("c/1", 10).file("d/1", 10);
+    f.config.previousTimings = {{"/home/ann/b", 0.01}, {"/home/ann/c", 1.5}};
+    f.run();
+    auto order = f.taskReports();
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order.front(), "/home/ann/c");
+    EXPECT_EQ(order.back(), "/home/ann/b");
+}
+
+TEST(ScannerTest, HardLinksAcrossTasksCountOnce) {
+    ScanFixture f;
+    f.config.threads = 3;
+    f.tree.file("c/f", 10 * MB).hardLink("c/f", "a/f").hardLink("c/f", "b/f");
+    f.tree.file("g1", 50000).hardLink("g1", "g2");
+    const int64_t big = allocatedOf(f.tree / "c/f"), small = allocatedOf(f.tree / "g1");
+    RawScan scan = f.run();
+    EXPECT_EQ(scan.taskCount, 3);
+    EXPECT_EQ(scan.hardlinkBytesDeduped, 2 * big + small);
+    EXPECT_EQ(scan.scannedBytes(), big + small);
+    EXPECT_EQ(scan.fileCount(), 2);
+    EXPECT_EQ(scan.tree.node("home/ann/a")->size, big);
+    EXPECT_EQ(scan.tree.node("home/ann/a/f")->size, big);
+    EXPECT_EQ(scan.tree.node("home/ann/b")->size, 0);
+    EXPECT_EQ(scan.tree.node("home/ann/c")->files, 0);
+    // Kind totals count the file once, like the tree.
+    ASSERT_EQ(scan.types.size(), 1u);
+    EXPECT_EQ(scan.types[0], (TypeTotal{FileKind::other, big + small, 2}));
+}
+
+TEST(ScannerTest, AnchoringHangsTheTreeUnderItsDisplayPath) {
+    DiskNode tree("x", 5, 2, 7, Kind::folder, {});
+    EXPECT_EQ(Scanner::anchor(tree, "/"), DiskNode("/", 5, 2, 7, Kind::folder, {}));
+    EXPECT_EQ(Scanner::anchor(tree, ""), DiskNode("/", 5, 2, 7, Kind::folder, {}));
+    EXPECT_EQ(Scanner::anchor(tree, "/Users"),
+              DiskNode("/", 5, 2, 7, Kind::folder, {DiskNode("Users", 5, 2, 7, Kind::folder, {})}));
+    DiskNode deep = Scanner::anchor(tree, "/Users/ann/Projects");
+    ASSERT_NE(deep.node("Users/ann/Projects"), nullptr);
+    EXPECT_EQ(deep.node("Users/ann")->size, 5);
+    EXPECT_EQ(deep.node("Users/ann")->children.size(), 1u);
+}
+
+TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
+    auto tree = [] {
+        DiskNode a("a", 100, 10, 0, Kind::folder,
+                   {DiskNode("big", 50, 1, 0, Kind::file, {}), DiskNode("", 30, 8, 0, Kind::smaller, {})});
+        DiskNode b("b", 15, 1, 0, Kind::folder, {});
+        return DiskNode("/", 115, 11, 0, Kind::folder, {a, b});
+    };
+    // A pruned-away file: off the ancestors and the smaller node.
+    DiskNode t = tree();
+    EXPECT_EQ(Scanner::dedupeHardlinks(t, {{1, 20, "/0-first", 0, FileKind::other}, {1, 20, "/a/gone/k", 0, FileKind::other}}), 20);
+    EXPECT_EQ(t.size, 95);
+    EXPECT_EQ(t.files, 10);
+    EXPECT_EQ(t.node("a")->size, 80);
+    EXPECT_EQ(t.node("a")->children[1], DiskNode("", 10, 7, 0, Kind::smaller, {}));
+    EXPECT_EQ(t.node("b")->size, 15);
+    // Its own node when it has one; a folder smaller than the link ends at 0.
+    t = tree();
+    Accumulator tallies;
+    tallies.addToKind(FileKind::video, 20);
+    Scanner::dedupeHardlinks(t, {{2, 20, "/a/big", 0, FileKind::video}, {2, 20, "/b/z", 0, FileKind::video},
+                                 {3, 7, "/x", 0, FileKind::other}},
+                             &tallies);
+    EXPECT_EQ(t.node("a")->size, 100);
+    EXPECT_EQ(t.node("b")->size, 0);
+    EXPECT_EQ(t.node("b")->files, 0);
+    EXPECT_EQ(tallies.typeBytes[static_cast<size_t>(FileKind::video)], 0);
+    EXPECT_EQ(tallies.typeFiles[static_cast<size_t>(FileKind::video)], 0);
+    // The same inode on two devices is two files.
+    t = tree();
+    EXPECT_EQ(Scanner::dedupeHardlinks(t, {{4, 9, "/a/1", 1, FileKind::other}, {4, 9, "/a/2", 2, FileKind::other}}), 0);
+}
+
+TEST(ScannerTest, CancelledBeforeTheLoopSkipsEveryTask) {
+    ScanFixture f;
+    f.tree.file("a/1", 10).file("b/1", 10);
+    CancelToken cancel;
+    cancel.cancel();
+    EXPECT_THROW(f.run(cancel), ScanCancelled);
+    EXPECT_TRUE(f.taskReports().empty());
+    ASSERT_EQ(f.reports.size(), 2u);
+    EXPECT_EQ(f.reports[1], (ScanProgress{Phase::scanning, 0, 2, ""}));
+}
+
+TEST(ScannerTest, CancelledDuringTheLoopThrows) {
+    ScanFixture f;
+    f.config.threads = 1;
+    f.tree.file("a/1", 10).file("b/1", 10).file("c/1", 10);
+    CancelToken cancel;
+    f.onReport = [&](const ScanProgress& p) {
+        if (p.phase == Phase::scanning && p.done == 1) cancel.cancel();
+    };
+    EXPECT_THROW(f.run(cancel), ScanCancelled);
+    EXPECT_EQ(f.taskReports().size(), 1u);
+    for (const auto& p : f.reports) EXPECT_NE(p.phase, Phase::analyzing);
+}
+
+TEST(ScannerTest, MountPointsAreLeftOut) {
+    ScanFixture f;
+    f.tree.file("mnt/disk/x", 50000).file("keep/x", 5000).folder("keep/inner-mount");
+    f.tree.file("keep/inner-mount/y", 50000);
+    f.config.mounts = {f.tree / "mnt", f.tree / "keep/inner-mount"};
+    RawScan scan = f.run();
+    EXPECT_EQ(scan.taskCount, 1);
+    EXPECT_EQ(scan.fileCount(), 1);
+    EXPECT_EQ(scan.scannedBytes(), allocatedOf(f.tree / "keep/x"));
+    EXPECT_EQ(scan.tree.node("home/ann/mnt"), nullptr);
+}
+
+TEST(ScannerTest, ProjectJunkBelowAPlannedFolder) {
+    ScanFixture f;
+    f.config.splitPoints = {"/home/ann/proj", "/home/ann/small"};
+    f.config.minNodeSize = 1;
+    f.tree.file("proj/package.json", 10).file("proj/node_modules/m/x.js", MB);
+    f.tree.file("small/package.json", 10).file("small/node_modules/m/x.js", MB - 4096);
+    if (allocatedOf(f.tree / "proj/node_modules/m/x.js") != MB) GTEST_SKIP() << "inexact allocation";
+    struct timespec times[2] = {{1'234'567, 0}, {1'234'567, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (f.tree / "proj").c_str(), times, 0), 0);
+    RawScan scan = f.run();
+    ASSERT_EQ(scan.projectJunk.size(), 1u);
+    EXPECT_EQ(scan.projectJunk[0], (ProjectJunk{"/home/ann/proj/node_modules", MB, 1'234'567, ProjectJunkKind::nodeModules}));
+    // A planned folder keeps its own time.
+    ASSERT_NE(scan.tree.node("home/ann/proj"), nullptr);
+    EXPECT_EQ(scan.tree.node("home/ann/proj")->modified, 1'234'567);
+}
+
+TEST(ScannerTest, MeasuresToTheByte) {
+    ScanFixture f;
+    f.tree.file("docs/a.pdf", 123456).file("docs/b.txt", 10).hardLink("docs/a.pdf", "other/a-link.pdf");
+    f.tree.hardLink("docs/a.pdf", "docs/a-again.pdf").file("top.bin", 40000).hardLink("top.bin", "other/top.bin");
+    f.tree.sparse("vm/disk.img", 3LL << 30).sparse("vm/empty.img", 1 << 20);
+    f.tree.file("caf\xE9/na\xEFve.txt", 7000).folder("\xFF\xFE/\x80");
+    f.tree.symlink("loop-b", "links/loop-a").symlink("loop-a", "links/loop-b").symlink("..", "links/up");
+    f.tree.symlink("/", "links/root");
+    std::string deep = f.tree.chain("deep", 45, 100, 700);
+    f.tree.file(deep + "/bottom.bin", 30000).hardLink(deep + "/bottom.bin", "bottom-link.bin");
+    ASSERT_GT((f.tree / deep).size(), static_cast<size_t>(PATH_MAX));
+    for (int s = 0; s < 8; ++s)
+        for (int k = 0; k < 12; ++k) f.tree.file("spread/s" + std::to_string(s) + "/f" + std::to_string(k), 1000 * k);
+    const auto expected = f.tree.expected();
+
+    for (int threads : {1, 4}) {
+        for (double split : {2.0, 0.0}) {
+            f.config.threads = threads;
+            f.config.splitSeconds = split;
+            RawScan scan = f.run();
+            EXPECT_EQ(scan.scannedBytes(), expected.bytes) << threads << " " << split;
+            EXPECT_EQ(scan.fileCount(), expected.files) << threads << " " << split;
+            EXPECT_EQ(scan.deniedCount, 0);
+            int64_t typed = 0, typedFiles = 0;
+            for (const auto& t : scan.types) {
+                typed += t.size;
+                typedFiles += t.files;
+            }
+            EXPECT_EQ(typed, expected.bytes);
+            EXPECT_EQ(typedFiles, expected.files);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvalen

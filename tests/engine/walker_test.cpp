@@ -1,0 +1,328 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture_tree.h"
+#include "fixtures/temp_dir.h"
+#include "scanning/walk_context.h"
+#include "scanning/walker.h"
+#include "scanning/work_pool.h"
+
+namespace corvalen {
+namespace {
+
+using testing::FixtureTree;
+using testing::TempDir;
+using Kind = DiskNode::Kind;
+
+int64_t allocatedOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_blocks) * 512 : -1;
+}
+
+void setModified(const std::string& path, int64_t seconds) {
+    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// A fixture folder walked as /home/ann/work, inside the home folder /home/ann.
+struct WalkFixture {
+    TempDir dir;
+    FixtureTree tree{dir.path()};
+    ScanConfiguration config{dir.path(), std::string("/home/ann/work"), "/home/ann"};
+    CancelToken cancel;
+
+    int64_t device() const {
+        struct stat st {};
+        ::lstat(dir.path().c_str(), &st);
+        return static_cast<int64_t>(st.st_dev);
+    }
+    Walker::Result walk(Accumulator& acc) {
+        DirectoryReader reader(config.mounts);
+        Walker walker(config, device(), cancel);
+        return walker.walk(dir.path(), config.displayRoot, 0, 0, std::nullopt, reader, acc);
+    }
+};
+
+const DiskNode* childNamed(const DiskNode& node, const std::string& name) { return node.child(name); }
+
+TEST(WalkerTest, FileNodesStartAtOneMebibyteAndLargeFilesAtTheThreshold) {
+    WalkFixture f;
+    f.config.minNodeSize = 1;
+    f.config.largeFileThreshold = 2 * MB;
+    f.tree.file("exact", MB).file("under", MB - 4096).file("large", 2 * MB).file("almost", 2 * MB - 4096);
+    if (allocatedOf(f.tree / "exact") != MB || allocatedOf(f.tree / "large") != 2 * MB)
+        GTEST_SKIP() << "this file system does not allocate exactly what is written";
+    Accumulator acc;
+    auto result = f.walk(acc);
+    EXPECT_EQ(result.node.name, "work");
+    EXPECT_EQ(result.node.files, 4);
+    EXPECT_EQ(result.node.size, 6 * MB - 8192);
+    ASSERT_NE(childNamed(result.node, "exact"), nullptr);
+    EXPECT_EQ(childNamed(result.node, "exact")->kind, Kind::file);
+    EXPECT_EQ(childNamed(result.node, "under"), nullptr);
+    EXPECT_NE(childNamed(result.node, "almost"), nullptr);
+    ASSERT_EQ(acc.largeFiles.size(), 1u);
+    EXPECT_EQ(acc.largeFiles[0].path, "/home/ann/work/large");
+    EXPECT_EQ(acc.largeFiles[0].size, 2 * MB);
+}
+
+TEST(WalkerTest, BundlesAreCountedWholeWithoutChildren) {
+    WalkFixture f;
+    f.config.minNodeSize = 1;
+    f.config.largeFileThreshold = 2 * MB;
+    f.tree.file("Tool.app/Contents/MacOS/tool", 3 * MB).file("Tool.app/Contents/Info.plist", 500);
+    Accumulator acc;
+    auto result = f.walk(acc);
+    const DiskNode* bundle = childNamed(result.node, "Tool.app");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->kind, Kind::bundle);
+    EXPECT_TRUE(bundle->children.empty());
+    EXPECT_EQ(bundle->files, 2);
+    EXPECT_EQ(bundle->size, result.node.size);
+    ASSERT_EQ(acc.largeFiles.size(), 1u);
+    EXPECT_EQ(acc.largeFiles[0].path, "/home/ann/work/Tool.app/Contents/MacOS/tool");
+    EXPECT_EQ(acc.typeBytes[static_cast<size_t>(FileKind::apps)], bundle->size);
+    EXPECT_EQ(acc.typeFiles[static_cast<size_t>(FileKind::apps)], 2);
+}
+
+TEST(WalkerTest, HardLinksWithinATaskCountOnce) {
+    WalkFixture f;
+    f.tree.file("a/f.json", 100000).hardLink("a/f.json", "b/f.json").hardLink("a/f.json", "a/g.json").file("c.txt", 10);
+    Accumulator acc;
+    auto result = f.walk(acc);
+    int64_t one = allocatedOf(f.tree / "a/f.json");
+    EXPECT_EQ(result.node.files, 2);
+    EXPECT_EQ(result.node.size, one + allocatedOf(f.tree / "c.txt"));
+    ASSERT_EQ(acc.links.size(), 1u);
+    EXPECT_EQ(acc.links[0].size, one);
+    EXPECT_EQ(acc.links[0].kind, FileKind::dev);
+    EXPECT_EQ(acc.typeBytes[static_cast<size_t>(FileKind::dev)], one);
+    EXPECT_EQ(acc.typeFiles[static_cast<size_t>(FileKind::dev)], 1);
+    EXPECT_EQ(acc.seenInodes.size(), 1u);
+}
+
+TEST(WalkerTest, PruningKeepsTheLargestChildrenAndFoldsTheRest) {
+    WalkFixture f;
+    f.config.minNodeSize = 64 * 1024;
+    f.config.maxChildren = 2;
+    f.tree.file("d1/x", 300 * 1024).file("d2/x", 200 * 1024).file("d3/x", 100 * 1024).file("tiny/x", 4096);
+    f.tree.file("loose", 50 * 1024);
+    Accumulator acc;
+    auto node = f.walk(acc).node;
+    ASSERT_EQ(node.children.size(), 3u);
+    EXPECT_EQ(node.children[0].name, "d1");
+    EXPECT_EQ(node.children[1].name, "d2");
+    const DiskNode& rest = node.children[2];
+    EXPECT_EQ(rest.kind, Kind::smaller);
+    EXPECT_EQ(rest.name, "");
+    EXPECT_EQ(rest.size, node.size - node.children[0].size - node.children[1].size);
+    EXPECT_EQ(rest.files, 3);
+    EXPECT_EQ(rest.modified, 0);
+}
+
+std::vector<DiskNode> folders(std::initializer_list<int64_t> sizes) {
+    std::vector<DiskNode> nodes;
+    int k = 0;
+    for (int64_t size : sizes) nodes.emplace_back("c" + std::to_string(k++), size, 1, 0, Kind::folder, std::vector<DiskNode>{});
+    return nodes;
+}
+
+TEST(WalkerTest, PruneRules) {
+    ScanConfiguration c("/r", std::nullopt, "/h");
+    // Nothing reaches the minimum: no children and no smaller node, however large the folder is.
+    EXPECT_TRUE(Walker::prune(folders({5 * MB, 9 * MB}), 500 * MB, 10, "/r", c).empty());
+    // One kept child of 60 MiB in a 100 MiB folder.
+    auto kept = Walker::prune(folders({60 * MB, 1 * MB}), 100 * MB, 7, "/r", c);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], DiskNode("", 40 * MB, 6, 0, Kind::smaller, {}));
+    // Equal sizes keep their given order.
+    kept = Walker::prune(folders({20 * MB, 30 * MB, 20 * MB}), 70 * MB, 3, "/r", c);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].name, "c1");
+    EXPECT_EQ(kept[1].name, "c0");
+    EXPECT_EQ(kept[2].name, "c2");
+    // No rest: no smaller node.
+    EXPECT_EQ(Walker::prune(folders({20 * MB}), 20 * MB, 1, "/r", c).size(), 1u);
+}
+
+TEST(WalkerTest, SixtyChildrenStaySixtyOneFold) {
+    ScanConfiguration c("/r", std::nullopt, "/h");
+    for (size_t count : {60u, 61u}) {
+        std::vector<DiskNode> nodes;
+        for (size_t k = 0; k < count; ++k)
+            nodes.emplace_back("c" + std::to_string(k), 20 * MB, 1, 0, Kind::folder, std::vector<DiskNode>{});
+        int64_t size = static_cast<int64_t>(count) * 20 * MB + 5;
+        auto kept = Walker::prune(nodes, size, static_cast<int64_t>(count) + 1, "/r", c);
+        if (count == 60) {
+            ASSERT_EQ(kept.size(), 61u);
+            EXPECT_EQ(kept.back(), DiskNode("", 5, 1, 0, Kind::smaller, {}));
+        } else {
+            ASSERT_EQ(kept.size(), 61u);
+            EXPECT_EQ(kept[59].name, "c59");
+            EXPECT_EQ(kept.back(), DiskNode("", 20 * MB + 5, 2, 0, Kind::smaller, {}));
+        }
+    }
+}
+
+TEST(WalkerTest, KeepAllFoldersKeepEveryMebibyteChildUpTo4000) {
+    ScanConfiguration c("/r", std::nullopt, "/h");
+    c.keepAll.insert("/h/Downloads");
+    std::vector<DiskNode> nodes;
+    for (int k = 0; k < 4001; ++k) nodes.emplace_back("c" + std::to_string(k), MB, 1, 0, Kind::folder, std::vector<DiskNode>{});
+    nodes.emplace_back("small", MB - 1, 1, 0, Kind::folder, std::vector<DiskNode>{});
+    auto kept = Walker::prune(nodes, 4001 * MB + MB - 1, 4002, "/h/Downloads", c);
+    ASSERT_EQ(kept.size(), 4001u);
+    EXPECT_EQ(kept[3999].name, "c3999");
+    EXPECT_EQ(kept.back(), DiskNode("", 2 * MB - 1, 2, 0, Kind::smaller, {}));
+    // The same children elsewhere are below the 10 MiB minimum.
+    EXPECT_TRUE(Walker::prune(nodes, 4001 * MB, 4002, "/h/Other", c).empty());
+}
+
+TEST(WalkerTest, FoldersBeyondDepth128AreDenied) {
+    WalkFixture f;
+    f.config.minNodeSize = 0;
+    std::string deepest = f.tree.chain("c", 130, 3);
+    Accumulator acc;
+    auto node = f.walk(acc).node;
+    EXPECT_EQ(acc.denied, 1);
+    // "c" is at depth 1, so the 128th name of the chain is at depth 129.
+    auto parts = pathComponents(deepest);
+    std::string denied = "/home/ann/work";
+    for (size_t k = 0; k <= 128; ++k) denied += "/" + std::string(parts[k]);
+    ASSERT_EQ(acc.deniedSample, std::vector<std::string>{denied});
+    // Files f0 .. f127 sit in folders of depth 1 to 128.
+    EXPECT_EQ(node.files, 128);
+    const DiskNode* walked = &node;
+    for (size_t k = 0; k <= 127; ++k) {
+        walked = walked->child(parts[k]);
+        ASSERT_NE(walked, nullptr) << k;
+        EXPECT_EQ(walked->kind, Kind::folder);
+    }
+    const DiskNode* cut = walked->child(parts[128]);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->kind, Kind::unreadable);
+    EXPECT_EQ(cut->size, 0);
+}
+
+TEST(WalkerTest, UnreadableFolderIsDeniedAndItsSiblingsWalked) {
+    WalkFixture f;
+    f.config.minNodeSize = 0;
+    ASSERT_EQ(::chmod(f.dir.path().c_str(), 0755), 0);
+    f.tree.file("open/a.txt", 5000).file("locked/secret.txt", 5000).chmod("locked", 0);
+    int64_t openSize = allocatedOf(f.tree / "open/a.txt");
+    int status = testing::runInChildAsNobody([&] {
+        Accumulator acc;
+        auto node = f.walk(acc).node;
+        if (acc.denied != 1) return 1;
+        if (acc.deniedSample != std::vector<std::string>{"/home/ann/work/locked"}) return 2;
+        const DiskNode* locked = node.child("locked");
+        if (!locked || locked->kind != Kind::unreadable || locked->size != 0) return 3;
+        if (node.size != openSize || node.files != 1) return 4;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(WalkerTest, VenvMarkerAndProjectJunk) {
+    WalkFixture f;
+    f.config.minNodeSize = 1;
+    f.tree.file("env/pyvenv.cfg", 10).folder("fake/pyvenv.cfg");
+    f.tree.file("app/package.json", 100).file("app/node_modules/pkg/big.js", 2 * MB);
+    f.tree.file("lib/package.json", 100).file("lib/node_modules/pkg/small.js", 800 * 1024);
+    setModified(f.tree / "app/package.json", 1'000'000);
+    setModified(f.tree / "app/node_modules", 2'000'000);
+    setModified(f.tree / "app", 3'000'000);
+
+    DirectoryReader reader;
+    Walker walker(f.config, f.device(), f.cancel);
+    Accumulator scratch;
+    EXPECT_TRUE(walker.walk(f.tree / "env", "/home/ann/work/env", 0, 1, std::nullopt, reader, scratch).isVenv);
+    EXPECT_FALSE(walker.walk(f.tree / "fake", "/home/ann/work/fake", 0, 1, std::nullopt, reader, scratch).isVenv);
+
+    Accumulator acc;
+    auto node = f.walk(acc).node;
+    // The venv folder and the 800 KiB node_modules are below 1 MiB: not listed.
+    ASSERT_EQ(acc.projectJunk.size(), 1u);
+    auto junk = acc.projectJunk.begin();
+    EXPECT_EQ(junk->kind, ProjectJunkKind::nodeModules);
+    EXPECT_EQ(junk->path, "/home/ann/work/app/node_modules");
+    EXPECT_EQ(junk->projectModified, 1'000'000);
+    EXPECT_GE(junk->size, 2 * MB);
+    // The 800 KiB one is not listed but stays a child node.
+    EXPECT_NE(node.node("lib/node_modules"), nullptr);
+    // The folder's time is the later of its own and the newest seen in it.
+    EXPECT_EQ(node.child("app")->modified, 3'000'000);
+}
+
+TEST(WalkerTest, CancelledWalkCountsNothing) {
+    WalkFixture f;
+    f.tree.file("a/b", 5000);
+    f.cancel.cancel();
+    Accumulator acc;
+    auto result = f.walk(acc);
+    EXPECT_EQ(result.node, DiskNode("work", 0, 0, 0, Kind::folder, {}));
+    EXPECT_EQ(acc.typeFiles, (std::array<int64_t, 13>{}));
+}
+
+// A tree where links cross sibling subtrees and the folder's own files, so handed-out parts must be
+// seeded and merged exactly in walk order.
+void linkedTree(FixtureTree& tree) {
+    for (int s = 0; s < 6; ++s) {
+        std::string top = "s" + std::to_string(s);
+        for (int d = 0; d < 4; ++d) {
+            std::string sub = top + "/d" + std::to_string(d);
+            for (int k = 0; k < 5; ++k) tree.file(sub + "/f" + std::to_string(k) + ".txt", 3000 * (k + 1) * (s + 1));
+            tree.file(sub + "/deeper/more/x.js", 4096 * (d + 1));
+        }
+        tree.file(top + "/big.bin", (s + 1) * 300 * 1024);
+    }
+    tree.file("s1/d0/shared.bin", 90000).hardLink("s1/d0/shared.bin", "s3/d2/again.bin");
+    tree.hardLink("s1/d0/shared.bin", "s5/d1/third.bin");
+    tree.file("top.bin", 70000).hardLink("top.bin", "s4/d3/top-link.bin");
+    tree.file("s2/d1/twin.txt", 12000).hardLink("s2/d1/twin.txt", "s2/d2/twin.txt");
+    tree.file("package.json", 10).file("s0/package.json", 10).file("s0/node_modules/x/y.js", 2 * MB);
+    tree.folder("s2/locked");
+}
+
+void expectSameTallies(const Accumulator& a, const Accumulator& b) {
+    EXPECT_EQ(a.largeFiles, b.largeFiles);
+    EXPECT_EQ(a.projectJunk, b.projectJunk);
+    EXPECT_EQ(a.typeBytes, b.typeBytes);
+    EXPECT_EQ(a.typeFiles, b.typeFiles);
+    EXPECT_EQ(a.denied, b.denied);
+    EXPECT_EQ(a.deniedSample, b.deniedSample);
+    EXPECT_EQ(a.links, b.links);
+    EXPECT_EQ(a.seenInodes, b.seenInodes);
+}
+
+TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {
+    WalkFixture f;
+    f.config.minNodeSize = 16 * 1024;
+    f.config.maxChildren = 3;
+    f.config.largeFileThreshold = 200 * 1024;
+    linkedTree(f.tree);
+    Accumulator plain;
+    const DiskNode expected = f.walk(plain).node;
+    ASSERT_EQ(plain.links.size(), 3u);
+
+    for (int threads : {1, 4}) {
+        WorkPool pool(threads, DirectoryReader::MountIndex::make(f.config.mounts), /*forceHandOut=*/true);
+        Walker walker(f.config, f.device(), f.cancel, &pool);
+        Accumulator acc;
+        DiskNode node;
+        pool.run(1, [&](size_t, WalkContext& context) {
+            context.real = f.dir.path();
+            context.display = f.config.displayRoot;
+            node = walker.walk(context, 0, 0, std::nullopt, acc).node;
+        });
+        EXPECT_EQ(node, expected) << threads << " threads";
+        expectSameTallies(acc, plain);
+    }
+}
+
+}  // namespace
+}  // namespace corvalen
