@@ -168,6 +168,7 @@ std::vector<MCPServer::Tool> MCPServer::toolList() {
 const std::vector<MCPServer::Route>& MCPServer::routes() {
     static const std::vector<Route> table = {
         {"disk_status", &MCPServer::diskStatus},
+        {"scan_disk", &MCPServer::scanDisk},
         {"list_cleanup_suggestions", &MCPServer::listCleanupSuggestions},
         {"biggest_folders", &MCPServer::biggestFolders},
         {"large_files", &MCPServer::largeFiles},
@@ -267,6 +268,20 @@ Json MCPServer::status(const ScanReport& report) const {
 // ---- Tools that read ----
 
 Json MCPServer::diskStatus(const Json&) { return status(*report()); }
+
+Json MCPServer::scanDisk(const Json&) {
+    const ScanPipeline pipeline =
+        options_.pipeline ? options_.pipeline(store_, home_)
+                          : ScanPipeline(store_, ScanConfiguration::wholeDisk(home_), NotificationSettings{}, true,
+                                         ScanTrigger::manual);
+    // Nothing ever cancels an agent's scan; the request simply stays open until the scan is saved.
+    CancelToken cancel;
+    try {
+        return status(pipeline.run(cancel, now()).report);
+    } catch (const PipelineError& e) {
+        throw ToolError(e.what());
+    }
+}
 
 Json MCPServer::listCleanupSuggestions(const Json& arguments) {
     const auto saved = report();

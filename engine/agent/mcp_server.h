@@ -17,6 +17,7 @@
 #include "actions/trasher.h"
 #include "agent/preview_tokens.h"
 #include "agent/report_cache.h"
+#include "pipeline/scan_pipeline.h"
 #include "storage/store.h"
 #include "support/error.h"
 #include "support/json_coding.h"
@@ -38,10 +39,13 @@ public:
     static constexpr std::string_view serverTitle = "Corvalen";
     static const std::string_view instructions;
 
-    // What tests replace; the defaults are the real clock and the system's Trash.
+    // What tests replace; the defaults are the real clock, the system's Trash and the whole-disk scan.
     struct Options {
         std::function<double()> now;                        // seconds since 1970
         std::function<std::shared_ptr<Trasher>()> trasher;  // made anew for every moving tool call
+        // The pipeline scan_disk runs for the store and home (a manual whole-disk scan with the tool probes
+        // and the default notification settings when empty).
+        std::function<ScanPipeline(const Store&, const std::string& home)> pipeline;
     };
 
     static constexpr std::string_view trashLabel = "AI agent";
@@ -113,6 +117,7 @@ private:
     double now() const;
 
     Json diskStatus(const Json& arguments);
+    Json scanDisk(const Json& arguments);
     Json listCleanupSuggestions(const Json& arguments);
     Json biggestFolders(const Json& arguments);
     Json largeFiles(const Json& arguments);

@@ -11,6 +11,7 @@
 #include "fixtures/agent_home.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "storage/scan_lock.h"
 #include "support/paths.h"
 #include "support/saturating.h"
 
@@ -29,7 +30,22 @@ protected:
     ScopedEnv dataEnv{"XDG_DATA_HOME", f.xdgDataHome.c_str()};
     ScopedEnv configEnv{"XDG_CONFIG_HOME", f.xdgConfigHome.c_str()};
     double clock = f.reportDate + 3600;
-    MCPServer server{f.store(), f.home, "test", {[this] { return clock; }, nullptr}};
+    MCPServer server{f.store(), f.home, "test", options()};
+
+    // The test clock, the system trasher (into this fixture's Trash) and a scan of the fixture's root as
+    // if it were the disk.
+    MCPServer::Options options(std::function<std::shared_ptr<Trasher>()> trasher = nullptr) {
+        MCPServer::Options o;
+        o.now = [this] { return clock; };
+        o.trasher = std::move(trasher);
+        o.pipeline = [this](const Store& store, const std::string& home) {
+            ScanPipeline pipeline(store, ScanConfiguration(f.root, std::nullopt, home), NotificationSettings{}, true,
+                                  ScanTrigger::manual);
+            pipeline.probe = [](const std::string&) { return ToolSnapshot{}; };
+            return pipeline;
+        };
+        return o;
+    }
 
     // The tool's value; fails the test when the tool answered with an error.
     Json ok(const std::string& tool, const Json& arguments = Json::object()) {
@@ -393,7 +409,7 @@ TEST_F(AgentTools, PreviewTokenExpiresAfterTenMinutes) {
     clock -= 2;
     EXPECT_EQ(ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["moved"].size(), 1u);
     // A token from another server process is worthless.
-    MCPServer other{f.store(), f.home, "test", {[this] { return clock; }, nullptr}};
+    MCPServer other{f.store(), f.home, "test", options()};
     const Json result = other.call("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
     EXPECT_EQ(result["content"][0]["text"], kPreviewFirst);
 }
@@ -484,8 +500,7 @@ public:
 }  // namespace
 
 TEST_F(AgentTools, ServiceFailuresFollowThePreviewRefusals) {
-    MCPServer failing{f.store(), f.home, "test",
-                      {[this] { return clock; }, [] { return std::make_shared<RefusingTrasher>(); }}};
+    MCPServer failing{f.store(), f.home, "test", options([] { return std::make_shared<RefusingTrasher>(); })};
     const Json arguments = {{"paths", {f.npmCache, f.notSuggested}}};
     const Json preview = failing.call("move_to_trash", arguments)["structuredContent"];
     Json confirm = arguments;
@@ -498,4 +513,30 @@ TEST_F(AgentTools, ServiceFailuresFollowThePreviewRefusals) {
     EXPECT_EQ(result["refused"], Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
                                               {{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
     EXPECT_TRUE(exists(f.npmCache));
+}
+
+TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
+    const std::string before = readFile(f.store().url(Store::File::report));
+    {
+        ScanLock busy(f.store());
+        EXPECT_EQ(failure("scan_disk"), "A scan is already running (the app or a scheduled scan). Try again in a minute.");
+    }
+    EXPECT_EQ(readFile(f.store().url(Store::File::report)), before);
+    EXPECT_FALSE(exists(f.store().url(Store::File::history)));
+
+    clock = 1'800'000'000;
+    const Json scanned = ok("scan_disk", {{"unused", 1}});
+    EXPECT_EQ(scanned["scanned_at"], AgentRecords::agentDate(1'800'000'000.0));
+    EXPECT_EQ(scanned["scan_age_hours"], 0);
+    const auto saved = f.store().load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->home, f.home);
+    EXPECT_EQ(f.store().load<std::vector<HistoryEntry>>(Store::File::history)->size(), 1u);
+
+    // The cache notices the new report: the next calls read the fresh scan.
+    clock += 2 * 3600;
+    Json status = ok("disk_status");
+    EXPECT_EQ(status["scan_age_hours"], 2);
+    status["scan_age_hours"] = 0;
+    EXPECT_EQ(status, scanned);
 }
