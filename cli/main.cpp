@@ -1,4 +1,6 @@
-// The command-line front end: scans the whole disk into the data folder and prints a summary.
+// The command-line front end: scans the whole disk into the data folder and prints a summary (as text or
+// JSON), prints the summary of the saved report, serves the MCP protocol for AI assistants, and prints
+// the guide for AI agents.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "agent_commands.h"
 #include "cli_options.h"
 #include "exit_codes.h"
 #include "scan_command.h"
@@ -20,6 +23,14 @@ int main(int argc, char** argv) {
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.add_option("--store", options.store, "Use DIR as the data folder instead of the standard one")
         ->type_name("DIR");
+    app.add_flag("--json", options.json,
+                 "Print the summary as JSON: disk status, safe/review totals, suggestions, biggest folders");
+    app.add_flag("--no-scan", options.noScan, "Summarise the saved report instead of scanning (exit 3 without one)");
+    app.add_option("--top", options.top, "How many suggestions and biggest folders to list (default 10)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 100000));
+    CLI::App* mcp = app.add_subcommand("mcp", "Serve the MCP protocol on standard input and output for AI assistants");
+    CLI::App* guide = app.add_subcommand("agent-guide", "Print the guide for AI agents");
 
     try {
         app.parse(argc, argv);
@@ -31,5 +42,8 @@ int main(int argc, char** argv) {
         std::cerr << "corvalen: " << error.what() << "\n\n" << app.help();
         return cli::kExitUsage;
     }
+    if (mcp->parsed()) return cli::runMcp(options);
+    if (guide->parsed()) return cli::printAgentGuide();
+    if (options.noScan) return cli::printSavedSummary(options);
     return cli::runScan(options);
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "agent_commands.h"
 #include "analysis/cleanup_summary.h"
 #include "exit_codes.h"
 #include "notify/format.h"
@@ -93,7 +94,7 @@ Store storeFor(const Options& options) {
     return Store(options.store);
 }
 
-std::string summaryText(const ScanReport& report, const std::set<std::string>& keep) {
+std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top) {
     std::ostringstream out;
     const DiskInfo& disk = report.disk;
     out << "Scanned " << Format::bytes(report.scannedBytes) << " in " << report.fileCount << " files";
@@ -111,7 +112,7 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
         out << "\nLargest suggestions:\n";
         size_t shown = 0;
         for (const auto& item : summary.visible) {
-            if (shown++ == 10) break;
+            if (shown++ == top) break;
             out << "  " << pad(Format::bytes(item.size), 9) << "  "
                 << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << item.title << "  "
                 << Format::shortPath(item.path, report.home) << "\n";
@@ -147,7 +148,9 @@ int runScan(const Options& options) {
     try {
         PipelineResult result = pipeline.run(cancel, nowSeconds(), progress);
         line.clear();
-        std::cout << summaryText(result.report, KeepList(store).paths());
+        const auto keep = KeepList(store).paths();
+        std::cout << (options.json ? summaryJSONText(result.report, keep, options.top, nowSeconds())
+                                   : summaryText(result.report, keep, static_cast<size_t>(options.top)));
         return kExitOk;
     } catch (const PipelineError& error) {
         line.clear();

@@ -13,11 +13,13 @@ namespace corvalen::cli {
 // The data folder the options name (the standard one when none is given).
 Store storeFor(const Options& options);
 
-// Scans, saves and prints the summary to stdout; progress goes to stderr while it is a terminal.
+// Scans, saves and prints the summary (as JSON with `options.json`) to stdout; progress goes to stderr while
+// it is a terminal.
 // Returns the exit status.
 int runScan(const Options& options);
 
-// The summary text of a saved report; `keep` are the kept paths (left out of totals and lists).
-std::string summaryText(const ScanReport& report, const std::set<std::string>& keep);
+// The summary text of a saved report; `keep` are the kept paths (left out of totals and lists); `top` is how
+// many suggestions it lists.
+std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top = 10);
 
 }  // namespace corvalen::cli

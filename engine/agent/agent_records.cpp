@@ -1,5 +1,6 @@
 #include "agent/agent_records.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -240,6 +241,31 @@ Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep,
         {"full_disk_access", report.disk.fullDiskAccess},
         {"biggest_areas", std::move(areas)},
     };
+}
+
+std::vector<const DiskNode*> childrenBySize(const DiskNode& node) {
+    std::vector<const DiskNode*> children;
+    children.reserve(node.children.size());
+    for (const auto& child : node.children) children.push_back(&child);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const DiskNode* a, const DiskNode* b) { return a->size > b->size; });
+    return children;
+}
+
+Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, size_t top, double now) {
+    Json summary = diskStatusJSON(report, keep, now);
+    const CleanupSummary visible(report.items, keep);
+    Json suggestions = Json::array();
+    for (size_t i = 0; i < visible.visible.size() && i < top; ++i) suggestions.push_back(itemJSON(visible.visible[i]));
+    Json folders = Json::array();
+    if (const DiskNode* home = report.tree.node(report.home)) {
+        const auto children = childrenBySize(*home);
+        for (size_t i = 0; i < children.size() && i < top; ++i)
+            folders.push_back(folderEntryJSON(report.home, *children[i]));
+    }
+    summary["suggestions"] = std::move(suggestions);
+    summary["biggest_folders"] = std::move(folders);
+    return summary;
 }
 
 }  // namespace corvalen::AgentRecords

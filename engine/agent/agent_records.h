@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <set>
 
@@ -63,5 +64,14 @@ Json diskJSON(const DiskInfo& disk);
 // worth_reviewing_bytes (the suggestions with the kept paths hidden), full_disk_access and the first six
 // buckets as biggest_areas.
 Json diskStatusJSON(const ScanReport& report, const std::set<std::string>& keep, double now);
+
+// The children of a folder node by size, largest first; equal sizes keep the tree's order.
+std::vector<const DiskNode*> childrenBySize(const DiskNode& node);
+
+// The command line's JSON summary of a report: the disk-status object with `suggestions` (the first `top`
+// suggestions that are not kept, as cleanup-item objects, in the report's order) and `biggest_folders` (the
+// first `top` children of the home folder by size, as folder-entry objects; empty when the tree does not
+// hold the home folder).
+Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, size_t top, double now);
 
 }  // namespace corvalen::AgentRecords

@@ -314,11 +314,7 @@ Json MCPServer::biggestFolders(const Json& arguments) {
     if (path.starts_with("~")) path = saved->home + path.substr(1);
     const DiskNode* node = saved->tree.node(path);
     if (!node) throw ToolError(path + " isn't in the last scan (too small, or not scanned).");
-    std::vector<const DiskNode*> children;
-    children.reserve(node->children.size());
-    for (const auto& child : node->children) children.push_back(&child);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const DiskNode* a, const DiskNode* b) { return a->size > b->size; });
+    const auto children = AgentRecords::childrenBySize(*node);
     const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 20, 200));
     Json entries = Json::array();
     for (size_t i = 0; i < children.size() && i < limit; ++i)

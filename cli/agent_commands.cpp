@@ -1,0 +1,78 @@
+#include "agent_commands.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <vector>
+
+#include "agent/agent_guide.h"
+#include "agent/agent_records.h"
+#include "agent/mcp_server.h"
+#include "exit_codes.h"
+#include "platform/home.h"
+#include "scan_command.h"
+#include "storage/keep_list.h"
+#include "support/product.h"
+
+namespace corvalen::cli {
+
+namespace {
+
+double nowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// The running executable's absolute path, as the kernel knows it; falls back to "corvalen" on a system
+// without /proc.
+std::string ownPath() {
+    std::vector<char> buffer(4096);
+    for (;;) {
+        ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) return "corvalen";
+        if (static_cast<size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace
+
+int runMcp(const Options& options) {
+    // A client that goes away must end the server quietly instead of killing it mid-write.
+    ::signal(SIGPIPE, SIG_IGN);
+    try {
+        MCPServer server(storeFor(options), platform::homeDirectory(), Product::version());
+        server.runStdio();
+        return kExitOk;
+    } catch (const std::exception& error) {
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return kExitFailed;
+    }
+}
+
+int printAgentGuide() {
+    std::cout << AgentGuide::markdown(ownPath()) << "\n";
+    return kExitOk;
+}
+
+std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now) {
+    const Json summary = AgentRecords::summaryJSON(report, keep, static_cast<size_t>(top > 0 ? top : 0), now);
+    return summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+int printSavedSummary(const Options& options) {
+    const Store store = storeFor(options);
+    const auto report = store.load<ScanReport>(Store::File::report);
+    if (!report) {
+        std::cerr << "corvalen: No saved report yet. Run corvalen without --no-scan to scan first.\n";
+        return kExitNoReport;
+    }
+    const auto keep = KeepList(store).paths();
+    std::cout << (options.json ? summaryJSONText(*report, keep, options.top, nowSeconds())
+                               : summaryText(*report, keep, static_cast<size_t>(options.top)));
+    return kExitOk;
+}
+
+}  // namespace corvalen::cli

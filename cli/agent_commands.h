@@ -1,0 +1,26 @@
+// The front end's commands for AI agents: the MCP server on standard input and output, the agent guide, and
+// the JSON form of the summary that scripts and agents read.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "cli_options.h"
+#include "pipeline/scan_report.h"
+
+namespace corvalen::cli {
+
+// Serves MCP on stdin/stdout over the options' data folder until stdin ends. Returns the exit status.
+int runMcp(const Options& options);
+
+// Prints the agent guide with this executable's absolute path. Returns the exit status.
+int printAgentGuide();
+
+// The JSON summary of a report at `now`, pretty-printed with sorted keys and a final line feed.
+std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now);
+
+// The summary of the saved report without scanning: text, or JSON with `options.json`. Exit 3 and a line on
+// stderr when there is no readable report.
+int printSavedSummary(const Options& options);
+
+}  // namespace corvalen::cli

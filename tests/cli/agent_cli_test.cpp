@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "agent/agent_records.h"
+#include "fixtures/agent_home.h"
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "pipeline/scan_report.h"
+#include "storage/store.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+const std::string kCorvalen = CORVALEN_CLI_PATH;
+
+// The agent fixture's home, data folder and Trash for every run.
+struct AgentCliFixture {
+    TempDir tmp;
+    AgentHome home = makeAgentHome(tmp.path());
+    std::map<std::string, std::string> env{{"HOME", home.home},
+                                           {"XDG_DATA_HOME", home.xdgDataHome},
+                                           {"XDG_CONFIG_HOME", home.xdgConfigHome}};
+
+    CommandResult run(std::vector<std::string> args, const std::string& input = "") const {
+        args.insert(args.begin(), kCorvalen);
+        return runCommand(args, env, input);
+    }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+}  // namespace
+
+TEST(AgentCli, AgentGuidePrintsTheGuideWithItsOwnPath) {
+    AgentCliFixture f;
+    std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/engine/golden/agent_guide.md", std::ios::binary);
+    std::stringstream golden;
+    golden << in.rdbuf();
+    char resolved[PATH_MAX];
+    ASSERT_NE(realpath(kCorvalen.c_str(), resolved), nullptr);
+    std::string expected = golden.str();
+    for (size_t at; (at = expected.find("EXECUTABLE")) != std::string::npos;) expected.replace(at, 10, resolved);
+
+    const CommandResult r = f.run({"agent-guide"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, expected + "\n");
+    EXPECT_EQ(lines(r.out).size(), 30u);
+}
+
+TEST(AgentCli, NoScanWithoutASavedReportExits3) {
+    AgentCliFixture f;
+    const std::string empty = f.tmp / "empty-store";
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--no-scan", "--json"}, {"--no-scan"}}) {
+        std::vector<std::string> withStore = args;
+        withStore.insert(withStore.end(), {"--store", empty});
+        const CommandResult r = f.run(withStore);
+        EXPECT_EQ(r.status, 3) << args.size();
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "corvalen: No saved report yet. Run corvalen without --no-scan to scan first.\n");
+    }
+    // The standard data folder of an empty data home says the same.
+    AgentCliFixture other;
+    other.env["XDG_DATA_HOME"] = other.tmp / "fresh-data";
+    EXPECT_EQ(other.run({"--no-scan", "--json"}).status, 3);
+}
+
+TEST(AgentCli, NoScanJsonIsTheSavedReportAsAgentRecords) {
+    AgentCliFixture f;
+    const CommandResult r = f.run({"--no-scan", "--json", "--top", "2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    Json printed = Json::parse(r.out);
+    Json expected = AgentRecords::summaryJSON(f.home.report, {f.home.kept}, 2, 0);
+    printed.erase("scan_age_hours");
+    expected.erase("scan_age_hours");
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(printed["suggestions"].size(), 2u);
+    EXPECT_EQ(printed["biggest_folders"][0]["path"], f.home.home + "/Projects");
+    EXPECT_EQ(printed["safe_to_clean_bytes"], 28'000'000);
+
+    const Json all = Json::parse(f.run({"--no-scan", "--json"}).out);
+    EXPECT_EQ(all["suggestions"].size(), 3u);  // the kept one is left out
+    EXPECT_EQ(all["biggest_folders"].size(), 5u);
+}
+
+TEST(AgentCli, JsonAfterAScan) {
+    AgentCliFixture f;
+    const std::string store = f.tmp / "scan-store";
+    const CommandResult r = f.run({"--store", store, "--json", "--top", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json printed = Json::parse(r.out);
+    const auto saved = Store(store).load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(printed["scanned_at"], AgentRecords::agentDate(saved->date));
+    EXPECT_EQ(printed["disk"]["total"], saved->disk.total);
+    EXPECT_LE(printed["suggestions"].size(), 3u);
+    EXPECT_LE(printed["biggest_folders"].size(), 3u);
+    for (const char* key : {"safe_to_clean_bytes", "worth_reviewing_bytes", "full_disk_access", "biggest_areas"})
+        EXPECT_TRUE(printed.contains(key)) << key;
+}
+
+TEST(AgentCli, TopMustBeAPositiveNumber) {
+    AgentCliFixture f;
+    for (const char* top : {"0", "-3", "many", "1.5"}) {
+        const CommandResult r = f.run({"--no-scan", "--json", "--top", top});
+        EXPECT_EQ(r.status, 64) << top;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(AgentCli, McpServesStandardInputUntilItEnds) {
+    AgentCliFixture f;
+    const std::string input =
+        "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"initialize\",\"params\":{\"protocolVersion\":\"2025-06-18\"}}\n"
+        "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n"
+        "\n"
+        "not json\n"
+        "{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"tools/call\",\"params\":{\"name\":\"disk_status\"}}\n";
+    const CommandResult r = f.run({"mcp"}, input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    const Json initialized = Json::parse(out[0]);
+    EXPECT_EQ(initialized["result"]["serverInfo"]["name"], "corvalen");
+    EXPECT_EQ(Json::parse(out[1])["error"]["code"], -32700);
+    const Json status = Json::parse(out[2]);
+    EXPECT_EQ(status["id"], 2);
+    EXPECT_EQ(status["result"]["isError"], false);
+    EXPECT_EQ(status["result"]["structuredContent"]["disk"]["total"], 500'000'000'000);
+}
