@@ -32,7 +32,8 @@ std::string ownPath() {
     for (;;) {
         ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) return "corvalen";
-        if (static_cast<size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(length));
+        if (static_cast<size_t>(length) < buffer.size())
+            return std::string(buffer.data(), static_cast<size_t>(length));
         buffer.resize(buffer.size() * 2);
     }
 }
@@ -57,7 +58,8 @@ int printAgentGuide() {
     return kExitOk;
 }
 
-std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now) {
+std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top,
+                            double now) {
     const Json summary = AgentRecords::summaryJSON(report, keep, static_cast<size_t>(top > 0 ? top : 0), now);
     return summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

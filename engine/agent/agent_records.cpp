@@ -45,10 +45,10 @@ void appendPadded(std::string& out, int64_t value, int width) {
 }
 
 constexpr std::array<std::pair<char32_t, char32_t>, 21> kFormatCharacters = {{
-    {0xAD, 0xAD},         {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
-    {0x890, 0x891},       {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-    {0x2060, 0x2064},     {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-    {0x110CD, 0x110CD},   {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
+    {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
     {0xE0020, 0xE007F},
 }};
 
@@ -119,7 +119,9 @@ void appendUTF8(std::string& out, char32_t c) {
     }
 }
 
-Json optionalJSON(const std::optional<std::string>& value) { return value ? Json(*value) : Json(nullptr); }
+Json optionalJSON(const std::optional<std::string>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 
 }  // namespace
 
@@ -149,7 +151,9 @@ std::string agentDate(int64_t seconds) {
     return text;
 }
 
-std::string agentDate(double seconds) { return agentDate(clampedInt64(seconds)); }
+std::string agentDate(double seconds) {
+    return agentDate(clampedInt64(seconds));
+}
 
 std::string clean(std::string_view text, size_t limit) {
     std::string out;
@@ -182,7 +186,8 @@ Json itemJSON(const CleanupItem& item) {
 }
 
 Json folderEntryJSON(std::string_view parent, const DiskNode& node) {
-    static constexpr std::array<std::string_view, 5> kinds = {"folder", "file", "bundle", "smaller", "unreadable"};
+    static constexpr std::array<std::string_view, 5> kinds = {"folder", "file", "bundle", "smaller",
+                                                              "unreadable"};
     const auto kindIndex = static_cast<size_t>(node.kind);
     const std::string kind(kindIndex < kinds.size() ? kinds[kindIndex] : "folder");
     if (node.kind == DiskNode::Kind::smaller)
@@ -202,7 +207,9 @@ Json refusalJSON(std::string_view path, std::string_view reason) {
     return {{"path", std::string(path)}, {"reason", std::string(reason)}};
 }
 
-Json pathSizeJSON(std::string_view path, int64_t size) { return {{"path", std::string(path)}, {"size", size}}; }
+Json pathSizeJSON(std::string_view path, int64_t size) {
+    return {{"path", std::string(path)}, {"size", size}};
+}
 
 Json growingFolderJSON(const FolderTrend& trend) {
     return {{"path", trend.path}, {"grew", trend.delta}, {"per_week", clampedInt64(trend.perWeek)}};
@@ -256,7 +263,8 @@ Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, si
     Json summary = diskStatusJSON(report, keep, now);
     const CleanupSummary visible(report.items, keep);
     Json suggestions = Json::array();
-    for (size_t i = 0; i < visible.visible.size() && i < top; ++i) suggestions.push_back(itemJSON(visible.visible[i]));
+    for (size_t i = 0; i < visible.visible.size() && i < top; ++i)
+        suggestions.push_back(itemJSON(visible.visible[i]));
     Json folders = Json::array();
     if (const DiskNode* home = report.tree.node(report.home)) {
         const auto children = childrenBySize(*home);

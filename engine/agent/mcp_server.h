@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "agent/mcp_tool.h"
 #include "actions/trash_service.h"
 #include "actions/trasher.h"
+#include "agent/mcp_tool.h"
 #include "agent/preview_tokens.h"
 #include "agent/report_cache.h"
 #include "pipeline/scan_pipeline.h"
@@ -25,10 +25,10 @@
 namespace corvalen {
 
 class MCPServer final {
-public:
+  public:
     // A tool failure whose message the assistant sees word for word.
     class ToolError : public Error {
-    public:
+      public:
         explicit ToolError(const std::string& message) : Error(message, 0) {}
     };
 
@@ -104,7 +104,7 @@ public:
     const std::string& home() const { return home_; }
     const std::string& version() const { return version_; }
 
-private:
+  private:
     using Handler = Json (MCPServer::*)(const Json&);
     struct Route {
         std::string_view name;

@@ -41,7 +41,8 @@ std::optional<int64_t> parseExpiry(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::string_view digits = text;
     if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     // from_chars takes "-" but not "+"; a "+" form can never match a token we wrote anyway.
     std::string_view number = text.front() == '+' ? text.substr(1) : text;
@@ -60,7 +61,9 @@ PreviewTokens::PreviewTokens() {
 
 PreviewTokens::PreviewTokens(const Key& key) : key_(key) {}
 
-PreviewTokens::~PreviewTokens() { OPENSSL_cleanse(key_.data(), key_.size()); }
+PreviewTokens::~PreviewTokens() {
+    OPENSSL_cleanse(key_.data(), key_.size());
+}
 
 std::string PreviewTokens::tokenForExpiry(int64_t expiry, const std::vector<std::string>& paths,
                                           const std::optional<std::vector<std::string>>& accepted) const {

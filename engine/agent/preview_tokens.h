@@ -14,7 +14,7 @@
 namespace corvalen {
 
 class PreviewTokens final {
-public:
+  public:
     using Key = std::array<unsigned char, 32>;
 
     // A fresh 256-bit key from the system's secure random source. Throws corvalen::Error when the source
@@ -38,7 +38,7 @@ public:
     bool isValid(std::string_view token, const std::vector<std::string>& paths, double now,
                  const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
 
-private:
+  private:
     std::string tokenForExpiry(int64_t expiry, const std::vector<std::string>& paths,
                                const std::optional<std::vector<std::string>>& accepted) const;
 

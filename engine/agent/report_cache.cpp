@@ -7,8 +7,8 @@ namespace corvalen {
 std::optional<ReportCache::Stamp> ReportCache::stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return Stamp{st.st_dev, st.st_ino, static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
-                 static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return Stamp{st.st_dev, st.st_ino, static_cast<int64_t>(st.st_size),
+                 static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
 }
 
 std::shared_ptr<const ScanReport> ReportCache::report(const Store& store, const std::string& home) {

@@ -20,12 +20,12 @@ namespace corvalen {
 
 // The error of a failed report read; its text is one of ReportCache's messages.
 class ReportUnavailable : public Error {
-public:
+  public:
     explicit ReportUnavailable(std::string_view message) : Error(std::string(message), 0) {}
 };
 
 class ReportCache {
-public:
+  public:
     static constexpr std::string_view kNoScan = "No scan yet. Call scan_disk first (takes 15\u201360 s).";
     static constexpr std::string_view kOtherHome =
         "The saved scan belongs to another home folder. Call scan_disk.";
@@ -35,7 +35,7 @@ public:
     // when it was made for another home folder (then nothing is cached). The file is read outside the lock.
     std::shared_ptr<const ScanReport> report(const Store& store, const std::string& home);
 
-private:
+  private:
     struct Stamp {
         dev_t device = 0;
         ino_t inode = 0;

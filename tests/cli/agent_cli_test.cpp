@@ -23,9 +23,8 @@ const std::string kCorvalen = CORVALEN_CLI_PATH;
 struct AgentCliFixture {
     TempDir tmp;
     AgentHome home = makeAgentHome(tmp.path());
-    std::map<std::string, std::string> env{{"HOME", home.home},
-                                           {"XDG_DATA_HOME", home.xdgDataHome},
-                                           {"XDG_CONFIG_HOME", home.xdgConfigHome}};
+    std::map<std::string, std::string> env{
+        {"HOME", home.home}, {"XDG_DATA_HOME", home.xdgDataHome}, {"XDG_CONFIG_HOME", home.xdgConfigHome}};
 
     CommandResult run(std::vector<std::string> args, const std::string& input = "") const {
         args.insert(args.begin(), kCorvalen);
@@ -44,13 +43,15 @@ std::vector<std::string> lines(const std::string& text) {
 
 TEST(AgentCli, AgentGuidePrintsTheGuideWithItsOwnPath) {
     AgentCliFixture f;
-    std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/engine/golden/agent_guide.md", std::ios::binary);
+    std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/engine/golden/agent_guide.md",
+                     std::ios::binary);
     std::stringstream golden;
     golden << in.rdbuf();
     char resolved[PATH_MAX];
     ASSERT_NE(realpath(kCorvalen.c_str(), resolved), nullptr);
     std::string expected = golden.str();
-    for (size_t at; (at = expected.find("EXECUTABLE")) != std::string::npos;) expected.replace(at, 10, resolved);
+    for (size_t at; (at = expected.find("EXECUTABLE")) != std::string::npos;)
+        expected.replace(at, 10, resolved);
 
     const CommandResult r = f.run({"agent-guide"});
     EXPECT_EQ(r.status, 0);
@@ -107,7 +108,8 @@ TEST(AgentCli, JsonAfterAScan) {
     EXPECT_EQ(printed["disk"]["total"], saved->disk.total);
     EXPECT_LE(printed["suggestions"].size(), 3u);
     EXPECT_LE(printed["biggest_folders"].size(), 3u);
-    for (const char* key : {"safe_to_clean_bytes", "worth_reviewing_bytes", "full_disk_access", "biggest_areas"})
+    for (const char* key :
+         {"safe_to_clean_bytes", "worth_reviewing_bytes", "full_disk_access", "biggest_areas"})
         EXPECT_TRUE(printed.contains(key)) << key;
 }
 
@@ -123,7 +125,8 @@ TEST(AgentCli, TopMustBeAPositiveNumber) {
 TEST(AgentCli, McpServesStandardInputUntilItEnds) {
     AgentCliFixture f;
     const std::string input =
-        "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"initialize\",\"params\":{\"protocolVersion\":\"2025-06-18\"}}\n"
+        "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"initialize\",\"params\":{\"protocolVersion\":\"2025-06-"
+        "18\"}}\n"
         "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n"
         "\n"
         "not json\n"

@@ -42,7 +42,10 @@ TEST(AgentRecords, CleanDropsControlAndFormatCharactersAndCutsByScalars) {
     // A combining mark counts on its own, so a character can be cut in its middle.
     EXPECT_EQ(AR::clean("e\u0301e\u0301", 3), "e\u0301e");
     // Bytes that are not UTF-8 become U+FFFD, so the result always encodes.
-    EXPECT_EQ(AR::clean("a\xff" "b\xc3", 200), "a\uFFFDb\uFFFD");
+    EXPECT_EQ(AR::clean("a\xff"
+                        "b\xc3",
+                        200),
+              "a\uFFFDb\uFFFD");
     EXPECT_EQ(AR::clean("\xed\xa0\x80", 200), "\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(AR::clean("", 200), "");
 }
@@ -121,10 +124,20 @@ TEST(ToolArguments, IntegersAreReadLenientlyAndClamped) {
         const char* name;
         int64_t expected;
     };
-    for (const Case& c : std::vector<Case>{{"zero", 1},     {"negative", 1}, {"no", 1},       {"yes", 1},
-                                           {"huge", 200},   {"fraction", 2}, {"digits", 25},  {"list", 25},
-                                           {"object", 25},  {"null", 25},    {"missing", 25}, {"big", 200},
-                                           {"tiny", 1},     {"overflow", 200}})
+    for (const Case& c : std::vector<Case>{{"zero", 1},
+                                           {"negative", 1},
+                                           {"no", 1},
+                                           {"yes", 1},
+                                           {"huge", 200},
+                                           {"fraction", 2},
+                                           {"digits", 25},
+                                           {"list", 25},
+                                           {"object", 25},
+                                           {"null", 25},
+                                           {"missing", 25},
+                                           {"big", 200},
+                                           {"tiny", 1},
+                                           {"overflow", 200}})
         EXPECT_EQ(ToolArguments::limit(args, c.name, 25, 200), c.expected) << c.name;
     EXPECT_EQ(ToolArguments::limit(args, "missing", 500, 200), 200);
     EXPECT_EQ(ToolArguments::limit(args, "missing", 0, 200), 1);
@@ -138,7 +151,8 @@ TEST(ToolArguments, IntegersAreReadLenientlyAndClamped) {
 }
 
 TEST(ToolArguments, TextsArraysAndConfirm) {
-    const Json args = Json::parse(R"({"t": "x", "n": 1, "a": ["a", "b", "a"], "mixed": ["a", 1], "empty": []})");
+    const Json args =
+        Json::parse(R"({"t": "x", "n": 1, "a": ["a", "b", "a"], "mixed": ["a", 1], "empty": []})");
     EXPECT_EQ(ToolArguments::text(args, "t"), "x");
     EXPECT_EQ(ToolArguments::text(args, "n"), std::nullopt);
     EXPECT_EQ(ToolArguments::texts(args, "a"), (std::vector<std::string>{"a", "b", "a"}));
@@ -154,7 +168,8 @@ TEST(ToolArguments, TextsArraysAndConfirm) {
 }
 
 TEST(AgentGuide, ExactLinesWithThePathSplicedIn) {
-    std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/engine/golden/agent_guide.md", std::ios::binary);
+    std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/engine/golden/agent_guide.md",
+                     std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string golden = buffer.str();

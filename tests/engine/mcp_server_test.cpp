@@ -69,7 +69,9 @@ TEST(MCPServer, HandleAnswersEachKindOfLine) {
           {"id", 3},
           {"error", {{"code", -32601}, {"message", "Method not found: resources/list"}}}}},
         {R"({"jsonrpc":"2.0","id":4,"method":"Ping"})",
-         {{"jsonrpc", "2.0"}, {"id", 4}, {"error", {{"code", -32601}, {"message", "Method not found: Ping"}}}}},
+         {{"jsonrpc", "2.0"},
+          {"id", 4},
+          {"error", {{"code", -32601}, {"message", "Method not found: Ping"}}}}},
         {R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"no_such_tool"}})",
          {{"jsonrpc", "2.0"},
           {"id", 5},
@@ -102,14 +104,15 @@ TEST(MCPServer, InitializeReportsAndEchoesTheProtocolVersion) {
     const Json& result = plain["result"];
     EXPECT_EQ(result["protocolVersion"], "2025-06-18");
     EXPECT_EQ(result["capabilities"], Json({{"tools", {{"listChanged", false}}}}));
-    EXPECT_EQ(result["serverInfo"], Json({{"name", "corvalen"}, {"title", "Corvalen"}, {"version", "1.2.3"}}));
+    EXPECT_EQ(result["serverInfo"],
+              Json({{"name", "corvalen"}, {"title", "Corvalen"}, {"version", "1.2.3"}}));
     const std::string instructions = result["instructions"];
     EXPECT_EQ(instructions.size(), 1173u);
     EXPECT_TRUE(instructions.starts_with("Corvalen maps a Mac's disk"));
     EXPECT_TRUE(instructions.ends_with("confirm=true and that preview_token."));
 
-    const Json echoed =
-        answer(f.server, R"({"id":2,"method":"initialize","params":{"protocolVersion":"1999-not-a-version"}})");
+    const Json echoed = answer(
+        f.server, R"({"id":2,"method":"initialize","params":{"protocolVersion":"1999-not-a-version"}})");
     EXPECT_EQ(echoed["result"]["protocolVersion"], "1999-not-a-version");
     const Json numeric = answer(f.server, R"({"id":3,"method":"initialize","params":{"protocolVersion":5}})");
     EXPECT_EQ(numeric["result"]["protocolVersion"], "2025-06-18");
@@ -134,7 +137,8 @@ TEST(MCPServer, ToolsListIsTheServedRowsInTableOrder) {
     // Every row that is not served is unknown to tools/call as well: nothing answers with a placeholder.
     for (const auto& row : golden) {
         const std::string name = row["name"];
-        const bool listed = std::any_of(expected.begin(), expected.end(), [&](const Json& t) { return t["name"] == name; });
+        const bool listed =
+            std::any_of(expected.begin(), expected.end(), [&](const Json& t) { return t["name"] == name; });
         if (listed) continue;
         const Json result = f.server.call(name, Json::object());
         EXPECT_EQ(result["isError"], true) << name;
@@ -147,7 +151,8 @@ TEST(MCPServer, TextAndErrorResults) {
     const Json result = MCPServer::text(object);
     EXPECT_EQ(result["isError"], false);
     EXPECT_EQ(result["structuredContent"], object);
-    EXPECT_EQ(result["content"], Json::array({{{"type", "text"}, {"text", "{\n  \"a\": \"x/y\",\n  \"b\": 1\n}"}}}));
+    EXPECT_EQ(result["content"],
+              Json::array({{{"type", "text"}, {"text", "{\n  \"a\": \"x/y\",\n  \"b\": 1\n}"}}}));
 
     const Json array = MCPServer::text(Json::array({1, 2}));
     EXPECT_FALSE(array.contains("structuredContent"));
@@ -160,11 +165,18 @@ TEST(MCPServer, TextAndErrorResults) {
 
 TEST(MCPServer, EncodingRepairsTextAndNeverLosesTheId) {
     // Text from disk that is not UTF-8 still gives a valid line, with U+FFFD in its place.
-    const Json response = {{"jsonrpc", "2.0"}, {"id", 1}, {"result", {{"name", "bad\xff" "name\n"}}}};
+    const Json response = {{"jsonrpc", "2.0"},
+                           {"id", 1},
+                           {"result",
+                            {{"name",
+                              "bad\xff"
+                              "name\n"}}}};
     const auto line = MCPServer::encode(response);
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->find('\n'), std::string::npos);
-    EXPECT_EQ(Json::parse(*line)["result"]["name"], "bad\xEF\xBF\xBD" "name\n");
+    EXPECT_EQ(Json::parse(*line)["result"]["name"],
+              "bad\xEF\xBF\xBD"
+              "name\n");
     const Json pretty = MCPServer::text({{"name", "bad\xff"}});
     EXPECT_EQ(Json::parse(pretty["content"][0]["text"].get<std::string>())["name"], "bad\xEF\xBF\xBD");
 

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "agent/agent_records.h"
 #include "actions/trasher.h"
+#include "agent/agent_records.h"
 #include "agent/mcp_server.h"
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int64_t kMB = 1'000'000;
 
 class AgentTools : public ::testing::Test {
-protected:
+  protected:
     TempDir tmp;
     AgentHome f = makeAgentHome(tmp.path());
     ScopedEnv homeEnv{"HOME", f.home.c_str()};
@@ -39,8 +39,8 @@ protected:
         o.now = [this] { return clock; };
         o.trasher = std::move(trasher);
         o.pipeline = [this](const Store& store, const std::string& home) {
-            ScanPipeline pipeline(store, ScanConfiguration(f.root, std::nullopt, home), NotificationSettings{}, true,
-                                  ScanTrigger::manual);
+            ScanPipeline pipeline(store, ScanConfiguration(f.root, std::nullopt, home),
+                                  NotificationSettings{}, true, ScanTrigger::manual);
             pipeline.probe = [](const std::string&) { return ToolSnapshot{}; };
             return pipeline;
         };
@@ -65,7 +65,8 @@ protected:
 
     std::vector<std::string> names(const Json& array, const char* key = "path") {
         std::vector<std::string> result;
-        for (const auto& element : array) result.push_back(element[key].is_null() ? "null" : element[key].get<std::string>());
+        for (const auto& element : array)
+            result.push_back(element[key].is_null() ? "null" : element[key].get<std::string>());
         return result;
     }
 };
@@ -128,7 +129,8 @@ TEST_F(AgentTools, DiskStatus) {
 
     f.report.disk = DiskInfo{"Empty", 0, 0, -5, 0, false};
     f.report.buckets.clear();
-    f.store().save(std::vector<std::string>{f.thumbnails, f.npmCache, f.kept, f.simulators}, Store::File::keep);
+    f.store().save(std::vector<std::string>{f.thumbnails, f.npmCache, f.kept, f.simulators},
+                   Store::File::keep);
     f.saveReport();
     const Json empty = ok("disk_status");
     EXPECT_EQ(empty["disk"]["percent_used"], 100);
@@ -212,13 +214,16 @@ TEST_F(AgentTools, BiggestFolders) {
     EXPECT_EQ(home["path"], f.home);
     EXPECT_EQ(home["size"], 148 * kMB);
     // Equal sizes keep the tree's order.
-    EXPECT_EQ(names(home["children"], "name"), (std::vector<std::string>{"Projects", "Library", ".cache", "Documents", ".npm"}));
+    EXPECT_EQ(names(home["children"], "name"),
+              (std::vector<std::string>{"Projects", "Library", ".cache", "Documents", ".npm"}));
     EXPECT_EQ(home["children"][2]["path"], f.home + "/.cache");
 
     const Json projects = ok("biggest_folders", {{"path", "~/Projects"}});
     EXPECT_EQ(projects["path"], f.home + "/Projects");
-    EXPECT_EQ(names(projects["children"], "name"), (std::vector<std::string>{"c", "b", "a", "(smaller items)"}));
-    EXPECT_EQ(projects["children"][3], Json({{"name", "(smaller items)"}, {"path", nullptr}, {"size", kMB}, {"kind", "smaller"}}));
+    EXPECT_EQ(names(projects["children"], "name"),
+              (std::vector<std::string>{"c", "b", "a", "(smaller items)"}));
+    EXPECT_EQ(projects["children"][3],
+              Json({{"name", "(smaller items)"}, {"path", nullptr}, {"size", kMB}, {"kind", "smaller"}}));
     EXPECT_EQ(ok("biggest_folders", {{"path", "~/Projects"}, {"limit", 2}})["children"].size(), 2u);
     EXPECT_EQ(ok("biggest_folders", {{"path", 5}})["path"], f.home);
 
@@ -280,7 +285,9 @@ TEST_F(AgentTools, DiskHistoryWithoutAndWithFiles) {
     std::vector<HistoryEntry> one = {{start, 100, 1000, 7, 3, std::nullopt, std::nullopt, std::nullopt}};
     f.store().save(one, Store::File::history);
     const Json single = ok("disk_history");
-    EXPECT_EQ(single["scans"], Json::array({{{"date", "2025-03-03T11:06:40Z"}, {"used", 100}, {"free", 1000}, {"safe_to_clean", 7}}}));
+    EXPECT_EQ(single["scans"],
+              Json::array(
+                  {{{"date", "2025-03-03T11:06:40Z"}, {"used", 100}, {"free", 1000}, {"safe_to_clean", 7}}}));
     EXPECT_TRUE(single["growth_per_week_bytes"].is_null());
     EXPECT_TRUE(single["disk_full_estimate"].is_null());
 
@@ -289,7 +296,8 @@ TEST_F(AgentTools, DiskHistoryWithoutAndWithFiles) {
     std::vector<FolderSample> samples;
     const std::string growing = f.home + "/Projects/c";
     for (int i = 0; i < 4; ++i) {
-        history.push_back({start + i * day, 100 + 100 * i, 1300 - 100 * i, 0, 0, std::nullopt, std::nullopt, std::nullopt});
+        history.push_back(
+            {start + i * day, 100 + 100 * i, 1300 - 100 * i, 0, 0, std::nullopt, std::nullopt, std::nullopt});
         FolderSample sample;
         sample.date = start + i * day;
         sample.sizes[growing] = 1'000'000'000 + int64_t{600'000'000} * i;
@@ -310,7 +318,8 @@ TEST_F(AgentTools, DiskHistoryWithoutAndWithFiles) {
 namespace {
 
 const std::string kPreviewFirst =
-    "Preview first: call move_to_trash without confirm, show the result to the user, then confirm with the same "
+    "Preview first: call move_to_trash without confirm, show the result to the user, then confirm with the "
+    "same "
     "paths and the preview_token it returned (valid 10 minutes).";
 
 }  // namespace
@@ -329,11 +338,14 @@ TEST_F(AgentTools, MoveToTrashArgumentsAndRefusals) {
     const Json twoHundred = ok("move_to_trash", {{"paths", many}});
     EXPECT_EQ(twoHundred["refused"].size(), 200u);
 
-    const Json preview = ok("move_to_trash", {{"paths", {f.thumbnails, f.thumbnails, f.thumbnails, f.notSuggested,
-                                                         f.simulators, f.kept, f.npmCache}}});
+    const Json preview =
+        ok("move_to_trash",
+           {{"paths",
+             {f.thumbnails, f.thumbnails, f.thumbnails, f.notSuggested, f.simulators, f.kept, f.npmCache}}});
     EXPECT_EQ(preview["preview"], true);
     Json wouldMove = preview["would_move"];
-    Json expectedMoves = Json::array({{{"path", f.thumbnails}, {"size", 20 * kMB}}, {{"path", f.npmCache}, {"size", 8 * kMB}}});
+    Json expectedMoves = Json::array(
+        {{{"path", f.thumbnails}, {"size", 20 * kMB}}, {{"path", f.npmCache}, {"size", 8 * kMB}}});
     std::sort(wouldMove.begin(), wouldMove.end());
     std::sort(expectedMoves.begin(), expectedMoves.end());
     EXPECT_EQ(wouldMove, expectedMoves);
@@ -347,9 +359,10 @@ TEST_F(AgentTools, MoveToTrashArgumentsAndRefusals) {
     });
     std::sort(expectedRefusals.begin(), expectedRefusals.end());
     EXPECT_EQ(refused, expectedRefusals);
-    EXPECT_EQ(preview["next"],
-              "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
-              "preview_token (valid 10 minutes).");
+    EXPECT_EQ(
+        preview["next"],
+        "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
+        "preview_token (valid 10 minutes).");
     EXPECT_TRUE(exists(f.thumbnails));
 
     // A suggestion without a command that is not trashable points at the app.
@@ -367,25 +380,34 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
     // The confirmation must name the same set: a subset, a superset, no token or a made-up one all fail.
     for (const Json& arguments : std::vector<Json>{
              {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", token}},
-             {{"paths", {f.thumbnails, f.notSuggested, f.npmCache}}, {"confirm", true}, {"preview_token", token}},
+             {{"paths", {f.thumbnails, f.notSuggested, f.npmCache}},
+              {"confirm", true},
+              {"preview_token", token}},
              {{"paths", paths}, {"confirm", true}},
              {{"paths", paths}, {"confirm", true}, {"preview_token", "1.abc"}},
          })
         EXPECT_EQ(failure("move_to_trash", arguments), kPreviewFirst) << arguments.dump();
     // Anything but true or 1 only previews again.
     for (const Json& confirm : {Json("true"), Json(2), Json(false), Json(0)})
-        EXPECT_EQ(ok("move_to_trash", {{"paths", paths}, {"confirm", confirm}, {"preview_token", token}})["preview"], true);
+        EXPECT_EQ(ok("move_to_trash",
+                     {{"paths", paths}, {"confirm", confirm}, {"preview_token", token}})["preview"],
+                  true);
     EXPECT_TRUE(exists(f.thumbnails));
 
-    const Json moved = ok("move_to_trash", {{"paths", {f.notSuggested, f.thumbnails}}, {"confirm", 1}, {"preview_token", token}});
+    const Json moved =
+        ok("move_to_trash",
+           {{"paths", {f.notSuggested, f.thumbnails}}, {"confirm", 1}, {"preview_token", token}});
     EXPECT_EQ(moved["moved"], Json::array({{{"path", f.thumbnails}, {"size", 20 * kMB}}}));
     EXPECT_EQ(moved["freed_bytes"], 20 * kMB);
-    EXPECT_EQ(moved["refused"], Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}}}));
+    EXPECT_EQ(
+        moved["refused"],
+        Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}}}));
     EXPECT_EQ(moved["note"], "In the Trash \u2014 empty it to get the space back. Undo with undo_trash.");
     EXPECT_FALSE(moved.contains("journal_error"));
     EXPECT_FALSE(exists(f.thumbnails));
     EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{"thumbnails"});
-    const auto journal = f.store().load<std::vector<JournalEntry>>(Store::File::journal).value_or(std::vector<JournalEntry>{});
+    const auto journal =
+        f.store().load<std::vector<JournalEntry>>(Store::File::journal).value_or(std::vector<JournalEntry>{});
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0].label, "AI agent");
     EXPECT_EQ(journal[0].batch, moved["batch"]);
@@ -395,7 +417,8 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
     EXPECT_EQ(again["would_move"], Json::array());
     EXPECT_EQ(again["refused"].size(), 1u);
 
-    EXPECT_EQ(ok("undo_trash", {{"batch", "b0-nothing"}}), Json({{"restored", Json::array()}, {"not_restored", Json::array()}}));
+    EXPECT_EQ(ok("undo_trash", {{"batch", "b0-nothing"}}),
+              Json({{"restored", Json::array()}, {"not_restored", Json::array()}}));
     EXPECT_EQ(ok("undo_trash"), Json({{"restored", {f.thumbnails}}, {"not_restored", Json::array()}}));
     EXPECT_TRUE(exists(f.thumbnails + "/a.png"));
     EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{});
@@ -405,12 +428,16 @@ TEST_F(AgentTools, PreviewTokenExpiresAfterTenMinutes) {
     const std::vector<std::string> paths = {f.npmCache};
     const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
     clock += 601;
-    EXPECT_EQ(failure("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}}), kPreviewFirst);
+    EXPECT_EQ(failure("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}}),
+              kPreviewFirst);
     clock -= 2;
-    EXPECT_EQ(ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["moved"].size(), 1u);
+    EXPECT_EQ(
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["moved"].size(),
+        1u);
     // A token from another server process is worthless.
     MCPServer other{f.store(), f.home, "test", options()};
-    const Json result = other.call("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+    const Json result =
+        other.call("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
     EXPECT_EQ(result["content"][0]["text"], kPreviewFirst);
 }
 
@@ -433,7 +460,8 @@ TEST_F(AgentTools, PathsRefusedInThePreviewNeverMoveUnseen) {
     const Json both = ok("move_to_trash", {{"paths", paths}});
     EXPECT_EQ(both["would_move"].size(), 2u);
     f.store().save(std::vector<std::string>{f.kept, f.npmCache}, Store::File::keep);
-    EXPECT_EQ(failure("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}}),
+    EXPECT_EQ(failure("move_to_trash",
+                      {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}}),
               kPreviewFirst);
     EXPECT_TRUE(exists(f.npmCache));
 }
@@ -446,7 +474,8 @@ TEST_F(AgentTools, ConfirmedResultSaysWhenTheJournalCouldNotBeWritten) {
     const Json moved = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
     EXPECT_EQ(moved["moved"].size(), 1u);
     ASSERT_TRUE(moved.contains("journal_error"));
-    EXPECT_TRUE(moved["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
+    EXPECT_TRUE(
+        moved["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
     EXPECT_EQ(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
     EXPECT_FALSE(exists(f.thumbnails));
 }
@@ -455,18 +484,21 @@ TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {
     EXPECT_EQ(failure("undo_trash"), "Nothing to undo.");
     const std::vector<std::string> paths = {f.npmCache};
     const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
-    const std::string batch = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["batch"];
+    const std::string batch =
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["batch"];
     clock += 31 * 86'400;
     EXPECT_EQ(failure("undo_trash"), "Nothing to undo.");
     EXPECT_EQ(failure("undo_trash", {{"batch", 7}}), "Nothing to undo.");
     // Named, an old batch is still put back.
-    EXPECT_EQ(ok("undo_trash", {{"batch", batch}}), Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
+    EXPECT_EQ(ok("undo_trash", {{"batch", batch}}),
+              Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
     EXPECT_TRUE(exists(f.npmCache));
 }
 
 TEST_F(AgentTools, ToolsCallThroughHandle) {
     const auto call = [&](const std::string& params) {
-        auto line = server.handle(R"({"jsonrpc":"2.0","id":9,"method":"tools/call","params":)" + params + "}");
+        auto line =
+            server.handle(R"({"jsonrpc":"2.0","id":9,"method":"tools/call","params":)" + params + "}");
         EXPECT_TRUE(line.has_value());
         const Json response = Json::parse(line.value_or("{}"));
         EXPECT_EQ(response["id"], 9);
@@ -477,7 +509,8 @@ TEST_F(AgentTools, ToolsCallThroughHandle) {
     EXPECT_EQ(status["isError"], false);
     EXPECT_EQ(status["structuredContent"]["scan_age_hours"], 1);
     // Members of the wrong type count as absent.
-    const Json listed = call(R"({"name":"list_cleanup_suggestions","arguments":{"limit":"1","safety":5,"category":null}})");
+    const Json listed =
+        call(R"({"name":"list_cleanup_suggestions","arguments":{"limit":"1","safety":5,"category":null}})");
     EXPECT_EQ(listed["structuredContent"]["items"].size(), 3u);
     // Names are compared exactly.
     const Json unknown = call(R"({"name":"Disk_Status"})");
@@ -492,8 +525,10 @@ TEST_F(AgentTools, ToolsCallThroughHandle) {
 namespace {
 
 class RefusingTrasher final : public Trasher {
-public:
-    std::optional<std::string> trash(const std::string&) override { throw Error("The Trash is full of bees."); }
+  public:
+    std::optional<std::string> trash(const std::string&) override {
+        throw Error("The Trash is full of bees.");
+    }
     void restore(const std::string&, const std::string&) override { throw Error("No."); }
 };
 
@@ -510,8 +545,10 @@ TEST_F(AgentTools, ServiceFailuresFollowThePreviewRefusals) {
     EXPECT_EQ(result["moved"], Json::array());
     EXPECT_EQ(result["freed_bytes"], 0);
     EXPECT_FALSE(result["batch"].get<std::string>().empty());
-    EXPECT_EQ(result["refused"], Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
-                                              {{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
+    EXPECT_EQ(
+        result["refused"],
+        Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
+                     {{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
     EXPECT_TRUE(exists(f.npmCache));
 }
 
@@ -519,7 +556,8 @@ TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
     const std::string before = readFile(f.store().url(Store::File::report));
     {
         ScanLock busy(f.store());
-        EXPECT_EQ(failure("scan_disk"), "A scan is already running (the app or a scheduled scan). Try again in a minute.");
+        EXPECT_EQ(failure("scan_disk"),
+                  "A scan is already running (the app or a scheduled scan). Try again in a minute.");
     }
     EXPECT_EQ(readFile(f.store().url(Store::File::report)), before);
     EXPECT_FALSE(exists(f.store().url(Store::File::history)));

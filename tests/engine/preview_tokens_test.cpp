@@ -68,10 +68,10 @@ TEST(PreviewTokens, TamperedOrMalformedTextsAreInvalid) {
     std::string laterExpiry = token;
     laterExpiry[0] = '2';
 
-    for (const std::string& bad : {flipped, upper, "0" + token, "+" + token, laterExpiry, std::string(),
-                                   std::string("1700000000"), "." + token.substr(token.find('.') + 1),
-                                   std::string("abc.") + token.substr(token.find('.') + 1), token + "0",
-                                   token.substr(0, token.size() - 1), std::string(" ") + token})
+    for (const std::string& bad :
+         {flipped, upper, "0" + token, "+" + token, laterExpiry, std::string(), std::string("1700000000"),
+          "." + token.substr(token.find('.') + 1), std::string("abc.") + token.substr(token.find('.') + 1),
+          token + "0", token.substr(0, token.size() - 1), std::string(" ") + token})
         EXPECT_FALSE(tokens.isValid(bad, paths, now)) << bad;
     EXPECT_TRUE(tokens.isValid(token, paths, now));
 }
