@@ -25,11 +25,13 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_flag("--json", options.json,
                  "Print the summary as JSON: disk status, safe/review totals, suggestions, biggest folders");
-    app.add_flag("--no-scan", options.noScan, "Summarise the saved report instead of scanning (exit 3 without one)");
+    app.add_flag("--no-scan", options.noScan,
+                 "Summarise the saved report instead of scanning (exit 3 without one)");
     app.add_option("--top", options.top, "How many suggestions and biggest folders to list (default 10)")
         ->type_name("N")
         ->check(CLI::Range(1, 100000));
-    CLI::App* mcp = app.add_subcommand("mcp", "Serve the MCP protocol on standard input and output for AI assistants");
+    CLI::App* mcp =
+        app.add_subcommand("mcp", "Serve the MCP protocol on standard input and output for AI assistants");
     CLI::App* guide = app.add_subcommand("agent-guide", "Print the guide for AI agents");
 
     try {
