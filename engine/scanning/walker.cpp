@@ -20,8 +20,8 @@ using Item = DirectoryReader::Item;
 using Listing = DirectoryReader::Listing;
 
 // Folders up to this many levels below a task keep their descriptor open while their subfolders are
-// walked, which then open by name relative to it (no path lookup, no PATH_MAX). Deeper ones open by path,
-// which bounds the descriptors a thread holds.
+// walked, which then open by name relative to it (no path lookup, no PATH_MAX), as far as the thread's
+// descriptor budget allows. Deeper ones open by path, which bounds the descriptors a thread holds.
 constexpr int kKeepOpenDepth = 24;
 
 constexpr int64_t kKeepAllMinimum = MB;
@@ -151,7 +151,7 @@ bool Walker::covers(int64_t entryDevice) const {
 
 Walker::Result Walker::walk(const std::string& real, const std::string& display, int64_t modified, int depth,
                             std::optional<FileKind> override, DirectoryReader& reader, Accumulator& acc) const {
-    WalkContext context(reader);
+    WalkContext context(reader, WalkContext::descriptorBudget(1));
     context.real = real;
     context.display = display;
     return walk(context, modified, depth, override, acc);
@@ -213,12 +213,13 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     WalkContext::Frame& frame = context.pushFrame();
     const Listing& listing = frame.listing;
     int fd = -1;
-    if (context.reader.listInto(frame.listing, context.real, parentFd, rawName,
-                                depth < kKeepOpenDepth ? &fd : nullptr) != 0) {
+    const bool keepOpen = depth < kKeepOpenDepth && context.keptOpen < context.keepOpenBudget;
+    if (context.reader.listInto(frame.listing, context.real, parentFd, rawName, keepOpen ? &fd : nullptr) != 0) {
         context.popFrame();
         acc.deny(context.display);
         return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};
     }
+    if (fd >= 0) ++context.keptOpen;
 
     bool isVenv = false, sensitive = false;
     size_t subfolders = 0;
@@ -323,7 +324,10 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     else
         result.node = DiskNode(std::string(), size, files, nodeModified, Kind::folder,
                                pruneFrame(frame, size, files, context.display, configuration));
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) {
+        ::close(fd);
+        --context.keptOpen;
+    }
     context.popFrame();
     return result;
 }
