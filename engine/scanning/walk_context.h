@@ -21,13 +21,22 @@ struct WalkContext {
         std::vector<uint32_t> kept;    // scratch for pruning
     };
 
-    explicit WalkContext(DirectoryReader& reader) : reader(reader) {}
+    WalkContext(DirectoryReader& reader, int keepOpenBudget) : reader(reader), keepOpenBudget(keepOpenBudget) {}
     WalkContext(const WalkContext&) = delete;
     WalkContext& operator=(const WalkContext&) = delete;
 
     DirectoryReader& reader;
     std::string real;     // raw bytes
     std::string display;  // UTF-8
+    // Folder descriptors this thread may keep open for the folders on its path, and how many it keeps now.
+    // Folders beyond the budget are opened by path.
+    int keepOpenBudget;
+    int keptOpen = 0;
+
+    // The descriptors each of `threads` threads may keep open: what the process's descriptor limit still
+    // allows after the descriptors open now, room for the rest of the process and for the folder each
+    // thread is listing, shared out evenly. 0 when the limit leaves no room. Any thread.
+    static int descriptorBudget(int threads);
 
     Frame& pushFrame() {
         if (depth_ == frames_.size()) frames_.push_back(std::make_unique<Frame>());

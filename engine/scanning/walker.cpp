@@ -20,8 +20,8 @@ using Item = DirectoryReader::Item;
 using Listing = DirectoryReader::Listing;
 
 // Folders up to this many levels below a task keep their descriptor open while their subfolders are
-// walked, which then open by name relative to it (no path lookup, no PATH_MAX). Deeper ones open by path,
-// which bounds the descriptors a thread holds.
+// walked, which then open by name relative to it (no path lookup, no PATH_MAX), as far as the thread's
+// descriptor budget allows. Deeper ones open by path, which bounds the descriptors a thread holds.
 constexpr int kKeepOpenDepth = 24;
 
 constexpr int64_t kKeepAllMinimum = MB;
@@ -50,14 +50,18 @@ private:
     bool active_;
 };
 
-// Indices (into a list of `count` children) that pruning keeps, in the order they are kept.
+// Indices (into a list of `count` children) that pruning keeps, in the order they are kept. Returns
+// whether any child reached the minimum (a folder where one did gets a `smaller` node for the rest, even
+// when the limit keeps none of them).
 template <class SizeOf>
-void keptIndices(size_t count, SizeOf sizeOf, int64_t minimum, size_t limit, std::vector<uint32_t>& out) {
+bool keptIndices(size_t count, SizeOf sizeOf, int64_t minimum, size_t limit, std::vector<uint32_t>& out) {
     out.clear();
     for (size_t k = 0; k < count; ++k)
         if (sizeOf(k) >= minimum) out.push_back(static_cast<uint32_t>(k));
+    if (out.empty()) return false;
     std::stable_sort(out.begin(), out.end(), [&](uint32_t a, uint32_t b) { return sizeOf(a) > sizeOf(b); });
     if (out.size() > limit) out.resize(limit);
+    return true;
 }
 
 struct Limits {
@@ -89,9 +93,9 @@ std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_
     // No child can be kept under either limit: skip the keep-all lookup.
     if (largest < std::min(configuration.minNodeSize, kKeepAllMinimum)) return {};
     Limits limits = limitsFor(display, configuration);
-    keptIndices(frame.nodes.size(), [&](size_t k) { return frame.nodes[k].size; }, limits.minimum, limits.limit,
-                frame.kept);
-    if (frame.kept.empty()) return {};
+    if (!keptIndices(frame.nodes.size(), [&](size_t k) { return frame.nodes[k].size; }, limits.minimum,
+                     limits.limit, frame.kept))
+        return {};
     std::vector<DiskNode> kept;
     kept.reserve(frame.kept.size() + 1);
     for (uint32_t k : frame.kept) {
@@ -151,7 +155,7 @@ bool Walker::covers(int64_t entryDevice) const {
 
 Walker::Result Walker::walk(const std::string& real, const std::string& display, int64_t modified, int depth,
                             std::optional<FileKind> override, DirectoryReader& reader, Accumulator& acc) const {
-    WalkContext context(reader);
+    WalkContext context(reader, WalkContext::descriptorBudget(1));
     context.real = real;
     context.display = display;
     return walk(context, modified, depth, override, acc);
@@ -168,8 +172,9 @@ std::vector<DiskNode> Walker::prune(std::vector<DiskNode> children, int64_t size
                                     std::string_view display, const ScanConfiguration& configuration) {
     Limits limits = limitsFor(display, configuration);
     std::vector<uint32_t> order;
-    keptIndices(children.size(), [&](size_t k) { return children[k].size; }, limits.minimum, limits.limit, order);
-    if (order.empty()) return {};
+    if (!keptIndices(children.size(), [&](size_t k) { return children[k].size; }, limits.minimum, limits.limit,
+                     order))
+        return {};
     std::vector<DiskNode> kept;
     kept.reserve(order.size() + 1);
     for (uint32_t k : order) kept.push_back(std::move(children[k]));
@@ -213,12 +218,13 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     WalkContext::Frame& frame = context.pushFrame();
     const Listing& listing = frame.listing;
     int fd = -1;
-    if (context.reader.listInto(frame.listing, context.real, parentFd, rawName,
-                                depth < kKeepOpenDepth ? &fd : nullptr) != 0) {
+    const bool keepOpen = depth < kKeepOpenDepth && context.keptOpen < context.keepOpenBudget;
+    if (context.reader.listInto(frame.listing, context.real, parentFd, rawName, keepOpen ? &fd : nullptr) != 0) {
         context.popFrame();
         acc.deny(context.display);
         return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};
     }
+    if (fd >= 0) ++context.keptOpen;
 
     bool isVenv = false, sensitive = false;
     size_t subfolders = 0;
@@ -323,7 +329,10 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     else
         result.node = DiskNode(std::string(), size, files, nodeModified, Kind::folder,
                                pruneFrame(frame, size, files, context.display, configuration));
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) {
+        ::close(fd);
+        --context.keptOpen;
+    }
     context.popFrame();
     return result;
 }

@@ -18,17 +18,18 @@ void WorkPool::run(size_t count, const std::function<void(size_t, WalkContext&)>
         finished_ = 0;
     }
     nextTask_.store(0, std::memory_order_relaxed);
+    const int budget = WalkContext::descriptorBudget(threads_);
     std::vector<std::jthread> helpers;
     helpers.reserve(static_cast<size_t>(threads_ - 1));
     for (int t = 1; t < threads_; ++t) {
-        helpers.emplace_back([this, &body] {
+        helpers.emplace_back([this, &body, budget] {
             DirectoryReader reader(mounts_);
-            WalkContext context(reader);
+            WalkContext context(reader, budget);
             workerLoop(context, body);
         });
     }
     DirectoryReader reader(mounts_);
-    WalkContext context(reader);
+    WalkContext context(reader, budget);
     workerLoop(context, body);
     helpers.clear();  // joins
 }

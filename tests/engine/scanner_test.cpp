@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -316,6 +318,38 @@ TEST(ScannerTest, MeasuresToTheByte) {
             EXPECT_EQ(typedFiles, expected.files);
         }
     }
+}
+
+// Descriptors this process has open now.
+int openDescriptors() {
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (dirent* d = ::readdir(dir))
+            if (d->d_name[0] != '.') ++count;
+        ::closedir(dir);
+        --count;  // the listing's own
+    }
+    return count;
+}
+
+TEST(ScannerTest, FewFreeDescriptorsStillMeasureEveryFolder) {
+    ScanFixture f;
+    for (int s = 0; s < 4; ++s) f.tree.chain("c" + std::to_string(s), 40, 8);
+    const auto expected = f.tree.expected();
+    // Under a low descriptor limit (a small default limit shared by many cores), deep folders must still
+    // be listed, not reported as denied.
+    int status = testing::runInChild([&] {
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 9;
+        limit.rlim_cur = static_cast<rlim_t>(openDescriptors() + 12);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 9;
+        f.config.threads = 4;
+        RawScan scan = f.run();
+        if (scan.deniedCount != 0) return 1;
+        if (scan.scannedBytes() != expected.bytes || scan.fileCount() != expected.files) return 2;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

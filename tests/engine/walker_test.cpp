@@ -122,6 +122,11 @@ TEST(WalkerTest, PruningKeepsTheLargestChildrenAndFoldsTheRest) {
     EXPECT_EQ(rest.size, node.size - node.children[0].size - node.children[1].size);
     EXPECT_EQ(rest.files, 3);
     EXPECT_EQ(rest.modified, 0);
+
+    f.config.maxChildren = 0;
+    Accumulator none;
+    auto folded = f.walk(none).node;
+    EXPECT_EQ(folded.children, (std::vector<DiskNode>{DiskNode("", node.size, node.files, 0, Kind::smaller, {})}));
 }
 
 std::vector<DiskNode> folders(std::initializer_list<int64_t> sizes) {
@@ -147,6 +152,11 @@ TEST(WalkerTest, PruneRules) {
     EXPECT_EQ(kept[2].name, "c2");
     // No rest: no smaller node.
     EXPECT_EQ(Walker::prune(folders({20 * MB}), 20 * MB, 1, "/r", c).size(), 1u);
+    // With a limit of 0 children the ones that reach the minimum all fold into the smaller node.
+    c.maxChildren = 0;
+    EXPECT_EQ(Walker::prune(folders({20 * MB, 1 * MB}), 25 * MB, 4, "/r", c),
+              (std::vector<DiskNode>{DiskNode("", 25 * MB, 4, 0, Kind::smaller, {})}));
+    EXPECT_TRUE(Walker::prune(folders({5 * MB}), 25 * MB, 4, "/r", c).empty());
 }
 
 TEST(WalkerTest, SixtyChildrenStaySixtyOneFold) {
