@@ -84,6 +84,10 @@ ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
                      "/System",
                      "/System/Library"};
 
+    // Homes live below /home here, not /Users: the folders on the way to the home folder are split too,
+    // so a first scan plans down to the home folder's own split points.
+    for (std::string_view up = parentPath(h); up.size() > 1; up = parentPath(up)) c.splitPoints.insert(std::string(up));
+
     // The home folder may live on its own file system (a /home partition): the mount points on the way
     // to it are walked through instead of skipped, and their file systems are covered too.
     addDevice(c.allowedDevices, deviceOf("/"));

@@ -37,7 +37,10 @@ TEST(ScanConfigurationTest, WholeDiskCoversTheRootFileSystem) {
     EXPECT_EQ(c.rootDisplayPath(), "/");
     EXPECT_EQ(c.keepAll.size(), 25u);
     EXPECT_EQ(c.keepAllParents, PathSet{"/home/ann/.lmstudio/models"});
-    EXPECT_EQ(c.splitPoints.size(), 27u);
+    EXPECT_EQ(c.splitPoints.size(), 28u);  // the given 27 and /home, the way to the home folder
+    EXPECT_TRUE(c.splitPoints.contains("/home"));
+    EXPECT_EQ(ScanConfiguration::wholeDisk("/srv/users/ann").splitPoints.count("/srv/users"), 1u);
+    EXPECT_EQ(ScanConfiguration::wholeDisk("/root").splitPoints.size(), 27u);
     EXPECT_TRUE(c.splitPoints.contains("/home/ann/Library/Developer/CoreSimulator/Devices"));
     EXPECT_TRUE(c.keepAll.contains("/Library/Caches"));
     EXPECT_FALSE(c.mounts.contains("/"));
