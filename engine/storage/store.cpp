@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/home.h"
+#include "platform/syscalls.h"
 #include "support/product.h"
 
 namespace corvalen {
@@ -111,7 +112,12 @@ void Store::moveAside(File file, const FileIdentity& identity) const {
     // Another process may have written a good file meanwhile: only the very file that failed moves.
     if (lstat(path.c_str(), &st) != 0 || st.st_dev != identity.device || st.st_ino != identity.inode) return;
     std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(::time(nullptr)));
-    (void)::rename(path.c_str(), aside.c_str());
+    // A second bad file within the same second must not replace the first one kept for inspection.
+    const auto& sys = platform::syscalls();
+    if (sys.renameNoReplace(path.c_str(), aside.c_str()) == 0 || errno != EEXIST) return;
+    for (int n = 1; n < 100; ++n)
+        if (sys.renameNoReplace(path.c_str(), (aside + "-" + std::to_string(n)).c_str()) == 0 || errno != EEXIST)
+            return;
 }
 
 int Store::lockFile(File file) const {

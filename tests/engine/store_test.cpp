@@ -112,6 +112,20 @@ TEST(Store, UndecodableFileIsMovedAsideOnce) {
     EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
     EXPECT_EQ(entries(store.directory()).size(), 1u);
 
+    // Another bad file in the same second keeps the first copy.
+    writeFile(store.url(Store::File::report), "def");
+    writeFile(store.directory() + "/report.json.corrupt-" + std::to_string(time(nullptr) + 1), "later");
+    writeFile(store.directory() + "/report.json.corrupt-" + std::to_string(time(nullptr)), "first");
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
+    EXPECT_FALSE(exists(store.url(Store::File::report)));
+    auto all = entries(store.directory());
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const std::string& n) {
+        return n.starts_with("report.json.corrupt-") && readFile(store.directory() + "/" + n) == "def";
+    }));
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [&](const std::string& n) { return readFile(store.directory() + "/" + n) == "first"; }),
+              1);
+
     // Valid JSON of the wrong shape is undecodable too.
     writeFile(store.url(Store::File::history), R"({"a":1})");
     EXPECT_FALSE(store.load<std::vector<int>>(Store::File::history));
