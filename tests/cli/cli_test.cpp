@@ -36,12 +36,15 @@ struct CliFixture {
 
 TEST(Cli, BadArgumentsExit64WithUsage) {
     CliFixture f;
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--store"}, {"stray"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--store"}, {"stray"}, {"--store", ""}}) {
         CommandResult r = f.run(args);
         EXPECT_EQ(r.status, 64) << args[0];
         EXPECT_NE(r.err.find("Usage"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    // An empty folder name is a mistake, not a wish for the standard data folder.
+    EXPECT_FALSE(exists(f.tmp / "data-home/Corvalen"));
     CommandResult help = f.run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--store"), std::string::npos);
