@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
                  "corvalen"};
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.add_option("--store", options.store, "Use DIR as the data folder instead of the standard one")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // An empty DIR (an unset shell variable) must not fall back to the user's real data folder.
+        ->check([](const std::string& dir) { return std::string(dir.empty() ? "DIR is empty" : ""); });
     app.add_flag("--json", options.json,
                  "Print the summary as JSON: disk status, safe/review totals, suggestions, biggest folders");
     app.add_flag("--no-scan", options.noScan,

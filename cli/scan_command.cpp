@@ -38,6 +38,26 @@ double nowSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
+// Names come from the disk: control characters (C0, DEL and the two-byte C1 range) would drive the
+// terminal that shows them, so each is written as "?".
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            shown += '?';
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            shown += '?';
+            ++i;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
 std::string pad(std::string text, size_t width) {
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
     return text;
@@ -64,7 +84,7 @@ public:
                             : progress.phase == ScanProgress::Phase::analyzing ? "Analyzing"
                                                                                : "Done";
         std::string line = phase + " " + std::to_string(percent) + "%";
-        if (!progress.current.empty()) line += "  " + progress.current;
+        if (!progress.current.empty()) line += "  " + printable(progress.current);
         if (line.size() > 100) line = line.substr(0, 97) + "...";
         std::fprintf(stderr, "\r\033[K%s", line.c_str());
         std::fflush(stderr);
@@ -101,7 +121,7 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
     char seconds[32];
     auto end = std::to_chars(seconds, seconds + sizeof seconds, report.duration, std::chars_format::fixed, 1).ptr;
     out << " (" << std::string(seconds, end) << " s).\n";
-    out << "Disk " << disk.volumeName << ": " << Format::bytes(disk.used()) << " used, "
+    out << "Disk " << printable(disk.volumeName) << ": " << Format::bytes(disk.used()) << " used, "
         << Format::bytes(disk.free) << " free of " << Format::bytes(disk.total) << ".\n";
 
     CleanupSummary summary(report.items, keep);
@@ -114,8 +134,8 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
         for (const auto& item : summary.visible) {
             if (shown++ == top) break;
             out << "  " << pad(Format::bytes(item.size), 9) << "  "
-                << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << item.title << "  "
-                << Format::shortPath(item.path, report.home) << "\n";
+                << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << printable(item.title)
+                << "  " << printable(Format::shortPath(item.path, report.home)) << "\n";
         }
     }
     if (!report.buckets.empty()) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "notify/format.h"
 #include "pipeline/scan_report.h"
+#include "scan_command.h"
+#include "support/paths.h"
 #include "storage/scan_lock.h"
 #include "storage/store.h"
 
@@ -32,12 +36,15 @@ struct CliFixture {
 
 TEST(Cli, BadArgumentsExit64WithUsage) {
     CliFixture f;
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--store"}, {"stray"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--store"}, {"stray"}, {"--store", ""}}) {
         CommandResult r = f.run(args);
         EXPECT_EQ(r.status, 64) << args[0];
         EXPECT_NE(r.err.find("Usage"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    // An empty folder name is a mistake, not a wish for the standard data folder.
+    EXPECT_FALSE(exists(f.tmp / "data-home/Corvalen"));
     CommandResult help = f.run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--store"), std::string::npos);
@@ -79,4 +86,28 @@ TEST(Cli, AnUnusableDataFolderExits1) {
     CommandResult r = f.run({"--store", f.tmp / "a-file"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "corvalen: The Corvalen data folder isn't owned by you: " + f.tmp / "a-file" + "\n");
+}
+
+// Names come from the disk; their control characters must not reach the terminal that shows the summary.
+TEST(Cli, NamesFromTheDiskCannotDriveTheTerminal) {
+    const std::string evil = "evil\x1b]0;owned\x07\xC2\x9B" "2J\x7Fname";
+    ScanReport report;
+    report.home = "/home/ann";
+    report.disk.volumeName = "disk\x1b[2J";
+    CleanupItem item;
+    item.path = "/home/ann/.cache/" + evil;
+    item.title = "Tool cache \u00b7 " + evil;
+    item.safety = Safety::safe;
+    item.size = 5 * MB;
+    report.items = {item};
+    std::string text = cli::summaryText(report, {});
+    EXPECT_NE(text.find("Tool cache \u00b7 evil?]0;owned??2J?name  ~/.cache/evil?]0;owned??2J?name\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Disk disk?[2J: "), std::string::npos) << text;
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                            [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }),
+              0);
+    EXPECT_EQ(text.find("\x7F"), std::string::npos);
+    EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos);
 }

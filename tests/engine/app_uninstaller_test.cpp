@@ -37,6 +37,43 @@ std::string binaryInfoPlist(const char* identifier) {
     return bytes;
 }
 
+
+// A binary property list {CFBundleIdentifier: identifier, a: A1} where each of `levels` arrays Ai holds
+// the next one, once or (with `twice`) two times, and the last is empty.
+std::string nestedBinaryPlist(const std::string& identifier, uint32_t levels, bool twice) {
+    auto be = [](uint64_t value, size_t width) {
+        std::string out(width, '\0');
+        for (size_t i = 0; i < width; ++i)
+            out[width - 1 - i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const uint64_t count = 5 + levels;
+    std::vector<std::string> objects;
+    objects.push_back("\xD2" + be(1, 4) + be(2, 4) + be(3, 4) + be(5, 4));
+    objects.push_back("\x5F\x10\x12" + std::string("CFBundleIdentifier"));
+    objects.push_back("\x51" + std::string("a"));
+    objects.push_back("\x5F\x10" + std::string(1, static_cast<char>(identifier.size())) + identifier);
+    objects.push_back("\x51" + std::string("b"));
+    for (uint64_t i = 0; i < levels; ++i) {
+        uint64_t next = 5 + i + 1;
+        if (i + 1 == levels)
+            objects.push_back("\xA0");
+        else if (twice)
+            objects.push_back("\xA2" + be(next, 4) + be(next, 4));
+        else
+            objects.push_back("\xA1" + be(next, 4));
+    }
+    std::string bytes = "bplist00";
+    std::string table;
+    for (const auto& object : objects) {
+        table += be(bytes.size(), 4);
+        bytes += object;
+    }
+    uint64_t tableOffset = bytes.size();
+    bytes += table;
+    bytes += std::string(6, '\0') + "\x04\x04" + be(count, 8) + be(0, 8) + be(tableOffset, 8);
+    return bytes;
+}
 }  // namespace
 
 TEST(AppUninstaller, AppBundleLocations) {
@@ -144,6 +181,36 @@ TEST(AppUninstaller, BundleRefusalReadsTheInfoPlist) {
     // The receipt is what lets an Apple app go.
     ::unlink((app("Pages.app") + "/Contents/_MASReceipt/receipt").c_str());
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Pages.app"), home), "Part of macOS");
+}
+
+// Crafted property lists in an app bundle: nesting that would overflow a recursive parser, and arrays that
+// refer to one another so often that copying them out would take all memory. Real ones nest a few levels.
+TEST(AppUninstaller, BundleRefusalOfCraftedPropertyLists) {
+    TempDir tmp;
+    std::string home = tmp / "home";
+    auto app = [&](const std::string& name) { return home + "/Applications/" + name; };
+    auto info = [&](const std::string& name, const std::string& bytes) {
+        writeFile(app(name) + "/Contents/Info.plist", bytes);
+    };
+    std::string deepXML;
+    for (int i = 0; i < 300'000; ++i) deepXML += "<array>";
+    for (int i = 0; i < 300'000; ++i) deepXML += "</array>";
+    info("DeepXML.app", xmlInfoPlist("<key>a</key>" + deepXML +
+                                     "<key>CFBundleIdentifier</key><string>com.vendor.deep</string>"));
+    info("DeepBinary.app", nestedBinaryPlist("com.vendor.deep", 200'000, false));
+    info("Bomb.app", nestedBinaryPlist("com.vendor.bomb", 64, true));
+    // Ordinary nesting and a few shared references still read.
+    std::string someXML =
+        "<array><dict><key>k</key><array><string>v</string></array></dict><array/></array>";
+    info("Nested.app", xmlInfoPlist("<key>a</key>" + someXML +
+                                    "<key>CFBundleIdentifier</key><string>com.apple.nested</string>"));
+    info("Shared.app", nestedBinaryPlist("com.apple.shared", 8, true));
+
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("DeepXML.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("DeepBinary.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Bomb.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Nested.app"), home), "Part of macOS");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Shared.app"), home), "Part of macOS");
 }
 
 TEST(AppUninstaller, LeftoverLocations) {
