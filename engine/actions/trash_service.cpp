@@ -26,6 +26,16 @@ namespace corvalen {
 
 namespace {
 
+// The journal for a change made under its lock. A journal that is there but cannot be read now (an I/O
+// error, a file over the read limit) must not be replaced by a shorter list: that would lose every batch.
+// One that did not decode has been moved aside by the load and starts afresh.
+std::vector<JournalEntry> journalForChange(const Store& store) {
+    if (auto entries = store.load<std::vector<JournalEntry>>(Store::File::journal)) return std::move(*entries);
+    struct stat st {};
+    if (lstat(store.url(Store::File::journal).c_str(), &st) == 0) throw Error("the journal couldn't be read", EIO);
+    return {};
+}
+
 constexpr std::array<std::string_view, 9> kProtectedAbsolute = {
     "/", "/Users", "", "/Applications", "/Library", "/System", "/private", "/usr", "/opt",
 };
@@ -480,8 +490,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     if (!outcome.moved.empty()) {
         try {
             store_.withLock(Store::File::journal, [&] {
-                auto entries = store_.load<std::vector<JournalEntry>>(Store::File::journal)
-                                   .value_or(std::vector<JournalEntry>{});
+                auto entries = journalForChange(store_);
                 entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
                 store_.save(pruned(std::move(entries), now), Store::File::journal);
             });
@@ -579,8 +588,7 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
     UndoResult result;
     try {
         store_.withLock(Store::File::journal, [&] {
-            auto entries = store_.load<std::vector<JournalEntry>>(Store::File::journal)
-                               .value_or(std::vector<JournalEntry>{});
+            auto entries = journalForChange(store_);
             std::vector<JournalEntry> staying;
             for (auto& entry : entries) {
                 if (entry.batch != batch) {

@@ -549,6 +549,22 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
             setAside |= name.starts_with("trash-journal.json.corrupt-");
         EXPECT_TRUE(setAside);
     }
+    {
+        // A journal that is there but cannot be read is left as it is: moves say so, Undo changes nothing.
+        TrashHome home;
+        writeFile(home / "junk", "x");
+        std::string journal = home.store().url(Store::File::journal);
+        writeSparseFile(journal, Store::kMaxReadBytes + 1);
+        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kNow);
+        ASSERT_EQ(outcome.moved.size(), 1u);
+        ASSERT_TRUE(outcome.journalError);
+        EXPECT_NE(outcome.journalError->find("the journal couldn't be read"), std::string::npos);
+        auto undone = home.service().undo(outcome.batch);
+        EXPECT_TRUE(undone.restored.empty());
+        struct stat st {};
+        ASSERT_EQ(stat(journal.c_str(), &st), 0);
+        EXPECT_EQ(st.st_size, Store::kMaxReadBytes + 1);
+    }
 }
 
 TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
