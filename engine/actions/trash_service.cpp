@@ -253,6 +253,7 @@ TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trashe
 }
 
 TrashService TrashService::standard(std::string home, Store store) {
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
     CleanupRules rules(home);
     TrashGate gate = [rules = std::move(rules)](std::string_view path) { return rules.recognizes(path); };
     return TrashService(std::move(home), std::move(store), std::make_shared<SystemTrasher>(), std::move(gate));
