@@ -32,6 +32,30 @@ void onInterrupt(int) {
     if (gCancel) gCancel->cancel();
 }
 
+// Ctrl-C and SIGTERM cancel the scan instead of ending the process, while the object lives.
+class InterruptCancels {
+public:
+    explicit InterruptCancels(CancelToken& cancel) {
+        gCancel = &cancel;
+        struct sigaction action {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &savedInt_);
+        sigaction(SIGTERM, &action, &savedTerm_);
+    }
+    ~InterruptCancels() {
+        sigaction(SIGINT, &savedInt_, nullptr);
+        sigaction(SIGTERM, &savedTerm_, nullptr);
+        gCancel = nullptr;
+    }
+    InterruptCancels(const InterruptCancels&) = delete;
+    InterruptCancels& operator=(const InterruptCancels&) = delete;
+
+private:
+    struct sigaction savedInt_ {};
+    struct sigaction savedTerm_ {};
+};
+
 double nowSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
@@ -155,12 +179,7 @@ int runScan(const Options& options) {
     ScanPipeline pipeline(store, ScanConfiguration::wholeDisk(home), NotificationSettings{}, true,
                           ScanTrigger::manual);
     CancelToken cancel;
-    gCancel = &cancel;
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    InterruptCancels interrupts(cancel);
 
     ProgressLine line;
     ScanPipeline::ProgressHandler progress;
