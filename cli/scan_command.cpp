@@ -26,10 +26,10 @@ namespace corvalen::cli {
 
 namespace {
 
-CancelToken* gCancel = nullptr;
+std::atomic<CancelToken*> gCancel{nullptr};
 
 void onInterrupt(int) {
-    if (gCancel) gCancel->cancel();
+    if (CancelToken* token = gCancel.load()) token->cancel();
 }
 
 // Ctrl-C and SIGTERM cancel the scan instead of ending the process, while the object lives.
