@@ -66,6 +66,21 @@ size_t blankLength(std::string_view s, size_t i) {
     return 0;
 }
 
+// Copying or writing a JSON value recurses once per level, so an id is echoed only up to this depth.
+constexpr size_t kMaxIdDepth = 512;
+
+bool nestedDeeperThan(const Json& value, size_t limit) {
+    std::vector<std::pair<const Json*, size_t>> pending = {{&value, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
 bool isBlank(std::string_view line) {
     size_t i = 0;
     while (i < line.size()) {
@@ -123,11 +138,15 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
     if (method == request.end() || !method->is_string()) return std::nullopt;
     auto idMember = request.find("id");
     if (idMember == request.end()) return std::nullopt;
+    if (nestedDeeperThan(*idMember, kMaxIdDepth))
+        return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
     const Json id = *idMember;
     const std::string name = method->get<std::string>();
+    // Parameters and arguments are read in place: copying a deeply nested value would exhaust the stack.
+    static const Json noParameters = Json::object();
     auto paramsMember = request.find("params");
-    const Json params =
-        paramsMember != request.end() && paramsMember->is_object() ? *paramsMember : Json::object();
+    const Json& params =
+        paramsMember != request.end() && paramsMember->is_object() ? *paramsMember : noParameters;
 
     Json response;
     try {
@@ -145,7 +164,7 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
             response = successResponse(
                 id,
                 call(toolName != params.end() && toolName->is_string() ? toolName->get<std::string>() : "",
-                     arguments != params.end() && arguments->is_object() ? *arguments : Json::object()));
+                     arguments != params.end() && arguments->is_object() ? *arguments : noParameters));
         } else {
             response = errorResponse(id, kMethodNotFound, "Method not found: " + name);
         }

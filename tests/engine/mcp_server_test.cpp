@@ -222,4 +222,16 @@ TEST(MCPServer, DeeplyNestedInputIsRefusedWithoutCrashing) {
     EXPECT_EQ(answer(f.server, unterminated), parseError());
     const std::string nestedParams = R"({"id":1,"method":"ping","params":)" + deep + "}";
     EXPECT_EQ(answer(f.server, nestedParams)["result"], Json::object());
+
+    // Deep values inside the parameter object and the tool arguments are never looked at.
+    const std::string deepMember = R"({"id":2,"method":"ping","params":{"x":)" + deep + "}}";
+    EXPECT_EQ(answer(f.server, deepMember)["result"], Json::object());
+    const std::string deepArgument =
+        R"({"id":3,"method":"tools/call","params":{"name":"disk_status","arguments":{"x":)" + deep + "}}}";
+    EXPECT_EQ(answer(f.server, deepArgument)["result"]["isError"], true);
+    // An id nested too deeply to be echoed is a line no request can be read from.
+    const std::string deepId = R"({"method":"ping","id":)" + deep + "}";
+    EXPECT_EQ(answer(f.server, deepId), parseError());
+    const std::string shallow = std::string(100, '[') + std::string(100, ']');
+    EXPECT_EQ(answer(f.server, R"({"method":"ping","id":)" + shallow + "}")["id"], Json::parse(shallow));
 }
