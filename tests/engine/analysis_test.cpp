@@ -199,16 +199,16 @@ TEST(Analysis, Snapshot) {
 TEST(Analysis, ChangesNestingExample) {
     const int64_t G = GB;
     auto never = [](const std::string&) -> bool { throw std::logic_error("not asked"); };
-    SizeMap previous{{"/Users/ann/work", 2 * G}};
+    SizeMap previous{{"/Users/ann/code", 2 * G}};
 
-    SizeMap current{{"/Users/ann/work", 6 * G}, {"/Users/ann/work/app", 5 * G}};
+    SizeMap current{{"/Users/ann/code", 6 * G}, {"/Users/ann/code/app", 5 * G}};
     EXPECT_EQ(ann.changes(previous, current, {}, never, 300 * MB, 12),
-              (std::vector<Change>{{"/Users/ann/work/app", 5 * G, 0, 5 * G, Change::Status::new_}}));
+              (std::vector<Change>{{"/Users/ann/code/app", 5 * G, 0, 5 * G, Change::Status::new_}}));
 
-    current["/Users/ann/work/app"] = 5 * G / 2;
+    current["/Users/ann/code/app"] = 5 * G / 2;
     EXPECT_EQ(ann.changes(previous, current, {}, never, 300 * MB, 12),
-              (std::vector<Change>{{"/Users/ann/work", 4 * G, 2 * G, 6 * G, Change::Status::grew},
-                                   {"/Users/ann/work/app", 5 * G / 2, 0, 5 * G / 2, Change::Status::new_}}));
+              (std::vector<Change>{{"/Users/ann/code", 4 * G, 2 * G, 6 * G, Change::Status::grew},
+                                   {"/Users/ann/code/app", 5 * G / 2, 0, 5 * G / 2, Change::Status::new_}}));
 }
 
 TEST(Analysis, ChangesNestingRules) {

@@ -28,11 +28,11 @@ void setModified(const std::string& path, int64_t seconds) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
-// A fixture folder walked as /home/ann/work, inside the home folder /home/ann.
+// A fixture folder walked as /home/ann/code, inside the home folder /home/ann.
 struct WalkFixture {
     TempDir dir;
     FixtureTree tree{dir.path()};
-    ScanConfiguration config{dir.path(), std::string("/home/ann/work"), "/home/ann"};
+    ScanConfiguration config{dir.path(), std::string("/home/ann/code"), "/home/ann"};
     CancelToken cancel;
 
     int64_t device() const {
@@ -58,7 +58,7 @@ TEST(WalkerTest, FileNodesStartAtOneMebibyteAndLargeFilesAtTheThreshold) {
         GTEST_SKIP() << "this file system does not allocate exactly what is written";
     Accumulator acc;
     auto result = f.walk(acc);
-    EXPECT_EQ(result.node.name, "work");
+    EXPECT_EQ(result.node.name, "code");
     EXPECT_EQ(result.node.files, 4);
     EXPECT_EQ(result.node.size, 6 * MB - 8192);
     ASSERT_NE(childNamed(result.node, "exact"), nullptr);
@@ -66,7 +66,7 @@ TEST(WalkerTest, FileNodesStartAtOneMebibyteAndLargeFilesAtTheThreshold) {
     EXPECT_EQ(childNamed(result.node, "under"), nullptr);
     EXPECT_NE(childNamed(result.node, "almost"), nullptr);
     ASSERT_EQ(acc.largeFiles.size(), 1u);
-    EXPECT_EQ(acc.largeFiles[0].path, "/home/ann/work/large");
+    EXPECT_EQ(acc.largeFiles[0].path, "/home/ann/code/large");
     EXPECT_EQ(acc.largeFiles[0].size, 2 * MB);
 }
 
@@ -84,7 +84,7 @@ TEST(WalkerTest, BundlesAreCountedWholeWithoutChildren) {
     EXPECT_EQ(bundle->files, 2);
     EXPECT_EQ(bundle->size, result.node.size);
     ASSERT_EQ(acc.largeFiles.size(), 1u);
-    EXPECT_EQ(acc.largeFiles[0].path, "/home/ann/work/Tool.app/Contents/MacOS/tool");
+    EXPECT_EQ(acc.largeFiles[0].path, "/home/ann/code/Tool.app/Contents/MacOS/tool");
     EXPECT_EQ(acc.typeBytes[static_cast<size_t>(FileKind::apps)], bundle->size);
     EXPECT_EQ(acc.typeFiles[static_cast<size_t>(FileKind::apps)], 2);
 }
@@ -201,7 +201,7 @@ TEST(WalkerTest, FoldersBeyondDepth128AreDenied) {
     EXPECT_EQ(acc.denied, 1);
     // "c" is at depth 1, so the 128th name of the chain is at depth 129.
     auto parts = pathComponents(deepest);
-    std::string denied = "/home/ann/work";
+    std::string denied = "/home/ann/code";
     for (size_t k = 0; k <= 128; ++k) denied += "/" + std::string(parts[k]);
     ASSERT_EQ(acc.deniedSample, std::vector<std::string>{denied});
     // Files f0 .. f127 sit in folders of depth 1 to 128.
@@ -228,7 +228,7 @@ TEST(WalkerTest, UnreadableFolderIsDeniedAndItsSiblingsWalked) {
         Accumulator acc;
         auto node = f.walk(acc).node;
         if (acc.denied != 1) return 1;
-        if (acc.deniedSample != std::vector<std::string>{"/home/ann/work/locked"}) return 2;
+        if (acc.deniedSample != std::vector<std::string>{"/home/ann/code/locked"}) return 2;
         const DiskNode* locked = node.child("locked");
         if (!locked || locked->kind != Kind::unreadable || locked->size != 0) return 3;
         if (node.size != openSize || node.files != 1) return 4;
@@ -250,8 +250,8 @@ TEST(WalkerTest, VenvMarkerAndProjectJunk) {
     DirectoryReader reader;
     Walker walker(f.config, f.device(), f.cancel);
     Accumulator scratch;
-    EXPECT_TRUE(walker.walk(f.tree / "env", "/home/ann/work/env", 0, 1, std::nullopt, reader, scratch).isVenv);
-    EXPECT_FALSE(walker.walk(f.tree / "fake", "/home/ann/work/fake", 0, 1, std::nullopt, reader, scratch).isVenv);
+    EXPECT_TRUE(walker.walk(f.tree / "env", "/home/ann/code/env", 0, 1, std::nullopt, reader, scratch).isVenv);
+    EXPECT_FALSE(walker.walk(f.tree / "fake", "/home/ann/code/fake", 0, 1, std::nullopt, reader, scratch).isVenv);
 
     Accumulator acc;
     auto node = f.walk(acc).node;
@@ -259,7 +259,7 @@ TEST(WalkerTest, VenvMarkerAndProjectJunk) {
     ASSERT_EQ(acc.projectJunk.size(), 1u);
     auto junk = acc.projectJunk.begin();
     EXPECT_EQ(junk->kind, ProjectJunkKind::nodeModules);
-    EXPECT_EQ(junk->path, "/home/ann/work/app/node_modules");
+    EXPECT_EQ(junk->path, "/home/ann/code/app/node_modules");
     EXPECT_EQ(junk->projectModified, 1'000'000);
     EXPECT_GE(junk->size, 2 * MB);
     // The 800 KiB one is not listed but stays a child node.
@@ -274,7 +274,7 @@ TEST(WalkerTest, CancelledWalkCountsNothing) {
     f.cancel.cancel();
     Accumulator acc;
     auto result = f.walk(acc);
-    EXPECT_EQ(result.node, DiskNode("work", 0, 0, 0, Kind::folder, {}));
+    EXPECT_EQ(result.node, DiskNode("code", 0, 0, 0, Kind::folder, {}));
     EXPECT_EQ(acc.typeFiles, (std::array<int64_t, 13>{}));
 }
 
