@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,9 +40,7 @@ std::vector<std::pair<std::string, int64_t>> bucketPairs(const std::vector<Bucke
 }
 
 std::vector<std::string> hotspotPaths(const std::vector<Hotspot>& hotspots) {
-    std::vector<std::string> paths;
-    for (const Hotspot& hotspot : hotspots) paths.push_back(hotspot.path);
-    return paths;
+    return corvalen::testing::projected(hotspots, &Hotspot::path);
 }
 
 }  // namespace

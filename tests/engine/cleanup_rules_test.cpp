@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <algorithm>
 #include <set>
 
@@ -54,9 +56,7 @@ const CleanupItem* find(const std::vector<CleanupItem>& items, std::string_view 
 }
 
 std::vector<std::string> titles(const std::vector<CleanupItem>& items) {
-    std::vector<std::string> result;
-    for (const auto& item : items) result.push_back(item.title);
-    return result;
+    return corvalen::testing::projected(items, &CleanupItem::title);
 }
 
 }  // namespace

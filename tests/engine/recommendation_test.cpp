@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <optional>
 
 #include "analysis/disk_health.h"
@@ -29,9 +31,7 @@ CleanupItem item(std::string path, int64_t size, Safety safety, CleanupCategory 
 }
 
 std::vector<std::string> ids(const std::vector<Recommendation>& recommendations) {
-    std::vector<std::string> result;
-    for (const Recommendation& r : recommendations) result.push_back(r.id);
-    return result;
+    return corvalen::testing::projected(recommendations, &Recommendation::id);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -71,9 +73,7 @@ std::string store(const std::string& home) {
 }
 
 std::vector<std::string> names(const std::vector<OllamaModel>& models) {
-    std::vector<std::string> result;
-    for (const auto& m : models) result.push_back(m.name);
-    return result;
+    return corvalen::testing::projected(models, &OllamaModel::name);
 }
 
 bool processGone(pid_t pid) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,9 +38,7 @@ JournalEntry entry(const std::string& batch, double date, int64_t size, std::opt
 }
 
 std::vector<std::string> batchIds(const std::vector<TrashBatch>& batches) {
-    std::vector<std::string> ids;
-    for (const auto& batch : batches) ids.push_back(batch.id);
-    return ids;
+    return corvalen::testing::projected(batches, &TrashBatch::id);
 }
 
 }  // namespace

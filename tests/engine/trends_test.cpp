@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <cmath>
 
 #include "analysis/trends.h"
@@ -36,9 +38,7 @@ std::vector<FolderSample> merged(std::initializer_list<std::vector<FolderSample>
 }
 
 std::vector<std::string> paths(const std::vector<FolderTrend>& trends) {
-    std::vector<std::string> result;
-    for (const auto& trend : trends) result.push_back(trend.path);
-    return result;
+    return corvalen::testing::projected(trends, &FolderTrend::path);
 }
 
 }  // namespace

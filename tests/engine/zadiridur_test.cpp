@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/projections.h"
+
 #include <limits>
 
 #include "actions/zadiridur.h"
@@ -27,9 +29,7 @@ CleanupItem item(std::string path, std::optional<int64_t> lastUsed,
 }
 
 std::vector<std::string> paths(const std::vector<CleanupItem>& items) {
-    std::vector<std::string> result;
-    for (const auto& it : items) result.push_back(it.path);
-    return result;
+    return corvalen::testing::projected(items, &CleanupItem::path);
 }
 
 AutopilotSettings on(int64_t days = 30) {
