@@ -167,11 +167,6 @@ void walkManifests(const std::string& folder, std::vector<OllamaModel>& models) 
     }
 }
 
-bool isExecutableFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 // What the three sources share with the caller; it outlives the call when a source is late.
 struct Shared {
     Locked<ToolSnapshot> box;
@@ -312,6 +307,11 @@ std::vector<OllamaModel> ollamaModels(const std::string& home) {
     std::stable_sort(models.begin(), models.end(),
                      [](const OllamaModel& a, const OllamaModel& b) { return a.size > b.size; });
     return models;
+}
+
+bool isExecutableFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 std::optional<std::string> run(const std::string& path, const std::vector<std::string>& arguments,

@@ -51,6 +51,9 @@ std::string runtimeName(std::string_view key);
 // 1970, truncated toward zero; nothing for any other text. Any thread.
 std::optional<int64_t> isoTime(std::string_view text);
 
+// True when `path` (links followed) is a regular file this process may execute. Any thread.
+bool isExecutableFile(const std::string& path);
+
 // Runs a tool with PATH, HOME (the user's home folder), LANG = en_US.UTF-8 and `environment` (which
 // replaces those of the same name) and nothing else. Returns its standard output when it ended within
 // `timeout` seconds and `maxOutput` bytes (and, with `requireSuccess`, exited with status 0); nothing when

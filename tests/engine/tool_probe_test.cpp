@@ -47,11 +47,6 @@ const char* kRuntimesJson = R"({
 
 const int64_t kBootTime = 1714558830;  // 2024-05-01T10:20:30Z
 
-void writeScript(const std::string& path, const std::string& body) {
-    writeFile(path, "#!/bin/sh\n" + body);
-    ::chmod(path.c_str(), 0755);
-}
-
 void setModified(const std::string& path, time_t seconds) {
     timespec times[2] = {{seconds, 0}, {seconds, 0}};
     ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);

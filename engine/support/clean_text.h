@@ -1,0 +1,15 @@
+// Texts from the disk or from other programs made fit to show: no control or format characters, a bounded
+// length, valid UTF-8. Pure; any thread.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvalen {
+
+// The text without control and format characters (Unicode Cc and Cf), cut to the first `limit` Unicode
+// scalars. Bytes that are not valid UTF-8 become U+FFFD first.
+std::string cleanText(std::string_view text, size_t limit);
+
+}  // namespace corvalen

@@ -1,0 +1,72 @@
+// The code projects behind a report's project-junk suggestions, and their git state read straight from
+// the repository files (HEAD, the reflog's tail, the index's time); no git program is ever started. Reads
+// never block on what they find: files are opened without following links and without waiting, and
+// anything but a regular file is passed over. Nothing here throws or reports; whatever cannot be read
+// leaves only its own finding absent. Any thread.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "rules/cleanup_item.h"
+#include "tools/dev_project.h"
+
+namespace corvalen::ProjectScanner {
+
+inline constexpr size_t kReadersAtOnce = 4;         // git readings that run at once
+inline constexpr int64_t kSmallFileLimit = 4'096;   // largest HEAD and .git file read
+inline constexpr int64_t kReflogTail = 4'096;       // bytes read from the end of logs/HEAD
+inline constexpr int64_t kDirtyFileLimit = 20'000;  // files the dirty test compares per project
+inline constexpr int kGitLimit = 40;                // projects both callers read the git state of
+
+using PathSet = std::unordered_set<std::string>;
+
+// One DevProject per project folder named by a trashable suggestion (exact text of `project`), with its
+// clutter largest first, the de-nested clutter size and the newest positive `modified` as last activity;
+// `git` absent. Largest clutter size first (equal sizes keep the order of their first suggestion).
+std::vector<DevProject> projects(const std::vector<CleanupItem>& items);
+
+// The projects in the same order, the first `limit` of them (negative counts as 0) with their git state
+// read, at most four at a time on a small pool of threads; a reflog time raises `lastActivity`. Blocks
+// until every reading has ended.
+std::vector<DevProject> withGit(std::vector<DevProject> projects, int limit);
+
+// The reading withGit performs for one project; replaceable so tests can watch the pool.
+using GitReader = std::function<std::optional<DevProject::Git>(const std::string& path,
+                                                               const PathSet& skipping, int64_t fileLimit)>;
+std::vector<DevProject> withGit(std::vector<DevProject> projects, int limit, const GitReader& reader);
+
+// The git state of the project folder `path`, or nothing without a usable .git entry. The dirty walk
+// skips `skipping` (exact paths) and the folder's .git, and compares at most `fileLimit` files.
+std::optional<DevProject::Git> git(const std::string& path, const PathSet& skipping, int64_t fileLimit);
+
+// The repository folder of a project: its .git folder, or the target of a .git file's "gitdir: " line
+// (relative targets joined to the project, "." and ".." resolved). Nothing for a missing .git, a link
+// or any other kind of item, or a .git file without that line. The folder may not exist.
+std::optional<std::string> gitDirectory(const std::string& path);
+
+// The text of a regular file of at most `limit` bytes (invalid UTF-8 replaced), or nothing.
+std::optional<std::string> smallFile(const std::string& path, int64_t limit);
+
+// Seconds since 1970 of the last line of a reflog (the field before the time-zone offset), read from the
+// file's last 4,096 bytes; nothing when the file is not a regular file or the line does not parse.
+std::optional<int64_t> lastReflogTime(const std::string& path);
+
+// True when a file below `folder` (links not followed, hidden ones included, contents of bundles and the
+// paths in `skipping` left out) was modified after `than`; false at the end or once more than `limit`
+// files have been compared.
+bool anyFileNewer(const struct timespec& than, const std::string& folder, const PathSet& skipping,
+                  int64_t limit);
+
+// The ref text without control and format characters, cut to 80 Unicode scalars.
+std::string sanitizedRef(std::string_view ref);
+
+}  // namespace corvalen::ProjectScanner

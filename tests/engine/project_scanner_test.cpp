@@ -1,0 +1,500 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "fixtures/projections.h"
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "support/paths.h"
+#include "tools/project_scanner.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+constexpr int64_t kT0 = 1'700'000'000;
+
+CleanupItem junk(std::string path, int64_t size, std::optional<std::string> project,
+                 std::optional<int64_t> modified = std::nullopt, bool trashable = true) {
+    CleanupItem item;
+    item.path = std::move(path);
+    item.title = "junk";
+    item.category = CleanupCategory::buildOutput;
+    item.safety = Safety::safe;
+    item.size = size;
+    item.modified = modified;
+    item.trashable = trashable;
+    item.project = std::move(project);
+    return item;
+}
+
+void setModified(const std::string& path, int64_t seconds, long nanoseconds = 0) {
+    timespec times[2] = {{static_cast<time_t>(seconds), nanoseconds},
+                         {static_cast<time_t>(seconds), nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Sets every item below `folder` (the folder's .git left alone) to `seconds`.
+void setTreeModified(const std::string& folder, int64_t seconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    ASSERT_NE(dir, nullptr) << folder;
+    std::vector<std::string> names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != ".." && name != ".git") names.push_back(name);
+    }
+    ::closedir(dir);
+    for (const auto& name : names) {
+        std::string path = folder + "/" + name;
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        if (S_ISDIR(st.st_mode)) setTreeModified(path, seconds);
+        setModified(path, seconds);
+    }
+}
+
+// Real repositories made by git, with nothing of the machine's or the user's git configuration read and
+// every time fixed.
+class Git {
+  public:
+    explicit Git(const TempDir& dir)
+        : env_{{"HOME", dir / "git-home"},
+               {"XDG_CONFIG_HOME", dir / "git-home/.config"},
+               {"GIT_CONFIG_NOSYSTEM", "1"},
+               {"GIT_CONFIG_GLOBAL", "/dev/null"},
+               {"GIT_DIR", ""},
+               {"GIT_WORK_TREE", ""},
+               {"GIT_INDEX_FILE", ""},
+               {"GIT_OBJECT_DIRECTORY", ""},
+               {"GIT_TERMINAL_PROMPT", "0"},
+               {"LC_ALL", "C"}} {
+        makeDirs(dir / "git-home");
+    }
+
+    // Runs git in `cwd` with both of its dates at `time`; the output.
+    std::string operator()(const std::string& cwd, std::vector<std::string> arguments, int64_t time) {
+        std::vector<std::string> argv = {"/usr/bin/git", "-C", cwd};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        auto env = env_;
+        env["GIT_COMMITTER_DATE"] = env["GIT_AUTHOR_DATE"] = std::to_string(time) + " +0100";
+        auto result = runCommand(argv, env);
+        EXPECT_EQ(result.status, 0) << cwd << ": git " << arguments.front() << "\n" << result.err;
+        while (!result.out.empty() && result.out.back() == '\n') result.out.pop_back();
+        return result.out;
+    }
+
+    // A new repository on `branch` with one commit of one file.
+    void repository(const std::string& path, const std::string& branch, int64_t time) {
+        makeDirs(path);
+        (*this)(path, {"init", "-q", "-b", branch}, time);
+        (*this)(path, {"config", "user.name", "Test"}, time);
+        (*this)(path, {"config", "user.email", "test@example.invalid"}, time);
+        writeFile(path + "/README", "hello\n");
+        (*this)(path, {"add", "README"}, time);
+        (*this)(path, {"commit", "-q", "-m", "first"}, time);
+    }
+
+  private:
+    std::map<std::string, std::string> env_;
+};
+
+DevProject project(const std::string& path, std::vector<std::string> clutter = {}) {
+    DevProject p;
+    p.path = path;
+    p.name = std::string(lastComponent(path));
+    for (auto& c : clutter) p.clutter.push_back(junk(std::move(c), 1, path));
+    return p;
+}
+
+// A git directory whose HEAD holds `head` (written as is).
+std::string repoWithHead(const TempDir& dir, const std::string& name, const std::string& head) {
+    std::string path = dir / name;
+    writeFile(path + "/.git/HEAD", head);
+    return path;
+}
+
+// Runs `body` in a child that a stuck read cannot hold for long: a hang ends as a failed status.
+int withinSeconds(unsigned seconds, const std::function<int()>& body) {
+    return runInChild([&] {
+        ::alarm(seconds);
+        return body();
+    });
+}
+
+}  // namespace
+
+TEST(ProjectScanner, ProjectsGroupTrashableSuggestionsByProject) {
+    const std::vector<CleanupItem> items = {
+        junk("/code/web/node_modules", 100, "/code/web", 50),
+        junk("/code/web/node_modules/.cache", 30, "/code/web", 90),  // nested: counted once
+        junk("/code/loose/build", 999, std::nullopt, 100),           // no project
+        junk("/code/web/.next", 200, "/code/web", 0),
+        junk("/code/kept/target", 5000, "/code/kept", 100, false),  // not trashable: no project either
+        junk("/code/rust/target", 1000, "/code/rust"),
+        junk("/code/web/dist", 150, "/code/web", -5),
+        junk("/code/web/.turbo", 150, "/code/web"),
+        junk("/code/rust/target/debug", 1000, "/code/rust/"),  // another text, another project
+    };
+    auto projects = ProjectScanner::projects(items);
+
+    EXPECT_EQ(projected(projects, &DevProject::path),
+              (std::vector<std::string>{"/code/rust", "/code/rust/", "/code/web"}));
+    const DevProject& web = projects[2];
+    EXPECT_EQ(web.name, "web");
+    EXPECT_EQ(web.id(), "/code/web");
+    EXPECT_EQ(web.clutterSize, 600);
+    // Largest first; equal sizes keep their order.
+    EXPECT_EQ(projected(web.clutter, &CleanupItem::path),
+              (std::vector<std::string>{"/code/web/.next", "/code/web/dist", "/code/web/.turbo",
+                                        "/code/web/node_modules", "/code/web/node_modules/.cache"}));
+    EXPECT_EQ(web.lastActivity, 90);
+    EXPECT_FALSE(web.git);
+    EXPECT_EQ(projects[0].lastActivity, std::nullopt);  // no item has a time
+    EXPECT_EQ(projects[1].name, "/");
+
+    EXPECT_TRUE(ProjectScanner::projects({}).empty());
+}
+
+TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
+    std::vector<DevProject> projects;
+    for (int i = 0; i < 50; ++i)
+        projects.push_back(project("/p/" + std::to_string(i), {"/p/" + std::to_string(i) + "/x"}));
+    projects[0].lastActivity = kT0 + 10;  // later than the commit: kept
+    projects[1].lastActivity = kT0 - 10;  // earlier: raised
+
+    std::atomic<int> running{0}, most{0}, calls{0};
+    std::mutex mutex;
+    std::vector<std::pair<std::string, ProjectScanner::PathSet>> seen;
+    auto reader = [&](const std::string& path, const ProjectScanner::PathSet& skipping,
+                      int64_t fileLimit) -> std::optional<DevProject::Git> {
+        int now = ++running;
+        for (int m = most.load(); now > m && !most.compare_exchange_weak(m, now);) {
+        }
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            seen.emplace_back(path, skipping);
+        }
+        EXPECT_EQ(fileLimit, 20'000);
+        --running;
+        if (path == "/p/3") return std::nullopt;  // no usable .git
+        return DevProject::Git{"main", path == "/p/2" ? std::nullopt : std::optional<int64_t>(kT0), false};
+    };
+
+    auto read = ProjectScanner::withGit(projects, ProjectScanner::kGitLimit, reader);
+    EXPECT_EQ(calls, 40);
+    EXPECT_LE(most, 4);
+    EXPECT_GE(most, 2);  // they do overlap
+    ASSERT_EQ(read.size(), 50u);
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].path, projects[i].path);
+        EXPECT_EQ(read[i].git.has_value(), i < 40 && i != 3) << i;
+    }
+    EXPECT_EQ(read[0].lastActivity, kT0 + 10);
+    EXPECT_EQ(read[1].lastActivity, kT0);
+    EXPECT_EQ(read[2].lastActivity, std::nullopt);  // a reading without reflog time leaves it absent
+    EXPECT_EQ(read[4].lastActivity, kT0);
+    for (const auto& [path, skipping] : seen) EXPECT_EQ(skipping, ProjectScanner::PathSet{path + "/x"});
+
+    calls = 0;
+    EXPECT_EQ(ProjectScanner::withGit(projects, 0, reader), projects);
+    EXPECT_EQ(ProjectScanner::withGit(projects, -1, reader), projects);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(ProjectScanner::withGit(projects, 1000, reader).back().git,
+              (DevProject::Git{"main", kT0, false}));
+}
+
+TEST(ProjectScanner, GitStateOfRealRepositories) {
+    TempDir dir;
+    Git git(dir);
+    const std::string app = dir / "code/app";
+    git.repository(app, "feature/login", kT0);
+    git(app, {"worktree", "add", "-q", "-b", "hotfix", "../app-hotfix"}, kT0 + 100);
+
+    const std::string shared = dir / "code/shared";
+    git.repository(shared, "main", kT0);
+    git(app, {"-c", "protocol.file.allow=always", "submodule", "add", "-q", shared, "vendor/shared"},
+        kT0 + 200);
+
+    const std::string lib = dir / "code/lib";
+    git.repository(lib, "main", kT0);
+    writeFile(lib + "/two", "2\n");
+    git(lib, {"add", "two"}, kT0 + 300);
+    git(lib, {"commit", "-q", "-m", "second"}, kT0 + 300);
+    git(lib, {"checkout", "-q", "--detach", "HEAD~1"}, kT0 + 400);
+    const std::string detachedAt = git(lib, {"rev-parse", "HEAD"}, kT0 + 400);
+
+    const std::string plain = dir / "code/plain";  // no repository at all
+    makeDirs(plain);
+
+    auto read = ProjectScanner::withGit(
+        {project(app), project(dir / "code/app-hotfix"), project(app + "/vendor/shared"), project(lib),
+         project(plain), project(dir / "code/vanished")},
+        ProjectScanner::kGitLimit);
+
+    ASSERT_TRUE(read[0].git);
+    EXPECT_EQ(read[0].git->branch, "feature/login");
+    EXPECT_EQ(read[0].git->lastCommit, kT0);  // adding a worktree or a submodule does not move HEAD
+    EXPECT_EQ(read[0].lastActivity, kT0);
+
+    ASSERT_TRUE(read[1].git);  // a linked worktree: its .git is a file with an absolute target
+    EXPECT_EQ(ProjectScanner::gitDirectory(dir / "code/app-hotfix"), app + "/.git/worktrees/app-hotfix");
+    EXPECT_EQ(read[1].git->branch, "hotfix");
+    EXPECT_EQ(read[1].git->lastCommit, kT0 + 100);
+    EXPECT_EQ(read[1].git->dirty, false);
+
+    ASSERT_TRUE(read[2].git);  // a submodule: a relative target
+    EXPECT_EQ(ProjectScanner::gitDirectory(app + "/vendor/shared"), app + "/.git/modules/vendor/shared");
+    EXPECT_EQ(read[2].git->branch, "main");
+    EXPECT_EQ(read[2].git->lastCommit, kT0 + 200);
+
+    ASSERT_TRUE(read[3].git);
+    EXPECT_EQ(detachedAt.size(), 40u);
+    EXPECT_EQ(read[3].git->branch, detachedAt.substr(0, 8));
+    EXPECT_EQ(read[3].git->lastCommit, kT0 + 400);
+
+    EXPECT_FALSE(read[4].git);
+    EXPECT_FALSE(read[5].git);
+}
+
+TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "repo";
+    git.repository(repo, "main", kT0);
+    writeFile(repo + "/src/main.js", "x\n");
+    writeFile(repo + "/node_modules/dep/index.js", "x\n");
+    writeFile(repo + "/Tool.app/Contents/Info.plist", "x\n");
+    writeFile(repo + "/.hidden/notes", "x\n");
+    ASSERT_EQ(::symlink("src/main.js", (repo + "/link").c_str()), 0);
+    setTreeModified(repo, kT0 - 100);
+    setModified(repo + "/.git/index", kT0, 500);
+    const ProjectScanner::PathSet clutter = {repo + "/node_modules"};
+    auto dirty = [&] { return ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit)->dirty; };
+
+    EXPECT_EQ(dirty(), false);
+    // Newer files inside the clutter, inside .git or inside a bundle do not count.
+    setModified(repo + "/node_modules/dep/index.js", kT0 + 100);
+    writeFile(repo + "/.git/ORIG_HEAD", "x\n");
+    setModified(repo + "/Tool.app/Contents/Info.plist", kT0 + 100);
+    EXPECT_EQ(dirty(), false);
+    EXPECT_EQ(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit)->dirty, true);  // clutter walked
+    setModified(repo + "/node_modules/dep/index.js", kT0 - 100);
+
+    struct Case {
+        std::string path;
+        int64_t seconds;
+        long nanoseconds;
+        bool dirty;
+    } cases[] = {
+        {"src/main.js", kT0, 500, false},  // the same instant is not newer
+        {"src/main.js", kT0, 501, true},     {"src/main.js", kT0 + 1, 0, true},
+        {".hidden/notes", kT0 + 1, 0, true},  // hidden files count
+        {"link", kT0 + 1, 0, true},           // a link counts by its own time
+    };
+    for (const auto& c : cases) {
+        setModified(repo + "/" + c.path, c.seconds, c.nanoseconds);
+        EXPECT_EQ(dirty(), c.dirty) << c.path << " " << c.seconds << "." << c.nanoseconds;
+        setModified(repo + "/" + c.path, kT0 - 100);
+    }
+
+    ASSERT_EQ(::unlink((repo + "/.git/index").c_str()), 0);
+    auto noIndex = ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit);
+    ASSERT_TRUE(noIndex);
+    EXPECT_EQ(noIndex->dirty, std::nullopt);
+    EXPECT_EQ(noIndex->branch, "main");
+}
+
+TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "big";
+    git.repository(repo, "main", kT0);
+    ASSERT_EQ(::unlink((repo + "/README").c_str()), 0);
+    for (int i = 0; i < 20'001; ++i) writeFileOfSize(repo + "/f" + std::to_string(i), 0);
+    setTreeModified(repo, kT0 - 100);
+    setModified(repo + "/.git/index", kT0);
+    // The one newer file is the last the walk meets.
+    std::string last;
+    DIR* folder = ::opendir(repo.c_str());
+    ASSERT_NE(folder, nullptr);
+    while (dirent* entry = ::readdir(folder))
+        if (entry->d_name[0] == 'f') last = entry->d_name;
+    ::closedir(folder);
+    setModified(repo + "/" + last, kT0 + 100);
+
+    EXPECT_EQ(ProjectScanner::git(repo, {}, 20'000)->dirty, false);
+    EXPECT_EQ(ProjectScanner::git(repo, {}, 20'001)->dirty, true);
+    EXPECT_EQ(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git->dirty, false);
+}
+
+TEST(ProjectScanner, BranchFromHead) {
+    TempDir dir;
+    const std::string hash = "0123456789abcdef0123456789abcdef01234567";
+    struct Case {
+        std::string head;
+        std::optional<std::string> branch;
+    } cases[] = {
+        {"ref: refs/heads/feature/login\n", "feature/login"},
+        {"  ref: refs/heads/main \r\n\n", "main"},
+        {hash + "\n", "01234567"},
+        {"ref: refs/tags/v1.0\n", "ref: ref"},
+        {"", std::nullopt},
+        {" \n\t\n", std::nullopt},
+        {"ref: refs/heads/" + std::string(100, 'b'), std::string(80, 'b')},
+        {"ref: refs/heads/fe\x01"
+         "at\u200Bure\x7F",
+         "feature"},
+        {"ref: refs/heads/caf\xC3\xA9-\xFF", "caf\u00e9-\uFFFD"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"ref: refs/heads/" + std::string(4'096 - 16, 'x'), std::string(80, 'x')},
+        {"ref: refs/heads/" + std::string(4'097 - 16, 'x'), std::nullopt},  // above 4,096 bytes
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string repo = repoWithHead(dir, "r" + std::to_string(n++), c.head);
+        auto state = ProjectScanner::git(repo, {}, 10);
+        ASSERT_TRUE(state) << c.head;
+        EXPECT_EQ(state->branch, c.branch) << c.head;
+        EXPECT_EQ(state->lastCommit, std::nullopt);
+        EXPECT_EQ(state->dirty, std::nullopt);
+    }
+    EXPECT_EQ(ProjectScanner::sanitizedRef("a\tb\nc\u2066d"), "abcd");
+}
+
+TEST(ProjectScanner, GitDirectoryFromAGitFile) {
+    TempDir dir;
+    const std::string project = dir / "p";
+    makeDirs(project);
+    auto withGitFile = [&](const std::string& text) {
+        ::unlink((project + "/.git").c_str());
+        writeFile(project + "/.git", text);
+        return ProjectScanner::gitDirectory(project);
+    };
+    EXPECT_EQ(withGitFile("gitdir: ../x/./y/../z\n"), dir / "x/z");
+    EXPECT_EQ(withGitFile("gitdir: \t ../../../../../../../../../../../x \t\nsecond line\n"), "/x");
+    EXPECT_EQ(withGitFile("\n\ngitdir: /abs/olute//path/\n"), "/abs/olute/path");
+    EXPECT_EQ(withGitFile("gitdir: sub"), project + "/sub");
+    EXPECT_EQ(withGitFile("gitdir:/no/blank\n"), std::nullopt);
+    EXPECT_EQ(withGitFile("GITDIR: /upper\n"), std::nullopt);
+    EXPECT_EQ(withGitFile("# comment\ngitdir: /second/line\n"), std::nullopt);
+    EXPECT_EQ(withGitFile(""), std::nullopt);
+    EXPECT_EQ(withGitFile("gitdir: /" + std::string(4'096, 'x')), std::nullopt);  // too large to read
+
+    ::unlink((project + "/.git").c_str());
+    EXPECT_EQ(ProjectScanner::gitDirectory(project), std::nullopt);
+    makeDirs(project + "/.git");
+    EXPECT_EQ(ProjectScanner::gitDirectory(project), project + "/.git");
+    ::rmdir((project + "/.git").c_str());
+
+    // A link to a real repository folder is not followed, so a .git link means no git state.
+    makeDirs(dir / "real/.git");
+    writeFile(dir / "real/.git/HEAD", "ref: refs/heads/main\n");
+    ASSERT_EQ(::symlink((dir / "real/.git").c_str(), (project + "/.git").c_str()), 0);
+    EXPECT_EQ(ProjectScanner::gitDirectory(project), std::nullopt);
+    EXPECT_EQ(ProjectScanner::git(project, {}, 10), std::nullopt);
+    ::unlink((project + "/.git").c_str());
+
+    // A .git file pointing at a folder that does not exist still gives a state, with every finding absent.
+    writeFile(project + "/.git", "gitdir: ../gone\n");
+    EXPECT_EQ(ProjectScanner::git(project, {}, 10), (DevProject::Git{}));
+}
+
+TEST(ProjectScanner, LastReflogTime) {
+    TempDir dir;
+    const std::string line =
+        "0000000000000000000000000000000000000000 1111111111111111111111111111111111111111 "
+        "A U Thor <a@example.invalid> ";
+    struct Case {
+        std::string text;
+        std::optional<int64_t> time;
+    } cases[] = {
+        {line + "1700000000 +0100\tcommit (initial): first\n", 1'700'000'000},
+        {line + "1600000000 +0100\tcommit: a\n" + line + "1700000123 -0700\tcheckout: moving\n\n\n",
+         1'700'000'123},
+        {line + "1700000000 +0100\n", std::nullopt},  // no tab
+        {"1700000000\tmessage\n", std::nullopt},      // one field before the tab
+        {"a 1700000000\tx\n", std::nullopt},          // the time must be second to last
+        {"x  -42   +0000\tx\n", -42},
+        {"x +42 +0000\tx\n", 42},
+        {"x 4.2 +0000\tx\n", std::nullopt},
+        {"x 99999999999999999999 +0000\tx\n", std::nullopt},
+        {"", std::nullopt},
+        {"\n\n", std::nullopt},
+        // Only the last 4,096 bytes are read; a long message before the last line does not matter.
+        {std::string(10'000, 'm') + "\n" + line + "1700000456 +0000\tcommit: b\n", 1'700'000'456},
+        {line + "1700000789 +0000\tcommit: " + std::string(5'000, 'm') + "\n", std::nullopt},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string path = dir / ("log" + std::to_string(n++));
+        writeFile(path, c.text);
+        EXPECT_EQ(ProjectScanner::lastReflogTime(path), c.time) << c.text.substr(0, 200);
+    }
+    EXPECT_EQ(ProjectScanner::lastReflogTime(dir / "missing"), std::nullopt);
+    EXPECT_EQ(ProjectScanner::lastReflogTime(dir.path()), std::nullopt);
+    ASSERT_EQ(::symlink((dir / "log0").c_str(), (dir / "link").c_str()), 0);
+    EXPECT_EQ(ProjectScanner::lastReflogTime(dir / "link"), std::nullopt);
+}
+
+TEST(ProjectScanner, NamedPipesInARepositoryNeverBlock) {
+    TempDir dir;
+    // A repository whose HEAD, reflog and .git file are named pipes nobody writes to, as an unpacked
+    // archive may hold them: every reading passes them over at once.
+    const std::string pipes = dir / "pipes";
+    makeDirs(pipes + "/.git/logs");
+    ASSERT_EQ(::mkfifo((pipes + "/.git/HEAD").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((pipes + "/.git/logs/HEAD").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((pipes + "/.git/index").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((pipes + "/work-file").c_str(), 0644), 0);
+    setModified(pipes + "/.git/index", kT0);
+    setModified(pipes + "/work-file", kT0 + 1);
+    const std::string pipeFile = dir / "pipe-file";
+    makeDirs(pipeFile);
+    ASSERT_EQ(::mkfifo((pipeFile + "/.git").c_str(), 0644), 0);
+
+    int status = withinSeconds(10, [&] {
+        auto state = ProjectScanner::git(pipes, {}, 100);
+        if (!state || state->branch || state->lastCommit || state->dirty != true) return 1;
+        if (ProjectScanner::gitDirectory(pipeFile)) return 2;
+        if (ProjectScanner::smallFile(pipes + "/.git/HEAD", 4'096)) return 3;
+        if (ProjectScanner::lastReflogTime(pipes + "/.git/logs/HEAD")) return 4;
+        auto read = ProjectScanner::withGit({project(pipes), project(pipeFile)}, ProjectScanner::kGitLimit);
+        return read[0].git && !read[1].git ? 0 : 5;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(ProjectScanner, IsStaleAtItsBoundary) {
+    const double now = 1'800'000'000;
+    DevProject p;
+    EXPECT_FALSE(p.isStale(now, 30));
+    struct Case {
+        int64_t lastActivity;
+        int days;
+        bool stale;
+    } cases[] = {
+        {1'800'000'000 - 30 * 86'400, 30, false},  // exactly the limit
+        {1'800'000'000 - 30 * 86'400 - 1, 30, true},
+        {1'800'000'000, 0, false},
+        {1'800'000'000 - 1, 0, true},
+        {0, 100'000, false},
+        {1'800'000'000 + 5, -1, true},
+    };
+    for (const auto& c : cases) {
+        p.lastActivity = c.lastActivity;
+        EXPECT_EQ(p.isStale(now, c.days), c.stale) << c.lastActivity << " " << c.days;
+    }
+}
