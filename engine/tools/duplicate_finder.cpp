@@ -19,9 +19,10 @@ namespace corvalen::DuplicateFinder {
 
 namespace {
 
-// Hashing is CPU-bound on warm files (SHA-256) and benefits from several requests in flight on cold SSDs;
-// a few threads are enough for both without crowding the machine.
-constexpr unsigned kMaxWorkers = 4;
+// Hashing is CPU-bound on warm files (SHA-256 runs at about 1.5 GB/s a core with SHA extensions, several
+// times slower than the plain reads of other finders) and benefits from several requests in flight on cold
+// SSDs.
+constexpr unsigned kMaxWorkers = 8;
 
 // Runs body(i) for every task index on a few worker threads (each at the lowest I/O priority) while the
 // calling thread relays the progress the bodies report. Progress values are delivered in increasing order,
