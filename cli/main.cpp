@@ -11,6 +11,7 @@
 
 #include "agent_commands.h"
 #include "cli_options.h"
+#include "duplicates_command.h"
 #include "exit_codes.h"
 #include "scan_command.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     app.add_option("--top", options.top, "How many suggestions and biggest folders to list (default 10)")
         ->type_name("N")
         ->check(CLI::Range(1, 100000));
+    cli::DuplicateOptions duplicates;
+    cli::addDuplicateOptions(app, duplicates);
     CLI::App* mcp =
         app.add_subcommand("mcp", "Serve the MCP protocol on standard input and output for AI assistants");
     CLI::App* guide = app.add_subcommand("agent-guide", "Print the guide for AI agents");
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     }
     if (mcp->parsed()) return cli::runMcp(options);
     if (guide->parsed()) return cli::printAgentGuide();
+    if (duplicates.requested) return cli::runDuplicates(options, duplicates);
     if (options.noScan) return cli::printSavedSummary(options);
     return cli::runScan(options);
 }

@@ -21,65 +21,16 @@
 #include "platform/home.h"
 #include "scanning/scan_cancelled.h"
 #include "storage/keep_list.h"
+#include "terminal.h"
 
 namespace corvalen::cli {
 
 namespace {
 
-std::atomic<CancelToken*> gCancel{nullptr};
-
-void onInterrupt(int) {
-    if (CancelToken* token = gCancel.load()) token->cancel();
-}
-
-// Ctrl-C and SIGTERM cancel the scan instead of ending the process, while the object lives.
-class InterruptCancels {
-public:
-    explicit InterruptCancels(CancelToken& cancel) {
-        gCancel = &cancel;
-        struct sigaction action {};
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &savedInt_);
-        sigaction(SIGTERM, &action, &savedTerm_);
-    }
-    ~InterruptCancels() {
-        sigaction(SIGINT, &savedInt_, nullptr);
-        sigaction(SIGTERM, &savedTerm_, nullptr);
-        gCancel = nullptr;
-    }
-    InterruptCancels(const InterruptCancels&) = delete;
-    InterruptCancels& operator=(const InterruptCancels&) = delete;
-
-private:
-    struct sigaction savedInt_ {};
-    struct sigaction savedTerm_ {};
-};
-
 double nowSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-// Names come from the disk: control characters (C0, DEL and the two-byte C1 range) would drive the
-// terminal that shows them, so each is written as "?".
-std::string printable(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            shown += '?';
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            shown += '?';
-            ++i;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
 }
 
 std::string pad(std::string text, size_t width) {

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""make_dupes_tree.py DIR [--files N] [--seed S]: writes a corpus for bench/compare_dupes.sh into DIR.
+
+At least N (default 2,000) dense files of 1 to 32 MiB (most of them small) in nested folders: files whose
+size no other file has, families of true copies, families of files of one size that share their first and
+last MiB and differ inside (some within the middle MiB, some elsewhere), and hard links to some copies.
+"""
+import os
+import random
+import sys
+
+MIB = 1048576
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        sys.exit(__doc__)
+    root = args[0]
+    files = int(args[args.index("--files") + 1]) if "--files" in args else 2000
+    rng = random.Random(int(args[args.index("--seed") + 1]) if "--seed" in args else 7)
+    pool = os.urandom(48 * MIB)
+    used_sizes = set()
+    count = 0
+
+    def size():
+        r = rng.random()
+        low, high = (1, 2) if r < 0.7 else (2, 6) if r < 0.95 else (6, 32)
+        while True:
+            s = rng.randrange(low * MIB, high * MIB)
+            if s not in used_sizes:
+                used_sizes.add(s)
+                return s
+
+    def content(s):
+        # A slice of the pool from a random place, repeated as needed: different files differ everywhere.
+        start = rng.randrange(0, len(pool) - MIB)
+        data = bytearray()
+        while len(data) < s:
+            data += pool[start:start + min(s - len(data), len(pool) - start)]
+            start = 0
+        return data
+
+    def write(data):
+        nonlocal count
+        folder = os.path.join(root, "d%02d" % rng.randrange(40), "e%d" % rng.randrange(5))
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "f%06d.bin" % count)
+        with open(path, "wb") as f:
+            f.write(data)
+        count += 1
+        return path
+
+    while count < files:
+        kind = rng.random()
+        s = size()
+        data = content(s)
+        if kind < 0.3:
+            write(data)
+        elif kind < 0.75:
+            first = write(data)
+            for _ in range(rng.randrange(1, 4)):
+                if rng.random() < 0.2:
+                    folder = os.path.join(root, "links")
+                    os.makedirs(folder, exist_ok=True)
+                    os.link(first, os.path.join(folder, "l%06d.bin" % count))
+                    count += 1
+                else:
+                    write(data)
+        else:
+            for _ in range(rng.randrange(2, 4)):
+                inside = bytearray(data)
+                if s > 2 * MIB + 1:
+                    at = (s // 2 if rng.random() < 0.5 else rng.randrange(MIB, s - MIB))
+                else:
+                    at = rng.randrange(s)
+                inside[at] ^= 0xFF
+                write(inside)
+    print("%d files in %s" % (count, root))
+
+
+if __name__ == "__main__":
+    main()

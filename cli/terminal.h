@@ -1,0 +1,31 @@
+// What the front end's commands share about the terminal: interrupts that cancel long work instead of
+// ending the process, and names from the disk made safe to print.
+#pragma once
+
+#include <signal.h>
+
+#include <string>
+#include <string_view>
+
+#include "scanning/cancel_token.h"
+
+namespace corvalen::cli {
+
+// Ctrl-C and SIGTERM cancel `cancel` instead of ending the process, while the object lives. One at a time.
+class InterruptCancels {
+  public:
+    explicit InterruptCancels(CancelToken& cancel);
+    ~InterruptCancels();
+    InterruptCancels(const InterruptCancels&) = delete;
+    InterruptCancels& operator=(const InterruptCancels&) = delete;
+
+  private:
+    struct sigaction savedInt_ {};
+    struct sigaction savedTerm_ {};
+};
+
+// Names come from the disk: control characters (C0, DEL and the two-byte C1 range) would drive the
+// terminal that shows them, so each is written as "?".
+std::string printable(std::string_view text);
+
+}  // namespace corvalen::cli

@@ -1,0 +1,30 @@
+// libplist parses nesting recursively and copies every reference of a binary list out whole, so a crafted
+// property list of a few bytes per level can overflow the stack, or of a few hundred bytes can expand into
+// more nodes than memory holds. These checks read the bytes the way libplist will, without recursion, and
+// say whether handing them to it is safe. Pure functions; any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace corvalen::PropertyListGuard {
+
+struct Limits {
+    size_t depth;            // arrays and dictionaries nested at most this deep
+    uint64_t objects;        // objects a binary list may hold
+    uint64_t expandedNodes;  // values a binary list may become once every reference is copied out
+};
+
+// Whether the arrays and dictionaries of an XML property list nest at most `maxDepth` deep. Over-counts
+// rather than under-counts (tags inside comments count too).
+bool xmlNestingIsTame(std::string_view text, size_t maxDepth);
+
+// Whether a binary property list is acyclic and within the limits; anything malformed counts as not tame
+// (libplist would refuse it too).
+bool binaryIsTame(std::string_view bytes, const Limits& limits);
+
+// binaryIsTame for bytes that start with "bplist", else xmlNestingIsTame with the depth limit.
+bool isTame(std::string_view bytes, const Limits& limits);
+
+}  // namespace corvalen::PropertyListGuard

@@ -1,0 +1,320 @@
+#include "tools/duplicate_finder.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/io_priority.h"
+#include "support/paths.h"
+#include "support/saturating.h"
+#include "tools/file_facts.h"
+
+namespace corvalen::DuplicateFinder {
+
+namespace {
+
+// Hashing is CPU-bound on warm files (SHA-256 runs at about 1.5 GB/s a core with SHA extensions, several
+// times slower than the plain reads of other finders) and benefits from several requests in flight on cold
+// SSDs.
+constexpr unsigned kMaxWorkers = 8;
+
+// Runs body(i) for every task index on a few worker threads (each at the lowest I/O priority) while the
+// calling thread relays the progress the bodies report. Progress values are delivered in increasing order,
+// only on the calling thread and never under the lock. Without any worker thread the caller runs the
+// tasks itself.
+class Workers {
+  public:
+    explicit Workers(const std::function<void(int64_t)>& progress) : progress_(progress) {}
+
+    // Adds hashed bytes and returns at once; any thread.
+    void add(int64_t bytes) {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            hashed_ = addingSaturated(hashed_, bytes);
+            changed_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    void run(size_t count, const std::function<void(size_t)>& body) {
+        std::atomic<size_t> next{0};
+        const unsigned wanted = static_cast<unsigned>(
+            std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers)));
+        std::vector<std::jthread> threads;
+        running_ = 0;
+        for (unsigned i = 0; i < wanted; ++i) {
+            try {
+                {
+                    std::lock_guard<std::mutex> guard(mutex_);
+                    ++running_;
+                }
+                threads.emplace_back([&] {
+                    platform::LowIoPriority priority;
+                    for (size_t task; (task = next.fetch_add(1)) < count;) body(task);
+                    {
+                        std::lock_guard<std::mutex> guard(mutex_);
+                        --running_;
+                    }
+                    wake_.notify_one();
+                });
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(mutex_);
+                --running_;
+                break;
+            }
+        }
+        if (threads.empty()) {
+            for (size_t task; (task = next.fetch_add(1)) < count;) {
+                body(task);
+                deliver();
+            }
+            return;
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return changed_ || running_ == 0; });
+            if (changed_) {
+                changed_ = false;
+                const int64_t value = hashed_;
+                lock.unlock();
+                if (progress_) progress_(value);
+                lock.lock();
+                continue;
+            }
+            break;
+        }
+        lock.unlock();
+        threads.clear();  // joins
+    }
+
+  private:
+    void deliver() {
+        int64_t value = 0;
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            if (!changed_) return;
+            changed_ = false;
+            value = hashed_;
+        }
+        if (progress_) progress_(value);
+    }
+
+    const std::function<void(int64_t)>& progress_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int64_t hashed_ = 0;
+    bool changed_ = false;
+    unsigned running_ = 0;
+};
+
+struct LinkKey {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const LinkKey&) const = default;
+};
+struct LinkKeyHash {
+    size_t operator()(const LinkKey& key) const noexcept {
+        return std::hash<uint64_t>{}(static_cast<uint64_t>(key.device) * 0x9E3779B97F4A7C15ULL ^ key.inode);
+    }
+};
+
+// A hash of one stage: the text (absent on failure) and whether the file was read for it.
+struct StageHash {
+    std::optional<std::string> text;
+    bool read = false;
+};
+
+StageHash stageHash(DuplicateCache* cache, DuplicateCache::Kind kind, const std::string& path,
+                    const std::function<std::optional<std::string>()>& compute) {
+    if (!cache) return {compute(), true};
+    bool read = false;
+    auto text = cache->hash(kind, path, [&] {
+        read = true;
+        return compute();
+    });
+    return {std::move(text), read};
+}
+
+// Groups `members` (indexes into `files`) by the texts given for them, in first-seen order, keeping the
+// buckets of two or more.
+std::vector<std::pair<std::string, std::vector<size_t>>> bucketsOfTwoOrMore(
+    const std::vector<size_t>& members, const std::vector<std::optional<std::string>>& texts) {
+    std::vector<std::pair<std::string, std::vector<size_t>>> buckets;
+    std::unordered_map<std::string_view, size_t> index;
+    for (size_t member : members) {
+        const auto& text = texts[member];
+        if (!text) continue;
+        auto [it, added] = index.emplace(*text, buckets.size());
+        if (added) buckets.push_back({*text, {}});
+        buckets[it->second].second.push_back(member);
+    }
+    std::erase_if(buckets, [](const auto& bucket) { return bucket.second.size() < 2; });
+    return buckets;
+}
+
+}  // namespace
+
+std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
+                                 int64_t minimum, bool fullHash, DuplicateCache* cache,
+                                 const CancelToken& cancel, DuplicateStats& stats,
+                                 const std::function<void(const DuplicateProgress&)>& progress) {
+    platform::LowIoPriority priority;
+
+    // Listing pass: the candidates, bucketed by listed size in first-seen order.
+    std::vector<size_t> candidates;
+    std::unordered_set<LinkKey, LinkKeyHash> seen;
+    std::unordered_map<int64_t, size_t> sizeIndex;
+    std::vector<std::vector<size_t>> bySize;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const ListedFile& file = files[i];
+        if (file.size < minimum) continue;
+        if (home && !isUserFile(file.path, *home)) continue;
+        struct stat st {};
+        if (::lstat(file.path.c_str(), &st) != 0) continue;
+        if (!seen.insert({st.st_dev, st.st_ino}).second) continue;
+        struct stat again {};
+        if (::lstat(file.path.c_str(), &again) == 0 &&
+            multipliedSaturated(static_cast<int64_t>(again.st_blocks), 512) < file.size / 2)
+            continue;
+        candidates.push_back(i);
+        auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
+        if (added) bySize.emplace_back();
+        bySize[it->second].push_back(i);
+    }
+    std::erase_if(bySize, [](const auto& group) { return group.size() < 2; });
+    int64_t sameSize = 0;
+    for (const auto& group : bySize) sameSize += static_cast<int64_t>(group.size());
+    stats.setListing(static_cast<int64_t>(candidates.size()), sameSize);
+    if (bySize.empty()) return {};
+
+    std::atomic<bool> cancelled{false};
+    const std::function<void(int64_t)> noProgress;
+
+    // Fingerprint stage, over every file of every same-size group.
+    std::vector<size_t> tasks;
+    for (const auto& group : bySize) tasks.insert(tasks.end(), group.begin(), group.end());
+    std::vector<std::optional<std::string>> fingerprints(files.size());
+    {
+        Workers workers(noProgress);
+        workers.run(tasks.size(), [&](size_t task) {
+            if (cancel.isCancelled()) {
+                cancelled = true;
+                return;
+            }
+            const ListedFile& file = files[tasks[task]];
+            auto result = stageHash(cache, DuplicateCache::Kind::fingerprint, file.path,
+                                    [&] { return FileFacts::fingerprint(file.path, file.size); });
+            if (!result.text) return;
+            stats.addFingerprinted(result.read ? std::min(file.size, kFingerprintCap) : 0);
+            fingerprints[tasks[task]] = std::move(result.text);
+        });
+    }
+    // A token set while the stage ran ends the search even when no task saw it.
+    if (cancelled || cancel.isCancelled()) return {};
+    std::vector<std::vector<size_t>> survivors;
+    for (const auto& group : bySize)
+        for (auto& bucket : bucketsOfTwoOrMore(group, fingerprints))
+            survivors.push_back(std::move(bucket.second));
+
+    // Content stage.
+    const auto share = [&](int64_t size) { return fullHash ? size : std::min(size, kSampledCap); };
+    int64_t total = 0;
+    tasks.clear();
+    for (const auto& survivor : survivors) {
+        for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
+        tasks.insert(tasks.end(), survivor.begin(), survivor.end());
+    }
+    std::vector<std::optional<std::string>> hashes(files.size());
+    const std::function<void(int64_t)> relay = [&](int64_t hashed) {
+        if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
+    };
+    {
+        Workers workers(relay);
+        workers.run(tasks.size(), [&](size_t task) {
+            if (cancel.isCancelled()) {
+                cancelled = true;
+                return;
+            }
+            const ListedFile& file = files[tasks[task]];
+            StageHash result;
+            if (fullHash) {
+                int64_t readForFile = 0;
+                result = stageHash(cache, DuplicateCache::Kind::full, file.path, [&] {
+                    return FileFacts::sha256(file.path, cancel, [&](int64_t n) {
+                        readForFile = addingSaturated(readForFile, n);
+                        workers.add(n);
+                    });
+                });
+                const int64_t rest = subtractingSaturated(file.size, readForFile);
+                if (rest >= 1) workers.add(rest);
+                // A cancellation seen between the blocks of the hash ends the search too.
+                if (!result.text && cancel.isCancelled()) cancelled = true;
+            } else {
+                result = stageHash(cache, DuplicateCache::Kind::sampled, file.path,
+                                   [&] { return FileFacts::sampledHash(file.path, file.size); });
+                workers.add(share(file.size));
+            }
+            if (!result.text) return;
+            stats.addFullyRead(result.read ? share(file.size) : 0);
+            hashes[tasks[task]] = std::move(result.text);
+        });
+    }
+    if (cancelled || cancel.isCancelled()) return {};
+
+    std::vector<DuplicateGroup> groups;
+    for (const auto& survivor : survivors) {
+        for (auto& [hash, members] : bucketsOfTwoOrMore(survivor, hashes)) {
+            DuplicateGroup group;
+            group.hash = hash;
+            group.size = files[members.front()].size;
+            group.verified = fullHash || group.size <= FileFacts::kWholeFileLimit;
+            for (size_t member : members) {
+                const ListedFile& file = files[member];
+                group.files.push_back(
+                    {file.path, file.modified, FileFacts::privateSize(file.path).value_or(file.size)});
+            }
+            groups.push_back(std::move(group));
+        }
+    }
+    std::vector<std::pair<int64_t, size_t>> order;
+    for (size_t i = 0; i < groups.size(); ++i) order.emplace_back(groups[i].reclaimable(), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<DuplicateGroup> sorted;
+    sorted.reserve(groups.size());
+    for (const auto& [reclaimable, i] : order) sorted.push_back(std::move(groups[i]));
+    return sorted;
+}
+
+bool isUserFile(std::string_view path, std::string_view home) {
+    if (path.size() <= home.size() || !path.starts_with(home) || path[home.size()] != '/') return false;
+    const std::string_view rest = path.substr(home.size() + 1);
+    if (rest.starts_with("Library/") || rest.starts_with(".")) return false;
+    auto components = pathComponents(rest);
+    if (!components.empty()) components.pop_back();
+    for (std::string_view folder : components) {
+        if (folder.starts_with(".") || folder.ends_with(".app") || folder.ends_with(".photoslibrary") ||
+            folder.ends_with(".bundle") || folder == "node_modules")
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> confirmed(const std::string& keeper, const std::vector<std::string>& extras,
+                                   const CancelToken& cancel) {
+    platform::LowIoPriority priority;
+    std::vector<std::string> same;
+    for (const auto& extra : extras) {
+        if (extra == keeper) continue;
+        if (FileFacts::identicalCopies(keeper, extra, cancel)) same.push_back(extra);
+    }
+    return same;
+}
+
+}  // namespace corvalen::DuplicateFinder

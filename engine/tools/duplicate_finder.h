@@ -1,0 +1,77 @@
+// The duplicate-file search: listing the candidate files of a folder, the staged search that turns a list
+// of files into sets of identical files while reading as little as it can (size, then a 3 MiB fingerprint,
+// then the sampled or full hash, each through the hash cache), the rule of which files are the user's own,
+// and the byte-for-byte confirmation that runs right before extra copies move to the Trash. Nothing here
+// throws or keeps state between calls. Callers run these off the GUI thread: they block on the disk.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scanning/cancel_token.h"
+#include "tools/duplicate_cache.h"
+#include "tools/duplicate_group.h"
+#include "tools/duplicate_progress.h"
+#include "tools/duplicate_stats.h"
+
+namespace corvalen::DuplicateFinder {
+
+// One file to compare: its path, its size as listed, and its modification time in whole seconds.
+struct ListedFile {
+    std::string path;
+    int64_t size = 0;
+    int64_t modified = 0;
+    bool operator==(const ListedFile&) const = default;
+};
+
+struct Listing {
+    std::vector<ListedFile> files;  // in walk order
+    bool truncated = false;         // the walk stopped at its limit
+};
+
+inline constexpr int64_t kListingLimit = 400'000;
+inline constexpr int64_t kListedEvery = 2'000;
+inline constexpr int64_t kFingerprintCap = 3'145'728;
+inline constexpr int64_t kSampledCap = 5'242'880;
+
+// Walks `root` depth first, without following links, and lists every regular file of at least `minimum`
+// bytes. Hidden items (names starting with "."), the insides of bundles, and folders named "node_modules",
+// home + "/Library", or ending in ".photoslibrary" or ".app" are passed over (the root itself is never
+// tested). Every regular file visited counts toward `limit`: past it the walk stops with `truncated`.
+// `listed(count)` is called every 2,000 regular files and once at the end, on the calling thread.
+// Unreadable folders are skipped silently; a cancelled walk gives an empty, untruncated listing.
+Listing collect(const std::string& root, const std::string& home, int64_t minimum, int64_t limit,
+                const CancelToken& cancel, const std::function<void(int64_t)>& listed = nullptr);
+
+// The standard user folders that exist as folders (links followed): Downloads, Documents, Desktop, Movies,
+// Pictures, Music, in that order.
+std::vector<std::string> suggestedFolders(const std::string& home);
+
+// The sets of identical files among `files`, largest reclaimable first. Only files of at least `minimum`
+// listed bytes take part; with `home`, only the user's own files (isUserFile); of several paths to one file
+// (hard links, linked folders) only the first; sparse files never. Files sharing a size are fingerprinted,
+// files sharing a fingerprint get the content hash (the full SHA-256 with `fullHash`, else the sampled
+// hash), and files sharing that form a set. Hashes go through `cache` when given. Hashing runs on a few
+// worker threads at the lowest I/O priority; the calling thread's I/O priority is lowered as well and
+// restored before returning, and `progress` is called only on the calling thread, as the content stage
+// advances. A cancelled search gives no sets.
+std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
+                                 int64_t minimum, bool fullHash, DuplicateCache* cache,
+                                 const CancelToken& cancel, DuplicateStats& stats,
+                                 const std::function<void(const DuplicateProgress&)>& progress = nullptr);
+
+// Whether `path` is one of the user's own documents under `home` (without a trailing "/"): inside home,
+// not under its top-level Library, not hidden anywhere on the way, and not inside an ".app", ".photoslibrary"
+// or ".bundle" folder or a "node_modules" tree. Compares texts only.
+bool isUserFile(std::string_view path, std::string_view home);
+
+// The extras that are byte-for-byte identical to `keeper` and are not the keeper itself (by path, or by
+// device and inode), in the order given. Runs at the lowest I/O priority and restores the thread's.
+std::vector<std::string> confirmed(const std::string& keeper, const std::vector<std::string>& extras,
+                                   const CancelToken& cancel);
+
+}  // namespace corvalen::DuplicateFinder

@@ -1,0 +1,35 @@
+// One set of identical files found by the duplicate search, and the bytes that removing every copy but the
+// oldest would free. Plain values; any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvalen {
+
+struct DuplicateGroup {
+    struct File {
+        std::string path;
+        int64_t modified = 0;  // whole seconds since 1970, as listed
+        int64_t privateSize =
+            0;  // bytes only this copy holds (clones excluded); the listed size when unknown
+
+        const std::string& id() const { return path; }
+        bool operator==(const File&) const = default;
+    };
+
+    std::string hash;         // hash text of the content stage that matched the copies
+    int64_t size = 0;         // listed size of each copy
+    std::vector<File> files;  // at least two, in the order of the search's input
+    bool verified = false;    // the hash covered every byte (full SHA-256, or copies of at most 8 MiB)
+
+    const std::string& id() const { return hash; }
+    bool operator==(const DuplicateGroup&) const = default;
+
+    // The saturating sum of the private sizes of every copy but the oldest (the first of the oldest when
+    // times are equal); 0 with fewer than two copies.
+    int64_t reclaimable() const;
+};
+
+}  // namespace corvalen

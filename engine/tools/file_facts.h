@@ -1,0 +1,67 @@
+// Facts about one regular file for the duplicate search and the model inventory: the bytes only this file
+// holds, a key that changes whenever the file changes, three content hashes of increasing cost and a
+// byte-for-byte comparison. Paths are never followed through a symbolic link at their last component, and
+// only regular files are opened (without blocking, so a named pipe in a file's place cannot hang a caller).
+// Reads leave the page cache as they found it: pages that were cached stay, pages read only for this are
+// given back. Nothing throws or keeps state; failures are nothing or false. Any thread, any number at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "scanning/cancel_token.h"
+
+namespace corvalen::FileFacts {
+
+inline constexpr int64_t kReadBlock = 1'048'576;       // every read buffer; head, middle and tail pieces
+inline constexpr int64_t kHalfBlock = 524'288;         // centres the fingerprint's middle piece
+inline constexpr int64_t kSample = 65'536;             // one spread sample of the sampled hash
+inline constexpr int64_t kWholeFileLimit = 8'388'608;  // sampled hashes up to here cover the whole file
+inline constexpr int64_t kSampleCount = 48;
+inline constexpr int64_t kSampleSpan = 2'162'688;  // head piece + one sample, taken off before spreading
+
+// Bytes of this file's data that no other file (a reflink clone) shares: the extents FIEMAP does not flag
+// as shared; the file's size when the file system cannot say. Nothing when the path is not a regular file
+// or cannot be opened.
+std::optional<int64_t> privateSize(const std::string& path);
+
+// Whether the file's contents live only in the cloud. Linux has no such files: always false.
+bool isDataless(const std::string& path);
+
+// SHA-256 of the whole file as hash text, read sequentially in 1 MiB blocks; `read(n)` is told each block's
+// byte count after it was hashed. Nothing when refused, on a read error, or when `cancel` is set before a
+// block.
+std::optional<std::string> sha256(const std::string& path, const CancelToken& cancel,
+                                  const std::function<void(int64_t)>& read = nullptr);
+
+// Both files open, have the same size and the same bytes (compared in 1 MiB blocks; `cancel` is read
+// before each block, so two empty files compare equal without looking at it).
+bool identical(const std::string& first, const std::string& second, const CancelToken& cancel);
+
+// identical(), and false when both paths name one file (same device and inode, as through a hard link or a
+// linked folder): a file is never a copy of itself.
+bool identicalCopies(const std::string& first, const std::string& second, const CancelToken& cancel);
+
+// "device:inode:size:mtime.nanoseconds:ctime.nanoseconds" from lstat (numbers in decimal, nanoseconds
+// without leading zeros), for regular files only; it changes when the file is rewritten, touched or has its
+// status changed.
+std::optional<std::string> identity(const std::string& path);
+
+// Up to 8 MiB: the file's SHA-256 text. Larger: SHA-256 of the size (8 bytes, little-endian), the first and
+// last 1 MiB and 48 samples of 64 KiB spread between them; at most 5 MiB read. `size` is the caller's listed
+// size: it places the reads and is hashed, never compared with the file.
+std::optional<std::string> sampledHash(const std::string& path, int64_t size);
+
+// SHA-256 of the size (8 bytes, little-endian) and up to 1 MiB read at the start, around the middle and at
+// the end (as placed by `size`); at most 3 MiB read.
+std::optional<std::string> fingerprint(const std::string& path, int64_t size);
+
+// Lowercase hexadecimal, two characters per byte, high nibble first.
+std::string hex(std::span<const unsigned char> bytes);
+std::string hex(std::string_view bytes);
+
+}  // namespace corvalen::FileFacts

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "agent/duplicate_search.h"
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "storage/store.h"
+#include "support/json_coding.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+const std::string kCorvalen = CORVALEN_CLI_PATH;
+
+struct DuplicatesFixture {
+    TempDir tmp;
+    std::string home = tmp / "home";
+    std::string store = tmp / "store";
+    std::map<std::string, std::string> env{
+        {"HOME", home}, {"XDG_DATA_HOME", tmp / "data-home"}, {"XDG_CONFIG_HOME", tmp / "config-home"}};
+
+    DuplicatesFixture() {
+        std::string content(6 * 1'048'576, '\0');
+        for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 2654435761u) >> 13);
+        writeFile(home + "/Downloads/movie.mov", content);
+        writeFile(home + "/Movies/movie \x1b[31mcopy.mov", content);
+        writeFile(home + "/Movies/other.mov", content.substr(1) + "x");
+    }
+    CommandResult run(std::vector<std::string> args) const {
+        args.insert(args.begin(), {kCorvalen, "--duplicates", "--store", store});
+        return runCommand(args, env);
+    }
+};
+
+}  // namespace
+
+TEST(DuplicatesCli, PrintsTheSetsOrTheToolsJsonObject) {
+    DuplicatesFixture f;
+    CommandResult text = f.run({"--folder", f.home});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");  // not a terminal: no progress line
+    EXPECT_NE(text.out.find("1 set of identical files; 6.29 MB could be freed."), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  ~/Downloads/movie.mov\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  ~/Movies/movie ?[31mcopy.mov\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("other.mov"), std::string::npos);
+
+    for (const char* full : {"--json", "--full"}) {
+        CommandResult json = f.run({"--folder", "~/Movies/..", "--json", full});
+        ASSERT_EQ(json.status, 0) << json.err;
+        const Json expected = DuplicateSearch::run({{"folder", "~"}}, Store(f.store), f.home,
+                                                   [] { return std::shared_ptr<const ScanReport>(); });
+        EXPECT_EQ(Json::parse(json.out), expected);
+    }
+    EXPECT_TRUE(exists(f.store + "/duplicate-hashes.plist"));
+
+    CommandResult small = f.run({"--folder", f.home, "--min-size", "7", "--json"});
+    ASSERT_EQ(small.status, 0) << small.err;
+    EXPECT_EQ(Json::parse(small.out)["group_count"], 0);
+}
+
+TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {
+    DuplicatesFixture f;
+    makeDirs(f.home + "/Library/Caches");
+    makeDirs(f.tmp / "outside");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--folder", f.tmp / "outside"}, std::string(DuplicateSearch::kOutsideHome)},
+        {{"--folder", "~/Library/Caches"}, std::string(DuplicateSearch::kOutsideHome)},
+        {{"--folder", f.home + "/Downloads/movie.mov"}, std::string(DuplicateSearch::kNotAFolder)},
+        {{"--folder", f.home + "/missing", "--json"}, std::string(DuplicateSearch::kNoSuchFolder)},
+    };
+    for (const auto& [args, message] : cases) {
+        CommandResult r = f.run(args);
+        EXPECT_EQ(r.status, 64) << args[1];
+        EXPECT_EQ(r.err, "corvalen: " + message + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    CommandResult noReport = f.run({});
+    EXPECT_EQ(noReport.status, 3);
+    EXPECT_NE(noReport.err.find("No saved report yet"), std::string::npos) << noReport.err;
+
+    CommandResult minimumAlone = runCommand({kCorvalen, "--min-size", "3"}, f.env);
+    EXPECT_EQ(minimumAlone.status, 64);
+    CommandResult fullAlone = runCommand({kCorvalen, "--full"}, f.env);
+    EXPECT_EQ(fullAlone.status, 64);
+}

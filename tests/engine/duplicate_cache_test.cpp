@@ -1,0 +1,229 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "support/atomic_file.h"
+#include "support/json_coding.h"
+#include "tools/duplicate_cache.h"
+#include "tools/file_facts.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using Kind = DuplicateCache::Kind;
+
+namespace {
+
+const std::string kHashA(64, 'a');
+const std::string kHashB(64, 'b');
+const std::string kHashC(64, 'c');
+
+// A compute closure that counts its calls.
+struct Computer {
+    int calls = 0;
+    std::function<std::optional<std::string>()> gives(std::string text) {
+        return [this, text] {
+            ++calls;
+            return std::optional<std::string>(text);
+        };
+    }
+};
+
+void writeSaved(const std::string& path, const DuplicateCache::Saved& saved) {
+    auto bytes = DuplicateCache::encode(saved);
+    ASSERT_TRUE(bytes);
+    AtomicFile::write(*bytes, path, 0600);
+}
+
+DuplicateCache::Saved readSaved(const std::string& path) {
+    auto saved = DuplicateCache::decode(readFile(path));
+    EXPECT_TRUE(saved);
+    return saved.value_or(DuplicateCache::Saved{});
+}
+
+struct FileStamp {
+    ino_t inode = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& o) const {
+        return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+FileStamp stampOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return {st.st_ino, st.st_mtim};
+}
+
+}  // namespace
+
+TEST(DuplicateCache, WritesABinaryPropertyListThatPythonReadsBack) {
+    auto python = findProgram("python3");
+    if (!python) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    writeFile(dir / "one", "1");
+    writeFile(dir / "two", "22");
+    const std::string cacheFile = dir / "duplicate-hashes.plist";
+    {
+        DuplicateCache cache(cacheFile);
+        Computer computer;
+        EXPECT_EQ(cache.run(), 1);
+        EXPECT_EQ(cache.hash(Kind::fingerprint, dir / "one", computer.gives(kHashA)), kHashA);
+        EXPECT_EQ(cache.hash(Kind::sampled, dir / "one", computer.gives(kHashB)), kHashB);
+        EXPECT_EQ(cache.hash(Kind::full, dir / "two", computer.gives(kHashC)), kHashC);
+        EXPECT_EQ(cache.hash(Kind::fingerprint, dir / "one", computer.gives("other")), kHashA);
+        EXPECT_EQ(computer.calls, 3);
+        cache.save();
+    }
+    EXPECT_EQ(modeOf(cacheFile), 0600u);
+    auto read = runCommand({*python, "-c", R"(
+import json, plistlib, sys
+data = open(sys.argv[1], 'rb').read()
+assert data.startswith(b'bplist00'), 'not a binary property list'
+print(json.dumps(plistlib.loads(data)))
+)",
+                            cacheFile});
+    ASSERT_EQ(read.status, 0) << read.err;
+    const Json saved = Json::parse(read.out);
+    EXPECT_EQ(saved["run"], 1);
+    ASSERT_EQ(saved["entries"].size(), 2u);
+    const Json& one = saved["entries"][*FileFacts::identity(dir / "one")];
+    EXPECT_EQ(one["used"], 1);
+    // The hashes alternate kind letter and hash text, one pair per kind, in any order of pairs.
+    std::map<std::string, std::string> pairs;
+    ASSERT_EQ(one["hashes"].size(), 4u);
+    for (size_t i = 0; i < 4; i += 2) pairs[one["hashes"][i]] = one["hashes"][i + 1];
+    EXPECT_EQ(pairs, (std::map<std::string, std::string>{{"f", kHashA}, {"s", kHashB}}));
+    EXPECT_EQ(saved["entries"][*FileFacts::identity(dir / "two")]["hashes"], Json::array({"h", kHashC}));
+}
+
+TEST(DuplicateCache, EachLoadCountsOneMoreRun) {
+    TempDir dir;
+    writeFile(dir / "known", "known");
+    writeFile(dir / "new", "new");
+    const std::string cacheFile = dir / "cache.plist";
+    DuplicateCache::Saved start{7,
+                                {{*FileFacts::identity(dir / "known"), {{{Kind::fingerprint, kHashA}}, 3}}}};
+    writeSaved(cacheFile, start);
+
+    DuplicateCache cache(cacheFile);
+    EXPECT_EQ(cache.run(), 8);
+    Computer computer;
+    EXPECT_EQ(cache.hash(Kind::fingerprint, dir / "known", computer.gives(kHashB)), kHashA);
+    EXPECT_EQ(cache.hash(Kind::full, dir / "new", computer.gives(kHashC)), kHashC);
+    EXPECT_EQ(computer.calls, 1);
+    cache.save();
+    const auto saved = readSaved(cacheFile);
+    EXPECT_EQ(saved.run, 8);
+    ASSERT_EQ(saved.entries.size(), 2u);
+    for (const auto& [key, entry] : saved.entries) EXPECT_EQ(entry.used, 8) << key;
+}
+
+TEST(DuplicateCache, KeepsTheMostRecentlyUsedEntries) {
+    TempDir dir;
+    writeFile(dir / "new", "new");
+    const std::string cacheFile = dir / "cache.plist";
+    DuplicateCache::Saved start;
+    start.run = 9;
+    for (int i = 0; i < 60'000; ++i)
+        start.entries["key" + std::to_string(i)] = {{{Kind::sampled, kHashA}}, i == 123 ? 1 : 2 + i % 7};
+    writeSaved(cacheFile, start);
+
+    DuplicateCache cache(cacheFile);
+    Computer computer;
+    cache.hash(Kind::fingerprint, dir / "new", computer.gives(kHashB));
+    EXPECT_EQ(cache.count(), 60'001u);
+    cache.save();
+    const auto saved = readSaved(cacheFile);
+    EXPECT_EQ(saved.entries.size(), 60'000u);
+    EXPECT_FALSE(saved.entries.contains("key123"));
+    EXPECT_TRUE(saved.entries.contains(*FileFacts::identity(dir / "new")));
+}
+
+TEST(DuplicateCache, WritesOnlyWhenSomethingNewWasStored) {
+    TempDir dir;
+    writeFile(dir / "f", "content");
+    const std::string cacheFile = dir / "cache.plist";
+    {
+        DuplicateCache cache(cacheFile);
+        Computer computer;
+        cache.hash(Kind::fingerprint, dir / "f", computer.gives(kHashA));
+        cache.save();
+    }
+    const FileStamp before = stampOf(cacheFile);
+    {
+        DuplicateCache cache(cacheFile);
+        EXPECT_EQ(cache.run(), 2);
+        Computer computer;
+        EXPECT_EQ(cache.hash(Kind::fingerprint, dir / "f", computer.gives(kHashB)), kHashA);
+        EXPECT_EQ(computer.calls, 0);
+        cache.save();
+    }
+    EXPECT_EQ(stampOf(cacheFile), before);
+    EXPECT_EQ(DuplicateCache(cacheFile).run(), 2);
+
+    // Without a path nothing is ever written.
+    DuplicateCache memory(std::nullopt);
+    Computer computer;
+    memory.hash(Kind::full, dir / "f", computer.gives(kHashC));
+    memory.save();
+    EXPECT_EQ(memory.count(), 1u);
+}
+
+TEST(DuplicateCache, UndecodableFilesGiveAnEmptyCacheAndStayInPlace) {
+    TempDir dir;
+    const auto entryWith = [](const std::string& hashes, const std::string& used) {
+        return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>run</key><integer>4</integer>"
+               "<key>entries</key><dict><key>k</key><dict>" +
+               hashes + used + "</dict></dict></dict></plist>";
+    };
+    const std::string pair = "<string>f</string><string>" + kHashA + "</string>";
+    const std::string used = "<key>used</key><integer>3</integer>";
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<array>";
+    const std::string cases[] = {
+        entryWith("<key>hashes</key><array>" + pair + "</array>", used),  // decodable: the control
+        entryWith("<key>hashes</key><array>" + pair + "<string>s</string></array>", used),
+        entryWith("<key>hashes</key><array><string>x</string><string>" + kHashA + "</string></array>", used),
+        entryWith("<key>hashes</key><array>" + pair + "</array>", ""),
+        entryWith("", used),
+        "not a property list",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>",
+        "<?xml version=\"1.0\"?><plist version=\"1.0\">" + deep + "</plist>",
+        "",
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const std::string path = dir / ("cache" + std::to_string(i));
+        writeFile(path, cases[i]);
+        DuplicateCache cache(path);
+        EXPECT_EQ(cache.run(), i == 0 ? 5 : 1);
+        EXPECT_EQ(cache.count(), i == 0 ? 1u : 0u);
+        cache.save();
+        EXPECT_EQ(readFile(path), cases[i]);
+    }
+}
+
+TEST(DuplicateCache, FilesThatChangeOrCannotBeIdentifiedAreNotStored) {
+    TempDir dir;
+    const std::string path = dir / "f";
+    writeFile(path, "before");
+    DuplicateCache cache(std::nullopt);
+    int calls = 0;
+    const auto rewrites = [&]() -> std::optional<std::string> {
+        ++calls;
+        writeFile(path, "after, longer");
+        return kHashA;
+    };
+    EXPECT_EQ(cache.hash(Kind::full, path, rewrites), kHashA);
+    EXPECT_EQ(cache.count(), 0u);
+    Computer computer;
+    EXPECT_EQ(cache.hash(Kind::full, dir / "missing", computer.gives(kHashB)), kHashB);
+    EXPECT_EQ(cache.hash(Kind::full, dir / "missing", computer.gives(kHashB)), kHashB);
+    EXPECT_EQ(computer.calls, 2);
+    EXPECT_EQ(cache.count(), 0u);
+    // A failed computation stores nothing either.
+    EXPECT_EQ(cache.hash(Kind::sampled, path, [] { return std::optional<std::string>(); }), std::nullopt);
+    EXPECT_EQ(cache.count(), 0u);
+}

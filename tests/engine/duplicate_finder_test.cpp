@@ -1,0 +1,395 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "fixtures/content_files.h"
+#include "fixtures/projections.h"
+#include "fixtures/temp_dir.h"
+#include "platform/io_priority.h"
+#include "support/saturating.h"
+#include "tools/duplicate_finder.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using DuplicateFinder::ListedFile;
+
+namespace {
+
+constexpr int64_t MiB = 1'048'576;
+
+std::vector<std::string> relativePaths(const DuplicateFinder::Listing& listing, const std::string& root) {
+    std::vector<std::string> paths;
+    for (const auto& file : listing.files) paths.push_back(file.path.substr(root.size() + 1));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+ListedFile listed(const std::string& path, int64_t modified = 1000) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return {path, st.st_size, modified};
+}
+
+std::string flipped(std::string bytes, size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x55);
+    return bytes;
+}
+
+std::vector<std::vector<std::string>> pathSets(const std::vector<DuplicateGroup>& groups) {
+    std::vector<std::vector<std::string>> sets;
+    for (const auto& group : groups) sets.push_back(projected(group.files, &DuplicateGroup::File::path));
+    return sets;
+}
+
+struct Search {
+    DuplicateStats stats;
+    std::vector<DuplicateProgress> progress;
+    std::vector<DuplicateGroup> run(const std::vector<ListedFile>& files, bool fullHash = false,
+                                    DuplicateCache* cache = nullptr, int64_t minimum = 1,
+                                    const std::optional<std::string>& home = std::nullopt) {
+        CancelToken never;
+        return DuplicateFinder::find(files, home, minimum, fullHash, cache, never, stats,
+                                     [this](const DuplicateProgress& p) { progress.push_back(p); });
+    }
+};
+
+}  // namespace
+
+// ---- Listing ----
+
+TEST(DuplicateListing, PassesOverHiddenPackagedAndForeignPlaces) {
+    TempDir dir;
+    const std::string home = dir / "home";
+    for (const char* path : {"Downloads/a.bin", "Downloads/Setup.APP/inside.bin", "Documents/Library/b.bin",
+                             "direct.bin", "Downloads/.hidden.bin", ".config/c.bin",
+                             "code/node_modules/p/d.bin", "Library/e.bin", "Pictures/P.photoslibrary/f.bin",
+                             "Apps/Tool.app/g.bin", "x/Thing.bundle/h.bin", "x/Kit.framework/i.bin"})
+        writeFile(home + "/" + path, std::string(100, 'x'));
+    writeFile(home + "/Downloads/small.bin", std::string(99, 'x'));
+    ASSERT_EQ(::symlink((home + "/Downloads/a.bin").c_str(), (home + "/link.bin").c_str()), 0);
+    ASSERT_EQ(::symlink((home + "/Downloads").c_str(), (home + "/linked-folder").c_str()), 0);
+    ASSERT_EQ(::mkfifo((home + "/pipe").c_str(), 0644), 0);
+
+    CancelToken never;
+    auto listing = DuplicateFinder::collect(home, home, 100, 400'000, never);
+    EXPECT_FALSE(listing.truncated);
+    EXPECT_EQ(relativePaths(listing, home),
+              (std::vector<std::string>{"Documents/Library/b.bin", "Downloads/Setup.APP/inside.bin",
+                                        "Downloads/a.bin", "direct.bin"}));
+    for (const auto& file : listing.files) EXPECT_EQ(file.size, 100);
+
+    // The root itself is never tested against the rules.
+    auto library = DuplicateFinder::collect(home + "/Library", home, 1, 400'000, never);
+    EXPECT_EQ(relativePaths(library, home + "/Library"), std::vector<std::string>{"e.bin"});
+}
+
+TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
+    TempDir dir;
+    for (int i = 0; i < 4'001; ++i) writeFile(dir / ("f/" + std::to_string(i)), i == 4'000 ? "large" : "");
+    writeFile(dir / "g/only", "");
+    CancelToken never;
+    struct Case {
+        std::string root;
+        int64_t limit;
+        bool truncated;
+        std::vector<int64_t> calls;
+    };
+    std::vector<Case> cases = {
+        {dir / "f", 400'000, false, {2'000, 4'000, 4'001}},
+        {dir / "f", 4'000, true, {2'000, 4'000}},
+        {dir / "g", 400'000, false, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root + " " + std::to_string(c.limit));
+        std::vector<int64_t> calls;
+        auto listing = DuplicateFinder::collect(c.root, dir.path(), 1, c.limit, never,
+                                                [&](int64_t n) { calls.push_back(n); });
+        EXPECT_EQ(listing.truncated, c.truncated);
+        EXPECT_EQ(calls, c.calls);
+        if (!c.truncated) {
+            EXPECT_EQ(listing.files.size(), c.root == dir / "g" ? 0u : 1u);
+        }
+    }
+
+    CancelToken cancel;
+    auto cancelled = DuplicateFinder::collect(dir / "f", dir.path(), 0, 400'000, cancel,
+                                              [&](int64_t) { cancel.cancel(); });
+    EXPECT_TRUE(cancelled.files.empty());
+    EXPECT_FALSE(cancelled.truncated);
+}
+
+TEST(DuplicateListing, SuggestedFolders) {
+    TempDir dir;
+    EXPECT_TRUE(DuplicateFinder::suggestedFolders(dir.path()).empty());
+    makeDirs(dir / "Music");
+    makeDirs(dir / "elsewhere");
+    ASSERT_EQ(::symlink((dir / "elsewhere").c_str(), (dir / "Downloads").c_str()), 0);
+    writeFile(dir / "Movies", "a file, not a folder");
+    EXPECT_EQ(DuplicateFinder::suggestedFolders(dir.path()),
+              (std::vector<std::string>{dir / "Downloads", dir / "Music"}));
+}
+
+// ---- The staged search ----
+
+TEST(DuplicateSearch, ReadsOnlyWhatCanMatch) {
+    TempDir dir;
+    const std::string a = pseudoRandomBytes(300'000, 1);
+    writeFile(dir / "a", a);
+    writeFile(dir / "copy", a);
+    writeFile(dir / "unique", pseudoRandomBytes(300'001, 2));
+    writeFile(dir / "other", pseudoRandomBytes(400'000, 3));
+    ASSERT_EQ(::link((dir / "a").c_str(), (dir / "hard").c_str()), 0);
+    writeSparseFile(dir / "sparse1", 64 * MiB);
+    writeSparseFile(dir / "sparse2", 64 * MiB);
+
+    Search unique;
+    EXPECT_TRUE(unique.run({listed(dir / "unique"), listed(dir / "other"), listed(dir / "a")}).empty());
+    EXPECT_EQ(unique.stats.candidates(), 3);
+    EXPECT_EQ(unique.stats.sameSize(), 0);
+    EXPECT_EQ(unique.stats.fingerprinted(), 0);
+    EXPECT_EQ(unique.stats.bytesRead(), 0);
+    EXPECT_TRUE(unique.progress.empty());
+
+    // Hard links take part once (the first listed path), sparse files never.
+    Search links;
+    EXPECT_TRUE(
+        links.run({listed(dir / "a"), listed(dir / "hard"), listed(dir / "sparse1"), listed(dir / "sparse2")})
+            .empty());
+    EXPECT_EQ(links.stats.candidates(), 1);
+    EXPECT_EQ(links.stats.bytesRead(), 0);
+
+    Search copies;
+    auto groups = copies.run({listed(dir / "hard"), listed(dir / "a"), listed(dir / "copy", 500)});
+    EXPECT_EQ(pathSets(groups), (std::vector<std::vector<std::string>>{{dir / "hard", dir / "copy"}}));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_TRUE(groups[0].verified);
+    EXPECT_EQ(groups[0].size, 300'000);
+    EXPECT_EQ(groups[0].files[1].modified, 500);
+    EXPECT_EQ(copies.stats.candidates(), 2);
+    EXPECT_EQ(copies.stats.bytesRead(), 2 * 300'000 + 2 * 300'000);
+
+    // Below the minimum a file takes no part; at it, it does.
+    Search minimum;
+    EXPECT_TRUE(minimum.run({listed(dir / "a"), listed(dir / "copy")}, false, nullptr, 300'001).empty());
+    EXPECT_EQ(minimum.stats.candidates(), 0);
+    EXPECT_EQ(minimum.run({listed(dir / "a"), listed(dir / "copy")}, false, nullptr, 300'000).size(), 1u);
+}
+
+TEST(DuplicateSearch, StagesSeparateFilesThatDifferInside) {
+    TempDir dir;
+    const int64_t size = 20 * MiB;
+    const std::string a = pseudoRandomBytes(size, 4);
+    writeFile(dir / "a", a);
+    writeFile(dir / "same", a);
+    // Inside the second sample, outside the fingerprint's pieces.
+    writeFile(dir / "sample", flipped(a, 1'048'576 + 400'187 + 100));
+    // Outside every sample and piece: only the full hash tells it apart.
+    writeFile(dir / "hidden", flipped(a, 5 * MiB + 7));
+    writeFile(dir / "8m-a", pseudoRandomBytes(8 * MiB, 5));
+    writeFile(dir / "8m-b", pseudoRandomBytes(8 * MiB, 5));
+    writeFile(dir / "8m1-a", pseudoRandomBytes(8 * MiB + 1, 6));
+    writeFile(dir / "8m1-b", pseudoRandomBytes(8 * MiB + 1, 6));
+    const std::vector<ListedFile> files = {
+        listed(dir / "a"),    listed(dir / "same"), listed(dir / "sample"), listed(dir / "hidden"),
+        listed(dir / "8m-a"), listed(dir / "8m-b"), listed(dir / "8m1-a"),  listed(dir / "8m1-b")};
+
+    Search sampled;
+    auto groups = sampled.run(files);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].files.size(), 3u);  // a, same, hidden: the samples cannot see the difference
+    EXPECT_FALSE(groups[0].verified);
+    std::map<int64_t, bool> verifiedBySize;
+    for (const auto& group : groups) verifiedBySize[group.size] = group.verified;
+    EXPECT_EQ(verifiedBySize,
+              (std::map<int64_t, bool>{{8 * MiB, true}, {8 * MiB + 1, false}, {size, false}}));
+    EXPECT_EQ(sampled.stats.fingerprinted(), 8);
+    EXPECT_EQ(sampled.stats.fullyRead(), 8);
+
+    Search full;
+    groups = full.run(files, true);
+    EXPECT_EQ(pathSets(groups),
+              (std::vector<std::vector<std::string>>{
+                  {dir / "a", dir / "same"}, {dir / "8m1-a", dir / "8m1-b"}, {dir / "8m-a", dir / "8m-b"}}));
+    for (const auto& group : groups) EXPECT_TRUE(group.verified);
+    ASSERT_FALSE(full.progress.empty());
+    EXPECT_EQ(full.progress.back().hashedBytes, full.progress.back().totalBytes);
+    EXPECT_EQ(full.progress.back().totalBytes, 4 * size + 2 * 8 * MiB + 2 * (8 * MiB + 1));
+}
+
+TEST(DuplicateSearch, ProgressPriorityAndTheCalledThread) {
+    TempDir dir;
+    std::vector<ListedFile> files;
+    for (int i = 0; i < 12; ++i) {
+        writeFile(dir / std::to_string(i), pseudoRandomBytes(2 * MiB, static_cast<uint64_t>(i % 3)));
+        files.push_back(listed(dir / std::to_string(i)));
+    }
+    const int saved = platform::threadIoPriority();
+    const auto caller = std::this_thread::get_id();
+    DuplicateStats stats;
+    CancelToken never;
+    std::vector<int64_t> values;
+    bool onCaller = true, lowered = true;
+    auto groups = DuplicateFinder::find(
+        files, std::nullopt, 1, true, nullptr, never, stats, [&](const DuplicateProgress& p) {
+            values.push_back(p.hashedBytes);
+            onCaller = onCaller && std::this_thread::get_id() == caller;
+            lowered = lowered && platform::threadIoPriority() == platform::lowestBestEffortIoPriority();
+            EXPECT_FALSE(p.listedFiles);
+        });
+    EXPECT_EQ(groups.size(), 3u);
+    EXPECT_TRUE(onCaller);
+    EXPECT_TRUE(lowered);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.back(), 12 * 2 * MiB);
+    EXPECT_EQ(platform::threadIoPriority(), saved);
+}
+
+TEST(DuplicateSearch, CancellationGivesNothingAndRestoresThePriority) {
+    TempDir dir;
+    const std::string a = pseudoRandomBytes(3 * MiB, 8);
+    writeFile(dir / "a", a);
+    writeFile(dir / "b", a);
+    writeFile(dir / "c", a);
+    const std::vector<ListedFile> files = {listed(dir / "a"), listed(dir / "b"), listed(dir / "c")};
+    // A distinct priority of the test thread, to see that it comes back.
+    const int mine = (2 << 13) | 3;
+    ASSERT_TRUE(platform::setThreadIoPriority(mine));
+
+    DuplicateStats stats;
+    CancelToken before;
+    before.cancel();
+    int calls = 0;
+    EXPECT_TRUE(DuplicateFinder::find(files, std::nullopt, 1, false, nullptr, before, stats,
+                                      [&](const DuplicateProgress&) { ++calls; })
+                    .empty());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(platform::threadIoPriority(), mine);
+
+    for (bool fullHash : {false, true}) {
+        CancelToken during;
+        EXPECT_TRUE(DuplicateFinder::find(files, std::nullopt, 1, fullHash, nullptr, during, stats,
+                                          [&](const DuplicateProgress&) { during.cancel(); })
+                        .empty());
+        EXPECT_EQ(platform::threadIoPriority(), mine);
+    }
+}
+
+TEST(DuplicateSearch, ASecondSearchWithTheCacheReadsNothing) {
+    TempDir dir;
+    std::vector<ListedFile> files;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = std::to_string(i);
+        writeFile(dir / name, pseudoRandomBytes(12 * MiB, static_cast<uint64_t>(i / 2)));
+        files.push_back(listed(dir / name));
+    }
+    const std::string cacheFile = dir / "cache.plist";
+    Search first;
+    std::vector<DuplicateGroup> groups;
+    {
+        DuplicateCache cache(cacheFile);
+        groups = first.run(files, true, &cache);
+        cache.save();
+    }
+    EXPECT_EQ(groups.size(), 3u);
+    EXPECT_GT(first.stats.bytesRead(), 0);
+
+    Search second;
+    DuplicateCache cache(cacheFile);
+    EXPECT_EQ(second.run(files, true, &cache), groups);
+    EXPECT_EQ(second.stats.bytesRead(), 0);
+    EXPECT_EQ(second.stats.fingerprinted(), first.stats.fingerprinted());
+    EXPECT_EQ(second.stats.fullyRead(), first.stats.fullyRead());
+    ASSERT_FALSE(second.progress.empty());
+    EXPECT_EQ(second.progress.back().hashedBytes, 6 * 12 * MiB);
+    EXPECT_EQ(second.progress.back().totalBytes, 6 * 12 * MiB);
+}
+
+TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
+    TempDir dir;
+    const std::string home = dir / "home";
+    const std::string small = pseudoRandomBytes(1000, 1);
+    const std::string large = pseudoRandomBytes(5000, 2);
+    for (const char* path : {"Downloads/s1", "Documents/s2", "Library/s3", ".cache/s4"})
+        writeFile(home + "/" + path, small);
+    writeFile(dir / "outside", small);
+    for (const char* path : {"Movies/l1", "Movies/l2"}) writeFile(home + "/" + path, large);
+    std::vector<ListedFile> files;
+    for (const char* path : {"Downloads/s1", "Documents/s2", "Library/s3", ".cache/s4"})
+        files.push_back(listed(home + "/" + path));
+    files.push_back(listed(dir / "outside"));
+    files.push_back(listed(home + "/Movies/l1"));
+    files.push_back(listed(home + "/Movies/l2"));
+
+    Search search;
+    auto groups = search.run(files, false, nullptr, 1, home);
+    EXPECT_EQ(pathSets(groups),
+              (std::vector<std::vector<std::string>>{{home + "/Movies/l1", home + "/Movies/l2"},
+                                                     {home + "/Downloads/s1", home + "/Documents/s2"}}));
+    Search everyone;
+    EXPECT_EQ(everyone.run(files).front().files.size(), 5u);
+}
+
+// ---- Records, the user-file rule and the confirmation ----
+
+TEST(DuplicateGroup, Reclaimable) {
+    using File = DuplicateGroup::File;
+    DuplicateGroup group{"h", 10, {File{"a", 100, 5'000}, File{"b", 50, 7'000}}, true};
+    EXPECT_EQ(group.reclaimable(), 5'000);
+    group.files[1].modified = 100;
+    EXPECT_EQ(group.reclaimable(), 7'000);
+    group.files.pop_back();
+    EXPECT_EQ(group.reclaimable(), 0);
+    group.files.clear();
+    EXPECT_EQ(group.reclaimable(), 0);
+    group.files = {File{"a", 1, kInt64Max}, File{"b", 2, kInt64Max}, File{"c", 3, kInt64Max}};
+    EXPECT_EQ(group.reclaimable(), kInt64Max);
+}
+
+TEST(DuplicateFinder, IsUserFile) {
+    const std::string home = "/Users/someone";
+    for (const char* path : {"/Users/someone/Downloads/a.mov", "/Users/someone/Documents/Library/a.mov",
+                             "/Users/someone/Downloads/Setup.APP/a.dat", "/Users/someone/Tool.app"})
+        EXPECT_TRUE(DuplicateFinder::isUserFile(path, home)) << path;
+    for (const char* path :
+         {"/Users/someone2/a.mov", "/Users/someone/Library/a.mov", "/Users/someone/.hidden.mov",
+          "/Users/someone/Movies/.cache/a.mov", "/Users/someone/Apps/Tool.app/Contents/a.dat",
+          "/Users/someone/Pictures/Photos Library.photoslibrary/masters/a.jpg",
+          "/Users/someone/x/Thing.bundle/a.dat", "/Users/someone/code/node_modules/p/a.bin", "/Users/someone",
+          "/Users"})
+        EXPECT_FALSE(DuplicateFinder::isUserFile(path, home)) << path;
+}
+
+TEST(DuplicateFinder, ConfirmsOnlySeparateByteForByteCopies) {
+    TempDir dir;
+    const std::string content = pseudoRandomBytes(3 * MiB + 11, 3);
+    writeFile(dir / "real/keeper", content);
+    writeFile(dir / "same", content);
+    writeFile(dir / "last", flipped(content, content.size() - 1));
+    writeFile(dir / "resized", content + "x");
+    ASSERT_EQ(::link((dir / "real/keeper").c_str(), (dir / "hard").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "real/keeper").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "real").c_str(), (dir / "linked").c_str()), 0);
+    CancelToken never;
+    const std::string keeper = dir / "real/keeper";
+    EXPECT_EQ(DuplicateFinder::confirmed(keeper,
+                                         {keeper, dir / "same", dir / "last", dir / "resized", dir / "hard",
+                                          dir / "link", dir / "linked/keeper", dir / "same", dir / "missing"},
+                                         never),
+              (std::vector<std::string>{dir / "same", dir / "same"}));
+
+    writeFile(dir / "empty", "");
+    writeFile(dir / "empty2", "");
+    CancelToken cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(DuplicateFinder::confirmed(dir / "empty", {dir / "empty2", dir / "same"}, cancelled),
+              std::vector<std::string>{dir / "empty2"});
+    EXPECT_TRUE(DuplicateFinder::confirmed(keeper, {dir / "same"}, cancelled).empty());
+
+    ASSERT_EQ(::unlink(keeper.c_str()), 0);
+    EXPECT_TRUE(DuplicateFinder::confirmed(keeper, {dir / "same"}, never).empty());
+}

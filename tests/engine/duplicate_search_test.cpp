@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "agent/duplicate_search.h"
+#include "fixtures/agent_home.h"
+#include "fixtures/content_files.h"
+#include "fixtures/temp_dir.h"
+#include "support/saturating.h"
+#include "tools/duplicate_cache.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+constexpr int64_t MiB = 1'048'576;
+
+std::string refusal(const std::string& argument, const std::string& home) {
+    try {
+        return "accepted " + DuplicateSearch::folder(argument, home);
+    } catch (const DuplicateSearch::FolderRefused& e) {
+        return e.what();
+    }
+}
+
+}  // namespace
+
+TEST(DuplicateSearchTool, FolderRule) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    makeDirs(home + "/Downloads/inner");
+    makeDirs(home + "/Library/Caches");
+    makeDirs(home + "/.secret");
+    makeDirs(tmp / "elsewhere");
+    writeFile(home + "/file.txt", "x");
+    ASSERT_EQ(::symlink((home + "/Downloads/inner").c_str(), (home + "/shortcut").c_str()), 0);
+    ASSERT_EQ(::symlink((home + "/Library").c_str(), (home + "/lib").c_str()), 0);
+    const std::string outside(DuplicateSearch::kOutsideHome);
+    const std::pair<std::string, std::string> cases[] = {
+        {"~", "accepted " + home},
+        {"~/Downloads", "accepted " + home + "/Downloads"},
+        {home + "/Downloads/../Downloads/inner", "accepted " + home + "/Downloads/inner"},
+        {"~/shortcut", "accepted " + home + "/Downloads/inner"},
+        {"~/Library", outside},
+        {"~/Library/Caches", outside},
+        {"~/lib", outside},
+        {"~/.secret", outside},
+        {tmp / "elsewhere", outside},
+        {"/", outside},
+        {"~/file.txt", std::string(DuplicateSearch::kNotAFolder)},
+        {"~/missing", std::string(DuplicateSearch::kNoSuchFolder)},
+        {"", std::string(DuplicateSearch::kNoSuchFolder)},
+    };
+    for (const auto& [argument, expected] : cases) EXPECT_EQ(refusal(argument, home), expected) << argument;
+}
+
+TEST(DuplicateSearchTool, MinimumSize) {
+    const std::pair<Json, int64_t> cases[] = {
+        {Json::object(), 5 * MiB},         {{{"min_size_mb", 0}}, MiB},
+        {{{"min_size_mb", 1}}, MiB},       {{{"min_size_mb", -40}}, MiB},
+        {{{"min_size_mb", 2.5}}, 2 * MiB}, {{{"min_size_mb", 20000}}, 10'240 * MiB},
+        {{{"min_size_mb", "7"}}, 5 * MiB}, {{{"min_size_mb", 1e300}}, 10'240 * MiB},
+    };
+    for (const auto& [arguments, bytes] : cases)
+        EXPECT_EQ(DuplicateSearch::minimumBytes(arguments), bytes) << arguments;
+}
+
+TEST(DuplicateSearchTool, ResultObject) {
+    DuplicateSearch::Result result;
+    for (int i = 0; i < 150; ++i) {
+        const std::string hash(64, 'a');
+        result.groups.push_back(
+            {hash, 10, {{"/h/a" + std::to_string(i), 1, 10}, {"/h/b" + std::to_string(i), 2, 10}}, true});
+    }
+    Json json = DuplicateSearch::resultJSON(result);
+    EXPECT_EQ(json["group_count"], 150);
+    EXPECT_EQ(json["reclaimable_bytes"], 1500);
+    EXPECT_EQ(json["groups"].size(), 100u);
+    EXPECT_EQ(json["groups"][0],
+              (Json{{"file_size", 10}, {"reclaimable", 10}, {"files", {"/h/a0", "/h/b0"}}}));
+    EXPECT_EQ(json["note"], DuplicateSearch::kManyGroupsNote);
+    EXPECT_FALSE(json.contains("truncated"));
+
+    result.groups.resize(1);
+    result.groups[0].files[1].privateSize = kInt64Max;
+    result.groups.push_back(result.groups[0]);
+    result.truncated = true;
+    json = DuplicateSearch::resultJSON(result);
+    EXPECT_EQ(json["reclaimable_bytes"], kInt64Max);
+    EXPECT_FALSE(json.contains("note"));
+    EXPECT_EQ(json["truncated"], DuplicateSearch::kTruncatedNote);
+}
+
+TEST(DuplicateSearchTool, SearchesAFolderOrTheLastScansLargeFiles) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    const std::string content = pseudoRandomBytes(6 * MiB, 21);
+    writeFile(f.home + "/Downloads/movie.mov", content);
+    writeFile(f.home + "/Movies/movie copy.mov", content);
+    writeFile(f.home + "/Movies/small.mov", content.substr(0, 2 * MiB));
+    writeFile(f.home + "/Movies/small copy.mov", content.substr(0, 2 * MiB));
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+
+    Json json = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+    EXPECT_EQ(json["group_count"], 1);  // 5 MiB and up by default
+    EXPECT_EQ(json["groups"][0]["file_size"], 6 * MiB);
+    json = DuplicateSearch::run({{"folder", "~"}, {"min_size_mb", 1}}, f.store(), f.home, noReport);
+    EXPECT_EQ(json["group_count"], 2);
+    EXPECT_TRUE(exists(f.dataFolder + "/duplicate-hashes.plist"));
+
+    // Without a folder: the report's large files of 100 MiB and up.
+    auto report = std::make_shared<ScanReport>(f.report);
+    report->largeFiles = {{f.home + "/Downloads/movie.mov", 6 * MiB, 1, 1},
+                          {f.home + "/Movies/movie copy.mov", 6 * MiB, 2, 2}};
+    const auto saved = [&]() -> std::shared_ptr<const ScanReport> { return report; };
+    EXPECT_EQ(DuplicateSearch::run(Json::object(), f.store(), f.home, saved)["group_count"], 0);
+    EXPECT_THROW(DuplicateSearch::run({{"folder", 5}}, f.store(), f.home, noReport), Error);
+    EXPECT_THROW(DuplicateSearch::run({{"folder", "~/Library"}}, f.store(), f.home, noReport),
+                 DuplicateSearch::FolderRefused);
+}

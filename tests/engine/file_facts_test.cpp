@@ -1,0 +1,258 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "fixtures/content_files.h"
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "tools/file_facts.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+constexpr int64_t MiB = 1'048'576;
+
+// An independent reference of the sampled hash and the fingerprint, written from their description.
+constexpr const char* kReference = R"(
+import hashlib, struct, sys
+def pieces(path, size, offsets):
+    h = hashlib.sha256(struct.pack('<q', size))
+    with open(path, 'rb') as f:
+        for offset, length in offsets:
+            f.seek(offset)
+            h.update(f.read(length))
+    return h.hexdigest()
+for path, size in zip(sys.argv[1::2], map(int, sys.argv[2::2])):
+    fingerprint = pieces(path, size, [(0, 1048576), (max(size // 2, 524288) - 524288, 1048576),
+                                      (max(size - 1048576, 0), 1048576)])
+    if size <= 8388608:
+        sampled = hashlib.sha256(open(path, 'rb').read()).hexdigest()
+    else:
+        sampled = pieces(path, size, [(0, 1048576), (size - 1048576, 1048576)] +
+                         [(1048576 + (size - 2162688) * i // 47, 65536) for i in range(48)])
+    print(fingerprint, sampled)
+)";
+
+std::string sha256sum(const std::string& path) {
+    auto result = runCommand({"/usr/bin/sha256sum", path});
+    return result.status == 0 ? result.out.substr(0, 64) : "sha256sum failed";
+}
+
+}  // namespace
+
+TEST(FileFacts, HashesAgreeWithSha256sum) {
+    TempDir dir;
+    for (int64_t size : {int64_t{0}, int64_t{1000}, MiB + MiB / 2, 3 * MiB, 8 * MiB, 8 * MiB + 1}) {
+        SCOPED_TRACE(size);
+        const std::string path = dir / ("f" + std::to_string(size));
+        writeFile(path, pseudoRandomBytes(size, static_cast<uint64_t>(size) + 1));
+        CancelToken never;
+        int64_t reported = 0;
+        auto full = FileFacts::sha256(path, never, [&](int64_t n) { reported += n; });
+        ASSERT_TRUE(full);
+        EXPECT_EQ(*full, sha256sum(path));
+        EXPECT_EQ(reported, size);
+        auto sampled = FileFacts::sampledHash(path, size);
+        ASSERT_TRUE(sampled);
+        // Up to 8 MiB the sampled hash covers every byte; one byte more switches to samples.
+        EXPECT_EQ(*sampled == *full, size <= 8 * MiB);
+    }
+    EXPECT_EQ(FileFacts::hex(std::string_view("\x00\xab\xff", 3)), "00abff");
+}
+
+TEST(FileFacts, SampledHashAndFingerprintAgreeWithAnIndependentReference) {
+    auto python = findProgram("python3");
+    if (!python) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    // (bytes on disk, size the caller lists): the last one lists more than the file holds.
+    const std::pair<int64_t, int64_t> cases[] = {
+        {0, 0},
+        {1000, 1000},
+        {MiB + MiB / 2, MiB + MiB / 2},
+        {3 * MiB, 3 * MiB},
+        {8 * MiB + 1, 8 * MiB + 1},
+        {20 * MiB + 12345, 20 * MiB + 12345},
+        {9 * MiB, 12 * MiB},
+    };
+    std::vector<std::string> command = {*python, "-c", kReference};
+    std::string ours;
+    for (const auto& [bytes, size] : cases) {
+        const std::string path = dir / ("f" + std::to_string(bytes));
+        writeFile(path, pseudoRandomBytes(bytes, static_cast<uint64_t>(bytes) * 7 + 3));
+        command.push_back(path);
+        command.push_back(std::to_string(size));
+        ours += FileFacts::fingerprint(path, size).value_or("none") + " " +
+                FileFacts::sampledHash(path, size).value_or("none") + "\n";
+    }
+    auto reference = runCommand(command);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    EXPECT_EQ(ours, reference.out);
+}
+
+TEST(FileFacts, ComparisonAndCancellation) {
+    TempDir dir;
+    const std::string content = pseudoRandomBytes(2 * MiB + 17, 5);
+    std::string lastByte = content;
+    lastByte.back() = static_cast<char>(lastByte.back() ^ 1);
+    writeFile(dir / "a", content);
+    writeFile(dir / "b", content);
+    writeFile(dir / "last", lastByte);
+    writeFile(dir / "shorter", content.substr(0, content.size() - 1));
+    writeFile(dir / "empty1", "");
+    writeFile(dir / "empty2", "");
+    CancelToken never;
+    EXPECT_TRUE(FileFacts::identical(dir / "a", dir / "b", never));
+    EXPECT_FALSE(FileFacts::identical(dir / "a", dir / "last", never));
+    EXPECT_FALSE(FileFacts::identical(dir / "a", dir / "shorter", never));
+    EXPECT_FALSE(FileFacts::identical(dir / "a", dir / "missing", never));
+
+    CancelToken cancelled;
+    cancelled.cancel();
+    EXPECT_FALSE(FileFacts::sha256(dir / "a", cancelled));
+    EXPECT_FALSE(FileFacts::identical(dir / "a", dir / "b", cancelled));
+    EXPECT_TRUE(FileFacts::identical(dir / "empty1", dir / "empty2", cancelled));
+    // The hashes without a token always run to their end.
+    EXPECT_TRUE(FileFacts::sampledHash(dir / "a", 2 * MiB + 17));
+    EXPECT_TRUE(FileFacts::fingerprint(dir / "a", 2 * MiB + 17));
+}
+
+TEST(FileFacts, OneFileIsNeverACopyOfItself) {
+    TempDir dir;
+    writeFile(dir / "real/a", pseudoRandomBytes(100'000, 9));
+    ASSERT_EQ(::link((dir / "real/a").c_str(), (dir / "real/hard").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "real").c_str(), (dir / "linked").c_str()), 0);
+    writeFile(dir / "copy", pseudoRandomBytes(100'000, 9));
+    CancelToken never;
+    for (const char* other : {"real/hard", "linked/a"}) {
+        SCOPED_TRACE(other);
+        EXPECT_TRUE(FileFacts::identical(dir / "real/a", dir / other, never));
+        EXPECT_FALSE(FileFacts::identicalCopies(dir / "real/a", dir / other, never));
+    }
+    EXPECT_TRUE(FileFacts::identicalCopies(dir / "real/a", dir / "copy", never));
+}
+
+TEST(FileFacts, RefusesLinksPipesAndFolders) {
+    TempDir dir;
+    writeFile(dir / "file", pseudoRandomBytes(5000, 1));
+    ASSERT_EQ(::symlink((dir / "file").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    makeDirs(dir / "folder");
+    CancelToken never;
+    for (const char* name : {"link", "pipe", "folder", "missing"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir / name;
+        // A pipe without a writer would block a plain open for ever: the child is killed if it hangs.
+        const int status = runInChild([&] {
+            ::alarm(20);
+            const bool refused = !FileFacts::sha256(path, never) && !FileFacts::sampledHash(path, 5000) &&
+                                 !FileFacts::fingerprint(path, 5000) && !FileFacts::identity(path) &&
+                                 !FileFacts::privateSize(path) &&
+                                 !FileFacts::identical(path, dir / "file", never) &&
+                                 !FileFacts::identical(dir / "file", path, never);
+            return refused ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_FALSE(FileFacts::isDataless(dir / "file"));
+}
+
+TEST(FileFacts, IdentityKeyChangesWithTheFile) {
+    TempDir dir;
+    const std::string path = dir / "f";
+    writeFile(path, "first");
+    timespec times[2] = {{1'700'000'000, 0}, {1'700'000'000, 5}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    auto key = FileFacts::identity(path);
+    ASSERT_TRUE(key);
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    const std::string expected = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) +
+                                 ":5:1700000000.5:" + std::to_string(st.st_ctim.tv_sec) + "." +
+                                 std::to_string(st.st_ctim.tv_nsec);
+    EXPECT_EQ(*key, expected);
+
+    // Status changes are stamped with the kernel's coarse clock: let it tick first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    auto afterChmod = FileFacts::identity(path);
+    EXPECT_NE(afterChmod, key);
+
+    timespec touched[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), touched, 0), 0);
+    EXPECT_NE(FileFacts::identity(path), afterChmod);
+}
+
+TEST(FileFacts, PrivateSize) {
+    TempDir dir;
+    writeSynced(dir / "dense", pseudoRandomBytes(3 * MiB + 5, 2));
+    writeSparseFile(dir / "sparse", 64 * MiB);
+    writeFile(dir / "empty", "");
+    auto dense = FileFacts::privateSize(dir / "dense");
+    ASSERT_TRUE(dense);
+    EXPECT_GE(*dense, 3 * MiB + 5);
+    EXPECT_LT(*dense, 3 * MiB + 5 + MiB);
+    EXPECT_EQ(FileFacts::privateSize(dir / "empty"), 0);
+    auto sparse = FileFacts::privateSize(dir / "sparse");
+    ASSERT_TRUE(sparse);
+    EXPECT_LT(*sparse, MiB);
+
+    // A reflink clone shares every block with its original, where the file system can clone.
+    int from = ::open((dir / "dense").c_str(), O_RDONLY | O_CLOEXEC);
+    int to = ::open((dir / "clone").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const bool cloned = ::ioctl(to, FICLONE, from) == 0;
+    ::close(from);
+    ::close(to);
+    if (!cloned) GTEST_SKIP() << "this file system cannot clone files";
+    EXPECT_EQ(FileFacts::privateSize(dir / "clone"), 0);
+    EXPECT_EQ(FileFacts::privateSize(dir / "dense"), 0);
+}
+
+TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
+    TempDir dir;
+    const int64_t size = 40 * MiB + 3;
+    const std::string content = pseudoRandomBytes(size, 11);
+    writeSynced(dir / "warm", content);
+    writeSynced(dir / "cold", content);
+    writeSynced(dir / "cold2", content);
+    CancelToken never;
+    const auto everyRead = [&](const std::string& path, const std::string& other) {
+        EXPECT_TRUE(FileFacts::sha256(path, never));
+        EXPECT_TRUE(FileFacts::sampledHash(path, size));
+        EXPECT_TRUE(FileFacts::fingerprint(path, size));
+        EXPECT_TRUE(FileFacts::identical(path, other, never));
+    };
+    if (!warmInCache(dir / "warm") || !evictFromCache(dir / "cold") || !evictFromCache(dir / "cold2"))
+        GTEST_SKIP() << "the page cache cannot be observed here";
+
+    everyRead(dir / "warm", dir / "cold");
+    EXPECT_EQ(residency(dir / "warm").resident, residency(dir / "warm").pages);
+    EXPECT_EQ(residency(dir / "cold").resident, 0);
+
+    everyRead(dir / "cold", dir / "cold2");
+    EXPECT_EQ(residency(dir / "cold").resident, 0);
+    EXPECT_EQ(residency(dir / "cold2").resident, 0);
+
+    // Half cached: the cached half stays, the other half is given back.
+    {
+        int fd = ::open((dir / "cold").c_str(), O_RDONLY | O_CLOEXEC);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // exactly the half, no read-ahead
+        std::string half(static_cast<size_t>(size / 2), '\0');
+        ASSERT_EQ(::pread(fd, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
+        ::close(fd);
+    }
+    const int64_t cachedHalf = residency(dir / "cold").resident;
+    ASSERT_GE(cachedHalf, size / 2 / 4096);
+    ASSERT_LT(cachedHalf, size / 4096);
+    everyRead(dir / "cold", dir / "cold2");
+    EXPECT_EQ(residency(dir / "cold").resident, cachedHalf);
+}
