@@ -5,15 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
-#include <vector>
-#include <plist/plist.h>
-
 #include "platform/file_names.h"
-#include "support/property_list_guard.h"
 #include "support/paths.h"
 #include "support/product.h"
+#include "tools/property_list.h"
 
 namespace corvalen::AppUninstaller {
 
@@ -21,8 +16,6 @@ namespace {
 
 // The product's earlier name, whose items are as much Corvalen's own as the current ones.
 constexpr std::string_view kEarlierName = "velomire";
-// Info.plist files are a few KiB; anything far larger is not one, and must not be read whole.
-constexpr off_t kMaxPropertyListBytes = 8 * 1024 * 1024;
 
 bool hasDotComponent(std::string_view path) {
     for (auto component : pathComponents(path))
@@ -30,56 +23,21 @@ bool hasDotComponent(std::string_view path) {
     return false;
 }
 
-std::string ownBundleID() { return platform::asciiLowercased(Product::bundleID); }
+std::string ownBundleID() {
+    return platform::asciiLowercased(Product::bundleID);
+}
 
 bool isAppleOrOwn(const std::string& lowered) {
     std::string own = ownBundleID();
     return lowered.starts_with("com.apple.") || lowered == own || lowered.starts_with(own + ".");
 }
 
-std::optional<std::string> readSmallRegularFile(const std::string& path) {
-    // O_NONBLOCK: a FIFO put in place of the file must not hang the caller.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxPropertyListBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
-}
-
-// Real Info.plist files nest a few levels and hold a few thousand values at most.
-constexpr PropertyListGuard::Limits kInfoPlistLimits{512, 65'536, 65'536};
-
 // The non-empty CFBundleIdentifier of a property-list dictionary file, or nothing.
 std::optional<std::string> bundleIdentifier(const std::string& infoPlist) {
-    auto bytes = readSmallRegularFile(infoPlist);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    if (!PropertyListGuard::isTame(*bytes, kInfoPlistLimits)) return std::nullopt;
-    plist_t root = nullptr;
-    plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
-    if (!root) return std::nullopt;
-    std::optional<std::string> identifier;
-    if (plist_get_node_type(root) == PLIST_DICT) {
-        plist_t item = plist_dict_get_item(root, "CFBundleIdentifier");
-        if (item && plist_get_node_type(item) == PLIST_STRING) {
-            uint64_t length = 0;
-            const char* text = plist_get_string_ptr(item, &length);
-            if (text && length > 0) identifier = std::string(text, static_cast<size_t>(length));
-        }
-    }
-    plist_free(root);
+    auto plist = PropertyList::readDictionary(infoPlist);
+    if (!plist) return std::nullopt;
+    auto identifier = plist->string("CFBundleIdentifier");
+    if (!identifier || identifier->empty()) return std::nullopt;
     return identifier;
 }
 
