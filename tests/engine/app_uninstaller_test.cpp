@@ -158,6 +158,15 @@ TEST(AppUninstaller, BundleRefusalOfCraftedPropertyLists) {
                                      "<key>CFBundleIdentifier</key><string>com.vendor.deep</string>"));
     info("DeepBinary.app", nestedBinaryPlist("com.vendor.deep", 200'000, false));
     info("Bomb.app", nestedBinaryPlist("com.vendor.bomb", 64, true));
+    // Flat but crowded: a few MiB of tiny elements cost libplist seconds and a hundred MiB.
+    std::string crowded = "<array>";
+    for (int i = 0; i < 200'000; ++i) crowded += "<true/>";
+    info("Crowded.app", xmlInfoPlist("<key>a</key>" + crowded +
+                                     "</array><key>CFBundleIdentifier</key><string>com.apple.x</string>"));
+    std::string ample = "<array>";
+    for (int i = 0; i < 20'000; ++i) ample += "<true/>";
+    info("Ample.app", xmlInfoPlist("<key>a</key>" + ample +
+                                   "</array><key>CFBundleIdentifier</key><string>com.apple.x</string>"));
     // Ordinary nesting and a few shared references still read.
     std::string someXML = "<array><dict><key>k</key><array><string>v</string></array></dict><array/></array>";
     info("Nested.app", xmlInfoPlist("<key>a</key>" + someXML +
@@ -167,6 +176,8 @@ TEST(AppUninstaller, BundleRefusalOfCraftedPropertyLists) {
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("DeepXML.app"), home), "Not an app");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("DeepBinary.app"), home), "Not an app");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Bomb.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Crowded.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Ample.app"), home), "Part of macOS");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Nested.app"), home), "Part of macOS");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Shared.app"), home), "Part of macOS");
 }
