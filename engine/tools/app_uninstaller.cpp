@@ -5,9 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/file_names.h"
+#include "platform/standard_order.h"
+#include "scanning/directory_reader.h"
 #include "support/paths.h"
 #include "support/product.h"
+#include "support/saturating.h"
 #include "tools/property_list.h"
 
 namespace corvalen::AppUninstaller {
@@ -46,14 +56,45 @@ bool existsFollowingLinks(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool isDirectoryFollowingLinks(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry names of a folder (symbolic links followed) in the order the file system gives them, without
+// "." and ".."; none when the folder cannot be read.
+std::vector<std::string> entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// The last component of a path, trailing slashes ignored.
+std::string_view fileName(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return lastComponent(path);
+}
+
+// A file name without its extension; a name whose only dot is its first character has none.
+std::string_view withoutExtension(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return name;
+    return name.substr(0, dot);
+}
+
 }  // namespace
 
-bool isAppBundleLocation(std::string_view path, std::string_view home) {
+bool isAppBundleLocation(std::string_view path, std::string_view home, const Roots& roots) {
     if (path.size() < 5 || !path.ends_with(".app")) return false;
     if (path.find("//") != std::string_view::npos) return false;
     if (hasDotComponent(path)) return false;
-    std::string roots[] = {"/Applications", std::string(home) + "/Applications"};
-    for (const auto& root : roots) {
+    for (const auto& root : appFolders(home, roots)) {
         std::string prefix = root + "/";
         if (!path.starts_with(prefix)) continue;
         auto rest = pathComponents(path.substr(prefix.size()));
@@ -64,8 +105,8 @@ bool isAppBundleLocation(std::string_view path, std::string_view home) {
     return false;
 }
 
-std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home) {
-    if (isAppBundleLocation(path, home)) {
+std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home, const Roots& roots) {
+    if (isAppBundleLocation(path, home, roots)) {
         std::string bundle(path);
         auto identifier = bundleIdentifier(bundle + "/Contents/Info.plist");
         if (!identifier) return "Not an app";
@@ -77,8 +118,8 @@ std::optional<std::string> bundleRefusal(std::string_view path, std::string_view
         }
         return std::nullopt;
     }
-    if (path.starts_with("/Applications/") || path.starts_with(std::string(home) + "/Applications/"))
-        return "Not an app";
+    for (const auto& folder : appFolders(home, roots))
+        if (path.starts_with(folder + "/")) return "Not an app";
     return "Only apps in Applications can be removed";
 }
 
@@ -131,6 +172,96 @@ bool mayHoldDocuments(std::string_view path, LeftoverKind kind) {
     }
     ::closedir(dir);
     return found;
+}
+
+// Installed apps
+
+std::vector<std::string> appFolders(std::string_view home, const Roots& roots) {
+    return {roots.applications, std::string(home) + "/Applications"};
+}
+
+std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const Roots& roots) {
+    std::vector<std::string> candidates;
+    for (const auto& folder : appFolders(home, roots)) {
+        for (const auto& name : entryNames(folder)) {
+            if (name.starts_with('.')) continue;
+            std::string path = folder + "/" + name;
+            if (name.ends_with(".app")) {
+                candidates.push_back(std::move(path));
+                continue;
+            }
+            if (name == "Utilities" || !isDirectoryFollowingLinks(path)) continue;
+            for (const auto& inner : entryNames(path))
+                if (inner.ends_with(".app")) candidates.push_back(path + "/" + inner);
+        }
+    }
+    std::vector<InstalledApp> apps;
+    for (const auto& candidate : candidates)
+        if (auto found = app(candidate, home, sizes, roots)) apps.push_back(std::move(*found));
+    platform::StandardOrder order;
+    std::stable_sort(apps.begin(), apps.end(), [&order](const InstalledApp& a, const InstalledApp& b) {
+        return order(a.name, b.name);
+    });
+    return apps;
+}
+
+std::optional<InstalledApp> app(std::string_view path, std::string_view home, bool size, const Roots& roots) {
+    // The system calls below would stop at a NUL and read another path than the one named.
+    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string bundle(path);
+    auto plist = PropertyList::readDictionary(bundle + "/Contents/Info.plist");
+    if (!plist) return std::nullopt;
+    auto identifier = plist->string("CFBundleIdentifier");
+    if (!identifier || identifier->empty()) return std::nullopt;
+
+    InstalledApp result;
+    result.path = bundle;
+    result.name = platform::repairedUtf8(withoutExtension(fileName(bundle)));
+    if (auto display = plist->string("CFBundleDisplayName"); display && !display->empty())
+        result.name = platform::repairedUtf8(*display);
+    result.bundleID = std::move(*identifier);
+    if (auto version = plist->string("CFBundleShortVersionString"))
+        result.version = platform::repairedUtf8(*version);
+    struct stat st {};
+    if (::lstat(bundle.c_str(), &st) == 0)
+        result.lastUsed =
+            static_cast<double>(st.st_atim.tv_sec) + static_cast<double>(st.st_atim.tv_nsec) / 1e9;
+    result.size = size ? treeSize(bundle) : 0;
+    result.fromAppStore = existsFollowingLinks(bundle + "/Contents/_MASReceipt/receipt");
+    result.refusal = bundleRefusal(bundle, home, roots);
+    return result;
+}
+
+int64_t treeSize(const std::string& path, int64_t entryLimit) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    if (!S_ISDIR(st.st_mode)) return multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512);
+
+    const auto device = static_cast<int64_t>(st.st_dev);
+    int64_t total = 0;
+    try {
+        DirectoryReader reader;
+        DirectoryReader::Listing listing;
+        std::vector<std::string> folders{path};
+        int64_t visited = 0;
+        while (!folders.empty()) {
+            std::string folder = std::move(folders.back());
+            folders.pop_back();
+            // Checked before each listing, so the folder in hand is always counted whole.
+            if (visited >= entryLimit) break;
+            if (reader.listInto(listing, folder) != 0) continue;
+            for (const auto& item : listing.items) {
+                ++visited;
+                if (!item.isDirectory)
+                    total = addingSaturated(total, item.allocatedSize);
+                else if (item.device == device)
+                    folders.push_back(joinPath(folder, listing.rawName(item)));
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        // A tree too large to walk in memory measures what was counted.
+    }
+    return total;
 }
 
 }  // namespace corvalen::AppUninstaller

@@ -1,17 +1,27 @@
-// The app uninstaller's location rules: which paths may be removed as an application or as an app's own
-// item in the user's Library. The trash guard and Undo repeat them on every such path; the apps inventory
-// uses them while it lists. Paths are compared as texts: absolute, with the home folder spelled out (no
-// "~" expansion), never resolved through links. Nothing here throws; any thread.
+// The app uninstaller: the installed application bundles and the location rules that decide what may be
+// removed as an application or as an app's own item. The trash guard and Undo repeat the location rules on
+// every such path. Paths are compared as texts: absolute, with the home folder spelled out (no "~"
+// expansion), never resolved through links. Nothing here throws or keeps state; every function reads the
+// disk afresh and may run on any thread (the application calls the listing ones off the GUI thread).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/app_leftover.h"
+#include "tools/installed_app.h"
 
 namespace corvalen::AppUninstaller {
+
+// The folders outside the home folder that hold applications. One value so that tests can put them in a
+// temporary folder; every caller in the product uses the defaults.
+struct Roots {
+    std::string applications = "/Applications";
+};
 
 // A leftover location: a folder relative to the user's Library folder and the kind of its items.
 struct LeftoverRoot {
@@ -36,12 +46,13 @@ inline constexpr std::array<LeftoverRoot, 11> leftoverRoots = {{
 
 // True when `path` names an app bundle (".app") directly in "/Applications" or home + "/Applications", or
 // in one plain subfolder of either. Looks at the text only.
-bool isAppBundleLocation(std::string_view path, std::string_view home);
+bool isAppBundleLocation(std::string_view path, std::string_view home, const Roots& roots = {});
 
 // Why `path` may not be removed as an application, or nothing when it may. Reads the bundle's
 // Contents/Info.plist (through libplist) and looks for an App Store receipt; an unreadable property list
 // is "Not an app".
-std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home);
+std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home,
+                                         const Roots& roots = {});
 
 // True when `path` is an item directly inside one of the leftover locations of home's Library that may
 // belong to an app other than the system's own and Corvalen. Looks at the text only.
@@ -51,5 +62,29 @@ bool isLeftoverLocation(std::string_view path, std::string_view home);
 // Data/Documents holds a name that does not begin with "." (an unreadable folder counts as empty); never
 // otherwise.
 bool mayHoldDocuments(std::string_view path, LeftoverKind kind);
+
+// Installed apps
+
+// The folders that hold apps, in order: "/Applications", then home + "/Applications".
+std::vector<std::string> appFolders(std::string_view home, const Roots& roots = {});
+
+// The app bundles of appFolders: each folder's "*.app" entries (hidden names skipped) and those one level
+// inside its other subfolders ("Utilities" excepted), read with app(at:), sorted by name in the Finder's
+// order (case-insensitive, digit runs by value; stable, so equal names keep /Applications first). With
+// `sizes`, each is measured with treeSize. Unreadable folders contribute nothing.
+std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const Roots& roots = {});
+
+// The app at `path` from its Contents/Info.plist, or nothing when that is no readable dictionary with a
+// non-empty CFBundleIdentifier.
+std::optional<InstalledApp> app(std::string_view path, std::string_view home, bool size,
+                                const Roots& roots = {});
+
+// treeSize lists no further folder once this many entries have been visited.
+inline constexpr int64_t kTreeSizeEntryLimit = 1'000'000;
+
+// Allocated bytes of the item at `path` and everything below it, links never followed and folders on
+// another device never entered; hard links count once per link met. 0 when the item cannot be examined;
+// unreadable folders inside add nothing. Stops listing at `entryLimit` visited entries.
+int64_t treeSize(const std::string& path, int64_t entryLimit = kTreeSizeEntryLimit);
 
 }  // namespace corvalen::AppUninstaller
