@@ -14,6 +14,7 @@
 
 #include "platform/file_names.h"
 #include "platform/standard_order.h"
+#include "platform/utf8.h"
 #include "scanning/directory_reader.h"
 #include "support/paths.h"
 #include "support/product.h"
@@ -86,6 +87,62 @@ std::string_view withoutExtension(std::string_view name) {
     size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) return name;
     return name.substr(0, dot);
+}
+
+// Names too common to say which app an item belongs to.
+constexpr std::array<std::string_view, 28> kStopWords = {
+    "google", "microsoft", "apple",   "adobe",    "code",     "electron", "python",
+    "java",   "helper",    "data",    "cache",    "caches",   "logs",     "app",
+    "apps",   "update",    "updater", "crashpad", "sentry",   "cloud",    "sync",
+    "backup", "chrome",    "mozilla", "default",  "settings", "plugins",  "extensions"};
+
+bool isStopWord(std::string_view name) {
+    return std::find(kStopWords.begin(), kStopWords.end(), name) != kStopWords.end();
+}
+
+// Whether a leftover named `n` (lower case) in a location of `kind` carries the identifier `id` the way
+// that location names an app's items.
+bool carriesIdentifier(const std::string& n, const std::string& id, LeftoverKind kind) {
+    switch (kind) {
+        case LeftoverKind::support:
+        case LeftoverKind::caches:
+        case LeftoverKind::logs:
+        case LeftoverKind::containers:
+            return n == id || n.starts_with(id + ".");
+        case LeftoverKind::preferences:
+            return n == id + ".plist" || n.starts_with(id + ".");
+        case LeftoverKind::groupContainers:
+            return n == "group." + id || n.ends_with("." + id);
+        case LeftoverKind::savedState:
+            return n == id + ".savedstate";
+        case LeftoverKind::webData:
+            return n == id || n == id + ".binarycookies";
+        case LeftoverKind::launchAgents:
+            return n.starts_with(id);
+    }
+    return false;
+}
+
+// Whether another installed app, whose identifier extends the uninstalled app's, could claim the item by
+// its own identifier.
+bool claimedByLongerID(const std::string& n, LeftoverKind kind, const std::vector<std::string>& longerIDs) {
+    for (const auto& other : longerIDs) {
+        if (n == other || n.starts_with(other + ".")) return true;
+        switch (kind) {
+            case LeftoverKind::preferences:
+                if (n == other + ".plist") return true;
+                break;
+            case LeftoverKind::groupContainers:
+                if (n.ends_with("." + other) || n == "group." + other) return true;
+                break;
+            case LeftoverKind::launchAgents:
+                if (n.starts_with(other)) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -262,6 +319,94 @@ int64_t treeSize(const std::string& path, int64_t entryLimit) {
         // A tree too large to walk in memory measures what was counted.
     }
     return total;
+}
+
+// Leftovers of one app
+
+std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view home,
+                                   const std::vector<InstalledApp>& others) {
+    const std::string id = platform::asciiLowercased(app.bundleID);
+    // Without an identifier every launch agent would match; such a record is not an app.
+    if (id.empty()) return {};
+    if (isAppleOrOwn(id)) return appleAppStoreLeftovers(app.bundleID, home);
+
+    const auto names = appNames(app, others);
+    // An installed com.vendor.tool.pro owns com.vendor.tool.pro.* even though it begins with com.vendor.tool.
+    std::vector<std::string> longerIDs;
+    for (const auto& other : others) {
+        if (other.path == app.path) continue;
+        std::string otherID = platform::asciiLowercased(other.bundleID);
+        if (otherID.size() > id.size() && otherID.starts_with(id)) longerIDs.push_back(std::move(otherID));
+    }
+
+    std::vector<AppLeftover> found;
+    const std::string library = std::string(home) + "/Library/";
+    for (const auto& row : leftoverRoots) {
+        const std::string folder = library + std::string(row.folder);
+        const bool byNameAllowed = row.kind == LeftoverKind::support || row.kind == LeftoverKind::caches ||
+                                   row.kind == LeftoverKind::logs;
+        for (const auto& name : entryNames(folder)) {
+            std::string path = folder + "/" + name;
+            if (!isLeftoverLocation(path, home)) continue;
+            const std::string n = platform::asciiLowercased(name);
+            const bool byID = carriesIdentifier(n, id, row.kind);
+            const bool byName = !byID && byNameAllowed && names.contains(n);
+            if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
+            if (claimedByLongerID(n, row.kind, longerIDs)) continue;
+            // Read only when the name says nothing.
+            if (!byID && !byName && !launchAgentRuns(path, app.path)) continue;
+            int64_t size = treeSize(path);
+            bool documents = mayHoldDocuments(path, row.kind);
+            found.push_back(AppLeftover{std::move(path), row.kind, size, byName, documents});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
+    return found;
+}
+
+std::vector<AppLeftover> appleAppStoreLeftovers(std::string_view bundleID, std::string_view home) {
+    const std::string library = std::string(home) + "/Library/";
+    const std::string b(bundleID);
+    const std::pair<std::string, LeftoverKind> candidates[] = {
+        {library + "Containers/" + b, LeftoverKind::containers},
+        {library + "Caches/" + b, LeftoverKind::caches},
+        {library + "Saved Application State/" + b + ".savedState", LeftoverKind::savedState},
+    };
+    std::vector<AppLeftover> found;
+    for (const auto& [path, kind] : candidates) {
+        if (!existsFollowingLinks(path)) continue;
+        found.push_back(AppLeftover{path, kind, treeSize(path), false, kind == LeftoverKind::containers});
+    }
+    return found;
+}
+
+std::set<std::string> appNames(const InstalledApp& app, const std::vector<InstalledApp>& others) {
+    std::set<std::string> taken;
+    for (const auto& other : others) {
+        if (other.path == app.path) continue;
+        taken.insert(platform::asciiLowercased(other.name));
+        taken.insert(platform::asciiLowercased(withoutExtension(fileName(other.path))));
+    }
+    std::set<std::string> names;
+    for (std::string candidate : {platform::asciiLowercased(app.name),
+                                  platform::asciiLowercased(withoutExtension(fileName(app.path)))}) {
+        if (platform::scalarCount(candidate) >= 4 && !isStopWord(candidate) && !taken.contains(candidate))
+            names.insert(std::move(candidate));
+    }
+    return names;
+}
+
+bool launchAgentRuns(const std::string& plistPath, std::string_view inside) {
+    auto plist = PropertyList::readDictionary(plistPath);
+    if (!plist) return false;
+    std::string program;
+    if (auto given = plist->string("Program")) {
+        program = std::move(*given);
+    } else if (auto arguments = plist->strings("ProgramArguments"); arguments && !arguments->empty()) {
+        program = std::move(arguments->front());
+    }
+    return program.starts_with(std::string(inside) + "/");
 }
 
 }  // namespace corvalen::AppUninstaller

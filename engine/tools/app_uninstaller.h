@@ -1,13 +1,15 @@
-// The app uninstaller: the installed application bundles and the location rules that decide what may be
-// removed as an application or as an app's own item. The trash guard and Undo repeat the location rules on
-// every such path. Paths are compared as texts: absolute, with the home folder spelled out (no "~"
-// expansion), never resolved through links. Nothing here throws or keeps state; every function reads the
-// disk afresh and may run on any thread (the application calls the listing ones off the GUI thread).
+// The app uninstaller: the installed application bundles, each one's leftovers in the user's Library, and
+// the location rules that decide what may be removed as an application or as an app's own item. The trash
+// guard and Undo repeat the location rules on every such path. Paths are compared as texts: absolute, with
+// the home folder spelled out (no "~" expansion), never resolved through links. Nothing here throws or
+// keeps state; every function reads the disk afresh and may run on any thread (the application calls the
+// listing ones off the GUI thread).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,5 +88,27 @@ inline constexpr int64_t kTreeSizeEntryLimit = 1'000'000;
 // another device never entered; hard links count once per link met. 0 when the item cannot be examined;
 // unreadable folders inside add nothing. Stops listing at `entryLimit` visited entries.
 int64_t treeSize(const std::string& path, int64_t entryLimit = kTreeSizeEntryLimit);
+
+// Leftovers of one app
+
+// The items of `app` directly inside the leftover locations of home's Library, largest first: matched by
+// its bundle identifier, by its name in Application Support, Caches and Logs (when no other app in `others`
+// could claim that name), and launch agents that run a program inside its bundle. An item that another app
+// in `others`, with a longer identifier that begins with this app's, could claim by its own identifier is
+// never included. Apps of Apple and Corvalen get only appleAppStoreLeftovers.
+std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view home,
+                                   const std::vector<InstalledApp>& others);
+
+// The container, cache folder and saved state of an Apple (or Corvalen) app that exist, in that order;
+// the container is always flagged as possibly holding documents.
+std::vector<AppLeftover> appleAppStoreLeftovers(std::string_view bundleID, std::string_view home);
+
+// The lower-case names `app` may be matched by: its name and its bundle's file name, each when it has at
+// least 4 characters, is no stop word and is no name or bundle file name of another app in `others`.
+std::set<std::string> appNames(const InstalledApp& app, const std::vector<InstalledApp>& others);
+
+// Whether the launch agent at `plistPath` starts a program inside the bundle `inside` (its Program, else
+// the first of its ProgramArguments). An unreadable property list runs nothing.
+bool launchAgentRuns(const std::string& plistPath, std::string_view inside);
 
 }  // namespace corvalen::AppUninstaller
