@@ -7,10 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <unicode/regex.h>
+#include <unicode/stringpiece.h>
+#include <unicode/unistr.h>
 
 #include "platform/file_names.h"
 #include "platform/standard_order.h"
@@ -144,6 +150,42 @@ bool claimedByLongerID(const std::string& n, LeftoverKind kind, const std::vecto
     }
     return false;
 }
+
+// Libraries that many apps bundle and that keep items named by their own identifiers, which name no app:
+// a crash reporter, the fabric kit, a software-update framework for Mac apps and another crash reporter.
+constexpr std::array<std::string_view, 4> kFrameworkPrefixes = {"com.crashlytics", "io.fabric",
+                                                                "org.sparkle-project", "com.plausiblelabs"};
+
+constexpr std::string_view kBundleIDPattern = "^[A-Za-z0-9-]+(\\.[A-Za-z0-9_-]+){2,}$";
+
+// Compiled once; a pattern is safe to share between threads (each match makes its own matcher).
+const icu::RegexPattern* bundleIDPattern() {
+    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UParseError where;
+        std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
+            icu::UnicodeString::fromUTF8(
+                icu::StringPiece(kBundleIDPattern.data(), static_cast<int32_t>(kBundleIDPattern.size()))),
+            where, status));
+        return U_SUCCESS(status) ? std::move(compiled) : nullptr;
+    }();
+    return pattern.get();
+}
+
+std::vector<std::string_view> dotParts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t dot = text.find('.', start);
+        if (dot == std::string_view::npos) dot = text.size();
+        if (dot > start) parts.push_back(text.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return parts;
+}
+
+constexpr int kChangeEntriesLooked = 500;
+constexpr double kSecondsPerDay = 86'400;
 
 }  // namespace
 
@@ -407,6 +449,135 @@ bool launchAgentRuns(const std::string& plistPath, std::string_view inside) {
         program = std::move(arguments->front());
     }
     return program.starts_with(std::string(inside) + "/");
+}
+
+// Leftovers of removed apps
+
+bool launchServicesKnows(const std::string&) {
+    return false;
+}
+
+bool looksLikeBundleID(std::string_view name) {
+    const icu::RegexPattern* pattern = bundleIDPattern();
+    if (!pattern || name.size() > INT32_MAX) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
+    if (U_FAILURE(status) || !matcher) return false;
+    bool matched = matcher->find(status);
+    if (U_FAILURE(status) || !matched) return false;
+    const std::string lowered = platform::asciiLowercased(name);
+    for (std::string_view prefix : kFrameworkPrefixes)
+        if (lowered.starts_with(prefix)) return false;
+    return true;
+}
+
+std::string vendor(std::string_view bundleID) {
+    const std::string lowered = platform::asciiLowercased(bundleID);
+    auto parts = dotParts(lowered);
+    if (parts.empty()) return {};
+    if (parts.size() == 1) return std::string(parts[0]);
+    return std::string(parts[0]) + "." + std::string(parts[1]);
+}
+
+double latestChange(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return kDistantPast;
+    int64_t latest = st.st_mtim.tv_sec;
+    if (S_ISDIR(st.st_mode)) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (!dir && fd >= 0) ::close(fd);
+        int looked = 0;
+        while (dir && looked < kChangeEntriesLooked) {
+            dirent* entry = ::readdir(dir);
+            if (!entry) break;
+            std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            ++looked;
+            struct stat inner {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &inner, AT_SYMLINK_NOFOLLOW) == 0)
+                latest = std::max<int64_t>(latest, inner.st_mtim.tv_sec);
+        }
+        if (dir) ::closedir(dir);
+    }
+    return static_cast<double>(latest);
+}
+
+std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<InstalledApp>& installed,
+                                 int quietDays, double now, const AppExists& appExists) {
+    std::vector<std::string> installedIDs;
+    std::set<std::string> installedVendors;
+    for (const auto& app : installed) {
+        installedIDs.push_back(platform::asciiLowercased(app.bundleID));
+        installedVendors.insert(vendor(installedIDs.back()));
+    }
+    const double quietPeriod = static_cast<double>(quietDays) * kSecondsPerDay;
+
+    struct Group {
+        std::string key;
+        std::vector<AppLeftover> items;
+        double date = kDistantPast;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<std::string, size_t> groupIndex;
+
+    const std::string library = std::string(home) + "/Library/";
+    for (const auto& row : leftoverRoots) {
+        // Shared containers are named by team, not by app; they are never guessed at.
+        if (row.kind == LeftoverKind::groupContainers) continue;
+        const bool byHost = row.folder == "Preferences/ByHost";
+        const std::string folder = library + std::string(row.folder);
+        for (const auto& name : entryNames(folder)) {
+            std::string path = folder + "/" + name;
+            if (!isLeftoverLocation(path, home)) continue;
+
+            std::string_view id = name;
+            for (std::string_view suffix : {".plist", ".savedState", ".binarycookies"})
+                if (id.ends_with(suffix)) id.remove_suffix(suffix.size());
+            // ByHost names end in the host's identifier.
+            if (byHost)
+                if (size_t dot = id.rfind('.'); dot != std::string_view::npos) id = id.substr(0, dot);
+            if (!looksLikeBundleID(id)) continue;
+
+            const std::string lid = platform::asciiLowercased(id);
+            bool owned = std::any_of(installedIDs.begin(), installedIDs.end(), [&lid](const std::string& i) {
+                return lid == i || lid.starts_with(i + ".") || i.starts_with(lid + ".");
+            });
+            if (owned || installedVendors.contains(vendor(lid))) continue;
+
+            std::string key = lid;
+            for (size_t dot = lid.find('.'); dot != std::string::npos; dot = lid.find('.', dot + 1)) {
+                if (groupIndex.contains(lid.substr(0, dot))) {
+                    key = lid.substr(0, dot);
+                    break;
+                }
+            }
+
+            const double changed = latestChange(path);
+            if (!(now - changed > quietPeriod)) continue;
+
+            auto [at, made] = groupIndex.try_emplace(key, groups.size());
+            if (made) groups.push_back(Group{key, {}, kDistantPast});
+            Group& group = groups[at->second];
+            int64_t size = treeSize(path);
+            bool documents = mayHoldDocuments(path, row.kind);
+            group.items.push_back(AppLeftover{std::move(path), row.kind, size, false, documents});
+            group.date = std::max(group.date, changed);
+        }
+    }
+
+    std::vector<OrphanGroup> result;
+    for (auto& group : groups) {
+        if (appExists && appExists(group.key)) continue;
+        std::stable_sort(group.items.begin(), group.items.end(),
+                         [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
+        result.push_back(OrphanGroup{std::move(group.key), std::move(group.items), group.date});
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const OrphanGroup& a, const OrphanGroup& b) { return a.size() > b.size(); });
+    return result;
 }
 
 }  // namespace corvalen::AppUninstaller

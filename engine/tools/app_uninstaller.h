@@ -1,13 +1,14 @@
-// The app uninstaller: the installed application bundles, each one's leftovers in the user's Library, and
-// the location rules that decide what may be removed as an application or as an app's own item. The trash
-// guard and Undo repeat the location rules on every such path. Paths are compared as texts: absolute, with
-// the home folder spelled out (no "~" expansion), never resolved through links. Nothing here throws or
-// keeps state; every function reads the disk afresh and may run on any thread (the application calls the
-// listing ones off the GUI thread).
+// The app uninstaller: the installed application bundles, each one's leftovers in the user's Library, the
+// leftovers of apps that are gone, and the location rules that decide what may be removed as an application
+// or as an app's own item. The trash guard and Undo repeat the location rules on every such path. Paths are
+// compared as texts: absolute, with the home folder spelled out (no "~" expansion), never resolved through
+// links. Nothing here throws or keeps state; every function reads the disk afresh and may run on any thread
+// (the application calls the listing ones off the GUI thread).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "tools/app_leftover.h"
 #include "tools/installed_app.h"
+#include "tools/orphan_group.h"
 
 namespace corvalen::AppUninstaller {
 
@@ -110,5 +112,34 @@ std::set<std::string> appNames(const InstalledApp& app, const std::vector<Instal
 // Whether the launch agent at `plistPath` starts a program inside the bundle `inside` (its Program, else
 // the first of its ProgramArguments). An unreadable property list runs nothing.
 bool launchAgentRuns(const std::string& plistPath, std::string_view inside);
+
+// Leftovers of removed apps
+
+// Whether the system still knows an application by this lower-case bundle identifier.
+using AppExists = std::function<bool(const std::string& bundleID)>;
+
+// The system's application registry. Linux has none that knows bundle identifiers: always false.
+bool launchServicesKnows(const std::string& bundleID);
+
+// The leftovers of apps no longer installed, grouped by the bundle identifier their names carry, largest
+// group first. Only names shaped like bundle identifiers count, nothing an installed app or another app of
+// its vendor could own, no shared container, nothing changed in the last `quietDays` days before `now`
+// (seconds since 1970), and no group whose identifier `appExists` knows (asked once per group).
+std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<InstalledApp>& installed,
+                                 int quietDays, double now, const AppExists& appExists = launchServicesKnows);
+
+// Whether `name` is shaped like a bundle identifier (three or more dot-separated parts of ASCII letters,
+// digits and hyphens, underscores after the first) and is none of the frameworks' own.
+bool looksLikeBundleID(std::string_view name);
+
+// The first two dot-separated parts of a bundle identifier, in lower case.
+std::string vendor(std::string_view bundleID);
+
+// A date before any file (year 1, in seconds since 1970): the change time of an item that cannot be examined.
+inline constexpr double kDistantPast = -62135769600.0;
+
+// The latest modification time, in whole seconds, of the item at `path` and (for a folder) of its first
+// 500 entries; kDistantPast when the item cannot be examined.
+double latestChange(const std::string& path);
 
 }  // namespace corvalen::AppUninstaller
