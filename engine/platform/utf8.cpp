@@ -92,4 +92,11 @@ std::string repairedUtf8(std::string_view bytes) {
     return out;
 }
 
+size_t scalarCount(std::string_view bytes) noexcept {
+    size_t count = 0;
+    for (unsigned char byte : bytes)
+        if ((byte & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 }  // namespace corvalen::platform

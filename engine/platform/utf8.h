@@ -17,4 +17,7 @@ std::string repairedUtf8(std::string_view bytes);
 // Appends repairedUtf8(bytes) to `out` without a temporary.
 void appendRepairedUtf8(std::string& out, std::string_view bytes);
 
+// The number of Unicode scalars of UTF-8 text, counting the bytes that do not continue a sequence.
+size_t scalarCount(std::string_view bytes) noexcept;
+
 }  // namespace corvalen::platform

@@ -4,12 +4,20 @@
 
 namespace corvalen::PropertyListGuard {
 
-bool xmlNestingIsTame(std::string_view text, size_t maxDepth) {
+bool xmlIsTame(std::string_view text, const Limits& limits) {
+    // Every value is an element, and so is every dictionary key.
+    const uint64_t maxElements =
+        limits.expandedNodes > UINT64_MAX / 2 ? UINT64_MAX : 2 * limits.expandedNodes;
     size_t depth = 0;
+    uint64_t elements = 0;
     for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
         std::string_view tag = text.substr(at + 1);
         bool closing = tag.starts_with('/');
-        if (closing) tag.remove_prefix(1);
+        if (closing) {
+            tag.remove_prefix(1);
+        } else if (!tag.starts_with('?') && !tag.starts_with('!') && ++elements > maxElements) {
+            return false;
+        }
         size_t length = tag.starts_with("array") ? 5 : tag.starts_with("dict") ? 4 : 0;
         if (length == 0) continue;
         if (tag.size() > length && std::string_view(" \t\r\n/>").find(tag[length]) == std::string_view::npos)
@@ -18,7 +26,7 @@ bool xmlNestingIsTame(std::string_view text, size_t maxDepth) {
         bool empty = end != std::string_view::npos && end > 0 && tag[end - 1] == '/';
         if (closing) {
             if (depth > 0) --depth;
-        } else if (!empty && ++depth > maxDepth) {
+        } else if (!empty && ++depth > limits.depth) {
             return false;
         }
     }
@@ -119,7 +127,7 @@ bool binaryIsTame(std::string_view text, const Limits& limits) {
 }
 
 bool isTame(std::string_view bytes, const Limits& limits) {
-    return bytes.starts_with("bplist") ? binaryIsTame(bytes, limits) : xmlNestingIsTame(bytes, limits.depth);
+    return bytes.starts_with("bplist") ? binaryIsTame(bytes, limits) : xmlIsTame(bytes, limits);
 }
 
 }  // namespace corvalen::PropertyListGuard

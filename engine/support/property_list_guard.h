@@ -13,18 +13,21 @@ namespace corvalen::PropertyListGuard {
 struct Limits {
     size_t depth;            // arrays and dictionaries nested at most this deep
     uint64_t objects;        // objects a binary list may hold
-    uint64_t expandedNodes;  // values a binary list may become once every reference is copied out
+    uint64_t expandedNodes;  // values a binary list may become once every reference is copied out; an XML
+                             // list may hold twice as many elements
 };
 
-// Whether the arrays and dictionaries of an XML property list nest at most `maxDepth` deep. Over-counts
-// rather than under-counts (tags inside comments count too).
-bool xmlNestingIsTame(std::string_view text, size_t maxDepth);
+// Whether the arrays and dictionaries of an XML property list nest at most `limits.depth` deep and it holds
+// at most twice `limits.expandedNodes` elements (a value and a key for each): a flat list of a few MiB of
+// tiny elements costs libplist seconds and over a hundred MiB. Over-counts rather than under-counts (tags
+// inside comments count too).
+bool xmlIsTame(std::string_view text, const Limits& limits);
 
 // Whether a binary property list is acyclic and within the limits; anything malformed counts as not tame
 // (libplist would refuse it too).
 bool binaryIsTame(std::string_view bytes, const Limits& limits);
 
-// binaryIsTame for bytes that start with "bplist", else xmlNestingIsTame with the depth limit.
+// binaryIsTame for bytes that start with "bplist", else xmlIsTame.
 bool isTame(std::string_view bytes, const Limits& limits);
 
 }  // namespace corvalen::PropertyListGuard

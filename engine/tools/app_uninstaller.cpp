@@ -5,15 +5,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
-#include <plist/plist.h>
+
+#include <unicode/regex.h>
+#include <unicode/stringpiece.h>
+#include <unicode/unistr.h>
 
 #include "platform/file_names.h"
-#include "support/property_list_guard.h"
+#include "platform/standard_order.h"
+#include "platform/utf8.h"
+#include "scanning/directory_reader.h"
 #include "support/paths.h"
 #include "support/product.h"
+#include "support/saturating.h"
+#include "tools/property_list.h"
 
 namespace corvalen::AppUninstaller {
 
@@ -21,8 +33,6 @@ namespace {
 
 // The product's earlier name, whose items are as much Corvalen's own as the current ones.
 constexpr std::string_view kEarlierName = "velomire";
-// Info.plist files are a few KiB; anything far larger is not one, and must not be read whole.
-constexpr off_t kMaxPropertyListBytes = 8 * 1024 * 1024;
 
 bool hasDotComponent(std::string_view path) {
     for (auto component : pathComponents(path))
@@ -30,56 +40,21 @@ bool hasDotComponent(std::string_view path) {
     return false;
 }
 
-std::string ownBundleID() { return platform::asciiLowercased(Product::bundleID); }
+std::string ownBundleID() {
+    return platform::asciiLowercased(Product::bundleID);
+}
 
 bool isAppleOrOwn(const std::string& lowered) {
     std::string own = ownBundleID();
     return lowered.starts_with("com.apple.") || lowered == own || lowered.starts_with(own + ".");
 }
 
-std::optional<std::string> readSmallRegularFile(const std::string& path) {
-    // O_NONBLOCK: a FIFO put in place of the file must not hang the caller.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxPropertyListBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
-}
-
-// Real Info.plist files nest a few levels and hold a few thousand values at most.
-constexpr PropertyListGuard::Limits kInfoPlistLimits{512, 65'536, 65'536};
-
 // The non-empty CFBundleIdentifier of a property-list dictionary file, or nothing.
 std::optional<std::string> bundleIdentifier(const std::string& infoPlist) {
-    auto bytes = readSmallRegularFile(infoPlist);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    if (!PropertyListGuard::isTame(*bytes, kInfoPlistLimits)) return std::nullopt;
-    plist_t root = nullptr;
-    plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
-    if (!root) return std::nullopt;
-    std::optional<std::string> identifier;
-    if (plist_get_node_type(root) == PLIST_DICT) {
-        plist_t item = plist_dict_get_item(root, "CFBundleIdentifier");
-        if (item && plist_get_node_type(item) == PLIST_STRING) {
-            uint64_t length = 0;
-            const char* text = plist_get_string_ptr(item, &length);
-            if (text && length > 0) identifier = std::string(text, static_cast<size_t>(length));
-        }
-    }
-    plist_free(root);
+    auto plist = PropertyList::readDictionary(infoPlist);
+    if (!plist) return std::nullopt;
+    auto identifier = plist->string("CFBundleIdentifier");
+    if (!identifier || identifier->empty()) return std::nullopt;
     return identifier;
 }
 
@@ -88,14 +63,137 @@ bool existsFollowingLinks(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool isDirectoryFollowingLinks(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry names of a folder (symbolic links followed) in the order the file system gives them, without
+// "." and ".."; none when the folder cannot be read.
+std::vector<std::string> entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// The last component of a path, trailing slashes ignored.
+std::string_view fileName(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return lastComponent(path);
+}
+
+// A file name without its extension; a name whose only dot is its first character has none.
+std::string_view withoutExtension(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return name;
+    return name.substr(0, dot);
+}
+
+// Names too common to say which app an item belongs to.
+constexpr std::array<std::string_view, 28> kStopWords = {
+    "google", "microsoft", "apple",   "adobe",    "code",     "electron", "python",
+    "java",   "helper",    "data",    "cache",    "caches",   "logs",     "app",
+    "apps",   "update",    "updater", "crashpad", "sentry",   "cloud",    "sync",
+    "backup", "chrome",    "mozilla", "default",  "settings", "plugins",  "extensions"};
+
+bool isStopWord(std::string_view name) {
+    return std::find(kStopWords.begin(), kStopWords.end(), name) != kStopWords.end();
+}
+
+// Whether a leftover named `n` (lower case) in a location of `kind` carries the identifier `id` the way
+// that location names an app's items.
+bool carriesIdentifier(const std::string& n, const std::string& id, LeftoverKind kind) {
+    switch (kind) {
+        case LeftoverKind::support:
+        case LeftoverKind::caches:
+        case LeftoverKind::logs:
+        case LeftoverKind::containers:
+            return n == id || n.starts_with(id + ".");
+        case LeftoverKind::preferences:
+            return n == id + ".plist" || n.starts_with(id + ".");
+        case LeftoverKind::groupContainers:
+            return n == "group." + id || n.ends_with("." + id);
+        case LeftoverKind::savedState:
+            return n == id + ".savedstate";
+        case LeftoverKind::webData:
+            return n == id || n == id + ".binarycookies";
+        case LeftoverKind::launchAgents:
+            return n.starts_with(id);
+    }
+    return false;
+}
+
+// Whether another installed app, whose identifier extends the uninstalled app's, could claim the item by
+// its own identifier.
+bool claimedByLongerID(const std::string& n, LeftoverKind kind, const std::vector<std::string>& longerIDs) {
+    for (const auto& other : longerIDs) {
+        if (n == other || n.starts_with(other + ".")) return true;
+        switch (kind) {
+            case LeftoverKind::preferences:
+                if (n == other + ".plist") return true;
+                break;
+            case LeftoverKind::groupContainers:
+                if (n.ends_with("." + other) || n == "group." + other) return true;
+                break;
+            case LeftoverKind::launchAgents:
+                if (n.starts_with(other)) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+// Libraries that many apps bundle and that keep items named by their own identifiers, which name no app:
+// a crash reporter, the fabric kit, a software-update framework for Mac apps and another crash reporter.
+constexpr std::array<std::string_view, 4> kFrameworkPrefixes = {"com.crashlytics", "io.fabric",
+                                                                "org.sparkle-project", "com.plausiblelabs"};
+
+constexpr std::string_view kBundleIDPattern = "^[A-Za-z0-9-]+(\\.[A-Za-z0-9_-]+){2,}$";
+
+// Compiled once; a pattern is safe to share between threads (each match makes its own matcher).
+const icu::RegexPattern* bundleIDPattern() {
+    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UParseError where;
+        std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
+            icu::UnicodeString::fromUTF8(
+                icu::StringPiece(kBundleIDPattern.data(), static_cast<int32_t>(kBundleIDPattern.size()))),
+            where, status));
+        return U_SUCCESS(status) ? std::move(compiled) : nullptr;
+    }();
+    return pattern.get();
+}
+
+std::vector<std::string_view> dotParts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t dot = text.find('.', start);
+        if (dot == std::string_view::npos) dot = text.size();
+        if (dot > start) parts.push_back(text.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return parts;
+}
+
+constexpr int kChangeEntriesLooked = 500;
+constexpr double kSecondsPerDay = 86'400;
+
 }  // namespace
 
-bool isAppBundleLocation(std::string_view path, std::string_view home) {
+bool isAppBundleLocation(std::string_view path, std::string_view home, const Roots& roots) {
     if (path.size() < 5 || !path.ends_with(".app")) return false;
     if (path.find("//") != std::string_view::npos) return false;
     if (hasDotComponent(path)) return false;
-    std::string roots[] = {"/Applications", std::string(home) + "/Applications"};
-    for (const auto& root : roots) {
+    for (const auto& root : appFolders(home, roots)) {
         std::string prefix = root + "/";
         if (!path.starts_with(prefix)) continue;
         auto rest = pathComponents(path.substr(prefix.size()));
@@ -106,8 +204,8 @@ bool isAppBundleLocation(std::string_view path, std::string_view home) {
     return false;
 }
 
-std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home) {
-    if (isAppBundleLocation(path, home)) {
+std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home, const Roots& roots) {
+    if (isAppBundleLocation(path, home, roots)) {
         std::string bundle(path);
         auto identifier = bundleIdentifier(bundle + "/Contents/Info.plist");
         if (!identifier) return "Not an app";
@@ -119,8 +217,8 @@ std::optional<std::string> bundleRefusal(std::string_view path, std::string_view
         }
         return std::nullopt;
     }
-    if (path.starts_with("/Applications/") || path.starts_with(std::string(home) + "/Applications/"))
-        return "Not an app";
+    for (const auto& folder : appFolders(home, roots))
+        if (path.starts_with(folder + "/")) return "Not an app";
     return "Only apps in Applications can be removed";
 }
 
@@ -173,6 +271,313 @@ bool mayHoldDocuments(std::string_view path, LeftoverKind kind) {
     }
     ::closedir(dir);
     return found;
+}
+
+// Installed apps
+
+std::vector<std::string> appFolders(std::string_view home, const Roots& roots) {
+    return {roots.applications, std::string(home) + "/Applications"};
+}
+
+std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const Roots& roots) {
+    std::vector<std::string> candidates;
+    for (const auto& folder : appFolders(home, roots)) {
+        for (const auto& name : entryNames(folder)) {
+            if (name.starts_with('.')) continue;
+            std::string path = folder + "/" + name;
+            if (name.ends_with(".app")) {
+                candidates.push_back(std::move(path));
+                continue;
+            }
+            if (name == "Utilities" || !isDirectoryFollowingLinks(path)) continue;
+            for (const auto& inner : entryNames(path))
+                if (inner.ends_with(".app")) candidates.push_back(path + "/" + inner);
+        }
+    }
+    std::vector<InstalledApp> apps;
+    for (const auto& candidate : candidates)
+        if (auto found = app(candidate, home, sizes, roots)) apps.push_back(std::move(*found));
+    platform::StandardOrder order;
+    std::stable_sort(apps.begin(), apps.end(), [&order](const InstalledApp& a, const InstalledApp& b) {
+        return order(a.name, b.name);
+    });
+    return apps;
+}
+
+std::optional<InstalledApp> app(std::string_view path, std::string_view home, bool size, const Roots& roots) {
+    // The system calls below would stop at a NUL and read another path than the one named.
+    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string bundle(path);
+    auto plist = PropertyList::readDictionary(bundle + "/Contents/Info.plist");
+    if (!plist) return std::nullopt;
+    auto identifier = plist->string("CFBundleIdentifier");
+    if (!identifier || identifier->empty()) return std::nullopt;
+
+    InstalledApp result;
+    result.path = bundle;
+    result.name = platform::repairedUtf8(withoutExtension(fileName(bundle)));
+    if (auto display = plist->string("CFBundleDisplayName"); display && !display->empty())
+        result.name = platform::repairedUtf8(*display);
+    result.bundleID = std::move(*identifier);
+    if (auto version = plist->string("CFBundleShortVersionString"))
+        result.version = platform::repairedUtf8(*version);
+    struct stat st {};
+    if (::lstat(bundle.c_str(), &st) == 0)
+        result.lastUsed =
+            static_cast<double>(st.st_atim.tv_sec) + static_cast<double>(st.st_atim.tv_nsec) / 1e9;
+    result.size = size ? treeSize(bundle) : 0;
+    result.fromAppStore = existsFollowingLinks(bundle + "/Contents/_MASReceipt/receipt");
+    result.refusal = bundleRefusal(bundle, home, roots);
+    return result;
+}
+
+int64_t treeSize(const std::string& path, int64_t entryLimit) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    if (!S_ISDIR(st.st_mode)) return multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512);
+
+    const auto device = static_cast<int64_t>(st.st_dev);
+    int64_t total = 0;
+    try {
+        DirectoryReader reader;
+        DirectoryReader::Listing listing;
+        std::vector<std::string> folders{path};
+        int64_t visited = 0;
+        while (!folders.empty()) {
+            std::string folder = std::move(folders.back());
+            folders.pop_back();
+            // Checked before each listing, so the folder in hand is always counted whole.
+            if (visited >= entryLimit) break;
+            if (reader.listInto(listing, folder) != 0) continue;
+            for (const auto& item : listing.items) {
+                ++visited;
+                if (!item.isDirectory)
+                    total = addingSaturated(total, item.allocatedSize);
+                else if (item.device == device)
+                    folders.push_back(joinPath(folder, listing.rawName(item)));
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        // A tree too large to walk in memory measures what was counted.
+    }
+    return total;
+}
+
+// Leftovers of one app
+
+std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view home,
+                                   const std::vector<InstalledApp>& others) {
+    const std::string id = platform::asciiLowercased(app.bundleID);
+    // Without an identifier every launch agent would match; such a record is not an app.
+    if (id.empty()) return {};
+    if (isAppleOrOwn(id)) return appleAppStoreLeftovers(app.bundleID, home);
+
+    const auto names = appNames(app, others);
+    // An installed com.vendor.tool.pro owns com.vendor.tool.pro.* even though it begins with com.vendor.tool.
+    std::vector<std::string> longerIDs;
+    for (const auto& other : others) {
+        if (other.path == app.path) continue;
+        std::string otherID = platform::asciiLowercased(other.bundleID);
+        if (otherID.size() > id.size() && otherID.starts_with(id)) longerIDs.push_back(std::move(otherID));
+    }
+
+    std::vector<AppLeftover> found;
+    const std::string library = std::string(home) + "/Library/";
+    for (const auto& row : leftoverRoots) {
+        const std::string folder = library + std::string(row.folder);
+        const bool byNameAllowed = row.kind == LeftoverKind::support || row.kind == LeftoverKind::caches ||
+                                   row.kind == LeftoverKind::logs;
+        for (const auto& name : entryNames(folder)) {
+            std::string path = folder + "/" + name;
+            if (!isLeftoverLocation(path, home)) continue;
+            const std::string n = platform::asciiLowercased(name);
+            const bool byID = carriesIdentifier(n, id, row.kind);
+            const bool byName = !byID && byNameAllowed && names.contains(n);
+            if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
+            if (claimedByLongerID(n, row.kind, longerIDs)) continue;
+            // Read only when the name says nothing.
+            if (!byID && !byName && !launchAgentRuns(path, app.path)) continue;
+            int64_t size = treeSize(path);
+            bool documents = mayHoldDocuments(path, row.kind);
+            found.push_back(AppLeftover{std::move(path), row.kind, size, byName, documents});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
+    return found;
+}
+
+std::vector<AppLeftover> appleAppStoreLeftovers(std::string_view bundleID, std::string_view home) {
+    const std::string library = std::string(home) + "/Library/";
+    const std::string b(bundleID);
+    const std::pair<std::string, LeftoverKind> candidates[] = {
+        {library + "Containers/" + b, LeftoverKind::containers},
+        {library + "Caches/" + b, LeftoverKind::caches},
+        {library + "Saved Application State/" + b + ".savedState", LeftoverKind::savedState},
+    };
+    std::vector<AppLeftover> found;
+    for (const auto& [path, kind] : candidates) {
+        if (!existsFollowingLinks(path)) continue;
+        found.push_back(AppLeftover{path, kind, treeSize(path), false, kind == LeftoverKind::containers});
+    }
+    return found;
+}
+
+std::set<std::string> appNames(const InstalledApp& app, const std::vector<InstalledApp>& others) {
+    std::set<std::string> taken;
+    for (const auto& other : others) {
+        if (other.path == app.path) continue;
+        taken.insert(platform::asciiLowercased(other.name));
+        taken.insert(platform::asciiLowercased(withoutExtension(fileName(other.path))));
+    }
+    std::set<std::string> names;
+    for (std::string candidate : {platform::asciiLowercased(app.name),
+                                  platform::asciiLowercased(withoutExtension(fileName(app.path)))}) {
+        if (platform::scalarCount(candidate) >= 4 && !isStopWord(candidate) && !taken.contains(candidate))
+            names.insert(std::move(candidate));
+    }
+    return names;
+}
+
+bool launchAgentRuns(const std::string& plistPath, std::string_view inside) {
+    auto plist = PropertyList::readDictionary(plistPath);
+    if (!plist) return false;
+    std::string program;
+    if (auto given = plist->string("Program")) {
+        program = std::move(*given);
+    } else if (auto arguments = plist->strings("ProgramArguments"); arguments && !arguments->empty()) {
+        program = std::move(arguments->front());
+    }
+    return program.starts_with(std::string(inside) + "/");
+}
+
+// Leftovers of removed apps
+
+bool launchServicesKnows(const std::string&) {
+    return false;
+}
+
+bool looksLikeBundleID(std::string_view name) {
+    const icu::RegexPattern* pattern = bundleIDPattern();
+    if (!pattern || name.size() > INT32_MAX) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
+    if (U_FAILURE(status) || !matcher) return false;
+    bool matched = matcher->find(status);
+    if (U_FAILURE(status) || !matched) return false;
+    const std::string lowered = platform::asciiLowercased(name);
+    for (std::string_view prefix : kFrameworkPrefixes)
+        if (lowered.starts_with(prefix)) return false;
+    return true;
+}
+
+std::string vendor(std::string_view bundleID) {
+    const std::string lowered = platform::asciiLowercased(bundleID);
+    auto parts = dotParts(lowered);
+    if (parts.empty()) return {};
+    if (parts.size() == 1) return std::string(parts[0]);
+    return std::string(parts[0]) + "." + std::string(parts[1]);
+}
+
+double latestChange(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return kDistantPast;
+    int64_t latest = st.st_mtim.tv_sec;
+    if (S_ISDIR(st.st_mode)) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (!dir && fd >= 0) ::close(fd);
+        int looked = 0;
+        while (dir && looked < kChangeEntriesLooked) {
+            dirent* entry = ::readdir(dir);
+            if (!entry) break;
+            std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            ++looked;
+            struct stat inner {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &inner, AT_SYMLINK_NOFOLLOW) == 0)
+                latest = std::max<int64_t>(latest, inner.st_mtim.tv_sec);
+        }
+        if (dir) ::closedir(dir);
+    }
+    return static_cast<double>(latest);
+}
+
+std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<InstalledApp>& installed,
+                                 int quietDays, double now, const AppExists& appExists) {
+    std::vector<std::string> installedIDs;
+    std::set<std::string> installedVendors;
+    for (const auto& app : installed) {
+        installedIDs.push_back(platform::asciiLowercased(app.bundleID));
+        installedVendors.insert(vendor(installedIDs.back()));
+    }
+    const double quietPeriod = static_cast<double>(quietDays) * kSecondsPerDay;
+
+    struct Group {
+        std::string key;
+        std::vector<AppLeftover> items;
+        double date = kDistantPast;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<std::string, size_t> groupIndex;
+
+    const std::string library = std::string(home) + "/Library/";
+    for (const auto& row : leftoverRoots) {
+        // Shared containers are named by team, not by app; they are never guessed at.
+        if (row.kind == LeftoverKind::groupContainers) continue;
+        const bool byHost = row.folder == "Preferences/ByHost";
+        const std::string folder = library + std::string(row.folder);
+        for (const auto& name : entryNames(folder)) {
+            std::string path = folder + "/" + name;
+            if (!isLeftoverLocation(path, home)) continue;
+
+            std::string_view id = name;
+            for (std::string_view suffix : {".plist", ".savedState", ".binarycookies"})
+                if (id.ends_with(suffix)) id.remove_suffix(suffix.size());
+            // ByHost names end in the host's identifier.
+            if (byHost)
+                if (size_t dot = id.rfind('.'); dot != std::string_view::npos) id = id.substr(0, dot);
+            if (!looksLikeBundleID(id)) continue;
+
+            const std::string lid = platform::asciiLowercased(id);
+            bool owned = std::any_of(installedIDs.begin(), installedIDs.end(), [&lid](const std::string& i) {
+                return lid == i || lid.starts_with(i + ".") || i.starts_with(lid + ".");
+            });
+            if (owned || installedVendors.contains(vendor(lid))) continue;
+
+            std::string key = lid;
+            for (size_t dot = lid.find('.'); dot != std::string::npos; dot = lid.find('.', dot + 1)) {
+                if (groupIndex.contains(lid.substr(0, dot))) {
+                    key = lid.substr(0, dot);
+                    break;
+                }
+            }
+
+            const double changed = latestChange(path);
+            if (!(now - changed > quietPeriod)) continue;
+
+            auto [at, made] = groupIndex.try_emplace(key, groups.size());
+            if (made) groups.push_back(Group{key, {}, kDistantPast});
+            Group& group = groups[at->second];
+            int64_t size = treeSize(path);
+            bool documents = mayHoldDocuments(path, row.kind);
+            group.items.push_back(AppLeftover{std::move(path), row.kind, size, false, documents});
+            group.date = std::max(group.date, changed);
+        }
+    }
+
+    std::vector<OrphanGroup> result;
+    for (auto& group : groups) {
+        if (appExists && appExists(group.key)) continue;
+        std::stable_sort(group.items.begin(), group.items.end(),
+                         [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
+        result.push_back(OrphanGroup{std::move(group.key), std::move(group.items), group.date});
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const OrphanGroup& a, const OrphanGroup& b) { return a.size() > b.size(); });
+    return result;
 }
 
 }  // namespace corvalen::AppUninstaller

@@ -1,17 +1,31 @@
-// The app uninstaller's location rules: which paths may be removed as an application or as an app's own
-// item in the user's Library. The trash guard and Undo repeat them on every such path; the apps inventory
-// uses them while it lists. Paths are compared as texts: absolute, with the home folder spelled out (no
-// "~" expansion), never resolved through links. Nothing here throws; any thread.
+// The app uninstaller: the installed application bundles, each one's leftovers in the user's Library, the
+// leftovers of apps that are gone, and the location rules that decide what may be removed as an application
+// or as an app's own item. The trash guard and Undo repeat the location rules on every such path. Paths are
+// compared as texts: absolute, with the home folder spelled out (no "~" expansion), never resolved through
+// links. Nothing here throws or keeps state; every function reads the disk afresh and may run on any thread
+// (the application calls the listing ones off the GUI thread).
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/app_leftover.h"
+#include "tools/installed_app.h"
+#include "tools/orphan_group.h"
 
 namespace corvalen::AppUninstaller {
+
+// The folders outside the home folder that hold applications. One value so that tests can put them in a
+// temporary folder; every caller in the product uses the defaults.
+struct Roots {
+    std::string applications = "/Applications";
+};
 
 // A leftover location: a folder relative to the user's Library folder and the kind of its items.
 struct LeftoverRoot {
@@ -36,12 +50,13 @@ inline constexpr std::array<LeftoverRoot, 11> leftoverRoots = {{
 
 // True when `path` names an app bundle (".app") directly in "/Applications" or home + "/Applications", or
 // in one plain subfolder of either. Looks at the text only.
-bool isAppBundleLocation(std::string_view path, std::string_view home);
+bool isAppBundleLocation(std::string_view path, std::string_view home, const Roots& roots = {});
 
 // Why `path` may not be removed as an application, or nothing when it may. Reads the bundle's
 // Contents/Info.plist (through libplist) and looks for an App Store receipt; an unreadable property list
 // is "Not an app".
-std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home);
+std::optional<std::string> bundleRefusal(std::string_view path, std::string_view home,
+                                         const Roots& roots = {});
 
 // True when `path` is an item directly inside one of the leftover locations of home's Library that may
 // belong to an app other than the system's own and Corvalen. Looks at the text only.
@@ -51,5 +66,80 @@ bool isLeftoverLocation(std::string_view path, std::string_view home);
 // Data/Documents holds a name that does not begin with "." (an unreadable folder counts as empty); never
 // otherwise.
 bool mayHoldDocuments(std::string_view path, LeftoverKind kind);
+
+// Installed apps
+
+// The folders that hold apps, in order: "/Applications", then home + "/Applications".
+std::vector<std::string> appFolders(std::string_view home, const Roots& roots = {});
+
+// The app bundles of appFolders: each folder's "*.app" entries (hidden names skipped) and those one level
+// inside its other subfolders ("Utilities" excepted), read with app(at:), sorted by name in the Finder's
+// order (case-insensitive, digit runs by value; stable, so equal names keep /Applications first). With
+// `sizes`, each is measured with treeSize. Unreadable folders contribute nothing.
+std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const Roots& roots = {});
+
+// The app at `path` from its Contents/Info.plist, or nothing when that is no readable dictionary with a
+// non-empty CFBundleIdentifier.
+std::optional<InstalledApp> app(std::string_view path, std::string_view home, bool size,
+                                const Roots& roots = {});
+
+// treeSize lists no further folder once this many entries have been visited.
+inline constexpr int64_t kTreeSizeEntryLimit = 1'000'000;
+
+// Allocated bytes of the item at `path` and everything below it, links never followed and folders on
+// another device never entered; hard links count once per link met. 0 when the item cannot be examined;
+// unreadable folders inside add nothing. Stops listing at `entryLimit` visited entries.
+int64_t treeSize(const std::string& path, int64_t entryLimit = kTreeSizeEntryLimit);
+
+// Leftovers of one app
+
+// The items of `app` directly inside the leftover locations of home's Library, largest first: matched by
+// its bundle identifier, by its name in Application Support, Caches and Logs (when no other app in `others`
+// could claim that name), and launch agents that run a program inside its bundle. An item that another app
+// in `others`, with a longer identifier that begins with this app's, could claim by its own identifier is
+// never included. Apps of Apple and Corvalen get only appleAppStoreLeftovers.
+std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view home,
+                                   const std::vector<InstalledApp>& others);
+
+// The container, cache folder and saved state of an Apple (or Corvalen) app that exist, in that order;
+// the container is always flagged as possibly holding documents.
+std::vector<AppLeftover> appleAppStoreLeftovers(std::string_view bundleID, std::string_view home);
+
+// The lower-case names `app` may be matched by: its name and its bundle's file name, each when it has at
+// least 4 characters, is no stop word and is no name or bundle file name of another app in `others`.
+std::set<std::string> appNames(const InstalledApp& app, const std::vector<InstalledApp>& others);
+
+// Whether the launch agent at `plistPath` starts a program inside the bundle `inside` (its Program, else
+// the first of its ProgramArguments). An unreadable property list runs nothing.
+bool launchAgentRuns(const std::string& plistPath, std::string_view inside);
+
+// Leftovers of removed apps
+
+// Whether the system still knows an application by this lower-case bundle identifier.
+using AppExists = std::function<bool(const std::string& bundleID)>;
+
+// The system's application registry. Linux has none that knows bundle identifiers: always false.
+bool launchServicesKnows(const std::string& bundleID);
+
+// The leftovers of apps no longer installed, grouped by the bundle identifier their names carry, largest
+// group first. Only names shaped like bundle identifiers count, nothing an installed app or another app of
+// its vendor could own, no shared container, nothing changed in the last `quietDays` days before `now`
+// (seconds since 1970), and no group whose identifier `appExists` knows (asked once per group).
+std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<InstalledApp>& installed,
+                                 int quietDays, double now, const AppExists& appExists = launchServicesKnows);
+
+// Whether `name` is shaped like a bundle identifier (three or more dot-separated parts of ASCII letters,
+// digits and hyphens, underscores after the first) and is none of the frameworks' own.
+bool looksLikeBundleID(std::string_view name);
+
+// The first two dot-separated parts of a bundle identifier, in lower case.
+std::string vendor(std::string_view bundleID);
+
+// A date before any file (year 1, in seconds since 1970): the change time of an item that cannot be examined.
+inline constexpr double kDistantPast = -62135769600.0;
+
+// The latest modification time, in whole seconds, of the item at `path` and (for a folder) of its first
+// 500 entries; kDistantPast when the item cannot be examined.
+double latestChange(const std::string& path);
 
 }  // namespace corvalen::AppUninstaller

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "fixtures/property_lists.h"
 #include "fixtures/temp_dir.h"
 #include "support/json_coding.h"
 #include "tools/app_leftover.h"
@@ -37,43 +38,6 @@ std::string binaryInfoPlist(const char* identifier) {
     return bytes;
 }
 
-
-// A binary property list {CFBundleIdentifier: identifier, a: A1} where each of `levels` arrays Ai holds
-// the next one, once or (with `twice`) two times, and the last is empty.
-std::string nestedBinaryPlist(const std::string& identifier, uint32_t levels, bool twice) {
-    auto be = [](uint64_t value, size_t width) {
-        std::string out(width, '\0');
-        for (size_t i = 0; i < width; ++i)
-            out[width - 1 - i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-        return out;
-    };
-    const uint64_t count = 5 + levels;
-    std::vector<std::string> objects;
-    objects.push_back("\xD2" + be(1, 4) + be(2, 4) + be(3, 4) + be(5, 4));
-    objects.push_back("\x5F\x10\x12" + std::string("CFBundleIdentifier"));
-    objects.push_back("\x51" + std::string("a"));
-    objects.push_back("\x5F\x10" + std::string(1, static_cast<char>(identifier.size())) + identifier);
-    objects.push_back("\x51" + std::string("b"));
-    for (uint64_t i = 0; i < levels; ++i) {
-        uint64_t next = 5 + i + 1;
-        if (i + 1 == levels)
-            objects.push_back("\xA0");
-        else if (twice)
-            objects.push_back("\xA2" + be(next, 4) + be(next, 4));
-        else
-            objects.push_back("\xA1" + be(next, 4));
-    }
-    std::string bytes = "bplist00";
-    std::string table;
-    for (const auto& object : objects) {
-        table += be(bytes.size(), 4);
-        bytes += object;
-    }
-    uint64_t tableOffset = bytes.size();
-    bytes += table;
-    bytes += std::string(6, '\0') + "\x04\x04" + be(count, 8) + be(0, 8) + be(tableOffset, 8);
-    return bytes;
-}
 }  // namespace
 
 TEST(AppUninstaller, AppBundleLocations) {
@@ -103,7 +67,8 @@ TEST(AppUninstaller, AppBundleLocations) {
         {"~/Applications/Tool.app", false},
         {"/Users/bob/Applications/Tool.app", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(AppUninstaller::isAppBundleLocation(c.path, kHome), c.expected) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(AppUninstaller::isAppBundleLocation(c.path, kHome), c.expected) << c.path;
 }
 
 TEST(AppUninstaller, BundleRefusalOutsideBundleLocations) {
@@ -145,7 +110,8 @@ TEST(AppUninstaller, BundleRefusalReadsTheInfoPlist) {
     info("Empty.app", xmlInfoPlist("<key>CFBundleIdentifier</key><string></string>"));
     info("Number.app", xmlInfoPlist("<key>CFBundleIdentifier</key><integer>7</integer>"));
     info("Missing.app", xmlInfoPlist(""));
-    info("Array.app", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>");
+    info("Array.app",
+         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array></plist>");
     info("Garbage.app", "this is not a property list \x01\x02");
     makeDirs(app("NoPlist.app/Contents"));
     makeDirs(app("Folder.app/Contents/Info.plist"));
@@ -159,24 +125,17 @@ TEST(AppUninstaller, BundleRefusalReadsTheInfoPlist) {
         std::optional<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"Tool.app", std::nullopt},
-        {"Binary.app", std::nullopt},
-        {"Suite/Tool.app", std::nullopt},
-        {"Own.app", "That's Corvalen — remove it in Finder if you want to"},
-        {"OwnPlugin.app", std::nullopt},
-        {"Pages.app", std::nullopt},
-        {"Chess.app", "Part of macOS"},
-        {"Empty.app", "Not an app"},
-        {"Number.app", "Not an app"},
-        {"Missing.app", "Not an app"},
-        {"Array.app", "Not an app"},
-        {"Garbage.app", "Not an app"},
-        {"NoPlist.app", "Not an app"},
-        {"Folder.app", "Not an app"},
-        {"Fifo.app", "Not an app"},
-        {"Absent.app", "Not an app"},
+        {"Tool.app", std::nullopt},       {"Binary.app", std::nullopt},
+        {"Suite/Tool.app", std::nullopt}, {"Own.app", "That's Corvalen — remove it in Finder if you want to"},
+        {"OwnPlugin.app", std::nullopt},  {"Pages.app", std::nullopt},
+        {"Chess.app", "Part of macOS"},   {"Empty.app", "Not an app"},
+        {"Number.app", "Not an app"},     {"Missing.app", "Not an app"},
+        {"Array.app", "Not an app"},      {"Garbage.app", "Not an app"},
+        {"NoPlist.app", "Not an app"},    {"Folder.app", "Not an app"},
+        {"Fifo.app", "Not an app"},       {"Absent.app", "Not an app"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AppUninstaller::bundleRefusal(app(c.name), home), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(AppUninstaller::bundleRefusal(app(c.name), home), c.expected) << c.name;
 
     // The receipt is what lets an Apple app go.
     ::unlink((app("Pages.app") + "/Contents/_MASReceipt/receipt").c_str());
@@ -199,9 +158,17 @@ TEST(AppUninstaller, BundleRefusalOfCraftedPropertyLists) {
                                      "<key>CFBundleIdentifier</key><string>com.vendor.deep</string>"));
     info("DeepBinary.app", nestedBinaryPlist("com.vendor.deep", 200'000, false));
     info("Bomb.app", nestedBinaryPlist("com.vendor.bomb", 64, true));
+    // Flat but crowded: a few MiB of tiny elements cost libplist seconds and a hundred MiB.
+    std::string crowded = "<array>";
+    for (int i = 0; i < 200'000; ++i) crowded += "<true/>";
+    info("Crowded.app", xmlInfoPlist("<key>a</key>" + crowded +
+                                     "</array><key>CFBundleIdentifier</key><string>com.apple.x</string>"));
+    std::string ample = "<array>";
+    for (int i = 0; i < 20'000; ++i) ample += "<true/>";
+    info("Ample.app", xmlInfoPlist("<key>a</key>" + ample +
+                                   "</array><key>CFBundleIdentifier</key><string>com.apple.x</string>"));
     // Ordinary nesting and a few shared references still read.
-    std::string someXML =
-        "<array><dict><key>k</key><array><string>v</string></array></dict><array/></array>";
+    std::string someXML = "<array><dict><key>k</key><array><string>v</string></array></dict><array/></array>";
     info("Nested.app", xmlInfoPlist("<key>a</key>" + someXML +
                                     "<key>CFBundleIdentifier</key><string>com.apple.nested</string>"));
     info("Shared.app", nestedBinaryPlist("com.apple.shared", 8, true));
@@ -209,6 +176,8 @@ TEST(AppUninstaller, BundleRefusalOfCraftedPropertyLists) {
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("DeepXML.app"), home), "Not an app");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("DeepBinary.app"), home), "Not an app");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Bomb.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Crowded.app"), home), "Not an app");
+    EXPECT_EQ(AppUninstaller::bundleRefusal(app("Ample.app"), home), "Part of macOS");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Nested.app"), home), "Part of macOS");
     EXPECT_EQ(AppUninstaller::bundleRefusal(app("Shared.app"), home), "Part of macOS");
 }
@@ -257,7 +226,8 @@ TEST(AppUninstaller, LeftoverLocations) {
         {"/Users/bob/Library/Caches/com.vendor.tool", false},
         {"~/Library/Caches/com.vendor.tool", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(AppUninstaller::isLeftoverLocation(c.path, kHome), c.expected) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(AppUninstaller::isLeftoverLocation(c.path, kHome), c.expected) << c.path;
 }
 
 TEST(AppUninstaller, LeftoverKindsAndRecords) {
