@@ -177,9 +177,10 @@ TEST(ConfigTarget, UnreadableConfigurations) {
     }
     // A file exactly at the limit is read.
     CursorHome limit;
-    writeFile(limit.path, "{}" + std::string(AC::kMaxConfigBytes - 2, ' '));
-    limit.connect();
-    EXPECT_TRUE(AC::isConnected(AgentClient::cursor, limit.home));
+    writeSparseFile(limit.path, AC::kMaxConfigBytes);
+    const AC::ConfigTarget snapshot = AC::target(limit.path);
+    ASSERT_TRUE(snapshot.data);
+    EXPECT_EQ(static_cast<int64_t>(snapshot.data->size()), AC::kMaxConfigBytes);
 }
 
 TEST(ConfigTarget, FolderThatCannotBeMadeIsPassedOn) {
