@@ -1,8 +1,5 @@
 #include "agent/claude_cli.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "rules/tool_probe.h"
 #include "support/paths.h"
 
@@ -12,18 +9,13 @@ namespace {
 
 constexpr int64_t kMaxOutput = 64 * MB;
 
-bool isExecutableFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 }  // namespace
 
 std::optional<std::string> claudeCLI(const std::string& home, const Options& options) {
     std::vector<std::string> places = {home + "/.local/bin/claude", home + "/.claude/local/claude"};
     places.insert(places.end(), options.claudeSystemPlaces.begin(), options.claudeSystemPlaces.end());
     for (const auto& place : places)
-        if (isExecutableFile(place)) return place;
+        if (ToolProbe::isExecutableFile(place)) return place;
     return std::nullopt;
 }
 
