@@ -25,8 +25,8 @@ double nowSeconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// The running executable's absolute path, as the kernel knows it; falls back to "corvalen" on a system
-// without /proc.
+}  // namespace
+
 std::string ownPath() {
     std::vector<char> buffer(4096);
     for (;;) {
@@ -37,8 +37,6 @@ std::string ownPath() {
         buffer.resize(buffer.size() * 2);
     }
 }
-
-}  // namespace
 
 int runMcp(const Options& options) {
     // A client that goes away must end the server quietly instead of killing it mid-write.

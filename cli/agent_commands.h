@@ -13,6 +13,9 @@ namespace corvalen::cli {
 // Serves MCP on stdin/stdout over the options' data folder until stdin ends. Returns the exit status.
 int runMcp(const Options& options);
 
+// The running executable's absolute path, as the kernel knows it; "corvalen" on a system without /proc.
+std::string ownPath();
+
 // Prints the agent guide with this executable's absolute path. Returns the exit status.
 int printAgentGuide();
 

@@ -1,6 +1,6 @@
 // The command-line front end: scans the whole disk into the data folder and prints a summary (as text or
-// JSON), prints the summary of the saved report, serves the MCP protocol for AI assistants, and prints
-// the guide for AI agents.
+// JSON), prints the summary of the saved report, serves the MCP protocol for AI assistants and registers
+// it in their settings, and prints the guide for AI agents.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 
 #include "agent_commands.h"
 #include "cli_options.h"
+#include "client_commands.h"
 #include "duplicates_command.h"
 #include "exit_codes.h"
 #include "scan_command.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     CLI::App* mcp =
         app.add_subcommand("mcp", "Serve the MCP protocol on standard input and output for AI assistants");
     CLI::App* guide = app.add_subcommand("agent-guide", "Print the guide for AI agents");
+    cli::ClientCommands clients;
+    cli::addClientCommands(app, clients);
 
     try {
         app.parse(argc, argv);
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     }
     if (mcp->parsed()) return cli::runMcp(options);
     if (guide->parsed()) return cli::printAgentGuide();
+    if (auto status = cli::runClientCommands(clients)) return *status;
     if (duplicates.requested) return cli::runDuplicates(options, duplicates);
     if (options.noScan) return cli::printSavedSummary(options);
     return cli::runScan(options);

@@ -1,0 +1,29 @@
+// The JSON of assistants' configuration files: read leniently (many are written by hand, with comments and
+// trailing commas), written strictly in one fixed layout. Pure functions; any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/json_coding.h"
+
+namespace corvalen::AgentClients {
+
+// The text without // and /* */ comments outside strings; a line comment keeps its line break, an unclosed
+// block comment takes the rest of the text.
+std::string withoutComments(std::string_view text);
+
+// The text without each comma (outside strings) that is followed only by white space and then "}" or "]".
+std::string withoutTrailingCommas(std::string_view text);
+
+// The top-level object of the bytes: parsed strictly, else (decoded as UTF-8 with replacement) without
+// comments and trailing commas. Nothing when neither gives an object.
+std::optional<Json> parseJSONC(std::string_view bytes);
+
+// The value pretty printed: each member and element on its own line, two spaces per level, " : " between
+// key and value, keys sorted, "/" not escaped, no final line break; "{}" and "[]" when empty. Throws Error
+// for a string that is not valid UTF-8 or nesting too deep to write.
+std::string jsonText(const Json& value);
+
+}  // namespace corvalen::AgentClients

@@ -1,0 +1,51 @@
+// The safe edit of another program's configuration file: a snapshot before the edit, and a write that
+// happens only when the file is still the one in the snapshot, keeps the file's mode, replaces the target
+// of a symbolic link rather than the link, and first keeps a copy of the old contents once per UTC day.
+// There is no lock: a change between the final check and the rename is not detected. Any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvalen::AgentClients {
+
+// Larger configuration files are refused.
+inline constexpr int64_t kMaxConfigBytes = 64 * 1024 * 1024;
+
+struct ConfigTarget {
+    struct Identity {
+        uint64_t inode = 0;
+        int64_t seconds = 0;  // modification time
+        int64_t nanoseconds = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    std::string path;                  // with a symbolic link at the path resolved; every later step uses it
+    uint16_t mode = 0600;              // the existing file's permission bits, or 0600 for a new file
+    std::optional<Identity> identity;  // absent when there was no file
+    std::optional<std::string> data;   // the whole contents; absent when there was no file
+};
+
+// Takes the snapshot of the file at `configPath`. A missing file gets its folder (and the folders above)
+// created. Throws SetupError::unreadable(configPath) for a broken link, an item that is not a regular file,
+// one over 64 MiB or one that cannot be read; PosixError when the folder cannot be created.
+ConfigTarget target(const std::string& configPath);
+
+// Writes `data` over the snapshot's file when it is unchanged (same inode and modification time, or still
+// missing), after backing up its old contents for the UTC day of `now` (seconds since 1970). Throws
+// SetupError::changedMeanwhile(path) without writing anything, or the atomic write's PosixError.
+void commit(std::string_view data, const ConfigTarget& target, double now);
+
+// path + ".corvalen-backup-" + the UTC date of `now` as YYYYMMDD.
+std::string backupPath(const std::string& path, double now);
+
+// The day's backup of `data` beside `path`, mode 0600, unless something is already there. Never throws.
+void backup(std::string_view data, const std::string& path, double now);
+
+// The whole file at `path` (links followed) when it is a regular file of at most 64 MiB that can be read;
+// nothing otherwise. Never blocks on a FIFO or device; never throws.
+std::optional<std::string> readConfigFile(const std::string& path);
+
+}  // namespace corvalen::AgentClients

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "agent/agent_client.h"
+#include "agent/codex_toml.h"
+#include "fixtures/run_command.h"
+#include "fixtures/temp_dir.h"
+#include "support/json_coding.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+namespace AC = corvalen::AgentClients;
+
+namespace {
+
+const std::string kBlock =
+    "# >>> corvalen (added by Corvalen)\n"
+    "[mcp_servers.corvalen]\n"
+    "command = \"/usr/bin/corvalen\"\n"
+    "args = [\"mcp\"]\n"
+    "# <<< corvalen";
+
+// The system's interpreter when it has tomllib (a version manager's shim on PATH can be slow to start),
+// else the first python3 on PATH; empty when neither has it.
+const std::vector<std::string>& python() {
+    static const std::vector<std::string> command = [] {
+        for (std::vector<std::string> candidate : {std::vector<std::string>{"/usr/bin/python3"},
+                                                   std::vector<std::string>{"/usr/bin/env", "python3"}}) {
+            std::vector<std::string> probe = candidate;
+            probe.insert(probe.end(), {"-c", "import tomllib"});
+            if (exists(candidate[0]) && runCommand(probe).status == 0) return candidate;
+        }
+        return std::vector<std::string>{};
+    }();
+    return command;
+}
+
+// The file as Python's TOML reader sees it, as JSON: an independent check that what we write is TOML.
+Json tomllibRead(const std::string& path) {
+    const std::string script =
+        "import json, sys, tomllib\n"
+        "with open(sys.argv[1], 'rb') as f: print(json.dumps(tomllib.load(f)))";
+    std::vector<std::string> argv = python();
+    argv.insert(argv.end(), {"-c", script, path});
+    const CommandResult r = runCommand(argv);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.status == 0 ? Json::parse(r.out) : Json();
+}
+
+struct CodexHome {
+    TempDir tmp;
+    std::string home = tmp / "home";
+    std::string path = home + "/.codex/config.toml";
+    AC::Options options;
+    CodexHome() {
+        makeDirs(home);
+        options.now = [] { return 1'741'944'413.0; };
+    }
+    void connect(const std::string& executable = "/usr/bin/corvalen") const {
+        AC::connect(AgentClient::codex, executable, home, options);
+    }
+    void disconnect() const { AC::disconnect(AgentClient::codex, home, options); }
+};
+
+}  // namespace
+
+TEST(CodexToml, TomlString) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/usr/bin/corvalen", "\"/usr/bin/corvalen\""},
+        {"C:\\tools", "\"C:\\\\tools\""},
+        {"a\tb\nc\rd", "\"a\\tb\\nc\\rd\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {std::string("\x01", 1), "\"\\u0001\""},
+        {std::string("\0", 1), "\"\\u0000\""},
+        {"\x1f\x7f", "\"\\u001F\\u007F\""},
+        {"caf\u00e9 \u65e5\u672c", "\"caf\u00e9 \u65e5\u672c\""},
+    };
+    for (const auto& [text, toml] : cases) EXPECT_EQ(AC::tomlString(text), toml) << text;
+    EXPECT_EQ(AC::codexBlock("/usr/bin/corvalen"), kBlock);
+}
+
+TEST(CodexToml, TableNameAndServerTest) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> names = {
+        {"[mcp_servers.corvalen]", "mcp_servers.corvalen"},
+        {"[ mcp_servers . corvalen ]", "mcp_servers.corvalen"},
+        {"[mcp_servers.\"corvalen\"]", "mcp_servers.corvalen"},
+        {"[mcp_servers.'corvalen'] # note ]", "mcp_servers.corvalen"},
+        {"[a..b]", "a.b"},
+        {"[]", ""},
+        {"[[mcp_servers.corvalen]]", std::nullopt},
+        {"[mcp_servers.corvalen", std::nullopt},
+        {"mcp_servers.corvalen", std::nullopt},
+    };
+    for (const auto& [line, name] : names) EXPECT_EQ(AC::tableName(line), name) << line;
+
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"[ mcp_servers . corvalen ]\n", true},
+        {"model = 1\n  [mcp_servers.\"corvalen\"]  \n", true},
+        {"\t# >>> corvalen (added by Corvalen)\n", true},
+        {"# >>> fen-marrow\n[mcp_servers.fen-marrow]\n# <<< fen-marrow", false},
+        {"[mcp_servers.corvalen.env]\n", false},
+        {"[[mcp_servers.corvalen]]\n", false},
+        {"[mcp_servers.corvalen_beta]\n", false},
+        {"", false},
+    };
+    for (const auto& [text, has] : files) EXPECT_EQ(AC::tomlHasServer(text), has) << text;
+}
+
+TEST(CodexToml, Removal) {
+    struct Case {
+        const char* name;
+        std::string in;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"marked block", "a = 1\n\n" + kBlock + "\n", "a = 1\n\n"},
+        {"gap closed", "a = 1\n\n" + kBlock + "\n\nb = 2", "a = 1\n\nb = 2"},
+        {"only the block", kBlock + "\n", ""},
+        {"four line feeds become three", "a\n\n\n\nb", "a\n\n\nb"},
+        {"hand table with its sub-table",
+         "[mcp_servers.corvalen]\ncommand = \"x\"\n\n[mcp_servers.corvalen.env]\nA = \"1\"\n"
+         "[mcp_servers.corvalen_beta]\ncommand = \"y\"\n",
+         "[mcp_servers.corvalen_beta]\ncommand = \"y\"\n"},
+        {"array of tables after a removed table",
+         "[mcp_servers.corvalen]\ncommand = \"x\"\n[[profiles]]\nname = \"a\"\n",
+         "[[profiles]]\nname = \"a\"\n"},
+        {"earlier name's block and table",
+         "# >>> fen-marrow (added by Fen Marrow)\n[mcp_servers.fen-marrow]\n# <<< fen-marrow\nmodel = "
+         "\"o3\"\n"
+         "[mcp_servers.\"fen-marrow\"]\ncommand = \"z\"\n[other]\n",
+         "model = \"o3\"\n[other]\n"},
+        {"end marker alone stays", "# <<< corvalen\na = 1", "# <<< corvalen\na = 1"},
+        {"begin marker alone takes the rest", "a = 1\n# >>> corvalen (added by Corvalen)\nb = 2\n[x]\n",
+         "a = 1"},
+        {"marker and header inside a multi-line string",
+         "doc = \"\"\"\n# >>> corvalen (added by Corvalen)\n[mcp_servers.corvalen]\n\"\"\"\nb = 1\n",
+         "doc = \"\"\"\n# >>> corvalen (added by Corvalen)\n[mcp_servers.corvalen]\n\"\"\"\nb = 1\n"},
+        {"header inside a removed table's string",
+         "[mcp_servers.corvalen]\nnote = '''\n[other]\n'''\nx = 1\n[keep]\ny = 2\n", "[keep]\ny = 2\n"},
+        {"string opened and closed on one line", "a = \"\"\"x\"\"\"\n[mcp_servers.corvalen]\nc = 1\n",
+         "a = \"\"\"x\"\"\""},
+        {"carriage returns stay", "a = 1\r\n[mcp_servers.corvalen]\r\nc = 1\r\n[b]\r\n", "a = 1\r\n[b]\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AC::removingTOMLSection(c.in), c.out) << c.name;
+}
+
+TEST(CodexToml, ConnectAndDisconnectOnDisk) {
+    {
+        CodexHome h;
+        h.connect();
+        EXPECT_EQ(readFile(h.path), kBlock + "\n");
+        h.connect();
+        EXPECT_EQ(readFile(h.path), kBlock + "\n");
+        EXPECT_TRUE(AC::isConnected(AgentClient::codex, h.home));
+        h.disconnect();
+        EXPECT_EQ(readFile(h.path), "");
+        EXPECT_FALSE(AC::isConnected(AgentClient::codex, h.home));
+    }
+    {
+        CodexHome h;
+        h.disconnect();
+        EXPECT_TRUE(exists(h.path));
+        EXPECT_EQ(readFile(h.path), "");
+    }
+    {
+        CodexHome h;
+        writeFile(h.path, "\n\nmodel = \"o3\"\n[profiles.x]\ny = 1\n\n\n");
+        h.connect();
+        EXPECT_EQ(readFile(h.path), "model = \"o3\"\n[profiles.x]\ny = 1\n\n" + kBlock + "\n");
+    }
+    {
+        // Invalid UTF-8 is not an error; it comes back as U+FFFD.
+        CodexHome h;
+        writeFile(h.path, "a = \"\xff\"\n");
+        h.connect();
+        EXPECT_EQ(readFile(h.path), "a = \"\xef\xbf\xbd\"\n\n" + kBlock + "\n");
+    }
+}
+
+TEST(CodexToml, WhatIsWrittenIsTomlThatPythonReads) {
+    if (python().empty()) GTEST_SKIP() << "python3 with tomllib is not available";
+    const std::string crowded =
+        "model = \"o3\"\n"
+        "\n"
+        "# >>> corvalen (added by Corvalen)\n"
+        "[mcp_servers.corvalen]\n"
+        "command = \"/old/corvalen\"\n"
+        "args = [\"mcp\"]\n"
+        "# <<< corvalen\n"
+        "\n"
+        "[mcp_servers.corvalen.env]\n"
+        "KEY = \"v\"\n"
+        "\n"
+        "# >>> fen-marrow (added by Fen Marrow)\n"
+        "[mcp_servers.fen-marrow]\n"
+        "command = \"/old/fen\"\n"
+        "# <<< fen-marrow\n"
+        "\n"
+        "[mcp_servers.\"fen-marrow\"]\n"
+        "command = \"/older/fen\"\n"
+        "\n"
+        "[mcp_servers.corvalen_beta]\n"
+        "command = \"beta\"\n"
+        "notes = \"\"\"\n"
+        "[mcp_servers.corvalen]\n"
+        "# >>> corvalen (added by Corvalen)\n"
+        "\"\"\"\n"
+        "\n"
+        "[[profiles]]\n"
+        "name = \"a\"\n";
+    const Json beta = {{"command", "beta"},
+                       {"notes", "[mcp_servers.corvalen]\n# >>> corvalen (added by Corvalen)\n"}};
+    const Json others = {{"model", "o3"}, {"profiles", Json::array({{{"name", "a"}}})}};
+    // Paths with what a TOML string must escape.
+    for (const std::string& executable :
+         {std::string("/usr/bin/corvalen"), std::string("/opt/My \"Tools\"\\\tcaf\u00e9/corvalen\x7f")}) {
+        for (const std::string& before : {std::string(), std::string("model = \"o3\"\n"), crowded}) {
+            CodexHome h;
+            if (!before.empty()) writeFile(h.path, before);
+            h.connect(executable);
+            Json read = tomllibRead(h.path);
+            ASSERT_TRUE(read.is_object()) << readFile(h.path);
+            EXPECT_EQ(read["mcp_servers"]["corvalen"], (Json{{"command", executable}, {"args", {"mcp"}}}));
+            EXPECT_FALSE(read["mcp_servers"].contains("fen-marrow"));
+            if (before == crowded) {
+                EXPECT_EQ(read["mcp_servers"]["corvalen_beta"], beta);
+                EXPECT_EQ(read["model"], others["model"]);
+                EXPECT_EQ(read["profiles"], others["profiles"]);
+            }
+            h.disconnect();
+            read = tomllibRead(h.path);
+            ASSERT_TRUE(read.is_object()) << readFile(h.path);
+            EXPECT_FALSE(read.contains("mcp_servers") && read["mcp_servers"].contains("corvalen"))
+                << readFile(h.path);
+            if (before == crowded) {
+                EXPECT_EQ(read["mcp_servers"], (Json{{"corvalen_beta", beta}}));
+            }
+        }
+    }
+}
