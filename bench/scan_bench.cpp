@@ -1,13 +1,19 @@
-// scan_bench ROOT [--threads N]: runs the scanner once over ROOT (a first scan: no previous timings) and
-// prints one JSON line with what it measured, how long the run took and the peak resident memory.
+// scan_bench ROOT [--threads N] [--max-threads M]: runs the scanner once over ROOT (a first scan: no previous
+// timings) and prints one JSON line with what it measured, how long the run took, the workers it started
+// and the peak resident memory. --threads fixes the worker count; --max-threads lets it grow to M while
+// the walk waits on the device (the default: one worker per core, growing to four per core).
 // scan_bench --whole-disk [--threads N] runs the whole-disk configuration of the current home folder.
 #include <sys/resource.h>
 
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "platform/home.h"
 #include "scanning/scanner.h"
@@ -17,8 +23,17 @@ using namespace corvalen;
 
 namespace {
 
+// Threads of this process now, from /proc; 0 when it cannot tell.
+int threadCount() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Threads:")) return std::atoi(line.c_str() + 8);
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: scan_bench ROOT|--whole-disk [--threads N]\n");
+    std::fprintf(stderr, "usage: scan_bench ROOT|--whole-disk [--threads N] [--max-threads M]\n");
     return 2;
 }
 
@@ -26,14 +41,18 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string root;
-    int threads = 0;
+    int threads = 0, maxThreads = 0;
     bool wholeDisk = false;
+    auto count = [](std::string_view value, int& out) {
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+        return ec == std::errc() && end == value.data() + value.size() && out >= 1 && out <= 4096;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--threads" && i + 1 < argc) {
-            std::string_view value = argv[++i];
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), threads);
-            if (ec != std::errc() || end != value.data() + value.size() || threads < 1 || threads > 4096) return usage();
+            if (!count(argv[++i], threads)) return usage();
+        } else if (arg == "--max-threads" && i + 1 < argc) {
+            if (!count(argv[++i], maxThreads)) return usage();
         } else if (arg == "--whole-disk" && root.empty() && !wholeDisk) {
             wholeDisk = true;
         } else if (root.empty() && !wholeDisk && !arg.starts_with("--")) {
@@ -48,9 +67,22 @@ int main(int argc, char** argv) {
                                                 : ScanConfiguration(root, std::nullopt, platform::homeDirectory());
     if (wholeDisk) root = configuration.root;
     configuration.threads = threads;
+    configuration.maxThreads = maxThreads;
     CancelToken cancel;
+    // The most workers alive during the run (every thread but this sampler; the main thread is one), looked
+    // at every few milliseconds: how far the scan grew.
+    std::atomic<bool> running{true};
+    std::atomic<int> peakThreads{0};
+    std::jthread sampler([&] {
+        while (running.load()) {
+            int now = threadCount() - 1;
+            if (now > peakThreads.load()) peakThreads.store(now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     try {
         RawScan scan = Scanner(configuration).run(cancel);
+        running.store(false);
         struct rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
         Json line = {{"root", root},
@@ -60,9 +92,11 @@ int main(int argc, char** argv) {
                      {"denied", scan.deniedCount},
                      {"hardlink_bytes_deduped", scan.hardlinkBytesDeduped},
                      {"seconds", scan.duration},
+                     {"peak_threads", peakThreads.load()},
                      {"peak_rss_bytes", static_cast<int64_t>(usage.ru_maxrss) * 1024}};
         std::cout << json::dump(line) << '\n';
     } catch (const std::exception& error) {
+        running.store(false);
         std::fprintf(stderr, "scan_bench: %s\n", error.what());
         return 1;
     }

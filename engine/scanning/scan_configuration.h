@@ -33,6 +33,10 @@ struct ScanConfiguration {
     std::vector<int64_t> allowedDevices;
     // Worker threads of the walk; 0 means one per processor core.
     int threads = 0;
+    // Most worker threads while the walk waits on the device (a cold cache): the scan adds workers up to
+    // this many as its listings read from the disk. 0 means four per core when `threads` is 0, and no
+    // growth otherwise.
+    int maxThreads = 0;
 
     // A configuration with every other field at its default; `displayRoot` absent means the root itself.
     // Reads the mount table. Any thread.

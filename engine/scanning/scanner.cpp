@@ -26,6 +26,9 @@ using Clock = std::chrono::steady_clock;
 using Kind = DiskNode::Kind;
 
 constexpr double kUntimedTask = 0.05;
+// Workers per core while listings wait on the device: a cold walk keeps that many reads in flight. Warm,
+// the walk runs on one worker per core.
+constexpr int kThreadsPerCoreWaiting = 4;
 constexpr double kTimingThreshold = 0.2;
 
 double secondsSince(Clock::time_point start) {
@@ -77,8 +80,13 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     report(progress, {ScanProgress::Phase::planning, 0, 0, config.root});
 
     auto mounts = DirectoryReader::MountIndex::make(config.mounts);
-    int threads = config.threads > 0 ? config.threads : static_cast<int>(std::thread::hardware_concurrency());
-    WorkPool pool(std::max(threads, 1), mounts);
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = config.threads > 0 ? config.threads : cores;
+    WorkPool pool(threads, mounts);
+    if (config.maxThreads > 0)
+        pool.growUpTo(config.maxThreads);
+    else if (config.threads <= 0)
+        pool.growUpTo(kThreadsPerCoreWaiting * cores);
     const Walker walker(config, root.device, cancel, &pool);
 
     Accumulator main;

@@ -3,6 +3,7 @@
 // folder level with the listing and the child nodes. Nothing here is shared between threads.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ struct WalkContext {
     // Folders beyond the budget are opened by path.
     int keepOpenBudget;
     int keptOpen = 0;
+    // Blocks this thread had read from the device when the pool last looked (-1: never), and when it looks
+    // next.
+    long deviceReads = -1;
+    std::chrono::steady_clock::time_point nextLook;
 
     // The descriptors each of `threads` threads may keep open: what the process's descriptor limit still
     // allows after the descriptors open now, room for the rest of the process and for the folder each

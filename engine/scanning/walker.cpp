@@ -219,7 +219,10 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     const Listing& listing = frame.listing;
     int fd = -1;
     const bool keepOpen = depth < kKeepOpenDepth && context.keptOpen < context.keepOpenBudget;
-    if (context.reader.listInto(frame.listing, context.real, parentFd, rawName, keepOpen ? &fd : nullptr) != 0) {
+    const int code =
+        context.reader.listInto(frame.listing, context.real, parentFd, rawName, keepOpen ? &fd : nullptr);
+    if (pool && pool->growing()) pool->noteListing(context);
+    if (code != 0) {
         context.popFrame();
         acc.deny(context.display);
         return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};

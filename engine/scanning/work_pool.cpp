@@ -1,14 +1,40 @@
 #include "scanning/work_pool.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "scanning/walk_context.h"
 
 namespace corvalen {
 
+namespace {
+
+// How often a worker looks whether it has read from the device: often enough to grow within a few
+// milliseconds of a cold start, rarely enough that a warm walk does not feel the usage call.
+constexpr auto kLookEvery = std::chrono::milliseconds(1);
+
+// Blocks this thread has read from a device so far; 0 when the system does not say.
+long threadDeviceReads() {
+    struct rusage usage {};
+    return ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_inblock : 0;
+}
+
+}  // namespace
+
 WorkPool::WorkPool(int threads, std::shared_ptr<const DirectoryReader::MountIndex> mounts, bool forceHandOut)
-    : threads_(threads < 1 ? 1 : threads), mounts_(std::move(mounts)), forceHandOut_(forceHandOut) {}
+    : threads_(threads < 1 ? 1 : threads),
+      mounts_(std::move(mounts)),
+      forceHandOut_(forceHandOut),
+      maxThreads_(threads_) {}
+
+void WorkPool::growUpTo(int maxThreads, bool always) {
+    maxThreads_ = std::max(threads_, maxThreads);
+    growAlways_ = always;
+}
 
 void WorkPool::run(size_t count, const std::function<void(size_t, WalkContext&)>& body) {
     if (count == 0) return;
@@ -18,20 +44,67 @@ void WorkPool::run(size_t count, const std::function<void(size_t, WalkContext&)>
         finished_ = 0;
     }
     nextTask_.store(0, std::memory_order_relaxed);
-    const int budget = WalkContext::descriptorBudget(threads_);
-    std::vector<std::jthread> helpers;
-    helpers.reserve(static_cast<size_t>(threads_ - 1));
-    for (int t = 1; t < threads_; ++t) {
-        helpers.emplace_back([this, &body, budget] {
-            DirectoryReader reader(mounts_);
-            WalkContext context(reader, budget);
-            workerLoop(context, body);
-        });
+    started_.store(1, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(growMutex_);
+        body_ = &body;
+        // Shared out over every worker the run may start, so that growing stays within the limit.
+        budget_ = WalkContext::descriptorBudget(maxThreads_);
+        closing_ = false;
+        helpers_.reserve(static_cast<size_t>(maxThreads_ - 1));
+        for (int t = 1; t < threads_; ++t)
+            if (!startWorkerLocked()) break;
+        growing_.store(started_.load(std::memory_order_relaxed) < maxThreads_, std::memory_order_relaxed);
     }
     DirectoryReader reader(mounts_);
-    WalkContext context(reader, budget);
+    WalkContext context(reader, budget_);
+    context.deviceReads = threadDeviceReads();
     workerLoop(context, body);
-    helpers.clear();  // joins
+    std::vector<std::jthread> joining;
+    {
+        // Every task has ended, so no listing is left to add a worker; closing_ makes sure of it.
+        std::lock_guard<std::mutex> lock(growMutex_);
+        closing_ = true;
+        growing_.store(false, std::memory_order_relaxed);
+        joining.swap(helpers_);
+        body_ = nullptr;
+    }
+    joining.clear();  // joins
+}
+
+bool WorkPool::startWorkerLocked() {
+    try {
+        helpers_.emplace_back([this, body = body_, budget = budget_] {
+            DirectoryReader reader(mounts_);
+            WalkContext context(reader, budget);
+            context.deviceReads = threadDeviceReads();
+            workerLoop(context, *body);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the workers running already finish the walk.
+        maxThreads_ = started_.load(std::memory_order_relaxed);
+        return false;
+    }
+    started_.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void WorkPool::noteListing(WalkContext& context) {
+    if (!growAlways_) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < context.nextLook) return;
+        context.nextLook = now + kLookEvery;
+        const long reads = threadDeviceReads();
+        const bool waited = context.deviceReads >= 0 && reads > context.deviceReads;
+        context.deviceReads = reads;
+        if (!waited) return;
+    }
+    // A worker already adding one is enough; the next look that finds reads adds another.
+    std::unique_lock<std::mutex> lock(growMutex_, std::try_to_lock);
+    if (!lock.owns_lock() || closing_) return;
+    if (started_.load(std::memory_order_relaxed) < maxThreads_) startWorkerLocked();
+    if (started_.load(std::memory_order_relaxed) >= maxThreads_)
+        growing_.store(false, std::memory_order_relaxed);
 }
 
 void WorkPool::workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body) {

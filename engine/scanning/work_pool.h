@@ -1,6 +1,10 @@
 // The threads of one scan. They take the scan's walk tasks by index, longest first as ordered by the
 // caller; a thread without a task helps walks that handed out subfolders (a ForkGroup) and otherwise
 // waits. Each thread owns one WalkContext (reader, buffers) for the whole run.
+//
+// A pool may grow while its walks wait on the device: a cold walk spends its time in reads that the disk
+// answers sooner when more of them are in flight, so a worker that finds it has read from the device adds
+// another, up to the pool's maximum. A warm walk reads nothing from the device and keeps its first count.
 #pragma once
 
 #include <atomic>
@@ -12,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -81,6 +86,21 @@ public:
 
     int threads() const { return threads_; }
 
+    // Lets run() add workers, up to `maxThreads` in all, while walks wait on the device (see
+    // noteListing). With `always`, every listing counts as one that waited (tests). Call before run().
+    void growUpTo(int maxThreads, bool always = false);
+
+    // Workers the last run() started in all, the calling thread included. After run().
+    int started() const noexcept { return started_.load(std::memory_order_relaxed); }
+
+    // True while the pool may still add workers; walks report their listings only then. Any thread.
+    bool growing() const noexcept { return growing_.load(std::memory_order_relaxed); }
+
+    // Called by a walk after each listing while growing(). About once a millisecond per worker it looks
+    // whether the thread has read from the device since its last look (a listing that waited on the disk)
+    // and if so adds one worker. Any worker thread, with its own context.
+    void noteListing(WalkContext& context);
+
     // Runs body(i, context) for every i in [0, count), each index once, spread over the threads (the
     // caller's included), and returns when every body and every handed-out job has ended. Bodies must
     // not throw. One run at a time.
@@ -98,6 +118,7 @@ public:
     void runGroup(ForkGroup& group, WalkContext& owner);
 
 private:
+    bool startWorkerLocked();  // under growMutex_; false when no thread could be made
     void workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body);
     bool claimLocked(ForkGroup*& group, size_t& index);
     static void runJob(ForkGroup& group, size_t index, WalkContext& context);
@@ -105,6 +126,17 @@ private:
     int threads_;
     std::shared_ptr<const DirectoryReader::MountIndex> mounts_;
     bool forceHandOut_;
+    int maxThreads_;
+    bool growAlways_ = false;
+
+    // Growth: the added workers, and the body and descriptor budget they run with (under growMutex_).
+    std::mutex growMutex_;
+    std::vector<std::jthread> helpers_;
+    const std::function<void(size_t, WalkContext&)>* body_ = nullptr;
+    int budget_ = 0;
+    bool closing_ = false;
+    std::atomic<bool> growing_{false};
+    std::atomic<int> started_{0};
 
     std::mutex mutex_;
     std::condition_variable wake_;

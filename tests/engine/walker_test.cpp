@@ -334,5 +334,34 @@ TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {
     }
 }
 
+// Workers that join while a walk runs (as when the walk waits on a cold disk) take handed-out parts
+// mid-walk; the result stays the one-thread result, with or without forced hand-outs.
+TEST(WalkerTest, WorkersAddedDuringTheWalkGiveTheOneThreadResult) {
+    WalkFixture f;
+    f.config.minNodeSize = 16 * 1024;
+    f.config.maxChildren = 3;
+    f.config.largeFileThreshold = 200 * 1024;
+    linkedTree(f.tree);
+    Accumulator plain;
+    const DiskNode expected = f.walk(plain).node;
+
+    for (bool forceHandOut : {true, false}) {
+        WorkPool pool(1, DirectoryReader::MountIndex::make(f.config.mounts), forceHandOut);
+        pool.growUpTo(6, /*always=*/true);
+        Walker walker(f.config, f.device(), f.cancel, &pool);
+        Accumulator acc;
+        DiskNode node;
+        pool.run(1, [&](size_t, WalkContext& context) {
+            context.real = f.dir.path();
+            context.display = f.config.displayRoot;
+            node = walker.walk(context, 0, 0, std::nullopt, acc).node;
+        });
+        EXPECT_GT(pool.started(), 1) << forceHandOut;
+        EXPECT_LE(pool.started(), 6) << forceHandOut;
+        EXPECT_EQ(node, expected) << forceHandOut;
+        expectSameTallies(acc, plain);
+    }
+}
+
 }  // namespace
 }  // namespace corvalen
