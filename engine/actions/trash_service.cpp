@@ -221,6 +221,15 @@ std::string withoutOneTrailingSlash(std::string_view path) {
     return result;
 }
 
+// Whether the item an entry moved is no longer where the entry says: nothing there, or another item. A
+// status that cannot be read says nothing, so the item counts as still there.
+bool isGone(const JournalEntry& entry) {
+    struct stat st {};
+    if (::lstat(entry.trashedPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return !entry.device || !entry.inode || *entry.device != static_cast<int64_t>(st.st_dev) ||
+           *entry.inode != static_cast<uint64_t>(st.st_ino);
+}
+
 uint32_t secureRandom() {
     uint32_t value = 0;
     while (true) {
@@ -657,10 +666,12 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                 }
                 if (auto refused = restoreRefusal(entry)) {
                     result.failed.push_back(entry.path);
-                    // These can never be restored; the others may clear up for a later Undo.
+                    // These can never be restored from here; the others may clear up for a later Undo.
                     bool hopeless =
                         *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
-                    if (!hopeless) staying.push_back(std::move(entry));
+                    // A process that sees another Trash (or none at this moment) must not forget an item that
+                    // is still there: only an item that is gone is dropped.
+                    if (!hopeless || !isGone(entry)) staying.push_back(std::move(entry));
                     continue;
                 }
                 try {
