@@ -406,12 +406,6 @@ constexpr std::string_view kPreviewFirst =
 constexpr std::string_view kPreviewNext =
     "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
     "preview_token (valid 10 minutes).";
-constexpr std::string_view kMovedNote =
-    "In the Trash \u2014 empty it to get the space back. Undo with undo_trash.";
-constexpr std::string_view kUnrecordedNote =
-    "In the Trash \u2014 empty it to get the space back. The move could not be recorded, so undo_trash "
-    "cannot "
-    "put it back: restore the items from the Trash by hand if needed.";
 
 }  // namespace
 
@@ -472,21 +466,7 @@ Json MCPServer::moveToTrash(const Json& arguments) {
 
     const TrashOutcome outcome =
         service.trash(accepted, TrashService::Origin::suggestion, std::string(trashLabel), moment);
-    Json moved = Json::array();
-    for (const auto& entry : outcome.moved)
-        moved.push_back(AgentRecords::pathSizeJSON(entry.path, entry.size));
-    for (const auto& failure : outcome.failed)
-        refused.push_back(AgentRecords::refusalJSON(failure.path, failure.reason));
-    Json result = {{"moved", std::move(moved)},
-                   {"freed_bytes", outcome.freedBytes()},
-                   {"batch", outcome.batch},
-                   {"refused", std::move(refused)},
-                   {"note", kMovedNote}};
-    if (outcome.journalError) {
-        result["journal_error"] = *outcome.journalError;
-        result["note"] = kUnrecordedNote;
-    }
-    return result;
+    return AgentRecords::trashResultJSON(outcome, std::move(refused));
 }
 
 Json MCPServer::undoTrash(const Json& arguments) {

@@ -549,6 +549,8 @@ TEST_F(AgentTools, ServiceFailuresFollowThePreviewRefusals) {
         result["refused"],
         Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
                      {{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
+    // Nothing is in the Trash, so nothing says it is.
+    EXPECT_FALSE(result.contains("note"));
     EXPECT_TRUE(exists(f.npmCache));
 }
 
