@@ -1,5 +1,6 @@
 #include "pipeline/scan_pipeline.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -104,8 +105,15 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(probeWait));
+        // The cancel flag may be set from a signal handler, which cannot wake the wait: look at it often.
+        constexpr auto kCancelPoll = std::chrono::milliseconds(20);
         std::unique_lock<std::mutex> guard(box->mutex);
-        if (!box->signalled.wait_until(guard, deadline, [&] { return box->done; }))
+        while (!box->done && !cancel.isCancelled()) {
+            auto moment = std::chrono::steady_clock::now();
+            if (moment >= deadline) break;
+            box->signalled.wait_until(guard, std::min(deadline, moment + kCancelPoll));
+        }
+        if (!box->done && !cancel.isCancelled())
             std::fputs("corvalen: developer tools didn't answer in time\n", stderr);
         tools = box->snapshot;
     }

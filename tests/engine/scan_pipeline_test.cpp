@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
@@ -255,4 +256,38 @@ TEST(ScanPipeline, KeptItemsStayInTheReportButNotInTheTotals) {
     PipelineResult after = runOnce(f.pipeline(), kNow + 1);
     EXPECT_TRUE(hasItem(after.report, f.home + "/.npm/_cacache"));
     EXPECT_LT(after.history.back().reclaimableSafe, before.history.back().reclaimableSafe);
+}
+
+// Ctrl-C while the run waits for the developer tools ends the wait at once, and says nothing about them.
+TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
+    PipelineFixture f;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.probeWait = 120;
+    pipeline.probe = [released](const std::string&) {
+        released.wait();
+        return ToolSnapshot{};
+    };
+    CancelToken cancel;
+    std::thread canceller;
+    const auto progress = [&](const ScanProgress& p) {
+        // The scan has finished its walk: the interrupt arrives while the run waits for the tools.
+        if (p.phase == ScanProgress::Phase::analyzing && !canceller.joinable())
+            canceller = std::thread([&cancel] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                cancel.cancel();
+            });
+    };
+    ::testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(pipeline.run(cancel, kNow, progress), ScanCancelled);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    release.set_value();
+    if (canceller.joinable()) canceller.join();
+    // Far below the two minutes the run would otherwise wait.
+    EXPECT_LT(waited, 60.0);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(exists(f.file(Store::File::report)));
 }
