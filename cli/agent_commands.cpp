@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <iostream>
 #include <vector>
 
@@ -63,7 +64,19 @@ std::string summaryJSONText(const ScanReport& report, const std::set<std::string
 }
 
 int printSavedSummary(const Options& options) {
-    const Store store = storeFor(options);
+    std::optional<Store> chosen;
+    try {
+        chosen.emplace(storeFor(options));
+    } catch (const std::exception& error) {
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return kExitFailed;
+    }
+    const Store& store = *chosen;
+    // A folder that cannot be trusted is never read: say why rather than that there is no report.
+    if (auto problem = store.trustProblem()) {
+        std::cerr << "corvalen: " << *problem << "\n";
+        return kExitFailed;
+    }
     const auto report = store.load<ScanReport>(Store::File::report);
     if (!report) {
         std::cerr << "corvalen: No saved report yet. Run corvalen without --no-scan to scan first.\n";

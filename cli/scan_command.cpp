@@ -11,6 +11,7 @@
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "agent_commands.h"
@@ -86,7 +87,7 @@ private:
 
 Store storeFor(const Options& options) {
     if (options.store.empty()) return Store::standard();
-    return Store(options.store);
+    return Store::given(options.store);
 }
 
 std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top) {
@@ -125,7 +126,14 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
 }
 
 int runScan(const Options& options) {
-    Store store = storeFor(options);
+    std::optional<Store> chosen;
+    try {
+        chosen.emplace(storeFor(options));
+    } catch (const std::exception& error) {
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return kExitFailed;
+    }
+    const Store& store = *chosen;
     std::string home = platform::homeDirectory();
     ScanPipeline pipeline(store, ScanConfiguration::wholeDisk(home), NotificationSettings{}, true,
                           ScanTrigger::manual);

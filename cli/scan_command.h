@@ -10,7 +10,8 @@
 
 namespace corvalen::cli {
 
-// The data folder the options name (the standard one when none is given).
+// The data folder the options name (the standard one when none is given). Throws DataFolderError for a
+// given folder that cannot be made or is not the user's own.
 Store storeFor(const Options& options);
 
 // Scans, saves and prints the summary (as JSON with `options.json`) to stdout; progress goes to stderr while

@@ -72,6 +72,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         if (failure.which() == ScanLock::Failure::Case::busy) throw PipelineError::alreadyScanning();
         throw PipelineError::dataFolder(failure.what());
     }
+    // A scan whose results cannot be saved is minutes lost: say so before it starts.
+    if (auto problem = store.writeProblem()) throw PipelineError::dataFolder(*problem);
+    store.removeStaleTemporaries();
 
     ScanConfiguration config = configuration;
     config.previousTimings.clear();

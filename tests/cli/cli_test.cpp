@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "fixtures/run_command.h"
@@ -85,7 +87,7 @@ TEST(Cli, AnUnusableDataFolderExits1) {
     writeFile(f.tmp / "a-file", "x");
     CommandResult r = f.run({"--store", f.tmp / "a-file"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "corvalen: The Corvalen data folder isn't owned by you: " + f.tmp / "a-file" + "\n");
+    EXPECT_EQ(r.err, "corvalen: The Corvalen data folder isn't a folder: " + f.tmp / "a-file" + "\n");
 }
 
 // Names come from the disk; their control characters must not reach the terminal that shows the summary.
@@ -110,4 +112,40 @@ TEST(Cli, NamesFromTheDiskCannotDriveTheTerminal) {
               0);
     EXPECT_EQ(text.find("\x7F"), std::string::npos);
     EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos);
+}
+
+// A folder given with --store is used as it is: a shared folder stays readable to others, whatever runs.
+TEST(Cli, AGivenStoreFolderIsNeverMadePrivate) {
+    CliFixture f;
+    makeDirs(f.tmp / "shared", 0755);
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--no-scan"}, {"--no-scan", "--json"}, {"mcp"}}) {
+        std::vector<std::string> withStore = {"--store", f.tmp / "shared"};
+        withStore.insert(withStore.end(), args.begin(), args.end());
+        CommandResult r = f.run(withStore);
+        EXPECT_NE(r.status, 64) << r.err;
+        EXPECT_EQ(modeOf(f.tmp / "shared"), 0755u) << args[0];
+    }
+    // A folder it makes is private.
+    EXPECT_EQ(f.run({"--no-scan", "--store", f.tmp / "made"}).status, 3);
+    EXPECT_EQ(modeOf(f.tmp / "made"), 0700u);
+}
+
+// --no-scan on a data folder that cannot be trusted says why, not that there is no report.
+TEST(Cli, NoScanOnAnUntrustedFolderSaysSo) {
+    CliFixture f;
+    Store real(f.tmp / "real");
+    ASSERT_EQ(symlink((f.tmp / "real").c_str(), (f.tmp / "link").c_str()), 0);
+    CommandResult given = f.run({"--no-scan", "--store", f.tmp / "link"});
+    EXPECT_EQ(given.status, 1);
+    EXPECT_EQ(given.err, "corvalen: The Corvalen data folder is a symbolic link: " + f.tmp / "link" + "\n");
+
+    // The standard data folder as a link.
+    makeDirs(f.tmp / "data-home");
+    ASSERT_EQ(symlink((f.tmp / "real").c_str(), (f.tmp / "data-home/Corvalen").c_str()), 0);
+    CommandResult standard = f.run({"--no-scan"});
+    EXPECT_EQ(standard.status, 1);
+    EXPECT_EQ(standard.err, "corvalen: The Corvalen data folder is a symbolic link: " +
+                                f.tmp / "data-home/Corvalen" + "\n");
+    EXPECT_EQ(standard.out, "");
 }

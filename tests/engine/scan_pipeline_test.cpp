@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <future>
 #include <thread>
@@ -136,7 +139,8 @@ TEST(ScanPipeline, AnUntrustedDataFolderFailsWithTheStoresMessage) {
         FAIL();
     } catch (const PipelineError& error) {
         EXPECT_EQ(error.which(), PipelineError::Case::dataFolder);
-        EXPECT_EQ(std::string(error.what()), "The Corvalen data folder isn't owned by you: " + f.tmp / "linked");
+        EXPECT_EQ(std::string(error.what()),
+                  "The Corvalen data folder is a symbolic link: " + f.tmp / "linked");
     }
 }
 
@@ -290,4 +294,59 @@ TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
     EXPECT_LT(waited, 60.0);
     EXPECT_EQ(err, "");
     EXPECT_FALSE(exists(f.file(Store::File::report)));
+}
+
+// A data folder that cannot be written fails before the scan, naming the folder.
+TEST(ScanPipeline, AnUnwritableDataFolderFailsBeforeTheScan) {
+    PipelineFixture f;
+    const std::string data = f.tmp / "read-only";
+    makeDirs(data, 0700);
+    writeFile(data + "/scan.lock", "");
+    if (getuid() == 0) {
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown((data + "/scan.lock").c_str(), 65534, 65534), 0);
+    }
+    ::chmod(data.c_str(), 0500);
+    ::chmod(f.tmp.path().c_str(), 0755);
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.store = Store(data);
+    int status = runInChildAsNobody([&] {
+        try {
+            runOnce(pipeline);
+        } catch (const PipelineError& error) {
+            if (error.which() != PipelineError::Case::dataFolder) return 2;
+            return std::string(error.what()) ==
+                           "Can't write to the Corvalen data folder " + data + ": " + systemErrorText(EACCES)
+                       ? 0
+                       : 3;
+        } catch (...) {
+            return 4;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(exists(data + "/report.json"));
+}
+
+// Files that writers killed mid-write left behind are removed by the next scan; a living writer's and
+// anything not ours stay.
+TEST(ScanPipeline, TemporaryFilesOfDeadWritersAreRemoved) {
+    PipelineFixture f;
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(dead, &status, 0), dead);
+    const std::string own = std::to_string(getpid());
+    const std::vector<std::string> stale = {"report.json.tmp-" + std::to_string(dead) + "-123",
+                                            "trash-journal.json.tmp-" + std::to_string(dead) + "-4294967295"};
+    const std::vector<std::string> kept = {
+        "history.json.tmp-" + own + "-77", "notes.txt.tmp-" + std::to_string(dead) + "-1",
+        "report.json.tmp-" + std::to_string(dead) + "-x", "report.json.tmp-" + std::to_string(dead),
+        "report.json.corrupt-12"};
+    for (const auto& name : stale) writeFile(f.store.directory() + "/" + name, "half");
+    for (const auto& name : kept) writeFile(f.store.directory() + "/" + name, "other");
+    runOnce(f.pipeline());
+    for (const auto& name : stale) EXPECT_FALSE(exists(f.store.directory() + "/" + name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(exists(f.store.directory() + "/" + name)) << name;
 }
