@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "agent/agent_guide.h"
@@ -84,7 +84,7 @@ int printSavedSummary(const Options& options) {
     }
     const auto keep = KeepList(store).paths();
     std::cout << (options.json ? summaryJSONText(*report, keep, options.top, nowSeconds())
-                               : summaryText(*report, keep, static_cast<size_t>(options.top)));
+                               : summaryText(*report, keep, static_cast<size_t>(options.top), true));
     return kExitOk;
 }
 
