@@ -62,7 +62,9 @@ ScanPipeline::ScanPipeline(Store store, ScanConfiguration configuration, Notific
       notificationSettings(std::move(notificationSettings)),
       probeTools(probeTools),
       trigger(trigger),
-      probe([](const std::string& home) { return ToolProbe::collect(home); }) {}
+      probe([](const std::string& home) { return ToolProbe::collect(home); }),
+      volume(
+          [](const std::string& home, const std::string& root) { return corvalen::diskInfo(home, root); }) {}
 
 PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const ProgressHandler& progress) const {
     std::optional<ScanLock> lock;
@@ -125,7 +127,7 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     std::set<std::string> keep = KeepList(store).paths();
     std::vector<CleanupItem> items = CleanupRules(config.home).items(raw.tree, raw.projectJunk, tools);
-    DiskInfo disk = diskInfo(config.home, config.root);
+    DiskInfo disk = volume ? volume(config.home, config.root) : diskInfo(config.home, config.root);
     int64_t used = subtractingSaturated(disk.total, disk.free);
 
     Analysis analysis(config.home);

@@ -48,6 +48,8 @@ struct ScanPipeline {
     // waits for it after the scan.
     Probe probe;
     double probeWait = kProbeWaitSeconds;
+    // The volume figures of the run (diskInfo unless a test puts in others).
+    std::function<DiskInfo(const std::string& home, const std::string& root)> volume;
 
     ScanPipeline(Store store, ScanConfiguration configuration, NotificationSettings notificationSettings,
                  bool probeTools, ScanTrigger trigger);

@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
 
+#include "analysis/cleanup_summary.h"
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
@@ -255,11 +257,66 @@ TEST(ScanPipeline, ScheduledRunsDecideButLeaveTheStateToTheCaller) {
 
 TEST(ScanPipeline, KeptItemsStayInTheReportButNotInTheTotals) {
     PipelineFixture f;
+    f.tree.file("home/ann/.cache/torch/hub/model.pt", 12 * MB);
     PipelineResult before = runOnce(f.pipeline());
+    // The history carries the summary's own totals, Review as well as Safe.
+    const CleanupSummary summary(before.report.items, std::set<std::string>{});
+    ASSERT_GT(summary.review, 0);
+    EXPECT_EQ(before.history.back().reclaimableSafe, summary.safe);
+    EXPECT_EQ(before.history.back().reclaimableReview, summary.review);
+
     KeepList(f.store).set(f.home + "/.npm/_cacache", true);
     PipelineResult after = runOnce(f.pipeline(), kNow + 1);
-    EXPECT_TRUE(hasItem(after.report, f.home + "/.npm/_cacache"));
-    EXPECT_LT(after.history.back().reclaimableSafe, before.history.back().reclaimableSafe);
+    const auto kept =
+        std::find_if(after.report.items.begin(), after.report.items.end(),
+                     [&](const CleanupItem& item) { return item.path == f.home + "/.npm/_cacache"; });
+    ASSERT_NE(kept, after.report.items.end());
+    EXPECT_EQ(kept->safety, Safety::safe);
+    EXPECT_EQ(after.history.back().reclaimableSafe, before.history.back().reclaimableSafe - kept->size);
+    EXPECT_EQ(after.history.back().reclaimableReview, before.history.back().reclaimableReview);
+}
+
+TEST(ScanPipeline, FolderHistoryKeepsTheLast52) {
+    PipelineFixture f;
+    std::vector<FolderSample> old(60);
+    for (size_t i = 0; i < old.size(); ++i) old[i].date = static_cast<double>(i);
+    f.store.save(old, Store::File::folderHistory);
+    PipelineResult result = runOnce(f.pipeline());
+    auto samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
+    ASSERT_TRUE(samples);
+    ASSERT_EQ(samples->size(), 52u);
+    EXPECT_EQ(samples->front().date, 9.0);
+    EXPECT_EQ(samples->back().date, kNow);
+    EXPECT_EQ(result.folderSamples, *samples);
+}
+
+// The used-space change between two scans is the newer figure minus the older one, whichever way it went.
+TEST(ScanPipeline, TheUsedSpaceChangeHasTheSignOfTheChange) {
+    PipelineFixture f;
+    constexpr int64_t GiB = 1'073'741'824;
+    int64_t free = 400 * GiB;
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.volume = [&free](const std::string&, const std::string&) {
+        DiskInfo disk;
+        disk.volumeName = "/";
+        disk.total = 500 * GiB;
+        disk.free = free;
+        disk.availableForImportant = free;
+        return disk;
+    };
+    PipelineResult first = runOnce(pipeline);
+    EXPECT_EQ(first.history.back().used, 100 * GiB);
+    EXPECT_EQ(first.history.back().free, 400 * GiB);
+    free -= 30 * GiB;
+    PipelineResult grown = runOnce(pipeline, kNow + 60);
+    ASSERT_TRUE(grown.report.changes);
+    EXPECT_EQ(grown.report.changes->usedDelta, 30 * GiB);
+    EXPECT_EQ(grown.history.back().used, 130 * GiB);
+    EXPECT_EQ(f.store.load<Snapshot>(Store::File::snapshot)->used, 130 * GiB);
+    free += 50 * GiB;
+    PipelineResult shrunk = runOnce(pipeline, kNow + 120);
+    ASSERT_TRUE(shrunk.report.changes);
+    EXPECT_EQ(shrunk.report.changes->usedDelta, -50 * GiB);
 }
 
 // Ctrl-C while the run waits for the developer tools ends the wait at once, and says nothing about them.
