@@ -67,10 +67,12 @@ int main(int argc, char** argv) {
     // than ignore them.
     const std::vector<const char*> notForMcp = {"--json", "--no-scan", "--top",     "--duplicates",
                                                 "--full", "--folder",  "--min-size"};
-    std::vector<const char*> notForGuide = notForMcp;
-    notForGuide.push_back("--store");
-    for (const auto& [subcommand, refused] : {std::pair{mcp, notForMcp}, std::pair{guide, notForGuide}}) {
-        if (!subcommand->parsed()) continue;
+    std::vector<const char*> notForOthers = notForMcp;
+    notForOthers.push_back("--store");
+    for (const auto& [subcommand, refused] :
+         {std::pair{mcp, notForMcp}, std::pair{guide, notForOthers}, std::pair{clients.connect, notForOthers},
+          std::pair{clients.disconnect, notForOthers}, std::pair{clients.clients, notForOthers}}) {
+        if (!subcommand || !subcommand->parsed()) continue;
         for (const char* option : refused) {
             if (app.count(option) == 0) continue;
             std::cerr << "corvalen: " << option << " doesn't apply to " << subcommand->get_name() << "\n\n"

@@ -255,6 +255,8 @@ TEST(Cli, ArgumentErrorsSayWhatIsWrong) {
         {{"--store", f.tmp / "s", "agent-guide"}, "--store doesn't apply to agent-guide"},
         {{"--no-scan", "agent-guide"}, "--no-scan doesn't apply to agent-guide"},
         {{"--duplicates", "mcp"}, "--duplicates doesn't apply to mcp"},
+        {{"--json", "clients"}, "--json doesn't apply to clients"},
+        {{"--store", f.tmp / "s", "connect", "claude-code"}, "--store doesn't apply to connect"},
     };
     for (const auto& [args, message] : cases) {
         CommandResult r = f.run(args);
