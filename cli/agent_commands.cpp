@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "agent/agent_guide.h"
@@ -63,7 +64,19 @@ std::string summaryJSONText(const ScanReport& report, const std::set<std::string
 }
 
 int printSavedSummary(const Options& options) {
-    const Store store = storeFor(options);
+    std::optional<Store> chosen;
+    try {
+        chosen.emplace(storeFor(options));
+    } catch (const std::exception& error) {
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return kExitFailed;
+    }
+    const Store& store = *chosen;
+    // A folder that cannot be trusted is never read: say why rather than that there is no report.
+    if (auto problem = store.trustProblem()) {
+        std::cerr << "corvalen: " << *problem << "\n";
+        return kExitFailed;
+    }
     const auto report = store.load<ScanReport>(Store::File::report);
     if (!report) {
         std::cerr << "corvalen: No saved report yet. Run corvalen without --no-scan to scan first.\n";
@@ -71,7 +84,7 @@ int printSavedSummary(const Options& options) {
     }
     const auto keep = KeepList(store).paths();
     std::cout << (options.json ? summaryJSONText(*report, keep, options.top, nowSeconds())
-                               : summaryText(*report, keep, static_cast<size_t>(options.top)));
+                               : summaryText(*report, keep, static_cast<size_t>(options.top), true));
     return kExitOk;
 }
 

@@ -3,9 +3,12 @@
 // it in their settings, and prints the guide for AI agents.
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -33,7 +36,15 @@ int main(int argc, char** argv) {
                  "Summarise the saved report instead of scanning (exit 3 without one)");
     app.add_option("--top", options.top, "How many suggestions and biggest folders to list (default 10)")
         ->type_name("N")
-        ->check(CLI::Range(1, 100000));
+        ->check([](const std::string& text) {
+            long long value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
+                return std::string("must be a number from 1 to 100000");
+            if (error != std::errc() || value < 1 || value > 100000)
+                return std::string("must be from 1 to 100000");
+            return std::string();
+        });
     cli::DuplicateOptions duplicates;
     cli::addDuplicateOptions(app, duplicates);
     CLI::App* mcp =
@@ -51,6 +62,23 @@ int main(int argc, char** argv) {
         }
         std::cerr << "corvalen: " << error.what() << "\n\n" << app.help();
         return cli::kExitUsage;
+    }
+    // Options of the summary and the duplicate search do nothing for the subcommands: refuse them rather
+    // than ignore them.
+    const std::vector<const char*> notForMcp = {"--json", "--no-scan", "--top",     "--duplicates",
+                                                "--full", "--folder",  "--min-size"};
+    std::vector<const char*> notForOthers = notForMcp;
+    notForOthers.push_back("--store");
+    for (const auto& [subcommand, refused] :
+         {std::pair{mcp, notForMcp}, std::pair{guide, notForOthers}, std::pair{clients.connect, notForOthers},
+          std::pair{clients.disconnect, notForOthers}, std::pair{clients.clients, notForOthers}}) {
+        if (!subcommand || !subcommand->parsed()) continue;
+        for (const char* option : refused) {
+            if (app.count(option) == 0) continue;
+            std::cerr << "corvalen: " << option << " doesn't apply to " << subcommand->get_name() << "\n\n"
+                      << app.help();
+            return cli::kExitUsage;
+        }
     }
     if (mcp->parsed()) return cli::runMcp(options);
     if (guide->parsed()) return cli::printAgentGuide();

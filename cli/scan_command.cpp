@@ -7,10 +7,12 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "agent_commands.h"
@@ -31,6 +33,30 @@ double nowSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// Seconds with one decimal; figures no scan takes are written in exponent form rather than cut.
+std::string secondsText(double seconds) {
+    if (!std::isfinite(seconds)) return "?";
+    char buffer[64];
+    auto result = std::abs(seconds) < 1e15
+                      ? std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 1)
+                      : std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::general, 3);
+    if (result.ec != std::errc()) return "?";
+    return std::string(buffer, result.ptr);
+}
+
+// " on 2026-12-14 at 09:12" in local time; empty for a date the calendar cannot show.
+std::string whenText(double date) {
+    if (!std::isfinite(date) || std::abs(date) > 1e15) return "";
+    time_t seconds = static_cast<time_t>(std::floor(date));
+    struct tm local {};
+    if (!localtime_r(&seconds, &local)) return "";
+    char buffer[64];
+    int n = std::snprintf(buffer, sizeof buffer, " on %04d-%02d-%02d at %02d:%02d", local.tm_year + 1900,
+                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return "";
+    return std::string(buffer, static_cast<size_t>(n));
 }
 
 std::string pad(std::string text, size_t width) {
@@ -86,16 +112,19 @@ private:
 
 Store storeFor(const Options& options) {
     if (options.store.empty()) return Store::standard();
-    return Store(options.store);
+    return Store::given(options.store);
 }
 
-std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top) {
+std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top,
+                        bool withDate) {
     std::ostringstream out;
     const DiskInfo& disk = report.disk;
     out << "Scanned " << Format::bytes(report.scannedBytes) << " in " << report.fileCount << " files";
-    char seconds[32];
-    auto end = std::to_chars(seconds, seconds + sizeof seconds, report.duration, std::chars_format::fixed, 1).ptr;
-    out << " (" << std::string(seconds, end) << " s).\n";
+    if (withDate) out << whenText(report.date);
+    out << " (" << secondsText(report.duration) << " s).\n";
+    if (report.deniedCount > 0)
+        out << report.deniedCount << (report.deniedCount == 1 ? " folder" : " folders")
+            << " could not be read; their sizes are not counted.\n";
     out << "Disk " << printable(disk.volumeName) << ": " << Format::bytes(disk.used()) << " used, "
         << Format::bytes(disk.free) << " free of " << Format::bytes(disk.total) << ".\n";
 
@@ -125,7 +154,14 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
 }
 
 int runScan(const Options& options) {
-    Store store = storeFor(options);
+    std::optional<Store> chosen;
+    try {
+        chosen.emplace(storeFor(options));
+    } catch (const std::exception& error) {
+        std::cerr << "corvalen: " << error.what() << "\n";
+        return kExitFailed;
+    }
+    const Store& store = *chosen;
     std::string home = platform::homeDirectory();
     ScanPipeline pipeline(store, ScanConfiguration::wholeDisk(home), NotificationSettings{}, true,
                           ScanTrigger::manual);

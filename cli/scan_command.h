@@ -10,7 +10,8 @@
 
 namespace corvalen::cli {
 
-// The data folder the options name (the standard one when none is given).
+// The data folder the options name (the standard one when none is given). Throws DataFolderError for a
+// given folder that cannot be made or is not the user's own.
 Store storeFor(const Options& options);
 
 // Scans, saves and prints the summary (as JSON with `options.json`) to stdout; progress goes to stderr while
@@ -18,8 +19,9 @@ Store storeFor(const Options& options);
 // Returns the exit status.
 int runScan(const Options& options);
 
-// The summary text of a saved report; `keep` are the kept paths (left out of totals and lists); `top` is how
-// many suggestions it lists.
-std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top = 10);
+// The summary text of a report; `keep` are the kept paths (left out of totals and lists); `top` is how
+// many suggestions it lists; `withDate` says when the scan was made (for a saved report), in local time.
+std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top = 10,
+                        bool withDate = false);
 
 }  // namespace corvalen::cli

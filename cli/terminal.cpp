@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "support/clean_text.h"
+
 namespace corvalen::cli {
 
 namespace {
@@ -30,21 +32,7 @@ InterruptCancels::~InterruptCancels() {
 }
 
 std::string printable(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            shown += '?';
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            shown += '?';
-            ++i;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
+    return printableText(text);
 }
 
 }  // namespace corvalen::cli

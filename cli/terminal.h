@@ -24,8 +24,9 @@ class InterruptCancels {
     struct sigaction savedTerm_ {};
 };
 
-// Names come from the disk: control characters (C0, DEL and the two-byte C1 range) would drive the
-// terminal that shows them, so each is written as "?".
+// Names come from the disk: control and format characters (C0, DEL, C1, bidi controls and the other
+// Unicode Cf characters) and the line and paragraph separators would drive or reorder the terminal that
+// shows them, so each is written as "?"; bytes that are not UTF-8 become U+FFFD.
 std::string printable(std::string_view text);
 
 }  // namespace corvalen::cli

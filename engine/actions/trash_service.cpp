@@ -157,6 +157,12 @@ constexpr std::string_view kNoLongerInTrash = "No longer in the Trash";
 constexpr std::string_view kDifferentItem = "A different item has that name in the Trash";
 constexpr std::string_view kNotInTrash = "Not in your Trash";
 constexpr std::string_view kLocationNotAllowed = "Original location isn't allowed";
+// Emptying the Trash would delete the mounted files too, and the item's size never counted them.
+constexpr std::string_view kMountInside = "Another file system is mounted inside — Corvalen never moves it";
+constexpr std::string_view kMountsUnknown = "Couldn't check for file systems mounted inside — left in place";
+constexpr std::string_view kOtherFileSystem =
+    "On another file system than the Trash — it can't be moved there, only copied";
+constexpr std::string_view kReadOnlyFolder = "Read-only folder — it can't be moved to the Trash";
 
 using platform::asciiLowercased;
 
@@ -215,6 +221,15 @@ std::string withoutOneTrailingSlash(std::string_view path) {
     return result;
 }
 
+// Whether the item an entry moved is no longer where the entry says: nothing there, or another item. A
+// status that cannot be read says nothing, so the item counts as still there.
+bool isGone(const JournalEntry& entry) {
+    struct stat st {};
+    if (::lstat(entry.trashedPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return !entry.device || !entry.inode || *entry.device != static_cast<int64_t>(st.st_dev) ||
+           *entry.inode != static_cast<uint64_t>(st.st_ino);
+}
+
 uint32_t secureRandom() {
     uint32_t value = 0;
     while (true) {
@@ -241,15 +256,17 @@ std::string base36(uint32_t value) {
 }  // namespace
 
 TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher,
-                           TrashGate recognizes, std::string trashFolder)
+                           TrashGate recognizes, std::string trashFolder, MountReader mounts)
     : home_(std::move(home)),
       store_(std::move(store)),
       trasher_(std::move(trasher)),
       recognizes_(std::move(recognizes)),
-      trashFolder_(std::move(trashFolder)) {
+      trashFolder_(std::move(trashFolder)),
+      mounts_(std::move(mounts)) {
     while (home_.size() > 1 && home_.back() == '/') home_.pop_back();
     while (trashFolder_.size() > 1 && trashFolder_.back() == '/') trashFolder_.pop_back();
     if (!trasher_) trasher_ = std::make_shared<SystemTrasher>(trashFolder_);
+    if (!mounts_) mounts_ = [] { return platform::readMountInfo(); };
 }
 
 TrashService TrashService::standard(std::string home, Store store) {
@@ -292,6 +309,51 @@ std::vector<std::string> TrashService::trashFolderForms() const {
     if (auto resolved = realPath(trashFolder_); resolved && *resolved != trashFolder_)
         forms.push_back(*resolved);
     return forms;
+}
+
+std::optional<std::string> TrashService::moveRefusal(const std::string& path,
+                                                     const struct stat& status) const {
+    std::optional<std::vector<platform::MountInfoEntry>> mounts;
+    try {
+        mounts = mounts_();
+    } catch (...) {
+        mounts.reset();
+    }
+    if (!mounts) return std::string(kMountsUnknown);
+    if (platform::hasMountAtOrBelow(*mounts, path)) return std::string(kMountInside);
+
+    // The Trash never copies: an item must share its file system (the Trash folder may not exist yet, so
+    // the nearest folder on its way that does is asked).
+    std::string trashPlace = trashFolder_ + "/files";
+    struct stat trash {};
+    while (::stat(trashPlace.c_str(), &trash) != 0) {
+        if (trashPlace.size() <= 1) break;
+        trashPlace = std::string(parentPath(trashPlace));
+    }
+    if (trash.st_ino != 0 && trash.st_dev != status.st_dev) return std::string(kOtherFileSystem);
+
+    // Taking an entry out of a folder needs write access to it, and moving a folder to another folder
+    // needs write access to the folder itself (its ".." changes).
+    std::string folder(parentPath(path));
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return std::string(kReadOnlyFolder);
+    if (S_ISDIR(status.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return std::string(kReadOnlyFolder);
+    return std::nullopt;
+}
+
+std::optional<std::string> TrashService::moveFailureReason(int errorNumber) {
+    switch (errorNumber) {
+        case EROFS:
+        case EACCES:
+            return std::string(kReadOnlyFolder);
+        case EXDEV:
+            return std::string(kOtherFileSystem);
+        case EBUSY:
+            return std::string(kMountInside);
+        default:
+            return std::nullopt;
+    }
 }
 
 bool TrashService::isCredentialFile(std::string_view name) {
@@ -339,7 +401,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
             struct stat st {};
             if (::lstat(path.c_str(), &st) != 0) return std::string(kNoLongerExists);
             if (!S_ISDIR(st.st_mode) || canonical(path) != path) return std::string(kNotAnApp);
-            return std::nullopt;
+            return moveRefusal(path, st);
         }
 
         // 4. App leftovers must lie in a leftover location; their own preference files may go.
@@ -378,6 +440,9 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
         if (::lstat(path.c_str(), &status) != 0) return std::string(kNoLongerExists);
         if (canonical(path) != path) return std::string(kPathChanged);
         if (!path.starts_with(home_ + "/")) return std::string(kPathChanged);
+
+        // Linux: what the move itself cannot do, or would do beyond the item.
+        if (auto refused = moveRefusal(path, status)) return refused;
 
         // 13. Suggestions must still be suggestions, and not kept.
         if (origin == Origin::suggestion) {
@@ -458,6 +523,9 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         std::optional<std::string> trashed;
         try {
             trashed = trasher_->trash(path);
+        } catch (const Error& e) {
+            outcome.failed.push_back({item.path, moveFailureReason(e.code()).value_or(e.what())});
+            continue;
         } catch (const std::exception& e) {
             outcome.failed.push_back({item.path, e.what()});
             continue;
@@ -598,10 +666,12 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                 }
                 if (auto refused = restoreRefusal(entry)) {
                     result.failed.push_back(entry.path);
-                    // These can never be restored; the others may clear up for a later Undo.
+                    // These can never be restored from here; the others may clear up for a later Undo.
                     bool hopeless =
                         *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
-                    if (!hopeless) staying.push_back(std::move(entry));
+                    // A process that sees another Trash (or none at this moment) must not forget an item that
+                    // is still there: only an item that is gone is dropped.
+                    if (!hopeless || !isGone(entry)) staying.push_back(std::move(entry));
                     continue;
                 }
                 try {

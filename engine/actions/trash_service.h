@@ -6,6 +6,8 @@
 // in one or several processes.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "actions/trash_outcome.h"
 #include "actions/trasher.h"
 #include "platform/home.h"
+#include "platform/mount_info.h"
 #include "storage/store.h"
 
 namespace corvalen {
@@ -51,11 +54,15 @@ public:
     // suggestion on the live disk. May be called from any thread, several at once.
     using TrashGate = std::function<bool(std::string_view path)>;
 
+    // The mount table the guard reads on every check (nothing when it cannot be read). Any thread.
+    using MountReader = std::function<std::optional<std::vector<platform::MountInfoEntry>>()>;
+
     // `home`: the user's home folder, absolute, without a trailing "/". `store`: the data folder (the Keep
     // list and the journal). `recognizes`: the trash gate (an empty function recognises nothing).
-    // `trashFolder`: the user's Trash (with files/ and info/), the one the trasher moves into.
+    // `trashFolder`: the user's Trash (with files/ and info/), the one the trasher moves into. `mounts`:
+    // the mount table (/proc/self/mountinfo when empty).
     TrashService(std::string home, Store store, std::shared_ptr<Trasher> trasher, TrashGate recognizes,
-                 std::string trashFolder = platform::trashDirectory());
+                 std::string trashFolder = platform::trashDirectory(), MountReader mounts = {});
 
     // The service as the application and the agent server use it: the user's Trash through the system
     // trasher, and the cleanup rules of `home` as the gate.
@@ -123,14 +130,24 @@ public:
     // throws; an untrusted data folder or a lock that cannot be taken restores nothing.
     UndoResult undo(std::string_view batch) const;
 
+    // The reason in the product's words for a move the system refused with `errorNumber`: a read-only
+    // folder (EROFS, EACCES), another file system than the Trash (EXDEV), a mount point (EBUSY); nothing
+    // for other errors, whose system text is shown. Pure.
+    static std::optional<std::string> moveFailureReason(int errorNumber);
+
 private:
     std::vector<std::string> trashFolderForms() const;
+    // Why the move itself could not work or would take more than the item: a file system mounted at or
+    // below it, an item on another file system than the Trash, a read-only folder. `status` is the item's
+    // lstat.
+    std::optional<std::string> moveRefusal(const std::string& path, const struct stat& status) const;
 
     std::string home_;
     Store store_;
     std::shared_ptr<Trasher> trasher_;
     TrashGate recognizes_;
     std::string trashFolder_;
+    MountReader mounts_;
 };
 
 }  // namespace corvalen

@@ -10,6 +10,7 @@
 
 #include <set>
 
+#include "actions/trash_outcome.h"
 #include "analysis/folder_trend.h"
 #include "analysis/history_entry.h"
 #include "model/disk_node.h"
@@ -49,6 +50,12 @@ Json refusalJSON(std::string_view path, std::string_view reason);
 
 // The path-and-size object of a candidate for the Trash (also the moved-item object of a journal entry).
 Json pathSizeJSON(std::string_view path, int64_t size);
+
+// The result of a confirmed move to the Trash (move_to_trash, uninstall_app): moved (the moved entries as
+// path-and-size objects), freed_bytes, batch, refused (`refused`, then the outcome's failures with their
+// reasons) and, only when something moved, the note that it is in the Trash and how to undo it; when the
+// moves could not be recorded, journal_error and a note that undo_trash cannot put them back.
+Json trashResultJSON(const TrashOutcome& outcome, Json refused);
 
 // The growing-folder object: path, grew (the trend's delta) and per_week (cut toward zero).
 Json growingFolderJSON(const FolderTrend& trend);

@@ -81,6 +81,33 @@ bool nestedDeeperThan(const Json& value, size_t limit) {
     return false;
 }
 
+// The next line of `input` without its "\n", like std::getline, except that a line of more than `limit`
+// bytes is read to its end without being kept: `tooLong` is then set and `line` left empty. False at the
+// end of the input when nothing was read.
+bool readLine(std::istream& input, std::string& line, size_t limit, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = input.rdbuf();
+    if (!buffer || !input.good()) return false;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            input.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (tooLong) continue;
+        if (line.size() >= limit) {
+            tooLong = true;
+            std::string().swap(line);
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
+
 bool isBlank(std::string_view line) {
     size_t i = 0;
     while (i < line.size()) {
@@ -110,9 +137,16 @@ void MCPServer::runStdio() {
     serve(std::cin, std::cout);
 }
 
-void MCPServer::serve(std::istream& input, std::ostream& output) {
+void MCPServer::serve(std::istream& input, std::ostream& output, size_t lineLimit) {
     std::string line;
-    while (std::getline(input, line)) {
+    bool tooLong = false;
+    while (readLine(input, line, lineLimit, tooLong)) {
+        if (tooLong) {
+            output << responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr) << '\n';
+            output.flush();
+            if (!output) return;
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (isBlank(line)) continue;
         if (auto response = handle(line)) {
@@ -406,12 +440,6 @@ constexpr std::string_view kPreviewFirst =
 constexpr std::string_view kPreviewNext =
     "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
     "preview_token (valid 10 minutes).";
-constexpr std::string_view kMovedNote =
-    "In the Trash \u2014 empty it to get the space back. Undo with undo_trash.";
-constexpr std::string_view kUnrecordedNote =
-    "In the Trash \u2014 empty it to get the space back. The move could not be recorded, so undo_trash "
-    "cannot "
-    "put it back: restore the items from the Trash by hand if needed.";
 
 }  // namespace
 
@@ -472,21 +500,7 @@ Json MCPServer::moveToTrash(const Json& arguments) {
 
     const TrashOutcome outcome =
         service.trash(accepted, TrashService::Origin::suggestion, std::string(trashLabel), moment);
-    Json moved = Json::array();
-    for (const auto& entry : outcome.moved)
-        moved.push_back(AgentRecords::pathSizeJSON(entry.path, entry.size));
-    for (const auto& failure : outcome.failed)
-        refused.push_back(AgentRecords::refusalJSON(failure.path, failure.reason));
-    Json result = {{"moved", std::move(moved)},
-                   {"freed_bytes", outcome.freedBytes()},
-                   {"batch", outcome.batch},
-                   {"refused", std::move(refused)},
-                   {"note", kMovedNote}};
-    if (outcome.journalError) {
-        result["journal_error"] = *outcome.journalError;
-        result["note"] = kUnrecordedNote;
-    }
-    return result;
+    return AgentRecords::trashResultJSON(outcome, std::move(refused));
 }
 
 Json MCPServer::undoTrash(const Json& arguments) {

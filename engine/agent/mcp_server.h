@@ -57,10 +57,13 @@ class MCPServer final {
     MCPServer(const MCPServer&) = delete;
     MCPServer& operator=(const MCPServer&) = delete;
 
+    // Request lines longer than this are answered with a parse error and never held whole in memory.
+    static constexpr size_t maxRequestLine = 64 * 1024 * 1024;
+
     // Serves standard input until its end (stdout line by line). serve() does the same on any streams and
-    // also stops when the output can no longer be written.
+    // also stops when the output can no longer be written; `lineLimit` is for tests.
     void runStdio();
-    void serve(std::istream& input, std::ostream& output);
+    void serve(std::istream& input, std::ostream& output, size_t lineLimit = maxRequestLine);
 
     // One request line in; the response line out, or nothing for notifications and requests without a
     // text method. Never throws.

@@ -1,5 +1,6 @@
 #include "pipeline/scan_pipeline.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -61,7 +62,9 @@ ScanPipeline::ScanPipeline(Store store, ScanConfiguration configuration, Notific
       notificationSettings(std::move(notificationSettings)),
       probeTools(probeTools),
       trigger(trigger),
-      probe([](const std::string& home) { return ToolProbe::collect(home); }) {}
+      probe([](const std::string& home) { return ToolProbe::collect(home); }),
+      volume(
+          [](const std::string& home, const std::string& root) { return corvalen::diskInfo(home, root); }) {}
 
 PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const ProgressHandler& progress) const {
     std::optional<ScanLock> lock;
@@ -71,6 +74,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         if (failure.which() == ScanLock::Failure::Case::busy) throw PipelineError::alreadyScanning();
         throw PipelineError::dataFolder(failure.what());
     }
+    // A scan whose results cannot be saved is minutes lost: say so before it starts.
+    if (auto problem = store.writeProblem()) throw PipelineError::dataFolder(*problem);
+    store.removeStaleTemporaries();
 
     ScanConfiguration config = configuration;
     config.previousTimings.clear();
@@ -104,8 +110,15 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(probeWait));
+        // The cancel flag may be set from a signal handler, which cannot wake the wait: look at it often.
+        constexpr auto kCancelPoll = std::chrono::milliseconds(20);
         std::unique_lock<std::mutex> guard(box->mutex);
-        if (!box->signalled.wait_until(guard, deadline, [&] { return box->done; }))
+        while (!box->done && !cancel.isCancelled()) {
+            auto moment = std::chrono::steady_clock::now();
+            if (moment >= deadline) break;
+            box->signalled.wait_until(guard, std::min(deadline, moment + kCancelPoll));
+        }
+        if (!box->done && !cancel.isCancelled())
             std::fputs("corvalen: developer tools didn't answer in time\n", stderr);
         tools = box->snapshot;
     }
@@ -114,7 +127,7 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     std::set<std::string> keep = KeepList(store).paths();
     std::vector<CleanupItem> items = CleanupRules(config.home).items(raw.tree, raw.projectJunk, tools);
-    DiskInfo disk = diskInfo(config.home, config.root);
+    DiskInfo disk = volume ? volume(config.home, config.root) : diskInfo(config.home, config.root);
     int64_t used = subtractingSaturated(disk.total, disk.free);
 
     Analysis analysis(config.home);

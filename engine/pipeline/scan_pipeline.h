@@ -48,14 +48,16 @@ struct ScanPipeline {
     // waits for it after the scan.
     Probe probe;
     double probeWait = kProbeWaitSeconds;
+    // The volume figures of the run (diskInfo unless a test puts in others).
+    std::function<DiskInfo(const std::string& home, const std::string& root)> volume;
 
     ScanPipeline(Store store, ScanConfiguration configuration, NotificationSettings notificationSettings,
                  bool probeTools, ScanTrigger trigger);
 
     // Runs the scan; `now` (seconds since 1970) dates everything written. Throws PipelineError when the
-    // scan cannot start (nothing read or written), ScanCancelled when cancelled (nothing written), the
-    // scanner's errors, and the store's errors when the report, snapshot or history cannot be saved.
-    // `progress` is called from the scanner's threads.
+    // scan cannot start (the data folder is not the user's own or cannot be written: nothing read or
+    // written), ScanCancelled when cancelled (nothing written), the scanner's errors, and the store's errors
+    // when the report, snapshot or history cannot be saved. `progress` is called from the scanner's threads.
     PipelineResult run(CancelToken& cancel, double now, const ProgressHandler& progress = {}) const;
 
     // Saves the policy state of a scheduled run once its notification has been dealt with; a failed save

@@ -94,4 +94,14 @@ std::optional<std::vector<MountInfoEntry>> readMountInfo() {
     return parseMountInfo(text);
 }
 
+bool hasMountAtOrBelow(const std::vector<MountInfoEntry>& entries, std::string_view path) {
+    for (const auto& entry : entries) {
+        std::string_view point = entry.mountPoint;
+        if (point == path) return true;
+        if (path == "/") return true;
+        if (point.size() > path.size() && point.starts_with(path) && point[path.size()] == '/') return true;
+    }
+    return false;
+}
+
 }  // namespace corvalen::platform

@@ -25,4 +25,8 @@ std::vector<MountInfoEntry> parseMountInfo(std::string_view text);
 // The entries of /proc/self/mountinfo, or nothing when it cannot be read.
 std::optional<std::vector<MountInfoEntry>> readMountInfo();
 
+// Whether a mount point of `entries` is `path` itself or lies anywhere below it (byte for byte; `path` is
+// absolute, without a trailing "/"). Pure.
+bool hasMountAtOrBelow(const std::vector<MountInfoEntry>& entries, std::string_view path);
+
 }  // namespace corvalen::platform

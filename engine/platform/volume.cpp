@@ -41,6 +41,15 @@ std::string unescapeLabel(const std::string& name) {
 
 }  // namespace
 
+VolumeFigures figuresOf(const VolumeBlocks& blocks) {
+    VolumeFigures figures;
+    uint64_t usedBlocks = blocks.blocks > blocks.freeBlocks ? blocks.blocks - blocks.freeBlocks : 0;
+    figures.used = bytes(usedBlocks, blocks.blockSize);
+    figures.available = bytes(blocks.availableBlocks, blocks.blockSize);
+    figures.total = addingSaturated(figures.used, figures.available);
+    return figures;
+}
+
 std::optional<VolumeFigures> volumeFigures(const std::vector<std::string>& paths) {
     std::set<dev_t> seen;
     VolumeFigures sum;
@@ -51,10 +60,12 @@ std::optional<VolumeFigures> volumeFigures(const std::vector<std::string>& paths
         if (::stat(path.c_str(), &st) != 0 || ::statvfs(path.c_str(), &vfs) != 0) continue;
         if (!seen.insert(st.st_dev).second) continue;
         uint64_t unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;
-        sum.total = addingSaturated(sum.total, bytes(vfs.f_blocks, unit));
-        sum.available = addingSaturated(sum.available, bytes(vfs.f_bavail, unit));
-        uint64_t usedBlocks = vfs.f_blocks > vfs.f_bfree ? vfs.f_blocks - vfs.f_bfree : 0;
-        sum.used = addingSaturated(sum.used, bytes(usedBlocks, unit));
+        // The reserve for root is neither in use nor space the user has: df leaves it out, and so does
+        // every figure here.
+        VolumeFigures one = figuresOf({vfs.f_blocks, vfs.f_bfree, vfs.f_bavail, unit});
+        sum.total = addingSaturated(sum.total, one.total);
+        sum.available = addingSaturated(sum.available, one.available);
+        sum.used = addingSaturated(sum.used, one.used);
         any = true;
     }
     if (!any) return std::nullopt;

@@ -9,10 +9,23 @@
 namespace corvalen::platform {
 
 struct VolumeFigures {
-    int64_t total = 0;      // capacity in bytes
+    int64_t total = 0;      // capacity in bytes: used + available (the blocks reserved for root left out)
     int64_t available = 0;  // bytes an unprivileged user can still write
-    int64_t used = 0;       // bytes in use (all free blocks count as free)
+    int64_t used = 0;       // bytes in use: all blocks but the free ones
+    bool operator==(const VolumeFigures&) const = default;
 };
+
+// A file system's block counts as statvfs gives them.
+struct VolumeBlocks {
+    uint64_t blocks = 0;           // f_blocks
+    uint64_t freeBlocks = 0;       // f_bfree, the reserved ones included
+    uint64_t availableBlocks = 0;  // f_bavail
+    uint64_t blockSize = 0;        // f_frsize
+};
+
+// The figures as df computes them: used = blocks - free blocks, available = available blocks, total =
+// used + available, so that used / total is df's percentage. Saturating; pure.
+VolumeFigures figuresOf(const VolumeBlocks& blocks);
 
 // The sum over the distinct file systems that hold the given paths (each counted once, by device);
 // nothing when none of them answers. Any thread.

@@ -302,7 +302,8 @@ std::vector<OllamaModel> ollamaModels(const std::string& home) {
     std::vector<OllamaModel> models;
     std::string root = joinPath(home, ".ollama/models/manifests");
     struct stat st {};
-    if (::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return models;
+    // A link here could lead the walk anywhere (a linked /usr), on a thread nobody waits for.
+    if (::lstat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return models;
     walkManifests(root, models);
     std::stable_sort(models.begin(), models.end(),
                      [](const OllamaModel& a, const OllamaModel& b) { return a.size > b.size; });

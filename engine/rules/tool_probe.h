@@ -41,7 +41,7 @@ std::vector<SimulatorRuntime> simulatorRuntimes(const std::optional<std::string>
 
 // The models below home/.ollama/models/manifests, largest first (equal sizes in walk order, which is by
 // name within each folder). Manifests over 1 MiB, not regular files or not of the expected shape are
-// skipped; a missing store gives nothing. Any thread.
+// skipped; a missing store, or one that is a symbolic link, gives nothing. Any thread.
 std::vector<OllamaModel> ollamaModels(const std::string& home);
 
 // "com.apple.CoreSimulator.SimRuntime.iOS-17-5" → "iOS 17.5". Any thread.

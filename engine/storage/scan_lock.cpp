@@ -9,9 +9,7 @@
 namespace corvalen {
 
 ScanLock::ScanLock(const Store& store) : fd_(-1) {
-    if (!store.isTrusted())
-        throw Failure(Failure::Case::unavailable,
-                      "The Corvalen data folder isn't owned by you: " + store.directory());
+    if (auto problem = store.trustProblem()) throw Failure(Failure::Case::unavailable, *problem);
     std::string path = store.url(Store::File::lock);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)

@@ -1,6 +1,8 @@
 #include "storage/store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <limits>
+#include <vector>
 
 #include "platform/home.h"
 #include "platform/syscalls.h"
@@ -22,22 +26,46 @@ bool isOwnDirectory(const std::string& path) {
     return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
 }
 
-void makeFolders(const std::string& path) {
-    // Each missing folder on the way is made with 0700, like the data folder itself.
+// Makes each missing folder on the way with 0700, like the data folder itself. Returns 0, or the error of
+// making the last one when it is not there afterwards.
+int makeFolders(const std::string& path) {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
         ::mkdir(path.substr(0, slash).c_str(), 0700);
-    ::mkdir(path.c_str(), 0700);
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return 0;
+    return errno;
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-Store::Store(std::string directory) : directory_(std::move(directory)) {
-    while (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
-    makeFolders(directory_);
+Store::Store(std::string directory) : directory_(withoutTrailingSlashes(std::move(directory))) {
+    createError_ = makeFolders(directory_);
     struct stat st {};
     if (lstat(directory_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
         (st.st_mode & 077) != 0)
         ::chmod(directory_.c_str(), 0700);
+}
+
+Store::Store(std::string directory, Adopted) : directory_(std::move(directory)) {}
+
+Store Store::given(std::string directory) {
+    Store store(withoutTrailingSlashes(std::move(directory)), Adopted{});
+    struct stat st {};
+    // A folder the user already has may be shared on purpose: it is used as it is. Only one made here is
+    // made private.
+    if (lstat(store.directory_.c_str(), &st) != 0 && errno == ENOENT)
+        store.createError_ = makeFolders(store.directory_);
+    if (auto problem = store.trustProblem()) throw DataFolderError(*problem, EACCES);
+    return store;
 }
 
 Store Store::standard() {
@@ -56,6 +84,56 @@ void Store::migrateLegacyFolder(const std::string& base, const std::string& to) 
 }
 
 bool Store::isTrusted() const { return isOwnDirectory(directory_); }
+
+std::optional<std::string> Store::trustProblem() const {
+    struct stat st {};
+    if (lstat(directory_.c_str(), &st) != 0) {
+        int error = createError_ != 0 ? createError_ : errno;
+        return "Can't create the Corvalen data folder " + directory_ + ": " + systemErrorText(error);
+    }
+    if (S_ISLNK(st.st_mode)) return "The Corvalen data folder is a symbolic link: " + directory_;
+    if (!S_ISDIR(st.st_mode)) return "The Corvalen data folder isn't a folder: " + directory_;
+    if (st.st_uid != getuid()) return "The Corvalen data folder isn't owned by you: " + directory_;
+    return std::nullopt;
+}
+
+std::optional<std::string> Store::writeProblem() const {
+    if (::faccessat(AT_FDCWD, directory_.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+    return "Can't write to the Corvalen data folder " + directory_ + ": " + systemErrorText(errno);
+}
+
+void Store::removeStaleTemporaries() const {
+    if (!isTrusted()) return;
+    DIR* dir = ::opendir(directory_.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    try {
+        while (dirent* entry = ::readdir(dir)) {
+            std::string_view name(entry->d_name);
+            // NAME.tmp-PID-RANDOM, for the store's own file names only.
+            size_t marker = name.find(".tmp-");
+            if (marker == std::string_view::npos) continue;
+            if (!fromRaw<File>(name.substr(0, marker))) continue;
+            std::string_view rest = name.substr(marker + 5);
+            size_t dash = rest.find('-');
+            if (dash == std::string_view::npos || !isDigits(rest.substr(0, dash)) ||
+                !isDigits(rest.substr(dash + 1)))
+                continue;
+            long long pid = std::stoll(std::string(rest.substr(0, dash)));
+            if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+            // A process that still runs may be writing it right now (EPERM: it runs as someone else).
+            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+            stale.emplace_back(name);
+        }
+    } catch (...) {
+    }
+    ::closedir(dir);
+    for (const auto& name : stale) {
+        std::string path = directory_ + "/" + name;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::unlink(path.c_str());
+    }
+}
 
 std::string Store::url(File file) const { return directory_ + "/" + std::string(rawValue(file)); }
 

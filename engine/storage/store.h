@@ -19,6 +19,12 @@
 
 namespace corvalen {
 
+// A data folder that cannot be used; what() says why and names the folder.
+class DataFolderError final : public Error {
+  public:
+    using Error::Error;
+};
+
 class Store {
 public:
     enum class File { report, history, snapshot, keep, journal, timings, notifications, folderHistory, lock };
@@ -26,19 +32,33 @@ public:
     static constexpr int64_t kMaxReadBytes = 268'435'456;
 
     // Makes the folder (mode 0700, with intermediate folders) and tightens a folder of ours that others
-    // may read. Never fails.
+    // may read. Never fails. For the standard data folder and folders of tests.
     explicit Store(std::string directory);
 
     // The data folder of this user ($XDG_DATA_HOME/Corvalen), after moving the earlier product's folder
     // into place.
     static Store standard();
+    // A data folder the user named: a missing one is made (mode 0700, with the folders on its way); an
+    // existing one is used as it is and never changed. Throws DataFolderError when it cannot be made or is
+    // not a folder of the user's own.
+    static Store given(std::string directory);
     // Renames base/Velomire to `to` when `to` does not exist and the old folder is a real directory of ours.
     static void migrateLegacyFolder(const std::string& base, const std::string& to);
 
     const std::string& directory() const { return directory_; }
     // The folder is a directory (not a link) owned by the current user; checked on every use.
     bool isTrusted() const;
+    // Why the folder is not trusted, in the user's words and naming the folder (a symbolic link, not a
+    // folder, not made, not owned by the user), or nothing when it is trusted. Reads the folder's status.
+    std::optional<std::string> trustProblem() const;
+    // Why nothing can be written into the folder now (no write access, a read-only file system), naming
+    // the folder, or nothing when it can be.
+    std::optional<std::string> writeProblem() const;
     std::string url(File file) const;
+
+    // Removes the temporary files (NAME.tmp-PID-RANDOM of the store's own files) that writers which no
+    // longer run left behind when they were killed mid-write. Never fails; for a trusted folder only.
+    void removeStaleTemporaries() const;
 
     // Encodes and writes atomically. Throws WritePermissionError when untrusted, PosixError on I/O.
     template <class T>
@@ -105,10 +125,14 @@ private:
         int fd_;
     };
 
+    struct Adopted {};
+    Store(std::string directory, Adopted);
+
     int lockFile(File file) const;
     void moveAside(File file, const FileIdentity& identity) const;
 
     std::string directory_;
+    int createError_ = 0;  // why making the folder failed, when it did
 };
 
 template <>

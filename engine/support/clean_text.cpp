@@ -99,4 +99,18 @@ std::string cleanText(std::string_view text, size_t limit) {
     return out;
 }
 
+std::string printableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = nextScalar(text, i);
+        if (isControlOrFormat(c) || c == 0x2028 || c == 0x2029)
+            out += '?';
+        else
+            appendUTF8(out, c);
+    }
+    return out;
+}
+
 }  // namespace corvalen

@@ -12,4 +12,9 @@ namespace corvalen {
 // scalars. Bytes that are not valid UTF-8 become U+FFFD first.
 std::string cleanText(std::string_view text, size_t limit);
 
+// The text as a terminal may show it: every control or format character (Unicode Cc and Cf, the bidi
+// controls among them) and the line and paragraph separators U+2028 and U+2029 become "?"; bytes that are
+// not valid UTF-8 become U+FFFD.
+std::string printableText(std::string_view text);
+
 }  // namespace corvalen

@@ -106,11 +106,13 @@ TEST(AgentCli, JsonAfterAScan) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(printed["scanned_at"], AgentRecords::agentDate(saved->date));
     EXPECT_EQ(printed["disk"]["total"], saved->disk.total);
-    EXPECT_LE(printed["suggestions"].size(), 3u);
-    EXPECT_LE(printed["biggest_folders"].size(), 3u);
-    for (const char* key :
-         {"safe_to_clean_bytes", "worth_reviewing_bytes", "full_disk_access", "biggest_areas"})
-        EXPECT_TRUE(printed.contains(key)) << key;
+    // Exactly the saved report's summary (nothing is kept in this new data folder): the first three
+    // suggestions and the three biggest folders of the home.
+    Json expected = AgentRecords::summaryJSON(*saved, {}, 3, 0);
+    Json shown = printed;
+    shown.erase("scan_age_hours");
+    expected.erase("scan_age_hours");
+    EXPECT_EQ(shown, expected);
 }
 
 TEST(AgentCli, TopMustBeAPositiveNumber) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
+#include <limits>
 
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
@@ -85,7 +89,7 @@ TEST(Cli, AnUnusableDataFolderExits1) {
     writeFile(f.tmp / "a-file", "x");
     CommandResult r = f.run({"--store", f.tmp / "a-file"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "corvalen: The Corvalen data folder isn't owned by you: " + f.tmp / "a-file" + "\n");
+    EXPECT_EQ(r.err, "corvalen: The Corvalen data folder isn't a folder: " + f.tmp / "a-file" + "\n");
 }
 
 // Names come from the disk; their control characters must not reach the terminal that shows the summary.
@@ -110,4 +114,159 @@ TEST(Cli, NamesFromTheDiskCannotDriveTheTerminal) {
               0);
     EXPECT_EQ(text.find("\x7F"), std::string::npos);
     EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos);
+}
+
+// A folder given with --store is used as it is: a shared folder stays readable to others, whatever runs.
+TEST(Cli, AGivenStoreFolderIsNeverMadePrivate) {
+    CliFixture f;
+    makeDirs(f.tmp / "shared", 0755);
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--no-scan"}, {"--no-scan", "--json"}, {"mcp"}}) {
+        std::vector<std::string> withStore = {"--store", f.tmp / "shared"};
+        withStore.insert(withStore.end(), args.begin(), args.end());
+        CommandResult r = f.run(withStore);
+        EXPECT_NE(r.status, 64) << r.err;
+        EXPECT_EQ(modeOf(f.tmp / "shared"), 0755u) << args[0];
+    }
+    // A folder it makes is private.
+    EXPECT_EQ(f.run({"--no-scan", "--store", f.tmp / "made"}).status, 3);
+    EXPECT_EQ(modeOf(f.tmp / "made"), 0700u);
+}
+
+// --no-scan on a data folder that cannot be trusted says why, not that there is no report.
+TEST(Cli, NoScanOnAnUntrustedFolderSaysSo) {
+    CliFixture f;
+    Store real(f.tmp / "real");
+    ASSERT_EQ(symlink((f.tmp / "real").c_str(), (f.tmp / "link").c_str()), 0);
+    CommandResult given = f.run({"--no-scan", "--store", f.tmp / "link"});
+    EXPECT_EQ(given.status, 1);
+    EXPECT_EQ(given.err, "corvalen: The Corvalen data folder is a symbolic link: " + f.tmp / "link" + "\n");
+
+    // The standard data folder as a link.
+    makeDirs(f.tmp / "data-home");
+    ASSERT_EQ(symlink((f.tmp / "real").c_str(), (f.tmp / "data-home/Corvalen").c_str()), 0);
+    CommandResult standard = f.run({"--no-scan"});
+    EXPECT_EQ(standard.status, 1);
+    EXPECT_EQ(standard.err, "corvalen: The Corvalen data folder is a symbolic link: " +
+                                f.tmp / "data-home/Corvalen" + "\n");
+    EXPECT_EQ(standard.out, "");
+}
+
+// Huge, negative or non-finite durations are shown without reading past the number.
+TEST(Cli, SummaryShowsAnyDurationHonestly) {
+    ScanReport report;
+    report.home = "/home/ann";
+    const std::vector<std::pair<double, std::string>> cases = {
+        {12.34, "12.3"},
+        {0, "0.0"},
+        {-5, "-5.0"},
+        {1e300, "1e+300"},
+        {std::numeric_limits<double>::max(), "1.8e+308"},
+        {123456789012345.0, "123456789012345.0"},
+        {std::numeric_limits<double>::infinity(), "?"},
+        {-std::numeric_limits<double>::infinity(), "?"},
+        {std::numeric_limits<double>::quiet_NaN(), "?"},
+    };
+    for (const auto& [duration, shown] : cases) {
+        report.duration = duration;
+        const std::string text = cli::summaryText(report, {});
+        const std::string first = text.substr(0, text.find('\n'));
+        EXPECT_EQ(first, "Scanned " + Format::bytes(0) + " in 0 files (" + shown + " s).") << duration;
+    }
+}
+
+// Bidi controls and other format characters, and the line and paragraph separators, never reach the
+// terminal: a name cannot reorder or break the lines around it.
+TEST(Cli, FormatCharactersOfNamesAreReplaced) {
+    ScanReport report;
+    report.home = "/home/ann";
+    report.disk.volumeName = "disk\u2066x\u2069";
+    CleanupItem item;
+    item.path = "/home/ann/.cache/gpj.\u202Eexe";
+    item.title = "a\u2028b\u2029c\u200Fd\u061Ce\u2067f\u2068g\uFEFFh";
+    item.safety = Safety::safe;
+    item.size = 5 * MB;
+    report.items = {item};
+    const std::string text = cli::summaryText(report, {});
+    EXPECT_NE(text.find("a?b?c?d?e?f?g?h  ~/.cache/gpj.?exe\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Disk disk?x?: "), std::string::npos) << text;
+    for (const char* banned :
+         {"\u202E", "\u2066", "\u2067", "\u2068", "\u2069", "\u2028", "\u2029", "\u200F"})
+        EXPECT_EQ(text.find(banned), std::string::npos);
+}
+
+// The saved summary says when the scan was made, and a summary mentions folders it could not read.
+TEST(Cli, SavedSummarySaysWhenAndWhatCouldNotBeRead) {
+    ScopedEnv zone("TZ", "UTC");
+    tzset();
+    const std::string scanned = "Scanned " + Format::bytes(0) + " in 0 files";
+    ScanReport report;
+    report.home = "/home/ann";
+    report.date = 1'797'239'550.75;  // 2026-12-14 09:12:30 UTC
+    report.duration = 3.26;
+    const auto startsWith = [](const std::string& text, const std::string& prefix) {
+        return text.rfind(prefix, 0) == 0;
+    };
+    EXPECT_TRUE(startsWith(cli::summaryText(report, {}, 10, true),
+                           scanned + " on 2026-12-14 at 09:12 (3.3 s).\nDisk "));
+    EXPECT_TRUE(startsWith(cli::summaryText(report, {}), scanned + " (3.3 s).\nDisk "));
+
+    report.deniedCount = 1;
+    EXPECT_TRUE(
+        startsWith(cli::summaryText(report, {}),
+                   scanned + " (3.3 s).\n1 folder could not be read; their sizes are not counted.\nDisk "));
+    report.deniedCount = 7;
+    EXPECT_NE(cli::summaryText(report, {}, 10, true)
+                  .find("\n7 folders could not be read; their sizes are not counted.\n"),
+              std::string::npos);
+
+    // A date no calendar can show is left out rather than made up.
+    report.date = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(startsWith(cli::summaryText(report, {}, 10, true), scanned + " (3.3 s).\n"));
+}
+
+// The saved summary through the command: the date of the scan is printed.
+TEST(Cli, NoScanPrintsWhenTheScanWasMade) {
+    CliFixture f;
+    f.env["TZ"] = "UTC";
+    Store store(f.tmp / "store");
+    ScanReport report;
+    report.home = f.tmp / "home";
+    report.date = 1'797'239'550;
+    report.duration = 1;
+    store.save(report, Store::File::report);
+    CommandResult r = f.run({"--no-scan", "--store", store.directory()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Scanned " + Format::bytes(0) + " in 0 files on 2026-12-14 at 09:12 (1.0 s).\n", 0),
+              0u)
+        << r.out;
+}
+
+TEST(Cli, ArgumentErrorsSayWhatIsWrong) {
+    CliFixture f;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--top", "many"}, "--top: must be a number from 1 to 100000"},
+        {{"--top", "1.5"}, "--top: must be a number from 1 to 100000"},
+        {{"--top", "0"}, "--top: must be from 1 to 100000"},
+        {{"--top", "99999999999999999999"}, "--top: must be from 1 to 100000"},
+        {{"--no-scan", "mcp"}, "--no-scan doesn't apply to mcp"},
+        {{"--json", "mcp"}, "--json doesn't apply to mcp"},
+        {{"--top", "3", "mcp"}, "--top doesn't apply to mcp"},
+        {{"--store", f.tmp / "s", "agent-guide"}, "--store doesn't apply to agent-guide"},
+        {{"--no-scan", "agent-guide"}, "--no-scan doesn't apply to agent-guide"},
+        {{"--duplicates", "mcp"}, "--duplicates doesn't apply to mcp"},
+        {{"--json", "clients"}, "--json doesn't apply to clients"},
+        {{"--store", f.tmp / "s", "connect", "claude-code"}, "--store doesn't apply to connect"},
+    };
+    for (const auto& [args, message] : cases) {
+        CommandResult r = f.run(args);
+        EXPECT_EQ(r.status, 64) << message;
+        EXPECT_TRUE(r.err.starts_with("corvalen: ")) << r.err;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(exists(f.tmp / "s"));
+    // The data folder does apply to the server.
+    CommandResult served = f.run({"--store", f.tmp / "s", "mcp"});
+    EXPECT_EQ(served.status, 0) << served.err;
 }

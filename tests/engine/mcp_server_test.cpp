@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
+#include <utility>
+#include <vector>
 
 #include "agent/mcp_server.h"
 #include "fixtures/temp_dir.h"
@@ -212,6 +216,72 @@ TEST(MCPServer, ServeSkipsBlankLinesAndAnswersInOrder) {
               "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{}}\n"
               "{\"error\":{\"code\":-32700,\"message\":\"Parse error\"},\"id\":null,\"jsonrpc\":\"2.0\"}\n"
               "{\"id\":3,\"jsonrpc\":\"2.0\",\"result\":{}}\n");
+}
+
+namespace {
+
+// Input made on the fly from pieces, each repeated a number of times, so that a test can send a line of
+// many megabytes without holding it.
+class GeneratedInput : public std::streambuf {
+  public:
+    explicit GeneratedInput(std::vector<std::pair<std::string, size_t>> pieces)
+        : pieces_(std::move(pieces)) {}
+
+  protected:
+    int_type underflow() override {
+        chunk_.clear();
+        while (index_ < pieces_.size() && chunk_.size() < 65536) {
+            auto& [text, repeats] = pieces_[index_];
+            if (repeats == 0) {
+                ++index_;
+                continue;
+            }
+            size_t count = std::min(repeats, std::max<size_t>(1, (65536 - chunk_.size()) / text.size()));
+            if (text.size() == 1)
+                chunk_.append(count, text[0]);
+            else
+                for (size_t i = 0; i < count; ++i) chunk_ += text;
+            repeats -= count;
+        }
+        if (chunk_.empty()) return traits_type::eof();
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+  private:
+    std::vector<std::pair<std::string, size_t>> pieces_;
+    size_t index_ = 0;
+    std::string chunk_;
+};
+
+// A ping whose padding makes its line exactly `length` bytes long, then a ping with id 2.
+std::string serveLongLine(MCPServer& server, size_t length, size_t limit = MCPServer::maxRequestLine) {
+    const std::string head = R"({"jsonrpc":"2.0","id":1,"method":"ping","params":{"pad":")";
+    const std::string tail = "\"}}";
+    GeneratedInput buffer({{head, 1},
+                           {"x", length - head.size() - tail.size()},
+                           {tail + "\n", 1},
+                           {"{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"ping\"}\n", 1}});
+    std::istream input(&buffer);
+    std::ostringstream output;
+    server.serve(input, output, limit);
+    return output.str();
+}
+
+}  // namespace
+
+// A request line longer than the limit is answered with a parse error, never kept whole, and the next line
+// is served as usual.
+TEST(MCPServer, OverlongRequestLinesAreParseErrors) {
+    ServerFixture f;
+    const std::string answered = "{\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{}}\n";
+    const std::string refused =
+        "{\"error\":{\"code\":-32700,\"message\":\"Parse error\"},\"id\":null,\"jsonrpc\":\"2.0\"}\n";
+    const std::string next = "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{}}\n";
+    EXPECT_EQ(serveLongLine(f.server, 1000, 1000), answered + next);
+    EXPECT_EQ(serveLongLine(f.server, 1001, 1000), refused + next);
+    EXPECT_EQ(MCPServer::maxRequestLine, 64u * 1024 * 1024);
+    EXPECT_EQ(serveLongLine(f.server, MCPServer::maxRequestLine + 1), refused + next);
 }
 
 TEST(MCPServer, DeeplyNestedInputIsRefusedWithoutCrashing) {

@@ -495,6 +495,24 @@ TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {
     EXPECT_TRUE(exists(f.npmCache));
 }
 
+// Without a batch id, Undo takes the newest batch: the older one stays in the Trash.
+TEST_F(AgentTools, UndoTrashWithoutABatchPutsBackOnlyTheNewestOne) {
+    const auto confirmMove = [&](const std::string& path) {
+        const std::vector<std::string> paths = {path};
+        const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+        return ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+    };
+    EXPECT_EQ(confirmMove(f.npmCache)["moved"].size(), 1u);
+    clock += 120;
+    EXPECT_EQ(confirmMove(f.thumbnails)["moved"].size(), 1u);
+    clock += 60;
+    EXPECT_EQ(ok("undo_trash"), Json({{"restored", {f.thumbnails}}, {"not_restored", Json::array()}}));
+    EXPECT_TRUE(exists(f.thumbnails));
+    EXPECT_FALSE(exists(f.npmCache));
+    EXPECT_EQ(ok("undo_trash"), Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
+    EXPECT_TRUE(exists(f.npmCache));
+}
+
 TEST_F(AgentTools, ToolsCallThroughHandle) {
     const auto call = [&](const std::string& params) {
         auto line =
@@ -549,6 +567,8 @@ TEST_F(AgentTools, ServiceFailuresFollowThePreviewRefusals) {
         result["refused"],
         Json::array({{{"path", f.notSuggested}, {"reason", "Not a cleanup suggestion from the last scan"}},
                      {{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
+    // Nothing is in the Trash, so nothing says it is.
+    EXPECT_FALSE(result.contains("note"));
     EXPECT_TRUE(exists(f.npmCache));
 }
 

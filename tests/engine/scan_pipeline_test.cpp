@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <thread>
 
+#include "analysis/cleanup_summary.h"
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
@@ -135,7 +141,8 @@ TEST(ScanPipeline, AnUntrustedDataFolderFailsWithTheStoresMessage) {
         FAIL();
     } catch (const PipelineError& error) {
         EXPECT_EQ(error.which(), PipelineError::Case::dataFolder);
-        EXPECT_EQ(std::string(error.what()), "The Corvalen data folder isn't owned by you: " + f.tmp / "linked");
+        EXPECT_EQ(std::string(error.what()),
+                  "The Corvalen data folder is a symbolic link: " + f.tmp / "linked");
     }
 }
 
@@ -250,9 +257,153 @@ TEST(ScanPipeline, ScheduledRunsDecideButLeaveTheStateToTheCaller) {
 
 TEST(ScanPipeline, KeptItemsStayInTheReportButNotInTheTotals) {
     PipelineFixture f;
+    f.tree.file("home/ann/.cache/torch/hub/model.pt", 12 * MB);
     PipelineResult before = runOnce(f.pipeline());
+    // The history carries the summary's own totals, Review as well as Safe.
+    const CleanupSummary summary(before.report.items, std::set<std::string>{});
+    ASSERT_GT(summary.review, 0);
+    EXPECT_EQ(before.history.back().reclaimableSafe, summary.safe);
+    EXPECT_EQ(before.history.back().reclaimableReview, summary.review);
+
     KeepList(f.store).set(f.home + "/.npm/_cacache", true);
     PipelineResult after = runOnce(f.pipeline(), kNow + 1);
-    EXPECT_TRUE(hasItem(after.report, f.home + "/.npm/_cacache"));
-    EXPECT_LT(after.history.back().reclaimableSafe, before.history.back().reclaimableSafe);
+    const auto kept =
+        std::find_if(after.report.items.begin(), after.report.items.end(),
+                     [&](const CleanupItem& item) { return item.path == f.home + "/.npm/_cacache"; });
+    ASSERT_NE(kept, after.report.items.end());
+    EXPECT_EQ(kept->safety, Safety::safe);
+    EXPECT_EQ(after.history.back().reclaimableSafe, before.history.back().reclaimableSafe - kept->size);
+    EXPECT_EQ(after.history.back().reclaimableReview, before.history.back().reclaimableReview);
+}
+
+TEST(ScanPipeline, FolderHistoryKeepsTheLast52) {
+    PipelineFixture f;
+    std::vector<FolderSample> old(60);
+    for (size_t i = 0; i < old.size(); ++i) old[i].date = static_cast<double>(i);
+    f.store.save(old, Store::File::folderHistory);
+    PipelineResult result = runOnce(f.pipeline());
+    auto samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
+    ASSERT_TRUE(samples);
+    ASSERT_EQ(samples->size(), 52u);
+    EXPECT_EQ(samples->front().date, 9.0);
+    EXPECT_EQ(samples->back().date, kNow);
+    EXPECT_EQ(result.folderSamples, *samples);
+}
+
+// The used-space change between two scans is the newer figure minus the older one, whichever way it went.
+TEST(ScanPipeline, TheUsedSpaceChangeHasTheSignOfTheChange) {
+    PipelineFixture f;
+    constexpr int64_t GiB = 1'073'741'824;
+    int64_t free = 400 * GiB;
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.volume = [&free](const std::string&, const std::string&) {
+        DiskInfo disk;
+        disk.volumeName = "/";
+        disk.total = 500 * GiB;
+        disk.free = free;
+        disk.availableForImportant = free;
+        return disk;
+    };
+    PipelineResult first = runOnce(pipeline);
+    EXPECT_EQ(first.history.back().used, 100 * GiB);
+    EXPECT_EQ(first.history.back().free, 400 * GiB);
+    free -= 30 * GiB;
+    PipelineResult grown = runOnce(pipeline, kNow + 60);
+    ASSERT_TRUE(grown.report.changes);
+    EXPECT_EQ(grown.report.changes->usedDelta, 30 * GiB);
+    EXPECT_EQ(grown.history.back().used, 130 * GiB);
+    EXPECT_EQ(f.store.load<Snapshot>(Store::File::snapshot)->used, 130 * GiB);
+    free += 50 * GiB;
+    PipelineResult shrunk = runOnce(pipeline, kNow + 120);
+    ASSERT_TRUE(shrunk.report.changes);
+    EXPECT_EQ(shrunk.report.changes->usedDelta, -50 * GiB);
+}
+
+// Ctrl-C while the run waits for the developer tools ends the wait at once, and says nothing about them.
+TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
+    PipelineFixture f;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.probeWait = 120;
+    pipeline.probe = [released](const std::string&) {
+        released.wait();
+        return ToolSnapshot{};
+    };
+    CancelToken cancel;
+    std::thread canceller;
+    const auto progress = [&](const ScanProgress& p) {
+        // The scan has finished its walk: the interrupt arrives while the run waits for the tools.
+        if (p.phase == ScanProgress::Phase::analyzing && !canceller.joinable())
+            canceller = std::thread([&cancel] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                cancel.cancel();
+            });
+    };
+    ::testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(pipeline.run(cancel, kNow, progress), ScanCancelled);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    release.set_value();
+    if (canceller.joinable()) canceller.join();
+    // Far below the two minutes the run would otherwise wait.
+    EXPECT_LT(waited, 60.0);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(exists(f.file(Store::File::report)));
+}
+
+// A data folder that cannot be written fails before the scan, naming the folder.
+TEST(ScanPipeline, AnUnwritableDataFolderFailsBeforeTheScan) {
+    PipelineFixture f;
+    const std::string data = f.tmp / "read-only";
+    makeDirs(data, 0700);
+    writeFile(data + "/scan.lock", "");
+    if (getuid() == 0) {
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown((data + "/scan.lock").c_str(), 65534, 65534), 0);
+    }
+    ::chmod(data.c_str(), 0500);
+    ::chmod(f.tmp.path().c_str(), 0755);
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.store = Store(data);
+    int status = runInChildAsNobody([&] {
+        try {
+            runOnce(pipeline);
+        } catch (const PipelineError& error) {
+            if (error.which() != PipelineError::Case::dataFolder) return 2;
+            return std::string(error.what()) ==
+                           "Can't write to the Corvalen data folder " + data + ": " + systemErrorText(EACCES)
+                       ? 0
+                       : 3;
+        } catch (...) {
+            return 4;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(exists(data + "/report.json"));
+}
+
+// Files that writers killed mid-write left behind are removed by the next scan; a living writer's and
+// anything not ours stay.
+TEST(ScanPipeline, TemporaryFilesOfDeadWritersAreRemoved) {
+    PipelineFixture f;
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(dead, &status, 0), dead);
+    const std::string own = std::to_string(getpid());
+    const std::vector<std::string> stale = {"report.json.tmp-" + std::to_string(dead) + "-123",
+                                            "trash-journal.json.tmp-" + std::to_string(dead) + "-4294967295"};
+    const std::vector<std::string> kept = {
+        "history.json.tmp-" + own + "-77", "notes.txt.tmp-" + std::to_string(dead) + "-1",
+        "report.json.tmp-" + std::to_string(dead) + "-x", "report.json.tmp-" + std::to_string(dead),
+        "report.json.corrupt-12"};
+    for (const auto& name : stale) writeFile(f.store.directory() + "/" + name, "half");
+    for (const auto& name : kept) writeFile(f.store.directory() + "/" + name, "other");
+    runOnce(f.pipeline());
+    for (const auto& name : stale) EXPECT_FALSE(exists(f.store.directory() + "/" + name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(exists(f.store.directory() + "/" + name)) << name;
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
@@ -76,4 +81,17 @@ TEST(ScanPipeline, KeepsTheFirst500LargeFiles) {
     ASSERT_EQ(result.report.largeFiles.size(), 500u);
     for (size_t i = 1; i < result.report.largeFiles.size(); ++i)
         EXPECT_GE(result.report.largeFiles[i - 1].size, result.report.largeFiles[i].size);
+
+    // They are the 500 largest: the same sizes as the largest 500 on disk.
+    std::vector<int64_t> onDisk;
+    for (int i = 0; i < 520; ++i) {
+        struct stat st {};
+        ASSERT_EQ(::stat((tree / ("files/f" + std::to_string(i))).c_str(), &st), 0);
+        onDisk.push_back(static_cast<int64_t>(st.st_blocks) * 512);
+    }
+    std::sort(onDisk.begin(), onDisk.end(), std::greater<>());
+    onDisk.resize(500);
+    std::vector<int64_t> kept;
+    for (const auto& file : result.report.largeFiles) kept.push_back(file.size);
+    EXPECT_EQ(kept, onDisk);
 }

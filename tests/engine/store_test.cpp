@@ -83,6 +83,102 @@ TEST(Store, TightensOwnFolderButNotForeignOnes) {
     }
 }
 
+// A folder the user names is used as it is: a shared folder stays readable to others (and as root, no
+// folder of the system is ever made private). Only a folder made here is private.
+TEST(Store, AGivenFolderIsNeverChanged) {
+    TempDir tmp;
+    makeDirs(tmp / "shared", 0755);
+    Store shared = Store::given(tmp / "shared/");
+    EXPECT_EQ(shared.directory(), tmp / "shared");
+    EXPECT_EQ(modeOf(tmp / "shared"), 0755u);
+    EXPECT_TRUE(shared.isTrusted());
+    EXPECT_EQ(shared.trustProblem(), std::nullopt);
+    shared.save(std::vector<int>{1}, Store::File::history);
+    EXPECT_EQ(modeOf(tmp / "shared"), 0755u);
+
+    Store made = Store::given(tmp / "new/deeper");
+    EXPECT_EQ(modeOf(tmp / "new"), 0700u);
+    EXPECT_EQ(modeOf(tmp / "new/deeper"), 0700u);
+    EXPECT_TRUE(made.isTrusted());
+}
+
+// Each way a data folder can be unusable is named, with the folder.
+TEST(Store, DataFolderProblemsSayWhatIsWrong) {
+    TempDir tmp;
+    writeFile(tmp / "a-file", "x");
+    makeDirs(tmp / "real");
+    ASSERT_EQ(symlink((tmp / "real").c_str(), (tmp / "link").c_str()), 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {tmp / "a-file", "The Corvalen data folder isn't a folder: " + tmp / "a-file"},
+        {tmp / "link", "The Corvalen data folder is a symbolic link: " + tmp / "link"},
+        {tmp / "a-file/below",
+         "Can't create the Corvalen data folder " + tmp / "a-file/below" + ": " + systemErrorText(ENOTDIR)},
+    };
+    for (const auto& [folder, message] : cases) {
+        try {
+            Store::given(folder);
+            ADD_FAILURE() << folder;
+        } catch (const DataFolderError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+        EXPECT_EQ(Store(folder).trustProblem(), message);
+        try {
+            ScanLock lock{Store(folder)};
+            ADD_FAILURE() << folder;
+        } catch (const ScanLock::Failure& failure) {
+            EXPECT_EQ(std::string(failure.what()), message);
+        }
+    }
+    EXPECT_EQ(readFile(tmp / "a-file"), "x");
+
+    if (getuid() != 0) GTEST_SKIP() << "needs root to make a folder owned by someone else";
+    makeDirs(tmp / "foreign", 0755);
+    ASSERT_EQ(chown((tmp / "foreign").c_str(), 65534, 65534), 0);
+    try {
+        Store::given(tmp / "foreign");
+        ADD_FAILURE();
+    } catch (const DataFolderError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The Corvalen data folder isn't owned by you: " + tmp / "foreign");
+    }
+    EXPECT_EQ(modeOf(tmp / "foreign"), 0755u);
+
+    // A folder that cannot be made, with the system's reason: as nobody, below a folder of root's.
+    ::chmod(tmp.path().c_str(), 0755);
+    const std::string denied = tmp / "real/Corvalen";
+    int status = runInChildAsNobody([&] {
+        try {
+            Store::given(denied);
+        } catch (const DataFolderError& error) {
+            return std::string(error.what()) ==
+                           "Can't create the Corvalen data folder " + denied + ": " + systemErrorText(EACCES)
+                       ? 0
+                       : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A folder the user can no longer write to is named before anything is attempted.
+TEST(Store, WriteProblemNamesTheFolder) {
+    TempDir tmp;
+    Store store(tmp / "data");
+    EXPECT_EQ(store.writeProblem(), std::nullopt);
+    ::chmod(tmp.path().c_str(), 0755);
+    ::chmod(store.directory().c_str(), 0755);
+    // As root, nobody may not write to root's folder; otherwise the folder is made read-only for its owner.
+    const bool root = getuid() == 0;
+    int status = runInChildAsNobody([&] {
+        if (!root && ::chmod(store.directory().c_str(), 0500) != 0) return 3;
+        return store.writeProblem() == "Can't write to the Corvalen data folder " + store.directory() + ": " +
+                                           systemErrorText(EACCES)
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
 TEST(Store, SymlinkedFolderIsUntrusted) {
     TempDir tmp;
     Store real(tmp / "real");

@@ -213,6 +213,11 @@ TEST(ToolProbe, OllamaStore) {
     EXPECT_EQ(models[4].size, 1);
 
     EXPECT_TRUE(ToolProbe::ollamaModels(dir / "nobody").empty());
+
+    // A store that is a link is not followed: it could lead anywhere, a linked /usr as well.
+    makeDirs(dir / "linked/.ollama/models");
+    ASSERT_EQ(::symlink(root.c_str(), (dir / "linked/.ollama/models/manifests").c_str()), 0);
+    EXPECT_TRUE(ToolProbe::ollamaModels(dir / "linked").empty());
 }
 
 TEST(ToolProbe, RunGivesAFixedEnvironment) {

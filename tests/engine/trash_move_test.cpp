@@ -221,10 +221,14 @@ TEST(SystemTrasher, ItemOnAnotherFileSystemIsRefusedAndStays) {
     EXPECT_EQ(folderEntries(otherTrash + "/info"), std::vector<std::string>{});
     EXPECT_EQ(folderEntries(otherTrash + "/files"), std::vector<std::string>{});
 
+    // The preview already says so, in the product's words, and so does the move.
+    const std::string otherFileSystem =
+        "On another file system than the Trash — it can't be moved there, only copied";
     TrashService service(home.home(), home.store(), trasher, nullptr, otherTrash);
+    EXPECT_EQ(service.refusal(home / "big.iso", Origin::userChoice), otherFileSystem);
     auto outcome = service.trash({{home / "big.iso", 4}}, Origin::userChoice, std::nullopt, kNow);
     EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
-    EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "big.iso", systemErrorText(EXDEV)}}));
+    EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "big.iso", otherFileSystem}}));
     EXPECT_EQ(readFile(home / "big.iso"), "data");
     EXPECT_FALSE(home.journalExists());
 }
@@ -432,6 +436,66 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
         EXPECT_FALSE(exists(home / "work/b"));
         EXPECT_FALSE(home.journalExists());
     }
+}
+
+// Failures of the move itself are told in the product's words where the product knows the cause.
+TEST(TrashService, MoveFailuresInTheProductsWords) {
+    class FailingTrasher : public Trasher {
+      public:
+        explicit FailingTrasher(int error) : error_(error) {}
+        std::optional<std::string> trash(const std::string&) override { throw PosixError(error_); }
+        void restore(const std::string&, const std::string&) override {}
+
+      private:
+        int error_;
+    };
+    const std::string readOnly = "Read-only folder — it can't be moved to the Trash";
+    const std::vector<std::pair<int, std::string>> cases = {
+        {EROFS, readOnly},
+        {EACCES, readOnly},
+        {EXDEV, "On another file system than the Trash — it can't be moved there, only copied"},
+        {EBUSY, "Another file system is mounted inside — Corvalen never moves it"},
+        {EIO, systemErrorText(EIO)},
+        {EPERM, systemErrorText(EPERM)},
+    };
+    TrashHome home;
+    writeFile(home / "work/a", "a");
+    for (const auto& [error, reason] : cases) {
+        auto outcome = home.service(std::make_shared<FailingTrasher>(error))
+                           .trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kNow);
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/a", reason}})) << error;
+        EXPECT_EQ(readFile(home / "work/a"), "a");
+    }
+}
+
+// A folder the user may not change is refused by the guard, so a preview already shows it; the same for a
+// read-only folder being moved itself (its ".." would change).
+TEST(TrashService, ReadOnlyFoldersAreRefusedBeforeTheMove) {
+    TrashHome home;
+    writeFile(home / "locked/inside.txt", "x");
+    writeFile(home / "frozen/inside.txt", "y");
+    makeDirs(home / "open");
+    writeFile(home / "open/free.txt", "z");
+    ::chmod((home / "locked").c_str(), 0555);
+    ::chmod((home / "frozen").c_str(), 0555);
+    ::chmod((home / "open").c_str(), 0777);
+    // The test's folders are private to its user; the child that drops to nobody must reach them.
+    ::chmod(std::string(parentPath(home.home())).c_str(), 0755);
+    ::chmod(home.home().c_str(), 0755);
+    const std::string readOnly = "Read-only folder — it can't be moved to the Trash";
+    int status = runInChildAsNobody([&] {
+        auto service = home.service();
+        if (service.refusal(home / "open/free.txt", Origin::userChoice) != std::nullopt) return 1;
+        if (service.refusal(home / "locked/inside.txt", Origin::userChoice) != readOnly) return 2;
+        if (service.refusal(home / "frozen", Origin::userChoice) != readOnly) return 3;
+        auto outcome =
+            service.trash({{home / "locked/inside.txt", 1}}, Origin::userChoice, std::nullopt, kNow);
+        if (outcome.failed != std::vector<TrashFailure>{{home / "locked/inside.txt", readOnly}}) return 4;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(home / "locked/inside.txt"), "x");
+    EXPECT_EQ(readFile(home / "frozen/inside.txt"), "y");
 }
 
 TEST(TrashService, OutcomesAndBatchIds) {

@@ -88,6 +88,34 @@ TEST(TrashUndo, EmptiedTrashDropsTheEntry) {
     EXPECT_EQ(service.undo(outcome.batch), TrashService::UndoResult{});
 }
 
+// A process that sees another Trash (another XDG_DATA_HOME, or its Trash not resolvable at the moment)
+// cannot restore the item, but must not forget it: the process that sees it puts it back later.
+TEST(TrashUndo, AnItemStillInATrashIsNeverForgotten) {
+    TrashHome home;
+    writeFile(home / "work/a.txt", "a");
+    writeFile(home / "work/b.txt", "b");
+    auto service = home.service();
+    auto outcome = service.trash({{home / "work/a.txt", 1}, {home / "work/b.txt", 1}}, Origin::userChoice,
+                                 std::nullopt, kNow);
+    ASSERT_EQ(outcome.moved.size(), 2u);
+
+    // b is emptied from the Trash meanwhile: that one is truly gone.
+    ASSERT_EQ(::unlink(outcome.moved[1].trashedPath.c_str()), 0);
+    std::vector<std::string> expectedFailures = {home / "work/a.txt", home / "work/b.txt"};
+    for (const std::string& otherTrash : {home / "elsewhere/Trash", home / "missing/../Trash"}) {
+        TrashService other(home.home(), home.store(), nullptr, nullptr, otherTrash);
+        EXPECT_EQ(other.restoreRefusal(outcome.moved[0]), "Not in your Trash");
+        EXPECT_EQ(other.undo(outcome.batch).failed, expectedFailures) << otherTrash;
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{outcome.moved[0]}) << otherTrash;
+        expectedFailures = {home / "work/a.txt"};
+    }
+
+    auto result = service.undo(outcome.batch);
+    EXPECT_EQ(result.restored, std::vector<std::string>{home / "work/a.txt"});
+    EXPECT_EQ(readFile(home / "work/a.txt"), "a");
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+}
+
 TEST(TrashUndo, OccupiedPlaceIsNeverOverwrittenAndTheEntryWaits) {
     TrashHome home;
     writeFile(home / "work/report.txt", "old report");

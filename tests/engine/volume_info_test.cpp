@@ -6,18 +6,20 @@
 #include <cstdio>
 #include <sstream>
 
+#include "analysis/disk_health.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/volume_info.h"
 #include "platform/volume.h"
+#include "support/saturating.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace {
 
-// df's own figures for the file system that holds `path`: size and available bytes.
-bool dfFigures(const std::string& path, int64_t& size, int64_t& avail) {
-    std::string command = "df -B1 --output=size,avail '" + path + "' 2>/dev/null";
+// df's own figures for the file system that holds `path`: used and available bytes.
+bool dfFigures(const std::string& path, int64_t& used, int64_t& avail) {
+    std::string command = "df -B1 --output=used,avail '" + path + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     char line[256];
@@ -26,7 +28,7 @@ bool dfFigures(const std::string& path, int64_t& size, int64_t& avail) {
     pclose(pipe);
     std::istringstream in(text);
     std::string h1, h2;
-    return static_cast<bool>(in >> h1 >> h2 >> size >> avail);
+    return static_cast<bool>(in >> h1 >> h2 >> used >> avail);
 }
 
 }  // namespace
@@ -38,11 +40,13 @@ TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
     ASSERT_EQ(stat(tmp.path().c_str(), &tmpStat), 0);
     // With the home on the root file system, figures are those of that one file system.
     std::string home = rootStat.st_dev == tmpStat.st_dev ? tmp.path() : "/";
-    int64_t size = 0, avail = 0;
-    ASSERT_TRUE(dfFigures("/", size, avail));
+    int64_t used = 0, avail = 0;
+    ASSERT_TRUE(dfFigures("/", used, avail));
     DiskInfo info = diskInfo(home, "/");
-    EXPECT_EQ(info.total, size);
-    // Free space moves while other programs write; allow a little drift between the two readings.
+    // Free space moves while other programs write; allow a little drift between the two readings. Used plus
+    // available hardly moves at all: it is df's total, without the blocks reserved for root.
+    EXPECT_NEAR(static_cast<double>(info.total), static_cast<double>(used + avail), 64.0 * 1024 * 1024);
+    EXPECT_NEAR(static_cast<double>(info.used()), static_cast<double>(used), 64.0 * 1024 * 1024);
     EXPECT_NEAR(static_cast<double>(info.free), static_cast<double>(avail), 64.0 * 1024 * 1024);
     EXPECT_EQ(info.availableForImportant, info.free);
     EXPECT_EQ(info.purgeable(), 0);
@@ -53,12 +57,40 @@ TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
 TEST(VolumeInfo, Fallbacks) {
     TempDir tmp;
     DiskInfo info = diskInfo(tmp / "no-home", tmp / "no-root", tmp / "no-labels");
-    EXPECT_EQ(info.volumeName, "Macintosh HD");
+    EXPECT_EQ(info.volumeName, "/");
     EXPECT_EQ(info.dataVolumeUsed, 0);
     EXPECT_FALSE(info.fullDiskAccess);
     EXPECT_GT(info.total, 0);  // "/" still answers
 
     EXPECT_FALSE(platform::volumeFigures({tmp / "missing"}));
+}
+
+// The blocks reserved for root count neither as used nor as capacity, as in df's percentage: a disk whose
+// free blocks are largely the reserve is judged by what the user has, and used space is what is in use.
+TEST(VolumeInfo, FiguresAsDfComputesThem) {
+    using platform::figuresOf;
+    constexpr int64_t block = 4096;
+    EXPECT_EQ(figuresOf({1000, 500, 150, block}),
+              (platform::VolumeFigures{650 * block, 150 * block, 500 * block}));
+    EXPECT_EQ(figuresOf({1000, 50, 0, block}), (platform::VolumeFigures{950 * block, 0, 950 * block}));
+    EXPECT_EQ(figuresOf({10, 20, 20, block}), (platform::VolumeFigures{20 * block, 20 * block, 0}));
+    EXPECT_EQ(figuresOf({~0ull, 0, ~0ull, block}),
+              (platform::VolumeFigures{kInt64Max, kInt64Max, kInt64Max}));
+
+    const auto figures = figuresOf({1000, 500, 150, block});
+    DiskInfo disk;
+    disk.total = figures.total;
+    disk.free = figures.available;
+    EXPECT_EQ(disk.used(), figures.used);
+    EXPECT_EQ(percentUsed(disk), 76);
+    EXPECT_EQ(diskHealth(disk), DiskHealth::healthy);
+
+    // 22 GiB in use, 80 GiB available and a reserve of 168 GiB: 21 % used, not 70 %.
+    const auto large = figuresOf({270, 248, 80, 1ull << 30});
+    disk.total = large.total;
+    disk.free = large.available;
+    EXPECT_EQ(disk.used(), 22ll << 30);
+    EXPECT_EQ(percentUsed(disk), 21);
 }
 
 TEST(VolumeInfo, LabelFromLabelFolder) {

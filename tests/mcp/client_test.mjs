@@ -15,7 +15,8 @@ if (!corvalen || !fixtureTool) {
 const here = new URL(".", import.meta.url).pathname;
 if (!existsSync(join(here, "node_modules", "@modelcontextprotocol", "sdk"))) {
     console.error("The MCP SDK is not installed: run `make mcp-client` (or `make test`).");
-    process.exit(77);
+    // Under `make test` the client was installed first: a missing SDK is a failure there, not a skip.
+    process.exit(process.env.CORVALEN_REQUIRE_MCP_CLIENT === "1" ? 1 : 77);
 }
 const { Client } = await import("@modelcontextprotocol/sdk/client/index.js");
 const { StdioClientTransport } = await import("@modelcontextprotocol/sdk/client/stdio.js");
