@@ -111,7 +111,7 @@ class BackgroundAgentTest : public QObject {
         QCOMPARE(lines.size(), size_t(1));
         QCOMPARE(lines[0].level, LogSink::Level::error);
         QVERIFY2(lines[0].message.starts_with(
-                     "Scheduled scan failed: The Corvalen data folder isn't owned by you: "),
+                     "Scheduled scan failed: The Corvalen data folder is a symbolic link: "),
                  lines[0].message.c_str());
         QVERIFY(f.bus->sent().empty());
     }
