@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan bench format clean mcp-client
+.PHONY: deps configure build run run-app test test-asan bench format clean mcp-client translations
 
 # The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
 MCP_CLIENT := tests/mcp
@@ -18,7 +18,15 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/cli/corvalen $(ARGS)
+	@$(BUILD)/bin/corvalen $(ARGS)
+
+# The desktop application (its window comes with the pages; for now an empty one).
+run-app: build
+	@$(BUILD)/bin/corvalen-app $(ARGS)
+
+# Refreshes the string tables (app/translations/*.ts) from the texts in the code.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 test: build mcp-client
 	@cd $(BUILD) && dbus-run-session -- xvfb-run -a ctest --output-on-failure -j $(JOBS)

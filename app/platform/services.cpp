@@ -1,0 +1,36 @@
+#include "platform/services.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "actions/system_trasher.h"
+#include "platform/home.h"
+
+namespace corvalen {
+
+Services Services::standard(const QString& appPath) {
+    Services services;
+    services.home = [] { return platform::homeDirectory(); };
+    services.store = [] { return Store::standard(); };
+    services.clock = std::make_shared<SystemClock>();
+
+    services.scanConfiguration = [](const std::string& home) { return ScanConfiguration::wholeDisk(home); };
+    const char* testRoot = std::getenv("CORVALEN_TEST_SCAN_ROOT");
+    if (testRoot && testRoot[0] == '/') {
+        std::error_code error;
+        if (std::filesystem::is_directory(testRoot, error)) {
+            std::string root(testRoot);
+            services.scanConfiguration = [root](const std::string& home) {
+                return ScanConfiguration(root, std::nullopt, home);
+            };
+        }
+    }
+
+    services.trasher = std::make_shared<SystemTrasher>();
+    services.notificationBus = std::make_shared<DBusNotificationBus>();
+    services.appLauncher = std::make_shared<BusAppLauncher>(appPath);
+    services.log = std::make_shared<SyslogSink>();
+    return services;
+}
+
+}  // namespace corvalen

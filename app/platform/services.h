@@ -1,0 +1,48 @@
+// Everything the application reaches outside its own process through, in one struct: the real Linux
+// implementation by default, a fake wherever a test puts one in. Objects are built over a Services value
+// and keep a copy; members are shared, so copies talk to the same services.
+//
+// Later members (each with its real default): systemctl, the update feed, the desktop opener (URLs,
+// reveal, Trash folder), the photo picker.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "actions/trasher.h"
+#include "platform/app_launcher.h"
+#include "platform/clock.h"
+#include "platform/log_sink.h"
+#include "platform/notification_bus.h"
+#include "scanning/scan_configuration.h"
+#include "storage/store.h"
+
+namespace corvalen {
+
+struct Services {
+    // The user's home folder and data folder.
+    std::function<std::string()> home;
+    std::function<Store()> store;
+    std::shared_ptr<Clock> clock;
+    // The configuration of a whole-disk scan for a home folder.
+    std::function<ScanConfiguration(const std::string& home)> scanConfiguration;
+    // Moves items into the user's Trash and back.
+    std::shared_ptr<Trasher> trasher;
+    // The desktop's notification server.
+    std::shared_ptr<NotificationBus> notificationBus;
+    // Brings the windowed application forward (from the headless scan).
+    std::shared_ptr<AppLauncher> appLauncher;
+    // The background log.
+    std::shared_ptr<LogSink> log;
+
+    // The real services of this machine, read from the environment now. Needs the application object (the
+    // notification bus listens on the session bus). `appPath` is the application executable the launcher
+    // starts. The environment variable CORVALEN_TEST_SCAN_ROOT, when it names a folder by an absolute path,
+    // makes scans cover only that folder: tests drive the real executable over a fixture tree with it.
+    static Services standard(const QString& appPath);
+};
+
+}  // namespace corvalen

@@ -1,0 +1,87 @@
+#include "services/notifier.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "support/raw_values.h"
+#include "support/texts.h"
+
+namespace corvalen {
+
+namespace {
+
+const QString kServerKey = QStringLiteral("server");
+
+QString kindKey(Notification::Kind kind) {
+    const std::string_view raw = rawValue(kind);
+    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+}  // namespace
+
+Notifier::Notifier(std::shared_ptr<NotificationBus> bus, QString memoryFile)
+    : bus_(std::move(bus)), memoryFile_(std::move(memoryFile)) {}
+
+QString Notifier::standardMemoryFile() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) return {};
+    return runtime + QStringLiteral("/Corvalen/notifications.ini");
+}
+
+bool Notifier::isAllowed() const {
+    return bus_ && bus_->isAvailable();
+}
+
+NotificationBus::Request Notifier::request(const Notification& notification, uint replacesId) {
+    NotificationBus::Request request;
+    request.appName = QString::fromLatin1(kAppName);
+    request.replacesId = replacesId;
+    request.appIcon = QString::fromLatin1(kDesktopEntry);
+    request.summary = kitText(notification.title);
+    request.body = kitText(notification.body);
+    // "default" is the click on the notification itself; servers do not show it as a button.
+    request.actions = {QString::fromLatin1(kDefaultAction), QString(), QString::fromLatin1(kReviewAction),
+                       Corvalen::tr("Review cleanup")};
+    request.hints = {{QStringLiteral("desktop-entry"), QString::fromLatin1(kDesktopEntry)},
+                     {QString::fromLatin1(kKindHint), kindKey(notification.kind)}};
+    return request;
+}
+
+bool Notifier::opensCleanup(const QString& actionKey) {
+    return actionKey == QLatin1String(kDefaultAction) || actionKey == QLatin1String(kReviewAction);
+}
+
+std::optional<uint> Notifier::post(const Notification& notification) const {
+    if (!bus_) return std::nullopt;
+    const QString kind = kindKey(notification.kind);
+
+    std::unique_ptr<QSettings> memory;
+    if (!memoryFile_.isEmpty()) {
+        QDir().mkpath(QFileInfo(memoryFile_).absolutePath());
+        memory = std::make_unique<QSettings>(memoryFile_, QSettings::IniFormat);
+    }
+    uint replaces = 0;
+    if (memory) {
+        const QString server = bus_->serverIdentity();
+        bool ok = false;
+        const uint remembered = memory->value(kind).toString().toUInt(&ok);
+        if (ok && !server.isEmpty() && memory->value(kServerKey).toString() == server) replaces = remembered;
+    }
+
+    const std::optional<uint> id = bus_->notify(request(notification, replaces));
+    if (!id || !memory) return id;
+
+    // The server surely runs now; ids of an earlier run mean nothing to it.
+    const QString server = bus_->serverIdentity();
+    if (memory->value(kServerKey).toString() != server) {
+        memory->clear();
+        memory->setValue(kServerKey, server);
+    }
+    memory->setValue(kind, *id);
+    memory->sync();
+    return id;
+}
+
+}  // namespace corvalen

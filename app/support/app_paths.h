@@ -1,0 +1,18 @@
+// Places of the installed application: the command-line front end lives beside the application
+// executable (bin/corvalen next to bin/corvalen-app), in the build folder as in an installation.
+#pragma once
+
+#include <QString>
+
+namespace corvalen::AppPaths {
+
+// The application executable's folder + "/corvalen". Needs the application object.
+QString cliPath();
+
+// Whether `path` is an executable regular file for the current user (following links).
+bool isExecutableFile(const QString& path);
+
+// Whether the front end beside the application is there and executable.
+bool hasCLI();
+
+}  // namespace corvalen::AppPaths

@@ -1,0 +1,69 @@
+#include "support/kit_texts.h"
+
+#include <QtGlobal>
+
+namespace corvalen {
+
+namespace {
+
+const char* const kTexts[] = {
+    // Cleanup categories.
+    QT_TRANSLATE_NOOP("Kit", "Xcode"),
+    QT_TRANSLATE_NOOP("Kit", "Simulators"),
+    QT_TRANSLATE_NOOP("Kit", "JavaScript & Node"),
+    QT_TRANSLATE_NOOP("Kit", "Python"),
+    QT_TRANSLATE_NOOP("Kit", "AI models"),
+    QT_TRANSLATE_NOOP("Kit", "Docker, VMs & emulators"),
+    QT_TRANSLATE_NOOP("Kit", "AI agent leftovers"),
+    QT_TRANSLATE_NOOP("Kit", "Package manager caches"),
+    QT_TRANSLATE_NOOP("Kit", "Build output"),
+    QT_TRANSLATE_NOOP("Kit", "App caches"),
+    QT_TRANSLATE_NOOP("Kit", "Logs"),
+    QT_TRANSLATE_NOOP("Kit", "Downloads"),
+    QT_TRANSLATE_NOOP("Kit", "Other"),
+    // Kinds of an app's leftovers.
+    QT_TRANSLATE_NOOP("Kit", "Application Support"),
+    QT_TRANSLATE_NOOP("Kit", "Caches"),
+    QT_TRANSLATE_NOOP("Kit", "Preferences"),
+    QT_TRANSLATE_NOOP("Kit", "Container (app data)"),
+    QT_TRANSLATE_NOOP("Kit", "Shared container"),
+    QT_TRANSLATE_NOOP("Kit", "Saved window state"),
+    QT_TRANSLATE_NOOP("Kit", "Web data"),
+    QT_TRANSLATE_NOOP("Kit", "Login item (launch agent)"),
+    // Why the trash service left an item in place.
+    QT_TRANSLATE_NOOP("Kit", "Invalid path"),
+    QT_TRANSLATE_NOOP("Kit", "No longer exists"),
+    QT_TRANSLATE_NOOP("Kit", "Path changed since the scan — rescan first"),
+    QT_TRANSLATE_NOOP("Kit", "Not an app"),
+    QT_TRANSLATE_NOOP("Kit", "Not one of the app's own items"),
+    QT_TRANSLATE_NOOP("Kit", "Protected folder"),
+    QT_TRANSLATE_NOOP("Kit", "Already in the Trash"),
+    QT_TRANSLATE_NOOP("Kit", "Personal data — Corvalen never touches it"),
+    QT_TRANSLATE_NOOP("Kit", "Contains personal data — Corvalen never touches it"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives"),
+    QT_TRANSLATE_NOOP("Kit", "Outside your home folder — use the command shown, or Finder"),
+    QT_TRANSLATE_NOOP("Kit", "Not a recognised cleanup item — rescan first"),
+    QT_TRANSLATE_NOOP("Kit", "You chose to keep this"),
+    QT_TRANSLATE_NOOP("Kit", "Part of a git repository's history"),
+    QT_TRANSLATE_NOOP("Kit", "Looks like a key or password file — Corvalen never touches it"),
+    QT_TRANSLATE_NOOP("Kit", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"),
+    QT_TRANSLATE_NOOP("Kit", "Changed while moving — left in place. Rescan and try again."),
+    QT_TRANSLATE_NOOP("Kit", "No longer in the Trash"),
+    QT_TRANSLATE_NOOP("Kit", "A different item has that name in the Trash"),
+    QT_TRANSLATE_NOOP("Kit", "Not in your Trash"),
+    QT_TRANSLATE_NOOP("Kit", "Original location isn't allowed"),
+    QT_TRANSLATE_NOOP("Kit", "Something already exists at the original location"),
+    QT_TRANSLATE_NOOP("Kit", "Original folder moved or was replaced"),
+    // Notification texts.
+    QT_TRANSLATE_NOOP("Kit", "Caches and build output that rebuild themselves."),
+};
+
+}  // namespace
+
+std::span<const char* const> kitTexts() {
+    return kTexts;
+}
+
+}  // namespace corvalen

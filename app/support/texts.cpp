@@ -1,0 +1,24 @@
+#include "support/texts.h"
+
+#include <limits>
+
+namespace corvalen {
+
+QString kitText(std::string_view english) {
+    const QByteArray key(english.data(), static_cast<qsizetype>(english.size()));
+    return QCoreApplication::translate("Kit", key.constData());
+}
+
+QString withCount(QString text, qint64 count) {
+    return text.replace(QLatin1String("%lld"), QString::number(count));
+}
+
+QString countText(const char* key, qint64 count) {
+    // Qt's plural forms are chosen by an int; counts beyond it keep the last form's choice.
+    const int n = count > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+                  : count < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                            : static_cast<int>(count);
+    return withCount(QCoreApplication::translate("Corvalen", key, nullptr, n), count);
+}
+
+}  // namespace corvalen

@@ -1,0 +1,29 @@
+// The application's two string tables. Texts of the shell and the views are keys of the main table
+// (context "Corvalen"): `Corvalen::tr("English text")` in C++, `qsTranslate("Corvalen", "English text")` in
+// QML. English texts that come from the engine go through the table "Kit" with the engine text as key.
+// Without an entry for the current language a lookup gives the English key back. Keys that hold a whole
+// number use "%lld" and are looked up with the number, so that a translation can pick its plural form.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string_view>
+
+class Corvalen {
+    Q_DECLARE_TR_FUNCTIONS(Corvalen)
+};
+
+namespace corvalen {
+
+// The engine text through the "Kit" table; the text itself when the table has no entry. Any thread.
+QString kitText(std::string_view english);
+
+// `text` with every "%lld" replaced by `count`. Any thread.
+QString withCount(QString text, qint64 count);
+
+// A "%lld" key of the main table looked up for `count` (which picks the plural form) and filled in.
+// Only for keys that lupdate finds elsewhere (QT_TRANSLATE_N_NOOP or a direct Corvalen::tr call).
+QString countText(const char* key, qint64 count);
+
+}  // namespace corvalen

@@ -1,0 +1,274 @@
+// The headless scheduled scan with fakes: the scan of a fixture home, Zadiridur, the one notification and
+// its notification state, the log lines, and the wait for a click afterwards.
+#include <QtTest/QtTest>
+
+#include "actions/journal_entry.h"
+#include "actions/system_trasher.h"
+#include "fixtures/fixture_tree.h"
+#include "fixtures/temp_dir.h"
+#include "notify/format.h"
+#include "services/background_agent.h"
+#include "services/preferences.h"
+#include "storage/scan_lock.h"
+#include "support/app_test.h"
+#include "support/fakes.h"
+#include "support/paths.h"
+#include "support/settings_folder.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+const std::string kFinished = "Scheduled scan finished in 0.000000 s";
+
+// A home with two Safe suggestions (an npm cache and a project's node_modules) and a document, scanned as
+// the whole disk; its clock stands 400 days after the files were written, so Zadiridur finds them old.
+struct AgentFixture {
+    SettingsFolder settings;
+    TempDir tmp;
+    std::string home = tmp / "home";
+    std::string dataHome = tmp / "data-home";
+    ScopedEnv dataHomeEnv{"XDG_DATA_HOME", dataHome.c_str()};
+    FixtureTree tree{home};
+    Store store{dataHome + "/Corvalen"};
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(SystemClock().now() + 400 * 86'400.0);
+    std::shared_ptr<RecordingLog> log = std::make_shared<RecordingLog>();
+    std::shared_ptr<FakeNotificationBus> bus = std::make_shared<FakeNotificationBus>();
+    std::shared_ptr<FakeAppLauncher> launcher = std::make_shared<FakeAppLauncher>();
+    std::shared_ptr<Trasher> trasher = std::make_shared<SystemTrasher>(dataHome + "/Trash");
+
+    AgentFixture() {
+        makeDirs(home);
+        tree.file(".npm/_cacache/index", 12 * MB)
+            .file("code/site/package.json", 100)
+            .file("code/site/node_modules/react/index.js", 3 * MB)
+            .file("Documents/notes.txt", 5000);
+        // Every disk counts as low on space, so the policy always has something to say.
+        NotificationSettings notifications;
+        notifications.lowSpaceFraction = 1.0;
+        Preferences().setNotifications(notifications);
+    }
+
+    Services services() const {
+        Services services;
+        services.home = [home = home] { return home; };
+        services.store = [store = store] { return store; };
+        services.clock = clock;
+        services.scanConfiguration = [root = home](const std::string& home) {
+            return ScanConfiguration(root, std::nullopt, home);
+        };
+        services.trasher = trasher;
+        services.notificationBus = bus;
+        services.appLauncher = launcher;
+        services.log = log;
+        return services;
+    }
+
+    void setAutopilot(bool enabled) const { Preferences().setAutopilot({enabled, 30}); }
+    bool stateCommitted() const { return exists(store.url(Store::File::notifications)); }
+    std::vector<JournalEntry> journal() const {
+        return store.load<std::vector<JournalEntry>>(Store::File::journal)
+            .value_or(std::vector<JournalEntry>{});
+    }
+    QString kindOf(const NotificationBus::Request& request) const {
+        return request.hints.value(QStringLiteral("x-corvalen-kind")).toString();
+    }
+};
+
+std::vector<std::string> messages(std::initializer_list<std::string> list) {
+    return list;
+}
+
+}  // namespace
+
+class BackgroundAgentTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aBusyScanLockSkipsTheRun() {
+        AgentFixture f;
+        f.setAutopilot(true);
+        ScanLock held(f.store);
+        QVERIFY(!BackgroundAgent::scanAndNotify(f.services()));
+        QCOMPARE(f.log->messages(), messages({"Skipped: a scan is already running"}));
+        QCOMPARE(f.log->lines()[0].level, LogSink::Level::info);
+        QCOMPARE(f.log->lines()[0].category, std::string("background"));
+        QVERIFY(f.bus->sent().empty());
+        QVERIFY(!exists(f.store.url(Store::File::report)));
+        QVERIFY(!f.stateCommitted());
+        QVERIFY(f.journal().empty());
+    }
+
+    void anUnusableDataFolderIsLoggedAsAnError() {
+        AgentFixture f;
+        makeDirs(f.tmp / "elsewhere");
+        QVERIFY(::symlink((f.tmp / "elsewhere").c_str(), (f.tmp / "linked").c_str()) == 0);
+        Services services = f.services();
+        services.store = [path = f.tmp / "linked"] { return Store(path); };
+        QVERIFY(!BackgroundAgent::scanAndNotify(services));
+        const auto lines = f.log->lines();
+        QCOMPARE(lines.size(), size_t(1));
+        QCOMPARE(lines[0].level, LogSink::Level::error);
+        QVERIFY2(lines[0].message.starts_with(
+                     "Scheduled scan failed: The Corvalen data folder is a symbolic link: "),
+                 lines[0].message.c_str());
+        QVERIFY(f.bus->sent().empty());
+    }
+
+    void zadiridurAndThePolicy_data() {
+        QTest::addColumn<bool>("autopilot");
+        QTest::addColumn<bool>("refusing");
+        QTest::addRow("Zadiridur off") << false << false;
+        QTest::addRow("Zadiridur on") << true << false;
+        QTest::addRow("Zadiridur on, every item refused") << true << true;
+    }
+    void zadiridurAndThePolicy() {
+        QFETCH(bool, autopilot);
+        QFETCH(bool, refusing);
+        AgentFixture f;
+        f.setAutopilot(autopilot);
+        if (refusing) f.trasher = std::make_shared<RefusingTrasher>();
+
+        const auto id = BackgroundAgent::scanAndNotify(f.services());
+        QCOMPARE(id, std::optional<uint>(1));
+        QVERIFY(exists(f.store.url(Store::File::report)));
+        const auto sent = f.bus->sent();
+        QCOMPARE(sent.size(), size_t(1));
+        const auto journal = f.journal();
+
+        if (autopilot && !refusing) {
+            // Zadiridur's note takes the place of the low-space one, and the policy's state stays as it was.
+            QVERIFY(journal.size() >= 1);
+            for (const JournalEntry& entry : journal) {
+                QCOMPARE(entry.label.value_or(""), std::string("Zadiridur"));
+                QVERIFY(!exists(entry.path));
+            }
+            QVERIFY(!exists(f.home + "/.npm/_cacache"));
+            int64_t freed = 0;
+            for (const JournalEntry& entry : journal) freed += entry.size;
+            const std::string moved = std::to_string(journal.size());
+            QCOMPARE(f.log->messages(), messages({kFinished, "Zadiridur moved " + moved + " items",
+                                                  "Posted autopilot notification"}));
+            QCOMPARE(f.kindOf(sent[0]), QStringLiteral("autopilot"));
+            QCOMPARE(sent[0].summary, QString::fromStdString("Zadiridur freed " + Format::bytes(freed)));
+            QCOMPARE(sent[0].body,
+                     QString::fromStdString("Moved " + moved +
+                                            " old cache and build folders to the Trash. Undo any time "
+                                            "in Corvalen."));
+            QVERIFY(!f.stateCommitted());
+        } else {
+            QVERIFY(journal.empty());
+            QVERIFY(exists(f.home + "/.npm/_cacache/index"));
+            if (autopilot) {
+                QCOMPARE(f.log->messages(),
+                         messages({kFinished, "Zadiridur moved 0 items", "Posted lowSpace notification"}));
+            } else {
+                QCOMPARE(f.log->messages(), messages({kFinished, "Posted lowSpace notification"}));
+            }
+            QCOMPARE(f.kindOf(sent[0]), QStringLiteral("lowSpace"));
+            QVERIFY(sent[0].summary.startsWith(QLatin1String("Only ")));
+            QVERIFY(f.stateCommitted());
+        }
+        for (const auto& line : f.log->lines()) QCOMPARE(line.level, LogSink::Level::info);
+    }
+
+    void withoutPermissionNothingIsPostedNorCommitted() {
+        AgentFixture f;
+        f.setAutopilot(true);
+        f.bus->setAvailable(false);
+        QVERIFY(!BackgroundAgent::scanAndNotify(f.services()));
+        QVERIFY(f.bus->sent().empty());
+        QVERIFY(!f.stateCommitted());
+        // Zadiridur does not wait for permission.
+        QVERIFY(!f.journal().empty());
+        QCOMPARE(f.log->messages().size(), size_t(2));
+        QCOMPARE(f.log->messages()[1].rfind("Zadiridur moved ", 0), size_t(0));
+    }
+
+    void aNewStateWithoutANotificationIsCommitted() {
+        AgentFixture f;
+        NotificationSettings quiet;
+        quiet.lowSpaceFraction = 0;
+        quiet.lowSpaceBytes = 0;
+        Preferences().setNotifications(quiet);
+        QVERIFY(!BackgroundAgent::scanAndNotify(f.services()));
+        QVERIFY(f.bus->sent().empty());
+        QVERIFY(f.stateCommitted());
+        QCOMPARE(f.log->messages(), messages({kFinished}));
+    }
+
+    void unjournaledMovesDoNotPromiseUndo() {
+        AgentFixture f;
+        f.setAutopilot(true);
+        // The journal cannot be written: a folder stands where it goes.
+        makeDirs(f.store.url(Store::File::journal) + "/in-the-way");
+        QVERIFY(BackgroundAgent::scanAndNotify(f.services()));
+        QVERIFY(!exists(f.home + "/.npm/_cacache"));
+        const auto sent = f.bus->sent();
+        QCOMPARE(sent.size(), size_t(1));
+        QCOMPARE(f.kindOf(sent[0]), QStringLiteral("autopilot"));
+        QVERIFY2(sent[0].body.endsWith(QLatin1String(
+                     " old cache and build folders to the Trash. You can put them back from the Trash.")),
+                 qPrintable(sent[0].body));
+        QVERIFY(!sent[0].body.contains(QLatin1String("Undo")));
+        bool logged = false;
+        for (const auto& line : f.log->lines()) {
+            if (line.level == LogSink::Level::error &&
+                line.message.starts_with("Zadiridur: Moved, but couldn't record it for Undo ("))
+                logged = true;
+        }
+        QVERIFY(logged);
+    }
+
+    void theClickWait_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("opened");
+        QTest::addRow("the review action") << "review" << 1;
+        QTest::addRow("a click on the notification") << "default" << 1;
+        QTest::addRow("an action of our own notification we do not know") << "other" << 0;
+        QTest::addRow("dismissed") << "close" << 0;
+        QTest::addRow("a click on another notification") << "another" << 0;
+        QTest::addRow("answered before the scan thread reported") << "early" << 1;
+        QTest::addRow("nothing posted") << "none" << 0;
+    }
+    void theClickWait() {
+        QFETCH(QString, answer);
+        QFETCH(int, opened);
+        AgentFixture f;
+        if (answer == QLatin1String("none")) f.bus->setAvailable(false);
+        if (answer == QLatin1String("early")) {
+            // The server's click is emitted from the scan's thread while it posts.
+            f.bus->afterNotify = [bus = f.bus.get()](uint id) {
+                emit bus->actionInvoked(id, QStringLiteral("review"));
+            };
+        }
+        BackgroundAgent agent(f.services());
+        agent.setClickWait(answer == QLatin1String("other") || answer == QLatin1String("another") ? 300
+                                                                                                  : 60'000);
+        QSignalSpy finished(&agent, &BackgroundAgent::finished);
+        agent.start();
+        if (answer != QLatin1String("none") && answer != QLatin1String("early")) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.bus->sent().size(), size_t(1), 60'000);
+            // Let the scan thread's result arrive first.
+            QTest::qWait(50);
+            if (answer == QLatin1String("close")) {
+                emit f.bus->notificationClosed(1, 2);
+            } else if (answer == QLatin1String("another")) {
+                emit f.bus->actionInvoked(7, QStringLiteral("review"));
+            } else {
+                emit f.bus->actionInvoked(1, answer);
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60'000);
+        QCOMPARE(f.launcher->opened, opened);
+        // Later signals change nothing.
+        emit f.bus->actionInvoked(1, QStringLiteral("review"));
+        QTest::qWait(20);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(f.launcher->opened, opened);
+    }
+};
+
+CORVALEN_APP_TEST(BackgroundAgentTest)
+#include "background_agent_test.moc"

@@ -1,0 +1,143 @@
+// The real `corvalen-app --background-scan` as the schedule's timer starts it: a temporary home, data
+// folder, settings and runtime folder, a fixture tree as the disk, and a fake notification server in its
+// own process on this test's session bus.
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest/QtTest>
+
+#include "fixtures/fixture_tree.h"
+#include "fixtures/temp_dir.h"
+#include "pipeline/scan_report.h"
+#include "storage/scan_lock.h"
+#include "storage/store.h"
+#include "support/app_paths.h"
+#include "support/app_test.h"
+#include "support/paths.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+struct ProcessFixture {
+    TempDir tmp;
+    std::string home = tmp / "home";
+    std::string record = tmp / "notifications.jsonl";
+    Store store{tmp / "data/Corvalen"};
+    QProcess server;
+
+    ProcessFixture() {
+        for (const char* folder : {"home", "config/morvex", "config/tarnwick", "runtime"})
+            makeDirs(tmp / folder, 0700);
+        FixtureTree(home).file(".npm/_cacache/index", 12 * MB).file("Documents/notes.txt", 5000);
+        // Every disk is low on space for these limits, so the run has something to post.
+        writeFile(tmp / "config/morvex/Corvalen.conf",
+                  "[General]\nnotificationSettings=@ByteArray({\\\"lowSpaceFraction\\\":1.0})\n");
+        // The earlier product's settings: copied first thing, in this life as in the windowed one.
+        writeFile(tmp / "config/tarnwick/Velomire.conf", "[General]\nschedule=weekly\n");
+    }
+    ~ProcessFixture() {
+        server.kill();
+        server.waitForFinished();
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QString::fromStdString(home));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(tmp / "config"));
+        env.insert("XDG_DATA_HOME", QString::fromStdString(tmp / "data"));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(tmp / "runtime"));
+        env.insert("CORVALEN_TEST_SCAN_ROOT", QString::fromStdString(home));
+        return env;
+    }
+
+    bool startServer() {
+        server.setProgram(QStringLiteral(CORVALEN_FAKE_DESKTOP_PATH));
+        server.setArguments({"--notifications", QString::fromStdString(record), "--answer", "close"});
+        server.start();
+        return server.waitForReadyRead(20'000) && server.readAllStandardOutput().startsWith("ready");
+    }
+
+    // Runs the application to its end; its exit code, or -1 when it crashed or hung.
+    int runApp(const QStringList& arguments) const {
+        QProcess app;
+        app.setProcessEnvironment(environment());
+        app.setProgram(QStringLiteral(CORVALEN_APP_PATH));
+        app.setArguments(arguments);
+        app.start();
+        if (!app.waitForFinished(180'000)) {
+            app.kill();
+            app.waitForFinished();
+            return -1;
+        }
+        return app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
+    }
+
+    QList<QJsonObject> notifications() const {
+        QList<QJsonObject> list;
+        if (!exists(record)) return list;
+        for (const QByteArray& line : QByteArray::fromStdString(readFile(record)).split('\n'))
+            if (!line.isEmpty()) list << QJsonDocument::fromJson(line).object();
+        return list;
+    }
+};
+
+}  // namespace
+
+class BackgroundScanProcessTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aScheduledRunScansWritesTheReportAndPostsOnce() {
+        ProcessFixture f;
+        QVERIFY(f.startServer());
+        QCOMPARE(f.runApp({"--background-scan"}), 0);
+
+        auto report = f.store.load<ScanReport>(Store::File::report);
+        QVERIFY(report);
+        QCOMPARE(report->home, f.home);
+        QVERIFY(exists(f.store.url(Store::File::history)));
+        // Posted, then the state of the policy was kept for the next run.
+        QVERIFY(exists(f.store.url(Store::File::notifications)));
+        const auto posted = f.notifications();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted[0]["appName"].toString(), QStringLiteral("Corvalen"));
+        QCOMPARE(posted[0]["kind"].toString(), QStringLiteral("lowSpace"));
+        QVERIFY(posted[0]["summary"].toString().startsWith(QLatin1String("Only ")));
+        QVERIFY(posted[0]["actions"].toVariant().toStringList().contains(QStringLiteral("review")));
+
+        const QString settings = QString::fromStdString(readFile(f.tmp / "config/morvex/Corvalen.conf"));
+        QVERIFY2(settings.contains(QLatin1String("schedule=weekly")), qPrintable(settings));
+        QVERIFY(settings.contains(QLatin1String("migrated.velomire=true")));
+
+        // The next run (its policy state forgotten, so that it warns again) replaces the notification of the
+        // same kind.
+        QVERIFY(f.store.remove(Store::File::notifications));
+        QCOMPARE(f.runApp({"-x", "--background-scan"}), 0);
+        const auto again = f.notifications();
+        QCOMPARE(again.size(), 2);
+        // It asks to replace its earlier notification of the kind; the server, which closed that one, gives a
+        // new id.
+        QCOMPARE(again[1]["replacesId"].toInt(), again[0]["id"].toInt());
+        QVERIFY(again[1]["id"].toInt() != again[0]["id"].toInt());
+    }
+
+    void aBusyScanLockEndsTheRunAtOnceWithStatusZero() {
+        ProcessFixture f;
+        QVERIFY(f.startServer());
+        ScanLock held(f.store);
+        QCOMPARE(f.runApp({"--background-scan"}), 0);
+        QVERIFY(!exists(f.store.url(Store::File::report)));
+        QVERIFY(f.notifications().isEmpty());
+    }
+
+    void theFrontEndLivesBesideTheApplication() {
+        const QString folder = QFileInfo(QStringLiteral(CORVALEN_APP_PATH)).absolutePath();
+        QVERIFY(AppPaths::isExecutableFile(folder + QStringLiteral("/corvalen")));
+    }
+};
+
+CORVALEN_APP_TEST(BackgroundScanProcessTest)
+#include "background_scan_process_test.moc"

@@ -1,0 +1,85 @@
+// The process entry: which arguments choose the headless life, the windowed life's window, and the
+// places of the installed executables.
+#include <sys/stat.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtTest/QtTest>
+
+#include "entry.h"
+#include "fixtures/temp_dir.h"
+#include "support/app_paths.h"
+#include "support/app_test.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+class EntryTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void backgroundScanArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("background");
+        QTest::addRow("none") << QStringList{} << false;
+        QTest::addRow("alone") << QStringList{"--background-scan"} << true;
+        QTest::addRow("among others") << QStringList{"-v", "--background-scan", "x"} << true;
+        QTest::addRow("with a value appended") << QStringList{"--background-scan=1"} << false;
+        QTest::addRow("another case") << QStringList{"--Background-Scan"} << false;
+        QTest::addRow("longer") << QStringList{"--background-scanner"} << false;
+        QTest::addRow("a prefix") << QStringList{"--background"} << false;
+        QTest::addRow("other arguments only") << QStringList{"--route", "--snapshots"} << false;
+    }
+    void backgroundScanArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, background);
+        std::vector<QByteArray> storage{QByteArrayLiteral("corvalen-app")};
+        for (const QString& argument : arguments) storage.push_back(argument.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& argument : storage) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        QCOMPARE(Entry::isBackgroundScan(static_cast<int>(storage.size()), argv.data()), background);
+    }
+
+    void theWindowedLifeShowsTheMainWindow() {
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Corvalen"));
+        QCOMPARE(window->objectName(), QStringLiteral("main"));
+        QCOMPARE(window->minimumSize(), QSize(980, 640));
+        window->close();
+    }
+
+    void executableFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("executable");
+        QTest::addRow("missing") << "missing" << false;
+        QTest::addRow("a folder") << "folder" << false;
+        QTest::addRow("without execute permission") << "plain" << false;
+        QTest::addRow("executable") << "executable" << true;
+        QTest::addRow("a link to an executable") << "link" << true;
+    }
+    void executableFiles() {
+        QFETCH(QString, kind);
+        QFETCH(bool, executable);
+        TempDir tmp;
+        const std::string path = tmp / "corvalen";
+        if (kind == QLatin1String("folder")) makeDirs(path);
+        if (kind == QLatin1String("plain") || kind == QLatin1String("executable")) {
+            writeFile(path, "#!/bin/sh\n");
+            ::chmod(path.c_str(), kind == QLatin1String("plain") ? 0644 : 0755);
+        }
+        if (kind == QLatin1String("link")) {
+            writeFile(tmp / "real", "#!/bin/sh\n");
+            ::chmod((tmp / "real").c_str(), 0755);
+            QVERIFY(::symlink((tmp / "real").c_str(), path.c_str()) == 0);
+        }
+        QCOMPARE(AppPaths::isExecutableFile(QString::fromStdString(path)), executable);
+    }
+};
+
+CORVALEN_APP_TEST(EntryTest)
+#include "entry_test.moc"

@@ -1,0 +1,182 @@
+// Posting to a fake notification server on this test's own session bus: the request's fields, the texts
+// through "Kit", one notification per kind replaced by the id remembered for it, and the server's signals
+// coming back. The server runs on a connection of its own, served by this thread; posts run on a worker,
+// as they do in the application.
+#include <QtTest/QtTest>
+
+#include "fixtures/temp_dir.h"
+#include "services/notifier.h"
+#include "support/app_test.h"
+#include "support/fake_desktop.h"
+#include "support/test_translator.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+const Notification kLowSpace{Notification::Kind::lowSpace, "Only 3.2 GB free on your Mac",
+                             "Your disk is 97% full."};
+const Notification kLowerSpace{Notification::Kind::lowSpace, "Only 1.1 GB free on your Mac",
+                               "Your disk is 99% full."};
+const Notification kGrowth{Notification::Kind::growth, "Your disk grew 12 GB",
+                           "Used space grew by 12 GB since the last scan."};
+
+struct NotifierFixture {
+    TempDir tmp;
+    QString memory = QString::fromStdString(tmp / "runtime/Corvalen/notifications.ini");
+    std::shared_ptr<DBusNotificationBus> bus = std::make_shared<DBusNotificationBus>();
+
+    std::optional<uint> post(const Notification& note) const {
+        Notifier notifier(bus, memory);
+        auto future = onWorker([notifier, note] { return notifier.post(note); });
+        if (!QTest::qWaitFor([&] { return future.isFinished(); }, 30'000)) return std::nullopt;
+        return future.result();
+    }
+    bool allowed() const {
+        Notifier notifier(bus, memory);
+        auto future = onWorker([notifier] { return notifier.isAllowed(); });
+        return QTest::qWaitFor([&] { return future.isFinished(); }, 30'000) && future.result();
+    }
+};
+
+// A notification server on a connection of its own.
+struct Server {
+    PeerBus peer;
+    FakeNotificationServer fake{peer.connection()};
+};
+
+}  // namespace
+
+class NotifierTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void postsTheRequestWithKitTexts() {
+        NotifierFixture f;
+        Server server;
+        QVERIFY(server.fake.registered());
+        TestTranslator translator;
+        translator.add("Kit", "Caches and build output that rebuild themselves.",
+                       {QStringLiteral("[Kit] body"), {}});
+        translator.add("Kit", "Save space", {QStringLiteral("[Kit] title"), {}});
+        translator.add("Corvalen", "Review cleanup", {QStringLiteral("[Corvalen] Review cleanup"), {}});
+
+        const auto id = f.post({Notification::Kind::reclaimable, "Save space",
+                                "Caches and build output that rebuild themselves."});
+        QVERIFY(id);
+        const auto& calls = server.fake.calls();
+        QCOMPARE(calls.size(), size_t(1));
+        const FakeNotificationServer::Call& call = calls[0];
+        QCOMPARE(call.id, *id);
+        QCOMPARE(call.appName, QStringLiteral("Corvalen"));
+        QCOMPARE(call.summary, QStringLiteral("[Kit] title"));
+        QCOMPARE(call.body, QStringLiteral("[Kit] body"));
+        QCOMPARE(call.replacesId, 0u);
+        QCOMPARE(call.appIcon, QStringLiteral("com.morvex.Corvalen"));
+        QCOMPARE(call.actions, (QStringList{"default", "", "review", "[Corvalen] Review cleanup"}));
+        QCOMPARE(call.hints.value(QStringLiteral("x-corvalen-kind")).toString(),
+                 QStringLiteral("reclaimable"));
+        QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(),
+                 QStringLiteral("com.morvex.Corvalen"));
+        QCOMPARE(call.expireTimeout, -1);
+
+        // Texts with figures have no entry and arrive unchanged.
+        QVERIFY(f.post(kLowSpace));
+        QCOMPARE(calls.back().summary, QStringLiteral("Only 3.2 GB free on your Mac"));
+        QCOMPARE(calls.back().body, QStringLiteral("Your disk is 97% full."));
+        QCOMPARE(calls.back().hints.value(QStringLiteral("x-corvalen-kind")).toString(),
+                 QStringLiteral("lowSpace"));
+    }
+
+    void oneNotificationPerKind() {
+        NotifierFixture f;
+        Server server;
+        QVERIFY(server.fake.registered());
+        const auto& calls = server.fake.calls();
+        const auto first = f.post(kLowSpace);
+        const auto second = f.post(kLowerSpace);
+        QVERIFY(first && second);
+        QCOMPARE(calls[1].replacesId, *first);
+        QCOMPARE(*second, *first);
+        QCOMPARE(server.fake.shown().size(), size_t(1));
+        QCOMPARE(server.fake.shown().at(*first).summary, QStringLiteral("Only 1.1 GB free on your Mac"));
+
+        // Another kind stands beside it.
+        const auto growth = f.post(kGrowth);
+        QVERIFY(growth && *growth != *first);
+        QCOMPARE(calls[2].replacesId, 0u);
+        QCOMPARE(server.fake.shown().size(), size_t(2));
+
+        // The ids outlive the process that posted: a later run replaces the same notification.
+        NotifierFixture later;
+        later.memory = f.memory;
+        QVERIFY(later.post(kLowSpace));
+        QCOMPARE(calls[3].replacesId, *first);
+        QCOMPARE(server.fake.shown().size(), size_t(2));
+    }
+
+    void idsOfAnEarlierServerRunAreNotReused() {
+        NotifierFixture f;
+        {
+            Server server;
+            QVERIFY(server.fake.registered());
+            QVERIFY(f.post(kLowSpace));
+        }
+        // A restarted server counts from 1 again: id 1 may now be another program's notification.
+        Server restarted;
+        QTRY_VERIFY(restarted.fake.registered());
+        QVERIFY(f.post(kLowSpace));
+        const auto& calls = restarted.fake.calls();
+        QCOMPARE(calls[0].replacesId, 0u);
+        QVERIFY(f.post(kLowSpace));
+        QCOMPARE(calls[1].replacesId, calls[0].id);
+    }
+
+    void permissionFollowsTheServer() {
+        NotifierFixture f;
+        QVERIFY(!f.allowed());
+        // Without a server the post fails quietly.
+        QVERIFY(!f.post(kLowSpace));
+        {
+            Server server;
+            QVERIFY(server.fake.registered());
+            QVERIFY(f.allowed());
+        }
+        QTRY_VERIFY(!f.allowed());
+
+        // A damaged memory file is no obstacle.
+        QVERIFY(QDir().mkpath(QFileInfo(f.memory).absolutePath()));
+        QFile file(f.memory);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x01\x02[[[not ini\nserver=\nlowSpace=-1\n");
+        file.close();
+        Server server;
+        QVERIFY(server.fake.registered());
+        QVERIFY(f.post(kLowSpace));
+        QCOMPARE(server.fake.calls()[0].replacesId, 0u);
+    }
+
+    void theServersSignalsComeBack() {
+        NotifierFixture f;
+        Server server;
+        QVERIFY(server.fake.registered());
+        const auto id = f.post(kLowSpace);
+        QVERIFY(id);
+        QSignalSpy actions(f.bus.get(), &NotificationBus::actionInvoked);
+        QSignalSpy closes(f.bus.get(), &NotificationBus::notificationClosed);
+        server.fake.invoke(*id, QStringLiteral("review"));
+        server.fake.close(*id, 2);
+        QTRY_COMPARE(actions.size(), 1);
+        QCOMPARE(actions[0][0].toUInt(), *id);
+        QCOMPARE(actions[0][1].toString(), QStringLiteral("review"));
+        QTRY_COMPARE(closes.size(), 1);
+        QCOMPARE(closes[0][1].toUInt(), 2u);
+        QVERIFY(Notifier::opensCleanup(QStringLiteral("review")));
+        QVERIFY(Notifier::opensCleanup(QStringLiteral("default")));
+        QVERIFY(!Notifier::opensCleanup(QStringLiteral("Review")));
+    }
+};
+
+CORVALEN_APP_TEST(NotifierTest)
+#include "notifier_test.moc"

@@ -1,0 +1,93 @@
+#include "support/fake_desktop.h"
+
+#include <QTimer>
+
+namespace corvalen::testing {
+
+namespace {
+
+const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kAppService = QStringLiteral("com.morvex.Corvalen");
+const QString kAppPath = QStringLiteral("/com/morvex/Corvalen");
+
+}  // namespace
+
+FakeNotificationServer::FakeNotificationServer(QDBusConnection connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {
+    registered_ =
+        connection_.registerObject(kNotificationsPath, this,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+        connection_.registerService(kNotificationsService);
+}
+
+FakeNotificationServer::~FakeNotificationServer() {
+    if (!registered_) return;
+    connection_.unregisterService(kNotificationsService);
+    connection_.unregisterObject(kNotificationsPath);
+}
+
+QStringList FakeNotificationServer::GetCapabilities() {
+    return {QStringLiteral("actions"), QStringLiteral("body")};
+}
+
+uint FakeNotificationServer::Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
+                                    const QString& summary, const QString& body, const QStringList& actions,
+                                    const QVariantMap& hints, int expire_timeout) {
+    // As the specification has it: a known id is replaced in place, an unknown one gets a new id.
+    const uint id = replaces_id != 0 && shown_.count(replaces_id) ? replaces_id : nextId_++;
+    Call call{app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout, id};
+    calls_.push_back(call);
+    shown_[id] = call;
+    emit notified(id);
+    // The signal goes out after the reply, as a real server's does.
+    if (answer_ == Answer::close) {
+        QTimer::singleShot(0, this, [this, id] { close(id, 1); });
+    } else if (answer_ == Answer::invokeReview) {
+        QTimer::singleShot(0, this, [this, id] { invoke(id, QStringLiteral("review")); });
+    }
+    return id;
+}
+
+void FakeNotificationServer::CloseNotification(uint id) {
+    close(id, 3);
+}
+
+void FakeNotificationServer::close(uint id, uint reason) {
+    if (shown_.erase(id) == 0) return;
+    emit NotificationClosed(id, reason);
+}
+
+QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& version,
+                                                     QString& spec_version) {
+    vendor = QStringLiteral("Corvalen tests");
+    version = QStringLiteral("1");
+    spec_version = QStringLiteral("1.2");
+    return QStringLiteral("fake-notifications");
+}
+
+FakeApplication::FakeApplication(QDBusConnection connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {
+    registered_ = connection_.registerObject(kAppPath, this, QDBusConnection::ExportAllSlots) &&
+                  connection_.registerService(kAppService);
+}
+
+FakeApplication::~FakeApplication() {
+    if (!registered_) return;
+    connection_.unregisterService(kAppService);
+    connection_.unregisterObject(kAppPath);
+}
+
+void FakeApplication::Activate(const QVariantMap&) {
+    actions_.append(QString());
+    emit activated(QString());
+}
+
+void FakeApplication::ActivateAction(const QString& action_name, const QVariantList&, const QVariantMap&) {
+    actions_.append(action_name);
+    emit activated(action_name);
+}
+
+void FakeApplication::Open(const QStringList&, const QVariantMap&) {}
+
+}  // namespace corvalen::testing

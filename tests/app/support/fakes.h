@@ -1,0 +1,126 @@
+// In-process stand-ins for the services of the application (see app/platform/services.h). Each records
+// what it was asked and is safe to call from the scan's worker thread.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actions/trasher.h"
+#include "platform/app_launcher.h"
+#include "platform/clock.h"
+#include "platform/log_sink.h"
+#include "platform/notification_bus.h"
+#include "support/error.h"
+
+namespace corvalen::testing {
+
+class FixedClock final : public Clock {
+  public:
+    explicit FixedClock(double now) : now_(now) {}
+    double now() const override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return now_;
+    }
+    void set(double now) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        now_ = now;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    double now_;
+};
+
+class RecordingLog final : public LogSink {
+  public:
+    struct Line {
+        Level level;
+        std::string category;
+        std::string message;
+    };
+    void write(Level level, std::string_view category, std::string_view message) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines_.push_back({level, std::string(category), std::string(message)});
+    }
+    std::vector<Line> lines() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lines_;
+    }
+    // The messages alone, in order.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> result;
+        for (const Line& line : lines()) result.push_back(line.message);
+        return result;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+};
+
+// A notification server that answers every call itself: ids count up from 1, and `available` says
+// whether it is on the bus.
+class FakeNotificationBus final : public NotificationBus {
+  public:
+    bool isAvailable() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return available_;
+    }
+    QString serverIdentity() override { return QStringLiteral(":1.42"); }
+    std::optional<uint> notify(const Request& request) override {
+        uint id = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            sent_.push_back(request);
+            id = nextId_++;
+        }
+        if (afterNotify) afterNotify(id);
+        return id;
+    }
+    // Runs on the caller's thread after each notify, before it returns.
+    std::function<void(uint id)> afterNotify;
+
+    void setAvailable(bool available) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        available_ = available;
+    }
+    std::vector<Request> sent() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return sent_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    bool available_ = true;
+    uint nextId_ = 1;
+    std::vector<Request> sent_;
+};
+
+// Counts the requests to open the Cleanup page and finishes each at once.
+class FakeAppLauncher final : public AppLauncher {
+  public:
+    void openCleanup(std::function<void()> done) override {
+        ++opened;
+        done();
+    }
+    int opened = 0;
+};
+
+// A Trash that refuses every item.
+class RefusingTrasher final : public Trasher {
+  public:
+    std::optional<std::string> trash(const std::string&) override {
+        throw Error("Operation not permitted", 1);
+    }
+    void restore(const std::string&, const std::string&) override {
+        throw Error("Operation not permitted", 1);
+    }
+};
+
+}  // namespace corvalen::testing

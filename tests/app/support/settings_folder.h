@@ -1,0 +1,52 @@
+// Points every QSettings this process makes at a fresh temporary folder, for the user scope and the
+// system-wide fallbacks alike, while the object lives. Settings files can be written as raw INI text, as
+// another process (or an earlier version) would have left them.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QString>
+
+#include "fixtures/temp_dir.h"
+
+namespace corvalen::testing {
+
+class SettingsFolder {
+  public:
+    SettingsFolder() {
+        makeDirs(tmp_ / "user");
+        makeDirs(tmp_ / "system");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QString::fromStdString(tmp_ / "system"));
+    }
+    ~SettingsFolder() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("XDG_CONFIG_HOME"));
+    }
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
+
+    QString user() const { return QString::fromStdString(tmp_ / "user"); }
+    // The application's file, the earlier product's file, and the organisation-wide fallback.
+    QString appFile() const { return user() + "/morvex/Corvalen.conf"; }
+    QString legacyFile() const { return user() + "/tarnwick/Velomire.conf"; }
+    QString organizationFile() const { return user() + "/morvex.conf"; }
+
+    static void write(const QString& path, const QString& ini) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(ini.toUtf8());
+    }
+    static QString read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+  private:
+    TempDir tmp_;
+};
+
+}  // namespace corvalen::testing
