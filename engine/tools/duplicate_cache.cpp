@@ -118,29 +118,37 @@ void DuplicateCache::load() {
 
 std::optional<std::string> DuplicateCache::hash(Kind kind, const std::string& path,
                                                 const std::function<std::optional<std::string>()>& compute) {
-    const auto key = FileFacts::identity(path);
-    if (!key) return compute();
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        auto found = entries_.find(*key);
-        if (found != entries_.end()) {
-            auto stored = found->second.hashes.find(kind);
-            if (stored != found->second.hashes.end()) {
-                found->second.used = run_;
-                return stored->second;
-            }
+    auto found = lookup(kind, path);
+    if (found.text) return found.text;
+    auto computed = compute();
+    if (computed && found.key) remember(kind, path, *found.key, *computed);
+    return computed;
+}
+
+DuplicateCache::Lookup DuplicateCache::lookup(Kind kind, const std::string& path) {
+    Lookup result{FileFacts::identity(path), std::nullopt};
+    if (!result.key) return result;
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = entries_.find(*result.key);
+    if (found != entries_.end()) {
+        auto stored = found->second.hashes.find(kind);
+        if (stored != found->second.hashes.end()) {
+            found->second.used = run_;
+            result.text = stored->second;
         }
     }
-    auto computed = compute();
-    if (!computed) return computed;
+    return result;
+}
+
+void DuplicateCache::remember(Kind kind, const std::string& path, const std::string& key,
+                              const std::string& text) {
     // A file that changed while it was hashed may have been read half old, half new.
-    if (FileFacts::identity(path) != key) return computed;
+    if (FileFacts::identity(path) != key) return;
     std::lock_guard<std::mutex> guard(lock_);
-    Entry& entry = entries_[*key];
-    entry.hashes[kind] = *computed;
+    Entry& entry = entries_[key];
+    entry.hashes[kind] = text;
     entry.used = run_;
     dirty_ = true;
-    return computed;
 }
 
 void DuplicateCache::save() {

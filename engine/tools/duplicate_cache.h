@@ -56,6 +56,17 @@ class DuplicateCache final {
     std::optional<std::string> hash(Kind kind, const std::string& path,
                                     const std::function<std::optional<std::string>()>& compute);
 
+    // hash() in two halves, for callers that compute the hashes of several files at once. lookup() gives
+    // the file's identity key now (nothing: never stored) and the stored hash of `kind` (marking the entry
+    // used in this run); remember() stores a hash computed after a lookup that gave `key` and no hash,
+    // unless the file's key has changed since.
+    struct Lookup {
+        std::optional<std::string> key;
+        std::optional<std::string> text;
+    };
+    Lookup lookup(Kind kind, const std::string& path);
+    void remember(Kind kind, const std::string& path, const std::string& key, const std::string& text);
+
     // Writes the file when a hash was stored since the load or the last save, first keeping only the
     // kMaxEntries most recently used entries. Never throws; a failed write leaves the old file.
     void save();

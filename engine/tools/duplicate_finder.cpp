@@ -130,15 +130,61 @@ struct StageHash {
     bool read = false;
 };
 
-StageHash stageHash(DuplicateCache* cache, DuplicateCache::Kind kind, const std::string& path,
-                    const std::function<std::optional<std::string>()>& compute) {
-    if (!cache) return {compute(), true};
-    bool read = false;
-    auto text = cache->hash(kind, path, [&] {
-        read = true;
-        return compute();
-    });
-    return {std::move(text), read};
+// The hashes of `kind` for the files of one batch (indexes into `files`): what the cache holds, and the rest
+// computed together by compute(paths, positions), which gives one result per path; positions are those of
+// the paths in the batch. Computed hashes are stored when the file did not change meanwhile.
+template <typename Compute>
+std::vector<StageHash> stageHashes(DuplicateCache* cache, DuplicateCache::Kind kind,
+                                   const std::vector<ListedFile>& files, const std::vector<size_t>& batch,
+                                   const Compute& compute) {
+    std::vector<StageHash> results(batch.size());
+    std::vector<std::optional<std::string>> keys(batch.size());
+    std::vector<size_t> positions;
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const std::string& path = files[batch[i]].path;
+        if (cache) {
+            auto found = cache->lookup(kind, path);
+            if (found.text) {
+                results[i].text = std::move(found.text);
+                continue;
+            }
+            keys[i] = std::move(found.key);
+        }
+        positions.push_back(i);
+        paths.push_back(path);
+    }
+    if (paths.empty()) return results;
+    std::vector<std::optional<std::string>> computed = compute(paths, positions);
+    for (size_t j = 0; j < positions.size(); ++j) {
+        const size_t i = positions[j];
+        results[i] = {std::move(computed[j]), true};
+        if (cache && results[i].text && keys[i]) cache->remember(kind, paths[j], *keys[i], *results[i].text);
+    }
+    return results;
+}
+
+// The work of a stage: its groups cut into batches of files hashed together, costliest first so that the
+// long ones do not start last.
+std::vector<std::vector<size_t>> batchesOf(const std::vector<std::vector<size_t>>& groups,
+                                           const std::function<int64_t(size_t)>& cost) {
+    std::vector<std::pair<int64_t, std::vector<size_t>>> batches;
+    for (const auto& group : groups) {
+        for (size_t first = 0; first < group.size(); first += FileFacts::kHashedTogether) {
+            const size_t end = std::min(group.size(), first + FileFacts::kHashedTogether);
+            std::vector<size_t> batch(group.begin() + static_cast<ptrdiff_t>(first),
+                                      group.begin() + static_cast<ptrdiff_t>(end));
+            int64_t total = 0;
+            for (size_t member : batch) total = addingSaturated(total, cost(member));
+            batches.emplace_back(total, std::move(batch));
+        }
+    }
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::vector<size_t>> result;
+    result.reserve(batches.size());
+    for (auto& batch : batches) result.push_back(std::move(batch.second));
+    return result;
 }
 
 // Groups `members` (indexes into `files`) by the texts given for them, in first-seen order, keeping the
@@ -195,10 +241,11 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
 
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
+    using Paths = std::vector<std::string>;
+    using Positions = std::vector<size_t>;
 
     // Fingerprint stage, over every file of every same-size group.
-    std::vector<size_t> tasks;
-    for (const auto& group : bySize) tasks.insert(tasks.end(), group.begin(), group.end());
+    auto tasks = batchesOf(bySize, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
     std::vector<std::optional<std::string>> fingerprints(files.size());
     {
         Workers workers(noProgress);
@@ -207,12 +254,17 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                 cancelled = true;
                 return;
             }
-            const ListedFile& file = files[tasks[task]];
-            auto result = stageHash(cache, DuplicateCache::Kind::fingerprint, file.path,
-                                    [&] { return FileFacts::fingerprint(file.path, file.size); });
-            if (!result.text) return;
-            stats.addFingerprinted(result.read ? std::min(file.size, kFingerprintCap) : 0);
-            fingerprints[tasks[task]] = std::move(result.text);
+            const auto& batch = tasks[task];
+            const int64_t size = files[batch.front()].size;
+            auto results = stageHashes(cache, DuplicateCache::Kind::fingerprint, files, batch,
+                                       [&](const Paths& paths, const Positions&) {
+                                           return FileFacts::fingerprintEach(paths, size, cancel);
+                                       });
+            for (size_t i = 0; i < batch.size(); ++i) {
+                if (!results[i].text) continue;
+                stats.addFingerprinted(results[i].read ? std::min(size, kFingerprintCap) : 0);
+                fingerprints[batch[i]] = std::move(results[i].text);
+            }
         });
     }
     // A token set while the stage ran ends the search even when no task saw it.
@@ -225,11 +277,9 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // Content stage.
     const auto share = [&](int64_t size) { return fullHash ? size : std::min(size, kSampledCap); };
     int64_t total = 0;
-    tasks.clear();
-    for (const auto& survivor : survivors) {
+    for (const auto& survivor : survivors)
         for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
-        tasks.insert(tasks.end(), survivor.begin(), survivor.end());
-    }
+    tasks = batchesOf(survivors, [&](size_t i) { return share(files[i].size); });
     std::vector<std::optional<std::string>> hashes(files.size());
     const std::function<void(int64_t)> relay = [&](int64_t hashed) {
         if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
@@ -241,28 +291,38 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                 cancelled = true;
                 return;
             }
-            const ListedFile& file = files[tasks[task]];
-            StageHash result;
+            const auto& batch = tasks[task];
+            const int64_t size = files[batch.front()].size;
+            std::vector<StageHash> results;
             if (fullHash) {
-                int64_t readForFile = 0;
-                result = stageHash(cache, DuplicateCache::Kind::full, file.path, [&] {
-                    return FileFacts::sha256(file.path, cancel, [&](int64_t n) {
-                        readForFile = addingSaturated(readForFile, n);
-                        workers.add(n);
-                    });
-                });
-                const int64_t rest = subtractingSaturated(file.size, readForFile);
-                if (rest >= 1) workers.add(rest);
-                // A cancellation seen between the blocks of the hash ends the search too.
-                if (!result.text && cancel.isCancelled()) cancelled = true;
+                std::vector<int64_t> readForFile(batch.size(), 0);
+                results =
+                    stageHashes(cache, DuplicateCache::Kind::full, files, batch,
+                                [&](const Paths& paths, const Positions& positions) {
+                                    return FileFacts::sha256Each(paths, cancel, [&](size_t j, int64_t n) {
+                                        int64_t& done = readForFile[positions[j]];
+                                        done = addingSaturated(done, n);
+                                        workers.add(n);
+                                    });
+                                });
+                for (size_t i = 0; i < batch.size(); ++i) {
+                    const int64_t rest = subtractingSaturated(size, readForFile[i]);
+                    if (rest >= 1) workers.add(rest);
+                    // A cancellation seen between the blocks of the hash ends the search too.
+                    if (!results[i].text && cancel.isCancelled()) cancelled = true;
+                }
             } else {
-                result = stageHash(cache, DuplicateCache::Kind::sampled, file.path,
-                                   [&] { return FileFacts::sampledHash(file.path, file.size); });
-                workers.add(share(file.size));
+                results = stageHashes(cache, DuplicateCache::Kind::sampled, files, batch,
+                                      [&](const Paths& paths, const Positions&) {
+                                          return FileFacts::sampledHashEach(paths, size, cancel);
+                                      });
+                for (size_t i = 0; i < batch.size(); ++i) workers.add(share(size));
             }
-            if (!result.text) return;
-            stats.addFullyRead(result.read ? share(file.size) : 0);
-            hashes[tasks[task]] = std::move(result.text);
+            for (size_t i = 0; i < batch.size(); ++i) {
+                if (!results[i].text) continue;
+                stats.addFullyRead(results[i].read ? share(size) : 0);
+                hashes[batch[i]] = std::move(results[i].text);
+            }
         });
     }
     if (cancelled || cancel.isCancelled()) return {};

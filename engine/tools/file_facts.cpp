@@ -7,9 +7,11 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -33,6 +35,7 @@ class Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
 
@@ -72,32 +75,69 @@ int64_t pageSize() {
     return size;
 }
 
-// Remembers which pages of the ranges about to be read were not in the page cache (mincore on a mapping
-// that is never touched), and gives exactly those back to the kernel (POSIX_FADV_DONTNEED) once read, so a
-// search never evicts the warm files of other programs nor leaves its own reads behind. Where residency
-// cannot be learned (no mapping possible; or a file the kernel only reports as all resident, such as one
-// owned by someone else) nothing is given back: keeping a page is always safe.
+// How many pages of [offset, offset + length) of the file are in the page cache (cachestat, Linux 6.5), or
+// nothing where the kernel cannot say. Unlike mincore it needs no mapping, which costs more than the
+// question on warm files.
+std::optional<int64_t> cachedPages(int fd, int64_t offset, int64_t length) {
+#ifndef __NR_cachestat
+    constexpr long __NR_cachestat = 451;
+#endif
+    struct Range {
+        uint64_t offset, length;
+    } range{static_cast<uint64_t>(offset), static_cast<uint64_t>(length)};
+    struct Counts {
+        uint64_t cache, dirty, writeback, evicted, recentlyEvicted;
+    } counts{};
+    static std::atomic<bool> missing{false};
+    if (missing.load(std::memory_order_relaxed)) return std::nullopt;
+    if (::syscall(__NR_cachestat, fd, &range, &counts, 0) != 0) {
+        if (errno == ENOSYS) missing.store(true, std::memory_order_relaxed);
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(std::min<uint64_t>(counts.cache, static_cast<uint64_t>(kInt64Max)));
+}
+
+// Remembers which pages of the ranges about to be read were not in the page cache, and gives exactly those
+// back to the kernel (POSIX_FADV_DONTNEED) once read, so a search never evicts the warm files of other
+// programs nor leaves its own reads behind. A range the kernel counts as wholly cached or wholly uncached
+// is settled at once; otherwise mincore on a mapping that is never touched tells page by page. Where
+// residency cannot be learned (no mapping possible; or a file the kernel only reports as all resident, such
+// as one owned by someone else) nothing is given back: keeping a page is always safe.
 class CacheFootprint {
   public:
-    explicit CacheFootprint(int fd) : fd_(fd) {}
+    explicit CacheFootprint(int fd) : fd_(fd) {
+        struct stat st {};
+        size_ = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : kInt64Max;
+    }
     ~CacheFootprint() { releaseAll(); }
     CacheFootprint(const CacheFootprint&) = delete;
     CacheFootprint& operator=(const CacheFootprint&) = delete;
 
-    // Records the pages of [offset, offset + length) that are not resident now.
-    void note(int64_t offset, int64_t length) {
-        if (length <= 0 || offset < 0) return;
+    // Records the pages of [offset, offset + length) that are not resident now; true when all of them
+    // (up to the end of the file) are.
+    bool note(int64_t offset, int64_t length) {
+        if (length <= 0 || offset < 0) return true;
         const int64_t page = pageSize();
         const int64_t start = offset / page * page;
         const int64_t end = addingSaturated(offset, length);
         const int64_t span = end - start;
+        const int64_t inFile = std::max<int64_t>(std::min(end, size_) - start, 0);
+        if (auto cached = cachedPages(fd_, start, span)) {
+            if (*cached >= (inFile + page - 1) / page) return true;
+            if (*cached == 0) {
+                // Whole pages: the kernel gives back only pages that lie wholly inside a range.
+                add(start, addingSaturated(start, (span + page - 1) / page * page));
+                return false;
+            }
+        }
         const size_t pages = static_cast<size_t>((span + page - 1) / page);
         void* map = ::mmap(nullptr, static_cast<size_t>(span), PROT_READ, MAP_SHARED, fd_, start);
-        if (map == MAP_FAILED) return;
+        if (map == MAP_FAILED) return false;
         vector_.assign(pages, 0);
         const bool known = ::mincore(map, static_cast<size_t>(span), vector_.data()) == 0;
         ::munmap(map, static_cast<size_t>(span));
-        if (!known) return;
+        if (!known) return false;
+        bool all = true;
         for (size_t i = 0; i < pages;) {
             if (vector_[i] & 1) {
                 ++i;
@@ -106,8 +146,10 @@ class CacheFootprint {
             size_t j = i;
             while (j < pages && !(vector_[j] & 1)) ++j;
             add(start + static_cast<int64_t>(i) * page, start + static_cast<int64_t>(j) * page);
+            all = all && start + static_cast<int64_t>(i) * page >= size_;
             i = j;
         }
+        return all;
     }
 
     // Gives back the recorded pages below `end` (for reads that go forward).
@@ -143,6 +185,7 @@ class CacheFootprint {
     }
 
     int fd_;
+    int64_t size_;                                   // of the file when it was opened
     std::vector<std::pair<int64_t, int64_t>> runs_;  // [from, to) in the order noted
     size_t first_ = 0;                               // runs before it were given back
     std::vector<unsigned char> vector_;
@@ -161,44 +204,37 @@ class SequentialReader {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     }
 
-    // Like read(2) at the current position: bytes read, 0 at the end, -1 with errno.
-    ssize_t read(unsigned char* buffer, size_t size) {
-        prepare(static_cast<int64_t>(size));
-        ssize_t n = ::read(fd_, buffer, size);
-        if (n > 0) advance(n);
-        return n;
+    // Like pread(2) at `offset`, which is never below the position reached; does not move on, so the same
+    // block can be read again.
+    ssize_t readAt(unsigned char* buffer, size_t size, int64_t offset) {
+        prepare(addingSaturated(offset, static_cast<int64_t>(size)));
+        return ::pread(fd_, buffer, size, offset);
     }
 
-    // Like pread(2) at the current position, which must equal `offset`.
-    ssize_t pread(unsigned char* buffer, size_t size, int64_t offset) {
-        prepare(static_cast<int64_t>(size));
-        ssize_t n = ::pread(fd_, buffer, size, offset);
-        if (n > 0) advance(n);
-        return n;
-    }
+    // Everything below `position` was used: its newly cached pages go back.
+    void moveTo(int64_t position) { footprint_.releaseBelow(position); }
 
   private:
-    void prepare(int64_t size) {
-        const int64_t target = addingSaturated(addingSaturated(position_, size), kPrefetch);
+    // Learns the cache state up to `end` and the prefetch distance beyond, and asks for what is not cached.
+    void prepare(int64_t end) {
+        const int64_t target = addingSaturated(end, kPrefetch);
         while (noted_ < target) {
-            footprint_.note(noted_, kWindow);
+            if (!footprint_.note(noted_, kWindow)) coldFrom_ = std::min(coldFrom_, noted_);
             noted_ = addingSaturated(noted_, kWindow);
+            if (coldFrom_ == kInt64Max) prefetched_ = noted_;  // wholly cached so far: nothing to ask for
         }
         if (prefetched_ < target) {
-            ::posix_fadvise(fd_, prefetched_, target - prefetched_, POSIX_FADV_WILLNEED);
+            const int64_t from = std::max(prefetched_, coldFrom_);
+            if (from < target) ::posix_fadvise(fd_, from, target - from, POSIX_FADV_WILLNEED);
             prefetched_ = target;
         }
-    }
-    void advance(ssize_t n) {
-        position_ = addingSaturated(position_, n);
-        footprint_.releaseBelow(position_);
     }
 
     int fd_;
     CacheFootprint footprint_;
-    int64_t position_ = 0;
     int64_t noted_ = 0;
     int64_t prefetched_ = 0;
+    int64_t coldFrom_ = kInt64Max;  // the first window found not wholly cached
 };
 
 // ---- Hashing ----
@@ -212,6 +248,14 @@ class Sha256 {
     Sha256() : context_(EVP_MD_CTX_new()) {
         ok_ = context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
     }
+    // The state so far, to go on from with other bytes.
+    Sha256(const Sha256& other) : context_(EVP_MD_CTX_new()) {
+        ok_ = other.ok_ && context_ && EVP_MD_CTX_copy_ex(context_.get(), other.context_.get()) == 1;
+    }
+    Sha256(Sha256&&) noexcept = default;
+    Sha256& operator=(const Sha256&) = delete;
+    Sha256& operator=(Sha256&&) noexcept = default;
+
     void update(const void* data, size_t size) {
         if (ok_ && size > 0) ok_ = EVP_DigestUpdate(context_.get(), data, size) == 1;
     }
@@ -241,45 +285,239 @@ std::unique_ptr<unsigned char[]> block() {
     return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kReadBlock]);
 }
 
-// Hashes the ranges (offset, length) in order with pread, each as it reads (short reads are not errors).
-// All ranges are looked up in the page cache before the first read, and read-ahead is switched off, so
-// only the pages asked for are read and exactly the newly cached ones are given back.
-std::optional<std::string> hashRanges(int fd, int64_t size,
-                                      const std::vector<std::pair<int64_t, int64_t>>& ranges) {
-    auto buffer = block();
-    if (!buffer) return std::nullopt;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
-    CacheFootprint footprint(fd);
-    for (const auto& [offset, length] : ranges) footprint.note(offset, length);
-    Sha256 hash;
-    hash.updateSize(size);
-    for (const auto& [offset, length] : ranges) {
-        ssize_t n = ::pread(fd, buffer.get(), static_cast<size_t>(length), offset);
-        if (n < 0) return std::nullopt;
-        hash.update(buffer.get(), static_cast<size_t>(n));
-    }
-    return hash.finish();
+// What a file's hash is made of: the listed size (when given), then either the ranges in order, each as one
+// pread would return it (short reads are not errors), or, without ranges, the whole file front to back until
+// a read returns nothing.
+struct HashPlan {
+    std::optional<int64_t> sizePrefix;
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    bool whole() const { return ranges.empty(); }
+};
+
+// Files are read in steps of this size: small enough that a step's bytes stay in the core's own cache from
+// the read through the comparison and the hash, large enough that calls cost little.
+constexpr int64_t kStep = 262'144;
+
+// The reads of a plan with ranges: each range cut into steps, the first step of each range marked.
+struct Step {
+    int64_t offset;
+    int64_t length;
+    bool opensRange;
+};
+
+std::vector<Step> stepsOf(const HashPlan& plan) {
+    std::vector<Step> steps;
+    for (const auto& [offset, length] : plan.ranges)
+        for (int64_t done = 0; done < length; done += kStep)
+            steps.push_back({addingSaturated(offset, done), std::min(kStep, length - done), done == 0});
+    return steps;
 }
 
-std::optional<std::string> wholeFileHash(const std::string& path, const CancelToken& cancel,
-                                         const std::function<void(int64_t)>& read) {
-    Descriptor fd(openForReading(path));
-    if (!fd.valid()) return std::nullopt;
-    auto buffer = block();
-    if (!buffer) return std::nullopt;
-    SequentialReader reader(fd.get());
-    Sha256 hash;
-    for (;;) {
-        if (cancel.isCancelled()) return std::nullopt;
-        ssize_t n = reader.read(buffer.get(), static_cast<size_t>(kReadBlock));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
+// One open file being hashed along a plan. Whole files are read through a SequentialReader; for ranges,
+// every range is looked up in the page cache before the first read and read-ahead is off, so only the pages
+// asked for are read and exactly the newly cached ones are given back when the file is done.
+class HashSource {
+  public:
+    HashSource(Descriptor fd, const HashPlan& plan, const std::vector<Step>& steps)
+        : fd_(std::move(fd)), whole_(plan.whole()), steps_(steps) {
+        if (whole_) {
+            sequential_.emplace(fd_.get());
+        } else {
+            ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_RANDOM);
+            footprint_.emplace(fd_.get());
+            for (const auto& [offset, length] : plan.ranges) footprint_->note(offset, length);
         }
-        if (n == 0) return hash.finish();
-        hash.update(buffer.get(), static_cast<size_t>(n));
-        if (read) read(n);
     }
+
+    // The bytes of step `step` into `buffer` (kStep long), without moving on: their count, 0 at the end of
+    // a whole file or of a range that came up short, -1 when the read failed. Whole files retry an
+    // interrupted read unless cancelled.
+    ssize_t read(size_t step, unsigned char* buffer, const CancelToken& cancel) {
+        if (!whole_) {
+            const Step& s = steps_[step];
+            if (!s.opensRange && rangeEnded_) return 0;
+            return ::pread(fd_.get(), buffer, static_cast<size_t>(s.length), s.offset);
+        }
+        for (;;) {
+            const ssize_t n = sequential_->readAt(buffer, static_cast<size_t>(kStep), position_);
+            if (n >= 0 || errno != EINTR || cancel.isCancelled()) return n;
+        }
+    }
+
+    // Step `step` gave `n` bytes and they were used.
+    void advance(size_t step, ssize_t n) {
+        if (!whole_) {
+            const Step& s = steps_[step];
+            rangeEnded_ = (!s.opensRange && rangeEnded_) || n < s.length;
+            return;
+        }
+        position_ = addingSaturated(position_, static_cast<int64_t>(n));
+        sequential_->moveTo(position_);
+    }
+
+  private:
+    Descriptor fd_;
+    const bool whole_;
+    const std::vector<Step>& steps_;
+    int64_t position_ = 0;
+    bool rangeEnded_ =
+        false;  // the current range gave fewer bytes than asked: what follows of it is past the end
+    std::optional<SequentialReader> sequential_;
+    std::optional<CacheFootprint> footprint_;
+};
+
+// Hashes files along one plan, sharing the work between files whose bytes agree: SHA-256 carries its state
+// forward, so files that agree up to a step share the state after it. The files of a family are read step
+// by step together; those whose step differs from the leader's part into new families that go on from the
+// state before the step. Copies thus cost one hash and files that differ late only what follows, while
+// every file is still read whole (to compare) and each result is exactly its own file's hash.
+class SharedHasher {
+  public:
+    SharedHasher(const HashPlan& plan, const CancelToken& cancel,
+                 const std::function<void(size_t, int64_t)>& read)
+        : plan_(plan),
+          steps_(stepsOf(plan)),
+          cancel_(cancel),
+          read_(read),
+          lead_(stepBuffer()),
+          other_(stepBuffer()) {}
+
+    // Hashes paths[first, first + count) into the same places of `results`.
+    void run(const std::vector<std::string>& paths, size_t first, size_t count,
+             std::vector<std::optional<std::string>>& results) {
+        if (!lead_ || !other_) return;
+        sources_.clear();
+        indexes_.clear();
+        Family start;
+        if (plan_.sizePrefix) start.hash.updateSize(*plan_.sizePrefix);
+        for (size_t i = first; i < first + count; ++i) {
+            Descriptor fd(openForReading(paths[i]));
+            if (!fd.valid()) continue;
+            start.members.push_back(sources_.size());
+            sources_.push_back(std::make_unique<HashSource>(std::move(fd), plan_, steps_));
+            indexes_.push_back(i);
+        }
+        std::vector<Family> families;
+        if (!start.members.empty()) families.push_back(std::move(start));
+        for (size_t step = 0; !families.empty(); ++step) {
+            if (!plan_.whole() && step == steps_.size()) {
+                for (auto& family : families) finish(family, results);
+                break;
+            }
+            if (cancel_.isCancelled()) break;
+            std::vector<Family> next;
+            for (auto& family : families) split(std::move(family), step, next);
+            families.clear();
+            for (auto& family : next) {
+                for (size_t member : family.members) {
+                    if (family.length > 0 && read_) read_(indexes_[member], family.length);
+                    sources_[member]->advance(step, family.length);
+                }
+                if (plan_.whole() && family.length == 0) {
+                    finish(family, results);
+                } else {
+                    families.push_back(std::move(family));
+                }
+            }
+        }
+        sources_.clear();  // gives back what was cached for the reads
+    }
+
+  private:
+    // Files (indexes into sources_) whose bytes so far are equal, and the hash of those bytes.
+    struct Family {
+        Sha256 hash;
+        std::vector<size_t> members;
+        ssize_t length = 0;  // bytes of the last step
+    };
+
+    static std::unique_ptr<unsigned char[]> stepBuffer() {
+        return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kStep]);
+    }
+
+    // The step of `family` into `out`: the members that agree with their leader stay together; the rest
+    // are grouped again the same way, each new family from the state before the step. Members that cannot
+    // be read drop out.
+    void split(Family family, size_t step, std::vector<Family>& out) {
+        std::vector<size_t> pending = std::move(family.members);
+        Sha256 before = std::move(family.hash);
+        // The member whose step is in other_ (the last one read there), which then leads without a read.
+        std::optional<std::pair<size_t, ssize_t>> carried;
+        while (!pending.empty()) {
+            std::vector<size_t> same, rest;
+            ssize_t length = -1;
+            if (carried) {
+                std::swap(lead_, other_);
+                std::tie(std::ignore, length) = *carried;
+                same.push_back(carried->first);
+                std::erase(pending, carried->first);
+                carried.reset();
+            }
+            for (size_t member : pending) {
+                if (same.empty()) {
+                    length = sources_[member]->read(step, lead_.get(), cancel_);
+                    if (length >= 0) same.push_back(member);
+                    continue;
+                }
+                const ssize_t n = sources_[member]->read(step, other_.get(), cancel_);
+                carried.reset();
+                if (n < 0) continue;
+                if (n == length && std::memcmp(lead_.get(), other_.get(), static_cast<size_t>(n)) == 0) {
+                    same.push_back(member);
+                } else {
+                    rest.push_back(member);
+                    carried.emplace(member, n);
+                }
+            }
+            if (same.empty()) return;
+            Family part{rest.empty() ? std::move(before) : Sha256(before), std::move(same), length};
+            part.hash.update(lead_.get(), static_cast<size_t>(length));
+            out.push_back(std::move(part));
+            pending = std::move(rest);
+        }
+    }
+
+    void finish(Family& family, std::vector<std::optional<std::string>>& results) {
+        const auto text = family.hash.finish();
+        for (size_t member : family.members) results[indexes_[member]] = text;
+    }
+
+    const HashPlan& plan_;
+    const std::vector<Step> steps_;
+    const CancelToken& cancel_;
+    const std::function<void(size_t, int64_t)>& read_;
+    std::unique_ptr<unsigned char[]> lead_, other_;
+    std::vector<std::unique_ptr<HashSource>> sources_;
+    std::vector<size_t> indexes_;  // of each source in the caller's paths
+};
+
+std::vector<std::optional<std::string>> hashEach(const std::vector<std::string>& paths, const HashPlan& plan,
+                                                 const CancelToken& cancel,
+                                                 const std::function<void(size_t, int64_t)>& read = nullptr) {
+    std::vector<std::optional<std::string>> results(paths.size());
+    SharedHasher hasher(plan, cancel, read);
+    for (size_t first = 0; first < paths.size(); first += kHashedTogether)
+        hasher.run(paths, first, std::min(kHashedTogether, paths.size() - first), results);
+    return results;
+}
+
+HashPlan sampledPlan(int64_t size) {
+    if (size <= kWholeFileLimit) return {};
+    HashPlan plan{size, {}};
+    plan.ranges.reserve(2 + kSampleCount);
+    plan.ranges.emplace_back(0, kReadBlock);
+    plan.ranges.emplace_back(size - kReadBlock, kReadBlock);
+    // In 128 bits: the product of a listed size near the int64 bound and 47 must not overflow.
+    const __int128 spread = static_cast<__int128>(size - kSampleSpan);
+    for (int64_t i = 0; i < kSampleCount; ++i)
+        plan.ranges.emplace_back(kReadBlock + static_cast<int64_t>(spread * i / (kSampleCount - 1)), kSample);
+    return plan;
+}
+
+HashPlan fingerprintPlan(int64_t size) {
+    const int64_t middle = std::max<int64_t>(size / 2, kHalfBlock) - kHalfBlock;
+    const int64_t tail = std::max<int64_t>(subtractingSaturated(size, kReadBlock), 0);
+    return {size, {{0, kReadBlock}, {middle, kReadBlock}, {tail, kReadBlock}}};
 }
 
 bool compareOpen(int first, int second, int64_t size, const CancelToken& cancel) {
@@ -290,10 +528,12 @@ bool compareOpen(int first, int second, int64_t size, const CancelToken& cancel)
     SequentialReader readB(second);
     for (int64_t offset = 0; offset < size;) {
         if (cancel.isCancelled()) return false;
-        ssize_t n = readA.pread(a.get(), static_cast<size_t>(kReadBlock), offset);
-        ssize_t m = readB.pread(b.get(), static_cast<size_t>(kReadBlock), offset);
+        ssize_t n = readA.readAt(a.get(), static_cast<size_t>(kReadBlock), offset);
+        ssize_t m = readB.readAt(b.get(), static_cast<size_t>(kReadBlock), offset);
         if (n < 1 || n != m || std::memcmp(a.get(), b.get(), static_cast<size_t>(n)) != 0) return false;
         offset += n;
+        readA.moveTo(offset);
+        readB.moveTo(offset);
     }
     return true;
 }
@@ -361,7 +601,15 @@ bool isDataless(const std::string&) {
 
 std::optional<std::string> sha256(const std::string& path, const CancelToken& cancel,
                                   const std::function<void(int64_t)>& read) {
-    return wholeFileHash(path, cancel, read);
+    std::function<void(size_t, int64_t)> each;
+    if (read) each = [&](size_t, int64_t n) { read(n); };
+    return hashEach({path}, HashPlan{}, cancel, each).front();
+}
+
+std::vector<std::optional<std::string>> sha256Each(const std::vector<std::string>& paths,
+                                                   const CancelToken& cancel,
+                                                   const std::function<void(size_t, int64_t)>& read) {
+    return hashEach(paths, HashPlan{}, cancel, read);
 }
 
 bool identical(const std::string& first, const std::string& second, const CancelToken& cancel) {
@@ -394,29 +642,23 @@ std::optional<std::string> identity(const std::string& path) {
 }
 
 std::optional<std::string> sampledHash(const std::string& path, int64_t size) {
-    if (size <= kWholeFileLimit) {
-        const CancelToken never;
-        return wholeFileHash(path, never, nullptr);
-    }
-    Descriptor fd(openForReading(path));
-    if (!fd.valid()) return std::nullopt;
-    std::vector<std::pair<int64_t, int64_t>> ranges;
-    ranges.reserve(2 + kSampleCount);
-    ranges.emplace_back(0, kReadBlock);
-    ranges.emplace_back(size - kReadBlock, kReadBlock);
-    // In 128 bits: the product of a listed size near the int64 bound and 47 must not overflow.
-    const __int128 spread = static_cast<__int128>(size - kSampleSpan);
-    for (int64_t i = 0; i < kSampleCount; ++i)
-        ranges.emplace_back(kReadBlock + static_cast<int64_t>(spread * i / (kSampleCount - 1)), kSample);
-    return hashRanges(fd.get(), size, ranges);
+    const CancelToken never;
+    return hashEach({path}, sampledPlan(size), never).front();
+}
+
+std::vector<std::optional<std::string>> sampledHashEach(const std::vector<std::string>& paths, int64_t size,
+                                                        const CancelToken& cancel) {
+    return hashEach(paths, sampledPlan(size), cancel);
 }
 
 std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
-    Descriptor fd(openForReading(path));
-    if (!fd.valid()) return std::nullopt;
-    const int64_t middle = std::max<int64_t>(size / 2, kHalfBlock) - kHalfBlock;
-    const int64_t tail = std::max<int64_t>(subtractingSaturated(size, kReadBlock), 0);
-    return hashRanges(fd.get(), size, {{0, kReadBlock}, {middle, kReadBlock}, {tail, kReadBlock}});
+    const CancelToken never;
+    return hashEach({path}, fingerprintPlan(size), never).front();
+}
+
+std::vector<std::optional<std::string>> fingerprintEach(const std::vector<std::string>& paths, int64_t size,
+                                                        const CancelToken& cancel) {
+    return hashEach(paths, fingerprintPlan(size), cancel);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {

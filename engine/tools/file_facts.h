@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scanning/cancel_token.h"
 
@@ -23,6 +24,7 @@ inline constexpr int64_t kSample = 65'536;             // one spread sample of t
 inline constexpr int64_t kWholeFileLimit = 8'388'608;  // sampled hashes up to here cover the whole file
 inline constexpr int64_t kSampleCount = 48;
 inline constexpr int64_t kSampleSpan = 2'162'688;  // head piece + one sample, taken off before spreading
+inline constexpr size_t kHashedTogether = 16;      // files the *Each functions hold open at once
 
 // Bytes of this file's data that no other file (a reflink clone) shares: the extents FIEMAP does not flag
 // as shared; the file's size when the file system cannot say. Nothing when the path is not a regular file
@@ -37,6 +39,20 @@ bool isDataless(const std::string& path);
 // block.
 std::optional<std::string> sha256(const std::string& path, const CancelToken& cancel,
                                   const std::function<void(int64_t)>& read = nullptr);
+
+// The hashes of several files, each exactly what the one-file function gives for that path (nothing where
+// it gives nothing). Files whose bytes agree so far share one running hash, since SHA-256 carries its state
+// forward: copies are hashed once and files that part late cost only what follows, though every file is
+// still read whole to compare. Sharing is among up to kHashedTogether neighbours in `paths`. `read(i, n)`
+// is told that paths[i] gave its next n bytes. `cancel` is read before each block or piece; once it is set,
+// what is unfinished is nothing.
+std::vector<std::optional<std::string>> sha256Each(
+    const std::vector<std::string>& paths, const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr);
+std::vector<std::optional<std::string>> sampledHashEach(const std::vector<std::string>& paths, int64_t size,
+                                                        const CancelToken& cancel);
+std::vector<std::optional<std::string>> fingerprintEach(const std::vector<std::string>& paths, int64_t size,
+                                                        const CancelToken& cancel);
 
 // Both files open, have the same size and the same bytes (compared in 1 MiB blocks; `cancel` is read
 // before each block, so two empty files compare equal without looking at it).
