@@ -131,8 +131,8 @@ struct StageHash {
 };
 
 // The hashes of `kind` for the files of one batch (indexes into `files`): what the cache holds, and the rest
-// computed together by compute(paths, positions), which gives one result per path; positions are those of
-// the paths in the batch. Computed hashes are stored when the file did not change meanwhile.
+// computed together by compute(files, positions), which gives one result per file; positions are those of
+// the files in the batch. Computed hashes are stored when the file did not change meanwhile.
 template <typename Compute>
 std::vector<StageHash> stageHashes(DuplicateCache* cache, DuplicateCache::Kind kind,
                                    const std::vector<ListedFile>& files, const std::vector<size_t>& batch,
@@ -140,11 +140,11 @@ std::vector<StageHash> stageHashes(DuplicateCache* cache, DuplicateCache::Kind k
     std::vector<StageHash> results(batch.size());
     std::vector<std::optional<std::string>> keys(batch.size());
     std::vector<size_t> positions;
-    std::vector<std::string> paths;
+    std::vector<FileFacts::SizedPath> missing;
     for (size_t i = 0; i < batch.size(); ++i) {
-        const std::string& path = files[batch[i]].path;
+        const ListedFile& file = files[batch[i]];
         if (cache) {
-            auto found = cache->lookup(kind, path);
+            auto found = cache->lookup(kind, file.path);
             if (found.text) {
                 results[i].text = std::move(found.text);
                 continue;
@@ -152,33 +152,50 @@ std::vector<StageHash> stageHashes(DuplicateCache* cache, DuplicateCache::Kind k
             keys[i] = std::move(found.key);
         }
         positions.push_back(i);
-        paths.push_back(path);
+        missing.push_back({file.path, file.size});
     }
-    if (paths.empty()) return results;
-    std::vector<std::optional<std::string>> computed = compute(paths, positions);
+    if (missing.empty()) return results;
+    std::vector<std::optional<std::string>> computed = compute(missing, positions);
     for (size_t j = 0; j < positions.size(); ++j) {
         const size_t i = positions[j];
         results[i] = {std::move(computed[j]), true};
-        if (cache && results[i].text && keys[i]) cache->remember(kind, paths[j], *keys[i], *results[i].text);
+        if (cache && results[i].text && keys[i])
+            cache->remember(kind, missing[j].path, *keys[i], *results[i].text);
     }
     return results;
 }
 
-// The work of a stage: its groups cut into batches of files hashed together, costliest first so that the
-// long ones do not start last.
-std::vector<std::vector<size_t>> batchesOf(const std::vector<std::vector<size_t>>& groups,
+// The work of a stage: its groups packed into batches of files hashed together. A group stays in one batch
+// where it fits (its files may share work); small groups of similar sizes share a batch, so that its steps
+// have several families to hash at once, up to a cost that keeps the batches many enough to spread over
+// the workers. Costliest batches first, so that the long ones do not start last.
+std::vector<std::vector<size_t>> batchesOf(std::vector<std::vector<size_t>> groups,
+                                           const std::vector<ListedFile>& files,
                                            const std::function<int64_t(size_t)>& cost) {
+    constexpr int64_t kBatchCost = 192 * 1'048'576;
+    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+        return files[a.front()].size > files[b.front()].size;
+    });
     std::vector<std::pair<int64_t, std::vector<size_t>>> batches;
+    std::pair<int64_t, std::vector<size_t>> open;
+    const auto close = [&] {
+        if (!open.second.empty()) batches.push_back(std::move(open));
+        open = {};
+    };
     for (const auto& group : groups) {
         for (size_t first = 0; first < group.size(); first += FileFacts::kHashedTogether) {
             const size_t end = std::min(group.size(), first + FileFacts::kHashedTogether);
-            std::vector<size_t> batch(group.begin() + static_cast<ptrdiff_t>(first),
-                                      group.begin() + static_cast<ptrdiff_t>(end));
             int64_t total = 0;
-            for (size_t member : batch) total = addingSaturated(total, cost(member));
-            batches.emplace_back(total, std::move(batch));
+            for (size_t i = first; i < end; ++i) total = addingSaturated(total, cost(group[i]));
+            if (open.second.size() + (end - first) > FileFacts::kHashedTogether ||
+                (!open.second.empty() && addingSaturated(open.first, total) > kBatchCost))
+                close();
+            open.first = addingSaturated(open.first, total);
+            open.second.insert(open.second.end(), group.begin() + static_cast<ptrdiff_t>(first),
+                               group.begin() + static_cast<ptrdiff_t>(end));
         }
     }
+    close();
     std::stable_sort(batches.begin(), batches.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::vector<size_t>> result;
@@ -241,11 +258,11 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
 
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
-    using Paths = std::vector<std::string>;
+    using Missing = std::vector<FileFacts::SizedPath>;
     using Positions = std::vector<size_t>;
 
     // Fingerprint stage, over every file of every same-size group.
-    auto tasks = batchesOf(bySize, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
+    auto tasks = batchesOf(bySize, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
     std::vector<std::optional<std::string>> fingerprints(files.size());
     {
         Workers workers(noProgress);
@@ -255,14 +272,13 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                 return;
             }
             const auto& batch = tasks[task];
-            const int64_t size = files[batch.front()].size;
             auto results = stageHashes(cache, DuplicateCache::Kind::fingerprint, files, batch,
-                                       [&](const Paths& paths, const Positions&) {
-                                           return FileFacts::fingerprintEach(paths, size, cancel);
+                                       [&](const Missing& missing, const Positions&) {
+                                           return FileFacts::fingerprintEach(missing, cancel);
                                        });
             for (size_t i = 0; i < batch.size(); ++i) {
                 if (!results[i].text) continue;
-                stats.addFingerprinted(results[i].read ? std::min(size, kFingerprintCap) : 0);
+                stats.addFingerprinted(results[i].read ? std::min(files[batch[i]].size, kFingerprintCap) : 0);
                 fingerprints[batch[i]] = std::move(results[i].text);
             }
         });
@@ -279,7 +295,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     int64_t total = 0;
     for (const auto& survivor : survivors)
         for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
-    tasks = batchesOf(survivors, [&](size_t i) { return share(files[i].size); });
+    tasks = batchesOf(survivors, files, [&](size_t i) { return share(files[i].size); });
     std::vector<std::optional<std::string>> hashes(files.size());
     const std::function<void(int64_t)> relay = [&](int64_t hashed) {
         if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
@@ -292,35 +308,34 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                 return;
             }
             const auto& batch = tasks[task];
-            const int64_t size = files[batch.front()].size;
             std::vector<StageHash> results;
             if (fullHash) {
                 std::vector<int64_t> readForFile(batch.size(), 0);
                 results =
                     stageHashes(cache, DuplicateCache::Kind::full, files, batch,
-                                [&](const Paths& paths, const Positions& positions) {
-                                    return FileFacts::sha256Each(paths, cancel, [&](size_t j, int64_t n) {
+                                [&](const Missing& missing, const Positions& positions) {
+                                    return FileFacts::sha256Each(missing, cancel, [&](size_t j, int64_t n) {
                                         int64_t& done = readForFile[positions[j]];
                                         done = addingSaturated(done, n);
                                         workers.add(n);
                                     });
                                 });
                 for (size_t i = 0; i < batch.size(); ++i) {
-                    const int64_t rest = subtractingSaturated(size, readForFile[i]);
+                    const int64_t rest = subtractingSaturated(files[batch[i]].size, readForFile[i]);
                     if (rest >= 1) workers.add(rest);
                     // A cancellation seen between the blocks of the hash ends the search too.
                     if (!results[i].text && cancel.isCancelled()) cancelled = true;
                 }
             } else {
                 results = stageHashes(cache, DuplicateCache::Kind::sampled, files, batch,
-                                      [&](const Paths& paths, const Positions&) {
-                                          return FileFacts::sampledHashEach(paths, size, cancel);
+                                      [&](const Missing& missing, const Positions&) {
+                                          return FileFacts::sampledHashEach(missing, cancel);
                                       });
-                for (size_t i = 0; i < batch.size(); ++i) workers.add(share(size));
+                for (size_t member : batch) workers.add(share(files[member].size));
             }
             for (size_t i = 0; i < batch.size(); ++i) {
                 if (!results[i].text) continue;
-                stats.addFullyRead(results[i].read ? share(size) : 0);
+                stats.addFullyRead(results[i].read ? share(files[batch[i]].size) : 0);
                 hashes[batch[i]] = std::move(results[i].text);
             }
         });

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <openssl/evp.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,15 +10,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "support/saturating.h"
+#include "support/sha256.h"
 
 namespace corvalen::FileFacts {
 
@@ -239,51 +242,31 @@ class SequentialReader {
 
 // ---- Hashing ----
 
-struct DigestContextFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
-class Sha256 {
-  public:
-    Sha256() : context_(EVP_MD_CTX_new()) {
-        ok_ = context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
+// The size as the 8 bytes of a little-endian two's-complement integer.
+void updateSize(Sha256& hash, int64_t size) {
+    auto value = static_cast<uint64_t>(size);
+    unsigned char bytes[8];
+    for (auto& byte : bytes) {
+        byte = static_cast<unsigned char>(value & 0xFF);
+        value >>= 8;
     }
-    // The state so far, to go on from with other bytes.
-    Sha256(const Sha256& other) : context_(EVP_MD_CTX_new()) {
-        ok_ = other.ok_ && context_ && EVP_MD_CTX_copy_ex(context_.get(), other.context_.get()) == 1;
-    }
-    Sha256(Sha256&&) noexcept = default;
-    Sha256& operator=(const Sha256&) = delete;
-    Sha256& operator=(Sha256&&) noexcept = default;
-
-    void update(const void* data, size_t size) {
-        if (ok_ && size > 0) ok_ = EVP_DigestUpdate(context_.get(), data, size) == 1;
-    }
-    // The size as the 8 bytes of a little-endian two's-complement integer.
-    void updateSize(int64_t size) {
-        auto value = static_cast<uint64_t>(size);
-        unsigned char bytes[8];
-        for (auto& byte : bytes) {
-            byte = static_cast<unsigned char>(value & 0xFF);
-            value >>= 8;
-        }
-        update(bytes, sizeof bytes);
-    }
-    std::optional<std::string> finish() {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!ok_ || EVP_DigestFinal_ex(context_.get(), digest, &length) != 1) return std::nullopt;
-        return hex(std::span<const unsigned char>(digest, length));
-    }
-
-  private:
-    std::unique_ptr<EVP_MD_CTX, DigestContextFree> context_;
-    bool ok_ = false;
-};
+    hash.update(bytes, sizeof bytes);
+}
 
 std::unique_ptr<unsigned char[]> block() {
     return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kReadBlock]);
 }
+
+// Files are read in steps of this size: small enough that a step's bytes stay in the core's own cache from
+// the read through the comparison and the hash, large enough that calls cost little.
+constexpr int64_t kStep = 262'144;
+
+// One read of a plan with ranges; the first step of each range is marked.
+struct Step {
+    int64_t offset;
+    int64_t length;
+    bool opensRange;
+};
 
 // What a file's hash is made of: the listed size (when given), then either the ranges in order, each as one
 // pread would return it (short reads are not errors), or, without ranges, the whole file front to back until
@@ -291,26 +274,39 @@ std::unique_ptr<unsigned char[]> block() {
 struct HashPlan {
     std::optional<int64_t> sizePrefix;
     std::vector<std::pair<int64_t, int64_t>> ranges;
+    std::vector<Step> steps;  // the ranges cut into steps
+
+    HashPlan(std::optional<int64_t> prefix = std::nullopt,
+             std::vector<std::pair<int64_t, int64_t>> pieces = {})
+        : sizePrefix(prefix), ranges(std::move(pieces)) {
+        for (const auto& [offset, length] : ranges)
+            for (int64_t done = 0; done < length; done += kStep)
+                steps.push_back({addingSaturated(offset, done), std::min(kStep, length - done), done == 0});
+    }
     bool whole() const { return ranges.empty(); }
 };
 
-// Files are read in steps of this size: small enough that a step's bytes stay in the core's own cache from
-// the read through the comparison and the hash, large enough that calls cost little.
-constexpr int64_t kStep = 262'144;
+HashPlan wholePlan(int64_t) {
+    return {};
+}
 
-// The reads of a plan with ranges: each range cut into steps, the first step of each range marked.
-struct Step {
-    int64_t offset;
-    int64_t length;
-    bool opensRange;
-};
+HashPlan sampledPlan(int64_t size) {
+    if (size <= kWholeFileLimit) return {};
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    ranges.reserve(2 + kSampleCount);
+    ranges.emplace_back(0, kReadBlock);
+    ranges.emplace_back(size - kReadBlock, kReadBlock);
+    // In 128 bits: the product of a listed size near the int64 bound and 47 must not overflow.
+    const __int128 spread = static_cast<__int128>(size - kSampleSpan);
+    for (int64_t i = 0; i < kSampleCount; ++i)
+        ranges.emplace_back(kReadBlock + static_cast<int64_t>(spread * i / (kSampleCount - 1)), kSample);
+    return {size, std::move(ranges)};
+}
 
-std::vector<Step> stepsOf(const HashPlan& plan) {
-    std::vector<Step> steps;
-    for (const auto& [offset, length] : plan.ranges)
-        for (int64_t done = 0; done < length; done += kStep)
-            steps.push_back({addingSaturated(offset, done), std::min(kStep, length - done), done == 0});
-    return steps;
+HashPlan fingerprintPlan(int64_t size) {
+    const int64_t middle = std::max<int64_t>(size / 2, kHalfBlock) - kHalfBlock;
+    const int64_t tail = std::max<int64_t>(subtractingSaturated(size, kReadBlock), 0);
+    return {size, {{0, kReadBlock}, {middle, kReadBlock}, {tail, kReadBlock}}};
 }
 
 // One open file being hashed along a plan. Whole files are read through a SequentialReader; for ranges,
@@ -318,9 +314,8 @@ std::vector<Step> stepsOf(const HashPlan& plan) {
 // asked for are read and exactly the newly cached ones are given back when the file is done.
 class HashSource {
   public:
-    HashSource(Descriptor fd, const HashPlan& plan, const std::vector<Step>& steps)
-        : fd_(std::move(fd)), whole_(plan.whole()), steps_(steps) {
-        if (whole_) {
+    HashSource(Descriptor fd, const HashPlan& plan) : fd_(std::move(fd)), plan_(plan) {
+        if (plan.whole()) {
             sequential_.emplace(fd_.get());
         } else {
             ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_RANDOM);
@@ -333,8 +328,8 @@ class HashSource {
     // a whole file or of a range that came up short, -1 when the read failed. Whole files retry an
     // interrupted read unless cancelled.
     ssize_t read(size_t step, unsigned char* buffer, const CancelToken& cancel) {
-        if (!whole_) {
-            const Step& s = steps_[step];
+        if (!plan_.whole()) {
+            const Step& s = plan_.steps[step];
             if (!s.opensRange && rangeEnded_) return 0;
             return ::pread(fd_.get(), buffer, static_cast<size_t>(s.length), s.offset);
         }
@@ -346,8 +341,8 @@ class HashSource {
 
     // Step `step` gave `n` bytes and they were used.
     void advance(size_t step, ssize_t n) {
-        if (!whole_) {
-            const Step& s = steps_[step];
+        if (!plan_.whole()) {
+            const Step& s = plan_.steps[step];
             rangeEnded_ = (!s.opensRange && rangeEnded_) || n < s.length;
             return;
         }
@@ -357,70 +352,78 @@ class HashSource {
 
   private:
     Descriptor fd_;
-    const bool whole_;
-    const std::vector<Step>& steps_;
+    const HashPlan& plan_;
     int64_t position_ = 0;
-    bool rangeEnded_ =
-        false;  // the current range gave fewer bytes than asked: what follows of it is past the end
+    bool rangeEnded_ = false;  // the range gave fewer bytes than asked: what follows of it is past the end
     std::optional<SequentialReader> sequential_;
     std::optional<CacheFootprint> footprint_;
 };
 
-// Hashes files along one plan, sharing the work between files whose bytes agree: SHA-256 carries its state
-// forward, so files that agree up to a step share the state after it. The files of a family are read step
-// by step together; those whose step differs from the leader's part into new families that go on from the
-// state before the step. Copies thus cost one hash and files that differ late only what follows, while
-// every file is still read whole (to compare) and each result is exactly its own file's hash.
+// Hashes files, sharing the work between files whose bytes agree: SHA-256 carries its state forward, so
+// files that agree up to a step share the state after it. Files listed with one size start as one family
+// and are read step by step together; those whose step differs from the leader's part into new families
+// that go on from the state before the step. Copies thus cost one hash and files that differ late only
+// what follows, while every file is still read whole (to compare) and each result is exactly its own file's
+// hash. The steps of several families are hashed at once (Sha256::updateEach), which keeps the processor's
+// SHA units busy.
 class SharedHasher {
   public:
-    SharedHasher(const HashPlan& plan, const CancelToken& cancel,
+    SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
                  const std::function<void(size_t, int64_t)>& read)
-        : plan_(plan),
-          steps_(stepsOf(plan)),
-          cancel_(cancel),
-          read_(read),
-          lead_(stepBuffer()),
-          other_(stepBuffer()) {}
+        : planFor_(planFor), cancel_(cancel), read_(read), other_(stepBuffer()) {
+        for (auto& lane : lanes_) lane = stepBuffer();
+    }
 
-    // Hashes paths[first, first + count) into the same places of `results`.
-    void run(const std::vector<std::string>& paths, size_t first, size_t count,
+    // Hashes files[first, first + count) into the same places of `results`.
+    void run(const std::vector<SizedPath>& files, size_t first, size_t count,
              std::vector<std::optional<std::string>>& results) {
-        if (!lead_ || !other_) return;
-        sources_.clear();
-        indexes_.clear();
-        Family start;
-        if (plan_.sizePrefix) start.hash.updateSize(*plan_.sizePrefix);
+        if (!other_ || std::any_of(lanes_.begin(), lanes_.end(), [](const auto& lane) { return !lane; }))
+            return;
+        std::map<int64_t, HashPlan> plans;
+        std::map<int64_t, size_t> familyOfSize;
+        std::deque<Family> families;
         for (size_t i = first; i < first + count; ++i) {
-            Descriptor fd(openForReading(paths[i]));
+            Descriptor fd(openForReading(files[i].path));
             if (!fd.valid()) continue;
-            start.members.push_back(sources_.size());
-            sources_.push_back(std::make_unique<HashSource>(std::move(fd), plan_, steps_));
+            const int64_t size = files[i].size;
+            auto plan = plans.find(size);
+            if (plan == plans.end()) plan = plans.emplace(size, planFor_(size)).first;
+            auto [family, added] = familyOfSize.emplace(size, families.size());
+            if (added) {
+                Family& start = families.emplace_back(Family{Sha256(), {}, 0, &plan->second});
+                if (plan->second.sizePrefix) updateSize(start.hash, *plan->second.sizePrefix);
+            }
+            families[family->second].members.push_back(sources_.size());
+            sources_.push_back(std::make_unique<HashSource>(std::move(fd), plan->second));
             indexes_.push_back(i);
         }
-        std::vector<Family> families;
-        if (!start.members.empty()) families.push_back(std::move(start));
-        for (size_t step = 0; !families.empty(); ++step) {
-            if (!plan_.whole() && step == steps_.size()) {
-                for (auto& family : families) finish(family, results);
-                break;
+        for (size_t step = 0; !families.empty() && !cancel_.isCancelled(); ++step) {
+            std::deque<Family> next;
+            for (auto& family : families) {
+                if (!family.plan->whole() && step == family.plan->steps.size()) {
+                    finish(family, results);
+                } else {
+                    split(std::move(family), step, next);
+                }
             }
-            if (cancel_.isCancelled()) break;
-            std::vector<Family> next;
-            for (auto& family : families) split(std::move(family), step, next);
+            flush();
             families.clear();
             for (auto& family : next) {
                 for (size_t member : family.members) {
                     if (family.length > 0 && read_) read_(indexes_[member], family.length);
                     sources_[member]->advance(step, family.length);
                 }
-                if (plan_.whole() && family.length == 0) {
+                if (family.plan->whole() && family.length == 0) {
                     finish(family, results);
                 } else {
                     families.push_back(std::move(family));
                 }
             }
         }
+        pending_.clear();
+        used_ = 0;
         sources_.clear();  // gives back what was cached for the reads
+        indexes_.clear();
     }
 
   private:
@@ -429,95 +432,116 @@ class SharedHasher {
         Sha256 hash;
         std::vector<size_t> members;
         ssize_t length = 0;  // bytes of the last step
+        const HashPlan* plan;
+    };
+
+    // A step's bytes waiting in a lane to be hashed.
+    struct Pending {
+        Sha256* hash;
+        const unsigned char* bytes;
+        size_t length;
     };
 
     static std::unique_ptr<unsigned char[]> stepBuffer() {
         return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kStep]);
     }
 
+    // A free lane, hashing what waits in the lanes first when none is free.
+    size_t takeLane() {
+        if (used_ == lanes_.size()) flush();
+        return used_++;
+    }
+
+    void flush() {
+        std::array<Sha256*, kLanes> hashes{};
+        std::array<const unsigned char*, kLanes> bytes{};
+        std::array<size_t, kLanes> lengths{};
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            hashes[i] = pending_[i].hash;
+            bytes[i] = pending_[i].bytes;
+            lengths[i] = pending_[i].length;
+        }
+        Sha256::updateEach(std::span(hashes).first(pending_.size()), std::span(bytes).first(pending_.size()),
+                           std::span(lengths).first(pending_.size()));
+        pending_.clear();
+        used_ = 0;
+    }
+
     // The step of `family` into `out`: the members that agree with their leader stay together; the rest
     // are grouped again the same way, each new family from the state before the step. Members that cannot
     // be read drop out.
-    void split(Family family, size_t step, std::vector<Family>& out) {
+    void split(Family family, size_t step, std::deque<Family>& out) {
         std::vector<size_t> pending = std::move(family.members);
         Sha256 before = std::move(family.hash);
         // The member whose step is in other_ (the last one read there), which then leads without a read.
         std::optional<std::pair<size_t, ssize_t>> carried;
         while (!pending.empty()) {
+            const size_t lane = takeLane();
             std::vector<size_t> same, rest;
             ssize_t length = -1;
             if (carried) {
-                std::swap(lead_, other_);
+                std::swap(lanes_[lane], other_);
                 std::tie(std::ignore, length) = *carried;
                 same.push_back(carried->first);
                 std::erase(pending, carried->first);
                 carried.reset();
             }
+            unsigned char* lead = lanes_[lane].get();
             for (size_t member : pending) {
                 if (same.empty()) {
-                    length = sources_[member]->read(step, lead_.get(), cancel_);
+                    length = sources_[member]->read(step, lead, cancel_);
                     if (length >= 0) same.push_back(member);
                     continue;
                 }
                 const ssize_t n = sources_[member]->read(step, other_.get(), cancel_);
                 carried.reset();
                 if (n < 0) continue;
-                if (n == length && std::memcmp(lead_.get(), other_.get(), static_cast<size_t>(n)) == 0) {
+                if (n == length && std::memcmp(lead, other_.get(), static_cast<size_t>(n)) == 0) {
                     same.push_back(member);
                 } else {
                     rest.push_back(member);
                     carried.emplace(member, n);
                 }
             }
-            if (same.empty()) return;
-            Family part{rest.empty() ? std::move(before) : Sha256(before), std::move(same), length};
-            part.hash.update(lead_.get(), static_cast<size_t>(length));
-            out.push_back(std::move(part));
+            if (same.empty()) {
+                --used_;
+                return;
+            }
+            Family& part = out.emplace_back(Family{rest.empty() ? std::move(before) : Sha256(before),
+                                                   std::move(same), length, family.plan});
+            pending_.push_back({&part.hash, lead, static_cast<size_t>(length)});
             pending = std::move(rest);
         }
     }
 
     void finish(Family& family, std::vector<std::optional<std::string>>& results) {
-        const auto text = family.hash.finish();
+        const auto digest = family.hash.finish();
+        if (!digest) return;
+        const std::string text = hex(*digest);
         for (size_t member : family.members) results[indexes_[member]] = text;
     }
 
-    const HashPlan& plan_;
-    const std::vector<Step> steps_;
+    static constexpr size_t kLanes = 4;
+
+    HashPlan (*planFor_)(int64_t);
     const CancelToken& cancel_;
     const std::function<void(size_t, int64_t)>& read_;
-    std::unique_ptr<unsigned char[]> lead_, other_;
+    std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes_;
+    size_t used_ = 0;  // lanes_[0, used_) are taken
+    std::vector<Pending> pending_;
+    std::unique_ptr<unsigned char[]> other_;
     std::vector<std::unique_ptr<HashSource>> sources_;
-    std::vector<size_t> indexes_;  // of each source in the caller's paths
+    std::vector<size_t> indexes_;  // of each source in the caller's files
 };
 
-std::vector<std::optional<std::string>> hashEach(const std::vector<std::string>& paths, const HashPlan& plan,
-                                                 const CancelToken& cancel,
+std::vector<std::optional<std::string>> hashEach(const std::vector<SizedPath>& files,
+                                                 HashPlan (*planFor)(int64_t), const CancelToken& cancel,
                                                  const std::function<void(size_t, int64_t)>& read = nullptr) {
-    std::vector<std::optional<std::string>> results(paths.size());
-    SharedHasher hasher(plan, cancel, read);
-    for (size_t first = 0; first < paths.size(); first += kHashedTogether)
-        hasher.run(paths, first, std::min(kHashedTogether, paths.size() - first), results);
+    std::vector<std::optional<std::string>> results(files.size());
+    SharedHasher hasher(planFor, cancel, read);
+    for (size_t first = 0; first < files.size(); first += kHashedTogether)
+        hasher.run(files, first, std::min(kHashedTogether, files.size() - first), results);
     return results;
-}
-
-HashPlan sampledPlan(int64_t size) {
-    if (size <= kWholeFileLimit) return {};
-    HashPlan plan{size, {}};
-    plan.ranges.reserve(2 + kSampleCount);
-    plan.ranges.emplace_back(0, kReadBlock);
-    plan.ranges.emplace_back(size - kReadBlock, kReadBlock);
-    // In 128 bits: the product of a listed size near the int64 bound and 47 must not overflow.
-    const __int128 spread = static_cast<__int128>(size - kSampleSpan);
-    for (int64_t i = 0; i < kSampleCount; ++i)
-        plan.ranges.emplace_back(kReadBlock + static_cast<int64_t>(spread * i / (kSampleCount - 1)), kSample);
-    return plan;
-}
-
-HashPlan fingerprintPlan(int64_t size) {
-    const int64_t middle = std::max<int64_t>(size / 2, kHalfBlock) - kHalfBlock;
-    const int64_t tail = std::max<int64_t>(subtractingSaturated(size, kReadBlock), 0);
-    return {size, {{0, kReadBlock}, {middle, kReadBlock}, {tail, kReadBlock}}};
 }
 
 bool compareOpen(int first, int second, int64_t size, const CancelToken& cancel) {
@@ -603,13 +627,13 @@ std::optional<std::string> sha256(const std::string& path, const CancelToken& ca
                                   const std::function<void(int64_t)>& read) {
     std::function<void(size_t, int64_t)> each;
     if (read) each = [&](size_t, int64_t n) { read(n); };
-    return hashEach({path}, HashPlan{}, cancel, each).front();
+    return hashEach({{path, 0}}, wholePlan, cancel, each).front();
 }
 
-std::vector<std::optional<std::string>> sha256Each(const std::vector<std::string>& paths,
+std::vector<std::optional<std::string>> sha256Each(const std::vector<SizedPath>& files,
                                                    const CancelToken& cancel,
                                                    const std::function<void(size_t, int64_t)>& read) {
-    return hashEach(paths, HashPlan{}, cancel, read);
+    return hashEach(files, wholePlan, cancel, read);
 }
 
 bool identical(const std::string& first, const std::string& second, const CancelToken& cancel) {
@@ -643,22 +667,22 @@ std::optional<std::string> identity(const std::string& path) {
 
 std::optional<std::string> sampledHash(const std::string& path, int64_t size) {
     const CancelToken never;
-    return hashEach({path}, sampledPlan(size), never).front();
+    return hashEach({{path, size}}, sampledPlan, never).front();
 }
 
-std::vector<std::optional<std::string>> sampledHashEach(const std::vector<std::string>& paths, int64_t size,
+std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
                                                         const CancelToken& cancel) {
-    return hashEach(paths, sampledPlan(size), cancel);
+    return hashEach(files, sampledPlan, cancel);
 }
 
 std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
     const CancelToken never;
-    return hashEach({path}, fingerprintPlan(size), never).front();
+    return hashEach({{path, size}}, fingerprintPlan, never).front();
 }
 
-std::vector<std::optional<std::string>> fingerprintEach(const std::vector<std::string>& paths, int64_t size,
+std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
                                                         const CancelToken& cancel) {
-    return hashEach(paths, fingerprintPlan(size), cancel);
+    return hashEach(files, fingerprintPlan, cancel);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {

@@ -40,18 +40,25 @@ bool isDataless(const std::string& path);
 std::optional<std::string> sha256(const std::string& path, const CancelToken& cancel,
                                   const std::function<void(int64_t)>& read = nullptr);
 
-// The hashes of several files, each exactly what the one-file function gives for that path (nothing where
-// it gives nothing). Files whose bytes agree so far share one running hash, since SHA-256 carries its state
-// forward: copies are hashed once and files that part late cost only what follows, though every file is
-// still read whole to compare. Sharing is among up to kHashedTogether neighbours in `paths`. `read(i, n)`
-// is told that paths[i] gave its next n bytes. `cancel` is read before each block or piece; once it is set,
-// what is unfinished is nothing.
+// A file to hash among others: its path and the size it was listed with, which places and prefixes the
+// pieces of the fingerprint and the sampled hash.
+struct SizedPath {
+    std::string path;
+    int64_t size = 0;
+};
+
+// The hashes of several files, each exactly what the one-file function gives for that path and size
+// (nothing where it gives nothing). Files listed with the same size are read together and share one running
+// hash while their bytes agree, since SHA-256 carries its state forward: copies are hashed once and files
+// that part late cost only what follows, though every file is still read whole to compare. Sharing is among
+// up to kHashedTogether neighbours in `files`. `read(i, n)` is told that files[i] gave its next n bytes.
+// `cancel` is read before each step of reading; once it is set, what is unfinished is nothing.
 std::vector<std::optional<std::string>> sha256Each(
-    const std::vector<std::string>& paths, const CancelToken& cancel,
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
     const std::function<void(size_t, int64_t)>& read = nullptr);
-std::vector<std::optional<std::string>> sampledHashEach(const std::vector<std::string>& paths, int64_t size,
+std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
                                                         const CancelToken& cancel);
-std::vector<std::optional<std::string>> fingerprintEach(const std::vector<std::string>& paths, int64_t size,
+std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
                                                         const CancelToken& cancel);
 
 // Both files open, have the same size and the same bytes (compared in 1 MiB blocks; `cancel` is read
