@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,215 @@ std::optional<DuplicateCache::Entry> decodeEntry(plist_t node) {
     }
     return entry;
 }
+
+// Decodes valid UTF-8 (no overlong forms, surrogates or scalars past U+10FFFF), handing each scalar to
+// `scalar`; false at the first fault.
+template <typename Scalar>
+bool decodeUtf8(std::string_view text, const Scalar& scalar) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        char32_t value = lead, minimum = 0;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, value = lead & 0x07, minimum = 0x10000;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, value = lead & 0x0F, minimum = 0x800;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, value = lead & 0x1F, minimum = 0x80;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (length > text.size() - i) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            value = (value << 6) | (next & 0x3F);
+        }
+        if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+        scalar(value);
+        i += length;
+    }
+    return true;
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Writes the cache's document as a binary property list ("bplist00": the objects, a table of their offsets,
+// and a trailer that sizes the table and the references). libplist's own writer takes time that grows with
+// the square of the entries; this one is linear. Equal hash texts and equal numbers are written once and
+// referred to; strings are ASCII, or UTF-16 where they hold other characters. An entry whose key or hash
+// text is not valid UTF-8 (only a damaged file can have given it) cannot be written and is left out.
+class CacheWriter {
+  public:
+    std::string write(const DuplicateCache::Saved& saved) {
+        // Objects, numbered in the order they are written: the top dictionary, its two keys, the run and
+        // the entries dictionary; the keys and kind letters every entry refers to; then each entry's key,
+        // dictionary and hashes array, and last the distinct numbers and hash texts.
+        enum : uint64_t { top, runKey, entriesKey, runValue, entriesValue, hashesKey, usedKey, firstKind };
+        constexpr uint64_t kFixed = firstKind + 3;
+        std::vector<const std::pair<const std::string, DuplicateCache::Entry>*> entries;
+        entries.reserve(saved.entries.size());
+        std::vector<int64_t> numbers;
+        std::vector<std::string_view> texts;
+        std::unordered_map<int64_t, uint64_t> numberIds;
+        std::unordered_map<std::string_view, uint64_t> textIds;
+        std::vector<uint64_t> ids;  // of each entry's number and hash texts, in the order written
+        numberIds.reserve(64);
+        textIds.reserve(saved.entries.size() * 2);
+        const auto writable = [](std::string_view text) {
+            return isAscii(text) || decodeUtf8(text, [](char32_t) {});
+        };
+        for (const auto& entry : saved.entries) {
+            bool fits = writable(entry.first);
+            for (const auto& [kind, text] : entry.second.hashes) fits = fits && writable(text);
+            if (!fits) continue;
+            entries.push_back(&entry);
+            auto number = numberIds.emplace(entry.second.used, numbers.size());
+            if (number.second) numbers.push_back(entry.second.used);
+            ids.push_back(number.first->second);
+            for (const auto& [kind, text] : entry.second.hashes) {
+                auto known = textIds.emplace(text, texts.size());
+                if (known.second) texts.push_back(text);
+                ids.push_back(known.first->second);
+            }
+        }
+        const uint64_t count = entries.size();
+        const uint64_t firstKey = kFixed, firstDict = firstKey + count, firstArray = firstDict + count;
+        const uint64_t firstNumber = firstArray + count, firstText = firstNumber + numbers.size();
+        const uint64_t objects = firstText + texts.size();
+        refSize_ = widthFor(objects);
+        offsets_.clear();
+        offsets_.reserve(objects);
+        out_ = "bplist00";
+        out_.reserve(static_cast<size_t>(objects) * (12 + 2 * refSize_) + 64 * texts.size());
+
+        begin();
+        container(0xD, 2);
+        for (uint64_t id : {runKey, entriesKey, runValue, entriesValue}) ref(id);
+        begin();
+        string("run");
+        begin();
+        string("entries");
+        begin();
+        integer(saved.run);
+        begin();
+        container(0xD, count);
+        for (uint64_t i = 0; i < count; ++i) ref(firstKey + i);
+        for (uint64_t i = 0; i < count; ++i) ref(firstDict + i);
+        begin();
+        string("hashes");
+        begin();
+        string("used");
+        for (auto kind :
+             {DuplicateCache::Kind::fingerprint, DuplicateCache::Kind::sampled, DuplicateCache::Kind::full}) {
+            begin();
+            string(rawValue(kind));
+        }
+        for (const auto* entry : entries) {
+            begin();
+            string(entry->first);
+        }
+        for (uint64_t i = 0, at = 0; i < count; ++i) {
+            begin();
+            container(0xD, 2);
+            ref(hashesKey);
+            ref(usedKey);
+            ref(firstArray + i);
+            ref(firstNumber + ids[at]);
+            at += 1 + entries[i]->second.hashes.size();
+        }
+        for (uint64_t i = 0, at = 0; i < count; ++i) {
+            const auto& hashes = entries[i]->second.hashes;
+            begin();
+            container(0xA, 2 * hashes.size());
+            ++at;
+            for (const auto& [kind, text] : hashes) {
+                ref(firstKind + static_cast<uint64_t>(kind));
+                ref(firstText + ids[at++]);
+            }
+        }
+        for (int64_t number : numbers) {
+            begin();
+            integer(number);
+        }
+        for (std::string_view text : texts) {
+            begin();
+            string(text);
+        }
+
+        const uint64_t table = out_.size();
+        const size_t offsetSize = widthFor(table);
+        for (uint64_t offset : offsets_) bigEndian(offset, offsetSize);
+        out_.append(6, '\0');  // unused, and the sort version
+        out_ += static_cast<char>(offsetSize);
+        out_ += static_cast<char>(refSize_);
+        bigEndian(objects, 8);
+        bigEndian(top, 8);
+        bigEndian(table, 8);
+        return std::move(out_);
+    }
+
+  private:
+    // The fewest of 1, 2, 4 or 8 bytes that hold values below `limit`.
+    static size_t widthFor(uint64_t limit) {
+        return limit <= 0xFF ? 1 : limit <= 0xFFFF ? 2 : limit <= 0xFFFF'FFFF ? 4 : 8;
+    }
+
+    void begin() { offsets_.push_back(out_.size()); }
+
+    void bigEndian(uint64_t value, size_t width) {
+        char bytes[8];
+        for (size_t i = 0; i < width; ++i)
+            bytes[i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
+        out_.append(bytes, width);
+    }
+
+    // Non-negative numbers in the fewest bytes, which readers take as unsigned; others in eight, which they
+    // take as signed.
+    void integer(int64_t value) {
+        const size_t width = value < 0 ? 8 : widthFor(static_cast<uint64_t>(value));
+        out_ += static_cast<char>(0x10 | (width == 1 ? 0 : width == 2 ? 1 : width == 4 ? 2 : 3));
+        bigEndian(static_cast<uint64_t>(value), width);
+    }
+
+    // A marker of `type` with its count: in its low four bits, or as a number that follows.
+    void container(unsigned type, uint64_t count) {
+        if (count < 15) {
+            out_ += static_cast<char>((type << 4) | count);
+        } else {
+            out_ += static_cast<char>((type << 4) | 0xF);
+            integer(static_cast<int64_t>(count));
+        }
+    }
+
+    void ref(uint64_t id) { bigEndian(id, refSize_); }
+
+    void string(std::string_view text) {
+        if (isAscii(text)) {
+            container(0x5, text.size());
+            out_ += text;
+            return;
+        }
+        // Checked valid before any object was written.
+        std::u16string units;
+        decodeUtf8(text, [&](char32_t scalar) {
+            if (scalar >= 0x10000) {
+                units.push_back(static_cast<char16_t>(0xD800 + ((scalar - 0x10000) >> 10)));
+                units.push_back(static_cast<char16_t>(0xDC00 + ((scalar - 0x10000) & 0x3FF)));
+            } else {
+                units.push_back(static_cast<char16_t>(scalar));
+            }
+        });
+        container(0x6, units.size());
+        for (char16_t unit : units) bigEndian(unit, 2);
+    }
+
+    std::string out_;
+    std::vector<uint64_t> offsets_;
+    size_t refSize_ = 1;
+};
 
 }  // namespace
 
@@ -190,28 +401,11 @@ size_t DuplicateCache::count() const {
 }
 
 std::optional<std::string> DuplicateCache::encode(const Saved& saved) {
-    PlistHandle root(plist_new_dict());
-    plist_t entries = plist_new_dict();
-    for (const auto& [key, entry] : saved.entries) {
-        plist_t hashes = plist_new_array();
-        for (const auto& [kind, text] : entry.hashes) {
-            plist_array_append_item(hashes, plist_new_string(std::string(rawValue(kind)).c_str()));
-            plist_array_append_item(hashes, plist_new_string(text.c_str()));
-        }
-        plist_t item = plist_new_dict();
-        plist_dict_set_item(item, "hashes", hashes);
-        plist_dict_set_item(item, "used", plist_new_uint(static_cast<uint64_t>(entry.used)));
-        plist_dict_set_item(entries, key.c_str(), item);
+    try {
+        return CacheWriter().write(saved);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    plist_dict_set_item(root.get(), "run", plist_new_uint(static_cast<uint64_t>(saved.run)));
-    plist_dict_set_item(root.get(), "entries", entries);
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root.get(), &bytes, &length);
-    if (!bytes) return std::nullopt;
-    std::string result(bytes, length);
-    plist_to_bin_free(bytes);
-    return result;
 }
 
 std::optional<DuplicateCache::Saved> DuplicateCache::decode(std::string_view bytes) {

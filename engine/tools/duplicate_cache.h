@@ -75,8 +75,9 @@ class DuplicateCache final {
     size_t count() const;
 
     // The file's bytes for a value (a binary property list; the hashes of an entry as an array that
-    // alternates kind and hash text), and the value of a property list in any format. Nothing when the
-    // value cannot be encoded, or when the bytes are not a property list of that layout.
+    // alternates kind and hash text; an entry holding text that is not UTF-8 is left out), and the value of
+    // a property list in any format, read through libplist. Nothing when the value cannot be encoded, or
+    // when the bytes are not a property list of that layout.
     static std::optional<std::string> encode(const Saved& saved);
     static std::optional<Saved> decode(std::string_view bytes);
 
