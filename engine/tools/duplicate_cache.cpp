@@ -16,6 +16,7 @@
 #include <plist/plist.h>
 
 #include "support/atomic_file.h"
+#include "support/clean_text.h"
 #include "support/paths.h"
 #include "support/property_list_guard.h"
 #include "support/saturating.h"
@@ -97,32 +98,13 @@ std::optional<DuplicateCache::Entry> decodeEntry(plist_t node) {
     return entry;
 }
 
-// Decodes valid UTF-8 (no overlong forms, surrogates or scalars past U+10FFFF), handing each scalar to
-// `scalar`; false at the first fault.
+// Decodes valid UTF-8 (see nextUtf8Scalar), handing each scalar to `scalar`; false at the first fault.
 template <typename Scalar>
 bool decodeUtf8(std::string_view text, const Scalar& scalar) {
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        char32_t value = lead, minimum = 0;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, value = lead & 0x07, minimum = 0x10000;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, value = lead & 0x0F, minimum = 0x800;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, value = lead & 0x1F, minimum = 0x80;
-        } else if (lead >= 0x80) {
-            return false;
-        }
-        if (length > text.size() - i) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3F);
-        }
-        if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-        scalar(value);
-        i += length;
+        const auto next = nextUtf8Scalar(text, i);
+        if (!next) return false;
+        scalar(*next);
     }
     return true;
 }
