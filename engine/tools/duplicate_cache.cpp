@@ -320,17 +320,18 @@ std::optional<std::string> DuplicateCache::hash(Kind kind, const std::string& pa
 
 DuplicateCache::Lookup DuplicateCache::lookup(Kind kind, const std::string& path) {
     Lookup result{FileFacts::identity(path), std::nullopt};
-    if (!result.key) return result;
-    std::lock_guard<std::mutex> guard(lock_);
-    auto found = entries_.find(*result.key);
-    if (found != entries_.end()) {
-        auto stored = found->second.hashes.find(kind);
-        if (stored != found->second.hashes.end()) {
-            found->second.used = run_;
-            result.text = stored->second;
-        }
-    }
+    if (result.key) result.text = stored(kind, *result.key);
     return result;
+}
+
+std::optional<std::string> DuplicateCache::stored(Kind kind, const std::string& key) {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return std::nullopt;
+    auto text = found->second.hashes.find(kind);
+    if (text == found->second.hashes.end()) return std::nullopt;
+    found->second.used = run_;
+    return text->second;
 }
 
 void DuplicateCache::remember(Kind kind, const std::string& path, const std::string& key,

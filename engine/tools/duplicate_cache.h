@@ -65,6 +65,8 @@ class DuplicateCache final {
         std::optional<std::string> text;
     };
     Lookup lookup(Kind kind, const std::string& path);
+    // The stored hash of `kind` for an identity key the caller has just taken (marking the entry used).
+    std::optional<std::string> stored(Kind kind, const std::string& key);
     void remember(Kind kind, const std::string& path, const std::string& key, const std::string& text);
 
     // Writes the file when a hash was stored since the load or the last save, first keeping only the

@@ -70,6 +70,7 @@ class Workers {
             }
         }
         if (threads.empty()) {
+            deliver();
             for (size_t task; (task = next.fetch_add(1)) < count;) {
                 body(task);
                 deliver();
@@ -130,39 +131,49 @@ struct StageHash {
     bool read = false;
 };
 
-// The hashes of `kind` for the files of one batch (indexes into `files`): what the cache holds, and the rest
-// computed together by compute(files, positions), which gives one result per file; positions are those of
-// the files in the batch. Computed hashes are stored when the file did not change meanwhile.
-template <typename Compute>
-std::vector<StageHash> stageHashes(DuplicateCache* cache, DuplicateCache::Kind kind,
-                                   const std::vector<ListedFile>& files, const std::vector<size_t>& batch,
-                                   const Compute& compute) {
-    std::vector<StageHash> results(batch.size());
-    std::vector<std::optional<std::string>> keys(batch.size());
-    std::vector<size_t> positions;
-    std::vector<FileFacts::SizedPath> missing;
-    for (size_t i = 0; i < batch.size(); ++i) {
-        const ListedFile& file = files[batch[i]];
-        if (cache) {
-            auto found = cache->lookup(kind, file.path);
-            if (found.text) {
-                results[i].text = std::move(found.text);
-                continue;
+// The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`), by the
+// identity key each file had in the listing pass, go into `results` (marked used in the cache); the groups
+// of the files left to hash are returned. Looked up on the calling thread: a repeated search then starts
+// no workers at all.
+std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
+                                               const std::vector<std::vector<size_t>>& groups,
+                                               const std::vector<std::optional<std::string>>& keys,
+                                               std::vector<StageHash>& results) {
+    if (!cache) return groups;
+    std::vector<std::vector<size_t>> left;
+    for (const auto& group : groups) {
+        std::vector<size_t> rest;
+        for (size_t member : group) {
+            if (keys[member]) {
+                if (auto text = cache->stored(kind, *keys[member])) {
+                    results[member].text = std::move(text);
+                    continue;
+                }
             }
-            keys[i] = std::move(found.key);
+            rest.push_back(member);
         }
-        positions.push_back(i);
-        missing.push_back({file.path, file.size});
+        if (!rest.empty()) left.push_back(std::move(rest));
     }
-    if (missing.empty()) return results;
-    std::vector<std::optional<std::string>> computed = compute(missing, positions);
-    for (size_t j = 0; j < positions.size(); ++j) {
-        const size_t i = positions[j];
-        results[i] = {std::move(computed[j]), true};
-        if (cache && results[i].text && keys[i])
-            cache->remember(kind, missing[j].path, *keys[i], *results[i].text);
+    return left;
+}
+
+// Hashes the files of one batch (indexes into `files`) with compute(paths), which gives one result per
+// file, into `results`; a computed hash is stored in the cache unless the file has changed since its
+// identity key was taken.
+template <typename Compute>
+void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::vector<ListedFile>& files,
+                  const std::vector<std::optional<std::string>>& keys, const std::vector<size_t>& batch,
+                  std::vector<StageHash>& results, const Compute& compute) {
+    std::vector<FileFacts::SizedPath> paths;
+    paths.reserve(batch.size());
+    for (size_t member : batch) paths.push_back({files[member].path, files[member].size});
+    std::vector<std::optional<std::string>> computed = compute(paths);
+    for (size_t j = 0; j < batch.size(); ++j) {
+        const size_t member = batch[j];
+        results[member] = {std::move(computed[j]), true};
+        if (cache && results[member].text && keys[member])
+            cache->remember(kind, files[member].path, *keys[member], *results[member].text);
     }
-    return results;
 }
 
 // The work of a stage: its groups packed into batches of files hashed together. A group stays in one batch
@@ -207,11 +218,11 @@ std::vector<std::vector<size_t>> batchesOf(std::vector<std::vector<size_t>> grou
 // Groups `members` (indexes into `files`) by the texts given for them, in first-seen order, keeping the
 // buckets of two or more.
 std::vector<std::pair<std::string, std::vector<size_t>>> bucketsOfTwoOrMore(
-    const std::vector<size_t>& members, const std::vector<std::optional<std::string>>& texts) {
+    const std::vector<size_t>& members, const std::vector<StageHash>& hashes) {
     std::vector<std::pair<std::string, std::vector<size_t>>> buckets;
     std::unordered_map<std::string_view, size_t> index;
     for (size_t member : members) {
-        const auto& text = texts[member];
+        const auto& text = hashes[member].text;
         if (!text) continue;
         auto [it, added] = index.emplace(*text, buckets.size());
         if (added) buckets.push_back({*text, {}});
@@ -229,11 +240,13 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                                  const std::function<void(const DuplicateProgress&)>& progress) {
     platform::LowIoPriority priority;
 
-    // Listing pass: the candidates, bucketed by listed size in first-seen order.
+    // Listing pass: the candidates, bucketed by listed size in first-seen order. The status taken here
+    // also gives each file's identity key for the cache.
     std::vector<size_t> candidates;
     std::unordered_set<LinkKey, LinkKeyHash> seen;
     std::unordered_map<int64_t, size_t> sizeIndex;
     std::vector<std::vector<size_t>> bySize;
+    std::vector<std::optional<std::string>> keys(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         const ListedFile& file = files[i];
         if (file.size < minimum) continue;
@@ -241,14 +254,14 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         struct stat st {};
         if (::lstat(file.path.c_str(), &st) != 0) continue;
         if (!seen.insert({st.st_dev, st.st_ino}).second) continue;
-        struct stat again {};
-        if (::lstat(file.path.c_str(), &again) == 0 &&
-            multipliedSaturated(static_cast<int64_t>(again.st_blocks), 512) < file.size / 2)
-            continue;
+        // Sparse (allocated less than half its size): never read. The status just taken serves, as a second
+        // lstat a moment later would only tell the same.
+        if (multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512) < file.size / 2) continue;
         candidates.push_back(i);
         auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
         if (added) bySize.emplace_back();
         bySize[it->second].push_back(i);
+        if (cache) keys[i] = FileFacts::identity(st);
     }
     std::erase_if(bySize, [](const auto& group) { return group.size() < 2; });
     int64_t sameSize = 0;
@@ -258,91 +271,88 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
 
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
-    using Missing = std::vector<FileFacts::SizedPath>;
-    using Positions = std::vector<size_t>;
+    using Paths = std::vector<FileFacts::SizedPath>;
 
     // Fingerprint stage, over every file of every same-size group.
-    auto tasks = batchesOf(bySize, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
-    std::vector<std::optional<std::string>> fingerprints(files.size());
-    {
-        Workers workers(noProgress);
-        workers.run(tasks.size(), [&](size_t task) {
-            if (cancel.isCancelled()) {
-                cancelled = true;
-                return;
-            }
-            const auto& batch = tasks[task];
-            auto results = stageHashes(cache, DuplicateCache::Kind::fingerprint, files, batch,
-                                       [&](const Missing& missing, const Positions&) {
-                                           return FileFacts::fingerprintEach(missing, cancel);
-                                       });
-            for (size_t i = 0; i < batch.size(); ++i) {
-                if (!results[i].text) continue;
-                stats.addFingerprinted(results[i].read ? std::min(files[batch[i]].size, kFingerprintCap) : 0);
-                fingerprints[batch[i]] = std::move(results[i].text);
-            }
-        });
-    }
+    if (cancel.isCancelled()) return {};
+    std::vector<StageHash> fingerprints(files.size());
+    auto left = servedByCache(cache, DuplicateCache::Kind::fingerprint, bySize, keys, fingerprints);
+    auto tasks = batchesOf(left, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
+    Workers(noProgress).run(tasks.size(), [&](size_t task) {
+        if (cancel.isCancelled()) {
+            cancelled = true;
+            return;
+        }
+        computeBatch(cache, DuplicateCache::Kind::fingerprint, files, keys, tasks[task], fingerprints,
+                     [&](const Paths& paths) { return FileFacts::fingerprintEach(paths, cancel); });
+    });
     // A token set while the stage ran ends the search even when no task saw it.
     if (cancelled || cancel.isCancelled()) return {};
     std::vector<std::vector<size_t>> survivors;
-    for (const auto& group : bySize)
+    for (const auto& group : bySize) {
+        for (size_t member : group) {
+            const StageHash& result = fingerprints[member];
+            if (result.text)
+                stats.addFingerprinted(result.read ? std::min(files[member].size, kFingerprintCap) : 0);
+        }
         for (auto& bucket : bucketsOfTwoOrMore(group, fingerprints))
             survivors.push_back(std::move(bucket.second));
+    }
 
-    // Content stage.
+    // Content stage. Files the cache serves advance the progress by their whole share at once.
     const auto share = [&](int64_t size) { return fullHash ? size : std::min(size, kSampledCap); };
     int64_t total = 0;
     for (const auto& survivor : survivors)
         for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
-    tasks = batchesOf(survivors, files, [&](size_t i) { return share(files[i].size); });
-    std::vector<std::optional<std::string>> hashes(files.size());
+    const DuplicateCache::Kind kind = fullHash ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
+    std::vector<StageHash> hashes(files.size());
+    left = servedByCache(cache, kind, survivors, keys, hashes);
+    tasks = batchesOf(left, files, [&](size_t i) { return share(files[i].size); });
     const std::function<void(int64_t)> relay = [&](int64_t hashed) {
         if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
     };
-    {
-        Workers workers(relay);
-        workers.run(tasks.size(), [&](size_t task) {
-            if (cancel.isCancelled()) {
-                cancelled = true;
-                return;
-            }
-            const auto& batch = tasks[task];
-            std::vector<StageHash> results;
-            if (fullHash) {
-                std::vector<int64_t> readForFile(batch.size(), 0);
-                results =
-                    stageHashes(cache, DuplicateCache::Kind::full, files, batch,
-                                [&](const Missing& missing, const Positions& positions) {
-                                    return FileFacts::sha256Each(missing, cancel, [&](size_t j, int64_t n) {
-                                        int64_t& done = readForFile[positions[j]];
-                                        done = addingSaturated(done, n);
-                                        workers.add(n);
-                                    });
-                                });
-                for (size_t i = 0; i < batch.size(); ++i) {
-                    const int64_t rest = subtractingSaturated(files[batch[i]].size, readForFile[i]);
-                    if (rest >= 1) workers.add(rest);
-                    // A cancellation seen between the blocks of the hash ends the search too.
-                    if (!results[i].text && cancel.isCancelled()) cancelled = true;
-                }
-            } else {
-                results = stageHashes(cache, DuplicateCache::Kind::sampled, files, batch,
-                                      [&](const Missing& missing, const Positions&) {
-                                          return FileFacts::sampledHashEach(missing, cancel);
-                                      });
-                for (size_t member : batch) workers.add(share(files[member].size));
-            }
-            for (size_t i = 0; i < batch.size(); ++i) {
-                if (!results[i].text) continue;
-                stats.addFullyRead(results[i].read ? share(files[batch[i]].size) : 0);
-                hashes[batch[i]] = std::move(results[i].text);
-            }
-        });
+    Workers workers(relay);
+    int64_t served = 0;
+    for (const auto& survivor : survivors) {
+        for (size_t member : survivor) {
+            if (!hashes[member].text) continue;
+            served = addingSaturated(served, share(files[member].size));
+            stats.addFullyRead(0);
+        }
     }
+    if (served > 0) workers.add(served);
+    workers.run(tasks.size(), [&](size_t task) {
+        if (cancel.isCancelled()) {
+            cancelled = true;
+            return;
+        }
+        const auto& batch = tasks[task];
+        if (fullHash) {
+            std::vector<int64_t> readForFile(batch.size(), 0);
+            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths) {
+                return FileFacts::sha256Each(paths, cancel, [&](size_t j, int64_t n) {
+                    readForFile[j] = addingSaturated(readForFile[j], n);
+                    workers.add(n);
+                });
+            });
+            for (size_t j = 0; j < batch.size(); ++j) {
+                const int64_t rest = subtractingSaturated(files[batch[j]].size, readForFile[j]);
+                if (rest >= 1) workers.add(rest);
+                // A cancellation seen between the blocks of the hash ends the search too.
+                if (!hashes[batch[j]].text && cancel.isCancelled()) cancelled = true;
+            }
+        } else {
+            computeBatch(cache, kind, files, keys, batch, hashes,
+                         [&](const Paths& paths) { return FileFacts::sampledHashEach(paths, cancel); });
+            for (size_t member : batch) workers.add(share(files[member].size));
+        }
+        for (size_t member : batch)
+            if (hashes[member].text) stats.addFullyRead(share(files[member].size));
+    });
     if (cancelled || cancel.isCancelled()) return {};
 
     std::vector<DuplicateGroup> groups;
+    std::vector<std::pair<size_t, size_t>> places;  // (group, position) of each copy, for its private size
     for (const auto& survivor : survivors) {
         for (auto& [hash, members] : bucketsOfTwoOrMore(survivor, hashes)) {
             DuplicateGroup group;
@@ -351,12 +361,18 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             group.verified = fullHash || group.size <= FileFacts::kWholeFileLimit;
             for (size_t member : members) {
                 const ListedFile& file = files[member];
-                group.files.push_back(
-                    {file.path, file.modified, FileFacts::privateSize(file.path).value_or(file.size)});
+                places.emplace_back(groups.size(), group.files.size());
+                group.files.push_back({file.path, file.modified, file.size});
             }
             groups.push_back(std::move(group));
         }
     }
+    // One open and extent map per copy: spread over the workers too, as a search served by the cache does
+    // little else.
+    Workers(noProgress).run(places.size(), [&](size_t i) {
+        auto& copy = groups[places[i].first].files[places[i].second];
+        copy.privateSize = FileFacts::privateSize(copy.path).value_or(copy.privateSize);
+    });
     std::vector<std::pair<int64_t, size_t>> order;
     for (size_t i = 0; i < groups.size(); ++i) order.emplace_back(groups[i].reclaimable(), i);
     std::stable_sort(order.begin(), order.end(),

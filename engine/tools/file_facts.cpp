@@ -48,9 +48,10 @@ class Descriptor {
 
 // Opens a regular file read-only without following a link at the last component. A named pipe or a device
 // put where the file was is refused: lstat turns most away before any open, and O_NONBLOCK keeps the open
-// itself from waiting for a writer when the item is swapped in between; fstat then decides. O_NOATIME (when
-// the file is ours) keeps hashing from making every candidate look recently used.
-int openForReading(const std::string& path, struct stat* status = nullptr) {
+// itself from waiting for a writer when the item is swapped in between; fstat then decides, and the
+// descriptor is made blocking again when it is `forReads`. O_NOATIME (when the file is ours) keeps hashing
+// from making every candidate look recently used.
+int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true) {
     struct stat before {};
     if (::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
@@ -62,8 +63,10 @@ int openForReading(const std::string& path, struct stat* status = nullptr) {
         ::close(fd);
         return -1;
     }
-    const int current = ::fcntl(fd, F_GETFL);
-    if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    if (forReads) {
+        const int current = ::fcntl(fd, F_GETFL);
+        if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    }
     if (status) *status = st;
     return fd;
 }
@@ -585,7 +588,8 @@ void appendNumber(std::string& text, auto value) {
 
 std::optional<int64_t> privateSize(const std::string& path) {
     struct stat st {};
-    Descriptor fd(openForReading(path, &st));
+    // Only the extent map is asked for: the descriptor may stay non-blocking.
+    Descriptor fd(openForReading(path, &st, false));
     if (!fd.valid()) return std::nullopt;
 
     constexpr uint32_t kExtents = 128;
@@ -646,7 +650,12 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 
 std::optional<std::string> identity(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return identity(st);
+}
+
+std::optional<std::string> identity(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
     std::string key;
     key.reserve(96);
     appendNumber(key, static_cast<int64_t>(st.st_dev));

@@ -6,6 +6,8 @@
 // given back. Nothing throws or keeps state; failures are nothing or false. Any thread, any number at once.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -73,6 +75,8 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 // without leading zeros), for regular files only; it changes when the file is rewritten, touched or has its
 // status changed.
 std::optional<std::string> identity(const std::string& path);
+// The same key from a status already taken with lstat (nothing unless it shows a regular file).
+std::optional<std::string> identity(const struct stat& status);
 
 // Up to 8 MiB: the file's SHA-256 text. Larger: SHA-256 of the size (8 bytes, little-endian), the first and
 // last 1 MiB and 48 samples of 64 KiB spread between them; at most 5 MiB read. `size` is the caller's listed
