@@ -288,6 +288,195 @@ class CacheWriter {
     size_t refSize_ = 1;
 };
 
+// Reads the document the cache writes (a binary property list whose top dictionary holds exactly "run" and
+// "entries", and each entry exactly "hashes" and "used") straight into the cache's values, where libplist
+// would first build a node for every object and for every copy of a shared one. Whatever it does not claim
+// (another format or layout, a duplicate entry key, numbers of 16 bytes, text with NUL, bytes beyond ASCII
+// in a one-byte string or lone UTF-16 surrogates) it leaves to libplist, so a file it reads is read as
+// libplist reads it. Every value is read within the object area, and the values it hands out are bounded.
+class CacheReader {
+  public:
+    explicit CacheReader(std::string_view bytes)
+        : p_(reinterpret_cast<const unsigned char*>(bytes.data())), n_(bytes.size()) {}
+
+    std::optional<DuplicateCache::Saved> read() {
+        constexpr size_t kTrailer = 32;
+        if (n_ < 8 + kTrailer || std::string_view(reinterpret_cast<const char*>(p_), 8) != "bplist00")
+            return std::nullopt;
+        const unsigned char* trailer = p_ + n_ - kTrailer;
+        offsetSize_ = trailer[6];
+        refSize_ = trailer[7];
+        count_ = bigEndian(trailer + 8, 8);
+        const uint64_t top = bigEndian(trailer + 16, 8);
+        table_ = bigEndian(trailer + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return std::nullopt;
+        if (count_ == 0 || top >= count_) return std::nullopt;
+        if (table_ < 8 || table_ > n_ - kTrailer || count_ > (n_ - kTrailer - table_) / offsetSize_)
+            return std::nullopt;
+
+        Object root;
+        if (!object(top, root) || root.type != 0xD || root.count != 2) return std::nullopt;
+        std::optional<uint64_t> run, entries;
+        for (uint64_t i = 0; i < 2; ++i) {
+            std::string key;
+            if (!string(ref(root, i), key)) return std::nullopt;
+            if (key == "run") run = ref(root, 2 + i);
+            if (key == "entries") entries = ref(root, 2 + i);
+        }
+        DuplicateCache::Saved saved;
+        Object list;
+        if (!run || !entries || !integer(*run, saved.run) || !object(*entries, list) || list.type != 0xD)
+            return std::nullopt;
+        saved.entries.reserve(static_cast<size_t>(list.count));
+        for (uint64_t i = 0; i < list.count; ++i) {
+            std::string key;
+            DuplicateCache::Entry entry;
+            if (!string(ref(list, i), key) || !this->entry(ref(list, list.count + i), entry))
+                return std::nullopt;
+            if (!saved.entries.emplace(std::move(key), std::move(entry)).second) return std::nullopt;
+        }
+        return saved;
+    }
+
+  private:
+    // An object's marker, its count (of bytes, units or references), and where its contents start.
+    struct Object {
+        unsigned type = 0;
+        unsigned info = 0;
+        uint64_t count = 0;
+        uint64_t at = 0;
+    };
+
+    static uint64_t bigEndian(const unsigned char* bytes, size_t width) {
+        uint64_t value = 0;
+        for (size_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
+        return value;
+    }
+
+    // The object numbered `id`; false when it lies outside the object area, or its contents would.
+    bool object(uint64_t id, Object& out) {
+        // Shared objects are read again for each reference: bound the values handed out.
+        if (id >= count_ || ++read_ > kCacheLimits.expandedNodes) return false;
+        uint64_t at = bigEndian(p_ + table_ + id * offsetSize_, offsetSize_);
+        if (at < 8 || at >= table_) return false;
+        out.type = p_[at] >> 4;
+        out.info = p_[at] & 0xF;
+        ++at;
+        if (out.type == 0x1) {
+            out.count = uint64_t{1} << out.info;
+        } else if (out.info != 0xF) {
+            out.count = out.info;
+        } else {
+            if (at >= table_ || (p_[at] >> 4) != 0x1 || (p_[at] & 0xF) > 3) return false;
+            const size_t width = size_t{1} << (p_[at] & 0xF);
+            if (width > table_ - at - 1) return false;
+            out.count = bigEndian(p_ + at + 1, width);
+            at += 1 + width;
+        }
+        out.at = at;
+        const uint64_t room = table_ - at;
+        switch (out.type) {
+            case 0x1:
+                return out.info <= 3 && out.count <= room;
+            case 0x5:
+                return out.count <= room;
+            case 0x6:
+                return out.count <= room / 2;
+            case 0xA:
+                return out.count <= room / refSize_;
+            case 0xD:
+                return out.count <= room / refSize_ / 2;
+            default:
+                return false;
+        }
+    }
+
+    uint64_t ref(const Object& container, uint64_t i) const {
+        return bigEndian(p_ + container.at + i * refSize_, refSize_);
+    }
+
+    bool integer(uint64_t id, int64_t& out) {
+        Object o;
+        if (!object(id, o) || o.type != 0x1) return false;
+        out = static_cast<int64_t>(bigEndian(p_ + o.at, static_cast<size_t>(o.count)));  // two's complement
+        return true;
+    }
+
+    bool string(uint64_t id, std::string& out) {
+        Object o;
+        if (!object(id, o)) return false;
+        const unsigned char* bytes = p_ + o.at;
+        if (o.type == 0x5) {
+            if (!std::all_of(bytes, bytes + o.count, [](unsigned char c) { return c != 0 && c < 0x80; }))
+                return false;
+            out.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(o.count));
+            return true;
+        }
+        if (o.type != 0x6) return false;
+        out.clear();
+        for (uint64_t i = 0; i < o.count; ++i) {
+            char32_t unit = static_cast<char32_t>(bigEndian(bytes + 2 * i, 2));
+            if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                if (++i == o.count) return false;
+                const char32_t low = static_cast<char32_t>(bigEndian(bytes + 2 * i, 2));
+                if (low < 0xDC00 || low > 0xDFFF) return false;
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            }
+            appendUtf8(out, unit);
+        }
+        return true;
+    }
+
+    static void appendUtf8(std::string& out, char32_t scalar) {
+        if (scalar < 0x80) {
+            out += static_cast<char>(scalar);
+        } else if (scalar < 0x800) {
+            out += static_cast<char>(0xC0 | (scalar >> 6));
+            out += static_cast<char>(0x80 | (scalar & 0x3F));
+        } else if (scalar < 0x10000) {
+            out += static_cast<char>(0xE0 | (scalar >> 12));
+            out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (scalar & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (scalar >> 18));
+            out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (scalar & 0x3F));
+        }
+    }
+
+    bool entry(uint64_t id, DuplicateCache::Entry& out) {
+        Object o;
+        if (!object(id, o) || o.type != 0xD || o.count != 2) return false;
+        std::optional<uint64_t> hashes, used;
+        std::string key;
+        for (uint64_t i = 0; i < 2; ++i) {
+            if (!string(ref(o, i), key)) return false;
+            if (key == "hashes") hashes = ref(o, 2 + i);
+            if (key == "used") used = ref(o, 2 + i);
+        }
+        Object list;
+        if (!hashes || !used || !integer(*used, out.used) || !object(*hashes, list) || list.type != 0xA ||
+            list.count % 2 != 0)
+            return false;
+        std::string letter, text;
+        for (uint64_t i = 0; i < list.count; i += 2) {
+            if (!string(ref(list, i), letter) || !string(ref(list, i + 1), text)) return false;
+            auto kind = fromRaw<DuplicateCache::Kind>(letter);
+            if (!kind) return false;
+            out.hashes[*kind] = text;
+        }
+        return true;
+    }
+
+    const unsigned char* p_;
+    size_t n_;
+    size_t offsetSize_ = 1, refSize_ = 1;
+    uint64_t count_ = 0, table_ = 0;
+    uint64_t read_ = 0;  // objects read so far
+};
+
 }  // namespace
 
 DuplicateCache::DuplicateCache(std::optional<std::string> path) : path_(std::move(path)) {
@@ -392,6 +581,11 @@ std::optional<std::string> DuplicateCache::encode(const Saved& saved) {
 }
 
 std::optional<DuplicateCache::Saved> DuplicateCache::decode(std::string_view bytes) {
+    if (auto saved = CacheReader(bytes).read()) return saved;
+    return decodeThroughLibplist(bytes);
+}
+
+std::optional<DuplicateCache::Saved> DuplicateCache::decodeThroughLibplist(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > UINT32_MAX || !PropertyListGuard::isTame(bytes, kCacheLimits))
         return std::nullopt;
     plist_t parsed = nullptr;

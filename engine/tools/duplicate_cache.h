@@ -78,10 +78,12 @@ class DuplicateCache final {
 
     // The file's bytes for a value (a binary property list; the hashes of an entry as an array that
     // alternates kind and hash text; an entry holding text that is not UTF-8 is left out), and the value of
-    // a property list in any format, read through libplist. Nothing when the value cannot be encoded, or
-    // when the bytes are not a property list of that layout.
+    // a property list in any format. Nothing when the value cannot be encoded, or when the bytes are not a
+    // property list of that layout. decode() reads the binary lists encode() writes itself and leaves
+    // anything else to libplist; decodeThroughLibplist() always goes through libplist, and gives the same.
     static std::optional<std::string> encode(const Saved& saved);
     static std::optional<Saved> decode(std::string_view bytes);
+    static std::optional<Saved> decodeThroughLibplist(std::string_view bytes);
 
   private:
     void load();

@@ -130,6 +130,7 @@ TEST(DuplicateCache, WritesWhatLibplistAndPythonReadBack) {
         auto bytes = DuplicateCache::encode(saved);
         ASSERT_TRUE(bytes);
         EXPECT_EQ(DuplicateCache::decode(*bytes), written);
+        EXPECT_EQ(DuplicateCache::decodeThroughLibplist(*bytes), written);
 
         const std::string path = dir / ("cache" + std::to_string(count));
         AtomicFile::write(*bytes, path, 0600);
@@ -150,6 +151,34 @@ print(json.dumps(plistlib.loads(open(sys.argv[1], 'rb').read()), ensure_ascii=Fa
         }
         EXPECT_EQ(Json::parse(read.out), expected);
     }
+}
+
+// Our reader and libplist agree on every file: what we write, and the same bytes damaged anywhere (each
+// byte in turn set to values that move offsets, counts, markers and text), so that a damaged file never
+// gives another cache than it did through libplist alone.
+TEST(DuplicateCache, ReadsDamagedFilesAsLibplistDoes) {
+    DuplicateCache::Saved saved;
+    saved.run = 300;
+    saved.entries["1:2:3:4.5:6.7"] = {{{Kind::fingerprint, kHashA}, {Kind::full, kHashB}}, 299};
+    saved.entries["1:9:3:4.5:6.7"] = {{{Kind::sampled, kHashA}}, 300};
+    saved.entries["caf\u00e9 \U0001F600"] = {{{Kind::full, kHashC}}, 1};
+    const auto bytes = DuplicateCache::encode(saved);
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(DuplicateCache::decode(*bytes), saved);
+    int decoded = 0;
+    for (size_t at = 0; at < bytes->size(); ++at) {
+        for (unsigned value : {0x00u, 0x01u, 0x02u, 0x0Fu, 0x10u, 0x13u, 0x14u, 0x1Fu, 0x5Fu, 0x61u, 0x7Fu,
+                               0x80u, 0xA2u, 0xD1u, 0xD3u, 0xDCu, 0xFFu}) {
+            std::string damaged = *bytes;
+            damaged[at] = static_cast<char>(value);
+            const auto ours = DuplicateCache::decode(damaged);
+            ASSERT_EQ(ours, DuplicateCache::decodeThroughLibplist(damaged)) << "byte " << at << " = " << value;
+            decoded += ours.has_value();
+        }
+    }
+    EXPECT_GT(decoded, 0);
+    for (size_t size = 0; size < bytes->size(); size += 7)
+        EXPECT_EQ(DuplicateCache::decode(bytes->substr(0, size)), std::nullopt) << size;
 }
 
 TEST(DuplicateCache, EachLoadCountsOneMoreRun) {
