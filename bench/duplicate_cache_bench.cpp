@@ -1,8 +1,8 @@
 // duplicate_cache_bench: how long the duplicate hash cache takes to save and to load at its full size of
 // 60,000 entries (each with a fingerprint and a full hash, as a search with --full leaves them). Saving is
-// the encoding and the atomic write, loading the read, the structure check and libplist's decoding. Beside
-// the save, libplist's own binary writer (plist_to_bin, with the building of its tree) encodes the same
-// document as the reference. Counter: `file_bytes`.
+// the encoding and the atomic write, loading the read and the decoding. The references: libplist's own
+// binary writer (plist_to_bin, with the building of its tree) on the same document, and reading the same
+// file through the structure check and libplist. Counter: `file_bytes`.
 #include <benchmark/benchmark.h>
 #include <plist/plist.h>
 #include <stdlib.h>
@@ -77,7 +77,18 @@ void Load(benchmark::State& state) {
 }
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The reference: libplist's binary writer on the same document.
+// The reference for loading: the same bytes through the structure check and libplist.
+void LibplistReader(benchmark::State& state) {
+    const auto bytes = *DuplicateCache::encode(cache());
+    for (auto _ : state) {
+        auto saved = DuplicateCache::decodeThroughLibplist(bytes);
+        if (!saved || saved->entries.size() != DuplicateCache::kMaxEntries)
+            state.SkipWithError("the file did not decode whole");
+    }
+}
+BENCHMARK(LibplistReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The reference for saving: libplist's binary writer on the same document.
 void LibplistWriter(benchmark::State& state) {
     const auto& saved = cache();
     size_t bytes = 0;
