@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # compare_dupes.sh DIR: on the same warm folder, times Corvalen's duplicate search with --full (a first run
-# with an empty hash cache, then runs with the cache the first one left), `jdupes -r -q`, `rmlint` and
-# `fdupes -r -q`, and prints each median wall time, its ratio to jdupes, the bytes the process read
-# (rchar of /proc/PID/io, children included) and whether its sets agree with Corvalen's. Sets are compared
-# as sets of files (hard links of one file count as that file), only over regular files of at least the
-# minimum size outside the places the search passes over (hidden names, node_modules, bundles, apps).
+# with an empty hash cache, then a run with the cache the first one left), `jdupes -r -q`, `rmlint` and
+# `fdupes -r -q`, and prints each median wall time, its ratio to jdupes, the median processor time (user +
+# system), the bytes the process read (rchar of /proc/PID/io, children included) and whether its sets agree
+# with Corvalen's. The runs alternate: each round warms the folder again and runs every command once, so a
+# change in the machine's load touches all of them alike. Sets are compared as sets of files (hard links of
+# one file count as that file), only over regular files of at least the minimum size outside the places
+# the search passes over (hidden names, node_modules, bundles, apps).
 #
 # Environment: RUNS (default 5), MIN_BYTES (default 1048576), BUILD (build folder, default build).
 set -euo pipefail
@@ -31,42 +33,47 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # Warm: every file once through the page cache.
-find "$root" -type f -print0 | xargs -0 cat >/dev/null
+warm() { find "$root" -type f -print0 | xargs -0 cat >/dev/null; }
 
-# Runs a command with its output in $work/out and prints "SECONDS RCHAR" (rchar of the shell that waited
-# for it, which includes the reaped child's reads).
+# Runs a command with its output in $work/out and prints "SECONDS RCHAR CPU" (rchar and the user + system
+# seconds of the shell that waited for it, which include the reaped child's).
 timed() {
     bash -c 't0=$EPOCHREALTIME; "$@" >"'"$work"'/out" 2>/dev/null; t1=$EPOCHREALTIME
              r=$(awk "/^rchar:/ { print \$2 }" /proc/$$/io)
-             awk -v a="$t0" -v b="$t1" -v r="$r" "BEGIN { printf \"%.4f %.0f\n\", b - a, r }"' _ "$@"
+             c=$(sed "s/.*) //" /proc/$$/stat | awk -v hz="$(getconf CLK_TCK)" "{ print (\$14 + \$15) / hz }")
+             awk -v a="$t0" -v b="$t1" -v r="$r" -v c="$c" "BEGIN { printf \"%.4f %.0f %.2f\n\", b - a, r, c }"' _ "$@"
 }
 
-# Median seconds and median rchar of `runs` runs; `before` (a command) runs ahead of each run untimed.
-measure() {
-    local before="$1"
+# One run of a named command, its figures appended to $work/NAME.runs.
+run() {
+    local name="$1"
     shift
-    local lines=()
-    for ((i = 0; i < runs; i++)); do
-        eval "$before"
-        lines+=("$(timed "$@")")
-    done
-    local t r
-    t=$(printf '%s\n' "${lines[@]}" | cut -d' ' -f1 | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-    r=$(printf '%s\n' "${lines[@]}" | cut -d' ' -f2 | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-    echo "$t $r"
+    timed "$@" >>"$work/$name.runs"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+# The median of column COLUMN of NAME's runs.
+median() {
+    cut -d' ' -f"$2" "$work/$1.runs" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
 
-first=$(measure 'rm -f "$work/cache.plist"' "$bench" "$root" --full --min-size "$min_bytes" --cache "$work/cache.plist" --sets "$work/corvalen.sets")
-first_line=$(cat "$work/out")
-second=$(measure ':' "$bench" "$root" --full --min-size "$min_bytes" --cache "$work/cache.plist")
-second_line=$(cat "$work/out")
-jdupes_m=$(measure ':' jdupes -r -q "$root")
-cp "$work/out" "$work/jdupes.sets"
-rmlint_m=$(measure 'rm -f "$work/rmlint.json"' rmlint -T df -o "json:$work/rmlint.json" "$root")
-fdupes_m=$(measure ':' fdupes -r -q "$root")
-cp "$work/out" "$work/fdupes.sets"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+peak=0
+for ((i = 0; i < runs; i++)); do
+    warm
+    rm -f "$work/cache.plist" "$work/rmlint.json"
+    run first "$bench" "$root" --full --min-size "$min_bytes" --cache "$work/cache.plist" --sets "$work/corvalen.sets"
+    first_line=$(cat "$work/out")
+    rss=$(sed 's/.*"peak_rss_bytes":\([0-9]*\).*/\1/' "$work/out")
+    [ "$rss" -gt "$peak" ] && peak=$rss
+    run second "$bench" "$root" --full --min-size "$min_bytes" --cache "$work/cache.plist"
+    second_line=$(cat "$work/out")
+    run jdupes jdupes -r -q "$root"
+    cp "$work/out" "$work/jdupes.sets"
+    run rmlint rmlint -T df -o "json:$work/rmlint.json" "$root"
+    run fdupes fdupes -r -q "$root"
+    cp "$work/out" "$work/fdupes.sets"
+done
+echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
 agree() {
     python3 - "$min_bytes" "$work/corvalen.sets" "$1" "$2" <<'PY'
@@ -114,13 +121,17 @@ print("yes" if normal(blocks(ours)) == theirs_sets else "NO")
 PY
 }
 
-row() { printf '%-36s %9s %7s %16s %6s\n' "$@"; }
-row "tool" "median s" "ratio" "bytes read" "agree"
-row "corvalen --full, empty cache" $(echo "$first" | cut -d' ' -f1) "$(ratio "${first%% *}" "${jdupes_m%% *}")" "${first##* }" "-"
-row "corvalen --full, with the cache" $(echo "$second" | cut -d' ' -f1) "$(ratio "${second%% *}" "${jdupes_m%% *}")" "${second##* }" "-"
-row "jdupes -r -q" "${jdupes_m%% *}" "1.00" "${jdupes_m##* }" "$(agree jdupes "$work/jdupes.sets")"
-row "rmlint -T df" "${rmlint_m%% *}" "$(ratio "${rmlint_m%% *}" "${jdupes_m%% *}")" "${rmlint_m##* }" "$(agree rmlint "$work/rmlint.json")"
-row "fdupes -r -q" "${fdupes_m%% *}" "$(ratio "${fdupes_m%% *}" "${jdupes_m%% *}")" "${fdupes_m##* }" "$(agree fdupes "$work/fdupes.sets")"
+row() { printf '%-32s %9s %7s %7s %16s %6s\n' "$@"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+jd=$(median jdupes 1)
+line() { row "$1" "$(median "$2" 1)" "$(ratio "$(median "$2" 1)" "$jd")" "$(median "$2" 3)" "$(median "$2" 2)" "$3"; }
+echo "medians of $runs alternated runs"
+row "tool" "median s" "ratio" "cpu s" "bytes read" "agree"
+line "corvalen --full, empty cache" first "-"
+line "corvalen --full, with the cache" second "-"
+line "jdupes -r -q" jdupes "$(agree jdupes "$work/jdupes.sets")"
+line "rmlint -T df" rmlint "$(agree rmlint "$work/rmlint.json")"
+line "fdupes -r -q" fdupes "$(agree fdupes "$work/fdupes.sets")"
 echo "first run:  $first_line"
 echo "cached run: $second_line"
-echo "cached speed-up: $(ratio "${first%% *}" "${second%% *}")x"
+echo "cached speed-up: $(ratio "$(median first 1)" "$(median second 1)")x; Corvalen's peak memory: $((peak / 1000000)) MB"

@@ -6,6 +6,37 @@
 
 namespace corvalen {
 
+std::optional<char32_t> nextUtf8Scalar(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    size_t length = 0;
+    char32_t scalar = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, scalar = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, scalar = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, scalar = lead & 0x07, minimum = 0x10000;
+    }
+    bool valid = length > 0 && length <= text.size() - i;
+    for (size_t k = 1; valid && k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        valid = (next & 0xC0) == 0x80;
+        scalar = (scalar << 6) | (next & 0x3F);
+    }
+    if (!valid || scalar < minimum || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
+    }
+    i += length;
+    return scalar;
+}
+
 namespace {
 
 constexpr std::array<std::pair<char32_t, char32_t>, 21> kFormatCharacters = {{
@@ -26,43 +57,7 @@ bool isControlOrFormat(char32_t c) {
 // The next scalar of `text` from `i`, advancing `i`; an invalid or cut sequence gives U+FFFD and skips one
 // byte, as the usual replacement decoders do.
 char32_t nextScalar(std::string_view text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length = 0;
-    char32_t scalar = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, scalar = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, scalar = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, scalar = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        scalar = (scalar << 6) | (next & 0x3F);
-    }
-    if (scalar < minimum || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += length;
-    return scalar;
+    return nextUtf8Scalar(text, i).value_or(U'\uFFFD');
 }
 
 void appendUTF8(std::string& out, char32_t c) {

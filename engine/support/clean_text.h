@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ std::string cleanText(std::string_view text, size_t limit);
 // controls among them) and the line and paragraph separators U+2028 and U+2029 become "?"; bytes that are
 // not valid UTF-8 become U+FFFD.
 std::string printableText(std::string_view text);
+
+// The Unicode scalar that starts at byte `i` of UTF-8 `text` (i below its size), moving `i` past it; nothing
+// for an invalid, overlong or cut sequence, a surrogate or a value past U+10FFFF, with `i` moved one byte.
+std::optional<char32_t> nextUtf8Scalar(std::string_view text, size_t& i);
 
 }  // namespace corvalen

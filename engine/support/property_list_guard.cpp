@@ -56,6 +56,29 @@ bool binaryIsTame(std::string_view text, const Limits& limits) {
     if (count == 0 || count > limits.objects || top >= count) return false;
     if (table < 8 || table > n - kTrailer || count > (n - kTrailer - table) / offsetSize) return false;
 
+    // libplist aborts on a dictionary key that holds a NUL character when the dictionary is walked, so a
+    // key string with one is refused; keys of other kinds are left to libplist.
+    auto keyFits = [&](uint64_t object) {
+        uint64_t at = bigEndian(p + table + object * offsetSize, offsetSize);
+        if (at < 8 || at >= table) return false;
+        const unsigned type = p[at] >> 4;
+        if (type != 0x5 && type != 0x6) return true;
+        uint64_t length = p[at] & 0xF;
+        ++at;
+        if (length == 0xF) {
+            if (at >= table || (p[at] >> 4) != 0x1) return false;
+            size_t width = size_t{1} << (p[at] & 0xF);
+            if (width > 8 || width > table - at - 1) return false;
+            length = bigEndian(p + at + 1, width);
+            at += 1 + width;
+        }
+        const uint64_t unit = type == 0x6 ? 2 : 1;
+        if (length > (table - at) / unit) return false;
+        for (uint64_t i = 0; i < length; ++i)
+            if (bigEndian(p + at + i * unit, unit) == 0) return false;
+        return true;
+    };
+
     // The objects a container refers to; false when the container is malformed.
     auto references = [&](uint64_t object, std::vector<uint64_t>& out) {
         out.clear();
@@ -78,6 +101,7 @@ bool binaryIsTame(std::string_view text, const Limits& limits) {
         for (uint64_t i = 0; i < refs; ++i) {
             uint64_t ref = bigEndian(p + at + i * refSize, refSize);
             if (ref >= count) return false;
+            if (i < items && type == 0xD && !keyFits(ref)) return false;
             out.push_back(ref);
         }
         return true;

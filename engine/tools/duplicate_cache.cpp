@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <plist/plist.h>
 
 #include "support/atomic_file.h"
+#include "support/clean_text.h"
 #include "support/paths.h"
 #include "support/property_list_guard.h"
 #include "support/saturating.h"
@@ -95,6 +98,385 @@ std::optional<DuplicateCache::Entry> decodeEntry(plist_t node) {
     return entry;
 }
 
+// Decodes valid UTF-8 (see nextUtf8Scalar), handing each scalar to `scalar`; false at the first fault.
+template <typename Scalar>
+bool decodeUtf8(std::string_view text, const Scalar& scalar) {
+    for (size_t i = 0; i < text.size();) {
+        const auto next = nextUtf8Scalar(text, i);
+        if (!next) return false;
+        scalar(*next);
+    }
+    return true;
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Writes the cache's document as a binary property list ("bplist00": the objects, a table of their offsets,
+// and a trailer that sizes the table and the references). libplist's own writer takes time that grows with
+// the square of the entries; this one is linear. Equal hash texts and equal numbers are written once and
+// referred to; strings are ASCII, or UTF-16 where they hold other characters. An entry whose key or hash
+// text is not valid UTF-8 (only a damaged file can have given it) cannot be written and is left out.
+class CacheWriter {
+  public:
+    std::string write(const DuplicateCache::Saved& saved) {
+        // Objects, numbered in the order they are written: the top dictionary, its two keys, the run and
+        // the entries dictionary; the keys and kind letters every entry refers to; then each entry's key,
+        // dictionary and hashes array, and last the distinct numbers and hash texts.
+        enum : uint64_t { top, runKey, entriesKey, runValue, entriesValue, hashesKey, usedKey, firstKind };
+        constexpr uint64_t kFixed = firstKind + 3;
+        std::vector<const std::pair<const std::string, DuplicateCache::Entry>*> entries;
+        entries.reserve(saved.entries.size());
+        std::vector<int64_t> numbers;
+        std::vector<std::string_view> texts;
+        std::unordered_map<int64_t, uint64_t> numberIds;
+        std::unordered_map<std::string_view, uint64_t> textIds;
+        std::vector<uint64_t> ids;  // of each entry's number and hash texts, in the order written
+        numberIds.reserve(64);
+        textIds.reserve(saved.entries.size() * 2);
+        const auto writable = [](std::string_view text) {
+            return isAscii(text) || decodeUtf8(text, [](char32_t) {});
+        };
+        for (const auto& entry : saved.entries) {
+            bool fits = writable(entry.first);
+            for (const auto& [kind, text] : entry.second.hashes) fits = fits && writable(text);
+            if (!fits) continue;
+            entries.push_back(&entry);
+            auto number = numberIds.emplace(entry.second.used, numbers.size());
+            if (number.second) numbers.push_back(entry.second.used);
+            ids.push_back(number.first->second);
+            for (const auto& [kind, text] : entry.second.hashes) {
+                auto known = textIds.emplace(text, texts.size());
+                if (known.second) texts.push_back(text);
+                ids.push_back(known.first->second);
+            }
+        }
+        const uint64_t count = entries.size();
+        const uint64_t firstKey = kFixed, firstDict = firstKey + count, firstArray = firstDict + count;
+        const uint64_t firstNumber = firstArray + count, firstText = firstNumber + numbers.size();
+        const uint64_t objects = firstText + texts.size();
+        refSize_ = widthFor(objects);
+        offsets_.clear();
+        offsets_.reserve(objects);
+        out_ = "bplist00";
+        out_.reserve(static_cast<size_t>(objects) * (12 + 2 * refSize_) + 64 * texts.size());
+
+        begin();
+        container(0xD, 2);
+        for (uint64_t id : {runKey, entriesKey, runValue, entriesValue}) ref(id);
+        begin();
+        string("run");
+        begin();
+        string("entries");
+        begin();
+        integer(saved.run);
+        begin();
+        container(0xD, count);
+        for (uint64_t i = 0; i < count; ++i) ref(firstKey + i);
+        for (uint64_t i = 0; i < count; ++i) ref(firstDict + i);
+        begin();
+        string("hashes");
+        begin();
+        string("used");
+        for (auto kind :
+             {DuplicateCache::Kind::fingerprint, DuplicateCache::Kind::sampled, DuplicateCache::Kind::full}) {
+            begin();
+            string(rawValue(kind));
+        }
+        for (const auto* entry : entries) {
+            begin();
+            string(entry->first);
+        }
+        for (uint64_t i = 0, at = 0; i < count; ++i) {
+            begin();
+            container(0xD, 2);
+            ref(hashesKey);
+            ref(usedKey);
+            ref(firstArray + i);
+            ref(firstNumber + ids[at]);
+            at += 1 + entries[i]->second.hashes.size();
+        }
+        for (uint64_t i = 0, at = 0; i < count; ++i) {
+            const auto& hashes = entries[i]->second.hashes;
+            begin();
+            container(0xA, 2 * hashes.size());
+            ++at;
+            for (const auto& [kind, text] : hashes) {
+                ref(firstKind + static_cast<uint64_t>(kind));
+                ref(firstText + ids[at++]);
+            }
+        }
+        for (int64_t number : numbers) {
+            begin();
+            integer(number);
+        }
+        for (std::string_view text : texts) {
+            begin();
+            string(text);
+        }
+
+        const uint64_t table = out_.size();
+        const size_t offsetSize = widthFor(table);
+        for (uint64_t offset : offsets_) bigEndian(offset, offsetSize);
+        out_.append(6, '\0');  // unused, and the sort version
+        out_ += static_cast<char>(offsetSize);
+        out_ += static_cast<char>(refSize_);
+        bigEndian(objects, 8);
+        bigEndian(top, 8);
+        bigEndian(table, 8);
+        return std::move(out_);
+    }
+
+  private:
+    // The fewest of 1, 2, 4 or 8 bytes that hold values below `limit`.
+    static size_t widthFor(uint64_t limit) {
+        return limit <= 0xFF ? 1 : limit <= 0xFFFF ? 2 : limit <= 0xFFFF'FFFF ? 4 : 8;
+    }
+
+    void begin() { offsets_.push_back(out_.size()); }
+
+    void bigEndian(uint64_t value, size_t width) {
+        char bytes[8];
+        for (size_t i = 0; i < width; ++i)
+            bytes[i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
+        out_.append(bytes, width);
+    }
+
+    // Non-negative numbers in the fewest bytes, which readers take as unsigned; others in eight, which they
+    // take as signed.
+    void integer(int64_t value) {
+        const size_t width = value < 0 ? 8 : widthFor(static_cast<uint64_t>(value));
+        out_ += static_cast<char>(0x10 | (width == 1 ? 0 : width == 2 ? 1 : width == 4 ? 2 : 3));
+        bigEndian(static_cast<uint64_t>(value), width);
+    }
+
+    // A marker of `type` with its count: in its low four bits, or as a number that follows.
+    void container(unsigned type, uint64_t count) {
+        if (count < 15) {
+            out_ += static_cast<char>((type << 4) | count);
+        } else {
+            out_ += static_cast<char>((type << 4) | 0xF);
+            integer(static_cast<int64_t>(count));
+        }
+    }
+
+    void ref(uint64_t id) { bigEndian(id, refSize_); }
+
+    void string(std::string_view text) {
+        if (isAscii(text)) {
+            container(0x5, text.size());
+            out_ += text;
+            return;
+        }
+        // Checked valid before any object was written.
+        std::u16string units;
+        decodeUtf8(text, [&](char32_t scalar) {
+            if (scalar >= 0x10000) {
+                units.push_back(static_cast<char16_t>(0xD800 + ((scalar - 0x10000) >> 10)));
+                units.push_back(static_cast<char16_t>(0xDC00 + ((scalar - 0x10000) & 0x3FF)));
+            } else {
+                units.push_back(static_cast<char16_t>(scalar));
+            }
+        });
+        container(0x6, units.size());
+        for (char16_t unit : units) bigEndian(unit, 2);
+    }
+
+    std::string out_;
+    std::vector<uint64_t> offsets_;
+    size_t refSize_ = 1;
+};
+
+// Reads the document the cache writes (a binary property list whose top dictionary holds exactly "run" and
+// "entries", and each entry exactly "hashes" and "used") straight into the cache's values, where libplist
+// would first build a node for every object and for every copy of a shared one. Whatever it does not claim
+// (another format or layout, a duplicate entry key, numbers of 16 bytes, text with NUL, bytes beyond ASCII
+// in a one-byte string or lone UTF-16 surrogates) it leaves to libplist, so a file it reads is read as
+// libplist reads it. Every value is read within the object area, and the values it hands out are bounded.
+class CacheReader {
+  public:
+    explicit CacheReader(std::string_view bytes)
+        : p_(reinterpret_cast<const unsigned char*>(bytes.data())), n_(bytes.size()) {}
+
+    std::optional<DuplicateCache::Saved> read() {
+        constexpr size_t kTrailer = 32;
+        if (n_ < 8 + kTrailer || std::string_view(reinterpret_cast<const char*>(p_), 8) != "bplist00")
+            return std::nullopt;
+        const unsigned char* trailer = p_ + n_ - kTrailer;
+        offsetSize_ = trailer[6];
+        refSize_ = trailer[7];
+        count_ = bigEndian(trailer + 8, 8);
+        const uint64_t top = bigEndian(trailer + 16, 8);
+        table_ = bigEndian(trailer + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return std::nullopt;
+        if (count_ == 0 || top >= count_) return std::nullopt;
+        if (table_ < 8 || table_ > n_ - kTrailer || count_ > (n_ - kTrailer - table_) / offsetSize_)
+            return std::nullopt;
+
+        Object root;
+        if (!object(top, root) || root.type != 0xD || root.count != 2) return std::nullopt;
+        std::optional<uint64_t> run, entries;
+        for (uint64_t i = 0; i < 2; ++i) {
+            std::string key;
+            if (!string(ref(root, i), key)) return std::nullopt;
+            if (key == "run") run = ref(root, 2 + i);
+            if (key == "entries") entries = ref(root, 2 + i);
+        }
+        DuplicateCache::Saved saved;
+        Object list;
+        if (!run || !entries || !integer(*run, saved.run) || !object(*entries, list) || list.type != 0xD)
+            return std::nullopt;
+        saved.entries.reserve(static_cast<size_t>(list.count));
+        for (uint64_t i = 0; i < list.count; ++i) {
+            std::string key;
+            DuplicateCache::Entry entry;
+            if (!string(ref(list, i), key) || !this->entry(ref(list, list.count + i), entry))
+                return std::nullopt;
+            if (!saved.entries.emplace(std::move(key), std::move(entry)).second) return std::nullopt;
+        }
+        return saved;
+    }
+
+  private:
+    // An object's marker, its count (of bytes, units or references), and where its contents start.
+    struct Object {
+        unsigned type = 0;
+        unsigned info = 0;
+        uint64_t count = 0;
+        uint64_t at = 0;
+    };
+
+    static uint64_t bigEndian(const unsigned char* bytes, size_t width) {
+        uint64_t value = 0;
+        for (size_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
+        return value;
+    }
+
+    // The object numbered `id`; false when it lies outside the object area, or its contents would.
+    bool object(uint64_t id, Object& out) {
+        // Shared objects are read again for each reference: bound the values handed out.
+        if (id >= count_ || ++read_ > kCacheLimits.expandedNodes) return false;
+        uint64_t at = bigEndian(p_ + table_ + id * offsetSize_, offsetSize_);
+        if (at < 8 || at >= table_) return false;
+        out.type = p_[at] >> 4;
+        out.info = p_[at] & 0xF;
+        ++at;
+        if (out.type == 0x1) {
+            out.count = uint64_t{1} << out.info;
+        } else if (out.info != 0xF) {
+            out.count = out.info;
+        } else {
+            if (at >= table_ || (p_[at] >> 4) != 0x1 || (p_[at] & 0xF) > 3) return false;
+            const size_t width = size_t{1} << (p_[at] & 0xF);
+            if (width > table_ - at - 1) return false;
+            out.count = bigEndian(p_ + at + 1, width);
+            at += 1 + width;
+        }
+        out.at = at;
+        const uint64_t room = table_ - at;
+        switch (out.type) {
+            case 0x1:
+                return out.info <= 3 && out.count <= room;
+            case 0x5:
+                return out.count <= room;
+            case 0x6:
+                return out.count <= room / 2;
+            case 0xA:
+                return out.count <= room / refSize_;
+            case 0xD:
+                return out.count <= room / refSize_ / 2;
+            default:
+                return false;
+        }
+    }
+
+    uint64_t ref(const Object& container, uint64_t i) const {
+        return bigEndian(p_ + container.at + i * refSize_, refSize_);
+    }
+
+    bool integer(uint64_t id, int64_t& out) {
+        Object o;
+        if (!object(id, o) || o.type != 0x1) return false;
+        out = static_cast<int64_t>(bigEndian(p_ + o.at, static_cast<size_t>(o.count)));  // two's complement
+        return true;
+    }
+
+    bool string(uint64_t id, std::string& out) {
+        Object o;
+        if (!object(id, o)) return false;
+        const unsigned char* bytes = p_ + o.at;
+        if (o.type == 0x5) {
+            if (!std::all_of(bytes, bytes + o.count, [](unsigned char c) { return c != 0 && c < 0x80; }))
+                return false;
+            out.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(o.count));
+            return true;
+        }
+        if (o.type != 0x6) return false;
+        out.clear();
+        for (uint64_t i = 0; i < o.count; ++i) {
+            char32_t unit = static_cast<char32_t>(bigEndian(bytes + 2 * i, 2));
+            if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                if (++i == o.count) return false;
+                const char32_t low = static_cast<char32_t>(bigEndian(bytes + 2 * i, 2));
+                if (low < 0xDC00 || low > 0xDFFF) return false;
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            }
+            appendUtf8(out, unit);
+        }
+        return true;
+    }
+
+    static void appendUtf8(std::string& out, char32_t scalar) {
+        if (scalar < 0x80) {
+            out += static_cast<char>(scalar);
+        } else if (scalar < 0x800) {
+            out += static_cast<char>(0xC0 | (scalar >> 6));
+            out += static_cast<char>(0x80 | (scalar & 0x3F));
+        } else if (scalar < 0x10000) {
+            out += static_cast<char>(0xE0 | (scalar >> 12));
+            out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (scalar & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (scalar >> 18));
+            out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (scalar & 0x3F));
+        }
+    }
+
+    bool entry(uint64_t id, DuplicateCache::Entry& out) {
+        Object o;
+        if (!object(id, o) || o.type != 0xD || o.count != 2) return false;
+        std::optional<uint64_t> hashes, used;
+        std::string key;
+        for (uint64_t i = 0; i < 2; ++i) {
+            if (!string(ref(o, i), key)) return false;
+            if (key == "hashes") hashes = ref(o, 2 + i);
+            if (key == "used") used = ref(o, 2 + i);
+        }
+        Object list;
+        if (!hashes || !used || !integer(*used, out.used) || !object(*hashes, list) || list.type != 0xA ||
+            list.count % 2 != 0)
+            return false;
+        std::string letter, text;
+        for (uint64_t i = 0; i < list.count; i += 2) {
+            if (!string(ref(list, i), letter) || !string(ref(list, i + 1), text)) return false;
+            auto kind = fromRaw<DuplicateCache::Kind>(letter);
+            if (!kind) return false;
+            out.hashes[*kind] = text;
+        }
+        return true;
+    }
+
+    const unsigned char* p_;
+    size_t n_;
+    size_t offsetSize_ = 1, refSize_ = 1;
+    uint64_t count_ = 0, table_ = 0;
+    uint64_t read_ = 0;  // objects read so far
+};
+
 }  // namespace
 
 DuplicateCache::DuplicateCache(std::optional<std::string> path) : path_(std::move(path)) {
@@ -118,29 +500,38 @@ void DuplicateCache::load() {
 
 std::optional<std::string> DuplicateCache::hash(Kind kind, const std::string& path,
                                                 const std::function<std::optional<std::string>()>& compute) {
-    const auto key = FileFacts::identity(path);
-    if (!key) return compute();
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        auto found = entries_.find(*key);
-        if (found != entries_.end()) {
-            auto stored = found->second.hashes.find(kind);
-            if (stored != found->second.hashes.end()) {
-                found->second.used = run_;
-                return stored->second;
-            }
-        }
-    }
+    auto found = lookup(kind, path);
+    if (found.text) return found.text;
     auto computed = compute();
-    if (!computed) return computed;
-    // A file that changed while it was hashed may have been read half old, half new.
-    if (FileFacts::identity(path) != key) return computed;
+    if (computed && found.key) remember(kind, path, *found.key, *computed);
+    return computed;
+}
+
+DuplicateCache::Lookup DuplicateCache::lookup(Kind kind, const std::string& path) {
+    Lookup result{FileFacts::identity(path), std::nullopt};
+    if (result.key) result.text = stored(kind, *result.key);
+    return result;
+}
+
+std::optional<std::string> DuplicateCache::stored(Kind kind, const std::string& key) {
     std::lock_guard<std::mutex> guard(lock_);
-    Entry& entry = entries_[*key];
-    entry.hashes[kind] = *computed;
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return std::nullopt;
+    auto text = found->second.hashes.find(kind);
+    if (text == found->second.hashes.end()) return std::nullopt;
+    found->second.used = run_;
+    return text->second;
+}
+
+void DuplicateCache::remember(Kind kind, const std::string& path, const std::string& key,
+                              const std::string& text) {
+    // A file that changed while it was hashed may have been read half old, half new.
+    if (FileFacts::identity(path) != key) return;
+    std::lock_guard<std::mutex> guard(lock_);
+    Entry& entry = entries_[key];
+    entry.hashes[kind] = text;
     entry.used = run_;
     dirty_ = true;
-    return computed;
 }
 
 void DuplicateCache::save() {
@@ -182,31 +573,19 @@ size_t DuplicateCache::count() const {
 }
 
 std::optional<std::string> DuplicateCache::encode(const Saved& saved) {
-    PlistHandle root(plist_new_dict());
-    plist_t entries = plist_new_dict();
-    for (const auto& [key, entry] : saved.entries) {
-        plist_t hashes = plist_new_array();
-        for (const auto& [kind, text] : entry.hashes) {
-            plist_array_append_item(hashes, plist_new_string(std::string(rawValue(kind)).c_str()));
-            plist_array_append_item(hashes, plist_new_string(text.c_str()));
-        }
-        plist_t item = plist_new_dict();
-        plist_dict_set_item(item, "hashes", hashes);
-        plist_dict_set_item(item, "used", plist_new_uint(static_cast<uint64_t>(entry.used)));
-        plist_dict_set_item(entries, key.c_str(), item);
+    try {
+        return CacheWriter().write(saved);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    plist_dict_set_item(root.get(), "run", plist_new_uint(static_cast<uint64_t>(saved.run)));
-    plist_dict_set_item(root.get(), "entries", entries);
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root.get(), &bytes, &length);
-    if (!bytes) return std::nullopt;
-    std::string result(bytes, length);
-    plist_to_bin_free(bytes);
-    return result;
 }
 
 std::optional<DuplicateCache::Saved> DuplicateCache::decode(std::string_view bytes) {
+    if (auto saved = CacheReader(bytes).read()) return saved;
+    return decodeThroughLibplist(bytes);
+}
+
+std::optional<DuplicateCache::Saved> DuplicateCache::decodeThroughLibplist(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > UINT32_MAX || !PropertyListGuard::isTame(bytes, kCacheLimits))
         return std::nullopt;
     plist_t parsed = nullptr;

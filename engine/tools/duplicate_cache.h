@@ -56,6 +56,19 @@ class DuplicateCache final {
     std::optional<std::string> hash(Kind kind, const std::string& path,
                                     const std::function<std::optional<std::string>()>& compute);
 
+    // hash() in two halves, for callers that compute the hashes of several files at once. lookup() gives
+    // the file's identity key now (nothing: never stored) and the stored hash of `kind` (marking the entry
+    // used in this run); remember() stores a hash computed after a lookup that gave `key` and no hash,
+    // unless the file's key has changed since.
+    struct Lookup {
+        std::optional<std::string> key;
+        std::optional<std::string> text;
+    };
+    Lookup lookup(Kind kind, const std::string& path);
+    // The stored hash of `kind` for an identity key the caller has just taken (marking the entry used).
+    std::optional<std::string> stored(Kind kind, const std::string& key);
+    void remember(Kind kind, const std::string& path, const std::string& key, const std::string& text);
+
     // Writes the file when a hash was stored since the load or the last save, first keeping only the
     // kMaxEntries most recently used entries. Never throws; a failed write leaves the old file.
     void save();
@@ -64,10 +77,13 @@ class DuplicateCache final {
     size_t count() const;
 
     // The file's bytes for a value (a binary property list; the hashes of an entry as an array that
-    // alternates kind and hash text), and the value of a property list in any format. Nothing when the
-    // value cannot be encoded, or when the bytes are not a property list of that layout.
+    // alternates kind and hash text; an entry holding text that is not UTF-8 is left out), and the value of
+    // a property list in any format. Nothing when the value cannot be encoded, or when the bytes are not a
+    // property list of that layout. decode() reads the binary lists encode() writes itself and leaves
+    // anything else to libplist; decodeThroughLibplist() always goes through libplist, and gives the same.
     static std::optional<std::string> encode(const Saved& saved);
     static std::optional<Saved> decode(std::string_view bytes);
+    static std::optional<Saved> decodeThroughLibplist(std::string_view bytes);
 
   private:
     void load();

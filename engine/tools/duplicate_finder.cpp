@@ -70,6 +70,7 @@ class Workers {
             }
         }
         if (threads.empty()) {
+            deliver();
             for (size_t task; (task = next.fetch_add(1)) < count;) {
                 body(task);
                 deliver();
@@ -130,25 +131,98 @@ struct StageHash {
     bool read = false;
 };
 
-StageHash stageHash(DuplicateCache* cache, DuplicateCache::Kind kind, const std::string& path,
-                    const std::function<std::optional<std::string>()>& compute) {
-    if (!cache) return {compute(), true};
-    bool read = false;
-    auto text = cache->hash(kind, path, [&] {
-        read = true;
-        return compute();
+// The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`), by the
+// identity key each file had in the listing pass, go into `results` (marked used in the cache); the groups
+// of the files left to hash are returned. Looked up on the calling thread: a repeated search then starts
+// no workers at all.
+std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
+                                               const std::vector<std::vector<size_t>>& groups,
+                                               const std::vector<std::optional<std::string>>& keys,
+                                               std::vector<StageHash>& results) {
+    if (!cache) return groups;
+    std::vector<std::vector<size_t>> left;
+    for (const auto& group : groups) {
+        std::vector<size_t> rest;
+        for (size_t member : group) {
+            if (keys[member]) {
+                if (auto text = cache->stored(kind, *keys[member])) {
+                    results[member].text = std::move(text);
+                    continue;
+                }
+            }
+            rest.push_back(member);
+        }
+        if (!rest.empty()) left.push_back(std::move(rest));
+    }
+    return left;
+}
+
+// Hashes the files of one batch (indexes into `files`) with compute(paths), which gives one result per
+// file, into `results`; a computed hash is stored in the cache unless the file has changed since its
+// identity key was taken.
+template <typename Compute>
+void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::vector<ListedFile>& files,
+                  const std::vector<std::optional<std::string>>& keys, const std::vector<size_t>& batch,
+                  std::vector<StageHash>& results, const Compute& compute) {
+    std::vector<FileFacts::SizedPath> paths;
+    paths.reserve(batch.size());
+    for (size_t member : batch) paths.push_back({files[member].path, files[member].size});
+    std::vector<std::optional<std::string>> computed = compute(paths);
+    for (size_t j = 0; j < batch.size(); ++j) {
+        const size_t member = batch[j];
+        results[member] = {std::move(computed[j]), true};
+        if (cache && results[member].text && keys[member])
+            cache->remember(kind, files[member].path, *keys[member], *results[member].text);
+    }
+}
+
+// The work of a stage: its groups packed into batches of files hashed together. A group stays in one batch
+// where it fits (its files may share work); small groups of similar sizes share a batch, so that its steps
+// have several families to hash at once, up to a cost that keeps the batches many enough to spread over
+// the workers. Costliest batches first, so that the long ones do not start last.
+std::vector<std::vector<size_t>> batchesOf(std::vector<std::vector<size_t>> groups,
+                                           const std::vector<ListedFile>& files,
+                                           const std::function<int64_t(size_t)>& cost) {
+    constexpr int64_t kBatchCost = 192 * 1'048'576;
+    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+        return files[a.front()].size > files[b.front()].size;
     });
-    return {std::move(text), read};
+    std::vector<std::pair<int64_t, std::vector<size_t>>> batches;
+    std::pair<int64_t, std::vector<size_t>> open;
+    const auto close = [&] {
+        if (!open.second.empty()) batches.push_back(std::move(open));
+        open = {};
+    };
+    for (const auto& group : groups) {
+        for (size_t first = 0; first < group.size(); first += FileFacts::kHashedTogether) {
+            const size_t end = std::min(group.size(), first + FileFacts::kHashedTogether);
+            int64_t total = 0;
+            for (size_t i = first; i < end; ++i) total = addingSaturated(total, cost(group[i]));
+            if (open.second.size() + (end - first) > FileFacts::kHashedTogether ||
+                (!open.second.empty() && addingSaturated(open.first, total) > kBatchCost))
+                close();
+            open.first = addingSaturated(open.first, total);
+            open.second.insert(open.second.end(), group.begin() + static_cast<ptrdiff_t>(first),
+                               group.begin() + static_cast<ptrdiff_t>(end));
+        }
+    }
+    close();
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::vector<size_t>> result;
+    result.reserve(batches.size());
+    for (auto& batch : batches) result.push_back(std::move(batch.second));
+    return result;
 }
 
 // Groups `members` (indexes into `files`) by the texts given for them, in first-seen order, keeping the
 // buckets of two or more.
 std::vector<std::pair<std::string, std::vector<size_t>>> bucketsOfTwoOrMore(
-    const std::vector<size_t>& members, const std::vector<std::optional<std::string>>& texts) {
+    const std::vector<size_t>& members, const std::vector<StageHash>& hashes) {
     std::vector<std::pair<std::string, std::vector<size_t>>> buckets;
     std::unordered_map<std::string_view, size_t> index;
     for (size_t member : members) {
-        const auto& text = texts[member];
+        const auto& text = hashes[member].text;
         if (!text) continue;
         auto [it, added] = index.emplace(*text, buckets.size());
         if (added) buckets.push_back({*text, {}});
@@ -166,11 +240,13 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                                  const std::function<void(const DuplicateProgress&)>& progress) {
     platform::LowIoPriority priority;
 
-    // Listing pass: the candidates, bucketed by listed size in first-seen order.
+    // Listing pass: the candidates, bucketed by listed size in first-seen order. The status taken here
+    // also gives each file's identity key for the cache.
     std::vector<size_t> candidates;
     std::unordered_set<LinkKey, LinkKeyHash> seen;
     std::unordered_map<int64_t, size_t> sizeIndex;
     std::vector<std::vector<size_t>> bySize;
+    std::vector<std::optional<std::string>> keys(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         const ListedFile& file = files[i];
         if (file.size < minimum) continue;
@@ -178,14 +254,14 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         struct stat st {};
         if (::lstat(file.path.c_str(), &st) != 0) continue;
         if (!seen.insert({st.st_dev, st.st_ino}).second) continue;
-        struct stat again {};
-        if (::lstat(file.path.c_str(), &again) == 0 &&
-            multipliedSaturated(static_cast<int64_t>(again.st_blocks), 512) < file.size / 2)
-            continue;
+        // Sparse (allocated less than half its size): never read. The status just taken serves, as a second
+        // lstat a moment later would only tell the same.
+        if (multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512) < file.size / 2) continue;
         candidates.push_back(i);
         auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
         if (added) bySize.emplace_back();
         bySize[it->second].push_back(i);
+        if (cache) keys[i] = FileFacts::identity(st);
     }
     std::erase_if(bySize, [](const auto& group) { return group.size() < 2; });
     int64_t sameSize = 0;
@@ -195,79 +271,88 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
 
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
+    using Paths = std::vector<FileFacts::SizedPath>;
 
     // Fingerprint stage, over every file of every same-size group.
-    std::vector<size_t> tasks;
-    for (const auto& group : bySize) tasks.insert(tasks.end(), group.begin(), group.end());
-    std::vector<std::optional<std::string>> fingerprints(files.size());
-    {
-        Workers workers(noProgress);
-        workers.run(tasks.size(), [&](size_t task) {
-            if (cancel.isCancelled()) {
-                cancelled = true;
-                return;
-            }
-            const ListedFile& file = files[tasks[task]];
-            auto result = stageHash(cache, DuplicateCache::Kind::fingerprint, file.path,
-                                    [&] { return FileFacts::fingerprint(file.path, file.size); });
-            if (!result.text) return;
-            stats.addFingerprinted(result.read ? std::min(file.size, kFingerprintCap) : 0);
-            fingerprints[tasks[task]] = std::move(result.text);
-        });
-    }
+    if (cancel.isCancelled()) return {};
+    std::vector<StageHash> fingerprints(files.size());
+    auto left = servedByCache(cache, DuplicateCache::Kind::fingerprint, bySize, keys, fingerprints);
+    auto tasks = batchesOf(left, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
+    Workers(noProgress).run(tasks.size(), [&](size_t task) {
+        if (cancel.isCancelled()) {
+            cancelled = true;
+            return;
+        }
+        computeBatch(cache, DuplicateCache::Kind::fingerprint, files, keys, tasks[task], fingerprints,
+                     [&](const Paths& paths) { return FileFacts::fingerprintEach(paths, cancel); });
+    });
     // A token set while the stage ran ends the search even when no task saw it.
     if (cancelled || cancel.isCancelled()) return {};
     std::vector<std::vector<size_t>> survivors;
-    for (const auto& group : bySize)
+    for (const auto& group : bySize) {
+        for (size_t member : group) {
+            const StageHash& result = fingerprints[member];
+            if (result.text)
+                stats.addFingerprinted(result.read ? std::min(files[member].size, kFingerprintCap) : 0);
+        }
         for (auto& bucket : bucketsOfTwoOrMore(group, fingerprints))
             survivors.push_back(std::move(bucket.second));
+    }
 
-    // Content stage.
+    // Content stage. Files the cache serves advance the progress by their whole share at once.
     const auto share = [&](int64_t size) { return fullHash ? size : std::min(size, kSampledCap); };
     int64_t total = 0;
-    tasks.clear();
-    for (const auto& survivor : survivors) {
+    for (const auto& survivor : survivors)
         for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
-        tasks.insert(tasks.end(), survivor.begin(), survivor.end());
-    }
-    std::vector<std::optional<std::string>> hashes(files.size());
+    const DuplicateCache::Kind kind = fullHash ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
+    std::vector<StageHash> hashes(files.size());
+    left = servedByCache(cache, kind, survivors, keys, hashes);
+    tasks = batchesOf(left, files, [&](size_t i) { return share(files[i].size); });
     const std::function<void(int64_t)> relay = [&](int64_t hashed) {
         if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
     };
-    {
-        Workers workers(relay);
-        workers.run(tasks.size(), [&](size_t task) {
-            if (cancel.isCancelled()) {
-                cancelled = true;
-                return;
-            }
-            const ListedFile& file = files[tasks[task]];
-            StageHash result;
-            if (fullHash) {
-                int64_t readForFile = 0;
-                result = stageHash(cache, DuplicateCache::Kind::full, file.path, [&] {
-                    return FileFacts::sha256(file.path, cancel, [&](int64_t n) {
-                        readForFile = addingSaturated(readForFile, n);
-                        workers.add(n);
-                    });
+    Workers workers(relay);
+    int64_t served = 0;
+    for (const auto& survivor : survivors) {
+        for (size_t member : survivor) {
+            if (!hashes[member].text) continue;
+            served = addingSaturated(served, share(files[member].size));
+            stats.addFullyRead(0);
+        }
+    }
+    if (served > 0) workers.add(served);
+    workers.run(tasks.size(), [&](size_t task) {
+        if (cancel.isCancelled()) {
+            cancelled = true;
+            return;
+        }
+        const auto& batch = tasks[task];
+        if (fullHash) {
+            std::vector<int64_t> readForFile(batch.size(), 0);
+            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths) {
+                return FileFacts::sha256Each(paths, cancel, [&](size_t j, int64_t n) {
+                    readForFile[j] = addingSaturated(readForFile[j], n);
+                    workers.add(n);
                 });
-                const int64_t rest = subtractingSaturated(file.size, readForFile);
+            });
+            for (size_t j = 0; j < batch.size(); ++j) {
+                const int64_t rest = subtractingSaturated(files[batch[j]].size, readForFile[j]);
                 if (rest >= 1) workers.add(rest);
                 // A cancellation seen between the blocks of the hash ends the search too.
-                if (!result.text && cancel.isCancelled()) cancelled = true;
-            } else {
-                result = stageHash(cache, DuplicateCache::Kind::sampled, file.path,
-                                   [&] { return FileFacts::sampledHash(file.path, file.size); });
-                workers.add(share(file.size));
+                if (!hashes[batch[j]].text && cancel.isCancelled()) cancelled = true;
             }
-            if (!result.text) return;
-            stats.addFullyRead(result.read ? share(file.size) : 0);
-            hashes[tasks[task]] = std::move(result.text);
-        });
-    }
+        } else {
+            computeBatch(cache, kind, files, keys, batch, hashes,
+                         [&](const Paths& paths) { return FileFacts::sampledHashEach(paths, cancel); });
+            for (size_t member : batch) workers.add(share(files[member].size));
+        }
+        for (size_t member : batch)
+            if (hashes[member].text) stats.addFullyRead(share(files[member].size));
+    });
     if (cancelled || cancel.isCancelled()) return {};
 
     std::vector<DuplicateGroup> groups;
+    std::vector<std::pair<size_t, size_t>> places;  // (group, position) of each copy, for its private size
     for (const auto& survivor : survivors) {
         for (auto& [hash, members] : bucketsOfTwoOrMore(survivor, hashes)) {
             DuplicateGroup group;
@@ -276,12 +361,18 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             group.verified = fullHash || group.size <= FileFacts::kWholeFileLimit;
             for (size_t member : members) {
                 const ListedFile& file = files[member];
-                group.files.push_back(
-                    {file.path, file.modified, FileFacts::privateSize(file.path).value_or(file.size)});
+                places.emplace_back(groups.size(), group.files.size());
+                group.files.push_back({file.path, file.modified, file.size});
             }
             groups.push_back(std::move(group));
         }
     }
+    // One open and extent map per copy: spread over the workers too, as a search served by the cache does
+    // little else.
+    Workers(noProgress).run(places.size(), [&](size_t i) {
+        auto& copy = groups[places[i].first].files[places[i].second];
+        copy.privateSize = FileFacts::privateSize(copy.path).value_or(copy.privateSize);
+    });
     std::vector<std::pair<int64_t, size_t>> order;
     for (size_t i = 0; i < groups.size(); ++i) order.emplace_back(groups[i].reclaimable(), i);
     std::stable_sort(order.begin(), order.end(),

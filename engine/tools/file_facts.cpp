@@ -3,21 +3,26 @@
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <openssl/evp.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "support/saturating.h"
+#include "support/sha256.h"
 
 namespace corvalen::FileFacts {
 
@@ -33,6 +38,7 @@ class Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
 
@@ -42,9 +48,10 @@ class Descriptor {
 
 // Opens a regular file read-only without following a link at the last component. A named pipe or a device
 // put where the file was is refused: lstat turns most away before any open, and O_NONBLOCK keeps the open
-// itself from waiting for a writer when the item is swapped in between; fstat then decides. O_NOATIME (when
-// the file is ours) keeps hashing from making every candidate look recently used.
-int openForReading(const std::string& path, struct stat* status = nullptr) {
+// itself from waiting for a writer when the item is swapped in between; fstat then decides, and the
+// descriptor is made blocking again when it is `forReads`. O_NOATIME (when the file is ours) keeps hashing
+// from making every candidate look recently used.
+int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true) {
     struct stat before {};
     if (::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
@@ -56,8 +63,10 @@ int openForReading(const std::string& path, struct stat* status = nullptr) {
         ::close(fd);
         return -1;
     }
-    const int current = ::fcntl(fd, F_GETFL);
-    if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    if (forReads) {
+        const int current = ::fcntl(fd, F_GETFL);
+        if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    }
     if (status) *status = st;
     return fd;
 }
@@ -72,32 +81,69 @@ int64_t pageSize() {
     return size;
 }
 
-// Remembers which pages of the ranges about to be read were not in the page cache (mincore on a mapping
-// that is never touched), and gives exactly those back to the kernel (POSIX_FADV_DONTNEED) once read, so a
-// search never evicts the warm files of other programs nor leaves its own reads behind. Where residency
-// cannot be learned (no mapping possible; or a file the kernel only reports as all resident, such as one
-// owned by someone else) nothing is given back: keeping a page is always safe.
+// How many pages of [offset, offset + length) of the file are in the page cache (cachestat, Linux 6.5), or
+// nothing where the kernel cannot say. Unlike mincore it needs no mapping, which costs more than the
+// question on warm files.
+std::optional<int64_t> cachedPages(int fd, int64_t offset, int64_t length) {
+#ifndef __NR_cachestat
+    constexpr long __NR_cachestat = 451;
+#endif
+    struct Range {
+        uint64_t offset, length;
+    } range{static_cast<uint64_t>(offset), static_cast<uint64_t>(length)};
+    struct Counts {
+        uint64_t cache, dirty, writeback, evicted, recentlyEvicted;
+    } counts{};
+    static std::atomic<bool> missing{false};
+    if (missing.load(std::memory_order_relaxed)) return std::nullopt;
+    if (::syscall(__NR_cachestat, fd, &range, &counts, 0) != 0) {
+        if (errno == ENOSYS) missing.store(true, std::memory_order_relaxed);
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(std::min<uint64_t>(counts.cache, static_cast<uint64_t>(kInt64Max)));
+}
+
+// Remembers which pages of the ranges about to be read were not in the page cache, and gives exactly those
+// back to the kernel (POSIX_FADV_DONTNEED) once read, so a search never evicts the warm files of other
+// programs nor leaves its own reads behind. A range the kernel counts as wholly cached or wholly uncached
+// is settled at once; otherwise mincore on a mapping that is never touched tells page by page. Where
+// residency cannot be learned (no mapping possible; or a file the kernel only reports as all resident, such
+// as one owned by someone else) nothing is given back: keeping a page is always safe.
 class CacheFootprint {
   public:
-    explicit CacheFootprint(int fd) : fd_(fd) {}
+    explicit CacheFootprint(int fd) : fd_(fd) {
+        struct stat st {};
+        size_ = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : kInt64Max;
+    }
     ~CacheFootprint() { releaseAll(); }
     CacheFootprint(const CacheFootprint&) = delete;
     CacheFootprint& operator=(const CacheFootprint&) = delete;
 
-    // Records the pages of [offset, offset + length) that are not resident now.
-    void note(int64_t offset, int64_t length) {
-        if (length <= 0 || offset < 0) return;
+    // Records the pages of [offset, offset + length) that are not resident now; true when all of them
+    // (up to the end of the file) are.
+    bool note(int64_t offset, int64_t length) {
+        if (length <= 0 || offset < 0) return true;
         const int64_t page = pageSize();
         const int64_t start = offset / page * page;
         const int64_t end = addingSaturated(offset, length);
         const int64_t span = end - start;
+        const int64_t inFile = std::max<int64_t>(std::min(end, size_) - start, 0);
+        if (auto cached = cachedPages(fd_, start, span)) {
+            if (*cached >= (inFile + page - 1) / page) return true;
+            if (*cached == 0) {
+                // Whole pages: the kernel gives back only pages that lie wholly inside a range.
+                add(start, addingSaturated(start, (span + page - 1) / page * page));
+                return false;
+            }
+        }
         const size_t pages = static_cast<size_t>((span + page - 1) / page);
         void* map = ::mmap(nullptr, static_cast<size_t>(span), PROT_READ, MAP_SHARED, fd_, start);
-        if (map == MAP_FAILED) return;
+        if (map == MAP_FAILED) return false;
         vector_.assign(pages, 0);
         const bool known = ::mincore(map, static_cast<size_t>(span), vector_.data()) == 0;
         ::munmap(map, static_cast<size_t>(span));
-        if (!known) return;
+        if (!known) return false;
+        bool all = true;
         for (size_t i = 0; i < pages;) {
             if (vector_[i] & 1) {
                 ++i;
@@ -106,8 +152,10 @@ class CacheFootprint {
             size_t j = i;
             while (j < pages && !(vector_[j] & 1)) ++j;
             add(start + static_cast<int64_t>(i) * page, start + static_cast<int64_t>(j) * page);
+            all = all && start + static_cast<int64_t>(i) * page >= size_;
             i = j;
         }
+        return all;
     }
 
     // Gives back the recorded pages below `end` (for reads that go forward).
@@ -143,6 +191,7 @@ class CacheFootprint {
     }
 
     int fd_;
+    int64_t size_;                                   // of the file when it was opened
     std::vector<std::pair<int64_t, int64_t>> runs_;  // [from, to) in the order noted
     size_t first_ = 0;                               // runs before it were given back
     std::vector<unsigned char> vector_;
@@ -161,125 +210,341 @@ class SequentialReader {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     }
 
-    // Like read(2) at the current position: bytes read, 0 at the end, -1 with errno.
-    ssize_t read(unsigned char* buffer, size_t size) {
-        prepare(static_cast<int64_t>(size));
-        ssize_t n = ::read(fd_, buffer, size);
-        if (n > 0) advance(n);
-        return n;
+    // Like pread(2) at `offset`, which is never below the position reached; does not move on, so the same
+    // block can be read again.
+    ssize_t readAt(unsigned char* buffer, size_t size, int64_t offset) {
+        prepare(addingSaturated(offset, static_cast<int64_t>(size)));
+        return ::pread(fd_, buffer, size, offset);
     }
 
-    // Like pread(2) at the current position, which must equal `offset`.
-    ssize_t pread(unsigned char* buffer, size_t size, int64_t offset) {
-        prepare(static_cast<int64_t>(size));
-        ssize_t n = ::pread(fd_, buffer, size, offset);
-        if (n > 0) advance(n);
-        return n;
-    }
+    // Everything below `position` was used: its newly cached pages go back.
+    void moveTo(int64_t position) { footprint_.releaseBelow(position); }
 
   private:
-    void prepare(int64_t size) {
-        const int64_t target = addingSaturated(addingSaturated(position_, size), kPrefetch);
+    // Learns the cache state up to `end` and the prefetch distance beyond, and asks for what is not cached.
+    void prepare(int64_t end) {
+        const int64_t target = addingSaturated(end, kPrefetch);
         while (noted_ < target) {
-            footprint_.note(noted_, kWindow);
+            if (!footprint_.note(noted_, kWindow)) coldFrom_ = std::min(coldFrom_, noted_);
             noted_ = addingSaturated(noted_, kWindow);
+            if (coldFrom_ == kInt64Max) prefetched_ = noted_;  // wholly cached so far: nothing to ask for
         }
         if (prefetched_ < target) {
-            ::posix_fadvise(fd_, prefetched_, target - prefetched_, POSIX_FADV_WILLNEED);
+            const int64_t from = std::max(prefetched_, coldFrom_);
+            if (from < target) ::posix_fadvise(fd_, from, target - from, POSIX_FADV_WILLNEED);
             prefetched_ = target;
         }
-    }
-    void advance(ssize_t n) {
-        position_ = addingSaturated(position_, n);
-        footprint_.releaseBelow(position_);
     }
 
     int fd_;
     CacheFootprint footprint_;
-    int64_t position_ = 0;
     int64_t noted_ = 0;
     int64_t prefetched_ = 0;
+    int64_t coldFrom_ = kInt64Max;  // the first window found not wholly cached
 };
 
 // ---- Hashing ----
 
-struct DigestContextFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
-class Sha256 {
-  public:
-    Sha256() : context_(EVP_MD_CTX_new()) {
-        ok_ = context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
+// The size as the 8 bytes of a little-endian two's-complement integer.
+void updateSize(Sha256& hash, int64_t size) {
+    auto value = static_cast<uint64_t>(size);
+    unsigned char bytes[8];
+    for (auto& byte : bytes) {
+        byte = static_cast<unsigned char>(value & 0xFF);
+        value >>= 8;
     }
-    void update(const void* data, size_t size) {
-        if (ok_ && size > 0) ok_ = EVP_DigestUpdate(context_.get(), data, size) == 1;
-    }
-    // The size as the 8 bytes of a little-endian two's-complement integer.
-    void updateSize(int64_t size) {
-        auto value = static_cast<uint64_t>(size);
-        unsigned char bytes[8];
-        for (auto& byte : bytes) {
-            byte = static_cast<unsigned char>(value & 0xFF);
-            value >>= 8;
-        }
-        update(bytes, sizeof bytes);
-    }
-    std::optional<std::string> finish() {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!ok_ || EVP_DigestFinal_ex(context_.get(), digest, &length) != 1) return std::nullopt;
-        return hex(std::span<const unsigned char>(digest, length));
-    }
-
-  private:
-    std::unique_ptr<EVP_MD_CTX, DigestContextFree> context_;
-    bool ok_ = false;
-};
+    hash.update(bytes, sizeof bytes);
+}
 
 std::unique_ptr<unsigned char[]> block() {
     return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kReadBlock]);
 }
 
-// Hashes the ranges (offset, length) in order with pread, each as it reads (short reads are not errors).
-// All ranges are looked up in the page cache before the first read, and read-ahead is switched off, so
-// only the pages asked for are read and exactly the newly cached ones are given back.
-std::optional<std::string> hashRanges(int fd, int64_t size,
-                                      const std::vector<std::pair<int64_t, int64_t>>& ranges) {
-    auto buffer = block();
-    if (!buffer) return std::nullopt;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
-    CacheFootprint footprint(fd);
-    for (const auto& [offset, length] : ranges) footprint.note(offset, length);
-    Sha256 hash;
-    hash.updateSize(size);
-    for (const auto& [offset, length] : ranges) {
-        ssize_t n = ::pread(fd, buffer.get(), static_cast<size_t>(length), offset);
-        if (n < 0) return std::nullopt;
-        hash.update(buffer.get(), static_cast<size_t>(n));
+// Files are read in steps of this size: small enough that a step's bytes stay in the core's own cache from
+// the read through the comparison and the hash, large enough that calls cost little.
+constexpr int64_t kStep = 262'144;
+
+// One read of a plan with ranges; the first step of each range is marked.
+struct Step {
+    int64_t offset;
+    int64_t length;
+    bool opensRange;
+};
+
+// What a file's hash is made of: the listed size (when given), then either the ranges in order, each as one
+// pread would return it (short reads are not errors), or, without ranges, the whole file front to back until
+// a read returns nothing.
+struct HashPlan {
+    std::optional<int64_t> sizePrefix;
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    std::vector<Step> steps;  // the ranges cut into steps
+
+    HashPlan(std::optional<int64_t> prefix = std::nullopt,
+             std::vector<std::pair<int64_t, int64_t>> pieces = {})
+        : sizePrefix(prefix), ranges(std::move(pieces)) {
+        for (const auto& [offset, length] : ranges)
+            for (int64_t done = 0; done < length; done += kStep)
+                steps.push_back({addingSaturated(offset, done), std::min(kStep, length - done), done == 0});
     }
-    return hash.finish();
+    bool whole() const { return ranges.empty(); }
+};
+
+HashPlan wholePlan(int64_t) {
+    return {};
 }
 
-std::optional<std::string> wholeFileHash(const std::string& path, const CancelToken& cancel,
-                                         const std::function<void(int64_t)>& read) {
-    Descriptor fd(openForReading(path));
-    if (!fd.valid()) return std::nullopt;
-    auto buffer = block();
-    if (!buffer) return std::nullopt;
-    SequentialReader reader(fd.get());
-    Sha256 hash;
-    for (;;) {
-        if (cancel.isCancelled()) return std::nullopt;
-        ssize_t n = reader.read(buffer.get(), static_cast<size_t>(kReadBlock));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
+HashPlan sampledPlan(int64_t size) {
+    if (size <= kWholeFileLimit) return {};
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    ranges.reserve(2 + kSampleCount);
+    ranges.emplace_back(0, kReadBlock);
+    ranges.emplace_back(size - kReadBlock, kReadBlock);
+    // In 128 bits: the product of a listed size near the int64 bound and 47 must not overflow.
+    const __int128 spread = static_cast<__int128>(size - kSampleSpan);
+    for (int64_t i = 0; i < kSampleCount; ++i)
+        ranges.emplace_back(kReadBlock + static_cast<int64_t>(spread * i / (kSampleCount - 1)), kSample);
+    return {size, std::move(ranges)};
+}
+
+HashPlan fingerprintPlan(int64_t size) {
+    const int64_t middle = std::max<int64_t>(size / 2, kHalfBlock) - kHalfBlock;
+    const int64_t tail = std::max<int64_t>(subtractingSaturated(size, kReadBlock), 0);
+    return {size, {{0, kReadBlock}, {middle, kReadBlock}, {tail, kReadBlock}}};
+}
+
+// One open file being hashed along a plan. Whole files are read through a SequentialReader; for ranges,
+// every range is looked up in the page cache before the first read and read-ahead is off, so only the pages
+// asked for are read and exactly the newly cached ones are given back when the file is done.
+class HashSource {
+  public:
+    HashSource(Descriptor fd, const HashPlan& plan) : fd_(std::move(fd)), plan_(plan) {
+        if (plan.whole()) {
+            sequential_.emplace(fd_.get());
+        } else {
+            ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_RANDOM);
+            footprint_.emplace(fd_.get());
+            for (const auto& [offset, length] : plan.ranges) footprint_->note(offset, length);
         }
-        if (n == 0) return hash.finish();
-        hash.update(buffer.get(), static_cast<size_t>(n));
-        if (read) read(n);
     }
+
+    // The bytes of step `step` into `buffer` (kStep long), without moving on: their count, 0 at the end of
+    // a whole file or of a range that came up short, -1 when the read failed. Whole files retry an
+    // interrupted read unless cancelled.
+    ssize_t read(size_t step, unsigned char* buffer, const CancelToken& cancel) {
+        if (!plan_.whole()) {
+            const Step& s = plan_.steps[step];
+            if (!s.opensRange && rangeEnded_) return 0;
+            return ::pread(fd_.get(), buffer, static_cast<size_t>(s.length), s.offset);
+        }
+        for (;;) {
+            const ssize_t n = sequential_->readAt(buffer, static_cast<size_t>(kStep), position_);
+            if (n >= 0 || errno != EINTR || cancel.isCancelled()) return n;
+        }
+    }
+
+    // Step `step` gave `n` bytes and they were used.
+    void advance(size_t step, ssize_t n) {
+        if (!plan_.whole()) {
+            const Step& s = plan_.steps[step];
+            rangeEnded_ = (!s.opensRange && rangeEnded_) || n < s.length;
+            return;
+        }
+        position_ = addingSaturated(position_, static_cast<int64_t>(n));
+        sequential_->moveTo(position_);
+    }
+
+  private:
+    Descriptor fd_;
+    const HashPlan& plan_;
+    int64_t position_ = 0;
+    bool rangeEnded_ = false;  // the range gave fewer bytes than asked: what follows of it is past the end
+    std::optional<SequentialReader> sequential_;
+    std::optional<CacheFootprint> footprint_;
+};
+
+// Hashes files, sharing the work between files whose bytes agree: SHA-256 carries its state forward, so
+// files that agree up to a step share the state after it. Files listed with one size start as one family
+// and are read step by step together; those whose step differs from the leader's part into new families
+// that go on from the state before the step. Copies thus cost one hash and files that differ late only
+// what follows, while every file is still read whole (to compare) and each result is exactly its own file's
+// hash. The steps of several families are hashed at once (Sha256::updateEach), which keeps the processor's
+// SHA units busy.
+class SharedHasher {
+  public:
+    SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+                 const std::function<void(size_t, int64_t)>& read)
+        : planFor_(planFor), cancel_(cancel), read_(read), other_(stepBuffer()) {
+        for (auto& lane : lanes_) lane = stepBuffer();
+    }
+
+    // Hashes files[first, first + count) into the same places of `results`.
+    void run(const std::vector<SizedPath>& files, size_t first, size_t count,
+             std::vector<std::optional<std::string>>& results) {
+        if (!other_ || std::any_of(lanes_.begin(), lanes_.end(), [](const auto& lane) { return !lane; }))
+            return;
+        std::map<int64_t, HashPlan> plans;
+        std::map<int64_t, size_t> familyOfSize;
+        std::deque<Family> families;
+        for (size_t i = first; i < first + count; ++i) {
+            Descriptor fd(openForReading(files[i].path));
+            if (!fd.valid()) continue;
+            const int64_t size = files[i].size;
+            auto plan = plans.find(size);
+            if (plan == plans.end()) plan = plans.emplace(size, planFor_(size)).first;
+            auto [family, added] = familyOfSize.emplace(size, families.size());
+            if (added) {
+                Family& start = families.emplace_back(Family{Sha256(), {}, 0, &plan->second});
+                if (plan->second.sizePrefix) updateSize(start.hash, *plan->second.sizePrefix);
+            }
+            families[family->second].members.push_back(sources_.size());
+            sources_.push_back(std::make_unique<HashSource>(std::move(fd), plan->second));
+            indexes_.push_back(i);
+        }
+        for (size_t step = 0; !families.empty() && !cancel_.isCancelled(); ++step) {
+            std::deque<Family> next;
+            for (auto& family : families) {
+                if (!family.plan->whole() && step == family.plan->steps.size()) {
+                    finish(family, results);
+                } else {
+                    split(std::move(family), step, next);
+                }
+            }
+            flush();
+            families.clear();
+            for (auto& family : next) {
+                for (size_t member : family.members) {
+                    if (family.length > 0 && read_) read_(indexes_[member], family.length);
+                    sources_[member]->advance(step, family.length);
+                }
+                if (family.plan->whole() && family.length == 0) {
+                    finish(family, results);
+                } else {
+                    families.push_back(std::move(family));
+                }
+            }
+        }
+        pending_.clear();
+        used_ = 0;
+        sources_.clear();  // gives back what was cached for the reads
+        indexes_.clear();
+    }
+
+  private:
+    // Files (indexes into sources_) whose bytes so far are equal, and the hash of those bytes.
+    struct Family {
+        Sha256 hash;
+        std::vector<size_t> members;
+        ssize_t length = 0;  // bytes of the last step
+        const HashPlan* plan;
+    };
+
+    // A step's bytes waiting in a lane to be hashed.
+    struct Pending {
+        Sha256* hash;
+        const unsigned char* bytes;
+        size_t length;
+    };
+
+    static std::unique_ptr<unsigned char[]> stepBuffer() {
+        return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kStep]);
+    }
+
+    // A free lane, hashing what waits in the lanes first when none is free.
+    size_t takeLane() {
+        if (used_ == lanes_.size()) flush();
+        return used_++;
+    }
+
+    void flush() {
+        std::array<Sha256*, kLanes> hashes{};
+        std::array<const unsigned char*, kLanes> bytes{};
+        std::array<size_t, kLanes> lengths{};
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            hashes[i] = pending_[i].hash;
+            bytes[i] = pending_[i].bytes;
+            lengths[i] = pending_[i].length;
+        }
+        Sha256::updateEach(std::span(hashes).first(pending_.size()), std::span(bytes).first(pending_.size()),
+                           std::span(lengths).first(pending_.size()));
+        pending_.clear();
+        used_ = 0;
+    }
+
+    // The step of `family` into `out`: the members that agree with their leader stay together; the rest
+    // are grouped again the same way, each new family from the state before the step. Members that cannot
+    // be read drop out.
+    void split(Family family, size_t step, std::deque<Family>& out) {
+        std::vector<size_t> pending = std::move(family.members);
+        Sha256 before = std::move(family.hash);
+        // The member whose step is in other_ (the last one read there), which then leads without a read.
+        std::optional<std::pair<size_t, ssize_t>> carried;
+        while (!pending.empty()) {
+            const size_t lane = takeLane();
+            std::vector<size_t> same, rest;
+            ssize_t length = -1;
+            if (carried) {
+                std::swap(lanes_[lane], other_);
+                std::tie(std::ignore, length) = *carried;
+                same.push_back(carried->first);
+                std::erase(pending, carried->first);
+                carried.reset();
+            }
+            unsigned char* lead = lanes_[lane].get();
+            for (size_t member : pending) {
+                if (same.empty()) {
+                    length = sources_[member]->read(step, lead, cancel_);
+                    if (length >= 0) same.push_back(member);
+                    continue;
+                }
+                const ssize_t n = sources_[member]->read(step, other_.get(), cancel_);
+                carried.reset();
+                if (n < 0) continue;
+                if (n == length && std::memcmp(lead, other_.get(), static_cast<size_t>(n)) == 0) {
+                    same.push_back(member);
+                } else {
+                    rest.push_back(member);
+                    carried.emplace(member, n);
+                }
+            }
+            if (same.empty()) {
+                --used_;
+                return;
+            }
+            Family& part = out.emplace_back(Family{rest.empty() ? std::move(before) : Sha256(before),
+                                                   std::move(same), length, family.plan});
+            pending_.push_back({&part.hash, lead, static_cast<size_t>(length)});
+            pending = std::move(rest);
+        }
+    }
+
+    void finish(Family& family, std::vector<std::optional<std::string>>& results) {
+        const auto digest = family.hash.finish();
+        if (!digest) return;
+        const std::string text = hex(*digest);
+        for (size_t member : family.members) results[indexes_[member]] = text;
+    }
+
+    static constexpr size_t kLanes = 4;
+
+    HashPlan (*planFor_)(int64_t);
+    const CancelToken& cancel_;
+    const std::function<void(size_t, int64_t)>& read_;
+    std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes_;
+    size_t used_ = 0;  // lanes_[0, used_) are taken
+    std::vector<Pending> pending_;
+    std::unique_ptr<unsigned char[]> other_;
+    std::vector<std::unique_ptr<HashSource>> sources_;
+    std::vector<size_t> indexes_;  // of each source in the caller's files
+};
+
+std::vector<std::optional<std::string>> hashEach(const std::vector<SizedPath>& files,
+                                                 HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+                                                 const std::function<void(size_t, int64_t)>& read = nullptr) {
+    std::vector<std::optional<std::string>> results(files.size());
+    SharedHasher hasher(planFor, cancel, read);
+    for (size_t first = 0; first < files.size(); first += kHashedTogether)
+        hasher.run(files, first, std::min(kHashedTogether, files.size() - first), results);
+    return results;
 }
 
 bool compareOpen(int first, int second, int64_t size, const CancelToken& cancel) {
@@ -290,10 +555,12 @@ bool compareOpen(int first, int second, int64_t size, const CancelToken& cancel)
     SequentialReader readB(second);
     for (int64_t offset = 0; offset < size;) {
         if (cancel.isCancelled()) return false;
-        ssize_t n = readA.pread(a.get(), static_cast<size_t>(kReadBlock), offset);
-        ssize_t m = readB.pread(b.get(), static_cast<size_t>(kReadBlock), offset);
+        ssize_t n = readA.readAt(a.get(), static_cast<size_t>(kReadBlock), offset);
+        ssize_t m = readB.readAt(b.get(), static_cast<size_t>(kReadBlock), offset);
         if (n < 1 || n != m || std::memcmp(a.get(), b.get(), static_cast<size_t>(n)) != 0) return false;
         offset += n;
+        readA.moveTo(offset);
+        readB.moveTo(offset);
     }
     return true;
 }
@@ -321,7 +588,8 @@ void appendNumber(std::string& text, auto value) {
 
 std::optional<int64_t> privateSize(const std::string& path) {
     struct stat st {};
-    Descriptor fd(openForReading(path, &st));
+    // Only the extent map is asked for: the descriptor may stay non-blocking.
+    Descriptor fd(openForReading(path, &st, false));
     if (!fd.valid()) return std::nullopt;
 
     constexpr uint32_t kExtents = 128;
@@ -361,7 +629,15 @@ bool isDataless(const std::string&) {
 
 std::optional<std::string> sha256(const std::string& path, const CancelToken& cancel,
                                   const std::function<void(int64_t)>& read) {
-    return wholeFileHash(path, cancel, read);
+    std::function<void(size_t, int64_t)> each;
+    if (read) each = [&](size_t, int64_t n) { read(n); };
+    return hashEach({{path, 0}}, wholePlan, cancel, each).front();
+}
+
+std::vector<std::optional<std::string>> sha256Each(const std::vector<SizedPath>& files,
+                                                   const CancelToken& cancel,
+                                                   const std::function<void(size_t, int64_t)>& read) {
+    return hashEach(files, wholePlan, cancel, read);
 }
 
 bool identical(const std::string& first, const std::string& second, const CancelToken& cancel) {
@@ -374,7 +650,12 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 
 std::optional<std::string> identity(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return identity(st);
+}
+
+std::optional<std::string> identity(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
     std::string key;
     key.reserve(96);
     appendNumber(key, static_cast<int64_t>(st.st_dev));
@@ -394,29 +675,23 @@ std::optional<std::string> identity(const std::string& path) {
 }
 
 std::optional<std::string> sampledHash(const std::string& path, int64_t size) {
-    if (size <= kWholeFileLimit) {
-        const CancelToken never;
-        return wholeFileHash(path, never, nullptr);
-    }
-    Descriptor fd(openForReading(path));
-    if (!fd.valid()) return std::nullopt;
-    std::vector<std::pair<int64_t, int64_t>> ranges;
-    ranges.reserve(2 + kSampleCount);
-    ranges.emplace_back(0, kReadBlock);
-    ranges.emplace_back(size - kReadBlock, kReadBlock);
-    // In 128 bits: the product of a listed size near the int64 bound and 47 must not overflow.
-    const __int128 spread = static_cast<__int128>(size - kSampleSpan);
-    for (int64_t i = 0; i < kSampleCount; ++i)
-        ranges.emplace_back(kReadBlock + static_cast<int64_t>(spread * i / (kSampleCount - 1)), kSample);
-    return hashRanges(fd.get(), size, ranges);
+    const CancelToken never;
+    return hashEach({{path, size}}, sampledPlan, never).front();
+}
+
+std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
+                                                        const CancelToken& cancel) {
+    return hashEach(files, sampledPlan, cancel);
 }
 
 std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
-    Descriptor fd(openForReading(path));
-    if (!fd.valid()) return std::nullopt;
-    const int64_t middle = std::max<int64_t>(size / 2, kHalfBlock) - kHalfBlock;
-    const int64_t tail = std::max<int64_t>(subtractingSaturated(size, kReadBlock), 0);
-    return hashRanges(fd.get(), size, {{0, kReadBlock}, {middle, kReadBlock}, {tail, kReadBlock}});
+    const CancelToken never;
+    return hashEach({{path, size}}, fingerprintPlan, never).front();
+}
+
+std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
+                                                        const CancelToken& cancel) {
+    return hashEach(files, fingerprintPlan, cancel);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {

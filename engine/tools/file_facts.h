@@ -6,12 +6,15 @@
 // given back. Nothing throws or keeps state; failures are nothing or false. Any thread, any number at once.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scanning/cancel_token.h"
 
@@ -23,6 +26,7 @@ inline constexpr int64_t kSample = 65'536;             // one spread sample of t
 inline constexpr int64_t kWholeFileLimit = 8'388'608;  // sampled hashes up to here cover the whole file
 inline constexpr int64_t kSampleCount = 48;
 inline constexpr int64_t kSampleSpan = 2'162'688;  // head piece + one sample, taken off before spreading
+inline constexpr size_t kHashedTogether = 16;      // files the *Each functions hold open at once
 
 // Bytes of this file's data that no other file (a reflink clone) shares: the extents FIEMAP does not flag
 // as shared; the file's size when the file system cannot say. Nothing when the path is not a regular file
@@ -38,6 +42,27 @@ bool isDataless(const std::string& path);
 std::optional<std::string> sha256(const std::string& path, const CancelToken& cancel,
                                   const std::function<void(int64_t)>& read = nullptr);
 
+// A file to hash among others: its path and the size it was listed with, which places and prefixes the
+// pieces of the fingerprint and the sampled hash.
+struct SizedPath {
+    std::string path;
+    int64_t size = 0;
+};
+
+// The hashes of several files, each exactly what the one-file function gives for that path and size
+// (nothing where it gives nothing). Files listed with the same size are read together and share one running
+// hash while their bytes agree, since SHA-256 carries its state forward: copies are hashed once and files
+// that part late cost only what follows, though every file is still read whole to compare. Sharing is among
+// up to kHashedTogether neighbours in `files`. `read(i, n)` is told that files[i] gave its next n bytes.
+// `cancel` is read before each step of reading; once it is set, what is unfinished is nothing.
+std::vector<std::optional<std::string>> sha256Each(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr);
+std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
+                                                        const CancelToken& cancel);
+std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
+                                                        const CancelToken& cancel);
+
 // Both files open, have the same size and the same bytes (compared in 1 MiB blocks; `cancel` is read
 // before each block, so two empty files compare equal without looking at it).
 bool identical(const std::string& first, const std::string& second, const CancelToken& cancel);
@@ -50,6 +75,8 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 // without leading zeros), for regular files only; it changes when the file is rewritten, touched or has its
 // status changed.
 std::optional<std::string> identity(const std::string& path);
+// The same key from a status already taken with lstat (nothing unless it shows a regular file).
+std::optional<std::string> identity(const struct stat& status);
 
 // Up to 8 MiB: the file's SHA-256 text. Larger: SHA-256 of the size (8 bytes, little-endian), the first and
 // last 1 MiB and 48 samples of 64 KiB spread between them; at most 5 MiB read. `size` is the caller's listed

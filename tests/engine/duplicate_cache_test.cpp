@@ -6,6 +6,7 @@
 #include "fixtures/temp_dir.h"
 #include "support/atomic_file.h"
 #include "support/json_coding.h"
+#include "support/saturating.h"
 #include "tools/duplicate_cache.h"
 #include "tools/file_facts.h"
 
@@ -96,6 +97,88 @@ print(json.dumps(plistlib.loads(data)))
     for (size_t i = 0; i < 4; i += 2) pairs[one["hashes"][i]] = one["hashes"][i + 1];
     EXPECT_EQ(pairs, (std::map<std::string, std::string>{{"f", kHashA}, {"s", kHashB}}));
     EXPECT_EQ(saved["entries"][*FileFacts::identity(dir / "two")]["hashes"], Json::array({"h", kHashC}));
+}
+
+// The writer is our own: every size of reference and offset, numbers of every width and sign, counts past
+// the short form, shared hash texts and text beyond ASCII must come back the same through libplist and
+// through Python's plistlib. An entry whose text is not UTF-8 cannot be written and is left out.
+TEST(DuplicateCache, WritesWhatLibplistAndPythonReadBack) {
+    auto python = findProgram("python3");
+    if (!python) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    const int64_t numbers[] = {0,  1,         255,      256, 65'535, 65'536, 4'294'967'295, 4'294'967'296,
+                               -1, kInt64Max, kInt64Min};
+    for (size_t count : {size_t{3}, size_t{100}, size_t{20'000}}) {
+        SCOPED_TRACE(count);
+        DuplicateCache::Saved saved;
+        saved.run = static_cast<int64_t>(count) * 1'000'003;
+        for (size_t i = 0; i < count; ++i) {
+            DuplicateCache::Entry entry;
+            entry.used = numbers[i % std::size(numbers)];
+            if (i % 4 != 3)
+                entry.hashes[Kind::fingerprint] = i % 2 ? kHashA : std::string(64, "0123456789"[i % 10]);
+            if (i % 3 == 0) entry.hashes[Kind::sampled] = kHashB + std::to_string(i);
+            if (i % 5 == 0) entry.hashes[Kind::full] = kHashC;
+            saved.entries["66305:" + std::to_string(i * 7919) + ":12:1700000000.5:1700000001.999999999"] =
+                entry;
+        }
+        saved.entries["r\u00e9sum\u00e9 \U0001F600 \u65e5\u672c"] = {{{Kind::full, "h\u00e9"}}, 7};
+        DuplicateCache::Saved written = saved;
+        saved.entries[std::string("bad \xff\xfe key")] = {{{Kind::full, kHashA}}, 1};
+        saved.entries["bad text"] = {{{Kind::full, std::string("\xc0\xaf")}}, 1};
+
+        auto bytes = DuplicateCache::encode(saved);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(DuplicateCache::decode(*bytes), written);
+        EXPECT_EQ(DuplicateCache::decodeThroughLibplist(*bytes), written);
+
+        const std::string path = dir / ("cache" + std::to_string(count));
+        AtomicFile::write(*bytes, path, 0600);
+        auto read = runCommand({*python, "-c", R"(
+import json, plistlib, sys
+print(json.dumps(plistlib.loads(open(sys.argv[1], 'rb').read()), ensure_ascii=False))
+)",
+                                path});
+        ASSERT_EQ(read.status, 0) << read.err;
+        Json expected = {{"run", written.run}, {"entries", Json::object()}};
+        for (const auto& [key, entry] : written.entries) {
+            Json hashes = Json::array();
+            for (const auto& [kind, text] : entry.hashes) {
+                hashes.push_back(std::string(rawValue(kind)));
+                hashes.push_back(text);
+            }
+            expected["entries"][key] = {{"hashes", hashes}, {"used", entry.used}};
+        }
+        EXPECT_EQ(Json::parse(read.out), expected);
+    }
+}
+
+// Our reader and libplist agree on every file: what we write, and the same bytes damaged anywhere (each
+// byte in turn set to values that move offsets, counts, markers and text), so that a damaged file never
+// gives another cache than it did through libplist alone.
+TEST(DuplicateCache, ReadsDamagedFilesAsLibplistDoes) {
+    DuplicateCache::Saved saved;
+    saved.run = 300;
+    saved.entries["1:2:3:4.5:6.7"] = {{{Kind::fingerprint, kHashA}, {Kind::full, kHashB}}, 299};
+    saved.entries["1:9:3:4.5:6.7"] = {{{Kind::sampled, kHashA}}, 300};
+    saved.entries["caf\u00e9 \U0001F600"] = {{{Kind::full, kHashC}}, 1};
+    const auto bytes = DuplicateCache::encode(saved);
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(DuplicateCache::decode(*bytes), saved);
+    int decoded = 0;
+    for (size_t at = 0; at < bytes->size(); ++at) {
+        for (unsigned value : {0x00u, 0x01u, 0x02u, 0x0Fu, 0x10u, 0x13u, 0x14u, 0x1Fu, 0x5Fu, 0x61u, 0x7Fu,
+                               0x80u, 0xA2u, 0xD1u, 0xD3u, 0xDCu, 0xFFu}) {
+            std::string damaged = *bytes;
+            damaged[at] = static_cast<char>(value);
+            const auto ours = DuplicateCache::decode(damaged);
+            ASSERT_EQ(ours, DuplicateCache::decodeThroughLibplist(damaged)) << "byte " << at << " = " << value;
+            decoded += ours.has_value();
+        }
+    }
+    EXPECT_GT(decoded, 0);
+    for (size_t size = 0; size < bytes->size(); size += 7)
+        EXPECT_EQ(DuplicateCache::decode(bytes->substr(0, size)), std::nullopt) << size;
 }
 
 TEST(DuplicateCache, EachLoadCountsOneMoreRun) {

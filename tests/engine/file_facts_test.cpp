@@ -43,6 +43,11 @@ for path, size in zip(sys.argv[1::2], map(int, sys.argv[2::2])):
     print(fingerprint, sampled)
 )";
 
+std::string flippedAt(std::string bytes, size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    return bytes;
+}
+
 std::string sha256sum(const std::string& path) {
     auto result = runCommand({"/usr/bin/sha256sum", path});
     return result.status == 0 ? result.out.substr(0, 64) : "sha256sum failed";
@@ -97,6 +102,82 @@ TEST(FileFacts, SampledHashAndFingerprintAgreeWithAnIndependentReference) {
     auto reference = runCommand(command);
     ASSERT_EQ(reference.status, 0) << reference.err;
     EXPECT_EQ(ours, reference.out);
+}
+
+// Hashed together, every file still gets exactly its own hash: copies, files that part at their first
+// byte, inside a step or at their last byte, one file the start of another, two families that part from a
+// third at the same step, empty and missing files, files of two listed sizes mixed, more files than are
+// open at once, and listed sizes beyond a file's end.
+TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
+    auto python = findProgram("python3");
+    if (!python) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    std::vector<FileFacts::SizedPath> files;
+    for (const auto& [name, size, seed] :
+         {std::tuple{"small", 2 * MiB + 77, 1}, std::tuple{"large", 9 * MiB + 5, 3}}) {
+        const std::string base = pseudoRandomBytes(size, seed);
+        const std::string other = pseudoRandomBytes(size, seed + 1);
+        std::vector<std::pair<std::string, std::string>> contents = {
+            {"base", base},
+            {"first", flippedAt(base, 0)},
+            {"inside", flippedAt(base, 300'001)},
+            {"last", flippedAt(base, base.size() - 1)},
+            {"shorter", base.substr(0, base.size() - 1000 * 1000)},
+            {"longer", base + "tail"},
+            {"other", other},
+            {"empty", ""},
+            {"inside2", flippedAt(base, 300'001)},
+            {"other2", other},
+        };
+        for (int i = 0; i < 6; ++i) contents.emplace_back("copy" + std::to_string(i), base);
+        for (const auto& [file, bytes] : contents) {
+            files.push_back({dir / (std::string(name) + "-" + file), size});
+            writeFile(files.back().path, bytes);
+        }
+        files.push_back({dir / (std::string(name) + "-missing"), size});
+    }
+    // Interleaved, so that the files read together come from both sizes.
+    std::vector<FileFacts::SizedPath> mixed;
+    for (size_t i = 0; i < files.size() / 2; ++i) {
+        mixed.push_back(files[i]);
+        mixed.push_back(files[files.size() / 2 + i]);
+    }
+    ASSERT_GT(mixed.size(), FileFacts::kHashedTogether);
+
+    CancelToken never;
+    std::vector<int64_t> reported(mixed.size(), 0);
+    const auto whole = FileFacts::sha256Each(mixed, never, [&](size_t i, int64_t n) { reported[i] += n; });
+    const auto fingerprints = FileFacts::fingerprintEach(mixed, never);
+    const auto sampled = FileFacts::sampledHashEach(mixed, never);
+    ASSERT_EQ(whole.size(), mixed.size());
+    std::vector<std::string> command = {*python, "-c", kReference};
+    std::string ours;
+    for (size_t i = 0; i < mixed.size(); ++i) {
+        const auto& [path, size] = mixed[i];
+        SCOPED_TRACE(path);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            EXPECT_FALSE(whole[i] || fingerprints[i] || sampled[i]);
+            continue;
+        }
+        ASSERT_TRUE(whole[i] && fingerprints[i] && sampled[i]);
+        EXPECT_EQ(*whole[i], sha256sum(path));
+        EXPECT_EQ(reported[i], st.st_size);
+        command.push_back(path);
+        command.push_back(std::to_string(size));
+        ours += *fingerprints[i] + " " + *sampled[i] + "\n";
+    }
+    auto reference = runCommand(command);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    EXPECT_EQ(ours, reference.out);
+
+    CancelToken cancelled;
+    cancelled.cancel();
+    for (const auto& result :
+         {FileFacts::sha256Each(mixed, cancelled), FileFacts::fingerprintEach(mixed, cancelled),
+          FileFacts::sampledHashEach(mixed, cancelled)})
+        EXPECT_EQ(std::count(result.begin(), result.end(), std::nullopt),
+                  static_cast<ptrdiff_t>(mixed.size()));
 }
 
 TEST(FileFacts, ComparisonAndCancellation) {
