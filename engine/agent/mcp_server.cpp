@@ -228,6 +228,7 @@ const std::vector<MCPServer::Route>& MCPServer::routes() {
         {"disk_history", &MCPServer::diskHistory},
         {"move_to_trash", &MCPServer::moveToTrash},
         {"list_apps", &MCPServer::listApps},
+        {"uninstall_app", &MCPServer::uninstallApp},
         {"undo_trash", &MCPServer::undoTrash},
     };
     return table;

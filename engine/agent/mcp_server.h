@@ -150,6 +150,7 @@ class MCPServer final {
 
     // The Trash tools.
     Json moveToTrash(const Json& arguments);
+    Json uninstallApp(const Json& arguments);
     Json undoTrash(const Json& arguments);
     TrashService trashService() const;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/trasher.h"
 #include "agent/agent_records.h"
 #include "agent/inventory_records.h"
 #include "agent/mcp_server.h"
@@ -332,4 +333,244 @@ TEST(InventoryRecords, HeldBackLeftoverSaysWhy) {
     for (const auto& [leftover, why] : cases)
         EXPECT_EQ(InventoryRecords::heldBackLeftoverJSON(leftover),
                   Json({{"path", leftover.path}, {"size", leftover.size}, {"why", why}}));
+}
+
+namespace {
+
+const std::string kUninstallPreviewFirst =
+    "Preview first: call uninstall_app without confirm, show the result to the user, then confirm with the "
+    "same arguments and the preview_token it returned (valid 10 minutes).";
+
+// An app of the home folder's Applications with leftovers of every selection, and the leftovers of an app
+// that is gone.
+class UninstallTool : public InventoryTools {
+  protected:
+    std::string library = f.home + "/Library";
+    std::string editor = f.home + "/Applications/Editor.app";
+    std::string caches = library + "/Caches/com.vendor.editor";
+    std::string preferences = library + "/Preferences/com.vendor.editor.plist";
+    std::string byName = library + "/Application Support/Editor";
+    std::string container = library + "/Containers/com.vendor.editor";
+    std::string goneSupport = library + "/Application Support/com.gonevendor.writer";
+    std::string goneCaches = library + "/Caches/com.gonevendor.writer";
+
+    void SetUp() override {
+        writeInfoPlist(editor, {{"CFBundleIdentifier", plistString("com.vendor.editor")},
+                                {"CFBundleDisplayName", plistString("Editor\n")}});
+        writeFileOfSize(editor + "/Contents/MacOS/Editor", 30'000);
+        writeFileOfSize(caches + "/blobs", 200'000);
+        writeFileOfSize(preferences, 100);
+        writeFileOfSize(byName + "/state", 50'000);
+        writeFile(container + "/Data/Documents/notes.txt", "mine");
+        for (const auto& path : {goneSupport, goneCaches}) {
+            writeFileOfSize(path + "/data", 10'000);
+            setModified(path + "/data", clock - 30 * 86'400);
+            setModified(path, clock - 30 * 86'400);
+        }
+    }
+
+    Json confirmed(Json arguments, const Json& preview) {
+        arguments["confirm"] = true;
+        arguments["preview_token"] = preview["preview_token"];
+        return arguments;
+    }
+
+    static std::vector<std::string> paths(const Json& array) {
+        std::vector<std::string> result;
+        for (const auto& element : array) result.push_back(element["path"]);
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(UninstallTool, AppPreviewConfirmAndUndo) {
+    const Json arguments = {{"app", editor}};
+    const Json preview = ok("uninstall_app", arguments);
+    EXPECT_EQ(preview["preview"], true);
+    EXPECT_EQ(preview["app"]["name"], "Editor");
+    EXPECT_EQ(preview["app"]["path"], editor);
+    const int64_t appSize = preview["app"]["size"];
+    EXPECT_GE(appSize, 30'000);
+    // The app first, then the leftovers chosen by default in the leftovers' order (largest first).
+    ASSERT_EQ(preview["would_move"].size(), 3u) << preview.dump();
+    EXPECT_EQ(preview["would_move"][0], Json({{"path", editor}, {"size", appSize}}));
+    EXPECT_EQ(preview["would_move"][1]["path"], caches);
+    EXPECT_EQ(preview["would_move"][2]["path"], preferences);
+    int64_t total = 0;
+    for (const auto& target : preview["would_move"]) total += target["size"].get<int64_t>();
+    EXPECT_EQ(preview["total_bytes"], total);
+    Json held = preview["not_included"];
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held.size(), 2u);
+    for (const auto& leftover : held)
+        EXPECT_EQ(leftover["why"],
+                  leftover["path"] == byName ? "matched by name only" : "may hold the user's documents");
+    EXPECT_EQ(paths(held), (std::vector<std::string>{byName, container}));
+    EXPECT_EQ(preview["refused"], Json::array());
+    EXPECT_EQ(preview["next"],
+              "Show this to the user. Only if they agree, call again with the same app/orphan and include, "
+              "confirm=true and this preview_token (valid 10 minutes).");
+    EXPECT_TRUE(exists(editor));
+
+    // The token binds the previewed targets: other leftovers, no token or a late one move nothing.
+    Json otherInclude = confirmed(arguments, preview);
+    otherInclude["include"] = Json::array();
+    EXPECT_EQ(failure("uninstall_app", otherInclude), kUninstallPreviewFirst);
+    EXPECT_EQ(failure("uninstall_app", {{"app", editor}, {"confirm", true}}), kUninstallPreviewFirst);
+    clock += 600;
+    EXPECT_EQ(failure("uninstall_app", confirmed(arguments, preview)), kUninstallPreviewFirst);
+    clock -= 1;
+    EXPECT_TRUE(exists(editor));
+
+    const Json moved = ok("uninstall_app", confirmed(arguments, preview));
+    EXPECT_EQ(paths(moved["moved"]), (std::vector<std::string>{editor, caches, preferences}));
+    EXPECT_EQ(moved["freed_bytes"], total);
+    EXPECT_EQ(moved["refused"], Json::array());
+    EXPECT_EQ(moved["note"], "In the Trash \u2014 empty it to get the space back. Undo with undo_trash.");
+    EXPECT_FALSE(exists(editor));
+    EXPECT_FALSE(exists(caches));
+    EXPECT_TRUE(exists(byName));
+    EXPECT_TRUE(exists(container));
+    const auto journal = f.store().load<std::vector<JournalEntry>>(Store::File::journal);
+    ASSERT_TRUE(journal.has_value());
+    ASSERT_EQ(journal->size(), 3u);
+    for (const auto& entry : *journal) {
+        EXPECT_EQ(entry.label, "AI agent");
+        EXPECT_EQ(entry.batch, moved["batch"]);
+    }
+
+    const Json undone = ok("undo_trash");
+    EXPECT_EQ(undone["not_restored"], Json::array());
+    EXPECT_EQ(undone["restored"].size(), 3u);
+    EXPECT_TRUE(exists(editor + "/Contents/Info.plist"));
+    EXPECT_TRUE(exists(caches + "/blobs"));
+    EXPECT_TRUE(exists(preferences));
+}
+
+TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
+    // A password manager's own data folder is matched by its name, and the guard never lets it go.
+    const std::string vault = f.home + "/Applications/Bitwarden.app";
+    writeInfoPlist(vault, {{"CFBundleIdentifier", plistString("com.bitwarden.desktop")}});
+    const std::string data = library + "/Application Support/Bitwarden";
+    const std::string cache = library + "/Caches/com.bitwarden.desktop";
+    writeFileOfSize(data + "/vault", 1000);
+    writeFileOfSize(cache + "/c", 1000);
+
+    const Json preview =
+        ok("uninstall_app", {{"app", vault}, {"include", {"/zz/else", data, "/etc/passwd", data}}});
+    EXPECT_EQ(preview["refused"],
+              Json::array({{{"path", "/etc/passwd"}, {"reason", "Not one of this app's leftovers"}},
+                           {{"path", "/zz/else"}, {"reason", "Not one of this app's leftovers"}},
+                           {{"path", data}, {"reason", "Personal data \u2014 Corvalen never touches it"}}}));
+    EXPECT_EQ(paths(preview["would_move"]), std::vector<std::string>{vault});
+    EXPECT_EQ(paths(preview["not_included"]), std::vector<std::string>{cache});
+
+    // The confirmation lists the same refusals first; only the app moves.
+    const Json moved =
+        ok("uninstall_app",
+           confirmed({{"app", vault}, {"include", {"/zz/else", data, "/etc/passwd"}}}, preview));
+    EXPECT_EQ(paths(moved["moved"]), std::vector<std::string>{vault});
+    EXPECT_EQ(moved["refused"], preview["refused"]);
+    EXPECT_TRUE(exists(data));
+    EXPECT_TRUE(exists(cache));
+
+    // An empty include moves the app alone; one holding anything but texts counts as absent.
+    EXPECT_EQ(paths(ok("uninstall_app", {{"app", editor}, {"include", Json::array()}})["would_move"]),
+              std::vector<std::string>{editor});
+    EXPECT_EQ(ok("uninstall_app", {{"app", editor}, {"include", {caches, 5}}})["would_move"].size(), 3u);
+}
+
+TEST_F(UninstallTool, WhatToUninstallAndItsFailures) {
+    writeInfoPlist(f.home + "/Applications/Chess.app",
+                   {{"CFBundleIdentifier", plistString("com.apple.Chess")}});
+    const std::pair<Json, std::string> failures[] = {
+        {Json::object(), "Give app (a path) or orphan (a bundle id) from list_apps."},
+        {{{"app", 5}, {"orphan", false}}, "Give app (a path) or orphan (a bundle id) from list_apps."},
+        {{{"app", f.home + "/Applications/Missing.app"}}, "Not an app \u2014 use a path from list_apps."},
+        {{{"app", f.home + "/Applications/Chess.app"}}, "Part of macOS"},
+        {{{"app", f.home + "/Documents"}}, "Not an app \u2014 use a path from list_apps."},
+        {{{"orphan", "com.nobody.gone"}},
+         "No leftovers of a removed app with that bundle id \u2014 use one from list_apps."},
+        {{{"orphan", "COM.GONEVENDOR.WRITER"}},
+         "No leftovers of a removed app with that bundle id \u2014 use one from list_apps."},
+    };
+    for (const auto& [arguments, message] : failures)
+        EXPECT_EQ(failure("uninstall_app", arguments), message) << arguments;
+
+    // app wins over orphan; orphan is read when app is no text.
+    EXPECT_EQ(ok("uninstall_app", {{"app", editor}, {"orphan", "com.gonevendor.writer"}})["app"]["path"],
+              editor);
+    EXPECT_EQ(ok("uninstall_app", {{"app", 5}, {"orphan", "com.gonevendor.writer"}})["app"], nullptr);
+
+    // Nothing left to move: even a fresh token for it confirms nothing.
+    const Json nothing = {{"orphan", "com.gonevendor.writer"}, {"include", Json::array()}};
+    const Json preview = ok("uninstall_app", nothing);
+    EXPECT_EQ(preview["would_move"], Json::array());
+    EXPECT_EQ(failure("uninstall_app", confirmed(nothing, preview)), kUninstallPreviewFirst);
+}
+
+TEST_F(UninstallTool, LeftoversOfARemovedAppEndToEnd) {
+    const Json arguments = {{"orphan", "com.gonevendor.writer"}};
+    const Json preview = ok("uninstall_app", arguments);
+    EXPECT_EQ(preview["app"], nullptr);
+    EXPECT_EQ(paths(preview["would_move"]), (std::vector<std::string>{goneSupport, goneCaches}));
+    EXPECT_EQ(preview["not_included"], Json::array());
+
+    // The move goes through although the journal cannot be written: then the result says so and offers
+    // no undo_trash.
+    makeDirs(f.store().url(Store::File::journal));
+    const Json moved = ok("uninstall_app", confirmed(arguments, preview));
+    EXPECT_EQ(paths(moved["moved"]), (std::vector<std::string>{goneSupport, goneCaches}));
+    EXPECT_TRUE(moved.contains("journal_error"));
+    EXPECT_EQ(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
+    EXPECT_FALSE(exists(goneSupport));
+    EXPECT_FALSE(exists(goneCaches));
+}
+
+TEST_F(UninstallTool, OrphanLeftoversMoveAndComeBack) {
+    const Json arguments = {{"orphan", "com.gonevendor.writer"}, {"include", {goneSupport}}};
+    const Json preview = ok("uninstall_app", arguments);
+    EXPECT_EQ(paths(preview["would_move"]), std::vector<std::string>{goneSupport});
+    EXPECT_EQ(
+        preview["not_included"],
+        Json::array(
+            {{{"path", goneCaches}, {"size", preview["not_included"][0]["size"]}, {"why", "not chosen"}}}));
+    const Json moved = ok("uninstall_app", confirmed(arguments, preview));
+    EXPECT_EQ(paths(moved["moved"]), std::vector<std::string>{goneSupport});
+    EXPECT_EQ(ok("undo_trash", {{"batch", moved["batch"]}}),
+              Json({{"restored", {goneSupport}}, {"not_restored", Json::array()}}));
+    EXPECT_TRUE(exists(goneSupport + "/data"));
+}
+
+namespace {
+
+// A Trash on another file system: every move fails as rename(2) would.
+class CrossDeviceTrasher final : public Trasher {
+  public:
+    std::optional<std::string> trash(const std::string&) override { throw PosixError(EXDEV); }
+    void restore(const std::string&, const std::string&) override { throw PosixError(EXDEV); }
+};
+
+}  // namespace
+
+TEST_F(UninstallTool, AMoveThatFailsSaysWhyInTheProductsWordsAndClaimsNothing) {
+    MCPServer::Options o = options();
+    o.trasher = [] { return std::make_shared<CrossDeviceTrasher>(); };
+    MCPServer failing{f.store(), f.home, "test", o};
+    const Json arguments = {{"orphan", "com.gonevendor.writer"}, {"include", {goneSupport}}};
+    Json confirm = arguments;
+    confirm["confirm"] = true;
+    confirm["preview_token"] = failing.call("uninstall_app", arguments)["structuredContent"]["preview_token"];
+    const Json result = failing.call("uninstall_app", confirm)["structuredContent"];
+    EXPECT_EQ(result["moved"], Json::array());
+    EXPECT_EQ(result["freed_bytes"], 0);
+    EXPECT_EQ(result["refused"],
+              Json::array({{{"path", goneSupport},
+                            {"reason",
+                             "On another file system than the Trash \u2014 it can't be moved there, "
+                             "only copied"}}}));
+    EXPECT_FALSE(result.contains("note"));
+    EXPECT_TRUE(exists(goneSupport));
 }

@@ -68,11 +68,15 @@ try {
             tools.map((t) => t.name),
             ["disk_status", "scan_disk", "list_cleanup_suggestions", "biggest_folders", "large_files",
              "ai_models", "dev_projects", "find_duplicates", "system_data", "docker_status", "disk_history",
-             "move_to_trash", "list_apps", "undo_trash"],
+             "move_to_trash", "list_apps", "uninstall_app", "undo_trash"],
         );
         const move = tools.find((t) => t.name === "move_to_trash");
         assert.deepEqual(move.inputSchema.required, ["paths"]);
         assert.equal(move.annotations.destructiveHint, true);
+        const uninstall = tools.find((t) => t.name === "uninstall_app");
+        assert.deepEqual(uninstall.inputSchema.required, []);
+        assert.deepEqual(tools.filter((t) => t.annotations.destructiveHint).map((t) => t.name),
+                         ["move_to_trash", "uninstall_app"]);
         for (const tool of tools) {
             assert.equal(tool.inputSchema.additionalProperties, false);
             assert.equal(tool.annotations.idempotentHint, tool.annotations.readOnlyHint);
