@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "agent/tool_arguments.h"
 #include "support/saturating.h"
@@ -28,18 +29,38 @@ class SavesOnExit {
 
 }  // namespace
 
+namespace {
+
+std::optional<std::string> resolved(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return std::nullopt;
+    std::string result(real);
+    std::free(real);
+    return result;
+}
+
+// `home` as it is spelled inside `folder`: `home` itself, or its resolved path when the home folder is a
+// link and the resolved folder lies below its target; nothing when the folder is not the user's.
+std::optional<std::string> homeOf(const std::string& folder, const std::string& home) {
+    const auto inside = [&](const std::string& h) {
+        return folder == h || DuplicateFinder::isUserFile(folder + "/x", h);
+    };
+    if (inside(home)) return home;
+    if (auto real = resolved(home); real && *real != home && inside(*real)) return real;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string folder(std::string_view argument, const std::string& home) {
     std::string path(argument);
     if (path.starts_with("~")) path = home + path.substr(1);
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved) throw FolderRefused(kNoSuchFolder);
-    std::string canonical(resolved);
-    std::free(resolved);
+    const auto canonical = resolved(path);
+    if (!canonical) throw FolderRefused(kNoSuchFolder);
     struct stat st {};
-    if (::stat(canonical.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
-    if (canonical != home && !DuplicateFinder::isUserFile(canonical + "/x", home))
-        throw FolderRefused(kOutsideHome);
-    return canonical;
+    if (::stat(canonical->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
+    if (!homeOf(*canonical, home)) throw FolderRefused(kOutsideHome);
+    return *canonical;
 }
 
 int64_t minimumBytes(const Json& arguments) {
@@ -58,21 +79,25 @@ Result search(const Json& arguments, const Store& store, const std::string& home
     Result result;
     std::vector<DuplicateFinder::ListedFile> files;
     int64_t minimum = kReportMinimum;
+    std::string searchHome = home;
     if (auto argument = ToolArguments::text(arguments, "folder")) {
         const std::string root = folder(*argument, home);
+        // With a linked home folder the resolved folder lies below the link's target, and only that
+        // spelling of the home folder counts its files as the user's own.
+        searchHome = homeOf(root, home).value_or(home);
         minimum = minimumBytes(arguments);
         std::function<void(int64_t)> listed;
         if (options.progress)
             listed = [&](int64_t count) { options.progress(DuplicateProgress{0, 0, count}); };
-        auto listing =
-            DuplicateFinder::collect(root, home, minimum, DuplicateFinder::kListingLimit, cancel, listed);
+        auto listing = DuplicateFinder::collect(root, searchHome, minimum, DuplicateFinder::kListingLimit,
+                                                cancel, listed);
         files = std::move(listing.files);
         result.truncated = listing.truncated;
     } else {
         const auto saved = report();
         for (const auto& file : saved->largeFiles) files.push_back({file.path, file.size, file.modified});
     }
-    result.groups = DuplicateFinder::find(files, home, minimum, options.fullHash, &cache, cancel, stats,
+    result.groups = DuplicateFinder::find(files, searchHome, minimum, options.fullHash, &cache, cancel, stats,
                                           options.progress);
     return result;
 }

@@ -44,7 +44,8 @@ class FolderRefused : public Error {
 
 // The folder argument resolved: a leading "~" becomes `home`, then every link, "." and ".." is resolved
 // (realpath). Accepted when it is `home` itself or a folder whose files count as the user's own
-// (DuplicateFinder::isUserFile of the folder + "/x"). Throws FolderRefused.
+// (DuplicateFinder::isUserFile of the folder + "/x"); when the home folder is a link, its resolved path
+// counts as well. Throws FolderRefused.
 std::string folder(std::string_view argument, const std::string& home);
 
 // `min_size_mb` in bytes: 5 MiB when absent or not a number, else the number cut toward zero and clamped

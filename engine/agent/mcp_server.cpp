@@ -1,21 +1,7 @@
 #include "agent/mcp_server.h"
 
-#include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <unordered_map>
-#include <unordered_set>
-
-#include "agent/agent_records.h"
-#include "agent/tool_arguments.h"
-#include "analysis/cleanup_summary.h"
-#include "analysis/de_nested_total.h"
-#include "analysis/folder_sample.h"
-#include "analysis/history_entry.h"
-#include "analysis/trends.h"
-#include "rules/cleanup_rules.h"
-#include "storage/keep_list.h"
-#include "support/saturating.h"
 
 namespace corvalen {
 
@@ -234,8 +220,15 @@ const std::vector<MCPServer::Route>& MCPServer::routes() {
         {"list_cleanup_suggestions", &MCPServer::listCleanupSuggestions},
         {"biggest_folders", &MCPServer::biggestFolders},
         {"large_files", &MCPServer::largeFiles},
+        {"ai_models", &MCPServer::aiModels},
+        {"dev_projects", &MCPServer::devProjects},
+        {"find_duplicates", &MCPServer::findDuplicates},
+        {"system_data", &MCPServer::systemData},
+        {"docker_status", &MCPServer::dockerStatus},
         {"disk_history", &MCPServer::diskHistory},
         {"move_to_trash", &MCPServer::moveToTrash},
+        {"list_apps", &MCPServer::listApps},
+        {"uninstall_app", &MCPServer::uninstallApp},
         {"undo_trash", &MCPServer::undoTrash},
     };
     return table;
@@ -322,199 +315,6 @@ std::shared_ptr<const ScanReport> MCPServer::report() {
     } catch (const ReportUnavailable& e) {
         throw ToolError(e.what());
     }
-}
-
-Json MCPServer::status(const ScanReport& report) const {
-    return AgentRecords::diskStatusJSON(report, KeepList(store_).paths(), now());
-}
-
-// ---- Tools that read ----
-
-Json MCPServer::diskStatus(const Json&) {
-    return status(*report());
-}
-
-Json MCPServer::scanDisk(const Json&) {
-    const ScanPipeline pipeline = options_.pipeline
-                                      ? options_.pipeline(store_, home_)
-                                      : ScanPipeline(store_, ScanConfiguration::wholeDisk(home_),
-                                                     NotificationSettings{}, true, ScanTrigger::manual);
-    // Nothing ever cancels an agent's scan; the request simply stays open until the scan is saved.
-    CancelToken cancel;
-    try {
-        return status(pipeline.run(cancel, now()).report);
-    } catch (const PipelineError& e) {
-        throw ToolError(e.what());
-    }
-}
-
-Json MCPServer::listCleanupSuggestions(const Json& arguments) {
-    const auto saved = report();
-    const CleanupSummary summary(saved->items, KeepList(store_).paths());
-    const auto safety = ToolArguments::text(arguments, "safety");
-    const auto category = ToolArguments::text(arguments, "category");
-    const auto sameLetters = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   const auto lower = [](char c) {
-                       return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-                   };
-                   return lower(x) == lower(y);
-               });
-    };
-    std::vector<CleanupItem> matching;
-    for (const auto& item : summary.visible) {
-        if (safety && rawValue(item.safety) != *safety) continue;
-        if (category && !sameLetters(label(item.category), *category)) continue;
-        matching.push_back(item);
-    }
-    const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 25, 200));
-    Json items = Json::array();
-    for (size_t i = 0; i < matching.size() && i < limit; ++i)
-        items.push_back(AgentRecords::itemJSON(matching[i]));
-    return {{"total_bytes", deNestedTotal(matching)},
-            {"count", static_cast<int64_t>(matching.size())},
-            {"items", std::move(items)}};
-}
-
-Json MCPServer::biggestFolders(const Json& arguments) {
-    const auto saved = report();
-    std::string path = ToolArguments::text(arguments, "path").value_or(saved->home);
-    if (path.starts_with("~")) path = saved->home + path.substr(1);
-    const DiskNode* node = saved->tree.node(path);
-    if (!node) throw ToolError(path + " isn't in the last scan (too small, or not scanned).");
-    const auto children = AgentRecords::childrenBySize(*node);
-    const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 20, 200));
-    Json entries = Json::array();
-    for (size_t i = 0; i < children.size() && i < limit; ++i)
-        entries.push_back(AgentRecords::folderEntryJSON(path, *children[i]));
-    return {{"path", path}, {"size", node->size}, {"children", std::move(entries)}};
-}
-
-Json MCPServer::largeFiles(const Json& arguments) {
-    const auto saved = report();
-    const int64_t days = ToolArguments::integer(arguments, "min_age_days").value_or(0);
-    // Saturating, so a huge age in either direction selects all files or none instead of wrapping.
-    const int64_t cutoff = subtractingSaturated(clampedInt64(now()), multipliedSaturated(days, 86'400));
-    const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 25, 200));
-    Json files = Json::array();
-    for (const auto& file : saved->largeFiles) {
-        if (files.size() >= limit) break;
-        if (days != 0 && !(file.modified < cutoff)) continue;
-        files.push_back(AgentRecords::largeFileJSON(file));
-    }
-    return {{"files", std::move(files)}};
-}
-
-Json MCPServer::diskHistory(const Json&) {
-    const auto history =
-        store_.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
-    const auto samples = store_.load<std::vector<FolderSample>>(Store::File::folderHistory)
-                             .value_or(std::vector<FolderSample>{});
-    Json scans = Json::array();
-    for (const auto& entry : history) scans.push_back(AgentRecords::historyEntryJSON(entry));
-    const auto growth = Trends::growthPerDay(history);
-    const auto full = Trends::fullDate(history, now());
-    Json growing = Json::array();
-    for (const auto& trend : Trends::growingFolders(samples, 3, 524'288'000, 8))
-        growing.push_back(AgentRecords::growingFolderJSON(trend));
-    return {{"scans", std::move(scans)},
-            {"growth_per_week_bytes", growth ? Json(*growth * 7.0) : Json(nullptr)},
-            {"disk_full_estimate", full ? Json(AgentRecords::agentDate(*full)) : Json(nullptr)},
-            {"growing_folders", std::move(growing)}};
-}
-
-// ---- Tools that move ----
-
-TrashService MCPServer::trashService() const {
-    if (!options_.trasher) return TrashService::standard(home_, store_);
-    auto rules = std::make_shared<CleanupRules>(home_);
-    return TrashService(home_, store_, options_.trasher(),
-                        [rules](std::string_view path) { return rules->recognizes(path); });
-}
-
-namespace {
-
-constexpr std::string_view kPreviewFirst =
-    "Preview first: call move_to_trash without confirm, show the result to the user, then confirm with the "
-    "same paths and the preview_token it returned (valid 10 minutes).";
-constexpr std::string_view kPreviewNext =
-    "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
-    "preview_token (valid 10 minutes).";
-
-}  // namespace
-
-Json MCPServer::moveToTrash(const Json& arguments) {
-    const auto saved = report();
-    std::vector<std::string> paths;
-    {
-        std::unordered_set<std::string> seen;
-        for (auto& path : ToolArguments::texts(arguments, "paths").value_or(std::vector<std::string>{}))
-            if (seen.insert(path).second) paths.push_back(std::move(path));
-    }
-    if (paths.empty()) throw ToolError("paths is empty");
-    if (paths.size() > maxPathsPerCall) throw ToolError("At most 200 paths per call.");
-
-    std::unordered_map<std::string_view, const CleanupItem*> suggestions;
-    for (const auto& item : saved->items) suggestions.emplace(item.path, &item);
-
-    const TrashService service = trashService();
-    std::vector<std::pair<std::string, int64_t>> accepted;
-    std::vector<std::string> acceptedPaths;
-    Json refused = Json::array();
-    for (const auto& path : paths) {
-        auto found = suggestions.find(path);
-        if (found == suggestions.end()) {
-            refused.push_back(AgentRecords::refusalJSON(path, "Not a cleanup suggestion from the last scan"));
-            continue;
-        }
-        const CleanupItem& item = *found->second;
-        if (!item.trashable) {
-            refused.push_back(AgentRecords::refusalJSON(
-                path, "Cleaned with its own tool: " + item.command.value_or("see the app")));
-            continue;
-        }
-        if (auto reason = service.refusal(path, TrashService::Origin::suggestion)) {
-            refused.push_back(AgentRecords::refusalJSON(path, *reason));
-            continue;
-        }
-        accepted.emplace_back(path, item.size);
-        acceptedPaths.push_back(path);
-    }
-
-    const double moment = now();
-    if (!ToolArguments::confirmed(arguments)) {
-        Json wouldMove = Json::array();
-        for (const auto& [path, size] : accepted) wouldMove.push_back(AgentRecords::pathSizeJSON(path, size));
-        return {{"preview", true},
-                {"would_move", std::move(wouldMove)},
-                {"total_bytes", saturatedSum(accepted, [](const auto& pair) { return pair.second; })},
-                {"refused", std::move(refused)},
-                {"preview_token", previewToken(paths, moment + previewLifetime, acceptedPaths)},
-                {"next", kPreviewNext}};
-    }
-
-    // The token binds the accepted set too: a path the preview showed as refused never moves unseen.
-    const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
-    if (!previewTokenIsValid(token, paths, moment, acceptedPaths))
-        throw ToolError(std::string(kPreviewFirst));
-
-    const TrashOutcome outcome =
-        service.trash(accepted, TrashService::Origin::suggestion, std::string(trashLabel), moment);
-    return AgentRecords::trashResultJSON(outcome, std::move(refused));
-}
-
-Json MCPServer::undoTrash(const Json& arguments) {
-    const TrashService service = trashService();
-    std::string batch;
-    if (auto named = ToolArguments::text(arguments, "batch")) {
-        batch = std::move(*named);
-    } else {
-        const auto recent = service.batches(30, now());
-        if (recent.empty()) throw ToolError("Nothing to undo.");
-        batch = recent.front().id;
-    }
-    const auto result = service.undo(batch);
-    return {{"restored", result.restored}, {"not_restored", result.failed}};
 }
 
 }  // namespace corvalen

@@ -1,7 +1,9 @@
 // The MCP server that AI assistants start through `corvalen mcp`: newline-delimited JSON-RPC 2.0 on
-// standard input and output with the methods initialize, ping, tools/list and tools/call, and the tools
-// that read the saved scan, run a scan, and move suggestions to the Trash after a preview the user
-// confirmed. One server per process, driven from one thread: requests are answered strictly in order.
+// standard input and output with the methods initialize, ping, tools/list and tools/call, and the dispatch
+// to its fifteen tools: those over the saved scan (mcp_report_tools.cpp), the inventories
+// (mcp_inventory_tools.cpp), and those that move to the Trash and back after a preview the user confirmed
+// (mcp_trash_tools.cpp). One server per process, driven from one thread: requests are answered strictly in
+// order.
 #pragma once
 
 #include <functional>
@@ -21,6 +23,8 @@
 #include "storage/store.h"
 #include "support/error.h"
 #include "support/json_coding.h"
+#include "tools/app_uninstaller.h"
+#include "tools/docker_report.h"
 
 namespace corvalen {
 
@@ -46,11 +50,19 @@ class MCPServer final {
         // The pipeline scan_disk runs for the store and home (a manual whole-disk scan with the tool probes
         // and the default notification settings when empty).
         std::function<ScanPipeline(const Store&, const std::string& home)> pipeline;
+        // Where list_apps and uninstall_app look for applications besides the home folder's own.
+        AppUninstaller::Roots apps;
+        // docker_status's probe (DockerProbe::collect of the home folder when empty).
+        std::function<DockerReport(const std::string& home)> docker;
+        // system_data's two system figures (the snapshot tool and the swap in use when empty).
+        std::function<std::optional<int64_t>()> snapshotCount;
+        std::function<std::optional<int64_t>()> swapUsed;
     };
 
     static constexpr std::string_view trashLabel = "AI agent";
     static constexpr double previewLifetime = 600;
     static constexpr size_t maxPathsPerCall = 200;
+    static constexpr int orphanQuietDays = 14;  // leftovers changed more recently are no removed app's
 
     // Draws a fresh preview key (throws corvalen::Error only when the system has no random source).
     MCPServer(Store store, std::string home, std::string version, Options options = {});
@@ -119,16 +131,27 @@ class MCPServer final {
     Json initializeResult(const Json& params) const;
     double now() const;
 
+    // The report tools.
     Json diskStatus(const Json& arguments);
     Json scanDisk(const Json& arguments);
     Json listCleanupSuggestions(const Json& arguments);
     Json biggestFolders(const Json& arguments);
     Json largeFiles(const Json& arguments);
     Json diskHistory(const Json& arguments);
-    Json moveToTrash(const Json& arguments);
-    Json undoTrash(const Json& arguments);
-
     Json status(const ScanReport& report) const;
+
+    // The inventory tools.
+    Json aiModels(const Json& arguments);
+    Json devProjects(const Json& arguments);
+    Json findDuplicates(const Json& arguments);
+    Json systemData(const Json& arguments);
+    Json dockerStatus(const Json& arguments);
+    Json listApps(const Json& arguments);
+
+    // The Trash tools.
+    Json moveToTrash(const Json& arguments);
+    Json uninstallApp(const Json& arguments);
+    Json undoTrash(const Json& arguments);
     TrashService trashService() const;
 
     Store store_;

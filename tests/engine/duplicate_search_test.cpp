@@ -117,3 +117,29 @@ TEST(DuplicateSearchTool, SearchesAFolderOrTheLastScansLargeFiles) {
     EXPECT_THROW(DuplicateSearch::run({{"folder", "~/Library"}}, f.store(), f.home, noReport),
                  DuplicateSearch::FolderRefused);
 }
+
+TEST(DuplicateSearchTool, AHomeFolderThatIsALinkCountsByItsTargetToo) {
+    TempDir tmp;
+    const std::string real = tmp / "disk/users/me";
+    const std::string home = tmp / "home";
+    makeDirs(real + "/Downloads");
+    makeDirs(real + "/Library");
+    ASSERT_EQ(::symlink(real.c_str(), home.c_str()), 0);
+    const std::string content = pseudoRandomBytes(2 * MiB, 3);
+    writeFile(real + "/Downloads/a.bin", content);
+    writeFile(real + "/Downloads/b.bin", content);
+
+    EXPECT_EQ(refusal("~", home), "accepted " + real);
+    EXPECT_EQ(refusal("~/Downloads", home), "accepted " + real + "/Downloads");
+    EXPECT_EQ(refusal(real + "/Downloads", home), "accepted " + real + "/Downloads");
+    EXPECT_EQ(refusal("~/Library", home), std::string(DuplicateSearch::kOutsideHome));
+    EXPECT_EQ(refusal(tmp / "disk/users", home), std::string(DuplicateSearch::kOutsideHome));
+
+    // The files below the target are the user's own, so the search finds the copies.
+    const Store store(tmp / "data");
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    const Json json =
+        DuplicateSearch::run({{"folder", "~/Downloads"}, {"min_size_mb", 1}}, store, home, noReport);
+    EXPECT_EQ(json["group_count"], 1);
+    EXPECT_EQ(json["groups"][0]["files"].size(), 2u);
+}

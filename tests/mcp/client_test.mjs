@@ -67,11 +67,16 @@ try {
         assert.deepEqual(
             tools.map((t) => t.name),
             ["disk_status", "scan_disk", "list_cleanup_suggestions", "biggest_folders", "large_files",
-             "disk_history", "move_to_trash", "undo_trash"],
+             "ai_models", "dev_projects", "find_duplicates", "system_data", "docker_status", "disk_history",
+             "move_to_trash", "list_apps", "uninstall_app", "undo_trash"],
         );
         const move = tools.find((t) => t.name === "move_to_trash");
         assert.deepEqual(move.inputSchema.required, ["paths"]);
         assert.equal(move.annotations.destructiveHint, true);
+        const uninstall = tools.find((t) => t.name === "uninstall_app");
+        assert.deepEqual(uninstall.inputSchema.required, []);
+        assert.deepEqual(tools.filter((t) => t.annotations.destructiveHint).map((t) => t.name),
+                         ["move_to_trash", "uninstall_app"]);
         for (const tool of tools) {
             assert.equal(tool.inputSchema.additionalProperties, false);
             assert.equal(tool.annotations.idempotentHint, tool.annotations.readOnlyHint);
@@ -97,6 +102,43 @@ try {
         assert.ok(folders.children.length > 0 && folders.children.length <= 5);
         const sizes = folders.children.map((c) => c.size);
         assert.deepEqual(sizes, [...sizes].sort((a, b) => b - a));
+    });
+
+    await check("ai_models", async () => {
+        const result = await client.callTool({ name: "ai_models", arguments: {} });
+        assert.equal(result.isError, false, result.content[0].text);
+        assert.deepEqual(result.structuredContent,
+                         { total_bytes: 0, stored_twice_bytes: 0, models: [], duplicates: [] });
+    });
+
+    await check("find_duplicates on a folder", async () => {
+        const result = await client.callTool({
+            name: "find_duplicates",
+            arguments: { folder: fixture.duplicatesFolder, min_size_mb: 1 },
+        });
+        assert.equal(result.isError, false, result.content[0].text);
+        const found = result.structuredContent;
+        assert.equal(found.group_count, 1);
+        assert.deepEqual([...found.groups[0].files].sort(),
+                         [`${fixture.duplicatesFolder}/one.bin`, `${fixture.duplicatesFolder}/two.bin`]);
+        assert.equal(found.groups[0].file_size, 2 * 1048576);
+        assert.equal(found.truncated, undefined);
+
+        const refused = await client.callTool({ name: "find_duplicates", arguments: { folder: "~/Library" } });
+        assert.equal(refused.isError, true);
+        assert.match(refused.content[0].text, /^Only folders inside your home folder/);
+    });
+
+    await check("list_apps", async () => {
+        const result = await client.callTool({ name: "list_apps", arguments: {} });
+        assert.equal(result.isError, false, result.content[0].text);
+        const listed = result.structuredContent;
+        const app = listed.apps.find((a) => a.path === fixture.app);
+        assert.ok(app, JSON.stringify(listed.apps));
+        assert.equal(app.bundle_id, "com.example.sketchpad");
+        assert.equal(app.version, "3.1");
+        assert.equal(app.not_removable, undefined);
+        assert.ok(Array.isArray(listed.leftovers_of_removed_apps));
     });
 
     await check("unknown tool", async () => {

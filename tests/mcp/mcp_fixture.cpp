@@ -9,6 +9,9 @@
 
 #include "analysis/cleanup_summary.h"
 #include "fixtures/agent_home.h"
+#include "fixtures/content_files.h"
+#include "fixtures/property_lists.h"
+#include "fixtures/temp_dir.h"
 #include "support/json_coding.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
         if (!realpath(argv[1], resolved)) throw std::runtime_error("no such folder");
         const testing::AgentHome fixture = testing::makeAgentHome(resolved);
         const CleanupSummary summary(fixture.report.items, std::set<std::string>{fixture.kept});
+        // An app of the home folder's own Applications, and a folder holding two copies of one file.
+        const std::string app = fixture.home + "/Applications/Sketchpad.app";
+        testing::writeInfoPlist(app, {{"CFBundleIdentifier", testing::plistString("com.example.sketchpad")},
+                                      {"CFBundleShortVersionString", testing::plistString("3.1")}});
+        const std::string copies = fixture.home + "/Downloads/copies";
+        const std::string bytes = testing::pseudoRandomBytes(2 * 1'048'576, 7);
+        testing::writeFile(copies + "/one.bin", bytes);
+        testing::writeFile(copies + "/two.bin", bytes);
         const Json out = {
             {"home", fixture.home},
             {"xdgDataHome", fixture.xdgDataHome},
@@ -30,6 +41,8 @@ int main(int argc, char** argv) {
             {"notSuggested", fixture.notSuggested},
             {"diskTotal", fixture.report.disk.total},
             {"safeBytes", summary.safe},
+            {"app", app},
+            {"duplicatesFolder", copies},
         };
         std::cout << json::dump(out) << '\n';
         return 0;

@@ -1,0 +1,116 @@
+// The MCP server's tools over the saved scan: the disk status, a new scan, the cleanup suggestions, the
+// folder tree, the large files and the history of scans.
+#include <algorithm>
+#include <vector>
+
+#include "agent/agent_records.h"
+#include "agent/mcp_server.h"
+#include "agent/tool_arguments.h"
+#include "analysis/cleanup_summary.h"
+#include "analysis/de_nested_total.h"
+#include "analysis/folder_sample.h"
+#include "analysis/history_entry.h"
+#include "analysis/trends.h"
+#include "storage/keep_list.h"
+#include "support/saturating.h"
+
+namespace corvalen {
+
+Json MCPServer::status(const ScanReport& report) const {
+    return AgentRecords::diskStatusJSON(report, KeepList(store_).paths(), now());
+}
+
+Json MCPServer::diskStatus(const Json&) {
+    return status(*report());
+}
+
+Json MCPServer::scanDisk(const Json&) {
+    const ScanPipeline pipeline = options_.pipeline
+                                      ? options_.pipeline(store_, home_)
+                                      : ScanPipeline(store_, ScanConfiguration::wholeDisk(home_),
+                                                     NotificationSettings{}, true, ScanTrigger::manual);
+    // Nothing ever cancels an agent's scan; the request simply stays open until the scan is saved.
+    CancelToken cancel;
+    try {
+        return status(pipeline.run(cancel, now()).report);
+    } catch (const PipelineError& e) {
+        throw ToolError(e.what());
+    }
+}
+
+Json MCPServer::listCleanupSuggestions(const Json& arguments) {
+    const auto saved = report();
+    const CleanupSummary summary(saved->items, KeepList(store_).paths());
+    const auto safety = ToolArguments::text(arguments, "safety");
+    const auto category = ToolArguments::text(arguments, "category");
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   const auto lower = [](char c) {
+                       return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+                   };
+                   return lower(x) == lower(y);
+               });
+    };
+    std::vector<CleanupItem> matching;
+    for (const auto& item : summary.visible) {
+        if (safety && rawValue(item.safety) != *safety) continue;
+        if (category && !sameLetters(label(item.category), *category)) continue;
+        matching.push_back(item);
+    }
+    const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 25, 200));
+    Json items = Json::array();
+    for (size_t i = 0; i < matching.size() && i < limit; ++i)
+        items.push_back(AgentRecords::itemJSON(matching[i]));
+    return {{"total_bytes", deNestedTotal(matching)},
+            {"count", static_cast<int64_t>(matching.size())},
+            {"items", std::move(items)}};
+}
+
+Json MCPServer::biggestFolders(const Json& arguments) {
+    const auto saved = report();
+    std::string path = ToolArguments::text(arguments, "path").value_or(saved->home);
+    if (path.starts_with("~")) path = saved->home + path.substr(1);
+    const DiskNode* node = saved->tree.node(path);
+    if (!node) throw ToolError(path + " isn't in the last scan (too small, or not scanned).");
+    const auto children = AgentRecords::childrenBySize(*node);
+    const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 20, 200));
+    Json entries = Json::array();
+    for (size_t i = 0; i < children.size() && i < limit; ++i)
+        entries.push_back(AgentRecords::folderEntryJSON(path, *children[i]));
+    return {{"path", path}, {"size", node->size}, {"children", std::move(entries)}};
+}
+
+Json MCPServer::largeFiles(const Json& arguments) {
+    const auto saved = report();
+    const int64_t days = ToolArguments::integer(arguments, "min_age_days").value_or(0);
+    // Saturating, so a huge age in either direction selects all files or none instead of wrapping.
+    const int64_t cutoff = subtractingSaturated(clampedInt64(now()), multipliedSaturated(days, 86'400));
+    const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 25, 200));
+    Json files = Json::array();
+    for (const auto& file : saved->largeFiles) {
+        if (files.size() >= limit) break;
+        if (days != 0 && !(file.modified < cutoff)) continue;
+        files.push_back(AgentRecords::largeFileJSON(file));
+    }
+    return {{"files", std::move(files)}};
+}
+
+Json MCPServer::diskHistory(const Json&) {
+    const auto history =
+        store_.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    const auto samples = store_.load<std::vector<FolderSample>>(Store::File::folderHistory)
+                             .value_or(std::vector<FolderSample>{});
+    Json scans = Json::array();
+    for (const auto& entry : history) scans.push_back(AgentRecords::historyEntryJSON(entry));
+    const auto growth = Trends::growthPerDay(history);
+    const auto full = Trends::fullDate(history, now());
+    Json growing = Json::array();
+    for (const auto& trend : Trends::growingFolders(samples, 3, 524'288'000, 8))
+        growing.push_back(AgentRecords::growingFolderJSON(trend));
+    return {{"scans", std::move(scans)},
+            {"growth_per_week_bytes", growth ? Json(*growth * 7.0) : Json(nullptr)},
+            {"disk_full_estimate", full ? Json(AgentRecords::agentDate(*full)) : Json(nullptr)},
+            {"growing_folders", std::move(growing)}};
+}
+
+}  // namespace corvalen

@@ -1,0 +1,212 @@
+// The MCP server's tools that move things to the Trash and back: cleanup suggestions, an app with its
+// leftovers (or a removed app's leftovers), and Undo. The moving tools work in two steps, a preview with a
+// token and a confirmation that must bring it back for the same paths; every move goes through the trash
+// service's guard and journal, so the product's refusal reasons and the note about the move are the same
+// for both.
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "agent/agent_records.h"
+#include "agent/inventory_records.h"
+#include "agent/mcp_server.h"
+#include "agent/tool_arguments.h"
+#include "rules/cleanup_rules.h"
+#include "support/saturating.h"
+
+namespace corvalen {
+
+TrashService MCPServer::trashService() const {
+    if (!options_.trasher) return TrashService::standard(home_, store_);
+    auto rules = std::make_shared<CleanupRules>(home_);
+    return TrashService(home_, store_, options_.trasher(),
+                        [rules](std::string_view path) { return rules->recognizes(path); });
+}
+
+namespace {
+
+constexpr std::string_view kPreviewFirst =
+    "Preview first: call move_to_trash without confirm, show the result to the user, then confirm with the "
+    "same paths and the preview_token it returned (valid 10 minutes).";
+constexpr std::string_view kPreviewNext =
+    "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
+    "preview_token (valid 10 minutes).";
+
+}  // namespace
+
+Json MCPServer::moveToTrash(const Json& arguments) {
+    const auto saved = report();
+    std::vector<std::string> paths;
+    {
+        std::unordered_set<std::string> seen;
+        for (auto& path : ToolArguments::texts(arguments, "paths").value_or(std::vector<std::string>{}))
+            if (seen.insert(path).second) paths.push_back(std::move(path));
+    }
+    if (paths.empty()) throw ToolError("paths is empty");
+    if (paths.size() > maxPathsPerCall) throw ToolError("At most 200 paths per call.");
+
+    std::unordered_map<std::string_view, const CleanupItem*> suggestions;
+    for (const auto& item : saved->items) suggestions.emplace(item.path, &item);
+
+    const TrashService service = trashService();
+    std::vector<std::pair<std::string, int64_t>> accepted;
+    std::vector<std::string> acceptedPaths;
+    Json refused = Json::array();
+    for (const auto& path : paths) {
+        auto found = suggestions.find(path);
+        if (found == suggestions.end()) {
+            refused.push_back(AgentRecords::refusalJSON(path, "Not a cleanup suggestion from the last scan"));
+            continue;
+        }
+        const CleanupItem& item = *found->second;
+        if (!item.trashable) {
+            refused.push_back(AgentRecords::refusalJSON(
+                path, "Cleaned with its own tool: " + item.command.value_or("see the app")));
+            continue;
+        }
+        if (auto reason = service.refusal(path, TrashService::Origin::suggestion)) {
+            refused.push_back(AgentRecords::refusalJSON(path, *reason));
+            continue;
+        }
+        accepted.emplace_back(path, item.size);
+        acceptedPaths.push_back(path);
+    }
+
+    const double moment = now();
+    if (!ToolArguments::confirmed(arguments)) {
+        Json wouldMove = Json::array();
+        for (const auto& [path, size] : accepted) wouldMove.push_back(AgentRecords::pathSizeJSON(path, size));
+        return {{"preview", true},
+                {"would_move", std::move(wouldMove)},
+                {"total_bytes", saturatedSum(accepted, [](const auto& pair) { return pair.second; })},
+                {"refused", std::move(refused)},
+                {"preview_token", previewToken(paths, moment + previewLifetime, acceptedPaths)},
+                {"next", kPreviewNext}};
+    }
+
+    // The token binds the accepted set too: a path the preview showed as refused never moves unseen.
+    const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
+    if (!previewTokenIsValid(token, paths, moment, acceptedPaths))
+        throw ToolError(std::string(kPreviewFirst));
+
+    const TrashOutcome outcome =
+        service.trash(accepted, TrashService::Origin::suggestion, std::string(trashLabel), moment);
+    return AgentRecords::trashResultJSON(outcome, std::move(refused));
+}
+
+namespace {
+
+constexpr std::string_view kUninstallPreviewFirst =
+    "Preview first: call uninstall_app without confirm, show the result to the user, then confirm with the "
+    "same arguments and the preview_token it returned (valid 10 minutes).";
+constexpr std::string_view kUninstallNext =
+    "Show this to the user. Only if they agree, call again with the same app/orphan and include, "
+    "confirm=true and this preview_token (valid 10 minutes).";
+
+}  // namespace
+
+Json MCPServer::uninstallApp(const Json& arguments) {
+    const TrashService service = trashService();
+    const double moment = now();
+
+    // What goes: an installed app and its leftovers, or the leftovers of an app that is gone.
+    std::optional<InstalledApp> app;
+    std::vector<AppLeftover> leftovers;
+    if (auto path = ToolArguments::text(arguments, "app")) {
+        app = AppUninstaller::app(*path, home_, true, options_.apps);
+        if (!app) throw ToolError("Not an app \u2014 use a path from list_apps.");
+        if (app->refusal) throw ToolError(*app->refusal);
+        auto others = AppUninstaller::installedApps(home_, false, options_.apps);
+        std::erase_if(others, [&](const InstalledApp& other) { return other.path == app->path; });
+        leftovers = AppUninstaller::leftovers(*app, home_, others);
+    } else if (auto bundleID = ToolArguments::text(arguments, "orphan")) {
+        const auto installed = AppUninstaller::installedApps(home_, false, options_.apps);
+        auto groups = AppUninstaller::orphans(home_, installed, orphanQuietDays, moment);
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const OrphanGroup& g) { return g.bundleID == *bundleID; });
+        if (group == groups.end())
+            throw ToolError(
+                "No leftovers of a removed app with that bundle id \u2014 use one from list_apps.");
+        leftovers = std::move(group->leftovers);
+    } else {
+        throw ToolError("Give app (a path) or orphan (a bundle id) from list_apps.");
+    }
+
+    // Which leftovers go with it: the ones asked for, else those chosen by default.
+    std::set<std::string> included;
+    if (auto asked = ToolArguments::texts(arguments, "include")) {
+        included.insert(asked->begin(), asked->end());
+    } else {
+        for (const auto& leftover : leftovers)
+            if (leftover.selectedByDefault()) included.insert(leftover.path);
+    }
+    std::set<std::string> strangers = included;
+    for (const auto& leftover : leftovers) strangers.erase(leftover.path);
+    Json refused = Json::array();
+    for (const auto& path : strangers)
+        refused.push_back(AgentRecords::refusalJSON(path, "Not one of this app's leftovers"));
+
+    // The app first, then its leftovers; each must pass the guard for its own origin.
+    std::vector<TrashService::Item> candidates;
+    if (app) candidates.push_back({app->path, app->size, TrashService::Origin::application});
+    for (const auto& leftover : leftovers)
+        if (included.contains(leftover.path))
+            candidates.push_back({leftover.path, leftover.size, TrashService::Origin::appLeftover});
+    std::vector<TrashService::Item> targets;
+    std::vector<std::string> targetPaths;
+    for (auto& candidate : candidates) {
+        if (auto reason = service.refusal(candidate.path, candidate.origin)) {
+            refused.push_back(AgentRecords::refusalJSON(candidate.path, *reason));
+            continue;
+        }
+        targetPaths.push_back(candidate.path);
+        targets.push_back(std::move(candidate));
+    }
+
+    if (!ToolArguments::confirmed(arguments)) {
+        Json wouldMove = Json::array();
+        for (const auto& target : targets)
+            wouldMove.push_back(AgentRecords::pathSizeJSON(target.path, target.size));
+        Json notIncluded = Json::array();
+        for (const auto& leftover : leftovers)
+            if (!included.contains(leftover.path))
+                notIncluded.push_back(InventoryRecords::heldBackLeftoverJSON(leftover));
+        return {
+            {"preview", true},
+            {"app", app ? Json{{"name", AgentRecords::clean(app->name, AgentRecords::kNameLimit)},
+                               {"path", app->path},
+                               {"size", app->size}}
+                        : Json(nullptr)},
+            {"would_move", std::move(wouldMove)},
+            {"not_included", std::move(notIncluded)},
+            {"total_bytes", saturatedSum(targets, [](const TrashService::Item& t) { return t.size; })},
+            {"refused", std::move(refused)},
+            {"preview_token", previewToken(targetPaths, moment + previewLifetime)},
+            {"next", kUninstallNext},
+        };
+    }
+
+    // The targets are worked out again from the disk: the token fits only when they came out the same.
+    const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
+    if (targets.empty() || !previewTokenIsValid(token, targetPaths, moment))
+        throw ToolError(std::string(kUninstallPreviewFirst));
+    return AgentRecords::trashResultJSON(service.trash(targets, std::string(trashLabel), moment),
+                                         std::move(refused));
+}
+
+Json MCPServer::undoTrash(const Json& arguments) {
+    const TrashService service = trashService();
+    std::string batch;
+    if (auto named = ToolArguments::text(arguments, "batch")) {
+        batch = std::move(*named);
+    } else {
+        const auto recent = service.batches(30, now());
+        if (recent.empty()) throw ToolError("Nothing to undo.");
+        batch = recent.front().id;
+    }
+    const auto result = service.undo(batch);
+    return {{"restored", result.restored}, {"not_restored", result.failed}};
+}
+
+}  // namespace corvalen
