@@ -9,6 +9,7 @@
 
 #include "actions/trash_service.h"
 #include "analysis/trends.h"
+#include "platform/process_priority.h"
 #include "scanning/scan_cancelled.h"
 #include "services/preferences.h"
 #include "storage/keep_list.h"
@@ -211,6 +212,8 @@ void ScanController::scan() {
     auto work = [services = services_, store = store_, run = seams_.run, token,
                  onProgress = std::move(onProgress)] {
         auto outcome = std::make_shared<ScanOutcome>();
+        // The scanner's threads inherit this: however many it starts, the GUI thread gets a CPU first.
+        platform::lowerThreadPriority(kScanNice);
         try {
             // Read here rather than on the GUI thread: the home folder, the mount table and the settings
             // file.

@@ -80,6 +80,8 @@ class ScanController final : public QObject {
     static constexpr int64_t kTrendMinSamples = 3;
     static constexpr int64_t kTrendMinDelta = 524'288'000;
     static constexpr int64_t kTrendLimit = 8;
+    // The CPU nice value of the scan's threads (the scan pool's thread keeps it).
+    static constexpr int kScanNice = 5;
 
     // Runs one pipeline on the scan's worker thread; the default is ScanPipeline::run.
     using Runner = std::function<PipelineResult(ScanPipeline& pipeline, CancelToken& cancel, double now,
