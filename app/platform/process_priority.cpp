@@ -18,10 +18,15 @@ constexpr int kNice = 10;
 
 }  // namespace
 
-void lowerProcessPriority() {
+void lowerThreadPriority(int nice) {
+    // On Linux the "process" of these calls is the calling thread.
     errno = 0;
     const int current = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0 && current < kNice) setpriority(PRIO_PROCESS, 0, kNice);
+    if (errno == 0 && current < nice) setpriority(PRIO_PROCESS, 0, nice);
+}
+
+void lowerProcessPriority() {
+    lowerThreadPriority(kNice);
     syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
 }
 

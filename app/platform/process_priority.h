@@ -8,4 +8,9 @@ namespace corvalen::platform {
 // both, so call it first thing in main(). Failures are ignored.
 void lowerProcessPriority();
 
+// Lowers the calling thread's CPU priority to nice `nice` when it is higher (never raises it); threads it
+// starts afterwards inherit it. For work the window waits for but must not starve the GUI thread of a CPU.
+// Failures are ignored.
+void lowerThreadPriority(int nice);
+
 }  // namespace corvalen::platform

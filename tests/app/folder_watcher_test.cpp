@@ -1,0 +1,131 @@
+// The folder watcher: one call per burst, a quiet period after the last change, entries only (not contents),
+// and no watcher for a folder that is not there.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fixtures/temp_dir.h"
+#include "platform/folder_watcher.h"
+#include "storage/store.h"
+#include "support/app_test.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+// Records when each call came, in milliseconds of `clock`.
+struct Calls {
+    explicit Calls(FolderWatcher& watcher) {
+        clock.start();
+        QObject::connect(&watcher, &FolderWatcher::changed, [this] { at.push_back(clock.elapsed()); });
+    }
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+};
+
+// A data file written as every data file is: a temporary file renamed over the target.
+void writeAtomically(const std::string& path, const std::string& content) {
+    writeFile(path + ".tmp", content);
+    QVERIFY(::rename((path + ".tmp").c_str(), path.c_str()) == 0);
+}
+
+}  // namespace
+
+class FolderWatcherTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aBurstGivesOneCallAfterTheQuietPeriod() {
+        TempDir tmp;
+        auto watcher = FolderWatcher::watch(QString::fromStdString(tmp.path()));
+        QVERIFY(watcher);
+        Calls calls(*watcher);
+        // Three writes within 0.3 s, the event loop running between them.
+        writeAtomically(tmp / "report.json", "{}");
+        QTest::qWait(140);
+        writeAtomically(tmp / "history.json", "[]");
+        QTest::qWait(140);
+        writeAtomically(tmp / "report.json", "{ }");
+        const qint64 last = calls.clock.elapsed();
+        QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(1), 5000);
+        QVERIFY2(calls.at[0] - last >= FolderWatcher::kQuietMs - 20,
+                 qPrintable(QString::number(calls.at[0] - last)));
+        // Nothing more comes of that burst.
+        QTest::qWait(FolderWatcher::kQuietMs + 300);
+        QCOMPARE(calls.at.size(), size_t(1));
+    }
+
+    void changesASecondApartGiveOneCallEach() {
+        TempDir tmp;
+        auto watcher = FolderWatcher::watch(QString::fromStdString(tmp.path()));
+        QVERIFY(watcher);
+        Calls calls(*watcher);
+        writeAtomically(tmp / "keep.json", "[]");
+        QTest::qWait(1000);
+        ::unlink((tmp / "keep.json").c_str());
+        QTest::qWait(1000);
+        ::mkdir((tmp / "folder").c_str(), 0700);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(3), 5000);
+    }
+
+    void aFileChangedInPlaceIsNoChange() {
+        TempDir tmp;
+        writeFile(tmp / "report.json", "{}");
+        auto watcher = FolderWatcher::watch(QString::fromStdString(tmp.path()));
+        QVERIFY(watcher);
+        Calls calls(*watcher);
+        const int fd = ::open((tmp / "report.json").c_str(), O_WRONLY | O_APPEND);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "more", 4), ssize_t(4));
+        ::close(fd);
+        ::chmod((tmp / "report.json").c_str(), 0600);
+        QTest::qWait(FolderWatcher::kQuietMs + 400);
+        QVERIFY(calls.at.empty());
+    }
+
+    void theFolderItselfGoing() {
+        TempDir tmp;
+        makeDirs(tmp / "data");
+        auto watcher = FolderWatcher::watch(QString::fromStdString(tmp / "data"));
+        QVERIFY(watcher);
+        Calls calls(*watcher);
+        QVERIFY(::rename((tmp / "data").c_str(), (tmp / "moved").c_str()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(1), 5000);
+        // The watch follows the moved folder; a folder made at the old path is not watched.
+        makeDirs(tmp / "data");
+        writeFile(tmp / "data/report.json", "{}");
+        writeFile(tmp / "moved/report.json", "{}");
+        QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(2), 5000);
+        QTest::qWait(FolderWatcher::kQuietMs + 300);
+        QCOMPARE(calls.at.size(), size_t(2));
+    }
+
+    void noWatcherWithoutAFolder() {
+        TempDir tmp;
+        writeFile(tmp / "file", "x");
+        QVERIFY(!FolderWatcher::watch(QString::fromStdString(tmp / "missing")));
+        QVERIFY(!FolderWatcher::watch(QString::fromStdString(tmp / "file")));
+        QVERIFY(!FolderWatcher::watch(QString()));
+    }
+
+    void releasingDropsTheWaitingCall() {
+        TempDir tmp;
+        auto watcher = FolderWatcher::watch(QString::fromStdString(tmp.path()));
+        QVERIFY(watcher);
+        int calls = 0;
+        QObject::connect(watcher.get(), &FolderWatcher::changed, [&calls] { ++calls; });
+        writeAtomically(tmp / "report.json", "{}");
+        QTest::qWait(100);
+        watcher.reset();
+        QTest::qWait(FolderWatcher::kQuietMs + 300);
+        QCOMPARE(calls, 0);
+    }
+};
+
+CORVALEN_APP_TEST(FolderWatcherTest)
+#include "folder_watcher_test.moc"
