@@ -34,6 +34,8 @@ Services Services::standard(const QString& appPath) {
     services.appPath = appPath;
     services.systemctl = std::make_shared<ProcessSystemctl>();
     services.userUnitFolder = Scheduler::standardUnitFolder();
+    services.updateFeed = std::make_shared<NetworkUpdateFeed>();
+    services.desktop = std::make_shared<SystemDesktopOpener>();
     return services;
 }
 
