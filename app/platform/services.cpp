@@ -5,6 +5,7 @@
 
 #include "actions/system_trasher.h"
 #include "platform/home.h"
+#include "services/scheduler.h"
 
 namespace corvalen {
 
@@ -30,6 +31,11 @@ Services Services::standard(const QString& appPath) {
     services.notificationBus = std::make_shared<DBusNotificationBus>();
     services.appLauncher = std::make_shared<BusAppLauncher>(appPath);
     services.log = std::make_shared<SyslogSink>();
+    services.appPath = appPath;
+    services.systemctl = std::make_shared<ProcessSystemctl>();
+    services.userUnitFolder = Scheduler::standardUnitFolder();
+    services.updateFeed = std::make_shared<NetworkUpdateFeed>();
+    services.desktop = std::make_shared<SystemDesktopOpener>();
     return services;
 }
 

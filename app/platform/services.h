@@ -2,8 +2,8 @@
 // implementation by default, a fake wherever a test puts one in. Objects are built over a Services value
 // and keep a copy; members are shared, so copies talk to the same services.
 //
-// Later members (each with its real default): systemctl, the update feed, the desktop opener (URLs,
-// reveal, Trash folder), the photo picker.
+// Later members (each with its real default): the rest of the desktop opener (reveal, Trash folder), the
+// photo picker.
 #pragma once
 
 #include <QString>
@@ -15,8 +15,11 @@
 #include "actions/trasher.h"
 #include "platform/app_launcher.h"
 #include "platform/clock.h"
+#include "platform/desktop_opener.h"
 #include "platform/log_sink.h"
 #include "platform/notification_bus.h"
+#include "platform/systemctl.h"
+#include "platform/update_feed.h"
 #include "scanning/scan_configuration.h"
 #include "storage/store.h"
 
@@ -37,6 +40,15 @@ struct Services {
     std::shared_ptr<AppLauncher> appLauncher;
     // The background log.
     std::shared_ptr<LogSink> log;
+    // The application executable, by its absolute path: what scheduled scans start.
+    QString appPath;
+    // systemd's user manager, and the folder where the user's own units live.
+    std::shared_ptr<Systemctl> systemctl;
+    QString userUnitFolder;
+    // The release feed of the update check.
+    std::shared_ptr<UpdateFeed> updateFeed;
+    // The browser, for web addresses. GUI thread.
+    std::shared_ptr<DesktopOpener> desktop;
 
     // The real services of this machine, read from the environment now. Needs the application object (the
     // notification bus listens on the session bus). `appPath` is the application executable the launcher

@@ -54,6 +54,12 @@ BackgroundAgent::BackgroundAgent(Services services, QObject* parent)
 
 std::optional<uint> BackgroundAgent::scanAndNotify(const Services& services) {
     try {
+        // A timer left behind after the user chose Off (one that could not be disabled) must neither scan
+        // nor let Zadiridur move anything.
+        if (Preferences().schedule() == Preferences::Schedule::off) {
+            info(services, "Skipped: scheduled scans are off");
+            return std::nullopt;
+        }
         const NotificationSettings settings = Preferences().notifications();
         const std::string home = services.home();
         const ScanPipeline pipeline(services.store(), services.scanConfiguration(home), settings, true,

@@ -32,8 +32,9 @@ class BackgroundAgent final : public QObject {
     void start();
     void setClickWait(int milliseconds) { clickWaitMs_ = milliseconds; }
 
-    // One scheduled scan with its follow-ups. Blocks for the whole scan: call off the main thread. Never
-    // throws. Returns the server's id of the notification it posted, if any.
+    // One scheduled scan with its follow-ups; nothing at all while the stored schedule is off. Blocks for
+    // the whole scan: call off the main thread. Never throws. Returns the server's id of the notification
+    // it posted, if any.
     static std::optional<uint> scanAndNotify(const Services& services);
 
     // Moves Zadiridur's picks among the report's suggestions to the Trash and returns the notification

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <limits>
 
 #include "support/json_coding.h"
@@ -25,6 +26,10 @@ const QString kProfileDetails = QStringLiteral("profile.details");
 const QString kAvailableVersion = QStringLiteral("updates.availableVersion");
 const QString kAvailableBuild = QStringLiteral("updates.availableBuild");
 const QString kManualChecks = QStringLiteral("updates.manualChecks");
+const QString kFeedURL = QStringLiteral("updates.feedURL");
+const QString kAutomaticallyChecks = QStringLiteral("updates.automaticallyChecks");
+const QString kLastCheck = QStringLiteral("updates.lastCheck");
+const QString kSkippedBuild = QStringLiteral("updates.skippedBuild");
 const QString kMigrated = QStringLiteral("migrated.velomire");
 
 // A value read back from the file is text; one set by this process may still be the typed value.
@@ -249,6 +254,41 @@ void Preferences::setAvailableUpdate(const std::optional<std::pair<QString, QStr
 
 void Preferences::removeManualChecks() {
     remove(kManualChecks);
+}
+
+std::optional<QString> Preferences::updateFeedAddress() const {
+    return text(kFeedURL);
+}
+
+bool Preferences::updatesAutomaticallyCheck() const {
+    return boolean(kAutomaticallyChecks).value_or(true);
+}
+void Preferences::setUpdatesAutomaticallyCheck(bool checks) {
+    setValue(kAutomaticallyChecks, checks);
+}
+
+std::optional<double> Preferences::lastUpdateCheck() const {
+    const std::optional<QString> stored = text(kLastCheck);
+    if (!stored) return std::nullopt;
+    bool ok = false;
+    const double seconds = stored->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds)) return std::nullopt;
+    return seconds;
+}
+void Preferences::setLastUpdateCheck(double seconds) {
+    // Text, so that the value reads back exactly whatever the locale.
+    setValue(kLastCheck, QString::number(seconds, 'f', 3));
+}
+
+std::optional<QString> Preferences::skippedUpdateBuild() const {
+    return text(kSkippedBuild);
+}
+void Preferences::setSkippedUpdateBuild(const std::optional<QString>& build) {
+    if (build) {
+        setValue(kSkippedBuild, *build);
+    } else {
+        remove(kSkippedBuild);
+    }
 }
 
 const std::array<const char*, 15>& Preferences::migratedKeys() {

@@ -15,6 +15,11 @@
 //   profile.details                  JSON bytes of the profile; none
 //   updates.availableVersion/Build   text; none (no newer version known)
 //   updates.manualChecks             removed at every start of the update controller
+//   updates.feedURL                  text, the https address of the release feed; none (no update checks).
+//                                    Packagers may set it in the system-wide file ($XDG_CONFIG_DIRS).
+//   updates.automaticallyChecks      Boolean; true
+//   updates.lastCheck                number, seconds since 1970 of the last successful check; none
+//   updates.skippedBuild             text, the build the user chose to skip; none
 //   migrated.velomire                Boolean; false
 // Keys of single pages (cleanup.sort, projects.staleDays, projects.staleOnly, map.mode,
 // help.developerDetails, history.range, duplicates.folder, duplicates.minimumMB) are read with the generic
@@ -91,6 +96,14 @@ class Preferences {
     std::optional<QString> availableBuild() const;
     void setAvailableUpdate(const std::optional<std::pair<QString, QString>>& versionAndBuild);
     void removeManualChecks();
+    std::optional<QString> updateFeedAddress() const;
+    bool updatesAutomaticallyCheck() const;
+    void setUpdatesAutomaticallyCheck(bool checks);
+    // Only finite numbers count.
+    std::optional<double> lastUpdateCheck() const;
+    void setLastUpdateCheck(double seconds);
+    std::optional<QString> skippedUpdateBuild() const;
+    void setSkippedUpdateBuild(const std::optional<QString>& build);
 
     // Copies the earlier product's settings once: the fixed list of keys, each only when no value is set
     // here (in this file or any file QSettings falls back to) and the earlier file holds one, unchanged.

@@ -51,6 +51,22 @@
         <source>System (Automatic)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t check for updates: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update feed is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is currently the newest version available.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

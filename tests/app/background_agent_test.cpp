@@ -48,6 +48,7 @@ struct AgentFixture {
         NotificationSettings notifications;
         notifications.lowSpaceFraction = 1.0;
         Preferences().setNotifications(notifications);
+        Preferences().setSchedule(Preferences::Schedule::daily);
     }
 
     Services services() const {
@@ -98,6 +99,19 @@ class BackgroundAgentTest : public QObject {
         QVERIFY(!exists(f.store.url(Store::File::report)));
         QVERIFY(!f.stateCommitted());
         QVERIFY(f.journal().empty());
+    }
+
+    void withTheScheduleOffNothingIsScannedNorMoved() {
+        AgentFixture f;
+        f.setAutopilot(true);
+        Preferences().setSchedule(Preferences::Schedule::off);
+        QVERIFY(!BackgroundAgent::scanAndNotify(f.services()));
+        QCOMPARE(f.log->messages(), messages({"Skipped: scheduled scans are off"}));
+        QCOMPARE(f.log->lines()[0].level, LogSink::Level::info);
+        QVERIFY(!exists(f.store.url(Store::File::report)));
+        QVERIFY(exists(f.home + "/.npm/_cacache/index"));
+        QVERIFY(f.journal().empty());
+        QVERIFY(f.bus->sent().empty());
     }
 
     void anUnusableDataFolderIsLoggedAsAnError() {

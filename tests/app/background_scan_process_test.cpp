@@ -133,6 +133,17 @@ class BackgroundScanProcessTest : public QObject {
         QVERIFY(f.notifications().isEmpty());
     }
 
+    void aTimerLeftRunningAfterOffScansNothing() {
+        ProcessFixture f;
+        writeFile(
+            f.tmp / "config/morvex/Corvalen.conf",
+            "[General]\nschedule=off\nnotificationSettings=@ByteArray({\\\"lowSpaceFraction\\\":1.0})\n");
+        QVERIFY(f.startServer());
+        QCOMPARE(f.runApp({"--background-scan"}), 0);
+        QVERIFY(!exists(f.store.url(Store::File::report)));
+        QVERIFY(f.notifications().isEmpty());
+    }
+
     void theFrontEndLivesBesideTheApplication() {
         const QString folder = QFileInfo(QStringLiteral(CORVALEN_APP_PATH)).absolutePath();
         QVERIFY(AppPaths::isExecutableFile(folder + QStringLiteral("/corvalen")));

@@ -14,6 +14,7 @@
 #include "actions/trasher.h"
 #include "platform/app_launcher.h"
 #include "platform/clock.h"
+#include "platform/desktop_opener.h"
 #include "platform/log_sink.h"
 #include "platform/notification_bus.h"
 #include "support/error.h"
@@ -121,6 +122,16 @@ class RefusingTrasher final : public Trasher {
     void restore(const std::string&, const std::string&) override {
         throw Error("Operation not permitted", 1);
     }
+};
+
+// Records the addresses it is asked to open; opens nothing. GUI thread.
+class FakeDesktopOpener final : public DesktopOpener {
+  public:
+    bool openUrl(const QUrl& url) override {
+        opened.push_back(url);
+        return isWebAddress(url);
+    }
+    std::vector<QUrl> opened;
 };
 
 }  // namespace corvalen::testing

@@ -1,0 +1,249 @@
+#include "services/scheduler.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <exception>
+#include <mutex>
+
+#include "platform/services.h"
+#include "support/atomic_file.h"
+
+namespace corvalen {
+
+namespace {
+
+using Schedule = Preferences::Schedule;
+
+constexpr Schedule kSchedules[] = {Schedule::daily, Schedule::weekly};
+
+// Two applies at once would race on the same units; the user manager itself orders nothing for us.
+std::mutex& applyMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string nativePath(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// The executable as one word of a unit's command line: quoted, with systemd's escapes for backslashes,
+// quotes, specifiers (%) and variables ($), so that no character of the path changes the command.
+std::optional<QString> quotedForUnit(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/'))) return std::nullopt;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : path) {
+        // Control characters (a newline would start a new line of the unit), and a name that did not
+        // decode (U+FFFD), cannot be written so that systemd reads the same path back.
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter)
+            return std::nullopt;
+        switch (c.unicode()) {
+            case '\\':
+                quoted += QStringLiteral("\\\\");
+                break;
+            case '"':
+                quoted += QStringLiteral("\\\"");
+                break;
+            case '%':
+                quoted += QStringLiteral("%%");
+                break;
+            case '$':
+                quoted += QStringLiteral("$$");
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    return quoted + QLatin1Char('"');
+}
+
+QString firstWord(const QString& output) {
+    const QString trimmed = output.trimmed();
+    const qsizetype end = trimmed.indexOf(QLatin1Char('\n'));
+    return (end < 0 ? trimmed : trimmed.left(end)).trimmed();
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.read(64 * 1024));
+}
+
+}  // namespace
+
+Scheduler::Scheduler(std::shared_ptr<Systemctl> systemctl, QString unitFolder, QString appPath)
+    : systemctl_(std::move(systemctl)), unitFolder_(std::move(unitFolder)), appPath_(std::move(appPath)) {}
+
+Scheduler::Scheduler(const Services& services)
+    : Scheduler(services.systemctl, services.userUnitFolder, services.appPath) {}
+
+QString Scheduler::standardUnitFolder() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!base.startsWith(QLatin1Char('/'))) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/systemd/user");
+}
+
+QString Scheduler::timerName(Schedule schedule) {
+    return Preferences::unitName(schedule).value_or(QString()) + QStringLiteral(".timer");
+}
+
+QString Scheduler::serviceName(Schedule schedule) {
+    return Preferences::unitName(schedule).value_or(QString()) + QStringLiteral(".service");
+}
+
+std::optional<QString> Scheduler::serviceText(Schedule schedule, const QString& appPath) {
+    const std::optional<QString> program = quotedForUnit(appPath);
+    if (!program || schedule == Schedule::off) return std::nullopt;
+    return QStringLiteral(
+               "[Unit]\n"
+               "Description=Corvalen scheduled scan (%1)\n"
+               "\n"
+               "[Service]\n"
+               "ExecStart=%2 --background-scan\n"
+               "Nice=10\n"
+               "IOSchedulingClass=idle\n")
+        .arg(schedule == Schedule::daily ? QStringLiteral("every day at 10:00")
+                                         : QStringLiteral("every Monday at 10:00"),
+             *program);
+}
+
+QString Scheduler::timerText(Schedule schedule) {
+    const bool daily = schedule == Schedule::daily;
+    return QStringLiteral(
+               "[Unit]\n"
+               "Description=Corvalen scheduled scan (%1)\n"
+               "\n"
+               "[Timer]\n"
+               "OnCalendar=%2\n"
+               "Persistent=true\n"
+               "\n"
+               "[Install]\n"
+               "WantedBy=timers.target\n")
+        .arg(daily ? QStringLiteral("every day at 10:00") : QStringLiteral("every Monday at 10:00"),
+             daily ? QStringLiteral("*-*-* 10:00:00") : QStringLiteral("Mon *-*-* 10:00:00"));
+}
+
+QString Scheduler::unitPath(const QString& name) const {
+    return unitFolder_ + QLatin1Char('/') + name;
+}
+
+Scheduler::Status Scheduler::status(Schedule schedule, QString* message) const {
+    // Our units live only in our folder: without the timer there, nothing of ours is registered.
+    if (!QFile::exists(unitPath(timerName(schedule)))) return Status::notFound;
+    const QStringList arguments{QStringLiteral("is-enabled"), timerName(schedule)};
+    const Systemctl::Result result = systemctl_ ? systemctl_->run(arguments) : Systemctl::Result{};
+    const QString word = result.ran ? firstWord(result.output) : QString();
+    if (word == QLatin1String("enabled")) return Status::enabled;
+    if (word == QLatin1String("disabled")) return Status::notRegistered;
+    if (!word.isEmpty()) return Status::other;
+    if (message) *message = result.message(arguments);
+    return Status::unreadable;
+}
+
+Scheduler::State Scheduler::state(Schedule schedule) const {
+    if (schedule == Schedule::off) return State::off();
+    QString message;
+    switch (status(schedule, &message)) {
+        case Status::enabled:
+            return State::active();
+        case Status::unreadable:
+            return State::failed(message);
+        case Status::notFound:
+        case Status::notRegistered:
+        case Status::other:
+            break;
+    }
+    return State::off();
+}
+
+std::optional<QString> Scheduler::unregister(Schedule schedule) const {
+    const QStringList disable{QStringLiteral("disable"), QStringLiteral("--now"), timerName(schedule)};
+    const Systemctl::Result result = systemctl_ ? systemctl_->run(disable) : Systemctl::Result{};
+    // Keep the units while the timer may still be enabled, so that the next apply tries again.
+    if (!result.succeeded()) return result.message(disable);
+    QFile::remove(unitPath(timerName(schedule)));
+    QFile::remove(unitPath(serviceName(schedule)));
+    return std::nullopt;
+}
+
+bool Scheduler::unitsAreCurrent(Schedule schedule) const {
+    const std::optional<QString> service = serviceText(schedule, appPath_);
+    return service && readText(unitPath(serviceName(schedule))) == *service &&
+           readText(unitPath(timerName(schedule))) == timerText(schedule);
+}
+
+std::optional<QString> Scheduler::writeUnits(Schedule schedule) const {
+    const std::optional<QString> service = serviceText(schedule, appPath_);
+    if (!service) {
+        return QStringLiteral("Scheduled scans can't start Corvalen from its location: ") + appPath_;
+    }
+    if (!QDir().mkpath(unitFolder_)) return QStringLiteral("Couldn't create the folder ") + unitFolder_;
+    const std::pair<QString, QString> units[] = {{serviceName(schedule), *service},
+                                                 {timerName(schedule), timerText(schedule)}};
+    for (const auto& [name, text] : units) {
+        const QString path = unitPath(name);
+        try {
+            const QByteArray bytes = text.toUtf8();
+            AtomicFile::write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                              nativePath(path), 0644);
+        } catch (const std::exception& failure) {
+            return QStringLiteral("Couldn't write %1: %2").arg(path, QString::fromUtf8(failure.what()));
+        }
+    }
+    return std::nullopt;
+}
+
+Scheduler::State Scheduler::apply(Schedule schedule) const {
+    try {
+        std::lock_guard<std::mutex> lock(applyMutex());
+
+        const QStringList reload{QStringLiteral("daemon-reload")};
+        std::optional<QString> disableError;
+        bool removed = false;
+        for (const Schedule other : kSchedules) {
+            if (other == schedule) continue;
+            const Status current = status(other, nullptr);
+            if (current == Status::notRegistered || current == Status::notFound) continue;
+            const std::optional<QString> error = unregister(other);
+            if (error && !disableError) disableError = error;
+            removed = removed || !error;
+        }
+        // Errors of a reload after removing units change nothing the user could act on.
+        const auto reloadIfRemoved = [&] {
+            if (removed) systemctl_->run(reload);
+        };
+
+        if (schedule == Schedule::off) {
+            reloadIfRemoved();
+            // A timer that could not be disabled may still start scans: "off" would not be true.
+            return disableError ? State::failed(*disableError) : State::off();
+        }
+
+        if (status(schedule, nullptr) == Status::enabled) {
+            // Registered already. When the application moved since, its service names the old place:
+            // point it at this one.
+            if (unitsAreCurrent(schedule)) {
+                reloadIfRemoved();
+            } else {
+                if (const std::optional<QString> error = writeUnits(schedule)) return State::failed(*error);
+                const Systemctl::Result reloaded = systemctl_->run(reload);
+                if (!reloaded.succeeded()) return State::failed(reloaded.message(reload));
+            }
+            return state(schedule);
+        }
+
+        if (!systemctl_) return State::failed(Systemctl::Result{}.message(reload));
+        if (const std::optional<QString> error = writeUnits(schedule)) return State::failed(*error);
+        const Systemctl::Result reloaded = systemctl_->run(reload);
+        if (!reloaded.succeeded()) return State::failed(reloaded.message(reload));
+        const QStringList enable{QStringLiteral("enable"), QStringLiteral("--now"), timerName(schedule)};
+        const Systemctl::Result enabled = systemctl_->run(enable);
+        if (!enabled.succeeded()) return State::failed(enabled.message(enable));
+        return state(schedule);
+    } catch (const std::exception& failure) {
+        return State::failed(QString::fromUtf8(failure.what()));
+    }
+}
+
+}  // namespace corvalen

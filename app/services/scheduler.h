@@ -1,0 +1,83 @@
+// The automatic scans: the user's Preferences::Schedule put in force as a pair of systemd user units in
+// the user's unit folder ($XDG_CONFIG_HOME/systemd/user), and the state of that schedule read back.
+// `com.morvex.Corvalen.daily` and `.weekly` are each a .service that starts this application with
+// "--background-scan" (at nice 10 and idle I/O) and a .timer that starts the service at 10:00 every day or
+// every Monday, catching up on a run missed while the computer was off.
+//
+// The Scheduler keeps no state: the user manager holds what is registered. It never stores the choice
+// itself; the app model writes the "schedule" setting first and then calls apply(). Both operations talk
+// to systemctl and block: run them off the GUI thread. Any thread; applies in one process run one at a
+// time.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/systemctl.h"
+#include "services/preferences.h"
+
+namespace corvalen {
+
+struct Services;
+
+class Scheduler {
+  public:
+    struct State {
+        enum class Case { failed, off, active, needsApproval };
+        Case which = Case::off;
+        QString message;  // what failed, for `failed`
+
+        static State failed(QString message) { return {Case::failed, std::move(message)}; }
+        static State off() { return {Case::off, {}}; }
+        static State active() { return {Case::active, {}}; }
+        bool operator==(const State&) const = default;
+    };
+
+    // `unitFolder`: where the units are written; `appPath`: the absolute path of the executable the
+    // services start.
+    Scheduler(std::shared_ptr<Systemctl> systemctl, QString unitFolder, QString appPath);
+    explicit Scheduler(const Services& services);
+
+    // The state of `schedule`: off for `off` (whatever is still registered), for a schedule whose timer is
+    // not there or not enabled; active when its timer is enabled; failed with systemctl's message when the
+    // user manager cannot be asked. Never throws.
+    State state(Preferences::Schedule schedule) const;
+
+    // Puts `schedule` in force: the timer of the other schedule (of both, for `off`) is disabled and its
+    // units removed, then the chosen one's units are written and its timer enabled and started. Returns
+    // the resulting state: failed with the message when the chosen timer could not be enabled, and for
+    // `off` also when a timer could not be disabled (it may still run). Never throws.
+    State apply(Preferences::Schedule schedule) const;
+
+    const QString& unitFolder() const { return unitFolder_; }
+
+    // The unit files' names ("com.morvex.Corvalen.daily.timer") and exact texts. The service text is none
+    // when the path cannot be written into a unit (not absolute, or with control characters).
+    static QString timerName(Preferences::Schedule schedule);
+    static QString serviceName(Preferences::Schedule schedule);
+    static std::optional<QString> serviceText(Preferences::Schedule schedule, const QString& appPath);
+    static QString timerText(Preferences::Schedule schedule);
+
+    // The user's unit folder: $XDG_CONFIG_HOME/systemd/user when XDG_CONFIG_HOME is absolute, else
+    // ~/.config/systemd/user.
+    static QString standardUnitFolder();
+
+  private:
+    enum class Status { notFound, notRegistered, enabled, other, unreadable };
+    Status status(Preferences::Schedule schedule, QString* message) const;
+    // Disables the timer and removes the units; the error when the timer could not be disabled.
+    std::optional<QString> unregister(Preferences::Schedule schedule) const;
+    // Writes both units of `schedule`; the error when one could not be written.
+    std::optional<QString> writeUnits(Preferences::Schedule schedule) const;
+    bool unitsAreCurrent(Preferences::Schedule schedule) const;
+    QString unitPath(const QString& name) const;
+
+    std::shared_ptr<Systemctl> systemctl_;
+    QString unitFolder_;
+    QString appPath_;
+};
+
+}  // namespace corvalen

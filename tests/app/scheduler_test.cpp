@@ -1,0 +1,284 @@
+// The schedules as systemd user units, with a fake `systemctl` on PATH (support/fake_systemctl) that
+// records its calls and keeps the set of enabled units in a folder: switching, turning off, failures of
+// the user manager, and the units' exact text.
+#include <QDir>
+#include <QFile>
+#include <QtTest/QtTest>
+
+#include "fixtures/temp_dir.h"
+#include "services/scheduler.h"
+#include "support/app_test.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+Q_DECLARE_METATYPE(Preferences::Schedule)
+
+namespace {
+
+using Schedule = Preferences::Schedule;
+
+const QString kDaily = QStringLiteral("com.morvex.Corvalen.daily.timer");
+const QString kWeekly = QStringLiteral("com.morvex.Corvalen.weekly.timer");
+
+struct SchedulerFixture {
+    TempDir tmp;
+    QString bin = QString::fromStdString(tmp / "bin");
+    QString state = QString::fromStdString(tmp / "state");
+    QString units = QString::fromStdString(tmp / "config/systemd/user");
+    QString app = QStringLiteral("/opt/corvalen/bin/corvalen-app");
+    // Only the fake: the machine's own systemctl is never on the way.
+    ScopedEnv path{"PATH", (tmp / "bin").c_str()};
+
+    SchedulerFixture() {
+        makeDirs(tmp / "bin");
+        makeDirs(tmp / "state");
+        QVERIFY(QFile::copy(QStringLiteral(CORVALEN_FAKE_SYSTEMCTL_PATH), bin + "/systemctl"));
+        QFile::setPermissions(bin + "/systemctl", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    Scheduler scheduler(int timeoutMs = ProcessSystemctl::kTimeoutMs) const {
+        return Scheduler(std::make_shared<ProcessSystemctl>(timeoutMs), units, app);
+    }
+    void set(const char* name, bool on = true) const {
+        const QString file = state + QLatin1Char('/') + QLatin1String(name);
+        if (on) {
+            writeFile(file.toStdString(), "");
+        } else {
+            QFile::remove(file);
+        }
+    }
+    // The calls since the last look, without the "--user" every call begins with.
+    QStringList takeCalls() const {
+        const QString file = state + QStringLiteral("/calls");
+        QStringList calls;
+        QFile log(file);
+        if (log.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : log.readAll().split('\n'))
+                if (!line.isEmpty()) calls << QString::fromUtf8(line).remove(0, 7);
+        }
+        QFile::remove(file);
+        return calls;
+    }
+    QStringList enabled() const { return QDir(state + "/enabled").entryList(QDir::Files, QDir::Name); }
+    QStringList unitFiles() const { return QDir(units).entryList(QDir::Files, QDir::Name); }
+    QString unitText(const QString& name) const {
+        return QString::fromStdString(readFile((units + "/" + name).toStdString()));
+    }
+};
+
+}  // namespace
+
+class SchedulerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dailyThenWeeklyThenOff() {
+        SchedulerFixture f;
+        const Scheduler scheduler = f.scheduler();
+
+        QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::active());
+        QCOMPARE(f.takeCalls(),
+                 QStringList({"daemon-reload", "enable --now " + kDaily, "is-enabled " + kDaily}));
+        QCOMPARE(f.enabled(), QStringList({kDaily}));
+        QCOMPARE(f.unitFiles(),
+                 QStringList({"com.morvex.Corvalen.daily.service", "com.morvex.Corvalen.daily.timer"}));
+        QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::active());
+        // The other schedule's timer is not there at all.
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::off());
+        f.takeCalls();
+
+        // The daily timer goes before the weekly one comes.
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
+        QCOMPARE(f.takeCalls(),
+                 QStringList({"is-enabled " + kDaily, "disable --now " + kDaily, "daemon-reload",
+                              "enable --now " + kWeekly, "is-enabled " + kWeekly}));
+        QCOMPARE(f.enabled(), QStringList({kWeekly}));
+        QCOMPARE(f.unitFiles(),
+                 QStringList({"com.morvex.Corvalen.weekly.service", "com.morvex.Corvalen.weekly.timer"}));
+
+        // Off is off at once, whatever is registered.
+        QCOMPARE(scheduler.state(Schedule::off), Scheduler::State::off());
+        QVERIFY(f.takeCalls().isEmpty());
+
+        QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+        QCOMPARE(f.takeCalls(),
+                 QStringList({"is-enabled " + kWeekly, "disable --now " + kWeekly, "daemon-reload"}));
+        QVERIFY(f.enabled().isEmpty());
+        QVERIFY(f.unitFiles().isEmpty());
+
+        // Nothing left to remove.
+        QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+        QVERIFY(f.takeCalls().isEmpty());
+    }
+
+    void offRemovesBothTimers() {
+        SchedulerFixture f;
+        const Scheduler scheduler = f.scheduler();
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
+        // A daily timer from elsewhere (an older run, a copy of the settings) is there as well.
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        f.set("fail-disable");
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
+        f.set("fail-disable", false);
+        QCOMPARE(f.enabled(), QStringList({kDaily, kWeekly}));
+        f.takeCalls();
+
+        QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+        QCOMPARE(f.takeCalls(),
+                 QStringList({"is-enabled " + kDaily, "disable --now " + kDaily, "is-enabled " + kWeekly,
+                              "disable --now " + kWeekly, "daemon-reload"}));
+        QVERIFY(f.enabled().isEmpty());
+        QVERIFY(f.unitFiles().isEmpty());
+    }
+
+    void anEnabledScheduleIsNotRegisteredAgain() {
+        SchedulerFixture f;
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        const QString timer = f.unitText(kDaily);
+        f.takeCalls();
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        QCOMPARE(f.takeCalls(), QStringList({"is-enabled " + kDaily, "is-enabled " + kDaily}));
+        QCOMPARE(f.unitText(kDaily), timer);
+
+        // After the application moved, the service is pointed at its new place; nothing is enabled again.
+        f.app = QStringLiteral("/usr/local/bin/corvalen-app");
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        QCOMPARE(f.takeCalls(),
+                 QStringList({"is-enabled " + kDaily, "daemon-reload", "is-enabled " + kDaily}));
+        QVERIFY(
+            f.unitText("com.morvex.Corvalen.daily.service")
+                .contains(QLatin1String("ExecStart=\"/usr/local/bin/corvalen-app\" --background-scan\n")));
+    }
+
+    void failuresAreReportedWithTheirMessage_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Schedule>("schedule");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("enabledAfter");
+        QTest::addRow("enable refused")
+            << "fail-enable" << Schedule::daily << "Failed to enable unit: Access denied" << QStringList();
+        QTest::addRow("no user manager") << "no-manager" << Schedule::weekly
+                                         << "Failed to connect to bus: No medium found" << QStringList();
+        QTest::addRow("no systemctl at all")
+            << "no-systemctl" << Schedule::daily
+            << "systemctl was not found, so scheduled scans can't be set up here." << QStringList();
+        QTest::addRow("systemctl hangs")
+            << "hang" << Schedule::daily << "systemctl did not answer within 1 seconds." << QStringList();
+        // Turning off while the daily timer cannot be disabled: it may still start scans.
+        QTest::addRow("disable refused") << "fail-disable" << Schedule::off
+                                         << "Failed to disable unit: Access denied" << QStringList({kDaily});
+        QTest::addRow("off without a user manager")
+            << "no-manager" << Schedule::off << "Failed to connect to bus: No medium found"
+            << QStringList({kDaily});
+    }
+    void failuresAreReportedWithTheirMessage() {
+        QFETCH(QString, setup);
+        QFETCH(Schedule, schedule);
+        QFETCH(QString, message);
+        QFETCH(QStringList, enabledAfter);
+        SchedulerFixture f;
+        if (schedule == Schedule::off)
+            QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        if (setup == QLatin1String("no-systemctl")) {
+            QFile::remove(f.bin + "/systemctl");
+        } else {
+            f.set(setup.toUtf8().constData());
+        }
+        const Scheduler scheduler = f.scheduler(1'000);
+        QCOMPARE(scheduler.apply(schedule), Scheduler::State::failed(message));
+        QCOMPARE(f.enabled(), enabledAfter);
+        if (schedule == Schedule::off) {
+            // The units stay, so that the next try can still disable the timer; once it can, it does.
+            QCOMPARE(f.unitFiles().size(), qsizetype(2));
+            f.set(setup.toUtf8().constData(), false);
+            QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+            QVERIFY(f.enabled().isEmpty());
+            QVERIFY(f.unitFiles().isEmpty());
+        }
+    }
+
+    void theStateWithoutAUserManager() {
+        SchedulerFixture f;
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        f.set("no-manager");
+        QCOMPARE(f.scheduler().state(Schedule::daily),
+                 Scheduler::State::failed("Failed to connect to bus: No medium found"));
+        // Nothing of the weekly schedule is there, so nothing needs asking.
+        QCOMPARE(f.scheduler().state(Schedule::weekly), Scheduler::State::off());
+    }
+
+    void theUnitsText() {
+        SchedulerFixture f;
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        QCOMPARE(f.unitText("com.morvex.Corvalen.daily.service"),
+                 QStringLiteral("[Unit]\n"
+                                "Description=Corvalen scheduled scan (every day at 10:00)\n"
+                                "\n"
+                                "[Service]\n"
+                                "ExecStart=\"/opt/corvalen/bin/corvalen-app\" --background-scan\n"
+                                "Nice=10\n"
+                                "IOSchedulingClass=idle\n"));
+        QCOMPARE(f.unitText(kDaily),
+                 QStringLiteral("[Unit]\n"
+                                "Description=Corvalen scheduled scan (every day at 10:00)\n"
+                                "\n"
+                                "[Timer]\n"
+                                "OnCalendar=*-*-* 10:00:00\n"
+                                "Persistent=true\n"
+                                "\n"
+                                "[Install]\n"
+                                "WantedBy=timers.target\n"));
+        QCOMPARE(Scheduler::timerText(Schedule::weekly),
+                 QStringLiteral("[Unit]\n"
+                                "Description=Corvalen scheduled scan (every Monday at 10:00)\n"
+                                "\n"
+                                "[Timer]\n"
+                                "OnCalendar=Mon *-*-* 10:00:00\n"
+                                "Persistent=true\n"
+                                "\n"
+                                "[Install]\n"
+                                "WantedBy=timers.target\n"));
+        QVERIFY(Scheduler::serviceText(Schedule::weekly, f.app)
+                    ->contains(QLatin1String("(every Monday at 10:00)")));
+    }
+
+    void theApplicationsPathIsOneWordOfTheCommand_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("execStart");
+        QTest::addRow("spaces") << "/home/a b/corvalen-app"
+                                << "\"/home/a b/corvalen-app\"";
+        QTest::addRow("quote and backslash") << "/opt/x\"y\\z/app"
+                                             << "\"/opt/x\\\"y\\\\z/app\"";
+        QTest::addRow("specifier and variable") << "/opt/%h/$HOME/${X}/app"
+                                                << "\"/opt/%%h/$$HOME/$${X}/app\"";
+        QTest::addRow("a newline") << "/opt/a\nExecStartPre=/bin/evil"
+                                   << "";
+        QTest::addRow("a relative path") << "corvalen-app"
+                                         << "";
+        QTest::addRow("a name that did not decode") << QStringLiteral("/opt/\uFFFD/app") << "";
+    }
+    void theApplicationsPathIsOneWordOfTheCommand() {
+        QFETCH(QString, path);
+        QFETCH(QString, execStart);
+        const std::optional<QString> text = Scheduler::serviceText(Schedule::daily, path);
+        if (execStart.isEmpty()) {
+            QVERIFY(!text);
+            // Nothing is written and nothing registered for such a path.
+            SchedulerFixture f;
+            f.app = path;
+            const Scheduler::State state = f.scheduler().apply(Schedule::daily);
+            QCOMPARE(state.which, Scheduler::State::Case::failed);
+            QVERIFY(state.message.startsWith(
+                QLatin1String("Scheduled scans can't start Corvalen from its location")));
+            QVERIFY(f.unitFiles().isEmpty());
+            QVERIFY(f.takeCalls().isEmpty());
+            return;
+        }
+        QVERIFY(text);
+        QVERIFY2(text->contains("\nExecStart=" + execStart + " --background-scan\n"), qPrintable(*text));
+    }
+};
+
+CORVALEN_APP_TEST(SchedulerTest)
+#include "scheduler_test.moc"
