@@ -12,6 +12,7 @@
 #include "services/background_agent.h"
 #include "services/preferences.h"
 #include "support/translations.h"
+#include "views/theme.h"
 
 namespace corvalen::Entry {
 
@@ -47,7 +48,10 @@ int runBackgroundScan(int argc, char** argv) {
 int runWindowed(int argc, char** argv) {
     QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
     installTranslations(interfaceLocale(Preferences().language()));
+    // The palette and the symbol font before the first window.
+    Theme::instance();
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
