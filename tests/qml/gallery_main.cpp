@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const char* scheme : {"light", "dark"}) {
         theme->setAppearance(QString::fromLatin1(scheme));
-        settle(1500);
+        settle(2500);
         const QImage picture = window->grabWindow();
         const QString path = output + QStringLiteral("/gallery-%1.png").arg(QLatin1String(scheme));
         if (picture.isNull() || !picture.save(path)) {

@@ -140,7 +140,11 @@ Item {
             Column {
                 spacing: 1
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(Math.max(titleText.implicitWidth, subtitleText.implicitWidth), 420)
+                // What the capsule can give the texts once the icon, the buttons and the paddings have theirs.
+                readonly property real room: (toast.width > 0 ? toast.width - 24 : 100000) - 32
+                    - icon.implicitWidth - closeButton.implicitWidth - 12 * (openTrashButton.visible ? 4 : 2)
+                    - (openTrashButton.visible ? openTrashButton.implicitWidth + undoButton.implicitWidth : 0)
+                width: Math.max(80, Math.min(Math.max(titleText.implicitWidth, subtitleText.implicitWidth), 420, room))
                 Text {
                     id: titleText
                     objectName: "title"
@@ -167,6 +171,7 @@ Item {
                 }
             }
             Button {
+                id: openTrashButton
                 objectName: "openTrash"
                 visible: shownItem.isOutcome && shownItem.undoable
                 text: qsTranslate("Corvalen", "Open Trash")
@@ -178,6 +183,7 @@ Item {
                 onClicked: toast.openTrash()
             }
             Button {
+                id: undoButton
                 objectName: "undo"
                 visible: shownItem.isOutcome && shownItem.undoable
                 text: qsTranslate("Corvalen", "Undo")
@@ -189,6 +195,7 @@ Item {
                 onClicked: toast.undo(shownItem.batch)
             }
             ToolButton {
+                id: closeButton
                 objectName: "close"
                 flat: true
                 anchors.verticalCenter: parent.verticalCenter
