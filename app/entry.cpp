@@ -47,11 +47,12 @@ int runBackgroundScan(int argc, char** argv) {
 
 int runWindowed(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The palette and the symbol font before the first window; first of all, while the application's
+    // palette is still the platform's, which "Automatic" falls back on.
+    Theme::instance();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     installTranslations(interfaceLocale(Preferences().language()));
-    // The palette and the symbol font before the first window.
-    Theme::instance();
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

@@ -67,6 +67,8 @@ Theme* Theme::instance() {
     static Theme* theme = [] {
         QFontDatabase::addApplicationFont(QString::fromLatin1(kSymbolFontResource));
         auto* t = new Theme(Preferences().appearance(), QDBusConnection::sessionBus(), true, qApp);
+        // A choice made just before quitting still reaches the file.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, t, [] { flushSettings(); });
         return t;
     }();
     return theme;
