@@ -4,11 +4,6 @@
 
 namespace corvalen {
 
-QString ScanProgressValue::phase() const {
-    const std::string_view raw = rawValue(progress_.phase);
-    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
-}
-
 TrashOutcomeValue::TrashOutcomeValue(const TrashOutcome& outcome)
     : valid_(true),
       batch_(QString::fromStdString(outcome.batch)),

@@ -1,5 +1,6 @@
-// The small records the shared views are handed: a scan's progress and the outcome of a move to the Trash,
-// as QML value types made from the engine's values. Plain values; any thread.
+// The small records the shared views are handed: a scan's progress (ScanProgressValue, shared with the scan
+// controller) and the outcome of a move to the Trash, as QML value types made from the engine's values.
+// Plain values; any thread.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -7,36 +8,9 @@
 #include <QString>
 
 #include "actions/trash_outcome.h"
-#include "scanning/scan_progress.h"
+#include "services/scan_progress_value.h"
 
 namespace corvalen {
-
-class ScanProgressValue {
-    Q_GADGET
-    QML_VALUE_TYPE(scanProgress)
-
-    Q_PROPERTY(QString phase READ phase CONSTANT)
-    Q_PROPERTY(double done READ done CONSTANT)
-    Q_PROPERTY(double total READ total CONSTANT)
-    Q_PROPERTY(QString current READ current CONSTANT)
-    Q_PROPERTY(double fraction READ fraction CONSTANT)
-
-  public:
-    ScanProgressValue() = default;
-    explicit ScanProgressValue(ScanProgress progress) : progress_(std::move(progress)) {}
-
-    const ScanProgress& progress() const { return progress_; }
-    QString phase() const;
-    double done() const { return static_cast<double>(progress_.done); }
-    double total() const { return static_cast<double>(progress_.total); }
-    QString current() const { return QString::fromStdString(progress_.current); }
-    double fraction() const { return progress_.fraction(); }
-
-    bool operator==(const ScanProgressValue&) const = default;
-
-  private:
-    ScanProgress progress_;
-};
 
 // What the outcome toast shows of a move: the batch, how many moved and failed, the first failure's
 // reason (an engine text) and the space freed. `valid` is false for the empty value that stands for none.
