@@ -12,6 +12,7 @@
 #include "services/background_agent.h"
 #include "services/preferences.h"
 #include "support/translations.h"
+#include "views/theme.h"
 
 namespace corvalen::Entry {
 
@@ -46,7 +47,11 @@ int runBackgroundScan(int argc, char** argv) {
 
 int runWindowed(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The palette and the symbol font before the first window; first of all, while the application's
+    // palette is still the platform's, which "Automatic" falls back on.
+    Theme::instance();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
     installTranslations(interfaceLocale(Preferences().language()));
     QQmlApplicationEngine engine;
     QObject::connect(

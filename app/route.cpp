@@ -65,7 +65,7 @@ QString Route::symbol() const {
 }
 
 QString Route::glyph() const {
-    return symbolGlyph(row(*this).symbol);
+    return symbolGlyph(QString::fromLatin1(row(*this).symbol));
 }
 
 const std::array<Route, Route::kCount>& Route::allCases() {

@@ -31,6 +31,8 @@ std::unique_ptr<FolderWatcher> FolderWatcher::watch(const QString& path, QObject
 FolderWatcher::FolderWatcher(int fd, QObject* parent)
     : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read) {
     quiet_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, inside the quiet period a burst is given.
+    quiet_.setTimerType(Qt::PreciseTimer);
     quiet_.setInterval(kQuietMs);
     connect(&quiet_, &QTimer::timeout, this, &FolderWatcher::changed);
     connect(&notifier_, &QSocketNotifier::activated, this, &FolderWatcher::drain);

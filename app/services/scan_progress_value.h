@@ -2,6 +2,7 @@
 // planned, the path being read and the share of the whole run. `active` is false for "no scan running".
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,7 @@ namespace corvalen {
 
 class ScanProgressValue final {
     Q_GADGET
+    QML_VALUE_TYPE(scanProgress)
     Q_PROPERTY(bool active READ active CONSTANT)
     Q_PROPERTY(QString phase READ phase CONSTANT)
     Q_PROPERTY(double done READ done CONSTANT)

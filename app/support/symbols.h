@@ -1,27 +1,24 @@
-// The views name their symbols as the system's symbol catalogue does ("chart.pie"); this is the one table
-// that turns such a name into a glyph of the Material Design icon font, which the application draws them
-// with. A symbol that gains a view gains a row here. Any thread.
+// The symbol names the views use, each mapped to a glyph of the embedded Material Design icon font
+// (family "Material Icons"). Views ask by name, so a page reads like the design it follows. Pure; any
+// thread.
 #pragma once
 
 #include <QString>
-
-#include <span>
-#include <string_view>
+#include <QStringList>
+#include <QStringView>
 
 namespace corvalen {
 
-// The font family of the glyphs.
 inline constexpr const char* kSymbolFontFamily = "Material Icons";
+// Where the font lies among the application's resources.
+inline constexpr const char* kSymbolFontResource = ":/corvalen/fonts/MaterialIcons-Regular.ttf";
 
-struct SymbolGlyph {
-    std::string_view name;  // the symbol's name as the views use it
-    char16_t codepoint;     // its glyph in the icon font
-};
-
-// Every row, sorted by name.
-std::span<const SymbolGlyph> symbolGlyphs();
-
-// The glyph of a symbol as a one-character text; empty for a name without a row.
-QString symbolGlyph(std::string_view name);
+// The glyph of `name` as a one-character text; the glyph of "questionmark.circle" for a name without one,
+// so a missing row shows as a visible mark rather than as nothing.
+QString symbolGlyph(QStringView name);
+// Whether `name` has a row of its own.
+bool hasSymbol(QStringView name);
+// Every name of the table, in its order.
+QStringList symbolNames();
 
 }  // namespace corvalen

@@ -91,12 +91,12 @@ class RouteTest : public QObject {
         QCOMPARE(Route(Route::agents).title(), QStringLiteral("AI Agents"));
     }
 
-    void theGlyphTable() {
-        const auto rows = symbolGlyphs();
-        for (size_t i = 1; i < rows.size(); ++i) QVERIFY(rows[i - 1].name < rows[i].name);
-        QCOMPARE(symbolGlyph("chart.pie"), QString(QChar(0xe6c4)));
-        QCOMPARE(symbolGlyph("no.such.symbol"), QString());
-        QCOMPARE(symbolGlyph(""), QString());
+    void everyPageHasAGlyph() {
+        for (Route route : Route::allCases()) {
+            QVERIFY2(hasSymbol(route.symbol()), qPrintable(route.symbol()));
+            QCOMPARE(route.glyph(), symbolGlyph(route.symbol()));
+        }
+        QCOMPARE(Route(Route::map).glyph(), QString(QChar(0xe6c4)));
     }
 
     void theListModel() {

@@ -1,0 +1,60 @@
+import QtQuick
+import Corvalen
+
+// The user's face: the profile photo, or the initials in white on the brand gradient, as a circle of
+// `size` points with a faint white rim.
+Item {
+    id: avatar
+
+    property real size: 43
+    // The photo's URL, empty for none.
+    property url photo
+    property string initials
+    // The name it stands for, for accessibility.
+    property string name
+    readonly property real rim: Math.max(size / 40, 1)
+
+    width: size
+    height: size
+    Accessible.role: Accessible.Graphic
+    Accessible.name: name
+
+    Rectangle {
+        id: disc
+        anchors.fill: parent
+        radius: width / 2
+        visible: !photoImage.ready
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: Theme.avatarMint }
+            GradientStop { position: 0.5; color: Theme.blue }
+            GradientStop { position: 1; color: Theme.purple }
+        }
+        rotation: -45
+        Text {
+            objectName: "initials"
+            anchors.centerIn: parent
+            rotation: 45
+            text: avatar.initials
+            color: "white"
+            font.pixelSize: avatar.size * 0.4
+            font.weight: Font.Bold
+            textFormat: Text.PlainText
+        }
+    }
+
+    CirclePhoto {
+        id: photoImage
+        objectName: "photo"
+        anchors.fill: parent
+        source: avatar.photo
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: avatar.rim
+        border.color: Qt.rgba(1, 1, 1, 0.25)
+    }
+}

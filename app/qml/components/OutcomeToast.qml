@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The floating capsule at the bottom of the window that reports the last move to the Trash, with Undo
+// and Open Trash, or else the app's notice. It goes away by itself (see ToastState); the host clears the
+// model when it asks to.
+Item {
+    id: toast
+
+    // A trashOutcome, or null for none.
+    property var outcome: null
+    // A text, or null for none.
+    property var notice: null
+    property bool noticeIsSuccess: false
+    property alias durationScale: state.durationScale
+    readonly property alias state: state
+    readonly property bool shown: state.kind !== ""
+
+    // Set the outcome, or the notice, to nothing.
+    signal closeOutcome()
+    signal closeNotice()
+    signal undo(string batch)
+    signal openTrash()
+
+    implicitWidth: capsule.implicitWidth
+    implicitHeight: capsule.implicitHeight + 18
+
+    ToastState {
+        id: state
+        outcome: toast.outcome
+        notice: toast.notice
+        noticeIsSuccess: toast.noticeIsSuccess
+        onDismissOutcome: toast.closeOutcome()
+        onDismissNotice: toast.closeNotice()
+    }
+
+    // What the capsule shows; kept while it fades out.
+    QtObject {
+        id: shownItem
+        property bool success: true
+        property string title
+        property string subtitle
+        property bool undoable: false
+        property string batch
+        property bool isOutcome: false
+    }
+    Binding {
+        target: shownItem
+        when: toast.shown
+        restoreMode: Binding.RestoreNone
+        property: "success"
+        value: state.success
+    }
+    Binding {
+        target: shownItem
+        when: toast.shown
+        restoreMode: Binding.RestoreNone
+        property: "title"
+        value: state.title
+    }
+    Binding {
+        target: shownItem
+        when: toast.shown
+        restoreMode: Binding.RestoreNone
+        property: "subtitle"
+        value: state.subtitle
+    }
+    Binding {
+        target: shownItem
+        when: toast.shown
+        restoreMode: Binding.RestoreNone
+        property: "undoable"
+        value: state.undoable
+    }
+    Binding {
+        target: shownItem
+        when: toast.shown
+        restoreMode: Binding.RestoreNone
+        property: "batch"
+        value: state.batch
+    }
+    Binding {
+        target: shownItem
+        when: toast.shown
+        restoreMode: Binding.RestoreNone
+        property: "isOutcome"
+        value: state.kind === "outcome"
+    }
+
+    Rectangle {
+        id: capsule
+        objectName: "capsule"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: toast.shown ? 0 : toast.height + 12
+        opacity: toast.shown ? 1 : 0
+        visible: opacity > 0
+        width: Math.min(implicitWidth, toast.width > 0 ? toast.width - 24 : implicitWidth)
+        implicitWidth: row.implicitWidth + 32
+        implicitHeight: row.implicitHeight + 24
+        radius: height / 2
+        color: Theme.material
+        border.width: 1
+        border.color: Theme.alpha(Theme.separator, 0.6)
+        Behavior on y { SpringAnimation { spring: 3.5; damping: 0.35; epsilon: 0.25 } }
+        Behavior on opacity { NumberAnimation { duration: 220 } }
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 6
+            anchors.bottomMargin: -6
+            radius: parent.radius
+            color: Theme.alpha(Theme.shadow, 0.10)
+        }
+
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 12
+
+            Symbol {
+                id: icon
+                objectName: "icon"
+                name: shownItem.success ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+                color: shownItem.success ? Theme.green : Theme.orange
+                size: Theme.title3 + 2
+                anchors.verticalCenter: parent.verticalCenter
+                SequentialAnimation on scale {
+                    id: bounce
+                    running: false
+                    NumberAnimation { to: 1.25; duration: 140; easing.type: Easing.OutQuad }
+                    NumberAnimation { to: 1; duration: 260; easing.type: Easing.OutBack }
+                }
+                Connections {
+                    target: shownItem
+                    function onTitleChanged() { bounce.restart() }
+                }
+            }
+            Column {
+                spacing: 1
+                anchors.verticalCenter: parent.verticalCenter
+                // What the capsule can give the texts once the icon, the buttons and the paddings have theirs.
+                readonly property real room: (toast.width > 0 ? toast.width - 24 : 100000) - 32
+                    - icon.implicitWidth - closeButton.implicitWidth - 12 * (openTrashButton.visible ? 4 : 2)
+                    - (openTrashButton.visible ? openTrashButton.implicitWidth + undoButton.implicitWidth : 0)
+                width: Math.max(80, Math.min(Math.max(titleText.implicitWidth, subtitleText.implicitWidth), 420, room))
+                Text {
+                    id: titleText
+                    objectName: "title"
+                    width: parent.width
+                    text: shownItem.title
+                    color: Theme.primary
+                    font.pixelSize: Theme.body
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    id: subtitleText
+                    objectName: "subtitle"
+                    width: parent.width
+                    visible: shownItem.subtitle.length > 0
+                    text: shownItem.subtitle
+                    color: Theme.secondary
+                    font.pixelSize: Theme.caption
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+            }
+            Button {
+                id: openTrashButton
+                objectName: "openTrash"
+                visible: shownItem.isOutcome && shownItem.undoable
+                text: qsTranslate("Corvalen", "Open Trash")
+                font.pixelSize: Theme.callout
+                anchors.verticalCenter: parent.verticalCenter
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("Corvalen", "Show the Trash in Finder. The space comes back when you empty it.")
+                onClicked: toast.openTrash()
+            }
+            Button {
+                id: undoButton
+                objectName: "undo"
+                visible: shownItem.isOutcome && shownItem.undoable
+                text: qsTranslate("Corvalen", "Undo")
+                font.pixelSize: Theme.callout
+                anchors.verticalCenter: parent.verticalCenter
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("Corvalen", "Undo (⌘Z)")
+                onClicked: toast.undo(shownItem.batch)
+            }
+            ToolButton {
+                id: closeButton
+                objectName: "close"
+                flat: true
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 24
+                implicitHeight: 24
+                contentItem: Symbol {
+                    name: "xmark"
+                    color: Theme.secondary
+                    size: Theme.caption + 1
+                    font.bold: true
+                }
+                Accessible.name: qsTranslate("Corvalen", "Dismiss")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("Corvalen", "Dismiss")
+                onClicked: shownItem.isOutcome ? toast.closeOutcome() : toast.closeNotice()
+            }
+        }
+    }
+}

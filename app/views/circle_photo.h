@@ -1,0 +1,43 @@
+// A picture filling a circle: scaled to cover it without distortion, the overflow cut away. The file is
+// read and scaled on a worker; until then (or when it cannot be read) nothing is drawn and `ready` is
+// false. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QUrl>
+
+namespace corvalen {
+
+class CirclePhotoItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CirclePhoto)
+
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+
+  public:
+    explicit CirclePhotoItem(QQuickItem* parent = nullptr);
+
+    QUrl source() const { return source_; }
+    void setSource(const QUrl& source);
+    bool ready() const { return !image_.isNull(); }
+
+    void paint(QPainter* painter) override;
+
+    // The picture at `path` cropped to its centre square and scaled to at most `side` pixels; a null
+    // image when it cannot be read. Any thread.
+    static QImage load(const QString& path, int side);
+
+  signals:
+    void sourceChanged();
+    void readyChanged();
+
+  private:
+    QUrl source_;
+    QImage image_;
+    quint64 generation_ = 0;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,68 @@
+// qml_tests [Qt Quick Test options]: the shared views' Qt Quick tests (tst_*.qml beside this file), run in
+// an application whose home, settings and data folders are temporary, with the look's theme in place.
+#include <QtQuickTest/quicktest.h>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdlib>
+
+#include "fixtures/temp_dir.h"
+#include "services/preferences.h"
+#include "support/raw_values.h"
+#include "views/theme.h"
+
+Q_IMPORT_QML_PLUGIN(CorvalenPlugin)
+
+namespace {
+
+// What the settings file holds, for tests of views that store a choice.
+class StoredSettings : public QObject {
+    Q_OBJECT
+
+  public:
+    Q_INVOKABLE QString appearance() const {
+        corvalen::Theme::flushSettings();
+        const std::string_view raw = corvalen::rawValue(corvalen::Preferences().appearance());
+        return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
+    }
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+  public:
+    Setup() {
+        // Before the application object exists, so that nothing reaches the real folders.
+        for (const char* folder : {"home", "config", "data", "cache", "runtime"})
+            corvalen::testing::makeDirs(root_ / folder, 0700);
+        setenv("HOME", (root_ / "home").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+    }
+
+  public slots:
+    void applicationAvailable() {
+        QCoreApplication::setOrganizationName(QStringLiteral("morvex"));
+        QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
+        corvalen::Theme::instance();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("storedSettings"), &stored_);
+    }
+    void cleanupTestCase() { corvalen::Theme::flushSettings(); }
+
+  private:
+    corvalen::testing::TempDir root_;
+    StoredSettings stored_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(corvalen_views, Setup)
+
+#include "qml_test_main.moc"

@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Corvalen
+
+// The toast's choice between an outcome and a notice, its buttons, and its self-dismissal keyed on the
+// batch or the text (durations scaled down by 100).
+Item {
+    id: root
+    width: 900
+    height: 200
+
+    // The model the host would hold.
+    property var lastOutcome: null
+    property var notice: null
+    property bool noticeIsSuccess: false
+    property var undone: []
+    property int trashOpened: 0
+
+    OutcomeToast {
+        id: toast
+        width: root.width
+        outcome: root.lastOutcome
+        notice: root.notice
+        noticeIsSuccess: root.noticeIsSuccess
+        durationScale: 0.01
+        onCloseOutcome: root.lastOutcome = null
+        onCloseNotice: root.notice = null
+        onUndo: batch => root.undone.push(batch)
+        onOpenTrash: root.trashOpened++
+    }
+
+    TestCase {
+        name: "OutcomeToast"
+        when: windowShown
+
+        function init() {
+            root.lastOutcome = null
+            root.notice = null
+            root.noticeIsSuccess = false
+            root.undone = []
+            root.trashOpened = 0
+            toast.durationScale = 0.01
+            wait(0)
+        }
+
+        // Clicks once the capsule has come to rest.
+        function click(name) {
+            tryCompare(findChild(toast, "capsule"), "y", 0, 2000)
+            wait(50)
+            mouseClick(findChild(toast, name))
+        }
+
+        function test_movedItems() {
+            // Long enough to click.
+            toast.durationScale = 1
+            root.lastOutcome = Format.trashOutcome("b1", 3, 1500000, 0, "")
+            compare(toast.state.kind, "outcome")
+            compare(findChild(toast, "title").text, "Moved 3 items to the Trash · " + Format.bytes(1500000))
+            compare(findChild(toast, "subtitle").text, "Empty the Trash to get the space back.")
+            compare(findChild(toast, "icon").name, "checkmark.circle.fill")
+            verify(findChild(toast, "openTrash").visible)
+            verify(findChild(toast, "undo").visible)
+            compare(toast.state.duration, 10000)
+            click("undo")
+            compare(root.undone, ["b1"])
+            click("openTrash")
+            compare(root.trashOpened, 1)
+            click("close")
+            compare(root.lastOutcome, null)
+        }
+
+        function test_movedItemsGoAfterTheirTime() {
+            root.lastOutcome = Format.trashOutcome("b1", 3, 1500000, 0, "")
+            compare(toast.state.duration, 100)
+            tryCompare(root, "lastOutcome", null, 1000)
+        }
+
+        function test_failuresStayTwiceAsLong() {
+            root.lastOutcome = Format.trashOutcome("b2", 2, 10, 1, "Could not move it")
+            compare(findChild(toast, "icon").name, "exclamationmark.triangle.fill")
+            compare(findChild(toast, "subtitle").text, "1 not moved: Could not move it")
+            compare(toast.state.duration, 200)
+            wait(130)
+            verify(root.lastOutcome !== null)
+            tryCompare(root, "lastOutcome", null, 1000)
+        }
+
+        function test_nothingMoved() {
+            root.lastOutcome = Format.trashOutcome("b3", 0, 0, 0, "")
+            compare(findChild(toast, "title").text, "Nothing was moved")
+            verify(!findChild(toast, "openTrash").visible)
+            verify(!findChild(toast, "undo").visible)
+            verify(findChild(toast, "close").visible)
+        }
+
+        function test_outcomeWinsThenNoticeShows() {
+            toast.durationScale = 1
+            root.notice = "Restored 2 items"
+            root.noticeIsSuccess = true
+            root.lastOutcome = Format.trashOutcome("b4", 1, 5, 0, "")
+            compare(toast.state.kind, "outcome")
+            click("close")
+            compare(root.lastOutcome, null)
+            toast.durationScale = 0.01
+            compare(toast.state.kind, "notice")
+            compare(findChild(toast, "title").text, "Restored 2 items")
+            compare(findChild(toast, "icon").name, "checkmark.circle.fill")
+            // The notice's 120 ms count from when it shows.
+            wait(70)
+            compare(root.notice, "Restored 2 items")
+            tryCompare(root, "notice", null, 1000)
+            // Dismissing leaves the success flag as it was.
+            verify(root.noticeIsSuccess)
+        }
+
+        function test_newerOutcomeGetsItsFullTime() {
+            root.lastOutcome = Format.trashOutcome("b5", 1, 5, 0, "")
+            wait(80)
+            root.lastOutcome = Format.trashOutcome("b6", 1, 5, 0, "")
+            wait(50)
+            compare(toast.state.batch, "b6")
+            tryCompare(root, "lastOutcome", null, 1000)
+        }
+
+        function test_failedNoticeIsOrange() {
+            toast.durationScale = 1
+            root.notice = "Undo failed: the item is gone"
+            compare(findChild(toast, "icon").name, "exclamationmark.triangle.fill")
+            click("close")
+            compare(root.notice, null)
+            compare(toast.state.kind, "")
+        }
+    }
+}
