@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps configure build run run-app test test-asan bench format clean mcp-client translations
+.PHONY: deps configure build run run-app test test-asan bench format clean mcp-client translations screenshots
 
 # The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
 MCP_CLIENT := tests/mcp
@@ -27,6 +27,11 @@ run-app: build
 # Refreshes the string tables (app/translations/*.ts) from the texts in the code.
 translations: configure
 	@cmake --build $(BUILD) --target update_translations
+
+# Draws every shared view in light and dark into build/screenshots/ (gallery-light.png, gallery-dark.png).
+screenshots: build
+	@cd $(BUILD) && xvfb-run -a ctest --output-on-failure -R '^qml.Gallery$$'
+	@ls $(BUILD)/screenshots/*.png
 
 test: build mcp-client
 	@cd $(BUILD) && dbus-run-session -- xvfb-run -a ctest --output-on-failure -j $(JOBS)

@@ -34,7 +34,7 @@ QStringList FakeNotificationServer::GetCapabilities() {
 uint FakeNotificationServer::Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
                                     const QString& summary, const QString& body, const QStringList& actions,
                                     const QVariantMap& hints, int expire_timeout) {
-    // As the specification has it: a known id is replaced in place, an unknown one gets a new id.
+    // As notification servers do: a known id is replaced in place, an unknown one gets a new id.
     const uint id = replaces_id != 0 && shown_.count(replaces_id) ? replaces_id : nextId_++;
     Call call{app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout, id};
     calls_.push_back(call);
