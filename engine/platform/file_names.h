@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/utf8.h"  // isValidUtf8
 
@@ -14,5 +15,9 @@ std::string asciiLowercased(std::string_view text);
 
 // Equal after asciiLowercased.
 bool asciiEqualIgnoringCase(std::string_view a, std::string_view b);
+
+// The entry names of a folder (symbolic links followed) in the order the file system gives them, without
+// "." and ".."; none when the folder cannot be read.
+std::vector<std::string> entryNames(const std::string& folder);
 
 }  // namespace corvalen::platform

@@ -1,6 +1,5 @@
 #include "rules/tool_probe.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/file_names.h"
 #include "platform/home.h"
 #include "support/locked.h"
 #include "support/saturating.h"
@@ -87,14 +87,7 @@ int64_t secondsTowardZero(const struct timespec& t) {
 }
 
 std::vector<std::string> sortedNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
+    std::vector<std::string> names = platform::entryNames(folder);
     std::sort(names.begin(), names.end());
     return names;
 }

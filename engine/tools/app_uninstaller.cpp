@@ -68,20 +68,6 @@ bool isDirectoryFollowingLinks(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The entry names of a folder (symbolic links followed) in the order the file system gives them, without
-// "." and ".."; none when the folder cannot be read.
-std::vector<std::string> entryNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 // The last component of a path, trailing slashes ignored.
 std::string_view fileName(std::string_view path) {
     while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
@@ -282,7 +268,7 @@ std::vector<std::string> appFolders(std::string_view home, const Roots& roots) {
 std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const Roots& roots) {
     std::vector<std::string> candidates;
     for (const auto& folder : appFolders(home, roots)) {
-        for (const auto& name : entryNames(folder)) {
+        for (const auto& name : platform::entryNames(folder)) {
             if (name.starts_with('.')) continue;
             std::string path = folder + "/" + name;
             if (name.ends_with(".app")) {
@@ -290,7 +276,7 @@ std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const
                 continue;
             }
             if (name == "Utilities" || !isDirectoryFollowingLinks(path)) continue;
-            for (const auto& inner : entryNames(path))
+            for (const auto& inner : platform::entryNames(path))
                 if (inner.ends_with(".app")) candidates.push_back(path + "/" + inner);
         }
     }
@@ -387,7 +373,7 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
         const std::string folder = library + std::string(row.folder);
         const bool byNameAllowed = row.kind == LeftoverKind::support || row.kind == LeftoverKind::caches ||
                                    row.kind == LeftoverKind::logs;
-        for (const auto& name : entryNames(folder)) {
+        for (const auto& name : platform::entryNames(folder)) {
             std::string path = folder + "/" + name;
             if (!isLeftoverLocation(path, home)) continue;
             const std::string n = platform::asciiLowercased(name);
@@ -529,7 +515,7 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         if (row.kind == LeftoverKind::groupContainers) continue;
         const bool byHost = row.folder == "Preferences/ByHost";
         const std::string folder = library + std::string(row.folder);
-        for (const auto& name : entryNames(folder)) {
+        for (const auto& name : platform::entryNames(folder)) {
             std::string path = folder + "/" + name;
             if (!isLeftoverLocation(path, home)) continue;
 

@@ -1,6 +1,5 @@
 #include "tools/docker_probe.h"
 
-#include <dirent.h>
 #include <locale.h>
 #include <sys/stat.h>
 
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/file_names.h"
 #include "platform/utf8.h"
 #include "rules/shell_quote.h"
 #include "rules/tool_probe.h"
@@ -84,14 +84,7 @@ std::string_view text(const Json& row, const char* key, std::string_view fallbac
 }
 
 std::vector<std::string> sortedNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
+    std::vector<std::string> names = platform::entryNames(folder);
     std::sort(names.begin(), names.end());
     return names;
 }
