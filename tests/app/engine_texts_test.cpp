@@ -2,6 +2,8 @@
 // the help topics' ids and link actions the app model works with.
 #include <QtTest/QtTest>
 
+#include <set>
+
 #include "analysis/recommendation.h"
 #include "support/app_test.h"
 #include "support/engine_texts.h"
