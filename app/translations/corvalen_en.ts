@@ -398,6 +398,21 @@ AI models, Docker disks and agent worktrees you can safely remove.</source>
         <source>%1 unused for 6+ months</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
