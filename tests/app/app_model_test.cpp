@@ -1,6 +1,8 @@
 // The app model over a temporary home, data folder, Trash and settings, with fakes for systemd, the
 // notification server and the desktop: initialisation, the scan controller's events, the become-active
 // refresh, the settings mirrors and appearance, and every operation the views call.
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -124,7 +126,9 @@ struct Fixture {
         services.home = [home = home] { return home; };
         services.store = [store = store] { return store; };
         services.clock = clock;
-        services.scanConfiguration = [root = root](const std::string& home) { return configuration(root, home); };
+        services.scanConfiguration = [root = root](const std::string& home) {
+            return configuration(root, home);
+        };
         services.trasher = std::make_shared<SystemTrasher>(tmp / "Trash");
         services.notificationBus = bus;
         services.appPath = QStringLiteral("/usr/bin/corvalen-app");
@@ -228,6 +232,7 @@ class AppModelTest : public QObject {
     void navigationOperations();
     void freedSinceScanHealthAndBadges();
     void profileNameEmailAndInitials();
+    void qmlSeesTheModelAsApp();
 };
 
 void AppModelTest::initialisesFromTheSettingsAndLoadsOnce() {
@@ -850,6 +855,34 @@ void AppModelTest::profileNameEmailAndInitials() {
     auto nameless = g.model();
     QCOMPARE(nameless->profileName(), QStringLiteral("You"));
     QCOMPARE(nameless->profileInitials(), QStringLiteral("Y"));
+}
+
+void AppModelTest::qmlSeesTheModelAsApp() {
+    Fixture f;
+    auto model = f.model();
+    AppModel::setQmlInstance(model.get());
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Corvalen
+        QtObject {
+            property string route: App.route
+            property bool links: App.systemSettingsLinks
+            property string topic: App.helpTopic
+            function go() { App.perform("go", "history"); App.openHelp("privacy") }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("route").toString(), QStringLiteral("overview"));
+    QCOMPARE(object->property("links").toBool(), false);
+    QMetaObject::invokeMethod(object.get(), "go");
+    QCOMPARE(model->routeId(), QStringLiteral("help"));
+    QCOMPARE(object->property("route").toString(), QStringLiteral("help"));
+    QCOMPARE(object->property("topic").toString(), QStringLiteral("privacy"));
+    AppModel::setQmlInstance(nullptr);
 }
 
 CORVALEN_APP_TEST(AppModelTest)
