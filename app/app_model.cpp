@@ -76,6 +76,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
             Theme::instance()->setAppearance(appearance);
         };
     work_.setMaxThreadCount(2);
+    keepSaves_.setMaxThreadCount(1);
     schedules_.setMaxThreadCount(1);
 
     updates_ = std::make_unique<UpdateController>(services_);
@@ -123,6 +124,7 @@ AppModel::~AppModel() {
     if (qmlInstance == this) qmlInstance = nullptr;
     // The pools first: their answers reach into the controllers.
     work_.waitForDone();
+    keepSaves_.waitForDone();
     schedules_.waitForDone();
 }
 
@@ -620,7 +622,7 @@ void AppModel::setKept(const QString& path, bool kept) {
         QString error;
     };
     runInPool(
-        &work_, this,
+        &keepSaves_, this,
         [store = store_, path = path.toStdString(), kept] {
             Saved saved;
             try {

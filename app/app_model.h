@@ -5,9 +5,11 @@
 // appearance settings, the preview file); derives the cleanup digest and the figures the sidebar and pages
 // show; and turns the scan controller's events and the application becoming active into state.
 //
-// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list save, the
-// Full Disk Access check, the schedule's state and its changes run in the model's pool and come back by
-// queued calls, each dropped when a newer one of its kind was started meanwhile. Settings are written on
+// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list saves, the
+// Full Disk Access check, the schedule's state and its changes run in the model's pools and come back by
+// queued calls. Keep saves run one after the other and each answer is the whole list as saved, so the
+// last change asked for is the one shown; an access check or schedule answer is dropped when a newer one
+// of its kind was started meanwhile. Settings are written on
 // the shared settings writer (support/settings_writer.h), in the order they were set.
 //
 // Assigning a property notifies only when the value changed; the side effects (storing a setting, applying
@@ -401,8 +403,10 @@ class AppModel final : public QObject {
     std::unique_ptr<ToolsStore> tools_;
     std::unique_ptr<TrashCoordinator> trash_;
     std::unique_ptr<ScanController> scanner_;
-    // Keep list saves, access checks; schedule changes one at a time, in order.
+    // Access checks and the notification server's presence; Keep list saves and schedule changes each one
+    // at a time, so that their answers arrive in the order they were asked for.
     QThreadPool work_;
+    QThreadPool keepSaves_;
     QThreadPool schedules_;
 };
 

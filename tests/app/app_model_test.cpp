@@ -459,6 +459,20 @@ void AppModelTest::keepingSavesOrShowsTheFailure() {
     QTRY_VERIFY(!model->isKept(npmText));
     QCOMPARE(model->cleanupCount(), visible);
 
+    // Changes in quick succession: the last one asked for is the one that stays.
+    const QString modules = QString::fromStdString(f.path("code/site/node_modules"));
+    for (int round = 0; round < 5; ++round) {
+        model->setKept(npmText, true);
+        model->setKept(modules, true);
+        model->setKept(npmText, false);
+    }
+    QTRY_VERIFY(model->isKept(modules) && !model->isKept(npmText));
+    QTest::qWait(200);
+    QVERIFY(model->isKept(modules) && !model->isKept(npmText));
+    QCOMPARE(KeepList(f.store).paths(), std::set<std::string>{modules.toStdString()});
+    model->setKept(modules, false);
+    QTRY_VERIFY(!model->isKept(modules));
+
     // keep.json cannot be replaced (a folder with something in it stands there): the notice, and the Keep
     // list and digest stay as they were; the selection loses the path all the same.
     std::filesystem::remove(f.store.url(Store::File::keep));
