@@ -9,8 +9,8 @@
 // Full Disk Access check, the schedule's state and its changes run in the model's pools and come back by
 // queued calls. Keep saves run one after the other and each answer is the whole list as saved, so the
 // last change asked for is the one shown; an access check or schedule answer is dropped when a newer one
-// of its kind was started meanwhile. Settings are written on
-// the shared settings writer (support/settings_writer.h), in the order they were set.
+// of its kind was started meanwhile. Settings are written on the shared settings writer
+// (support/settings_writer.h), in the order they were set.
 //
 // Assigning a property notifies only when the value changed; the side effects (storing a setting, applying
 // the appearance, deriving the digest) run on every assignment.
