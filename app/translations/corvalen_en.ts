@@ -398,6 +398,14 @@ AI models, Docker disks and agent worktrees you can safely remove.</source>
         <source>%1 unused for 6+ months</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%lld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your Keep list: </source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
         <translation type="unfinished">

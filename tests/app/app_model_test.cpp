@@ -1,0 +1,903 @@
+// The app model over a temporary home, data folder, Trash and settings, with fakes for systemd, the
+// notification server and the desktop: initialisation, the scan controller's events, the become-active
+// refresh, the settings mirrors and appearance, and every operation the views call.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <condition_variable>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+
+#include "actions/system_trasher.h"
+#include "app_model.h"
+#include "fixtures/fixture_tree.h"
+#include "fixtures/property_lists.h"
+#include "fixtures/temp_dir.h"
+#include "pipeline/scan_pipeline.h"
+#include "storage/keep_list.h"
+#include "support/app_test.h"
+#include "support/fakes.h"
+#include "support/product.h"
+#include "support/saturating.h"
+#include "support/settings_folder.h"
+#include "support/settings_writer.h"
+#include "support/size_text.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+using Kind = ScanEvent::Kind;
+
+// systemctl --user as the scheduler uses it, in memory: enabled timers, and a switch that makes enabling
+// fail.
+class FakeSystemctl final : public Systemctl {
+  public:
+    Result run(const QStringList& arguments) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.append(arguments.join(QLatin1Char(' ')));
+        const QString command = arguments.value(0);
+        const QString unit = arguments.isEmpty() ? QString() : arguments.last();
+        if (command == QLatin1String("is-enabled")) {
+            if (enabled_.contains(unit)) return {true, 0, QStringLiteral("enabled\n"), {}};
+            return {true, 1, QStringLiteral("disabled\n"), {}};
+        }
+        if (command == QLatin1String("enable")) {
+            if (failEnable_) return {true, 1, {}, QStringLiteral("Failed to enable unit: Access denied")};
+            enabled_.insert(unit);
+        } else if (command == QLatin1String("disable")) {
+            enabled_.remove(unit);
+        }
+        return {true, 0, {}, {}};
+    }
+    void failEnabling() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failEnable_ = true;
+    }
+    bool isEnabled(const QString& unit) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return enabled_.contains(unit);
+    }
+
+  private:
+    std::mutex mutex_;
+    QStringList calls_;
+    QSet<QString> enabled_;
+    bool failEnable_ = false;
+};
+
+// A gate a worker thread waits at until the test opens it.
+class Gate {
+  public:
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        waiting_ = true;
+        opened_.wait(lock, [this] { return open_; });
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    bool waiting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return waiting_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool waiting_ = false;
+    bool open_ = false;
+};
+
+// A home with two Safe suggestions and a document, a data folder and a Trash beside it, fakes for every
+// outside service, and a clock that moves only when told.
+struct Fixture {
+    SettingsFolder settings;
+    TempDir tmp;
+    // The scan covers `root`, which holds the home folder.
+    std::string root = tmp / "root";
+    std::string home = tmp / "root/home/ann";
+    FixtureTree tree{home};
+    Store store{tmp / "data/Corvalen"};
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(1'800'000'000.0);
+    std::shared_ptr<FakeSystemctl> systemctl = std::make_shared<FakeSystemctl>();
+    std::shared_ptr<FakeNotificationBus> bus = std::make_shared<FakeNotificationBus>();
+    std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+    std::vector<Preferences::Appearance> applied;
+    QString account = QStringLiteral("Ada Lovelace");
+
+    Fixture() {
+        makeDirs(home);
+        makeDirs(store.directory(), 0700);
+        tree.file(".npm/_cacache/index", 12 * 1024 * 1024)
+            .file("code/site/package.json", 100)
+            .file("code/site/node_modules/react/index.js", 3 * 1024 * 1024)
+            .file("Documents/notes.txt", 5000);
+    }
+
+    Services services() const {
+        Services services;
+        services.home = [home = home] { return home; };
+        services.store = [store = store] { return store; };
+        services.clock = clock;
+        services.scanConfiguration = [root = root](const std::string& home) {
+            return configuration(root, home);
+        };
+        services.trasher = std::make_shared<SystemTrasher>(tmp / "Trash");
+        services.notificationBus = bus;
+        services.appPath = QStringLiteral("/usr/bin/corvalen-app");
+        services.systemctl = systemctl;
+        services.userUnitFolder = QString::fromStdString(tmp / "units");
+        services.desktop = desktop;
+        services.accountFullName = [account = account] { return account; };
+        return services;
+    }
+
+    // The fixture home as the whole disk, every folder kept as its own node (the suggestions are small).
+    static ScanConfiguration configuration(const std::string& root, const std::string& home) {
+        ScanConfiguration configuration(root, std::nullopt, home);
+        configuration.minNodeSize = 1;
+        return configuration;
+    }
+
+    static PipelineResult runQuickly(ScanPipeline& pipeline, CancelToken& cancel, double now,
+                                     const ScanPipeline::ProgressHandler& progress) {
+        pipeline.probeTools = false;
+        return pipeline.run(cancel, now, progress);
+    }
+
+    AppModel::Options options() {
+        AppModel::Options options;
+        options.scanSeams.run = runQuickly;
+        options.applyAppearance = [this](Preferences::Appearance appearance) {
+            applied.push_back(appearance);
+        };
+        options.followActivation = false;
+        return options;
+    }
+
+    std::unique_ptr<AppModel> model() { return std::make_unique<AppModel>(services(), options()); }
+
+    // A scan by another process dated `now`.
+    void scanElsewhere(double now) const {
+        ScanPipeline pipeline(store, ScanConfiguration(home, std::nullopt, home), NotificationSettings{},
+                              false, ScanTrigger::scheduled);
+        CancelToken cancel;
+        pipeline.run(cancel, now);
+    }
+
+    // Rewrites the saved report through `change`.
+    template <class Change>
+    void editReport(Change change) const {
+        std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
+        QVERIFY(report);
+        change(*report);
+        store.save(*report, Store::File::report);
+    }
+
+    std::string path(const std::string& relative) const { return home + "/" + relative; }
+};
+
+// Counts the model's digests per event: the count is read right after the model handled the event.
+struct DigestsPerEvent {
+    explicit DigestsPerEvent(AppModel& model) : spy(&model, &AppModel::cleanupChanged) {
+        QObject::connect(model.scanner(), &ScanController::scanEvent, &model, [this](const ScanEvent& event) {
+            kinds.push_back(event.kind);
+            counts.push_back(spy.count() - seen);
+            seen = spy.count();
+        });
+    }
+    QSignalSpy spy;
+    int seen = 0;
+    std::vector<Kind> kinds;
+    std::vector<int> counts;
+};
+
+// A stored setting, once the writes queued so far are in the file.
+QString setting(const QString& key) {
+    flushSettings();
+    return Preferences().settings().value(key).toString();
+}
+
+void storeSetting(const QString& key, const QString& value) {
+    Preferences().setValue(key, value);
+}
+
+}  // namespace
+
+class AppModelTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initialisesFromTheSettingsAndLoadsOnce();
+    void whatsNewUnreadFollowsTheSeenVersion();
+    void eventsDeriveOneDigestEach();
+    void aNewReportDropsToolsAndOutcomeAnUnchangedOneKeepsThem();
+    void appearanceIsStoredAndAppliedOnEveryAssignment();
+    void settingsMirrorsAreStored();
+    void becomingActiveRefreshesAccessAndReloadsChangedReports();
+    void keepingSavesOrShowsTheFailure();
+    void movingTheSelectionSkipsItemsThatOnlyCarryACommand();
+    void uninstallMovesTheAppFirstWithItsMeasuredSize();
+    void findDuplicatesLeavesOutKeptAndRemovedFiles();
+    void deletingScanDataWaitsForTheScan();
+    void applyingASchedule();
+    void performCarriesOutEachHelpLink();
+    void navigationOperations();
+    void freedSinceScanHealthAndBadges();
+    void profileNameEmailAndInitials();
+    void qmlSeesTheModelAsApp();
+};
+
+void AppModelTest::initialisesFromTheSettingsAndLoadsOnce() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    KeepList(f.store).set(f.path("Documents/notes.txt"), true);
+    storeSetting("menuBar.show", "false");
+    storeSetting("menuBar.showFree", "false");
+    storeSetting("menuBar.hideDock", "true");
+    storeSetting("appearance", "dark");
+    storeSetting("schedule", "daily");
+    QCOMPARE(Scheduler(f.services()).apply(Preferences::Schedule::daily), Scheduler::State::active());
+
+    auto model = f.model();
+    // Before the first load: nothing derived, no health, and the schedule reads off whatever is registered.
+    QVERIFY(!model->showMenuBar());
+    QVERIFY(!model->menuBarShowsFree());
+    QVERIFY(model->hideDockWhenClosed());
+    QCOMPARE(model->appearanceText(), QStringLiteral("dark"));
+    QVERIFY(f.applied.empty());
+    QCOMPARE(model->cleanup(), CleanupDigest::empty());
+    QCOMPARE(model->healthText(), QString());
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QVERIFY(model->badges().isEmpty());
+    QCOMPARE(model->routeId(), QStringLiteral("overview"));
+    QCOMPARE(model->helpTopic(), QStringLiteral("welcome"));
+
+    QSignalSpy events(model->scanner(), &ScanController::scanEvent);
+    QTRY_COMPARE(events.count(), 1);
+    QCOMPARE(events.at(0).at(0).value<ScanEvent>().kind, Kind::loaded);
+    QVERIFY(model->scanner()->hasReport());
+    QCOMPARE(model->keepList(), QStringList{QString::fromStdString(f.path("Documents/notes.txt"))});
+    QVERIFY(!model->cleanup().items.empty());
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
+    QTRY_VERIFY(model->fullDiskAccessNow());
+    QVERIFY(!model->healthText().isEmpty());
+    QVERIFY(model->badges().contains(QStringLiteral("cleanup")));
+    QTest::qWait(100);
+    QCOMPARE(events.count(), 1);
+}
+
+void AppModelTest::whatsNewUnreadFollowsTheSeenVersion() {
+    const QString running = QString::fromStdString(Product::version());
+    struct Case {
+        std::optional<QString> seen;
+        bool unread;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, true}, Case{running, false}, Case{QStringLiteral("0.0.1"), true}}) {
+        Fixture f;
+        if (c.seen) storeSetting("whatsNew.seen", *c.seen);
+        auto model = f.model();
+        QCOMPARE(model->whatsNewUnread(), c.unread);
+    }
+
+    Fixture f;
+    auto model = f.model();
+    QSignalSpy changed(model.get(), &AppModel::whatsNewUnreadChanged);
+    model->markWhatsNewSeen();
+    QVERIFY(!model->whatsNewUnread());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(setting("whatsNew.seen"), running);
+}
+
+void AppModelTest::eventsDeriveOneDigestEach() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    DigestsPerEvent digests(*model);
+    QTRY_COMPARE(digests.kinds.size(), size_t(1));
+
+    QCOMPARE(digests.counts.at(0), 1);
+
+    // A scan of the app: the selection empties, and the event derives once.
+    const QString npm = QString::fromStdString(f.path(".npm/_cacache"));
+    QVERIFY(model->cleanupCount() > 0);
+    model->toggle(QString::fromStdString(model->cleanup().items.front().path));
+    QCOMPARE(model->selectedCount(), 1);
+    model->scanner()->scan();
+    QTRY_COMPARE(digests.kinds.size(), size_t(2));
+    QCOMPARE(digests.kinds.at(1), Kind::scanned);
+    QCOMPARE(digests.counts.at(1), 1);
+    QVERIFY(model->selection().empty());
+    QCOMPARE(model->selectedCount(), 0);
+
+    // The Keep list set to an equal set still derives.
+    QTRY_VERIFY(!model->trash()->isTrashing());
+    QTest::qWait(100);
+    const int before = digests.spy.count();
+    model->setKeep(model->keep());
+    QCOMPARE(digests.spy.count(), before + 1);
+    digests.seen = digests.spy.count();
+
+    // A wipe of the scan data: one digest, the empty one.
+    model->deleteScanData();
+    QTRY_COMPARE(digests.kinds.size(), size_t(3));
+    QCOMPARE(digests.kinds.at(2), Kind::cleared);
+    QCOMPARE(digests.counts.at(2), 1);
+    QCOMPARE(model->cleanupCount(), 0);
+    QCOMPARE(model->healthText(), QString());
+}
+
+void AppModelTest::aNewReportDropsToolsAndOutcomeAnUnchangedOneKeepsThem() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+
+    // An outcome to keep or drop: a move of one suggestion.
+    const std::string npm = f.path(".npm/_cacache");
+    model->setSelectionList({QString::fromStdString(npm)});
+    QCOMPARE(model->selectedCount(), 1);
+    model->trashSelection();
+    QTRY_VERIFY(model->trash()->lastOutcome().has_value());
+    QVERIFY(model->selection().empty());
+    QVERIFY(model->trash()->removed().count(npm));
+
+    // The same report loaded again: the outcome stays.
+    QSignalSpy events(model->scanner(), &ScanController::scanEvent);
+    model->scanner()->load();
+    QTRY_COMPARE(events.count(), 1);
+    QVERIFY(!events.at(0).at(0).value<ScanEvent>().newReport);
+    QVERIFY(model->trash()->lastOutcome().has_value());
+
+    // A newer report from another process: the outcome goes.
+    f.scanElsewhere(1'800'000'500.0);
+    model->scanner()->load();
+    QTRY_COMPARE(events.count(), 2);
+    QVERIFY(events.at(1).at(0).value<ScanEvent>().newReport);
+    QVERIFY(!model->trash()->lastOutcome().has_value());
+}
+
+void AppModelTest::appearanceIsStoredAndAppliedOnEveryAssignment() {
+    Fixture f;
+    storeSetting("appearance", "light");
+    auto model = f.model();
+    QSignalSpy changed(model.get(), &AppModel::appearanceChanged);
+
+    model->setAppearanceText(QStringLiteral("light"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.applied, std::vector<Preferences::Appearance>{Preferences::Appearance::light});
+    storeSetting("appearance", "dark");
+    model->setAppearance(Preferences::Appearance::light);
+    QCOMPARE(setting("appearance"), QStringLiteral("light"));
+    QCOMPARE(f.applied.size(), size_t(2));
+    QCOMPARE(changed.count(), 0);
+
+    model->setAppearanceText(QStringLiteral("dark"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.applied.back(), Preferences::Appearance::dark);
+    QCOMPARE(setting("appearance"), QStringLiteral("dark"));
+    // Any other text reads as Automatic.
+    model->setAppearanceText(QStringLiteral("sepia"));
+    QCOMPARE(model->appearanceText(), QStringLiteral("system"));
+    QCOMPARE(setting("appearance"), QStringLiteral("system"));
+}
+
+void AppModelTest::settingsMirrorsAreStored() {
+    Fixture f;
+    auto model = f.model();
+    QSignalSpy shown(model.get(), &AppModel::showMenuBarChanged);
+    QVERIFY(model->showMenuBar());
+    QVERIFY(model->menuBarShowsFree());
+    QVERIFY(!model->hideDockWhenClosed());
+
+    // An equal assignment still writes the key, without a notification.
+    model->setShowMenuBar(true);
+    QCOMPARE(setting("menuBar.show"), QStringLiteral("true"));
+    QCOMPARE(shown.count(), 0);
+    model->setShowMenuBar(false);
+    model->setMenuBarShowsFree(false);
+    model->setHideDockWhenClosed(true);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(setting("menuBar.show"), QStringLiteral("false"));
+    QCOMPARE(setting("menuBar.showFree"), QStringLiteral("false"));
+    QCOMPARE(setting("menuBar.hideDock"), QStringLiteral("true"));
+}
+
+void AppModelTest::becomingActiveRefreshesAccessAndReloadsChangedReports() {
+    Fixture f;
+    auto model = f.model();
+    QSignalSpy events(model->scanner(), &ScanController::scanEvent);
+    QTRY_COMPARE(events.count(), 1);
+    QVERIFY(!model->scanner()->hasReport());
+    QTRY_VERIFY(model->fullDiskAccessNow());
+
+    // The Settings window may set it; the next activation checks again.
+    model->setFullDiskAccessNow(false);
+    model->becameActive();
+    QTRY_VERIFY(model->fullDiskAccessNow());
+    QTest::qWait(200);
+    QCOMPARE(events.count(), 1);
+
+    // Another process wrote a report: the activation loads it, once.
+    f.scanElsewhere(1'799'999'000.0);
+    model->becameActive();
+    QTRY_COMPARE(events.count(), 2);
+    QVERIFY(events.at(1).at(0).value<ScanEvent>().newReport);
+    QVERIFY(model->scanner()->hasReport());
+    model->becameActive();
+    QTest::qWait(200);
+    QCOMPARE(events.count(), 2);
+}
+
+void AppModelTest::keepingSavesOrShowsTheFailure() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    const std::string npm = f.path(".npm/_cacache");
+    const QString npmText = QString::fromStdString(npm);
+    const int visible = model->cleanupCount();
+
+    model->toggle(npmText);
+    QVERIFY(model->isSelected(npmText));
+    model->setKept(npmText, true);
+    QVERIFY(!model->isSelected(npmText));
+    QTRY_VERIFY(model->isKept(npmText));
+    QCOMPARE(model->cleanupCount(), visible - 1);
+    QCOMPARE(model->keptCount(), 1);
+    QCOMPARE(KeepList(f.store).paths(), std::set<std::string>{npm});
+
+    model->setKept(npmText, false);
+    QTRY_VERIFY(!model->isKept(npmText));
+    QCOMPARE(model->cleanupCount(), visible);
+
+    // Changes in quick succession: the last one asked for is the one that stays.
+    const QString modules = QString::fromStdString(f.path("code/site/node_modules"));
+    for (int round = 0; round < 5; ++round) {
+        model->setKept(npmText, true);
+        model->setKept(modules, true);
+        model->setKept(npmText, false);
+    }
+    QTRY_VERIFY(model->isKept(modules) && !model->isKept(npmText));
+    QTest::qWait(200);
+    QVERIFY(model->isKept(modules) && !model->isKept(npmText));
+    QCOMPARE(KeepList(f.store).paths(), std::set<std::string>{modules.toStdString()});
+    model->setKept(modules, false);
+    QTRY_VERIFY(!model->isKept(modules));
+
+    // keep.json cannot be replaced (a folder with something in it stands there): the notice, and the Keep
+    // list and digest stay as they were; the selection loses the path all the same.
+    std::filesystem::remove(f.store.url(Store::File::keep));
+    makeDirs(f.store.url(Store::File::keep) + "/inside");
+    model->toggle(npmText);
+    QSignalSpy notices(model.get(), &AppModel::noticeChanged);
+    model->setKept(npmText, true);
+    QVERIFY(!model->isSelected(npmText));
+    QTRY_COMPARE(notices.count(), 1);
+    QVERIFY(model->notice().has_value());
+    QVERIFY2(model->notice()->startsWith(QStringLiteral("Couldn't save your Keep list: ")),
+             qPrintable(*model->notice()));
+    QVERIFY(model->notice()->size() > QStringLiteral("Couldn't save your Keep list: ").size());
+    QVERIFY(!model->noticeIsSuccess());
+    QVERIFY(!model->isKept(npmText));
+    QCOMPARE(model->cleanupCount(), visible);
+}
+
+void AppModelTest::movingTheSelectionSkipsItemsThatOnlyCarryACommand() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    const std::string npm = f.path(".npm/_cacache");
+    const std::string modules = f.path("code/site/node_modules");
+    f.editReport([&](ScanReport& report) {
+        for (CleanupItem& item : report.items)
+            if (item.path == modules) item.trashable = false;
+    });
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    QVERIFY(model->isSelected(QString()) == false);
+
+    // Only the command item selected: nothing is handed over, no outcome.
+    model->toggle(QString::fromStdString(modules));
+    QCOMPARE(model->selectedCount(), 1);
+    model->trashSelection();
+    QTest::qWait(300);
+    QVERIFY(!model->trash()->lastOutcome().has_value());
+    QVERIFY(exists(modules));
+
+    // Both selected: only the movable one moves; the command item stays selected and on disk.
+    model->toggle(QString::fromStdString(npm));
+    QCOMPARE(model->selectedCount(), 2);
+    model->trashSelection();
+    QTRY_VERIFY(model->trash()->lastOutcome().has_value());
+    const TrashOutcome outcome = *model->trash()->lastOutcome();
+    QCOMPARE(outcome.moved.size(), size_t(1));
+    QCOMPARE(outcome.moved.at(0).path, npm);
+    QVERIFY(outcome.failed.empty());
+    QVERIFY(!exists(npm));
+    QVERIFY(exists(modules));
+    QCOMPARE(model->selectionList(), QStringList{QString::fromStdString(modules)});
+    // The moved item left the digest.
+    for (const CleanupItem& item : model->cleanup().items) QVERIFY(item.path != npm);
+}
+
+void AppModelTest::uninstallMovesTheAppFirstWithItsMeasuredSize() {
+    Fixture f;
+    const std::string bundle = f.path("Applications/Foo.app");
+    writeInfoPlist(bundle, {{"CFBundleIdentifier", plistString("com.example.foo")},
+                            {"CFBundleName", plistString("Foo")}});
+    f.tree.file("Applications/Foo.app/Contents/MacOS/Foo", 4096)
+        .file("Library/Caches/com.example.foo/cache.db", 8192)
+        .file("Library/Logs/com.example.foo/log.txt", 1024);
+    auto model = f.model();
+    QTRY_VERIFY(model->property("scheduleState").isValid());
+
+    InstalledApp app;
+    app.path = bundle;
+    app.name = "Foo";
+    app.bundleID = "com.example.foo";
+    app.size = 777;
+    const std::vector<AppLeftover> leftovers = {
+        {f.path("Library/Logs/com.example.foo"), LeftoverKind::logs, 11, false, false},
+        {f.path("Library/Caches/com.example.foo"), LeftoverKind::caches, 22, false, false},
+    };
+    model->uninstall(app, leftovers);
+    QTRY_VERIFY(model->trash()->lastOutcome().has_value());
+    TrashOutcome outcome = *model->trash()->lastOutcome();
+    QVERIFY2(outcome.failed.empty(), outcome.failed.empty() ? "" : outcome.failed.front().reason.c_str());
+    QCOMPARE(outcome.moved.size(), size_t(3));
+    QCOMPARE(outcome.moved.at(0).path, bundle);
+    QCOMPARE(outcome.moved.at(0).size, int64_t(777));
+    QCOMPARE(outcome.moved.at(1).path, leftovers[0].path);
+    QCOMPARE(outcome.moved.at(1).size, int64_t(11));
+    QCOMPARE(outcome.moved.at(2).path, leftovers[1].path);
+
+    // Without an app: only leftovers, each as a leftover (a bundle path would be refused as one).
+    f.tree.file("Library/Caches/com.example.bar/cache.db", 100);
+    model->uninstall(std::nullopt,
+                     {{f.path("Library/Caches/com.example.bar"), LeftoverKind::caches, 5, false, false}});
+    QTRY_COMPARE(model->trash()->lastOutcome()->moved.size(), size_t(1));
+    QCOMPARE(model->trash()->lastOutcome()->moved.at(0).path, f.path("Library/Caches/com.example.bar"));
+}
+
+void AppModelTest::findDuplicatesLeavesOutKeptAndRemovedFiles() {
+    Fixture f;
+    // What each search was handed, and the folder searches' roots.
+    struct Searches {
+        std::mutex mutex;
+        std::vector<std::vector<std::string>> files;
+        std::vector<std::string> roots;
+    };
+    auto searches = std::make_shared<Searches>();
+    AppModel::Options options = f.options();
+    options.toolsSeams.findDuplicates = [searches](const std::vector<DuplicateFinder::ListedFile>& files,
+                                                   const std::optional<std::string>&, int64_t,
+                                                   DuplicateCache*, const CancelToken&,
+                                                   const std::function<void(const DuplicateProgress&)>&) {
+        std::vector<std::string> paths;
+        for (const auto& file : files) paths.push_back(file.path);
+        std::lock_guard<std::mutex> lock(searches->mutex);
+        searches->files.push_back(std::move(paths));
+        return std::vector<DuplicateGroup>{};
+    };
+    options.toolsSeams.listFiles = [searches](const std::string& root, const std::string&, int64_t, int64_t,
+                                              const CancelToken&, const std::function<void(int64_t)>&) {
+        std::lock_guard<std::mutex> lock(searches->mutex);
+        searches->roots.push_back(root);
+        return DuplicateFinder::Listing{};
+    };
+    const auto searchCount = [searches] {
+        std::lock_guard<std::mutex> lock(searches->mutex);
+        return searches->files.size();
+    };
+
+    // Without a report nothing is searched.
+    AppModel model(f.services(), options);
+    QSignalSpy events(model.scanner(), &ScanController::scanEvent);
+    QTRY_COMPARE(events.count(), 1);
+    model.findDuplicates(QString(), 0);
+    QVERIFY(!model.tools()->isSearchingDuplicates());
+    QCOMPARE(searchCount(), size_t(0));
+
+    const std::string kept = f.path("media/a.iso");
+    const std::string underRemoved = f.path("media/old/b.iso");
+    const std::string shown1 = f.path("media/c.iso");
+    const std::string shown2 = f.path("media/old2/d.iso");
+    for (const std::string& path : {kept, underRemoved, shown1, shown2})
+        f.tree.file(path.substr(f.home.size() + 1), 4096);
+    f.scanElsewhere(1'799'999'000.0);
+    f.editReport([&](ScanReport& report) {
+        report.largeFiles.clear();
+        for (const std::string& path : {kept, underRemoved, shown1, shown2})
+            report.largeFiles.push_back({path, 200'000'000, 1'700'000'000, 1'700'000'000});
+    });
+    KeepList(f.store).set(kept, true);
+    model.scanner()->load();
+    QTRY_COMPARE(events.count(), 2);
+    QVERIFY(model.isKept(QString::fromStdString(kept)));
+    // The folder of one of them goes to the Trash after the report.
+    model.trash()->trash({{f.path("media/old"), 4096}}, TrashService::Origin::userChoice);
+    QTRY_VERIFY(model.trash()->removed().count(f.path("media/old")));
+
+    model.findDuplicates(QString(), 0);
+    QTRY_COMPARE(searchCount(), size_t(1));
+    QCOMPARE(searches->files.at(0), (std::vector<std::string>{shown1, shown2}));
+    QVERIFY(model.tools()->duplicateScope() == ToolsStore::DuplicateScope::largeFiles());
+    QTRY_VERIFY(!model.tools()->isSearchingDuplicates());
+
+    // With a folder: that folder, whatever is kept.
+    model.findDuplicates(QString::fromStdString(f.path("media")), 1024);
+    QTRY_COMPARE(searchCount(), size_t(2));
+    QCOMPARE(searches->roots, std::vector<std::string>{f.path("media")});
+    QVERIFY(model.tools()->duplicateScope() == ToolsStore::DuplicateScope::inFolder(f.path("media"), 1024));
+}
+
+void AppModelTest::deletingScanDataWaitsForTheScan() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto gate = std::make_shared<Gate>();
+    AppModel::Options options = f.options();
+    options.scanSeams.run = [gate](ScanPipeline& pipeline, CancelToken& cancel, double now,
+                                   const ScanPipeline::ProgressHandler& progress) {
+        gate->wait();
+        return Fixture::runQuickly(pipeline, cancel, now, progress);
+    };
+    AppModel model(f.services(), options);
+    QTRY_VERIFY(model.scanner()->hasReport());
+    model.setRoute(Route::history);
+
+    model.perform(HelpAction::of(HelpAction::scan));
+    QCOMPARE(model.routeId(), QStringLiteral("overview"));
+    QVERIFY(model.scanner()->isScanning());
+    QTRY_VERIFY(gate->waiting());
+    model.setRoute(Route::history);
+    model.deleteScanData();
+    QCOMPARE(model.routeId(), QStringLiteral("history"));
+    QVERIFY(exists(f.store.url(Store::File::report)));
+
+    // A scan already running: the link still shows the Overview, and no second scan starts.
+    model.perform(QStringLiteral("scan"));
+    QCOMPARE(model.routeId(), QStringLiteral("overview"));
+
+    QSignalSpy events(model.scanner(), &ScanController::scanEvent);
+    gate->open();
+    QTRY_COMPARE(events.count(), 1);
+    QCOMPARE(events.at(0).at(0).value<ScanEvent>().kind, Kind::scanned);
+    model.setRoute(Route::history);
+    model.deleteScanData();
+    QCOMPARE(model.routeId(), QStringLiteral("overview"));
+    QTRY_COMPARE(events.count(), 2);
+    QCOMPARE(events.at(1).at(0).value<ScanEvent>().kind, Kind::cleared);
+    QVERIFY(!exists(f.store.url(Store::File::report)));
+    QVERIFY(!model.scanner()->hasReport());
+}
+
+void AppModelTest::applyingASchedule() {
+    Fixture f;
+    auto model = f.model();
+    QTRY_VERIFY(model->fullDiskAccessNow());
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("off"));
+
+    model->applySchedule(QStringLiteral("daily"));
+    QCOMPARE(model->scheduleText(), QStringLiteral("daily"));
+    QCOMPARE(setting("schedule"), QStringLiteral("daily"));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
+    QVERIFY(f.systemctl->isEnabled(QStringLiteral("com.morvex.Corvalen.daily.timer")));
+    QTRY_COMPARE(f.bus->availabilityChecks(), 1);
+
+    // Off: stored, the timer goes, no permission asked.
+    model->applySchedule(Preferences::Schedule::off);
+    QCOMPARE(setting("schedule"), QStringLiteral("off"));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QVERIFY(!f.systemctl->isEnabled(QStringLiteral("com.morvex.Corvalen.daily.timer")));
+    QTest::qWait(100);
+    QCOMPARE(f.bus->availabilityChecks(), 1);
+
+    // Refused: the state says why; the stored choice stays.
+    f.systemctl->failEnabling();
+    model->applySchedule(Preferences::Schedule::weekly);
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
+    QVERIFY(model->scheduleMessage().contains(QStringLiteral("Access denied")));
+    QCOMPARE(setting("schedule"), QStringLiteral("weekly"));
+
+    // Unknown texts change nothing.
+    model->applySchedule(QStringLiteral("hourly"));
+    QCOMPARE(model->scheduleText(), QStringLiteral("weekly"));
+}
+
+void AppModelTest::performCarriesOutEachHelpLink() {
+    Fixture f;
+    auto model = f.model();
+    int opened = 0;
+    model->setSettingsOpener([&opened] { ++opened; });
+    QSignalSpy settingsRequests(model.get(), &AppModel::settingsRequested);
+
+    struct Case {
+        QString kind;
+        QString payload;
+        QString route;  // after the link
+        QString topic;
+        int foldersOpened;
+        int settingsOpened;
+    };
+    const QString data = QString::fromStdString(f.store.directory());
+    const std::vector<Case> cases = {
+        {"go", "largeFiles", "largeFiles", "welcome", 0, 0},
+        {"topic", "privacy", "largeFiles", "privacy", 0, 0},
+        {"go", "Overview", "largeFiles", "privacy", 0, 0},  // no such route
+        {"settings", "", "largeFiles", "privacy", 0, 1},
+        {"openDataFolder", "", "largeFiles", "privacy", 1, 1},
+        {"fullDiskAccess", "", "largeFiles", "privacy", 1, 1},
+        {"loginItems", "", "largeFiles", "privacy", 1, 1},
+        {"notifications", "", "largeFiles", "privacy", 1, 1},
+        {"reboot", "", "largeFiles", "privacy", 1, 1},
+        {"topic", "shortcuts", "largeFiles", "shortcuts", 1, 1},
+    };
+    for (const Case& c : cases) {
+        model->perform(c.kind, c.payload);
+        QCOMPARE(model->routeId(), c.route);
+        QCOMPARE(model->helpTopic(), c.topic);
+        QCOMPARE(int(f.desktop->folders.size()), c.foldersOpened);
+        QCOMPARE(opened, c.settingsOpened);
+        QCOMPARE(int(settingsRequests.count()), c.settingsOpened);
+    }
+    QCOMPARE(f.desktop->folders.at(0), data);
+    QVERIFY(f.desktop->opened.empty());
+
+    for (const auto& [kind, available] : std::vector<std::pair<QString, bool>>{{"scan", true},
+                                                                               {"settings", true},
+                                                                               {"openDataFolder", true},
+                                                                               {"go", true},
+                                                                               {"topic", true},
+                                                                               {"fullDiskAccess", false},
+                                                                               {"loginItems", false},
+                                                                               {"notifications", false},
+                                                                               {"nothing", false}})
+        QCOMPARE(model->canPerform(kind), available);
+    QVERIFY(!model->systemSettingsLinks());
+
+    model->perform(HelpAction::goTo(Route::history));
+    QCOMPARE(model->route(), Route(Route::history));
+    model->perform(HelpAction::fromRaw(QStringLiteral("scan")).value());
+    QCOMPARE(model->route(), Route(Route::overview));
+    QTRY_VERIFY(!model->scanner()->isScanning());
+}
+
+void AppModelTest::navigationOperations() {
+    Fixture f;
+    auto model = f.model();
+
+    model->openHelp(QStringLiteral("privacy"));
+    QCOMPARE(model->routeId(), QStringLiteral("help"));
+    QCOMPARE(model->helpTopic(), QStringLiteral("privacy"));
+    model->setRoute(Route::overview);
+    model->openHelp();
+    QCOMPARE(model->routeId(), QStringLiteral("help"));
+    QCOMPARE(model->helpTopic(), QStringLiteral("privacy"));
+
+    model->openCleanup(QStringLiteral("review"), QStringLiteral("javascript"));
+    QCOMPARE(model->routeId(), QStringLiteral("cleanup"));
+    QCOMPARE(model->cleanupSafetyText(), QStringLiteral("review"));
+    QCOMPARE(model->cleanupCategoryText(), QStringLiteral("javascript"));
+    model->openCleanup(std::nullopt, std::nullopt);
+    QCOMPARE(model->cleanupSafetyText(), QString());
+    QCOMPARE(model->cleanupCategoryText(), QString());
+
+    model->showOnMap(QStringLiteral("/home/x/Movies"));
+    QCOMPARE(model->routeId(), QStringLiteral("map"));
+    QCOMPARE(model->mapFocusRequestValue().toString(), QStringLiteral("/home/x/Movies"));
+
+    // Unknown route ids leave the route alone.
+    model->setRouteId(QStringLiteral("Overview"));
+    QCOMPARE(model->routeId(), QStringLiteral("map"));
+}
+
+void AppModelTest::freedSinceScanHealthAndBadges() {
+    Fixture f;
+    constexpr double reportDate = 1'799'990'000.0;
+    f.tree.file("junk/early", 10).file("junk/late", 10).file("junk/later", 10);
+    // One move before the report and two after it, so large that their sum would overflow.
+    const TrashService service(f.home, f.store, f.services().trasher, {});
+    constexpr int64_t huge = std::numeric_limits<int64_t>::max() - 1;
+    service.trash({{f.path("junk/early"), 1000}}, TrashService::Origin::userChoice, std::nullopt,
+                  reportDate - 60);
+    auto model = f.model();
+    QSignalSpy events(model->scanner(), &ScanController::scanEvent);
+    QTRY_COMPARE(events.count(), 1);
+    // No report: nothing freed, no health, no badges.
+    QCOMPARE(model->freedSinceScan(), int64_t(0));
+    QVERIFY(!model->health());
+    QVERIFY(model->badges().isEmpty());
+
+    f.scanElsewhere(reportDate);
+    f.editReport([](ScanReport& report) {
+        report.disk.total = 1000;
+        report.disk.free = 150;
+    });
+    QSignalSpy freedChanged(model.get(), &AppModel::freedSinceScanChanged);
+    model->scanner()->load();
+    QTRY_COMPARE(events.count(), 2);
+    QCOMPARE(model->freedSinceScan(), int64_t(0));
+    QCOMPARE(model->healthText(), QStringLiteral("getting-full"));
+
+    service.trash({{f.path("junk/late"), 500}}, TrashService::Origin::userChoice, std::nullopt, reportDate);
+    model->trash()->refresh();
+    QTRY_COMPARE(model->freedSinceScan(), int64_t(500));
+    QVERIFY(freedChanged.count() >= 1);
+    service.trash({{f.path("junk/later"), huge}}, TrashService::Origin::userChoice, std::nullopt,
+                  reportDate + 60);
+    model->trash()->refresh();
+    QTRY_COMPARE(model->freedSinceScan(), std::numeric_limits<int64_t>::max());
+
+    // Badges with a report: sizes and counts; pages whose inventory is not loaded show none.
+    const QVariantMap badges = model->badges();
+    QCOMPARE(badges.value("cleanup").toString(),
+             bytes(addingSaturated(model->cleanup().safeTotal, model->cleanup().reviewTotal)));
+    QCOMPARE(badges.value("map").toString(), bytes(model->scanner()->report()->scannedBytes));
+    QCOMPARE(badges.value("largeFiles").toString(), QString::number(model->visibleLargeFileCount()));
+    QCOMPARE(badges.value("history").toString(), QString::number(model->scanner()->history().size()));
+    for (const char* none : {"overview", "aiModels", "projects", "duplicates", "apps", "docker", "systemData",
+                             "agents", "help", "whatsNew", "profile"})
+        QVERIFY2(!badges.contains(none), none);
+}
+
+void AppModelTest::profileNameEmailAndInitials() {
+    Fixture f;
+    auto model = f.model();
+    QSignalSpy changed(model.get(), &AppModel::profileChanged);
+    // No name of one's own: the account's.
+    QCOMPARE(model->profileName(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(model->profileInitials(), QStringLiteral("AL"));
+    QCOMPARE(model->profileEmailText(), QString());
+
+    model->profile()->setDetails({QStringLiteral("  grace "), QStringLiteral("Hopper"),
+                                  QStringLiteral(" grace@example.org\t"), QString()});
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(model->profileName(), QStringLiteral("grace Hopper"));
+    QCOMPARE(model->profileInitials(), QStringLiteral("GH"));
+    QCOMPARE(model->profileEmailText(), QStringLiteral("grace@example.org"));
+
+    Fixture g;
+    g.account.clear();
+    auto nameless = g.model();
+    QCOMPARE(nameless->profileName(), QStringLiteral("You"));
+    QCOMPARE(nameless->profileInitials(), QStringLiteral("Y"));
+}
+
+void AppModelTest::qmlSeesTheModelAsApp() {
+    Fixture f;
+    auto model = f.model();
+    AppModel::setQmlInstance(model.get());
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Corvalen
+        QtObject {
+            property string route: App.route
+            property bool links: App.systemSettingsLinks
+            property string topic: App.helpTopic
+            function go() { App.perform("go", "history"); App.openHelp("privacy") }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("route").toString(), QStringLiteral("overview"));
+    QCOMPARE(object->property("links").toBool(), false);
+    QMetaObject::invokeMethod(object.get(), "go");
+    QCOMPARE(model->routeId(), QStringLiteral("help"));
+    QCOMPARE(object->property("route").toString(), QStringLiteral("help"));
+    QCOMPARE(object->property("topic").toString(), QStringLiteral("privacy"));
+    AppModel::setQmlInstance(nullptr);
+}
+
+CORVALEN_APP_TEST(AppModelTest)
+#include "app_model_test.moc"
