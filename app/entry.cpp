@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
@@ -9,8 +10,10 @@
 
 #include "platform/process_priority.h"
 #include "platform/services.h"
+#include "platform/single_instance.h"
 #include "services/background_agent.h"
 #include "services/preferences.h"
+#include "shell.h"
 #include "support/translations.h"
 #include "views/theme.h"
 
@@ -46,13 +49,18 @@ int runBackgroundScan(int argc, char** argv) {
 }
 
 int runWindowed(int argc, char** argv) {
+    const bool skipLaunch = Shell::skipsLaunch(argc, argv);
     QApplication app(argc, argv);
+    // One windowed Corvalen per session: a later start brings the first forward and ends.
+    SingleInstance instance(QDBusConnection::sessionBus());
+    if (instance.claim() == SingleInstance::Role::another) return 0;
     // The palette and the symbol font before the first window; first of all, while the application's
     // palette is still the platform's, which "Automatic" falls back on.
     Theme::instance();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     installTranslations(interfaceLocale(Preferences().language()));
+    Shell::instance()->setSkipLaunch(skipLaunch);
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
