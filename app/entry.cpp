@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "app_model.h"
 #include "platform/process_priority.h"
 #include "platform/services.h"
 #include "services/background_agent.h"
@@ -53,6 +54,9 @@ int runWindowed(int argc, char** argv) {
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     installTranslations(interfaceLocale(Preferences().language()));
+    // Made before the engine and gone after it: QML's `App` is this one model.
+    AppModel model(Services::standard(QCoreApplication::applicationFilePath()));
+    AppModel::setQmlInstance(&model);
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

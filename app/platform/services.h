@@ -2,7 +2,7 @@
 // implementation by default, a fake wherever a test puts one in. Objects are built over a Services value
 // and keep a copy; members are shared, so copies talk to the same services.
 //
-// Later members (each with its real default): the rest of the desktop opener (reveal, Trash folder).
+// Later members (each with its real default): the Trash folder of the desktop opener.
 #pragma once
 
 #include <QString>
@@ -47,7 +47,7 @@ struct Services {
     QString userUnitFolder;
     // The release feed of the update check.
     std::shared_ptr<UpdateFeed> updateFeed;
-    // The browser, for web addresses. GUI thread.
+    // The browser for web addresses, the file manager for folders. GUI thread.
     std::shared_ptr<DesktopOpener> desktop;
     // The chooser of a profile picture. GUI thread.
     std::shared_ptr<PhotoPicker> photoPicker;
