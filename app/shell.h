@@ -67,6 +67,8 @@ class Shell : public QObject {
     Q_INVOKABLE bool isTextInput(QObject* item) const;
     // Where the mouse pointer is, in screen coordinates: the tray panel opens there.
     Q_INVOKABLE QPoint cursorPosition() const;
+    // Shows the user's Trash folder in the file manager.
+    Q_INVOKABLE void openTrashFolder() { emit trashFolderRequested(); }
     // The main window came on screen (each time it is made).
     Q_INVOKABLE void mainWindowShown(QObject* window) { emit mainWindowAppeared(window); }
     // The "About Corvalen" credits.
@@ -79,6 +81,7 @@ class Shell : public QObject {
     // The tray icon was clicked: show or hide the extra's panel.
     void panelRequested();
     void mainWindowAppeared(QObject* window);
+    void trashFolderRequested();
 
   private:
     Shell();

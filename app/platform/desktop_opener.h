@@ -1,8 +1,11 @@
-// Hands things over to the desktop: web addresses go to the user's browser. Only http and https addresses
-// are opened; anything else (file:, a custom scheme) is refused. DesktopOpener is what Corvalen uses;
-// SystemDesktopOpener is the real one, tests put in fakes. GUI thread.
+// Hands things over to the desktop: web addresses go to the user's browser, folders to the file manager.
+// Only http and https addresses are opened as addresses; anything else (file:, a custom scheme) is
+// refused, so that no outside text can make the desktop run a program. Folders are opened only when the
+// path names an existing folder by an absolute path. DesktopOpener is what Corvalen uses;
+// SystemDesktopOpener is the real one, tests put in fakes. GUI thread; nothing here waits for the desktop.
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 namespace corvalen {
@@ -12,13 +15,24 @@ class DesktopOpener {
     virtual ~DesktopOpener() = default;
     // Opens `url` in the browser; false when it was refused or could not be handed over.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Shows the folder at `path` in the file manager; false when it is not a folder or could not be
+    // handed over. Refuses everything unless overridden.
+    virtual bool openFolder(const QString& path);
+    // Shows the item at `path` selected in its folder in the file manager (the folder itself when the file
+    // manager cannot select it); never opens the item. Refuses everything unless overridden.
+    virtual bool reveal(const QString& path);
 
     static bool isWebAddress(const QUrl& url);
+    // An absolute path of an existing folder (links followed).
+    static bool isFolder(const QString& path);
 };
 
 class SystemDesktopOpener final : public DesktopOpener {
   public:
     bool openUrl(const QUrl& url) override;
+    bool openFolder(const QString& path) override;
+    // Through org.freedesktop.FileManager1.ShowItems; when no file manager answers, the containing folder.
+    bool reveal(const QString& path) override;
 };
 
 }  // namespace corvalen

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "actions/system_trasher.h"
+#include "platform/account_name.h"
 #include "platform/home.h"
 #include "services/scheduler.h"
 
@@ -36,6 +37,8 @@ Services Services::standard(const QString& appPath) {
     services.userUnitFolder = Scheduler::standardUnitFolder();
     services.updateFeed = std::make_shared<NetworkUpdateFeed>();
     services.desktop = std::make_shared<SystemDesktopOpener>();
+    services.photoPicker = std::make_shared<DialogPhotoPicker>();
+    services.accountFullName = [] { return corvalen::accountFullName(); };
     return services;
 }
 

@@ -2,8 +2,7 @@
 // implementation by default, a fake wherever a test puts one in. Objects are built over a Services value
 // and keep a copy; members are shared, so copies talk to the same services.
 //
-// Later members (each with its real default): the rest of the desktop opener (reveal, Trash folder), the
-// photo picker.
+// Later members (each with its real default): the Trash folder of the desktop opener.
 #pragma once
 
 #include <QString>
@@ -18,6 +17,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/log_sink.h"
 #include "platform/notification_bus.h"
+#include "platform/photo_picker.h"
 #include "platform/systemctl.h"
 #include "platform/update_feed.h"
 #include "scanning/scan_configuration.h"
@@ -47,8 +47,12 @@ struct Services {
     QString userUnitFolder;
     // The release feed of the update check.
     std::shared_ptr<UpdateFeed> updateFeed;
-    // The browser, for web addresses. GUI thread.
+    // The browser for web addresses, the file manager for folders. GUI thread.
     std::shared_ptr<DesktopOpener> desktop;
+    // The chooser of a profile picture. GUI thread.
+    std::shared_ptr<PhotoPicker> photoPicker;
+    // The full name of the user's account (the passwd entry's GECOS name); empty when it has none.
+    std::function<QString()> accountFullName;
 
     // The real services of this machine, read from the environment now. Needs the application object (the
     // notification bus listens on the session bus). `appPath` is the application executable the launcher

@@ -9,9 +9,9 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
-#include <QThreadPool>
 
 #include "support/raw_values.h"
+#include "support/settings_writer.h"
 #include "support/symbols.h"
 
 namespace corvalen {
@@ -23,16 +23,6 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kAppearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
-
-// One thread, so that settings land in the order they were chosen.
-QThreadPool& settingsWriter() {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
 
 // The platform's palette as the application started, before ours replaced it.
 bool platformPrefersDark() {
@@ -93,7 +83,7 @@ void Theme::setAppearance(const QString& raw) {
 
 void Theme::setAppearance(Preferences::Appearance appearance) {
     // Stored on every assignment, equal or not.
-    settingsWriter().start([appearance] { Preferences().setAppearance(appearance); });
+    writeSettings([appearance](Preferences& preferences) { preferences.setAppearance(appearance); });
     if (appearance == appearance_) return;
     appearance_ = appearance;
     emit appearanceChanged();
@@ -101,7 +91,7 @@ void Theme::setAppearance(Preferences::Appearance appearance) {
 }
 
 void Theme::flushSettings() {
-    settingsWriter().waitForDone();
+    corvalen::flushSettings();
 }
 
 void Theme::askPortal() {

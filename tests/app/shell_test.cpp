@@ -1,5 +1,5 @@
 // The window's shell without a window: the menu's command table and its shortcuts, the arguments that
-// skip the splash, the brand mark's look, and the preview's reading of a file.
+// skip the splash, the footer's figures, the brand mark's look, and the preview's reading of a file.
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -11,6 +11,8 @@
 #include "support/app_test.h"
 #include "views/brand_mark.h"
 #include "views/file_preview.h"
+#include "views/sidebar_status.h"
+#include "views/undo_command.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -100,6 +102,70 @@ class ShellTest : public QObject {
         std::vector<char*> argv;
         for (QByteArray& argument : storage) argv.push_back(argument.data());
         QCOMPARE(Shell::skipsLaunch(static_cast<int>(argv.size()), argv.data()), skips);
+    }
+
+    void theDiskFillBar_data() {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<QStringList>("colours");
+        const QStringList cool{"teal", "blue"};
+        const QStringList warm{"yellow", "orange"};
+        const QStringList hot{"orange", "red"};
+        QTest::addRow("all free") << qint64(1000) << qint64(1000) << 0.0 << cool;
+        QTest::addRow("no disk at all") << qint64(0) << qint64(0) << 0.0 << cool;
+        QTest::addRow("exactly 0.8") << qint64(1000) << qint64(200) << 0.8 << cool;
+        QTest::addRow("just above 0.8") << qint64(1000) << qint64(199) << 0.801 << warm;
+        QTest::addRow("exactly 0.9") << qint64(1000) << qint64(100) << 0.9 << warm;
+        QTest::addRow("just above 0.9") << qint64(1000) << qint64(99) << 0.901 << hot;
+        QTest::addRow("full") << qint64(1000) << qint64(0) << 1.0 << hot;
+        QTest::addRow("more free than the disk holds") << qint64(1000) << qint64(5000) << 0.0 << cool;
+    }
+    void theDiskFillBar() {
+        QFETCH(qint64, total);
+        QFETCH(qint64, free);
+        QFETCH(double, used);
+        QFETCH(QStringList, colours);
+        const double share = SidebarStatus::usedShare(total, free);
+        QVERIFY2(qAbs(share - used) < 1e-12, qPrintable(QString::number(share)));
+        QCOMPARE(SidebarStatus::fillColorsFor(share), colours);
+    }
+    void justAbove09OnTheBoundary() {
+        QCOMPARE(SidebarStatus::fillColorsFor(std::nextafter(0.9, 1.0)), (QStringList{"orange", "red"}));
+        QCOMPARE(SidebarStatus::fillColorsFor(std::nextafter(0.8, 1.0)), (QStringList{"yellow", "orange"}));
+    }
+
+    void whenTheDiskWasScanned_data() {
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("just now") << qint64(0) << "Scanned now";
+        QTest::addRow("seconds") << qint64(30) << "Scanned 30 seconds ago";
+        QTest::addRow("minutes") << qint64(5 * 60 + 10) << "Scanned 5 minutes ago";
+        QTest::addRow("hours, counted whole") << qint64(2 * 3600 + 3599) << "Scanned 2 hours ago";
+        QTest::addRow("one day") << qint64(30 * 3600) << "Scanned yesterday";
+        QTest::addRow("days") << qint64(3 * 86400) << "Scanned 3 days ago";
+        QTest::addRow("one week") << qint64(8 * 86400) << "Scanned last week";
+        QTest::addRow("months") << qint64(65 * 86400) << "Scanned 2 months ago";
+        QTest::addRow("a clock set back") << qint64(-120) << "Scanned in 2 minutes";
+    }
+    void whenTheDiskWasScanned() {
+        QFETCH(qint64, secondsAgo);
+        QFETCH(QString, text);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        QCOMPARE(SidebarStatus::scannedText(now.addSecs(-secondsAgo), now, QLocale(QLocale::English)), text);
+    }
+    void theRelativeDateSpeaksTheLanguage() {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        QCOMPARE(SidebarStatus::relativeDate(now.addDays(-1), now, QLocale(QLocale::German)),
+                 QStringLiteral("gestern"));
+    }
+
+    void theUndoTitle() {
+        QCOMPARE(UndoCommand::title(0), QStringLiteral("Undo"));
+        QCOMPARE(UndoCommand::title(3), QStringLiteral("Undo Move to Trash (3 items)"));
+        QCOMPARE(Shell::instance()->updateTitle(QString()), QStringLiteral("Check for Updates…"));
+        QCOMPARE(Shell::instance()->updateTitle(QStringLiteral("2.1")),
+                 QStringLiteral("Update to Corvalen 2.1…"));
     }
 
     void theBrandMarkDrawsItselfInTurn() {

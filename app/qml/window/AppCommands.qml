@@ -12,7 +12,6 @@ Item {
     property bool splashUp: false
     // Ctrl+Z belongs to the text being typed while a text input has the focus.
     readonly property bool typing: Shell.isTextInput(window.activeFocusItem)
-    readonly property var undoBatch: App.trash ? App.trash.undoCount : 0
 
     readonly property alias scanNow: scanNow
     readonly property alias profile: profile
@@ -30,6 +29,11 @@ Item {
     readonly property alias toolRoutes: toolRoutes
 
     visible: false
+
+    UndoCommand {
+        id: undoState
+        trash: App.trash
+    }
 
     Action {
         id: scanNow
@@ -71,9 +75,9 @@ Item {
     Action {
         id: undo
         objectName: "command.undo"
-        text: Shell.undoTitle(commands.undoBatch)
+        text: undoState.title
         shortcut: Shell.shortcut("undo")
-        enabled: !commands.splashUp && commands.undoBatch > 0 && !commands.typing
+        enabled: !commands.splashUp && undoState.available && !commands.typing
         onTriggered: App.trash.undoLast()
     }
     Action {

@@ -55,6 +55,6 @@ Item {
         onCloseOutcome: App.trash.clearLastOutcome()
         onCloseNotice: App.notice = null
         onUndo: (batch) => App.trash.undo(batch)
-        onOpenTrash: App.perform("openTrash")
+        onOpenTrash: Shell.openTrashFolder()
     }
 }

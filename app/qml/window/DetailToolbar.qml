@@ -42,7 +42,7 @@ Rectangle {
             visible: App.scanner.hasReport && App.scanner.isScanning
         }
         TintButton {
-            objectName: "scan"
+            objectName: "toolbarScan"
             visible: App.scanner.hasReport && !App.scanner.isScanning
             text: qsTranslate("Corvalen", "Scan")
             symbol: "arrow.clockwise"

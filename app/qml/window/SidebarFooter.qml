@@ -85,7 +85,7 @@ Item {
                         objectName: "emptyTrash"
                         text: qsTranslate("Corvalen", "Empty it in Finder to free the space")
                         font.pixelSize: Theme.caption2
-                        onClicked: App.perform("openTrash")
+                        onClicked: Shell.openTrashFolder()
                     }
                 }
             }

@@ -71,7 +71,12 @@ class FakeNotificationBus final : public NotificationBus {
   public:
     bool isAvailable() override {
         std::lock_guard<std::mutex> lock(mutex_);
+        ++availabilityChecks_;
         return available_;
+    }
+    int availabilityChecks() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return availabilityChecks_;
     }
     QString serverIdentity() override { return QStringLiteral(":1.42"); }
     std::optional<uint> notify(const Request& request) override {
@@ -99,6 +104,7 @@ class FakeNotificationBus final : public NotificationBus {
   private:
     mutable std::mutex mutex_;
     bool available_ = true;
+    int availabilityChecks_ = 0;
     uint nextId_ = 1;
     std::vector<Request> sent_;
 };
@@ -124,14 +130,24 @@ class RefusingTrasher final : public Trasher {
     }
 };
 
-// Records the addresses it is asked to open; opens nothing. GUI thread.
+// Records the addresses, folders and revealed items it is asked to show; opens nothing. GUI thread.
 class FakeDesktopOpener final : public DesktopOpener {
   public:
     bool openUrl(const QUrl& url) override {
         opened.push_back(url);
         return isWebAddress(url);
     }
+    bool openFolder(const QString& path) override {
+        folders.push_back(path);
+        return isFolder(path);
+    }
+    bool reveal(const QString& path) override {
+        revealed.push_back(path);
+        return true;
+    }
     std::vector<QUrl> opened;
+    std::vector<QString> folders;
+    std::vector<QString> revealed;
 };
 
 }  // namespace corvalen::testing

@@ -1,0 +1,774 @@
+#include "app_model.h"
+
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <utility>
+
+#include "analysis/de_nested_total.h"
+#include "analysis/hidden_paths.h"
+#include "pipeline/scan_pipeline.h"
+#include "storage/keep_list.h"
+#include "support/product.h"
+#include "support/raw_values.h"
+#include "support/run_in_pool.h"
+#include "support/saturating.h"
+#include "support/settings_writer.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "views/theme.h"
+#include "views/view_format.h"
+
+namespace corvalen {
+
+namespace {
+
+AppModel* qmlInstance = nullptr;
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class E>
+QString rawText(const std::optional<E>& value) {
+    return value ? qText(rawValue(*value)) : QString();
+}
+
+QStringList sortedList(const std::set<std::string>& paths) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(paths.size()));
+    for (const std::string& path : paths) list.append(QString::fromStdString(path));
+    return list;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Construction
+
+AppModel::AppModel(Services services, QObject* parent) : AppModel(std::move(services), Options{}, parent) {}
+
+AppModel::AppModel(Services services, Options options, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      options_(std::move(options)),
+      home_(services_.home()),
+      store_(services_.store()),
+      scheduler_(services_),
+      notifier_(services_.notificationBus) {
+    // The settings mirrors; assigning the first values runs no side effect (the appearance is applied
+    // at launch by the application itself).
+    {
+        const Preferences preferences;
+        showMenuBar_ = preferences.showMenuBar();
+        menuBarShowsFree_ = preferences.menuBarShowsFree();
+        hideDockWhenClosed_ = preferences.hidesDock();
+        appearance_ = preferences.appearance();
+        schedule_ = preferences.schedule();
+        const std::optional<QString> seen = preferences.whatsNewSeen();
+        whatsNewUnread_ = !seen || *seen != QString::fromStdString(Product::version());
+    }
+    if (!options_.applyAppearance)
+        options_.applyAppearance = [](Preferences::Appearance appearance) {
+            Theme::instance()->setAppearance(appearance);
+        };
+    work_.setMaxThreadCount(2);
+    schedules_.setMaxThreadCount(1);
+
+    updates_ = std::make_unique<UpdateController>(services_);
+    cleanup_ = CleanupDigest::empty();
+    scanner_ = std::make_unique<ScanController>(services_, options_.scanSeams);
+    trash_ = std::make_unique<TrashCoordinator>(services_);
+    tools_ = std::make_unique<ToolsStore>(services_, options_.toolsSeams);
+    profile_ = std::make_unique<ProfileStore>(store_, services_);
+
+    // The controllers live inside the model, so their callbacks may hold it plainly.
+    trash_->setReportDate([this]() -> std::optional<double> {
+        const auto& report = scanner_->report();
+        if (!report) return std::nullopt;
+        return report->date;
+    });
+    connect(trash_.get(), &TrashCoordinator::removedChanged, this, &AppModel::recomputeDerived);
+    connect(trash_.get(), &TrashCoordinator::moved, this, [this](const std::vector<std::string>& moved) {
+        std::set<std::string> selection = selection_;
+        for (const std::string& path : moved) selection.erase(path);
+        setSelection(std::move(selection));
+    });
+    connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
+    connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
+
+    // Inputs of the figures the sidebar and pages show.
+    connect(scanner_.get(), &ScanController::reportChanged, this, &AppModel::updateFigures);
+    connect(scanner_.get(), &ScanController::historyChanged, this, &AppModel::updateFigures);
+    connect(trash_.get(), &TrashCoordinator::batchesChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::modelInventoryChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
+    connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
+    updateFigures();
+
+    scanner_->load();
+
+    if (options_.followActivation && qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) becameActive();
+        });
+    }
+}
+
+AppModel::~AppModel() {
+    if (qmlInstance == this) qmlInstance = nullptr;
+    // The pools first: their answers reach into the controllers.
+    work_.waitForDone();
+    schedules_.waitForDone();
+}
+
+void AppModel::setQmlInstance(AppModel* model) {
+    qmlInstance = model;
+}
+
+AppModel* AppModel::create(QQmlEngine*, QJSEngine*) {
+    if (qmlInstance) QJSEngine::setObjectOwnership(qmlInstance, QJSEngine::CppOwnership);
+    return qmlInstance;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Events
+
+void AppModel::handle(const ScanEvent& event) {
+    switch (event.kind) {
+        case ScanEvent::Kind::scanned:
+        case ScanEvent::Kind::cleared:
+            setSelection({});
+            tools_->reset();
+            trash_->clearLastOutcome();
+            batchingUpdates_ = true;
+            trash_->clearRemoved();
+            batchingUpdates_ = false;
+            recomputeDerived();
+            trash_->refresh();
+            break;
+        case ScanEvent::Kind::loaded:
+            if (event.newReport) {
+                tools_->reset();
+                trash_->clearLastOutcome();
+            }
+            batchingUpdates_ = true;
+            setKeep(event.keep);
+            trash_->apply(event.batches);
+            batchingUpdates_ = false;
+            recomputeDerived();
+            refreshFullDiskAccess();
+            refreshScheduleState();
+            break;
+        case ScanEvent::Kind::folderChanged:
+            trash_->refresh();
+            break;
+    }
+}
+
+void AppModel::becameActive() {
+    refreshFullDiskAccess();
+    scanner_->reloadIfChanged();
+}
+
+void AppModel::refreshFullDiskAccess() {
+    const uint64_t generation = ++fullDiskAccessGeneration_;
+    runInPool(
+        &work_, this, [home = home_] { return ScanPipeline::hasFullDiskAccess(home); },
+        [this, generation](bool granted) {
+            if (generation == fullDiskAccessGeneration_) setFullDiskAccessNow(granted);
+        });
+}
+
+void AppModel::refreshScheduleState() {
+    const uint64_t generation = ++scheduleGeneration_;
+    const Preferences::Schedule schedule = schedule_;
+    runInPool(
+        &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.state(schedule); },
+        [this, generation](const Scheduler::State& state) {
+            if (generation != scheduleGeneration_) return;
+            if (state == scheduleState_) return;
+            scheduleState_ = state;
+            emit scheduleStateChanged();
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The digest and the figures
+
+void AppModel::recomputeDerived() {
+    if (batchingUpdates_) return;
+    static const std::vector<CleanupItem> noItems;
+    static const std::vector<LargeFile> noFiles;
+    const auto& report = scanner_->report();
+    const HiddenPaths hidden{keep_, trash_->removed()};
+    cleanup_ = CleanupDigest(report ? report->items : noItems, report ? report->largeFiles : noFiles, hidden,
+                             services_.clock->now());
+    emit cleanupChanged();
+    emit selectedItemsChanged();
+    updateFigures();
+}
+
+void AppModel::updateFigures() {
+    const std::optional<DiskHealth> health = this->health();
+    if (health != figures_.health) {
+        figures_.health = health;
+        emit healthChanged();
+    }
+    const int64_t freed = freedSinceScan();
+    if (freed != figures_.freed) {
+        figures_.freed = freed;
+        emit freedSinceScanChanged();
+    }
+    QVariantMap badges = computeBadges();
+    if (badges != figures_.badges) {
+        figures_.badges = std::move(badges);
+        emit badgesChanged();
+    }
+}
+
+double AppModel::cleanupTotal() const {
+    return static_cast<double>(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));
+}
+
+std::vector<CleanupItem> AppModel::selectedItems() const {
+    std::vector<CleanupItem> items;
+    for (const CleanupItem& item : cleanup_.items)
+        if (selection_.count(item.path)) items.push_back(item);
+    return items;
+}
+
+int AppModel::selectedCount() const {
+    int count = 0;
+    for (const CleanupItem& item : cleanup_.items)
+        if (selection_.count(item.path)) ++count;
+    return count;
+}
+
+double AppModel::selectedBytes() const {
+    std::vector<const CleanupItem*> items;
+    for (const CleanupItem& item : cleanup_.items)
+        if (selection_.count(item.path)) items.push_back(&item);
+    return static_cast<double>(deNestedTotal(std::span<const CleanupItem* const>(items)));
+}
+
+int64_t AppModel::freedSinceScan() const {
+    const auto& report = scanner_->report();
+    if (!report) return 0;
+    int64_t total = 0;
+    for (const TrashBatch& batch : trash_->batches())
+        if (batch.date >= report->date) total = addingSaturated(total, batch.size);
+    return total;
+}
+
+std::optional<DiskHealth> AppModel::health() const {
+    const auto& report = scanner_->report();
+    if (!report) return std::nullopt;
+    return diskHealth(report->disk);
+}
+
+QString AppModel::healthText() const {
+    return rawText(health());
+}
+
+std::optional<QString> AppModel::badge(Route route) const {
+    const auto& report = scanner_->report();
+    if (!report) return std::nullopt;
+    const auto count = [](qint64 n) { return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld"), n); };
+    switch (route.value()) {
+        case Route::cleanup:
+            return bytes(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));
+        case Route::map:
+            return bytes(report->scannedBytes);
+        case Route::largeFiles:
+            return count(cleanup_.visibleLargeFileCount);
+        case Route::history:
+            return count(static_cast<qint64>(scanner_->history().size()));
+        case Route::aiModels:
+            if (!tools_->modelInventory()) return std::nullopt;
+            return bytes(tools_->modelInventory()->total());
+        case Route::duplicates: {
+            if (!tools_->duplicateGroups()) return std::nullopt;
+            return bytes(saturatedSum(*tools_->duplicateGroups(),
+                                      [](const DuplicateGroup& group) { return group.reclaimable(); }));
+        }
+        case Route::apps:
+            if (!tools_->apps()) return std::nullopt;
+            return count(static_cast<qint64>(tools_->apps()->size()));
+        default:
+            return std::nullopt;
+    }
+}
+
+QVariantMap AppModel::computeBadges() const {
+    QVariantMap map;
+    for (const Route& route : Route::allCases())
+        if (std::optional<QString> text = badge(route)) map.insert(route.id(), *text);
+    return map;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Stored state
+
+void AppModel::setRoute(Route route) {
+    if (route == route_) return;
+    route_ = route;
+    emit routeChanged();
+}
+
+void AppModel::setRouteId(const QString& id) {
+    if (std::optional<Route> route = Route::fromRaw(id.toStdString())) setRoute(*route);
+}
+
+void AppModel::setSelection(std::set<std::string> selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    emit selectionChanged();
+    emit selectedItemsChanged();
+}
+
+QStringList AppModel::selectionList() const {
+    return sortedList(selection_);
+}
+
+void AppModel::setSelectionList(const QStringList& paths) {
+    std::set<std::string> selection;
+    for (const QString& path : paths) selection.insert(path.toStdString());
+    setSelection(std::move(selection));
+}
+
+void AppModel::setKeep(std::set<std::string> keep) {
+    const bool changed = keep != keep_;
+    keep_ = std::move(keep);
+    if (changed) emit keepChanged();
+    // Also for an equal set.
+    recomputeDerived();
+}
+
+QStringList AppModel::keepList() const {
+    return sortedList(keep_);
+}
+
+QString AppModel::scheduleStateText() const {
+    switch (scheduleState_.which) {
+        case Scheduler::State::Case::failed:
+            return QStringLiteral("failed");
+        case Scheduler::State::Case::off:
+            return QStringLiteral("off");
+        case Scheduler::State::Case::active:
+            return QStringLiteral("active");
+        case Scheduler::State::Case::needsApproval:
+            return QStringLiteral("needsApproval");
+    }
+    return QStringLiteral("off");
+}
+
+QString AppModel::scheduleText() const {
+    return qText(rawValue(schedule_));
+}
+
+void AppModel::writeSetting(std::function<void(Preferences&)> write) {
+    writeSettings(std::move(write));
+}
+
+void AppModel::setShowMenuBar(bool shown) {
+    writeSetting([shown](Preferences& preferences) { preferences.setShowMenuBar(shown); });
+    if (shown == showMenuBar_) return;
+    showMenuBar_ = shown;
+    emit showMenuBarChanged();
+}
+
+void AppModel::setMenuBarShowsFree(bool shows) {
+    writeSetting([shows](Preferences& preferences) { preferences.setMenuBarShowsFree(shows); });
+    if (shows == menuBarShowsFree_) return;
+    menuBarShowsFree_ = shows;
+    emit menuBarShowsFreeChanged();
+}
+
+void AppModel::setHideDockWhenClosed(bool hides) {
+    writeSetting([hides](Preferences& preferences) { preferences.setHidesDock(hides); });
+    if (hides == hideDockWhenClosed_) return;
+    hideDockWhenClosed_ = hides;
+    emit hideDockWhenClosedChanged();
+}
+
+void AppModel::setLaunched(bool launched) {
+    if (launched == launched_) return;
+    launched_ = launched;
+    emit launchedChanged();
+}
+
+void AppModel::setAppearance(Preferences::Appearance appearance) {
+    // Stored and applied on every assignment, equal or not.
+    writeSetting([appearance](Preferences& preferences) { preferences.setAppearance(appearance); });
+    options_.applyAppearance(appearance);
+    if (appearance == appearance_) return;
+    appearance_ = appearance;
+    emit appearanceChanged();
+}
+
+QString AppModel::appearanceText() const {
+    return qText(rawValue(appearance_));
+}
+
+void AppModel::setAppearanceText(const QString& raw) {
+    setAppearance(
+        fromRaw<Preferences::Appearance>(raw.toStdString()).value_or(Preferences::Appearance::system));
+}
+
+void AppModel::setFullDiskAccessNow(bool granted) {
+    if (granted == fullDiskAccessNow_) return;
+    fullDiskAccessNow_ = granted;
+    emit fullDiskAccessNowChanged();
+}
+
+void AppModel::setMapFocusRequest(std::optional<std::string> path) {
+    if (path == mapFocusRequest_) return;
+    mapFocusRequest_ = std::move(path);
+    emit mapFocusRequestChanged();
+}
+
+QVariant AppModel::mapFocusRequestValue() const {
+    return mapFocusRequest_ ? QVariant(QString::fromStdString(*mapFocusRequest_)) : QVariant();
+}
+
+void AppModel::setMapFocusRequestValue(const QVariant& path) {
+    if (path.isNull() || !path.isValid()) {
+        setMapFocusRequest(std::nullopt);
+        return;
+    }
+    setMapFocusRequest(path.toString().toStdString());
+}
+
+void AppModel::setCleanupSafety(std::optional<Safety> safety) {
+    if (safety == cleanupSafety_) return;
+    cleanupSafety_ = safety;
+    emit cleanupSafetyChanged();
+}
+
+QString AppModel::cleanupSafetyText() const {
+    return rawText(cleanupSafety_);
+}
+
+void AppModel::setCleanupSafetyText(const QString& raw) {
+    setCleanupSafety(fromRaw<Safety>(raw.toStdString()));
+}
+
+void AppModel::setCleanupCategory(std::optional<CleanupCategory> category) {
+    if (category == cleanupCategory_) return;
+    cleanupCategory_ = category;
+    emit cleanupCategoryChanged();
+}
+
+QString AppModel::cleanupCategoryText() const {
+    return rawText(cleanupCategory_);
+}
+
+void AppModel::setCleanupCategoryText(const QString& raw) {
+    setCleanupCategory(fromRaw<CleanupCategory>(raw.toStdString()));
+}
+
+void AppModel::setHelpTopic(const QString& id) {
+    if (id == helpTopic_) return;
+    helpTopic_ = id;
+    emit helpTopicChanged();
+}
+
+void AppModel::setQuickLookURL(const QUrl& url) {
+    if (url == quickLookURL_) return;
+    quickLookURL_ = url;
+    emit quickLookURLChanged();
+}
+
+void AppModel::setNotice(std::optional<QString> text) {
+    if (text == notice_) return;
+    notice_ = std::move(text);
+    emit noticeChanged();
+}
+
+QVariant AppModel::noticeValue() const {
+    return notice_ ? QVariant(*notice_) : QVariant();
+}
+
+void AppModel::setNoticeValue(const QVariant& text) {
+    if (text.isNull() || !text.isValid()) {
+        setNotice(std::nullopt);
+        return;
+    }
+    setNotice(text.toString());
+}
+
+void AppModel::setNoticeIsSuccess(bool success) {
+    if (success == noticeIsSuccess_) return;
+    noticeIsSuccess_ = success;
+    emit noticeIsSuccessChanged();
+}
+
+void AppModel::showFailure(const QString& text) {
+    setNoticeIsSuccess(false);
+    setNotice(text);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Operations
+
+void AppModel::toggle(const CleanupItem& item) {
+    toggle(QString::fromStdString(item.path));
+}
+
+void AppModel::toggle(const QString& path) {
+    std::set<std::string> selection = selection_;
+    const std::string key = path.toStdString();
+    if (!selection.erase(key)) selection.insert(key);
+    setSelection(std::move(selection));
+}
+
+bool AppModel::isSelected(const QString& path) const {
+    return selection_.count(path.toStdString()) > 0;
+}
+
+void AppModel::clearSelection() {
+    setSelection({});
+}
+
+bool AppModel::isKept(const QString& path) const {
+    return keep_.count(path.toStdString()) > 0;
+}
+
+void AppModel::trashSelection() {
+    std::vector<std::pair<std::string, int64_t>> requests;
+    for (const CleanupItem& item : selectedItems())
+        if (item.trashable) requests.emplace_back(item.path, item.size);
+    trash_->trash(std::move(requests), TrashService::Origin::suggestion);
+}
+
+void AppModel::uninstall(const std::optional<InstalledApp>& app, const std::vector<AppLeftover>& leftovers) {
+    std::vector<TrashCoordinator::Item> requests;
+    if (app) {
+        const auto measured = tools_->appSizes().find(app->path);
+        const int64_t size = measured != tools_->appSizes().end() ? measured->second : app->size;
+        requests.push_back({app->path, size, TrashService::Origin::application});
+    }
+    for (const AppLeftover& leftover : leftovers)
+        requests.push_back({leftover.path, leftover.size, TrashService::Origin::appLeftover});
+    QPointer<AppModel> self(this);
+    trash_->trash(std::move(requests), [self](const TrashOutcome& outcome) {
+        if (!self) return;
+        std::set<std::string> moved;
+        for (const JournalEntry& entry : outcome.moved) moved.insert(entry.path);
+        self->tools_->forgetAppItems(moved);
+    });
+}
+
+void AppModel::uninstall(const QString& appPath, const QVariantList& leftovers) {
+    std::optional<InstalledApp> app;
+    if (!appPath.isEmpty()) {
+        const std::string path = appPath.toStdString();
+        for (const InstalledApp& installed : tools_->apps().value_or(std::vector<InstalledApp>{}))
+            if (installed.path == path) app = installed;
+        if (!app) return;
+    }
+    std::vector<AppLeftover> items;
+    for (const QVariant& entry : leftovers) {
+        const QVariantMap map = entry.toMap();
+        AppLeftover leftover;
+        leftover.path = map.value(QStringLiteral("path")).toString().toStdString();
+        leftover.size = byteCount(map.value(QStringLiteral("size")).toDouble());
+        if (!leftover.path.empty()) items.push_back(std::move(leftover));
+    }
+    uninstall(app, items);
+}
+
+void AppModel::trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups) {
+    QPointer<AppModel> self(this);
+    trash_->trashDuplicates(std::move(groups), [self](const TrashOutcome& outcome) {
+        if (!self) return;
+        std::set<std::string> moved;
+        for (const JournalEntry& entry : outcome.moved) moved.insert(entry.path);
+        self->tools_->forgetDuplicates(moved);
+    });
+}
+
+void AppModel::trashDuplicates(const QVariantList& groups) {
+    std::vector<TrashCoordinator::DuplicateMove> requests;
+    for (const QVariant& entry : groups) {
+        const QVariantMap group = entry.toMap();
+        TrashCoordinator::DuplicateMove request;
+        request.keeper = group.value(QStringLiteral("keeper")).toString().toStdString();
+        if (request.keeper.empty()) continue;
+        for (const QVariant& extraEntry : group.value(QStringLiteral("extras")).toList()) {
+            const QVariantMap extra = extraEntry.toMap();
+            const std::string path = extra.value(QStringLiteral("path")).toString().toStdString();
+            if (path.empty()) continue;
+            request.extras.emplace_back(path, byteCount(extra.value(QStringLiteral("size")).toDouble()));
+        }
+        requests.push_back(std::move(request));
+    }
+    trashDuplicates(std::move(requests));
+}
+
+void AppModel::setKept(const QString& path, bool kept) {
+    std::set<std::string> selection = selection_;
+    selection.erase(path.toStdString());
+    setSelection(std::move(selection));
+    struct Saved {
+        std::optional<std::set<std::string>> keep;
+        QString error;
+    };
+    runInPool(
+        &work_, this,
+        [store = store_, path = path.toStdString(), kept] {
+            Saved saved;
+            try {
+                saved.keep = KeepList(store).set(path, kept);
+            } catch (const std::exception& error) {
+                saved.error = QString::fromUtf8(error.what());
+            } catch (...) {
+                saved.error = QStringLiteral("unknown error");
+            }
+            return saved;
+        },
+        [this](const Saved& saved) {
+            if (saved.keep) {
+                setKeep(*saved.keep);
+                return;
+            }
+            showFailure(Corvalen::tr("Couldn't save your Keep list: ") + saved.error);
+        });
+}
+
+void AppModel::openCleanup(std::optional<Safety> safety, std::optional<CleanupCategory> category) {
+    setCleanupSafety(safety);
+    setCleanupCategory(category);
+    setRoute(Route::cleanup);
+}
+
+void AppModel::openCleanup(const QString& safety, const QString& category) {
+    openCleanup(fromRaw<Safety>(safety.toStdString()), fromRaw<CleanupCategory>(category.toStdString()));
+}
+
+void AppModel::loadTool(Route route, bool force) {
+    tools_->load(route, scanner_->report(), cleanup_.items, force);
+}
+
+void AppModel::loadTool(const QString& routeId, bool force) {
+    if (std::optional<Route> route = Route::fromRaw(routeId.toStdString())) loadTool(*route, force);
+}
+
+void AppModel::findDuplicates(const std::optional<std::string>& folder, int64_t minimum) {
+    if (folder) {
+        tools_->findDuplicates(*folder, minimum);
+        return;
+    }
+    const auto& report = scanner_->report();
+    if (!report) return;
+    const HiddenPaths hidden{keep_, trash_->removed()};
+    std::vector<LargeFile> files;
+    for (const LargeFile& file : report->largeFiles)
+        if (!hidden.contains(file.path)) files.push_back(file);
+    tools_->findDuplicates(std::move(files));
+}
+
+void AppModel::findDuplicates(const QString& folder, double minimum) {
+    findDuplicates(folder.isEmpty() ? std::nullopt : std::optional<std::string>(folder.toStdString()),
+                   byteCount(minimum));
+}
+
+void AppModel::deleteScanData() {
+    if (scanner_->isScanning()) return;
+    scanner_->deleteData();
+    setRoute(Route::overview);
+}
+
+void AppModel::applySchedule(Preferences::Schedule schedule) {
+    writeSetting([schedule](Preferences& preferences) { preferences.setSchedule(schedule); });
+    if (schedule != schedule_) {
+        schedule_ = schedule;
+        emit scheduleChanged();
+    }
+    const uint64_t generation = ++scheduleGeneration_;
+    runInPool(
+        &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
+        [this, generation](const Scheduler::State& state) {
+            if (generation != scheduleGeneration_ || state == scheduleState_) return;
+            scheduleState_ = state;
+            emit scheduleStateChanged();
+        });
+    if (schedule != Preferences::Schedule::off) {
+        // Asking for permission here means finding a notification server (which the bus may start on
+        // demand); the answer is not used.
+        runInPool(
+            &work_, this, [notifier = notifier_] { return notifier.isAllowed(); }, [](bool) {});
+    }
+}
+
+void AppModel::applySchedule(const QString& schedule) {
+    if (std::optional<Preferences::Schedule> value = fromRaw<Preferences::Schedule>(schedule.toStdString()))
+        applySchedule(*value);
+}
+
+void AppModel::markWhatsNewSeen() {
+    const QString version = QString::fromStdString(Product::version());
+    writeSetting([version](Preferences& preferences) { preferences.setWhatsNewSeen(version); });
+    if (!whatsNewUnread_) return;
+    whatsNewUnread_ = false;
+    emit whatsNewUnreadChanged();
+}
+
+void AppModel::openHelp(const std::optional<QString>& topic) {
+    if (topic) setHelpTopic(*topic);
+    setRoute(Route::help);
+}
+
+void AppModel::openHelp(const QString& topic) {
+    openHelp(topic.isEmpty() ? std::nullopt : std::optional<QString>(topic));
+}
+
+void AppModel::showOnMap(const QString& path) {
+    setMapFocusRequest(path.toStdString());
+    setRoute(Route::map);
+}
+
+void AppModel::perform(const HelpAction& action) {
+    switch (action.kind()) {
+        case HelpAction::go:
+            setRoute(action.route());
+            break;
+        case HelpAction::topicLink:
+            setHelpTopic(action.topic());
+            break;
+        case HelpAction::scan:
+            scanner_->scan();
+            setRoute(Route::overview);
+            break;
+        case HelpAction::settings:
+            if (settingsOpener_) settingsOpener_();
+            emit settingsRequested();
+            emit activationRequested();
+            break;
+        case HelpAction::openDataFolder:
+            if (services_.desktop) services_.desktop->openFolder(dataFolder());
+            break;
+        case HelpAction::fullDiskAccess:
+        case HelpAction::loginItems:
+        case HelpAction::notifications:
+            // No system settings pane to open here; the views hide these links.
+            break;
+    }
+}
+
+void AppModel::perform(const QString& kind, const QString& payload) {
+    if (std::optional<HelpAction> action = HelpAction::fromRaw(kind, payload)) perform(*action);
+}
+
+bool AppModel::canPerform(const QString& kind) const {
+    const std::optional<HelpAction::Kind> which = fromRaw<HelpAction::Kind>(kind.toStdString());
+    return which && *which != HelpAction::fullDiskAccess && *which != HelpAction::loginItems &&
+           *which != HelpAction::notifications;
+}
+
+}  // namespace corvalen

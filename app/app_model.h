@@ -1,0 +1,409 @@
+// The one object every window, the Settings window and the tray extra share, registered as the QML
+// singleton `App`. It owns the controllers (scan controller, trash coordinator, tools store, update
+// controller, profile store), the scheduler and the notifier; holds what several pages need at once (the
+// route, the cleanup selection, the Keep list, filters handed between pages, the notice, the tray and
+// appearance settings, the preview file); derives the cleanup digest and the figures the sidebar and pages
+// show; and turns the scan controller's events and the application becoming active into state.
+//
+// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list save, the
+// Full Disk Access check, the schedule's state and its changes run in the model's pool and come back by
+// queued calls, each dropped when a newer one of its kind was started meanwhile. Settings are written on
+// the shared settings writer (support/settings_writer.h), in the order they were set.
+//
+// Assigning a property notifies only when the value changed; the side effects (storing a setting, applying
+// the appearance, deriving the digest) run on every assignment.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/cleanup_digest.h"
+#include "analysis/disk_health.h"
+#include "platform/services.h"
+#include "route.h"
+#include "rules/cleanup_item.h"
+#include "services/notifier.h"
+#include "services/preferences.h"
+#include "services/profile_store.h"
+#include "services/scan_controller.h"
+#include "services/scheduler.h"
+#include "services/tools_store.h"
+#include "services/trash_coordinator.h"
+#include "services/update_controller.h"
+#include "storage/store.h"
+#include "support/help_topics.h"
+#include "tools/app_leftover.h"
+#include "tools/installed_app.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace corvalen {
+
+class AppModel final : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+
+    // --- Stored state ---
+    // The page shown, by its route id ("overview", "largeFiles", ...); an unknown id is ignored.
+    Q_PROPERTY(QString route READ routeId WRITE setRouteId NOTIFY routeChanged)
+    // The selected cleanup suggestions' paths, sorted.
+    Q_PROPERTY(QStringList selection READ selectionList WRITE setSelectionList NOTIFY selectionChanged)
+    // The kept paths, sorted.
+    Q_PROPERTY(QStringList keep READ keepList NOTIFY keepChanged)
+    // "off", "active", "needsApproval" or "failed"; scheduleMessage says what failed.
+    Q_PROPERTY(QString scheduleState READ scheduleStateText NOTIFY scheduleStateChanged)
+    Q_PROPERTY(QString scheduleMessage READ scheduleMessage NOTIFY scheduleStateChanged)
+    // The stored schedule's raw value ("off", "daily", "weekly").
+    Q_PROPERTY(QString schedule READ scheduleText NOTIFY scheduleChanged)
+    Q_PROPERTY(bool showMenuBar READ showMenuBar WRITE setShowMenuBar NOTIFY showMenuBarChanged)
+    Q_PROPERTY(
+        bool menuBarShowsFree READ menuBarShowsFree WRITE setMenuBarShowsFree NOTIFY menuBarShowsFreeChanged)
+    Q_PROPERTY(bool hideDockWhenClosed READ hideDockWhenClosed WRITE setHideDockWhenClosed NOTIFY
+                   hideDockWhenClosedChanged)
+    Q_PROPERTY(bool launched READ launched WRITE setLaunched NOTIFY launchedChanged)
+    // The raw value ("system", "light", "dark"); any other text reads as "system".
+    Q_PROPERTY(QString appearance READ appearanceText WRITE setAppearanceText NOTIFY appearanceChanged)
+    Q_PROPERTY(bool fullDiskAccessNow READ fullDiskAccessNow WRITE setFullDiskAccessNow NOTIFY
+                   fullDiskAccessNowChanged)
+    // A folder path, or null for none.
+    Q_PROPERTY(QVariant mapFocusRequest READ mapFocusRequestValue WRITE setMapFocusRequestValue NOTIFY
+                   mapFocusRequestChanged)
+    // A Safety / CleanupCategory raw value, or "" for none.
+    Q_PROPERTY(
+        QString cleanupSafety READ cleanupSafetyText WRITE setCleanupSafetyText NOTIFY cleanupSafetyChanged)
+    Q_PROPERTY(QString cleanupCategory READ cleanupCategoryText WRITE setCleanupCategoryText NOTIFY
+                   cleanupCategoryChanged)
+    Q_PROPERTY(QString helpTopic READ helpTopic WRITE setHelpTopic NOTIFY helpTopicChanged)
+    // A file URL, or an empty URL for none.
+    Q_PROPERTY(QUrl quickLookURL READ quickLookURL WRITE setQuickLookURL NOTIFY quickLookURLChanged)
+    // A text, or null for none.
+    Q_PROPERTY(QVariant notice READ noticeValue WRITE setNoticeValue NOTIFY noticeChanged)
+    Q_PROPERTY(
+        bool noticeIsSuccess READ noticeIsSuccess WRITE setNoticeIsSuccess NOTIFY noticeIsSuccessChanged)
+    Q_PROPERTY(bool whatsNewUnread READ whatsNewUnread NOTIFY whatsNewUnreadChanged)
+
+    Q_PROPERTY(corvalen::ScanController* scanner READ scanner CONSTANT)
+    Q_PROPERTY(corvalen::TrashCoordinator* trash READ trash CONSTANT)
+    Q_PROPERTY(corvalen::ToolsStore* tools READ tools CONSTANT)
+    Q_PROPERTY(corvalen::UpdateController* updates READ updates CONSTANT)
+    Q_PROPERTY(corvalen::ProfileStore* profile READ profile CONSTANT)
+    Q_PROPERTY(QString home READ homeText CONSTANT)
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
+
+    // --- The cleanup digest (notified on every derivation) ---
+    Q_PROPERTY(double safeTotal READ safeTotal NOTIFY cleanupChanged)
+    Q_PROPERTY(double reviewTotal READ reviewTotal NOTIFY cleanupChanged)
+    // Safe and Review together, as the Cleanup row's badge shows it.
+    Q_PROPERTY(double cleanupTotal READ cleanupTotal NOTIFY cleanupChanged)
+    Q_PROPERTY(int cleanupCount READ cleanupCount NOTIFY cleanupChanged)
+    Q_PROPERTY(int keptCount READ keptCount NOTIFY cleanupChanged)
+    Q_PROPERTY(int visibleLargeFileCount READ visibleLargeFileCount NOTIFY cleanupChanged)
+
+    // --- Derived ---
+    // The selected visible suggestions: how many, and their size with items inside another selected item
+    // counted once.
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedItemsChanged)
+    Q_PROPERTY(double selectedBytes READ selectedBytes NOTIFY selectedItemsChanged)
+    Q_PROPERTY(double freedSinceScan READ freedSinceScanNumber NOTIFY freedSinceScanChanged)
+    // The DiskHealth raw value ("healthy", "getting-full", "critical"), or "" without a report.
+    Q_PROPERTY(QString health READ healthText NOTIFY healthChanged)
+    // Route id -> badge text, for the routes that show one.
+    Q_PROPERTY(QVariantMap badges READ badges NOTIFY badgesChanged)
+    Q_PROPERTY(QString profileName READ profileName NOTIFY profileChanged)
+    // The trimmed e-mail address, or "" for none.
+    Q_PROPERTY(QString profileEmail READ profileEmailText NOTIFY profileChanged)
+    Q_PROPERTY(QString profileInitials READ profileInitials NOTIFY profileChanged)
+    // Whether links into the system's settings (Full Disk Access, login items, notifications) exist here:
+    // never on this platform, and the views hide their buttons.
+    Q_PROPERTY(bool systemSettingsLinks READ systemSettingsLinks CONSTANT)
+
+  public:
+    // What tests put in instead of the real scan run, the engine's inventories and the application's
+    // appearance.
+    struct Options {
+        ScanController::Seams scanSeams;
+        ToolsStore::Seams toolsSeams;
+        // Applies an appearance to the whole application; the process's Theme by default.
+        std::function<void(Preferences::Appearance)> applyAppearance;
+        // Whether the application's did-become-active changes are followed.
+        bool followActivation = true;
+    };
+
+    // Builds the model over the home folder and data folder of `services` and starts the first load.
+    explicit AppModel(Services services, QObject* parent = nullptr);
+    AppModel(Services services, Options options, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    // The instance QML's `App` stands for; set once by the process (and by test hosts) before QML asks.
+    static void setQmlInstance(AppModel* model);
+    static AppModel* create(QQmlEngine*, QJSEngine*);
+
+    // --- Stored state (C++) ---
+    Route route() const { return route_; }
+    void setRoute(Route route);
+    QString routeId() const { return route_.id(); }
+    void setRouteId(const QString& id);
+
+    const std::set<std::string>& selection() const { return selection_; }
+    void setSelection(std::set<std::string> selection);
+    QStringList selectionList() const;
+    void setSelectionList(const QStringList& paths);
+
+    const std::set<std::string>& keep() const { return keep_; }
+    void setKeep(std::set<std::string> keep);
+    QStringList keepList() const;
+
+    const Scheduler::State& scheduleState() const { return scheduleState_; }
+    QString scheduleStateText() const;
+    QString scheduleMessage() const { return scheduleState_.message; }
+    QString scheduleText() const;
+
+    bool showMenuBar() const { return showMenuBar_; }
+    void setShowMenuBar(bool shown);
+    bool menuBarShowsFree() const { return menuBarShowsFree_; }
+    void setMenuBarShowsFree(bool shows);
+    bool hideDockWhenClosed() const { return hideDockWhenClosed_; }
+    void setHideDockWhenClosed(bool hides);
+    bool launched() const { return launched_; }
+    void setLaunched(bool launched);
+
+    Preferences::Appearance appearance() const { return appearance_; }
+    void setAppearance(Preferences::Appearance appearance);
+    QString appearanceText() const;
+    void setAppearanceText(const QString& raw);
+
+    // The action that opens the Settings window; set by the root window. Not observed.
+    void setSettingsOpener(std::function<void()> opener) { settingsOpener_ = std::move(opener); }
+
+    bool fullDiskAccessNow() const { return fullDiskAccessNow_; }
+    void setFullDiskAccessNow(bool granted);
+
+    const std::optional<std::string>& mapFocusRequest() const { return mapFocusRequest_; }
+    void setMapFocusRequest(std::optional<std::string> path);
+    QVariant mapFocusRequestValue() const;
+    void setMapFocusRequestValue(const QVariant& path);
+
+    const std::optional<Safety>& cleanupSafety() const { return cleanupSafety_; }
+    void setCleanupSafety(std::optional<Safety> safety);
+    QString cleanupSafetyText() const;
+    void setCleanupSafetyText(const QString& raw);
+    const std::optional<CleanupCategory>& cleanupCategory() const { return cleanupCategory_; }
+    void setCleanupCategory(std::optional<CleanupCategory> category);
+    QString cleanupCategoryText() const;
+    void setCleanupCategoryText(const QString& raw);
+
+    const QString& helpTopic() const { return helpTopic_; }
+    void setHelpTopic(const QString& id);
+    const QUrl& quickLookURL() const { return quickLookURL_; }
+    void setQuickLookURL(const QUrl& url);
+
+    const std::optional<QString>& notice() const { return notice_; }
+    void setNotice(std::optional<QString> text);
+    QVariant noticeValue() const;
+    void setNoticeValue(const QVariant& text);
+    bool noticeIsSuccess() const { return noticeIsSuccess_; }
+    void setNoticeIsSuccess(bool success);
+
+    bool whatsNewUnread() const { return whatsNewUnread_; }
+
+    ScanController* scanner() const { return scanner_.get(); }
+    TrashCoordinator* trash() const { return trash_.get(); }
+    ToolsStore* tools() const { return tools_.get(); }
+    UpdateController* updates() const { return updates_.get(); }
+    ProfileStore* profile() const { return profile_.get(); }
+    const Scheduler& scheduler() const { return scheduler_; }
+    const Notifier& notifier() const { return notifier_; }
+    const std::string& home() const { return home_; }
+    QString homeText() const { return QString::fromStdString(home_); }
+    const Store& store() const { return store_; }
+    QString dataFolder() const { return QString::fromStdString(store_.directory()); }
+
+    // --- The digest ---
+    const CleanupDigest& cleanup() const { return cleanup_; }
+    // Rebuilds the digest from the current report, the Keep list and the paths moved to the Trash; nothing
+    // while an event is being handled (the event derives once at its end).
+    void recomputeDerived();
+    double safeTotal() const { return static_cast<double>(cleanup_.safeTotal); }
+    double reviewTotal() const { return static_cast<double>(cleanup_.reviewTotal); }
+    double cleanupTotal() const;
+    int cleanupCount() const { return static_cast<int>(cleanup_.items.size()); }
+    int keptCount() const { return static_cast<int>(cleanup_.keptItems.size()); }
+    int visibleLargeFileCount() const { return static_cast<int>(cleanup_.visibleLargeFileCount); }
+
+    // --- Derived ---
+    // The digest's items whose path is selected, in the digest's order.
+    std::vector<CleanupItem> selectedItems() const;
+    int selectedCount() const;
+    double selectedBytes() const;
+    // The space of the trash batches made at or after the report's date; 0 without a report.
+    int64_t freedSinceScan() const;
+    double freedSinceScanNumber() const { return static_cast<double>(freedSinceScan()); }
+    std::optional<DiskHealth> health() const;
+    QString healthText() const;
+    // The badge of one sidebar row, or none.
+    std::optional<QString> badge(Route route) const;
+    QVariantMap badges() const { return figures_.badges; }
+    // The profile store's name, e-mail and initials (with the account's name and "You" as fallbacks).
+    QString profileName() const { return profile_->profileName(); }
+    std::optional<QString> profileEmail() const { return profile_->profileEmail(); }
+    QString profileEmailText() const { return profile_->profileEmailText(); }
+    QString profileInitials() const { return profile_->profileInitials(); }
+    bool systemSettingsLinks() const { return false; }
+
+    // --- Operations ---
+    void toggle(const CleanupItem& item);
+    Q_INVOKABLE void toggle(const QString& path);
+    Q_INVOKABLE bool isSelected(const QString& path) const;
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE bool isKept(const QString& path) const;
+    // Moves the selected suggestions that can be moved to the Trash (those that only carry a command stay).
+    Q_INVOKABLE void trashSelection();
+    // Moves an app (first, when given) and the chosen leftovers to the Trash in one batch.
+    void uninstall(const std::optional<InstalledApp>& app, const std::vector<AppLeftover>& leftovers);
+    // The same for the views: the tools store's installed app at `appPath` ("" for none; nothing happens
+    // when the store does not list it) and the leftovers as a list of {path, size}.
+    Q_INVOKABLE void uninstall(const QString& appPath, const QVariantList& leftovers);
+    // Each group: a keeper path and the extra copies (path, size).
+    // The copies that moved leave the tools store's sets.
+    void trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups);
+    // For the views: a list of {keeper: path, extras: [{path, size}, ...]}.
+    Q_INVOKABLE void trashDuplicates(const QVariantList& groups);
+    Q_INVOKABLE void setKept(const QString& path, bool kept);
+    void openCleanup(std::optional<Safety> safety, std::optional<CleanupCategory> category);
+    // Raw values, "" for none.
+    Q_INVOKABLE void openCleanup(const QString& safety, const QString& category = QString());
+    void loadTool(Route route, bool force);
+    Q_INVOKABLE void loadTool(const QString& routeId, bool force = false);
+    void findDuplicates(const std::optional<std::string>& folder, int64_t minimum);
+    // "" for the report's large files.
+    Q_INVOKABLE void findDuplicates(const QString& folder, double minimum);
+    Q_INVOKABLE void deleteScanData();
+    void applySchedule(Preferences::Schedule schedule);
+    // A raw value; unknown texts are ignored.
+    Q_INVOKABLE void applySchedule(const QString& schedule);
+    Q_INVOKABLE void markWhatsNewSeen();
+    void openHelp(const std::optional<QString>& topic);
+    // "" for none: the Help page keeps the topic it showed last.
+    Q_INVOKABLE void openHelp(const QString& topic = QString());
+    Q_INVOKABLE void showOnMap(const QString& path);
+    Q_INVOKABLE void perform(const corvalen::HelpAction& action);
+    // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.
+    Q_INVOKABLE void perform(const QString& kind, const QString& payload = QString());
+    // Whether the action has a counterpart here (links into the system's settings have none).
+    Q_INVOKABLE bool canPerform(const QString& kind) const;
+
+    // The application became active: re-checks Full Disk Access and reloads the saved state when
+    // report.json changed since the last load. Called on every activation, the first one included.
+    void becameActive();
+
+  signals:
+    void routeChanged();
+    void selectionChanged();
+    void keepChanged();
+    void scheduleStateChanged();
+    void scheduleChanged();
+    void showMenuBarChanged();
+    void menuBarShowsFreeChanged();
+    void hideDockWhenClosedChanged();
+    void launchedChanged();
+    void appearanceChanged();
+    void fullDiskAccessNowChanged();
+    void mapFocusRequestChanged();
+    void cleanupSafetyChanged();
+    void cleanupCategoryChanged();
+    void helpTopicChanged();
+    void quickLookURLChanged();
+    void noticeChanged();
+    void noticeIsSuccessChanged();
+    void whatsNewUnreadChanged();
+    void cleanupChanged();
+    void selectedItemsChanged();
+    void freedSinceScanChanged();
+    void healthChanged();
+    void badgesChanged();
+    void profileChanged();
+    // The Settings window is asked for (after settingsOpener ran, when it is set), and the application
+    // should come forward.
+    void settingsRequested();
+    void activationRequested();
+
+  private:
+    void handle(const ScanEvent& event);
+    // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
+    void updateFigures();
+    QVariantMap computeBadges() const;
+    void refreshFullDiskAccess();
+    void refreshScheduleState();
+    void showFailure(const QString& text);
+    void writeSetting(std::function<void(Preferences&)> write);
+
+    Services services_;
+    Options options_;
+
+    Route route_ = Route::overview;
+    std::set<std::string> selection_;
+    std::set<std::string> keep_;
+    Scheduler::State scheduleState_ = Scheduler::State::off();
+    Preferences::Schedule schedule_ = Preferences::Schedule::off;
+    bool showMenuBar_ = true;
+    bool menuBarShowsFree_ = true;
+    bool hideDockWhenClosed_ = false;
+    bool launched_ = false;
+    Preferences::Appearance appearance_ = Preferences::Appearance::system;
+    std::function<void()> settingsOpener_;
+    bool fullDiskAccessNow_ = false;
+    std::optional<std::string> mapFocusRequest_;
+    std::optional<Safety> cleanupSafety_;
+    std::optional<CleanupCategory> cleanupCategory_;
+    QString helpTopic_ = QString::fromLatin1(HelpTopics::kWelcome.data(), HelpTopics::kWelcome.size());
+    QUrl quickLookURL_;
+    std::optional<QString> notice_;
+    bool noticeIsSuccess_ = false;
+    bool whatsNewUnread_ = false;
+    std::string home_;
+    Store store_;
+    CleanupDigest cleanup_;
+    bool batchingUpdates_ = false;
+    // The figures as last notified.
+    struct Figures {
+        std::optional<DiskHealth> health;
+        int64_t freed = 0;
+        QVariantMap badges;
+    } figures_;
+
+    Scheduler scheduler_;
+    Notifier notifier_;
+    // Generations of the answers that come back from the pool: an answer is used only when no newer
+    // request of its kind started since.
+    uint64_t fullDiskAccessGeneration_ = 0;
+    uint64_t scheduleGeneration_ = 0;
+
+    // Destroyed before the state above, and after the pools they may still post to are drained.
+    std::unique_ptr<UpdateController> updates_;
+    std::unique_ptr<ProfileStore> profile_;
+    std::unique_ptr<ToolsStore> tools_;
+    std::unique_ptr<TrashCoordinator> trash_;
+    std::unique_ptr<ScanController> scanner_;
+    // Keep list saves, access checks; schedule changes one at a time, in order.
+    QThreadPool work_;
+    QThreadPool schedules_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,12 @@
+// The user's account as the desktop knows it.
+#pragma once
+
+#include <QString>
+
+namespace corvalen {
+
+// The full name of the account of the process's real user: the first comma-separated field of its
+// password-database entry (GECOS), trimmed; empty when there is none. Any thread.
+QString accountFullName();
+
+}  // namespace corvalen

@@ -1,0 +1,302 @@
+#include "services/trash_coordinator.h"
+
+#include <QThread>
+
+#include <limits>
+#include <unordered_set>
+
+#include "actions/system_trasher.h"
+#include "rules/cleanup_rules.h"
+#include "scanning/cancel_token.h"
+#include "support/run_in_pool.h"
+#include "support/texts.h"
+#include "tools/duplicate_finder.h"
+
+namespace corvalen {
+
+namespace {
+
+const char* const kCopiesNotMoved = QT_TRANSLATE_N_NOOP(
+    "Corvalen", "%lld copies weren't moved: on a full byte check they differed from the kept file.");
+
+std::shared_ptr<const TrashService> makeService(const Services& services) {
+    std::string home = services.home();
+    CleanupRules rules(home);
+    TrashService::TrashGate gate = [rules = std::move(rules)](std::string_view path) {
+        return rules.recognizes(path);
+    };
+    // The guard's idea of the Trash must be the folder the trasher moves into.
+    if (auto* system = dynamic_cast<SystemTrasher*>(services.trasher.get())) {
+        return std::make_shared<const TrashService>(std::move(home), services.store(), services.trasher,
+                                                    std::move(gate), system->trashFolder());
+    }
+    return std::make_shared<const TrashService>(std::move(home), services.store(), services.trasher,
+                                                std::move(gate));
+}
+
+std::vector<std::string> movedPaths(const TrashOutcome& outcome) {
+    std::vector<std::string> paths;
+    paths.reserve(outcome.moved.size());
+    for (const JournalEntry& entry : outcome.moved) paths.push_back(entry.path);
+    return paths;
+}
+
+}  // namespace
+
+TrashCoordinator::TrashCoordinator(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), service_(makeService(services_)) {
+    reportDate_ = [] { return std::optional<double>(); };
+    // Moves keep their order: one at a time.
+    moves_.setMaxThreadCount(1);
+    reads_.setMaxThreadCount(2);
+    reads_.setThreadPriority(QThread::LowPriority);
+    undos_.setMaxThreadCount(2);
+}
+
+TrashCoordinator::~TrashCoordinator() = default;
+
+void TrashCoordinator::setReportDate(ReportDate reportDate) {
+    reportDate_ = reportDate ? std::move(reportDate) : [] { return std::optional<double>(); };
+}
+
+TrashOutcomeValue TrashCoordinator::lastOutcomeValue() const {
+    return lastOutcome_ ? TrashOutcomeValue(*lastOutcome_) : TrashOutcomeValue();
+}
+
+bool TrashCoordinator::canUndoLast() const {
+    for (const TrashBatch& batch : batches_)
+        if (!undoing_.contains(batch.id)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Batches
+
+void TrashCoordinator::apply(const std::vector<TrashBatch>& batches) {
+    if (allBatches_ != batches) {
+        allBatches_ = batches;
+        emit allBatchesChanged();
+    }
+
+    const double recentFrom = services_.clock->now() - kRecentSeconds;
+    std::vector<TrashBatch> recent;
+    for (const TrashBatch& batch : batches)
+        if (batch.date >= recentFrom) recent.push_back(batch);
+    if (batches_ != recent) {
+        batches_ = std::move(recent);
+        emit batchesChanged();
+    }
+
+    // Without a report nothing counts as removed; a batch made at the report's very date does.
+    const double cutoff = reportDate_().value_or(std::numeric_limits<double>::infinity());
+    std::set<std::string> removed;
+    for (const TrashBatch& batch : batches) {
+        if (!(batch.date >= cutoff)) continue;
+        for (const JournalEntry& entry : batch.entries) removed.insert(entry.path);
+    }
+    if (removed_ != removed) setRemoved(std::move(removed));
+    updateCanUndoLast();
+}
+
+void TrashCoordinator::refresh() {
+    refreshThen({});
+}
+
+void TrashCoordinator::refreshThen(std::function<void()> after) {
+    const uint64_t generation = ++generation_;
+    if (after) afterRefresh_.emplace_back(generation, std::move(after));
+    runInPool(
+        &reads_, this,
+        [service = service_, now = services_.clock->now()] { return service->batches(kAllBatchDays, now); },
+        [this, generation](const std::vector<TrashBatch>& batches) {
+            // A read started later holds at least as much; it publishes instead.
+            if (generation != generation_) return;
+            apply(batches);
+            std::vector<std::function<void()>> due;
+            std::erase_if(afterRefresh_, [&](auto& waiting) {
+                if (waiting.first > generation) return false;
+                due.push_back(std::move(waiting.second));
+                return true;
+            });
+            for (auto& run : due) run();
+        });
+}
+
+void TrashCoordinator::clearRemoved() {
+    setRemoved({});
+}
+
+void TrashCoordinator::clearLastOutcome() {
+    setLastOutcome(std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Moving
+
+void TrashCoordinator::trash(std::vector<Item> items, Completion done) {
+    if (items.empty()) return;
+    Move move{std::move(items), std::move(done)};
+    // Never dropped: it runs after the moves asked for before it.
+    if (isTrashing_) {
+        waiting_.push_back(std::move(move));
+        return;
+    }
+    startMove(std::move(move));
+}
+
+void TrashCoordinator::trash(const std::vector<std::pair<std::string, int64_t>>& items,
+                             TrashService::Origin origin, Completion done) {
+    std::vector<Item> tagged;
+    tagged.reserve(items.size());
+    for (const auto& [path, size] : items) tagged.push_back(Item{path, size, origin});
+    trash(std::move(tagged), std::move(done));
+}
+
+void TrashCoordinator::trashFiles(const std::vector<LargeFile>& files, Completion done) {
+    std::vector<Item> items;
+    items.reserve(files.size());
+    for (const LargeFile& file : files)
+        items.push_back(Item{file.path, file.size, TrashService::Origin::userChoice});
+    trash(std::move(items), std::move(done));
+}
+
+void TrashCoordinator::startMove(Move move) {
+    setTrashing(true);
+    runInPool(
+        &moves_, this,
+        [service = service_, items = std::move(move.items), now = services_.clock->now()] {
+            return service->trash(items, std::nullopt, now);
+        },
+        [this, done = std::move(move.done)](const TrashOutcome& outcome) { finishMove(done, outcome); });
+}
+
+void TrashCoordinator::finishMove(Completion done, const TrashOutcome& outcome) {
+    const std::vector<std::string> paths = movedPaths(outcome);
+    std::set<std::string> removed = removed_;
+    removed.insert(paths.begin(), paths.end());
+    setRemoved(std::move(removed));
+    emit moved(paths);
+    setLastOutcome(outcome);
+    if (outcome.journalError) emit notice(QString::fromStdString(*outcome.journalError));
+    if (done) done(outcome);
+    if (!waiting_.empty()) {
+        Move next = std::move(waiting_.front());
+        waiting_.pop_front();
+        startMove(std::move(next));
+    } else {
+        setTrashing(false);
+    }
+    refresh();
+}
+
+void TrashCoordinator::trashDuplicates(std::vector<DuplicateMove> groups, Completion done) {
+    size_t requested = 0;
+    for (const DuplicateMove& group : groups) requested += group.extras.size();
+    auto work = [groups = std::move(groups)] {
+        // Nobody stops a check that runs right before a move the user asked for.
+        CancelToken never;
+        std::vector<std::pair<std::string, int64_t>> confirmed;
+        for (const DuplicateMove& group : groups) {
+            std::vector<std::string> paths;
+            paths.reserve(group.extras.size());
+            for (const auto& extra : group.extras) paths.push_back(extra.first);
+            const std::vector<std::string> same = DuplicateFinder::confirmed(group.keeper, paths, never);
+            const std::unordered_set<std::string> identical(same.begin(), same.end());
+            for (const auto& extra : group.extras)
+                if (identical.contains(extra.first)) confirmed.push_back(extra);
+        }
+        return confirmed;
+    };
+    runInPool(&reads_, this, std::move(work),
+              [this, requested, done = std::move(done)](
+                  const std::vector<std::pair<std::string, int64_t>>& confirmed) mutable {
+                  const bool moving = !confirmed.empty();
+                  if (moving) trash(confirmed, TrashService::Origin::userChoice, done);
+                  const size_t skipped = requested - confirmed.size();
+                  if (skipped >= 1) emit notice(countText(kCopiesNotMoved, static_cast<qint64>(skipped)));
+                  if (!moving && done) done(TrashOutcome{});
+              });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Undo
+
+void TrashCoordinator::undo(const QString& batch) {
+    undo(batch.toStdString());
+}
+
+void TrashCoordinator::undo(const std::string& batch) {
+    // A second press while the first runs would only find nothing left to put back.
+    if (undoing_.contains(batch)) return;
+    undoing_.insert(batch);
+    updateCanUndoLast();
+    runInPool(
+        &undos_, this, [service = service_, batch] { return service->undo(batch); },
+        [this, batch](const TrashService::UndoResult& result) { finishUndo(batch, result); });
+}
+
+void TrashCoordinator::undoLast() {
+    for (const TrashBatch& batch : batches_) {
+        if (undoing_.contains(batch.id)) continue;
+        undo(batch.id);
+        return;
+    }
+}
+
+void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::UndoResult& result) {
+    std::set<std::string> removed = removed_;
+    for (const std::string& path : result.restored) removed.erase(path);
+    setRemoved(std::move(removed));
+    if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
+
+    if (!result.failed.empty()) {
+        if (!result.restored.empty()) {
+            emit notice(
+                QStringLiteral("Restored %1, but %2 couldn't be put back. Use Finder's Put Back for those.")
+                    .arg(result.restored.size())
+                    .arg(result.failed.size()));
+        } else if (result.failed.size() == 1) {
+            emit notice(Corvalen::tr(
+                "Couldn't restore it — the Trash was emptied, or something is in the original place now."));
+        } else {
+            emit notice(Corvalen::tr(
+                "Couldn't restore them — the Trash was emptied, or something is in the original place now."));
+        }
+    }
+    // The batch counts as being undone until the journal read after it is shown, so that undoLast() does
+    // not pick it again from the list that still holds it.
+    refreshThen([this, batch] {
+        undoing_.erase(batch);
+        updateCanUndoLast();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Small setters
+
+void TrashCoordinator::setRemoved(std::set<std::string> removed) {
+    removed_ = std::move(removed);
+    // Every assignment, also of an equal set.
+    emit removedChanged();
+}
+
+void TrashCoordinator::setLastOutcome(std::optional<TrashOutcome> outcome) {
+    if (lastOutcome_ == outcome) return;
+    lastOutcome_ = std::move(outcome);
+    emit lastOutcomeChanged();
+}
+
+void TrashCoordinator::setTrashing(bool trashing) {
+    if (isTrashing_ == trashing) return;
+    isTrashing_ = trashing;
+    emit isTrashingChanged();
+}
+
+void TrashCoordinator::updateCanUndoLast() {
+    const bool can = canUndoLast();
+    if (canUndoLast_ == can) return;
+    canUndoLast_ = can;
+    emit canUndoLastChanged();
+}
+
+}  // namespace corvalen

@@ -1,0 +1,61 @@
+#include "support/help_topics.h"
+
+namespace corvalen {
+
+namespace HelpTopics {
+
+std::optional<size_t> index(std::string_view id) {
+    for (size_t i = 0; i < kIds.size(); ++i)
+        if (kIds[i] == id) return i;
+    return std::nullopt;
+}
+
+std::string_view shownId(std::string_view id) {
+    return index(id) ? id : kIds.front();
+}
+
+}  // namespace HelpTopics
+
+HelpAction HelpAction::of(Kind kind) {
+    HelpAction action;
+    action.kind_ = kind;
+    return action;
+}
+
+HelpAction HelpAction::goTo(Route route) {
+    HelpAction action;
+    action.kind_ = go;
+    action.route_ = route;
+    return action;
+}
+
+HelpAction HelpAction::showTopic(QString id) {
+    HelpAction action;
+    action.kind_ = topicLink;
+    action.topic_ = std::move(id);
+    return action;
+}
+
+std::optional<HelpAction> HelpAction::fromRaw(std::string_view kind, std::string_view argument) {
+    const auto parsed = corvalen::fromRaw<Kind>(kind);
+    if (!parsed) return std::nullopt;
+    switch (*parsed) {
+        case go:
+            if (auto route = Route::fromRaw(argument)) return goTo(*route);
+            return std::nullopt;
+        case topicLink:
+            if (argument.empty()) return std::nullopt;
+            return showTopic(QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
+        default:
+            return of(*parsed);
+    }
+}
+
+std::optional<HelpAction> HelpAction::fromRaw(const QString& kind, const QString& argument) {
+    const QByteArray kindText = kind.toUtf8();
+    const QByteArray argumentText = argument.toUtf8();
+    return fromRaw(std::string_view(kindText.constData(), static_cast<size_t>(kindText.size())),
+                   std::string_view(argumentText.constData(), static_cast<size_t>(argumentText.size())));
+}
+
+}  // namespace corvalen
