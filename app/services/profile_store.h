@@ -6,8 +6,7 @@
 // thumbnail of 1024 pixels (and never past an allocation limit), its orientation applied, the centre square
 // cropped and scaled down to at most 512 pixels (never enlarged). The stored photo file is read, also off
 // the GUI thread, only when it is a regular file of the user's own of at most 40 MiB, not a link; anything
-// else simply means no photo.
-// GUI thread.
+// else simply means no photo. GUI thread.
 #pragma once
 
 #include <QImage>

@@ -1,9 +1,61 @@
 #include "services/tools_store.h"
 
+#include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "support/run_in_pool.h"
+#include "tools/ai_model_scanner.h"
+#include "tools/app_uninstaller.h"
+#include "tools/docker_probe.h"
+#include "tools/duplicate_cache.h"
+#include "tools/duplicate_stats.h"
+#include "tools/project_scanner.h"
+#include "tools/system_data_scanner.h"
+
 namespace corvalen {
 
-struct ToolsStore::ProgressRelay {};
-struct ToolsStore::SearchResult {};
+namespace {
+
+// Assigns and notifies only when the value changes.
+template <class T, class Signal>
+void assign(ToolsStore* store, T& field, T value, Signal signal) {
+    if (field == value) return;
+    field = std::move(value);
+    emit(store->*signal)();
+}
+
+bool isInside(const std::string& path, const std::string& folder) {
+    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                              path[folder.size()] == '/');
+}
+
+}  // namespace
+
+// The way from the search's worker threads to the store. The store unhooks itself when it goes; an update
+// is posted under the lock, so the store cannot go while one is being posted, and Qt drops what was posted
+// to it once it is gone.
+struct ToolsStore::ProgressRelay {
+    std::mutex mutex;
+    ToolsStore* receiver = nullptr;
+
+    void post(const std::shared_ptr<CancelToken>& token, const DuplicateProgress& progress) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ToolsStore* store = receiver;
+        if (!store) return;
+        QMetaObject::invokeMethod(
+            store, [store, token, progress] { store->applyDuplicateProgress(token, progress); },
+            Qt::QueuedConnection);
+    }
+};
+
+struct ToolsStore::SearchResult {
+    std::vector<DuplicateGroup> groups;
+    bool truncated = false;
+};
 
 ToolsStore::ToolsStore(Services services, QObject* parent)
     : ToolsStore(std::move(services), Seams{}, parent) {}
@@ -14,31 +66,368 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
       seams_(std::move(seams)),
       home_(services_.home()),
       store_(services_.store()),
-      appsHome_(home_) {}
+      appsHome_(home_),
+      relay_(std::make_shared<ProgressRelay>()) {
+    relay_->receiver = this;
+    if (!seams_.aiModels)
+        seams_.aiModels = [](const std::string& home) { return AIModelScanner::scan(home); };
+    if (!seams_.projects) seams_.projects = [](const auto& items) { return ProjectScanner::projects(items); };
+    if (!seams_.withGit) {
+        seams_.withGit = [](std::vector<DevProject> projects, int limit) {
+            return ProjectScanner::withGit(std::move(projects), limit);
+        };
+    }
+    if (!seams_.docker) seams_.docker = [](const std::string& home) { return DockerProbe::collect(home); };
+    if (!seams_.snapshotCount) seams_.snapshotCount = [] { return SystemDataScanner::localSnapshotCount(); };
+    if (!seams_.swapUsed) seams_.swapUsed = [] { return SystemDataScanner::swapUsed(); };
+    if (!seams_.systemParts) {
+        seams_.systemParts = [](const ScanReport& report, std::optional<int64_t> snapshots,
+                                std::optional<int64_t> swap) {
+            return SystemDataScanner::parts(report, snapshots, swap);
+        };
+    }
+    if (!seams_.listFiles) {
+        seams_.listFiles = [](const std::string& root, const std::string& home, int64_t minimum,
+                              int64_t limit, const CancelToken& cancel,
+                              const std::function<void(int64_t)>& listed) {
+            return DuplicateFinder::collect(root, home, minimum, limit, cancel, listed);
+        };
+    }
+    if (!seams_.findDuplicates) {
+        seams_.findDuplicates = [](const std::vector<DuplicateFinder::ListedFile>& files,
+                                   const std::optional<std::string>& home, int64_t minimum,
+                                   DuplicateCache* cache, const CancelToken& cancel,
+                                   const std::function<void(const DuplicateProgress&)>& progress) {
+            DuplicateStats stats;
+            return DuplicateFinder::find(files, home, minimum, false, cache, cancel, stats, progress);
+        };
+    }
+    if (!seams_.installedApps) {
+        seams_.installedApps = [](const std::string& home) {
+            return AppUninstaller::installedApps(home, false);
+        };
+    }
+    if (!seams_.treeSize)
+        seams_.treeSize = [](const std::string& path) { return AppUninstaller::treeSize(path); };
+    if (!seams_.orphans) {
+        seams_.orphans = [](const std::string& home, const std::vector<InstalledApp>& installed,
+                            int quietDays,
+                            double now) { return AppUninstaller::orphans(home, installed, quietDays, now); };
+    }
+    if (!seams_.monotonic) seams_.monotonic = ProgressThrottle::steadySeconds;
 
-ToolsStore::~ToolsStore() = default;
+    inventories_.setMaxThreadCount(4);
+    // The duplicate search holds one thread for long; sizes and orphans go on beside it.
+    background_.setMaxThreadCount(3);
+    background_.setThreadPriority(QThread::LowPriority);
+}
+
+ToolsStore::~ToolsStore() {
+    if (duplicateCancel_) duplicateCancel_->cancel();
+    std::lock_guard<std::mutex> lock(relay_->mutex);
+    relay_->receiver = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Settings of the pages
 
 void ToolsStore::setDuplicateScope(DuplicateScope scope) {
-    duplicateScope_ = std::move(scope);
+    assign(this, duplicateScope_, std::move(scope), &ToolsStore::duplicateScopeChanged);
 }
+
 void ToolsStore::setAppsHome(std::string home) {
-    appsHome_ = std::move(home);
+    assign(this, appsHome_, std::move(home), &ToolsStore::appsHomeChanged);
 }
+
 void ToolsStore::setAppsTab(AppsTab tab) {
-    appsTab_ = tab;
+    assign(this, appsTab_, tab, &ToolsStore::appsTabChanged);
 }
+
 void ToolsStore::setAppsSelected(std::optional<InstalledApp> app) {
-    appsSelected_ = std::move(app);
+    assign(this, appsSelected_, std::move(app), &ToolsStore::appsSelectedChanged);
 }
-void ToolsStore::reset() {}
-void ToolsStore::load(Route, std::shared_ptr<const ScanReport>, std::vector<CleanupItem>, bool,
-                      std::function<void()>) {}
-void ToolsStore::findDuplicates(const std::string&, int64_t) {}
-void ToolsStore::findDuplicatesInFolder(const QString&, qint64) {}
-void ToolsStore::findDuplicates(const std::vector<LargeFile>&) {}
-void ToolsStore::stopDuplicates() {}
-void ToolsStore::loadApps(bool) {}
-void ToolsStore::forgetAppItems(const std::set<std::string>&) {}
-void ToolsStore::forgetDuplicates(const std::set<std::string>&) {}
+
+// ---------------------------------------------------------------------------------------------------------
+// Page inventories
+
+bool ToolsStore::isCurrent(Route route, uint64_t generation) const {
+    return generations_[static_cast<size_t>(route.value())] == generation;
+}
+
+void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std::vector<CleanupItem> items,
+                      bool force, std::function<void()> done) {
+    const std::optional<double> stamp = report ? std::optional<double>(report->date) : std::nullopt;
+    auto known = loadedFor_.find(route.value());
+    if (!force && known != loadedFor_.end() && known->second == stamp) {
+        if (done) done();
+        return;
+    }
+    // Recorded before the work, so that a second call for this report while it loads does nothing.
+    loadedFor_[route.value()] = stamp;
+    const uint64_t generation = ++generations_[static_cast<size_t>(route.value())];
+    auto publish = [this, route, generation, done = std::move(done)](auto apply) {
+        // A newer load of this page (a forced one, or one after a reset) publishes instead.
+        if (!isCurrent(route, generation)) return;
+        apply();
+        if (done) done();
+    };
+
+    switch (route.value()) {
+        case Route::aiModels:
+            runInPool(
+                &inventories_, this, [scan = seams_.aiModels, home = home_] { return scan(home); },
+                [this, publish](const ModelInventory& inventory) {
+                    publish([&] {
+                        assign(this, modelInventory_, std::optional<ModelInventory>(inventory),
+                               &ToolsStore::modelInventoryChanged);
+                    });
+                });
+            return;
+        case Route::projects: {
+            // Quick and without files: the page shows the projects before their git state is read.
+            std::vector<DevProject> projects = seams_.projects(items);
+            assign(this, devProjects_, std::optional<std::vector<DevProject>>(projects),
+                   &ToolsStore::devProjectsChanged);
+            runInPool(
+                &inventories_, this,
+                [withGit = seams_.withGit, projects = std::move(projects)]() mutable {
+                    return withGit(std::move(projects), kGitLimit);
+                },
+                [this, publish](const std::vector<DevProject>& projects) {
+                    publish([&] {
+                        assign(this, devProjects_, std::optional<std::vector<DevProject>>(projects),
+                               &ToolsStore::devProjectsChanged);
+                    });
+                });
+            return;
+        }
+        case Route::docker:
+            runInPool(
+                &inventories_, this, [collect = seams_.docker, home = home_] { return collect(home); },
+                [this, publish](const DockerReport& docker) {
+                    publish([&] {
+                        assign(this, docker_, std::optional<DockerReport>(docker),
+                               &ToolsStore::dockerChanged);
+                    });
+                });
+            return;
+        case Route::systemData:
+            if (!report) break;
+            runInPool(
+                &inventories_, this,
+                [report, snapshots = seams_.snapshotCount, swap = seams_.swapUsed,
+                 parts = seams_.systemParts] {
+                    const std::optional<int64_t> count = snapshots();
+                    const std::optional<int64_t> used = swap();
+                    return parts(*report, count, used);
+                },
+                [this, publish](const std::vector<SystemDataPart>& parts) {
+                    publish([&] {
+                        assign(this, systemParts_, std::optional<std::vector<SystemDataPart>>(parts),
+                               &ToolsStore::systemPartsChanged);
+                    });
+                });
+            return;
+        default:
+            break;
+    }
+    publish([] {});
+}
+
+void ToolsStore::reset() {
+    if (duplicateCancel_) duplicateCancel_->cancel();
+    duplicateCancel_.reset();
+    setDuplicateProgress(std::nullopt);
+    assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(),
+           &ToolsStore::duplicateGroupsChanged);
+    assign(this, modelInventory_, std::optional<ModelInventory>(), &ToolsStore::modelInventoryChanged);
+    assign(this, devProjects_, std::optional<std::vector<DevProject>>(), &ToolsStore::devProjectsChanged);
+    assign(this, docker_, std::optional<DockerReport>(), &ToolsStore::dockerChanged);
+    assign(this, systemParts_, std::optional<std::vector<SystemDataPart>>(), &ToolsStore::systemPartsChanged);
+    loadedFor_.clear();
+    // Loads still running belong to the report being replaced.
+    for (uint64_t& generation : generations_) ++generation;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The duplicate search
+
+void ToolsStore::findDuplicates(const std::string& folder, int64_t minimum) {
+    std::optional<std::string> searchHome;
+    if (isInside(folder, home_)) searchHome = home_;
+    Lister list = [listFiles = seams_.listFiles, folder, home = home_, minimum, limit = seams_.listingLimit](
+                      const CancelToken& cancel, const std::function<void(int64_t)>& listed) {
+        return listFiles(folder, home, minimum, limit, cancel, listed);
+    };
+    runDuplicates(DuplicateScope::inFolder(folder, minimum), std::move(searchHome), std::move(list));
+}
+
+void ToolsStore::findDuplicatesInFolder(const QString& folder, qint64 minimum) {
+    findDuplicates(folder.toStdString(), minimum);
+}
+
+void ToolsStore::findDuplicates(const std::vector<LargeFile>& files) {
+    std::vector<DuplicateFinder::ListedFile> candidates;
+    candidates.reserve(files.size());
+    for (const LargeFile& file : files) candidates.push_back({file.path, file.size, file.modified});
+    Lister list = [candidates = std::move(candidates)](const CancelToken&,
+                                                       const std::function<void(int64_t)>&) {
+        return DuplicateFinder::Listing{candidates, false};
+    };
+    runDuplicates(DuplicateScope::largeFiles(), home_, std::move(list));
+}
+
+void ToolsStore::stopDuplicates() {
+    if (duplicateCancel_) duplicateCancel_->cancel();
+}
+
+void ToolsStore::runDuplicates(DuplicateScope scope, std::optional<std::string> home, Lister list) {
+    // One search at a time; a second request is not queued.
+    if (duplicateProgress_) return;
+    auto token = std::make_shared<CancelToken>();
+    duplicateCancel_ = token;
+    const bool folder = scope.isFolder();
+    const int64_t minimum = folder ? scope.minimum : kLargeFilesMinimum;
+    setDuplicateScope(std::move(scope));
+    setDuplicateProgress(DuplicateProgress{0, 0, folder ? std::optional<int64_t>(0) : std::nullopt});
+
+    auto throttle = std::make_shared<ProgressThrottle>(seams_.monotonic);
+    auto work = [relay = relay_, token, throttle, list = std::move(list), home = std::move(home), minimum,
+                 find = seams_.findDuplicates, store = store_] {
+        SearchResult result;
+        // Listing counts are few (one per 2,000 files): they all pass.
+        const DuplicateFinder::Listing listing = list(*token, [&relay, &token](int64_t count) {
+            relay->post(token, DuplicateProgress{0, 0, count});
+        });
+        if (token->isCancelled()) return result;
+        DuplicateCache cache(store);
+        result.groups = find(listing.files, home, minimum, &cache, *token,
+                             [&relay, &token, &throttle](const DuplicateProgress& progress) {
+                                 if (throttle->pass(true)) relay->post(token, progress);
+                             });
+        // Also after a Stop while hashing: what was hashed is not hashed again.
+        cache.save();
+        result.truncated = listing.truncated;
+        return result;
+    };
+    runInPool(&background_, this, std::move(work),
+              [this, token](const SearchResult& result) { finishDuplicates(token, result); });
+}
+
+void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token, const SearchResult& result) {
+    // A stopped search publishes nothing: the previous groups stay.
+    if (!token->isCancelled()) {
+        assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(result.groups),
+               &ToolsStore::duplicateGroupsChanged);
+        assign(this, duplicateListTruncated_, result.truncated, &ToolsStore::duplicateListTruncatedChanged);
+    }
+    // After reset() a newer search may hold the token and progress: they are its own.
+    if (duplicateCancel_ == token) {
+        setDuplicateProgress(std::nullopt);
+        duplicateCancel_.reset();
+    }
+}
+
+void ToolsStore::applyDuplicateProgress(const std::shared_ptr<CancelToken>& token,
+                                        const DuplicateProgress& progress) {
+    // An update of a finished, stopped or replaced search is dropped.
+    if (!duplicateCancel_ || duplicateCancel_ != token) return;
+    setDuplicateProgress(progress);
+}
+
+void ToolsStore::setDuplicateProgress(std::optional<DuplicateProgress> progress) {
+    assign(this, duplicateProgress_, std::move(progress), &ToolsStore::duplicateProgressChanged);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Apps
+
+void ToolsStore::loadApps(bool force) {
+    if (!force && apps_) return;
+    if (appsLoading_) return;
+    setAppsLoading(true);
+    std::string home = appsHome_;
+    runInPool(
+        &inventories_, this, [list = seams_.installedApps, home] { return list(home); },
+        [this, home](const std::vector<InstalledApp>& apps) {
+            // The list shows before any size is known.
+            assign(this, apps_, std::optional<std::vector<InstalledApp>>(apps), &ToolsStore::appsChanged);
+            measureApps(std::make_shared<const std::vector<InstalledApp>>(apps), 0, home);
+        });
+}
+
+void ToolsStore::measureApps(std::shared_ptr<const std::vector<InstalledApp>> apps, size_t from,
+                             std::string home) {
+    if (from >= apps->size()) {
+        findOrphans(std::move(apps), std::move(home));
+        return;
+    }
+    const size_t to = std::min(apps->size(), from + kSizeBatch);
+    runInPool(
+        &background_, this,
+        [treeSize = seams_.treeSize, apps, from, to] {
+            std::vector<std::pair<std::string, int64_t>> sizes;
+            for (size_t i = from; i < to; ++i) sizes.emplace_back((*apps)[i].path, treeSize((*apps)[i].path));
+            return sizes;
+        },
+        [this, apps, to, home = std::move(home)](const std::vector<std::pair<std::string, int64_t>>& sizes) {
+            for (const auto& [path, size] : sizes) {
+                auto [at, added] = appSizes_.try_emplace(path, size);
+                if (!added && at->second == size) continue;
+                at->second = size;
+                emit appSizesChanged();
+            }
+            measureApps(apps, to, home);
+        });
+}
+
+void ToolsStore::findOrphans(std::shared_ptr<const std::vector<InstalledApp>> apps, std::string home) {
+    runInPool(
+        &background_, this,
+        [orphans = seams_.orphans, apps = std::move(apps), home = std::move(home),
+         now = services_.clock->now()] { return orphans(home, *apps, kOrphanQuietDays, now); },
+        [this](const std::vector<OrphanGroup>& orphans) {
+            assign(this, orphans_, std::optional<std::vector<OrphanGroup>>(orphans),
+                   &ToolsStore::orphansChanged);
+            setAppsLoading(false);
+        });
+}
+
+void ToolsStore::setAppsLoading(bool loading) {
+    assign(this, appsLoading_, loading, &ToolsStore::appsLoadingChanged);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Forgetting what went to the Trash
+
+void ToolsStore::forgetAppItems(const std::set<std::string>& paths) {
+    if (paths.empty()) return;
+    if (apps_) {
+        std::vector<InstalledApp> kept = *apps_;
+        std::erase_if(kept, [&](const InstalledApp& app) { return paths.contains(app.path); });
+        assign(this, apps_, std::optional<std::vector<InstalledApp>>(std::move(kept)),
+               &ToolsStore::appsChanged);
+    }
+    if (orphans_) {
+        std::vector<OrphanGroup> kept = *orphans_;
+        for (OrphanGroup& group : kept)
+            std::erase_if(group.leftovers,
+                          [&](const AppLeftover& item) { return paths.contains(item.path); });
+        std::erase_if(kept, [](const OrphanGroup& group) { return group.leftovers.empty(); });
+        assign(this, orphans_, std::optional<std::vector<OrphanGroup>>(std::move(kept)),
+               &ToolsStore::orphansChanged);
+    }
+}
+
+void ToolsStore::forgetDuplicates(const std::set<std::string>& paths) {
+    if (paths.empty() || !duplicateGroups_) return;
+    std::vector<DuplicateGroup> kept = *duplicateGroups_;
+    for (DuplicateGroup& group : kept)
+        std::erase_if(group.files,
+                      [&](const DuplicateGroup::File& file) { return paths.contains(file.path); });
+    std::erase_if(kept, [](const DuplicateGroup& group) { return group.files.size() < 2; });
+    assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(std::move(kept)),
+           &ToolsStore::duplicateGroupsChanged);
+}
 
 }  // namespace corvalen

@@ -4,7 +4,6 @@
 // the article opens itself). Plain values; any thread.
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -47,7 +46,6 @@ std::string_view shownId(std::string_view id);
 
 class HelpAction final {
     Q_GADGET
-    QML_VALUE_TYPE(helpAction)
     Q_PROPERTY(Kind kind READ kind CONSTANT)
     Q_PROPERTY(QString route READ routeId CONSTANT)
     Q_PROPERTY(QString topic READ topic CONSTANT)

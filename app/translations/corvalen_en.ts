@@ -352,6 +352,67 @@ AI models, Docker disks and agent worktrees you can safely remove.</source>
         <source>%1 is currently the newest version available.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose a picture for your profile. It stays on this Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t an image Corvalen can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That image is too large. Choose one under 40 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items that rebuild automatically — nothing to lose.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items you haven&apos;t touched in half a year. Check, then remove.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unused for 6+ months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -632,10 +632,10 @@ class ProfileStoreTest : public QObject {
             finished = true;
             outcome = error;
         });
+        QSignalSpy removed(profile.get(), &ProfileStore::photoRemoved);
         profile->removePhoto();
         QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
         QCOMPARE(outcome, std::nullopt);
-        QSignalSpy removed(profile.get(), &ProfileStore::photoRemoved);
         QVERIFY(removed.count() > 0 || removed.wait(5000));
         QVERIFY(!profile->hasPhoto());
         QVERIFY(!exists(f.photoFile()));
