@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps configure build run run-app test test-asan bench format clean mcp-client translations screenshots
+.PHONY: deps configure build run run-cli test test-asan bench format clean mcp-client translations screenshots
 
 # The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
 MCP_CLIENT := tests/mcp
@@ -17,20 +17,22 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The desktop application.
 run: build
-	@$(BUILD)/bin/corvalen $(ARGS)
-
-# The desktop application (its window comes with the pages; for now an empty one).
-run-app: build
 	@$(BUILD)/bin/corvalen-app $(ARGS)
+
+# The command-line front end.
+run-cli: build
+	@$(BUILD)/bin/corvalen $(ARGS)
 
 # Refreshes the string tables (app/translations/*.ts) from the texts in the code.
 translations: configure
 	@cmake --build $(BUILD) --target update_translations
 
-# Draws every shared view in light and dark into build/screenshots/ (gallery-light.png, gallery-dark.png).
+# Draws every shared view and the main window in its states, light and dark, into build/screenshots/
+# (gallery-*.png, window-*.png).
 screenshots: build
-	@cd $(BUILD) && xvfb-run -a ctest --output-on-failure -R '^qml.Gallery$$'
+	@cd $(BUILD) && dbus-run-session -- xvfb-run -a ctest --output-on-failure -R '^(qml.Gallery|app.WindowScreenshots)$$'
 	@ls $(BUILD)/screenshots/*.png
 
 test: build mcp-client

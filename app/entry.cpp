@@ -2,16 +2,24 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QWindow>
 
 #include <cstring>
 
+#include "app_delegate.h"
 #include "app_model.h"
+#include "platform/app_launcher.h"
 #include "platform/process_priority.h"
 #include "platform/services.h"
+#include "platform/single_instance.h"
 #include "services/background_agent.h"
+#include "services/notifier.h"
 #include "services/preferences.h"
+#include "shell.h"
 #include "support/translations.h"
 #include "views/theme.h"
 
@@ -47,7 +55,11 @@ int runBackgroundScan(int argc, char** argv) {
 }
 
 int runWindowed(int argc, char** argv) {
+    const bool skipLaunch = Shell::skipsLaunch(argc, argv);
     QApplication app(argc, argv);
+    // One windowed Corvalen per session: a later start brings the first forward and ends.
+    SingleInstance instance(QDBusConnection::sessionBus());
+    if (instance.claim() == SingleInstance::Role::another) return 0;
     // The palette and the symbol font before the first window; first of all, while the application's
     // palette is still the platform's, which "Automatic" falls back on.
     Theme::instance();
@@ -55,9 +67,39 @@ int runWindowed(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     installTranslations(interfaceLocale(Preferences().language()));
     // Made before the engine and gone after it: QML's `App` is this one model.
-    AppModel model(Services::standard(QCoreApplication::applicationFilePath()));
+    const Services services = Services::standard(QCoreApplication::applicationFilePath());
+    AppModel model(services);
     AppModel::setQmlInstance(&model);
+    Shell* shell = Shell::instance();
+    shell->setSkipLaunch(skipLaunch);
+
+    AppDelegate delegate(services.notificationBus, Notifier::standardMemoryFile(), services.desktop);
+    delegate.setModel(&model);
+    QObject::connect(&instance, &SingleInstance::activateRequested, &delegate, &AppDelegate::activate);
+    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate,
+                     [&delegate](const QString& action) {
+                         if (action == QLatin1String(BusAppLauncher::kReviewAction)) {
+                             delegate.open(Route::cleanup);
+                         } else {
+                             delegate.activate();
+                         }
+                     });
+    QObject::connect(&delegate, &AppDelegate::trayClicked, shell, &Shell::panelRequested);
+    QObject::connect(shell, &Shell::trashFolderRequested, &delegate, &AppDelegate::openTrashFolder);
+    // Each time the main window is made it takes the model again and becomes what Settings opens from.
+    QObject::connect(shell, &Shell::mainWindowAppeared, &delegate, [&delegate, &model](QObject* object) {
+        auto* window = qobject_cast<QWindow*>(object);
+        delegate.setMainWindow(window);
+        delegate.setModel(&model);
+        QPointer<QObject> target(object);
+        model.setSettingsOpener([target] {
+            if (target) QMetaObject::invokeMethod(target, "openSettings");
+        });
+    });
+
     QQmlApplicationEngine engine;
+    // Where the module's own files are; Qt 6.4 does not look there by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

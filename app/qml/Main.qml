@@ -1,7 +1,17 @@
 import QtQuick
 import QtQuick.Controls
+import Corvalen
 
+// The main window: the launch splash on a navy window, then the sidebar and the detail area side by side.
+// It also carries what belongs to the whole window: the menu bar and its commands, the "Scan problem"
+// alert, the in-app preview of App.quickLookURL, the About panel and the Settings window made on demand.
 ApplicationWindow {
+    id: window
+
+    // While the splash is up, everything but About and the update check is out of reach.
+    readonly property bool splashUp: !App.launched && !Shell.skipLaunch
+    property var settingsWindow: null
+
     objectName: "main"
     title: "Corvalen"
     width: 1240
@@ -9,4 +19,74 @@ ApplicationWindow {
     minimumWidth: 980
     minimumHeight: 640
     visible: true
+    color: splashUp ? Theme.navy : Theme.window
+
+    function finishLaunch() {
+        if (!App.launched) App.launched = true
+    }
+    function openSettings() {
+        if (!settingsWindow) settingsWindow = settingsComponent.createObject(null)
+        settingsWindow.show()
+        settingsWindow.raise()
+        settingsWindow.requestActivate()
+    }
+    function showAbout() {
+        about.open()
+    }
+
+    Component.onCompleted: Shell.mainWindowShown(window)
+
+    menuBar: AppMenuBar {
+        commands: commands
+        splashUp: window.splashUp
+    }
+
+    AppCommands {
+        id: commands
+        window: window
+        splashUp: window.splashUp
+    }
+
+    // The split view under the splash; the two cross-fade in half a second.
+    MainContent {
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+        opacity: window.splashUp ? 0 : 1
+        visible: opacity > 0
+        enabled: !window.splashUp
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+    }
+
+    Loader {
+        id: gate
+        objectName: "launchGate"
+        anchors.fill: parent
+        active: window.splashUp || opacity > 0
+        opacity: window.splashUp ? 1 : 0
+        focus: window.splashUp
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+        sourceComponent: LaunchGate {
+            onFinish: window.finishLaunch()
+        }
+    }
+
+    ScanProblemDialog {
+        id: scanProblem
+        objectName: "scanProblem"
+    }
+
+    PreviewDialog {
+        objectName: "preview"
+    }
+
+    AboutDialog {
+        id: about
+        objectName: "about"
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsWindow {}
+    }
 }

@@ -53,6 +53,19 @@ bool Notifier::opensCleanup(const QString& actionKey) {
     return actionKey == QLatin1String(kDefaultAction) || actionKey == QLatin1String(kReviewAction);
 }
 
+bool Notifier::posted(uint id) const {
+    if (!bus_ || memoryFile_.isEmpty() || id == 0) return false;
+    QSettings memory(memoryFile_, QSettings::IniFormat);
+    const QString server = bus_->serverIdentity();
+    if (server.isEmpty() || memory.value(kServerKey).toString() != server) return false;
+    for (const QString& key : memory.childKeys()) {
+        if (key == kServerKey) continue;
+        bool ok = false;
+        if (memory.value(key).toString().toUInt(&ok) == id && ok) return true;
+    }
+    return false;
+}
+
 std::optional<uint> Notifier::post(const Notification& notification) const {
     if (!bus_) return std::nullopt;
     const QString kind = kindKey(notification.kind);

@@ -46,6 +46,11 @@ class Notifier {
     // Whether an action key of ours means "show the cleanup": a click on the notification or its action.
     static bool opensCleanup(const QString& actionKey);
 
+    // Whether `id` is a notification of ours that the running server still knows: the newest of its kind
+    // posted by any Corvalen process in this server run. Ids are only unique per server, and a server
+    // tells every listener about every notification's actions.
+    bool posted(uint id) const;
+
   private:
     std::shared_ptr<NotificationBus> bus_;
     QString memoryFile_;

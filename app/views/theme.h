@@ -120,7 +120,7 @@ class Theme : public QObject {
     QColor material() const;
     QColor barMaterial() const;
     QColor shadow() const { return QColor(0, 0, 0); }
-    QColor navy() const { return QColor(0x0F, 0x1B, 0x3D); }
+    QColor navy() const { return QColor::fromRgbF(0.04f, 0.06f, 0.14f); }
     QColor brandMint() const { return QColor::fromRgbF(0.18f, 0.9f, 0.77f); }
     QColor avatarMint() const { return QColor::fromRgbF(0.18f, 0.85f, 0.75f); }
     QString symbolFamily() const;

@@ -43,6 +43,7 @@ class EntryTest : public QObject {
 
     void theWindowedLifeShowsTheMainWindow() {
         QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());

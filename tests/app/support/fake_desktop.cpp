@@ -1,5 +1,7 @@
 #include "support/fake_desktop.h"
 
+#include <QDBusMessage>
+
 #include <QTimer>
 
 namespace corvalen::testing {
@@ -89,5 +91,32 @@ void FakeApplication::ActivateAction(const QString& action_name, const QVariantL
 }
 
 void FakeApplication::Open(const QStringList&, const QVariantMap&) {}
+
+FakeStatusNotifierWatcher::FakeStatusNotifierWatcher(QDBusConnection connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {
+    registered_ =
+        connection_.registerObject(QStringLiteral("/StatusNotifierWatcher"), this,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                       QDBusConnection::ExportAllProperties) &&
+        connection_.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+}
+
+FakeStatusNotifierWatcher::~FakeStatusNotifierWatcher() {
+    if (!registered_) return;
+    connection_.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    connection_.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+}
+
+void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service) {
+    // An item may name itself by its path alone; then its bus name is the caller's.
+    const QString item =
+        service.startsWith(QLatin1Char('/')) && calledFromDBus() ? message().service() + service : service;
+    items_.append(item);
+    emit StatusNotifierItemRegistered(item);
+}
+
+void FakeStatusNotifierWatcher::RegisterStatusNotifierHost(const QString&) {
+    emit StatusNotifierHostRegistered();
+}
 
 }  // namespace corvalen::testing

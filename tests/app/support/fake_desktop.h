@@ -1,11 +1,14 @@
 // Small fakes of desktop services on a session bus, for tests that run under their own dbus-run-session:
 // a notification server (org.freedesktop.Notifications) that records every Notify and can answer with
-// ActionInvoked or NotificationClosed, and a running Corvalen application (org.freedesktop.Application on
-// "com.morvex.Corvalen") that records the actions it is asked for. Each serves on the connection it is
-// given, so a test can run it in its own process or beside the code under test.
+// ActionInvoked or NotificationClosed, a running Corvalen application (org.freedesktop.Application on
+// "com.morvex.Corvalen") that records the actions it is asked for, and a system tray's watcher
+// (org.kde.StatusNotifierWatcher, with a host registered) that records the tray icons that register. Each
+// serves on the connection it is given, so a test can run it in its own process or beside the code under
+// test.
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -94,6 +97,35 @@ class FakeApplication final : public QObject {
     QDBusConnection connection_;
     bool registered_ = false;
     QStringList actions_;
+};
+
+class FakeStatusNotifierWatcher final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+  public:
+    explicit FakeStatusNotifierWatcher(QDBusConnection connection, QObject* parent = nullptr);
+    ~FakeStatusNotifierWatcher() override;
+    bool registered() const { return registered_; }
+    QStringList items() const { return items_; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+  public slots:
+    void RegisterStatusNotifierItem(const QString& service);
+    void RegisterStatusNotifierHost(const QString& service);
+
+  signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierItemUnregistered(const QString& service);
+    void StatusNotifierHostRegistered();
+
+  private:
+    QDBusConnection connection_;
+    bool registered_ = false;
+    QStringList items_;
 };
 
 }  // namespace corvalen::testing

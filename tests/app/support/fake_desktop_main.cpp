@@ -2,6 +2,9 @@
 //
 //   fake_desktop --notifications FILE [--answer none|close|review]
 //       serves org.freedesktop.Notifications; each Notify becomes one JSON line in FILE.
+//   fake_desktop --tray-watcher FILE
+//       serves org.kde.StatusNotifierWatcher with a tray host; each tray icon that registers becomes one
+//       line (its bus name) in FILE.
 //   FAKE_APP_RECORD=FILE fake_desktop
 //       plays the running application (started as the application would be: without arguments): serves
 //       com.morvex.Corvalen, appends each action asked for as a line to FILE, and quits after the first.
@@ -56,6 +59,17 @@ int main(int argc, char** argv) {
     }
 
     const QStringList args = app.arguments();
+    const qsizetype trayAt = args.indexOf(QStringLiteral("--tray-watcher"));
+    if (trayAt >= 0 && trayAt + 1 < args.size()) {
+        const QString record = args[trayAt + 1];
+        FakeStatusNotifierWatcher watcher(bus);
+        if (!watcher.registered()) return fail("org.kde.StatusNotifierWatcher is taken");
+        QObject::connect(&watcher, &FakeStatusNotifierWatcher::StatusNotifierItemRegistered, &app,
+                         [&](const QString& item) { appendLine(record, item.toUtf8()); });
+        std::printf("ready\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
     const qsizetype at = args.indexOf(QStringLiteral("--notifications"));
     if (at < 0 || at + 1 >= args.size()) return fail("usage: fake_desktop --notifications FILE [--answer A]");
     const QString record = args[at + 1];

@@ -1,0 +1,115 @@
+#include "app_delegate.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "app_model.h"
+#include "services/notifier.h"
+#include "shell.h"
+#include "support/run_in_pool.h"
+#include "support/size_text.h"
+
+namespace corvalen {
+
+AppModel* AppDelegate::model() const {
+    return model_;
+}
+
+AppDelegate::AppDelegate(std::shared_ptr<NotificationBus> bus, QString memoryFile,
+                         std::shared_ptr<DesktopOpener> desktop, QObject* parent)
+    : QObject(parent),
+      bus_(std::move(bus)),
+      memoryFile_(std::move(memoryFile)),
+      desktop_(std::move(desktop)) {
+    pool_.setMaxThreadCount(1);
+    if (bus_) connect(bus_.get(), &NotificationBus::actionInvoked, this, &AppDelegate::notificationAction);
+    connect(&tray_, &TrayIcon::clicked, this, &AppDelegate::trayClicked);
+    updateTray();
+}
+
+AppDelegate::~AppDelegate() {
+    pool_.waitForDone();
+}
+
+void AppDelegate::setModel(AppModel* model) {
+    if (model == model_) return;
+    for (const auto& connection : modelConnections_) disconnect(connection);
+    modelConnections_.clear();
+    model_ = model;
+    if (model) {
+        modelConnections_ = {
+            connect(model, &AppModel::showMenuBarChanged, this, &AppDelegate::updateTray),
+            connect(model, &AppModel::menuBarShowsFreeChanged, this, &AppDelegate::updateTray),
+            connect(model->scanner(), &ScanController::reportChanged, this, &AppDelegate::updateTray),
+            connect(model, &AppModel::activationRequested, this, &AppDelegate::activate),
+        };
+    }
+    updateTray();
+}
+
+void AppDelegate::setMainWindow(QWindow* window) {
+    window_ = window;
+}
+
+bool AppDelegate::quitsAfterLastWindow(bool showMenuBar, bool trayShown) {
+    return !(showMenuBar && trayShown);
+}
+
+bool AppDelegate::quitsAfterLastWindow() const {
+    return quitsAfterLastWindow(model_ && model_->showMenuBar(), tray_.isShown());
+}
+
+void AppDelegate::updateTray() {
+    tray_.setShown(model_ && model_->showMenuBar());
+    QString free;
+    if (model_ && model_->menuBarShowsFree() && model_->scanner()->hasReport())
+        free = bytes(model_->scanner()->report()->disk.free);
+    tray_.setFreeText(free);
+    Shell::instance()->setTrayShown(tray_.isShown());
+    QGuiApplication::setQuitOnLastWindowClosed(quitsAfterLastWindow());
+}
+
+QWindow* AppDelegate::mainWindow() const {
+    if (window_) return window_;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName().startsWith(QLatin1String("main"))) return window;
+    }
+    return nullptr;
+}
+
+void AppDelegate::open(Route route) {
+    if (model_ && model_->route() != route) model_->setRoute(route);
+    activate();
+}
+
+void AppDelegate::activate() {
+    QWindow* window = mainWindow();
+    if (!window) return;
+    if (window->windowStates() & Qt::WindowMinimized) {
+        window->showNormal();
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->requestActivate();
+}
+
+void AppDelegate::openTrashFolder() {
+    if (!desktop_ || !model_) return;
+    desktop_->openFolder(QString::fromStdString(model_->trash()->service().trashFolder()));
+}
+
+void AppDelegate::notificationAction(uint id, const QString& key) {
+    if (!Notifier::opensCleanup(key) || !bus_) return;
+    // The server tells every listener about every notification: only ours count. Finding out reads the
+    // notifier's memory and asks the bus, so it runs off the GUI thread.
+    runInPool(
+        &pool_, this, [bus = bus_, file = memoryFile_, id] { return Notifier(bus, file).posted(id); },
+        [this](bool ours) {
+            if (!ours) return;
+            open(Route::cleanup);
+            emit openedFromNotification();
+        });
+}
+
+}  // namespace corvalen

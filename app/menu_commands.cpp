@@ -1,0 +1,133 @@
+#include "menu_commands.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+namespace corvalen {
+
+namespace {
+
+const QString kRoutePrefix = QStringLiteral("route.");
+
+std::vector<MenuCommand> makeCommands() {
+    using Menu = MenuCommand::Menu;
+    auto item = [](const char* id, Menu menu, const char* title, const char16_t* keys, bool gated) {
+        return MenuCommand{QString::fromLatin1(id), menu, title, QString::fromUtf16(keys), gated};
+    };
+    auto divider = [](Menu menu) {
+        return MenuCommand{QStringLiteral("-"), menu, nullptr, QString(), false};
+    };
+
+    std::vector<MenuCommand> commands;
+    commands.push_back(item("scanNow", Menu::file, QT_TRANSLATE_NOOP("Corvalen", "Scan Now"), u"⌘R", true));
+    commands.push_back(divider(Menu::file));
+    commands.push_back(
+        item("profile", Menu::file, QT_TRANSLATE_NOOP("Corvalen", "Your Profile"), u"⇧⌘P", true));
+    commands.push_back(
+        item("settings", Menu::file, QT_TRANSLATE_NOOP("Corvalen", "Settings…"), u"⌘,", false));
+    commands.push_back(divider(Menu::file));
+    commands.push_back(
+        item("closeWindow", Menu::file, QT_TRANSLATE_NOOP("Corvalen", "Close Window"), u"⌘W", false));
+    commands.push_back(
+        item("quit", Menu::file, QT_TRANSLATE_NOOP("Corvalen", "Quit Corvalen"), u"⌘Q", false));
+
+    commands.push_back(item("undo", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Undo"), u"⌘Z", true));
+
+    int number = 0;
+    for (Route route : Route::main()) {
+        const QString keys = QStringLiteral("⌘%1").arg(++number);
+        commands.push_back({kRoutePrefix + route.id(), Menu::view, nullptr, keys, true});
+    }
+    commands.push_back(divider(Menu::view));
+    number = 0;
+    for (Route route : Route::tools()) {
+        const QString keys = QStringLiteral("⌥⌘%1").arg(++number);
+        commands.push_back({kRoutePrefix + route.id(), Menu::view, nullptr, keys, true});
+    }
+
+    commands.push_back(item("help", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Corvalen Help"), u"⌘?", true));
+    commands.push_back(
+        item("shortcuts", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Keyboard Shortcuts"), u"", true));
+    commands.push_back(
+        item("whatIsSafe", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "What Is Safe to Delete?"), u"", true));
+    commands.push_back(divider(Menu::help));
+    commands.push_back(
+        item("privacy", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Privacy & Security"), u"", true));
+    commands.push_back(divider(Menu::help));
+    commands.push_back(
+        item("checkForUpdates", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Check for Updates…"), u"", false));
+    commands.push_back(
+        item("about", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "About Corvalen"), u"", false));
+    return commands;
+}
+
+}  // namespace
+
+std::optional<Route> MenuCommand::route() const {
+    if (!id.startsWith(kRoutePrefix)) return std::nullopt;
+    const QByteArray raw = id.mid(kRoutePrefix.size()).toLatin1();
+    return Route::fromRaw(std::string_view(raw.constData(), static_cast<size_t>(raw.size())));
+}
+
+QString MenuCommand::displayTitle() const {
+    if (const std::optional<Route> page = route()) return page->title();
+    if (!title) return {};
+    return QCoreApplication::translate("Corvalen", title);
+}
+
+QString MenuCommand::shortcut() const {
+    return portableShortcut(macKeys);
+}
+
+const std::vector<MenuCommand>& menuCommands() {
+    static const std::vector<MenuCommand> commands = makeCommands();
+    return commands;
+}
+
+const MenuCommand* menuCommand(QStringView id) {
+    if (id == QLatin1String("-")) return nullptr;
+    for (const MenuCommand& command : menuCommands()) {
+        if (command.id == id) return &command;
+    }
+    return nullptr;
+}
+
+QString portableShortcut(QStringView macKeys) {
+    if (macKeys.isEmpty()) return {};
+    if (macKeys == u"⌘?") return QStringLiteral("F1");
+    bool control = false;
+    bool alt = false;
+    bool shift = false;
+    QString key;
+    for (const QChar c : macKeys) {
+        if (c == u'⌘') {
+            control = true;
+        } else if (c == u'⌥') {
+            alt = true;
+        } else if (c == u'⇧') {
+            shift = true;
+        } else {
+            key.append(c);
+        }
+    }
+    QString keys;
+    if (control) keys += QStringLiteral("Ctrl+");
+    if (alt) keys += QStringLiteral("Alt+");
+    if (shift) keys += QStringLiteral("Shift+");
+    return keys + key.toUpper();
+}
+
+QVariantList menuItems(MenuCommand::Menu menu) {
+    QVariantList items;
+    for (const MenuCommand& command : menuCommands()) {
+        if (command.menu != menu) continue;
+        items.append(QVariantMap{{QStringLiteral("id"), command.id},
+                                 {QStringLiteral("title"), command.displayTitle()},
+                                 {QStringLiteral("shortcut"), command.shortcut()},
+                                 {QStringLiteral("gated"), command.gated},
+                                 {QStringLiteral("divider"), command.isDivider()}});
+    }
+    return items;
+}
+
+}  // namespace corvalen

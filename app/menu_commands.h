@@ -1,0 +1,53 @@
+// The commands of the main window's menu bar: File, Edit, View and Help, each item with its identifier,
+// English title (the main table's key) and shortcut. Shortcuts are written as on the Mac and turned into
+// Linux ones by one rule (⌘ → Ctrl, ⌥ → Alt, ⇧ → Shift, ⌘? → F1). The Mac's application menu has no
+// place here: its About and update items go to Help, Your Profile and Settings to File, with Close Window
+// and Quit, which the platform would otherwise give.
+//
+// "Gated" items stay disabled while the launch splash is up; About, the update check, Settings, Close
+// Window and Quit are not. Pure; any thread (titles are looked up in the loaded tables).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+
+#include <vector>
+
+#include "route.h"
+
+namespace corvalen {
+
+struct MenuCommand {
+    enum class Menu { file, edit, view, help };
+
+    // "scanNow", "undo", "route.largeFiles" …; "-" for a divider.
+    QString id;
+    Menu menu = Menu::file;
+    // The English title; empty for a page (the route's title) and a divider.
+    const char* title = nullptr;
+    // As on the Mac ("⇧⌘P"); empty for none.
+    QString macKeys;
+    bool gated = true;
+
+    bool isDivider() const { return id == QLatin1String("-"); }
+    // The route of a page item.
+    std::optional<Route> route() const;
+    // The title in the loaded language.
+    QString displayTitle() const;
+    QString shortcut() const;
+};
+
+// Every item in menu order: File, Edit, View, Help.
+const std::vector<MenuCommand>& menuCommands();
+// The item of an identifier; nothing for an unknown one.
+const MenuCommand* menuCommand(QStringView id);
+
+// The Linux shortcut of a Mac one: "⌘R" → "Ctrl+R", "⌥⌘1" → "Ctrl+Alt+1", "⇧⌘P" → "Ctrl+Shift+P",
+// "⌘," → "Ctrl+,", "⌘?" → "F1" (the desktop's help key). Empty stays empty.
+QString portableShortcut(QStringView macKeys);
+
+// A menu's items for QML: maps with id, title, shortcut, gated and divider.
+QVariantList menuItems(MenuCommand::Menu menu);
+
+}  // namespace corvalen

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// "About Corvalen": the icon, the name, the version and the credits.
+Dialog {
+    id: dialog
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    standardButtons: Dialog.Ok
+
+    ColumnLayout {
+        spacing: 8
+        AppIconView {
+            Layout.alignment: Qt.AlignHCenter
+            size: 64
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Corvalen"
+            color: Theme.primary
+            font.pixelSize: Theme.title2
+            font.weight: Font.Bold
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "version"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTranslate("Corvalen", "Version %1").arg(Format.version)
+            color: Theme.secondary
+            font.pixelSize: Theme.caption
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "credits"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            text: Shell.aboutCredits()
+            color: Theme.secondary
+            font.pixelSize: 11
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// Every command of the menu bar as an Action with its shortcut (titles and shortcuts come from the
+// command table in C++). The actions live in the window rather than in the menus, so their shortcuts work
+// while every menu is closed.
+Item {
+    id: commands
+
+    required property var window
+    property bool splashUp: false
+    // Ctrl+Z belongs to the text being typed while a text input has the focus.
+    readonly property bool typing: Shell.isTextInput(window.activeFocusItem)
+
+    readonly property alias scanNow: scanNow
+    readonly property alias profile: profile
+    readonly property alias settings: settings
+    readonly property alias closeWindow: closeWindow
+    readonly property alias quit: quit
+    readonly property alias undo: undo
+    readonly property alias help: help
+    readonly property alias shortcuts: shortcuts
+    readonly property alias whatIsSafe: whatIsSafe
+    readonly property alias privacy: privacy
+    readonly property alias checkForUpdates: checkForUpdates
+    readonly property alias about: about
+    readonly property alias mainRoutes: mainRoutes
+    readonly property alias toolRoutes: toolRoutes
+
+    visible: false
+
+    UndoCommand {
+        id: undoState
+        trash: App.trash
+    }
+
+    Action {
+        id: scanNow
+        objectName: "command.scanNow"
+        text: Shell.title("scanNow")
+        shortcut: Shell.shortcut("scanNow")
+        enabled: !commands.splashUp && !App.scanner.isScanning
+        onTriggered: App.scanner.scan()
+    }
+    Action {
+        id: profile
+        objectName: "command.profile"
+        text: Shell.title("profile")
+        shortcut: Shell.shortcut("profile")
+        enabled: !commands.splashUp
+        onTriggered: App.route = "profile"
+    }
+    Action {
+        id: settings
+        objectName: "command.settings"
+        text: Shell.title("settings")
+        shortcut: Shell.shortcut("settings")
+        onTriggered: commands.window.openSettings()
+    }
+    Action {
+        id: closeWindow
+        objectName: "command.closeWindow"
+        text: Shell.title("closeWindow")
+        shortcut: Shell.shortcut("closeWindow")
+        onTriggered: commands.window.close()
+    }
+    Action {
+        id: quit
+        objectName: "command.quit"
+        text: Shell.title("quit")
+        shortcut: Shell.shortcut("quit")
+        onTriggered: Qt.quit()
+    }
+    Action {
+        id: undo
+        objectName: "command.undo"
+        text: undoState.title
+        shortcut: Shell.shortcut("undo")
+        enabled: !commands.splashUp && undoState.available && !commands.typing
+        onTriggered: App.trash.undoLast()
+    }
+    Action {
+        id: help
+        objectName: "command.help"
+        text: Shell.title("help")
+        shortcut: Shell.shortcut("help")
+        enabled: !commands.splashUp
+        onTriggered: App.openHelp("")
+    }
+    Action {
+        id: shortcuts
+        objectName: "command.shortcuts"
+        text: Shell.title("shortcuts")
+        enabled: !commands.splashUp
+        onTriggered: App.openHelp("shortcuts")
+    }
+    Action {
+        id: whatIsSafe
+        objectName: "command.whatIsSafe"
+        text: Shell.title("whatIsSafe")
+        enabled: !commands.splashUp
+        onTriggered: App.openHelp("what-is-safe")
+    }
+    Action {
+        id: privacy
+        objectName: "command.privacy"
+        text: Shell.title("privacy")
+        enabled: !commands.splashUp
+        onTriggered: App.openHelp("privacy")
+    }
+    Action {
+        id: checkForUpdates
+        objectName: "command.checkForUpdates"
+        text: Shell.updateTitle(App.updates.available)
+        enabled: App.updates.canCheck
+        onTriggered: App.updates.checkNow()
+    }
+    Action {
+        id: about
+        objectName: "command.about"
+        text: Shell.title("about")
+        onTriggered: commands.window.showAbout()
+    }
+
+    // One page item per route of the two sidebar sections: Ctrl+1 … 5 and Ctrl+Alt+1 … 7.
+    component RouteAction: Action {
+        required property string routeId
+        objectName: "command.route." + routeId
+        text: Shell.routeTitle(routeId)
+        shortcut: Shell.shortcut("route." + routeId)
+        enabled: !commands.splashUp
+        onTriggered: App.route = routeId
+    }
+    Instantiator {
+        id: mainRoutes
+        model: Shell.mainRoutes
+        delegate: RouteAction {}
+    }
+    Instantiator {
+        id: toolRoutes
+        model: Shell.toolRoutes
+        delegate: RouteAction {}
+    }
+}

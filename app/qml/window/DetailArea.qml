@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// The right column: a bar with the page's title and the Scan button (or the running scan), the banner of a
+// rescan over existing results, the page of App.route (or the first-scan view until a report exists), and
+// the toast over everything. The page is made afresh on every change of route.
+Item {
+    id: detail
+
+    readonly property string route: App.route
+    readonly property bool hasReport: App.scanner.hasReport
+    readonly property bool scanning: App.scanner.isScanning
+    // Help, What's New and Profile open before the first scan and carry no banner.
+    readonly property bool standalone: route === "help" || route === "whatsNew" || route === "profile"
+    readonly property bool showsBanner: scanning && hasReport && !standalone
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        DetailToolbar {
+            objectName: "toolbar"
+            Layout.fillWidth: true
+            title: detail.standalone || detail.hasReport ? Shell.routeTitle(detail.route) : ""
+        }
+
+        ScanBannerHost {
+            objectName: "bannerHost"
+            Layout.fillWidth: true
+            shown: detail.showsBanner
+        }
+
+        Loader {
+            id: page
+            objectName: "page"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            source: detail.standalone || detail.hasReport ? Shell.pageSource(detail.route)
+                                                          : Qt.resolvedUrl("FirstScanView.qml")
+        }
+    }
+
+    OutcomeToast {
+        id: toast
+        objectName: "toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        width: Math.min(implicitWidth, parent.width - 32)
+        outcome: App.trash.lastOutcome
+        notice: App.notice
+        noticeIsSuccess: App.noticeIsSuccess
+        onCloseOutcome: App.trash.clearLastOutcome()
+        onCloseNotice: App.notice = null
+        onUndo: (batch) => App.trash.undo(batch)
+        onOpenTrash: Shell.openTrashFolder()
+    }
+}

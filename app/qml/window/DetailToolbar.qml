@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// The detail area's bar: the page's title, and at its right the Scan button, or the running scan's
+// progress with Stop. Empty of controls while no report exists (the first-scan view has its own).
+Rectangle {
+    id: bar
+
+    property string title
+
+    implicitHeight: 48
+    color: Theme.window
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.alpha(Theme.separator, 0.6)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 14
+        spacing: 12
+
+        Text {
+            objectName: "title"
+            Layout.fillWidth: true
+            text: bar.title
+            color: Theme.primary
+            font.pixelSize: Theme.title2
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        ScanToolbarProgress {
+            objectName: "toolbarProgress"
+            visible: App.scanner.hasReport && App.scanner.isScanning
+        }
+        TintButton {
+            objectName: "toolbarScan"
+            visible: App.scanner.hasReport && !App.scanner.isScanning
+            text: qsTranslate("Corvalen", "Scan")
+            symbol: "arrow.clockwise"
+            help: qsTranslate("Corvalen", "Rescan the disk (⌘R)")
+            focusPolicy: Qt.NoFocus
+            onClicked: App.scanner.scan()
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The split view: the sidebar (272 to 350 points, 272 at first) and the detail area (at least 680).
+SplitView {
+    id: split
+
+    orientation: Qt.Horizontal
+    handle: Rectangle {
+        implicitWidth: 1
+        color: Theme.alpha(Theme.separator, SplitHandle.hovered || SplitHandle.pressed ? 1 : 0.7)
+        // A wider grip than the line it draws.
+        containmentMask: Item {
+            x: -3
+            width: 7
+            height: split.height
+        }
+    }
+
+    Sidebar {
+        objectName: "sidebar"
+        SplitView.minimumWidth: 272
+        SplitView.preferredWidth: 272
+        SplitView.maximumWidth: 350
+    }
+    DetailArea {
+        objectName: "detail"
+        SplitView.minimumWidth: 680
+        SplitView.fillWidth: true
+    }
+}

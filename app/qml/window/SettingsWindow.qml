@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// The Settings window, made on demand. Until the launch splash is done it says that Corvalen is starting,
+// and turns into the form by itself when the splash finishes.
+ApplicationWindow {
+    id: settings
+
+    readonly property bool ready: App.launched || Shell.skipLaunch
+
+    objectName: "settings"
+    title: qsTranslate("Corvalen", "Settings")
+    width: Math.max(560, page.implicitWidth)
+    height: Math.max(240, page.implicitHeight)
+    color: Theme.window
+
+    Loader {
+        id: page
+        anchors.fill: parent
+        sourceComponent: settings.ready ? form : starting
+    }
+    Component {
+        id: form
+        SettingsView {}
+    }
+    Component {
+        id: starting
+        Item {
+            objectName: "starting"
+            implicitWidth: 560
+            implicitHeight: column.implicitHeight + 80
+            ColumnLayout {
+                id: column
+                anchors.centerIn: parent
+                width: 480
+                spacing: 10
+                AppIconView {
+                    Layout.alignment: Qt.AlignHCenter
+                    size: 56
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTranslate("Corvalen", "Corvalen is starting…")
+                    color: Theme.primary
+                    font.pixelSize: Theme.headline
+                    font.weight: Font.DemiBold
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    text: qsTranslate("Corvalen", "Settings open as soon as the launch screen is done.")
+                    color: Theme.secondary
+                    font.pixelSize: Theme.callout
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// Below the pages: Scan Now (or the running scan with Stop), what was moved to the Trash since the scan,
+// the free space with the disk's fill bar, and when the disk was scanned. Nothing without a report.
+Item {
+    id: footer
+
+    implicitHeight: status.hasReport ? column.implicitHeight + 24 : 0
+    clip: true
+
+    SidebarStatus {
+        id: status
+        model: App
+    }
+
+    ColumnLayout {
+        id: column
+        visible: status.hasReport
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 4
+            implicitHeight: App.scanner.isScanning ? progress.implicitHeight : scanNow.implicitHeight
+            SidebarScanProgress {
+                id: progress
+                objectName: "scanProgress"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: App.scanner.isScanning
+            }
+            TintButton {
+                id: scanNow
+                objectName: "scanNow"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: !App.scanner.isScanning
+                text: qsTranslate("Corvalen", "Scan Now")
+                symbol: "arrow.clockwise"
+                large: true
+                help: qsTranslate("Corvalen", "Rescan the disk (⌘R)")
+                leftPadding: Math.max(16, (width - contentItem.implicitWidth) / 2)
+                onClicked: App.scanner.scan()
+            }
+        }
+
+        Rectangle {
+            objectName: "trashNote"
+            Layout.fillWidth: true
+            visible: status.showsTrashNote
+            implicitHeight: note.implicitHeight + 16
+            radius: 8
+            color: Theme.alpha(Theme.green, 0.1)
+            RowLayout {
+                id: note
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+                Symbol {
+                    name: "trash"
+                    color: Theme.green
+                    size: Theme.body
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+                    Text {
+                        Layout.fillWidth: true
+                        text: status.trashNote
+                        color: Theme.primary
+                        font.pixelSize: Theme.caption
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                    LinkButton {
+                        objectName: "emptyTrash"
+                        text: qsTranslate("Corvalen", "Empty it in Finder to free the space")
+                        font.pixelSize: Theme.caption2
+                        onClicked: Shell.openTrashFolder()
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Text {
+                objectName: "free"
+                Layout.alignment: Qt.AlignBaseline
+                text: status.freeText
+                color: Theme.primary
+                font.pixelSize: Theme.title3 + 2
+                font.weight: Font.Bold
+                textFormat: Text.PlainText
+            }
+            Text {
+                Layout.alignment: Qt.AlignBaseline
+                text: qsTranslate("Corvalen", "free")
+                color: Theme.secondary
+                font.pixelSize: Theme.caption
+                textFormat: Text.PlainText
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "usedPercent"
+                Layout.alignment: Qt.AlignBaseline
+                text: status.usedPercentText
+                color: Theme.secondary
+                font.pixelSize: Theme.caption
+                textFormat: Text.PlainText
+            }
+        }
+
+        Item {
+            objectName: "fillBar"
+            Layout.fillWidth: true
+            implicitHeight: 6
+            Rectangle {
+                anchors.fill: parent
+                radius: 3
+                color: Theme.alpha(Theme.secondary, 0.18)
+            }
+            Rectangle {
+                objectName: "fill"
+                height: parent.height
+                width: parent.width * status.usedFraction
+                radius: 3
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.color(status.fillColors[0]) }
+                    GradientStop { position: 1; color: Theme.color(status.fillColors[1]) }
+                }
+            }
+        }
+
+        Text {
+            objectName: "scanned"
+            Layout.fillWidth: true
+            text: status.scannedText
+            color: Theme.tertiary
+            font.pixelSize: Theme.caption2
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The tray extra's panel: a frameless window by the pointer that shows the menu-bar view; it closes
+// when it loses the focus.
+Window {
+    id: panel
+
+    objectName: "trayPanel"
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    width: Math.max(340, view.implicitWidth)
+    height: Math.max(220, view.implicitHeight)
+    color: Theme.window
+
+    function toggle() {
+        if (visible) {
+            close()
+            return
+        }
+        const at = Shell.cursorPosition()
+        const screen = panel.screen
+        x = Math.max(screen.virtualX, Math.min(at.x - width / 2, screen.virtualX + screen.width - width))
+        y = at.y < screen.virtualY + screen.height / 2 ? at.y + 8 : at.y - height - 8
+        show()
+        raise()
+        requestActivate()
+    }
+
+    onActiveChanged: if (!active && visible) close()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: Theme.alpha(Theme.separator, 0.8)
+        border.width: 1
+    }
+    MenuBarView {
+        id: view
+        anchors.fill: parent
+    }
+}

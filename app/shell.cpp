@@ -1,0 +1,124 @@
+#include "shell.h"
+
+#include <QCursor>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+#include "menu_commands.h"
+#include "route_list_model.h"
+#include "support/texts.h"
+
+namespace corvalen {
+
+namespace {
+
+std::optional<Route> routeOfId(const QString& id) {
+    const QByteArray raw = id.toLatin1();
+    return Route::fromRaw(std::string_view(raw.constData(), static_cast<size_t>(raw.size())));
+}
+
+// The page file of each route, in case order.
+constexpr std::array<const char*, Route::kCount> kPages = {
+    "OverviewView",   "CleanupView",  "MapView",        "LargeFilesView", "HistoryView",
+    "AIModelsView",   "ProjectsView", "DuplicatesView", "AppsView",       "DockerView",
+    "SystemDataView", "AgentsView",   "HelpView",       "WhatsNewView",   "ProfileView",
+};
+
+}  // namespace
+
+Shell::Shell()
+    : mainRoutes_(new RouteListModel(Route::main(), this)),
+      toolRoutes_(new RouteListModel(Route::tools(), this)) {}
+
+Shell* Shell::instance() {
+    static Shell* shell = new Shell;
+    return shell;
+}
+
+Shell* Shell::create(QQmlEngine*, QJSEngine*) {
+    Shell* shell = instance();
+    QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
+    return shell;
+}
+
+bool Shell::skipsLaunch(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (!argv[i]) continue;
+        if (std::strcmp(argv[i], kSnapshots) == 0 || std::strcmp(argv[i], kRoute) == 0) return true;
+    }
+    return false;
+}
+
+void Shell::setTrayShown(bool shown) {
+    if (shown == trayShown_) return;
+    trayShown_ = shown;
+    emit trayShownChanged();
+}
+
+QVariantList Shell::menu(const QString& name) const {
+    using Menu = MenuCommand::Menu;
+    if (name == QLatin1String("file")) return menuItems(Menu::file);
+    if (name == QLatin1String("edit")) return menuItems(Menu::edit);
+    if (name == QLatin1String("view")) return menuItems(Menu::view);
+    if (name == QLatin1String("help")) return menuItems(Menu::help);
+    return {};
+}
+
+QString Shell::shortcut(const QString& id) const {
+    const MenuCommand* command = menuCommand(id);
+    return command ? command->shortcut() : QString();
+}
+
+QString Shell::title(const QString& id) const {
+    const MenuCommand* command = menuCommand(id);
+    return command ? command->displayTitle() : QString();
+}
+
+QString Shell::routeOf(const QString& id) const {
+    const MenuCommand* command = menuCommand(id);
+    if (!command) return {};
+    const std::optional<Route> route = command->route();
+    return route ? route->id() : QString();
+}
+
+QString Shell::routeTitle(const QString& id) const {
+    const std::optional<Route> route = routeOfId(id);
+    return route ? route->title() : QString();
+}
+
+QString Shell::routeSymbol(const QString& id) const {
+    const std::optional<Route> route = routeOfId(id);
+    return route ? route->symbol() : QString();
+}
+
+QUrl Shell::pageSource(const QString& id) const {
+    const Route route = routeOfId(id).value_or(Route::overview);
+    return QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/pages/%1.qml")
+                    .arg(QLatin1String(kPages[static_cast<size_t>(route.value())])));
+}
+
+bool Shell::isTextInput(QObject* item) const {
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+QPoint Shell::cursorPosition() const {
+    return QCursor::pos();
+}
+
+QString Shell::aboutCredits() const {
+    return Corvalen::tr(
+        "See what fills your Mac — and safely get it back.\nBuilt for developers and AI users. Nothing "
+        "leaves "
+        "your Mac.");
+}
+
+QString Shell::updateTitle(const QString& available) const {
+    if (available.isEmpty()) return Corvalen::tr("Check for Updates…");
+    return Corvalen::tr("Update to Corvalen %1…").arg(available);
+}
+
+}  // namespace corvalen

@@ -1,0 +1,371 @@
+// The real main window driven by keys (Qt Test key events): the splash and the launch gate, the first-run
+// welcome, the page shortcuts, Scan Now, the Edit menu's Undo and the text field's own Ctrl+Z, the scan's
+// banner and toolbar progress, the "Scan problem" alert, the preview, the Settings window during the
+// splash, and the delegate's notification clicks and quit rule.
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include "app_delegate.h"
+#include "services/notifier.h"
+#include "support/app_test.h"
+#include "support/error.h"
+#include "support/window_fixture.h"
+#include "views/sidebar_status.h"
+#include "views/undo_command.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+QString route(const WindowFixture& f) {
+    return f.model->routeId();
+}
+
+// A scan that publishes one progress report and then waits until the test lets it go.
+struct HeldScan {
+    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+
+    ScanController::Seams seams() const {
+        ScanController::Seams seams;
+        seams.run = [release = release](ScanPipeline& pipeline, CancelToken& cancel, double now,
+                                        const ScanPipeline::ProgressHandler& progress) {
+            ScanProgress report;
+            report.phase = ScanProgress::Phase::scanning;
+            report.done = 40;
+            report.total = 100;
+            report.current = "/home/ada/Library/Caches";
+            progress(report);
+            while (!*release && !cancel.isCancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            pipeline.probeTools = false;
+            return pipeline.run(cancel, now, progress);
+        };
+        return seams;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theSplashHoldsBackEveryCommandButAbout() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        QCOMPARE(f.window->color(), QColor::fromRgbF(0.04f, 0.06f, 0.14f));
+        QVERIFY(f.find("launchGate")->property("active").toBool());
+
+        for (const char* id : {"scanNow", "profile", "undo", "help", "shortcuts", "whatIsSafe", "privacy",
+                               "route.overview", "route.history", "route.aiModels", "route.agents"})
+            QVERIFY2(!f.commandEnabled(QString::fromLatin1(id)), id);
+        QVERIFY(f.commandEnabled("about"));
+        QVERIFY(f.commandEnabled("settings"));
+
+        QSignalSpy scanning(f.model->scanner(), &ScanController::isScanningChanged);
+        f.key(Qt::Key_R, Qt::ControlModifier);
+        f.key(Qt::Key_2, Qt::ControlModifier);
+        f.key(Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+        f.key(Qt::Key_F1);
+        // Keys other than Return leave the splash alone.
+        f.key(Qt::Key_Space);
+        f.key(Qt::Key_Escape);
+        QTest::qWait(100);
+        QCOMPARE(scanning.count(), 0);
+        QCOMPARE(route(f), QStringLiteral("overview"));
+        QVERIFY(!f.model->launched());
+
+        // Return ends it; the commands work at once, and the window's colour is its own again.
+        f.key(Qt::Key_Return);
+        QVERIFY(f.model->launched());
+        QTRY_VERIFY(!f.find("launchGate")->property("active").toBool());
+        QVERIFY(f.window->color() != QColor::fromRgbF(0.04f, 0.06f, 0.14f));
+        QVERIFY(f.commandEnabled("scanNow"));
+        f.key(Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(route(f), QStringLiteral("cleanup"));
+    }
+
+    void aClickEndsTheSplashAndItsTimersFinishAgainHarmlessly() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        QSignalSpy launched(f.model.get(), &AppModel::launchedChanged);
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, QPoint(f.window->width() / 2, 300));
+        QVERIFY(f.model->launched());
+        QCOMPARE(launched.count(), 1);
+        // Without a click the splash ends by itself after about three seconds.
+        WindowFixture g;
+        QVERIFY(g.open());
+        QVERIFY(!g.model->launched());
+        QTRY_VERIFY_WITH_TIMEOUT(g.model->launched(), 8000);
+    }
+
+    void theFirstRunWelcomeUntilAReportExists() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        QTRY_VERIFY(f.visibleItem("welcome"));
+        QVERIFY(f.visibleItem("notScanned"));
+        QVERIFY(!f.visibleItem("health"));
+        // No footer, no toolbar button, no badges before the first scan.
+        QCOMPARE(f.find<QQuickItem>("footer")->height(), 0.0);
+        QVERIFY(!f.visibleItem("toolbarScan"));
+        QVERIFY(f.model->badges().isEmpty());
+        // Every page but Help, What's New and Profile waits for the first scan.
+        f.model->setRouteId("largeFiles");
+        QTRY_VERIFY(f.visibleItem("welcome"));
+        f.model->setRouteId("help");
+        QTRY_VERIFY(f.visibleItem("page.help"));
+        QVERIFY(!f.visibleItem("welcome"));
+
+        // The first scan's report replaces the welcome by the page.
+        f.model->setRouteId("overview");
+        QTRY_VERIFY(f.visibleItem("welcome"));
+        f.key(Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
+        QTRY_VERIFY(f.visibleItem("page.overview"));
+        QVERIFY(f.visibleItem("health"));
+        QVERIFY(f.find<QQuickItem>("footer")->height() > 0);
+        QVERIFY(f.visibleItem("toolbarScan"));
+    }
+
+    void pageShortcuts() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        const QStringList main{"overview", "cleanup", "map", "largeFiles", "history"};
+        const QStringList tools{"aiModels", "projects",   "duplicates", "apps",
+                                "docker",   "systemData", "agents"};
+        for (qsizetype i = main.size() - 1; i >= 0; --i) {
+            f.key(static_cast<Qt::Key>(Qt::Key_1 + i), Qt::ControlModifier);
+            QCOMPARE(route(f), main[i]);
+            QTRY_VERIFY(f.visibleItem("page." + main[i]));
+        }
+        for (qsizetype i = 0; i < tools.size(); ++i) {
+            f.key(static_cast<Qt::Key>(Qt::Key_1 + i), Qt::ControlModifier | Qt::AltModifier);
+            QCOMPARE(route(f), tools[i]);
+            QTRY_VERIFY(f.visibleItem("page." + tools[i]));
+        }
+        f.key(Qt::Key_F1);
+        QCOMPARE(route(f), QStringLiteral("help"));
+        f.key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(route(f), QStringLiteral("profile"));
+        // The sidebar's highlight follows the route.
+        QTRY_VERIFY(f.visibleItem("page.profile"));
+        f.model->setRouteId("history");
+        auto* row = f.visibleItem("row.history");
+        QVERIFY(row);
+        QVERIFY(row->property("current").toBool());
+    }
+
+    void scanNowAndItsProgress() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        HeldScan held;
+        QVERIFY(f.open(held.seams()));
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QVERIFY(f.commandEnabled("scanNow"));
+        f.key(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(f.model->scanner()->isScanning());
+        QVERIFY(!f.commandEnabled("scanNow"));
+        // Over an existing report: the banner above the page, progress in the toolbar and the sidebar.
+        QTRY_VERIFY(f.model->scanner()->progress().has_value());
+        QTRY_VERIFY(f.find<QQuickItem>("bannerHost")->height() > 20);
+        QVERIFY(f.visibleItem("toolbarProgress"));
+        QVERIFY(f.visibleItem("scanProgress"));
+        QVERIFY(!f.visibleItem("scanNow"));
+        QCOMPARE(f.visibleItem("percent")->property("text").toString(), QStringLiteral("Scanning 39%"));
+        // Help carries no banner, the toolbar still shows the scan.
+        f.key(Qt::Key_F1);
+        QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
+        QVERIFY(f.visibleItem("toolbarProgress"));
+        *held.release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
+        QVERIFY(f.commandEnabled("scanNow"));
+        QVERIFY(f.visibleItem("scanNow"));
+    }
+
+    void undoTakesBackTheLastMoveButNotTheTyping() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QObject* undo = f.command("undo");
+        QCOMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
+        QVERIFY(!undo->property("enabled").toBool());
+
+        const std::string notes = f.home + "/Documents/notes.txt";
+        const std::string index = f.home + "/code/site/package.json";
+        f.model->trash()->trash({{notes, 5000}, {index, 100}}, TrashService::Origin::userChoice);
+        QTRY_COMPARE(undo->property("text").toString(), QStringLiteral("Undo Move to Trash (2 items)"));
+        QVERIFY(undo->property("enabled").toBool());
+        QVERIFY(!exists(notes));
+
+        // A text field with the focus keeps Ctrl+Z for its typing.
+        QQmlComponent component(f.engine.get());
+        component.setData("import QtQuick.Controls\nTextField { objectName: \"field\"; width: 200 }", QUrl());
+        auto* field = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY(field);
+        field->setParentItem(f.window->contentItem());
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(!undo->property("enabled").toBool());
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) f.key(key);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("abc"));
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString(), QString());
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(200);
+        QVERIFY(!exists(notes));
+
+        // Without it, Ctrl+Z puts the files back.
+        field->setFocus(false);
+        f.window->contentItem()->forceActiveFocus();
+        QTRY_VERIFY(undo->property("enabled").toBool());
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(exists(notes));
+        QVERIFY(exists(index));
+        QTRY_COMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
+        QVERIFY(!undo->property("enabled").toBool());
+        delete field;
+    }
+
+    void theScanProblemAlert() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        ScanController::Seams seams;
+        seams.run = [](ScanPipeline&, CancelToken&, double,
+                       const ScanPipeline::ProgressHandler&) -> PipelineResult {
+            throw Error("The disk could not be read.", 5);
+        };
+        QVERIFY(f.open(seams));
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        f.key(Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(f.model->scanner()->hasScanError());
+        auto* alert = f.find<QQuickItem>("scanProblem");
+        QTRY_VERIFY(alert->property("visible").toBool());
+        QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
+        QVERIFY(
+            f.find<QObject>("message")->property("text").toString().contains("The disk could not be read."));
+        // Dismissing it clears the error, so it is not shown twice.
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!alert->property("visible").toBool());
+        QVERIFY(!f.model->scanner()->hasScanError());
+    }
+
+    void thePreviewStandsInForQuickLook() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        f.finishSplash();
+        const QString notes = QString::fromStdString(f.home + "/Documents/notes.txt");
+        f.model->setQuickLookURL(QUrl::fromLocalFile(notes));
+        auto* preview = f.find<QQuickItem>("preview");
+        QTRY_VERIFY(preview->property("visible").toBool());
+        QCOMPARE(preview->property("title").toString(), QStringLiteral("notes.txt"));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!preview->property("visible").toBool());
+        QVERIFY(f.model->quickLookURL().isEmpty());
+    }
+
+    void settingsWaitForTheSplash() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.key(Qt::Key_Comma, Qt::ControlModifier);
+        QWindow* settings = nullptr;
+        QTRY_VERIFY((settings = [] {
+            for (QWindow* w : QGuiApplication::topLevelWindows())
+                if (w->objectName() == QLatin1String("settings") && w->isVisible()) return w;
+            return static_cast<QWindow*>(nullptr);
+        }()));
+        QVERIFY(settings->findChild<QObject*>("starting"));
+        f.finishSplash();
+        QTRY_VERIFY(settings->findChild<QObject*>("settingsForm"));
+        QVERIFY(!settings->findChild<QObject*>("starting"));
+        settings->close();
+    }
+
+    void theTrashNoteShowsTheTrash() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QVERIFY(!f.visibleItem("trashNote"));
+        f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(f.visibleItem("trashNote"));
+        auto* link = f.visibleItem("emptyTrash");
+        const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCOMPARE(f.desktop->folders.size(), size_t(1));
+        QCOMPARE(f.desktop->folders.front(),
+                 QString::fromStdString(f.model->trash()->service().trashFolder()));
+    }
+
+    void aNotificationOfOursOpensCleanup() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        TempDir runtime;
+        const QString memory = QString::fromStdString(runtime / "notifications.ini");
+        AppDelegate delegate(f.notifications, memory, f.desktop);
+        delegate.setModel(f.model.get());
+        const std::optional<uint> id =
+            Notifier(f.notifications, memory).post({Notification::Kind::reclaimable, "Title", "Body"});
+        QVERIFY(id);
+        QSignalSpy opened(&delegate, &AppDelegate::openedFromNotification);
+        // Someone else's notification, or a dismissal, changes nothing.
+        emit f.notifications->actionInvoked(*id + 100, QStringLiteral("default"));
+        emit f.notifications->actionInvoked(*id, QStringLiteral("other"));
+        QTest::qWait(200);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(route(f), QStringLiteral("overview"));
+        emit f.notifications->actionInvoked(*id, QStringLiteral("review"));
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(route(f), QStringLiteral("cleanup"));
+        f.model->setRouteId("history");
+        emit f.notifications->actionInvoked(*id, QStringLiteral("default"));
+        QTRY_COMPARE(opened.count(), 2);
+        QCOMPARE(route(f), QStringLiteral("cleanup"));
+    }
+
+    void closingTheLastWindowQuitsUnlessTheTrayKeepsItReachable_data() {
+        QTest::addColumn<bool>("showMenuBar");
+        QTest::addColumn<bool>("trayShown");
+        QTest::addColumn<bool>("quits");
+        QTest::addRow("tray extra on, a tray") << true << true << false;
+        QTest::addRow("tray extra on, no tray") << true << false << true;
+        QTest::addRow("tray extra off") << false << true << true;
+        QTest::addRow("neither") << false << false << true;
+    }
+    void closingTheLastWindowQuitsUnlessTheTrayKeepsItReachable() {
+        QFETCH(bool, showMenuBar);
+        QFETCH(bool, trayShown);
+        QFETCH(bool, quits);
+        QCOMPARE(AppDelegate::quitsAfterLastWindow(showMenuBar, trayShown), quits);
+    }
+    void withoutATrayTheApplicationQuits() {
+        if (TrayIcon::available()) QSKIP("this desktop has a tray");
+        WindowFixture f;
+        QVERIFY(f.open());
+        AppDelegate delegate(f.notifications, QString(), f.desktop);
+        delegate.setModel(f.model.get());
+        f.model->setShowMenuBar(true);
+        QVERIFY(!delegate.tray().isShown());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    }
+};
+
+CORVALEN_APP_TEST(MainWindowTest)
+#include "main_window_test.moc"

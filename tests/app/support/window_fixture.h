@@ -1,0 +1,159 @@
+// The real main window over a fixture: a small home that scans in a moment, a data folder (empty, or with a
+// saved report whose disk figures are fixed), a Trash of its own, and fakes for everything outside the
+// process. The app model is built over them and given to QML as `App`; Main.qml is loaded by a fresh engine.
+// Used by the window's tests and by the screenshot program.
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <string>
+
+#include "actions/system_trasher.h"
+#include "app_model.h"
+#include "fixtures/fixture_tree.h"
+#include "fixtures/temp_dir.h"
+#include "pipeline/scan_pipeline.h"
+#include "platform/systemctl.h"
+#include "shell.h"
+#include "support/fakes.h"
+#include "support/settings_folder.h"
+
+namespace corvalen::testing {
+
+// Every unit is disabled; nothing runs.
+class IdleSystemctl final : public Systemctl {
+  public:
+    Result run(const QStringList&) override { return {true, 1, QStringLiteral("disabled\n"), QString()}; }
+};
+
+struct WindowFixture {
+    SettingsFolder settings;
+    TempDir tmp;
+    std::string home = tmp / "home";
+    FixtureTree tree{home};
+    Store store{tmp / "data/Corvalen"};
+    // Two hours ago, so that the footer reads "Scanned 2 hours ago".
+    std::shared_ptr<FixedClock> clock =
+        std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch() - 2 * 3600));
+    std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
+    std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    WindowFixture() {
+        makeDirs(home);
+        tree.file(".npm/_cacache/index-v5/aa/bb", 48 * 1024 * 1024)
+            .file("code/site/package.json", 100)
+            .file("code/site/node_modules/react/index.js", 3 * 1024 * 1024)
+            .file("Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/cache.db",
+                  6 * 1024 * 1024)
+            .file("Documents/notes.txt", 5000);
+    }
+    ~WindowFixture() {
+        if (window) window->close();
+        engine.reset();
+        model.reset();
+    }
+
+    Services services() const {
+        Services services;
+        services.home = [home = home] { return home; };
+        services.store = [store = store] { return store; };
+        services.clock = clock;
+        services.scanConfiguration = [root = home](const std::string& home) {
+            return ScanConfiguration(root, std::nullopt, home);
+        };
+        services.trasher = std::make_shared<SystemTrasher>(tmp / "Trash");
+        services.notificationBus = notifications;
+        services.systemctl = std::make_shared<IdleSystemctl>();
+        services.userUnitFolder = QString::fromStdString(tmp / "units");
+        services.desktop = desktop;
+        services.accountFullName = [] { return QStringLiteral("Ada Lovelace"); };
+        return services;
+    }
+
+    // The pipeline without the developer-tool probe, which would only make the tests wait.
+    static PipelineResult runQuickly(ScanPipeline& pipeline, CancelToken& cancel, double now,
+                                     const ScanPipeline::ProgressHandler& progress) {
+        pipeline.probeTools = false;
+        return pipeline.run(cancel, now, progress);
+    }
+
+    // A saved report of the fixture home, as a scan by another process leaves it, with the disk's
+    // figures fixed: `total` bytes of which `free` are free.
+    bool saveReport(int64_t total = 994'662'584'320, int64_t free = 112'400'000'000) const {
+        ScanPipeline pipeline(store, ScanConfiguration(home, std::nullopt, home), NotificationSettings{},
+                              false, ScanTrigger::scheduled);
+        pipeline.probeTools = false;
+        CancelToken cancel;
+        pipeline.run(cancel, clock->now());
+        std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
+        if (!report) return false;
+        report->disk.total = total;
+        report->disk.free = free;
+        report->disk.availableForImportant = free;
+        store.save(*report, Store::File::report);
+        return true;
+    }
+
+    // The model over the fixture and the real window on screen. `seams`: the scan's run (the quick run by
+    // default).
+    bool open(ScanController::Seams seams = {}) {
+        if (!seams.run) seams.run = runQuickly;
+        AppModel::Options options;
+        options.scanSeams = std::move(seams);
+        options.applyAppearance = [](Preferences::Appearance) {};
+        model = std::make_unique<AppModel>(services(), std::move(options));
+        AppModel::setQmlInstance(model.get());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
+        if (engine->rootObjects().isEmpty()) return false;
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        if (!window) return false;
+        window->show();
+        window->requestActivate();
+        return QTest::qWaitForWindowExposed(window);
+    }
+
+    template <class T = QObject>
+    T* find(const QString& name) const {
+        return window ? window->findChild<T*>(name) : nullptr;
+    }
+    // The first item of that name that is visible, through the item tree (pages made by a Loader and
+    // popups are items of the tree, not always children of the window's objects).
+    QQuickItem* visibleItem(const QString& name) const {
+        if (!window) return nullptr;
+        return visibleItemBelow(
+            window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(),
+            name);
+    }
+    static QQuickItem* visibleItemBelow(QQuickItem* item, const QString& name) {
+        if (!item->isVisible()) return nullptr;
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = visibleItemBelow(child, name)) return found;
+        }
+        return nullptr;
+    }
+    QObject* command(const QString& id) const { return find<QObject>(QStringLiteral("command.") + id); }
+    bool commandEnabled(const QString& id) const {
+        QObject* action = command(id);
+        return action && action->property("enabled").toBool();
+    }
+
+    // Finishes the splash as a click would.
+    void finishSplash() const {
+        if (model && !model->launched()) model->setLaunched(true);
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(window, key, modifiers);
+    }
+};
+
+}  // namespace corvalen::testing
