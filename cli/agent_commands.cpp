@@ -21,10 +21,6 @@ namespace corvalen::cli {
 
 namespace {
 
-double nowSeconds() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 

@@ -27,13 +27,13 @@
 
 namespace corvalen::cli {
 
-namespace {
-
 double nowSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
+
+namespace {
 
 // Seconds with one decimal; figures no scan takes are written in exponent form rather than cut.
 std::string secondsText(double seconds) {

@@ -19,6 +19,9 @@ Store storeFor(const Options& options);
 // Returns the exit status.
 int runScan(const Options& options);
 
+// The wall clock, in seconds since 1970.
+double nowSeconds();
+
 // The summary text of a report; `keep` are the kept paths (left out of totals and lists); `top` is how
 // many suggestions it lists; `withDate` says when the scan was made (for a saved report), in local time.
 std::string summaryText(const ScanReport& report, const std::set<std::string>& keep, size_t top = 10,

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/file_names.h"
 #include "platform/home.h"
 #include "platform/open_folder.h"
 #include "platform/syscalls.h"
@@ -125,12 +126,6 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-std::optional<std::string> realPath(const std::string& path) {
-    char buffer[PATH_MAX];
-    if (!::realpath(path.c_str(), buffer)) return std::nullopt;
-    return std::string(buffer);
-}
-
 }  // namespace
 
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
@@ -215,7 +210,7 @@ void SystemTrasher::restore(const std::string& from, const std::string& givenTo)
     // The item is back; a .trashinfo left behind would only show a ghost in other Trash viewers.
     std::string fromFolder(parentPath(from));
     std::string raw = trashFolder_ + "/files";
-    auto resolved = realPath(trashFolder_);
+    auto resolved = platform::realPath(trashFolder_);
     if (fromFolder == raw || (resolved && fromFolder == *resolved + "/files")) {
         std::string infoFile(parentPath(fromFolder));
         infoFile += "/info/";

@@ -178,11 +178,9 @@ bool isSameOrBelow(std::string_view lowered, std::string_view tree) {
 }
 
 // realpath, as UTF-8 text; nothing when it fails or is not text.
-std::optional<std::string> realPath(const std::string& path) {
-    char buffer[PATH_MAX];
-    if (!::realpath(path.c_str(), buffer)) return std::nullopt;
-    std::string resolved(buffer);
-    if (!platform::isValidUtf8(resolved)) return std::nullopt;
+std::optional<std::string> realTextPath(const std::string& path) {
+    auto resolved = platform::realPath(path);
+    if (resolved && !platform::isValidUtf8(*resolved)) return std::nullopt;
     return resolved;
 }
 
@@ -299,14 +297,14 @@ std::vector<std::string> TrashService::linuxSensitiveTrees() const {
     for (auto row : kLinuxSensitiveRows) trees.push_back(asciiLowercased(home_ + "/" + std::string(row)));
     trees.push_back(asciiLowercased(store_.directory()));
     // A path that reaches the data folder through its real location must be caught too.
-    if (auto resolved = realPath(store_.directory()); resolved && *resolved != store_.directory())
+    if (auto resolved = realTextPath(store_.directory()); resolved && *resolved != store_.directory())
         trees.push_back(asciiLowercased(*resolved));
     return trees;
 }
 
 std::vector<std::string> TrashService::trashFolderForms() const {
     std::vector<std::string> forms{trashFolder_};
-    if (auto resolved = realPath(trashFolder_); resolved && *resolved != trashFolder_)
+    if (auto resolved = realTextPath(trashFolder_); resolved && *resolved != trashFolder_)
         forms.push_back(*resolved);
     return forms;
 }
@@ -376,7 +374,7 @@ std::optional<std::string> TrashService::canonical(std::string_view path) {
     std::string name(path.substr(slash + 1));
     if (name.empty() || name == "." || name == "..") return std::nullopt;
     std::string folder = slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
-    auto real = realPath(folder);
+    auto real = realTextPath(folder);
     if (!real) return std::nullopt;
     auto stored = storedName(*real, name);
     if (!stored || !platform::isValidUtf8(*stored)) return std::nullopt;
@@ -604,7 +602,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         const std::string& trashed = entry.trashedPath;
 
         // 1. Directly in the Trash's files/, named exactly as the Trash stores it.
-        std::string files = realPath(trashFolder_).value_or(trashFolder_) + "/files/";
+        std::string files = realTextPath(trashFolder_).value_or(trashFolder_) + "/files/";
         if (!trashed.starts_with(files) || trashed.find('\0') != std::string::npos)
             return std::string(kNotInTrash);
         std::string_view rest = std::string_view(trashed).substr(files.size());
@@ -614,7 +612,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         bool present = ::lstat(trashed.c_str(), &st) == 0;
         if (present) {
             if (canonical(trashed) != trashed) return std::string(kNotInTrash);
-        } else if (realPath(std::string(parentPath(trashed))) != std::string(parentPath(trashed))) {
+        } else if (realTextPath(std::string(parentPath(trashed))) != std::string(parentPath(trashed))) {
             return std::string(kNotInTrash);
         }
 
@@ -646,7 +644,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
 
         // 6. Its folder is still the folder it was.
         std::string folder(parentPath(path));
-        if (realPath(folder) != folder) return "Original folder moved or was replaced";
+        if (realTextPath(folder) != folder) return "Original folder moved or was replaced";
         return std::nullopt;
     } catch (...) {
         return "Original folder moved or was replaced";

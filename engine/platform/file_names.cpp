@@ -1,6 +1,8 @@
 #include "platform/file_names.h"
 
 #include <dirent.h>
+#include <limits.h>
+#include <stdlib.h>
 
 namespace corvalen::platform {
 
@@ -33,6 +35,12 @@ std::vector<std::string> entryNames(const std::string& folder) {
     }
     ::closedir(dir);
     return names;
+}
+
+std::optional<std::string> realPath(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (!::realpath(path.c_str(), buffer)) return std::nullopt;
+    return std::string(buffer);
 }
 
 }  // namespace corvalen::platform

@@ -2,6 +2,7 @@
 // name is text at all and fold letter case without looking at the process locale. Pure; any thread.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,8 @@ bool asciiEqualIgnoringCase(std::string_view a, std::string_view b);
 // The entry names of a folder (symbolic links followed) in the order the file system gives them, without
 // "." and ".."; none when the folder cannot be read.
 std::vector<std::string> entryNames(const std::string& folder);
+
+// realpath(3): the absolute path with every link resolved; nothing when it fails.
+std::optional<std::string> realPath(const std::string& path);
 
 }  // namespace corvalen::platform

@@ -29,12 +29,6 @@ constexpr double kUntimedTask = 0.05;
 // Workers per core while listings wait on the device: a cold walk keeps that many reads in flight. Warm,
 // the walk runs on one worker per core.
 constexpr int kThreadsPerCoreWaiting = 4;
-constexpr double kTimingThreshold = 0.2;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // Folders planning never divides: bundles and photo libraries are walked whole.
 bool isPlanningBundle(std::string_view name) {
     return name.ends_with(".app") || name.ends_with(".framework") || name.ends_with(".bundle") ||

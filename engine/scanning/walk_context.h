@@ -14,6 +14,13 @@
 
 namespace corvalen {
 
+// A task or folder that takes at least this many seconds is named in the scan's timings.
+inline constexpr double kTimingThreshold = 0.2;
+
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 struct WalkContext {
     struct Frame {
         DirectoryReader::Listing listing;

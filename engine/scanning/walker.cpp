@@ -26,12 +26,6 @@ constexpr int kKeepOpenDepth = 24;
 
 constexpr int64_t kKeepAllMinimum = MB;
 constexpr size_t kKeepAllLimit = 4000;
-constexpr double kTimingThreshold = 0.2;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 bool isWalkBundle(std::string_view name) { return name.ends_with(".app") || name.ends_with(".framework"); }
 
 // The names of a folder's entries for project detection, looked up in the listing itself.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/cli_path.h"
 #include "agent/agent_records.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/run_command.h"
@@ -17,7 +18,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-const std::string kCorvalen = CORVALEN_CLI_PATH;
+using corvalen::testing::kCorvalen;
 
 // The agent fixture's home, data folder and Trash for every run.
 struct AgentCliFixture {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 
+#include "cli/cli_path.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "notify/format.h"
@@ -20,7 +21,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-const std::string kCorvalen = CORVALEN_CLI_PATH;
+using corvalen::testing::kCorvalen;
 
 // Every run gets a temporary home, data home and config home.
 struct CliFixture {

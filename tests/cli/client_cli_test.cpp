@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_path.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 
@@ -14,7 +15,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-const std::string kCorvalen = CORVALEN_CLI_PATH;
+using corvalen::testing::kCorvalen;
 
 struct ClientCliFixture {
     TempDir tmp;

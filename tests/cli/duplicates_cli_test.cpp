@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cli/cli_path.h"
 #include "agent/duplicate_search.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
@@ -11,7 +12,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-const std::string kCorvalen = CORVALEN_CLI_PATH;
+using corvalen::testing::kCorvalen;
 
 struct DuplicatesFixture {
     TempDir tmp;

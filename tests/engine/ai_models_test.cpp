@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/units.h"
 #include "fixtures/content_files.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
@@ -26,7 +27,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr int64_t MiB = 1'048'576;
+using corvalen::testing::MiB;
 
 using Source = AIModel::Source;
 
@@ -64,7 +65,7 @@ AIModel model(Source source, std::string name, std::vector<AIModel::File> files)
     return m;
 }
 
-AIModel::File file(const std::string& path, int64_t size) {
+AIModel::File modelFile(const std::string& path, int64_t size) {
     return {path, size, std::nullopt};
 }
 
@@ -485,7 +486,7 @@ TEST(AIModelDuplicates, WhatCountsAsACopy) {
     };
     const auto o = [&](std::string name, std::vector<std::string> files, int64_t fileSize = 110 * MiB) {
         std::vector<AIModel::File> list;
-        for (const auto& f : files) list.push_back(file(dir / f, fileSize));
+        for (const auto& f : files) list.push_back(modelFile(dir / f, fileSize));
         return model(Source::ollama, std::move(name), std::move(list));
     };
     const auto l = [&](std::string name, std::vector<std::string> files, int64_t fileSize = 110 * MiB) {
@@ -550,7 +551,7 @@ TEST(AIModelDuplicates, LargestWastedFirstAndTiesInTheOrderFound) {
     piecesFile(dir / "o/big", 2 * size, 3);
     const auto list = [&](Source source, const std::string& name, std::vector<std::string> files) {
         std::vector<AIModel::File> entries;
-        for (const auto& f : files) entries.push_back(file(dir / f, f.ends_with("big") ? 2 * size : size));
+        for (const auto& f : files) entries.push_back(modelFile(dir / f, f.ends_with("big") ? 2 * size : size));
         return model(source, name, std::move(entries));
     };
     auto firstCopies = [](const std::vector<ModelDuplicate>& results) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "fixtures/units.h"
 #include "fixtures/content_files.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
@@ -19,7 +20,7 @@ using DuplicateFinder::ListedFile;
 
 namespace {
 
-constexpr int64_t MiB = 1'048'576;
+using corvalen::testing::MiB;
 
 std::vector<std::string> relativePaths(const DuplicateFinder::Listing& listing, const std::string& root) {
     std::vector<std::string> paths;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/units.h"
 #include "agent/duplicate_search.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
@@ -12,7 +13,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr int64_t MiB = 1'048'576;
+using corvalen::testing::MiB;
 
 std::string refusal(const std::string& argument, const std::string& home) {
     try {

@@ -10,6 +10,7 @@
 #include <regex>
 #include <thread>
 
+#include "fixtures/units.h"
 #include "fixtures/content_files.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
@@ -20,7 +21,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr int64_t MiB = 1'048'576;
+using corvalen::testing::MiB;
 
 // An independent reference of the sampled hash and the fingerprint, written from their description.
 constexpr const char* kReference = R"(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/units.h"
 #include "actions/trasher.h"
 #include "agent/agent_records.h"
 #include "agent/inventory_records.h"
@@ -22,7 +23,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr int64_t MiB = 1'048'576;
+using corvalen::testing::MiB;
 
 void setModified(const std::string& path, double seconds) {
     const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};

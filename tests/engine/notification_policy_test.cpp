@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "fixtures/units.h"
 #include "notify/notification_policy.h"
 #include "support/paths.h"
 #include "support/saturating.h"
@@ -11,8 +12,8 @@ using namespace corvalen;
 
 namespace {
 
-constexpr double kDay = 86'400;
-constexpr double kT0 = 1'700'000'000;
+using corvalen::testing::kDay;
+constexpr double kPolicyT0 = 1'700'000'000;
 constexpr int64_t G = GB;
 constexpr int64_t kVolume = 500'000'000'000;  // 500 GB: low below 60 GB with the defaults
 
@@ -48,24 +49,24 @@ TEST(NotificationPolicy, SequenceOfScans) {
         int64_t lastReclaimable;
     };
     std::vector<Scan> scans = {
-        {"first scan: low space", kT0, facts(25 * G, 30 * G),
+        {"first scan: low space", kPolicyT0, facts(25 * G, 30 * G),
          note(K::lowSpace, "Only 26.8 GB free on your Mac",
               "Your disk is 94% full. You can safely free 32.2 GB right now."),
          30 * G},
-        {"low space cooling down, a drop of 3 GiB: growth instead", kT0 + kDay, growing,
+        {"low space cooling down, a drop of 3 GiB: growth instead", kPolicyT0 + kDay, growing,
          note(K::growth, "Your disk grew 12.9 GB",
               "Used space grew by 12.9 GB since the last scan. Biggest change: Caches (+4.29 GB)."),
          30 * G},
-        {"a drop of more than 5 GiB repeats the warning early", kT0 + 2 * kDay, facts(16 * G, G - 1),
+        {"a drop of more than 5 GiB repeats the warning early", kPolicyT0 + 2 * kDay, facts(16 * G, G - 1),
          note(K::lowSpace, "Only 17.2 GB free on your Mac", "Your disk is 96% full."), 30 * G},
-        {"a drop of exactly 5 GiB does not; the baseline falls", kT0 + 3 * kDay, facts(11 * G, 20 * G, 5 * G),
+        {"a drop of exactly 5 GiB does not; the baseline falls", kPolicyT0 + 3 * kDay, facts(11 * G, 20 * G, 5 * G),
          std::nullopt, 20 * G},
-        {"Safe cleanup reaches the baseline plus the step", kT0 + 4 * kDay, cleanup,
+        {"Safe cleanup reaches the baseline plus the step", kPolicyT0 + 4 * kDay, cleanup,
          note(K::reclaimable, "26.8 GB of safe cleanup available",
               "Mostly Xcode (12.9 GB). Caches and build output that rebuild themselves."),
          25 * G},
-        {"every kind cooling down", kT0 + 7 * kDay - 1, facts(11 * G, 100 * G, 50 * G), std::nullopt, 25 * G},
-        {"exactly the cooldown after the last warning", kT0 + 8 * kDay, facts(11 * G, 25 * G),
+        {"every kind cooling down", kPolicyT0 + 7 * kDay - 1, facts(11 * G, 100 * G, 50 * G), std::nullopt, 25 * G},
+        {"exactly the cooldown after the last warning", kPolicyT0 + 8 * kDay, facts(11 * G, 25 * G),
          note(K::lowSpace, "Only 11.8 GB free on your Mac",
               "Your disk is 97% full. You can safely free 26.8 GB right now."),
          25 * G},
@@ -89,7 +90,7 @@ TEST(NotificationPolicy, SequenceOfScans) {
     }
     EXPECT_EQ(state.lastSent,
               (std::map<std::string, double>{
-                  {"lowSpace", kT0 + 8 * kDay}, {"growth", kT0 + kDay}, {"reclaimable", kT0 + 4 * kDay}}));
+                  {"lowSpace", kPolicyT0 + 8 * kDay}, {"growth", kPolicyT0 + kDay}, {"reclaimable", kPolicyT0 + 4 * kDay}}));
 }
 
 TEST(NotificationPolicy, Rules) {
@@ -108,9 +109,9 @@ TEST(NotificationPolicy, Rules) {
         return f;
     };
     NotificationState recentCleanup;
-    recentCleanup.lastSent["reclaimable"] = kT0 - kDay;
+    recentCleanup.lastSent["reclaimable"] = kPolicyT0 - kDay;
     NotificationState future;
-    future.lastSent["growth"] = kT0 + 1000;
+    future.lastSent["growth"] = kPolicyT0 + 1000;
     NotificationState baseline12;
     baseline12.lastReclaimable = 12 * G;
     NotificationState baseline20 = baseline12;
@@ -134,21 +135,21 @@ TEST(NotificationPolicy, Rules) {
     };
     NotificationPolicy policy{defaults};
     for (const Case& c : cases) {
-        auto decision = policy.decide(c.facts, c.state, kT0);
+        auto decision = policy.decide(c.facts, c.state, kPolicyT0);
         EXPECT_EQ(decision.notification ? std::optional<K>(decision.notification->kind) : std::nullopt,
                   c.expected)
             << c.name;
     }
 
     // The baseline is never below the configured amount: from 0, 14 GiB sends nothing.
-    EXPECT_FALSE(policy.decide(facts(100 * G, 14 * G), {}, kT0).notification);
+    EXPECT_FALSE(policy.decide(facts(100 * G, 14 * G), {}, kPolicyT0).notification);
 
     // A growth notification raises the baseline to the current Safe amount without resetting it.
-    auto raised = policy.decide(facts(100 * G, 30 * G, 20 * G), {}, kT0);
+    auto raised = policy.decide(facts(100 * G, 30 * G, 20 * G), {}, kPolicyT0);
     EXPECT_EQ(raised.notification->kind, K::growth);
     EXPECT_EQ(raised.state.lastReclaimable, 30 * G);
-    EXPECT_FALSE(policy.decide(facts(100 * G, 35 * G - 1), raised.state, kT0 + kDay).notification);
-    EXPECT_EQ(policy.decide(facts(100 * G, 35 * G), raised.state, kT0 + kDay).notification->kind,
+    EXPECT_FALSE(policy.decide(facts(100 * G, 35 * G - 1), raised.state, kPolicyT0 + kDay).notification);
+    EXPECT_EQ(policy.decide(facts(100 * G, 35 * G), raised.state, kPolicyT0 + kDay).notification->kind,
               K::reclaimable);
 }
 
@@ -156,16 +157,16 @@ TEST(NotificationPolicy, TextsAndOff) {
     NotificationPolicy policy{NotificationSettings{}};
     // A zero total counts as 1 byte for the percentage.
     ScanFacts empty;
-    EXPECT_EQ(policy.decide(empty, {}, kT0).notification,
+    EXPECT_EQ(policy.decide(empty, {}, kPolicyT0).notification,
               note(Notification::Kind::lowSpace, "Only 0 B free on your Mac", "Your disk is 100% full."));
 
     ScanFacts grew = facts(100 * G, 0, 11 * G);
     grew.topGrowth = Change{"/x/Shrunk", 0, 5, 5, Change::Status::grew};
-    EXPECT_EQ(policy.decide(grew, {}, kT0).notification->body,
+    EXPECT_EQ(policy.decide(grew, {}, kPolicyT0).notification->body,
               "Used space grew by 11.8 GB since the last scan.");
 
     ScanFacts plain = facts(100 * G, 16 * G);
-    EXPECT_EQ(policy.decide(plain, {}, kT0).notification,
+    EXPECT_EQ(policy.decide(plain, {}, kPolicyT0).notification,
               note(Notification::Kind::reclaimable, "17.2 GB of safe cleanup available",
                    "Caches and build output that rebuild themselves."));
 
@@ -175,7 +176,7 @@ TEST(NotificationPolicy, TextsAndOff) {
     state.lastSent["lowSpace"] = 1;
     state.lastReclaimable = 3;
     state.lastFree = 4;
-    auto decision = NotificationPolicy{off}.decide(facts(1, 100 * G, 100 * G), state, kT0);
+    auto decision = NotificationPolicy{off}.decide(facts(1, 100 * G, 100 * G), state, kPolicyT0);
     EXPECT_FALSE(decision.notification);
     EXPECT_EQ(decision.state, state);
 }
@@ -203,9 +204,9 @@ TEST(NotificationPolicy, DamagedSettingsAndState) {
     // An infinite fraction makes every volume low; a NaN one falls back to the byte limit.
     NotificationSettings s;
     s.lowSpaceFraction = inf;
-    EXPECT_TRUE(NotificationPolicy{s}.decide(facts(400 * G, 0), {}, kT0).notification);
+    EXPECT_TRUE(NotificationPolicy{s}.decide(facts(400 * G, 0), {}, kPolicyT0).notification);
     s.lowSpaceFraction = nan;
-    EXPECT_FALSE(NotificationPolicy{s}.decide(facts(400 * G, 0), {}, kT0).notification);
+    EXPECT_FALSE(NotificationPolicy{s}.decide(facts(400 * G, 0), {}, kPolicyT0).notification);
 }
 
 TEST(NotificationRecords, JsonForms) {

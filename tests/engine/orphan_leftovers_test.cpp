@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/units.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
 #include "tools/app_uninstaller.h"
@@ -21,8 +22,8 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr double kNow = 2'000'000'000;
-constexpr double kDay = 86'400;
+constexpr double kOrphanNow = 2'000'000'000;
+using corvalen::testing::kDay;
 
 InstalledApp installed(const std::string& bundleID) {
     return InstalledApp{"/Applications/" + bundleID + ".app",
@@ -59,19 +60,19 @@ struct Library {
     // A file of `bytes` below Library, last changed `days` ago.
     std::string file(const std::string& relative, double days, int64_t bytes = 1000) {
         writeFileOfSize(library + relative, bytes);
-        setModified(library + relative, kNow - days * kDay);
+        setModified(library + relative, kOrphanNow - days * kDay);
         return library + relative;
     }
     // A folder holding one file, both last changed `days` ago.
     std::string folder(const std::string& relative, double days, int64_t bytes = 1000) {
         file(relative + "/content", days, bytes);
-        setModified(library + relative, kNow - days * kDay);
+        setModified(library + relative, kOrphanNow - days * kDay);
         return library + relative;
     }
     std::vector<OrphanGroup> orphans(
         const std::vector<InstalledApp>& installed = {},
         const AppUninstaller::AppExists& exists = AppUninstaller::launchServicesKnows) {
-        return AppUninstaller::orphans(home, installed, 14, kNow, exists);
+        return AppUninstaller::orphans(home, installed, 14, kOrphanNow, exists);
     }
     std::map<std::string, std::vector<std::string>> groups(const std::vector<OrphanGroup>& found) {
         std::map<std::string, std::vector<std::string>> result;
@@ -104,7 +105,7 @@ TEST(OrphanLeftovers, OnlyItemsQuietForLongerThanTheQuietPeriod) {
         const OrphanGroup& group = found[0];
         EXPECT_EQ(group.bundleID, "com.vendor.gone");
         EXPECT_EQ(group.displayName(), "Gone");
-        EXPECT_DOUBLE_EQ(group.lastModified, std::floor(kNow - c.age * kDay));
+        EXPECT_DOUBLE_EQ(group.lastModified, std::floor(kOrphanNow - c.age * kDay));
         ASSERT_EQ(group.leftovers.size(), 1u);
         EXPECT_EQ(group.leftovers[0], (AppLeftover{path, LeftoverKind::preferences,
                                                    AppUninstaller::treeSize(path), false, false}));
@@ -121,14 +122,14 @@ TEST(OrphanLeftovers, LooksAtTheFirst500EntriesOfAFolder) {
     ASSERT_EQ(order.size(), 501u);
     auto withRecent = [&](size_t position) {
         for (size_t i = 0; i < order.size(); ++i)
-            setModified(cache + "/" + order[i], kNow - (i == position ? 1 : 60) * kDay);
-        setModified(cache, kNow - 60 * kDay);
+            setModified(cache + "/" + order[i], kOrphanNow - (i == position ? 1 : 60) * kDay);
+        setModified(cache, kOrphanNow - 60 * kDay);
         return f.orphans();
     };
     EXPECT_EQ(withRecent(500).size(), 1u);
     EXPECT_TRUE(withRecent(499).empty());
     EXPECT_TRUE(withRecent(0).empty());
-    EXPECT_DOUBLE_EQ(AppUninstaller::latestChange(cache), kNow - 1 * kDay);
+    EXPECT_DOUBLE_EQ(AppUninstaller::latestChange(cache), kOrphanNow - 1 * kDay);
     EXPECT_EQ(AppUninstaller::latestChange(f.library + "absent"), AppUninstaller::kDistantPast);
 }
 
@@ -174,8 +175,8 @@ TEST(OrphanLeftovers, CollectsEveryKindOfLocationButSharedContainers) {
     f.file("Preferences/ByHost/com.vendor.gone.0123ABCD-4567.plist", 30);
     f.folder("Containers/com.vendor.gone", 30, 200'000);
     f.file("Containers/com.vendor.gone/Data/Documents/letter.txt", 30);
-    setModified(f.library + "Containers/com.vendor.gone/Data/Documents", kNow - 30 * kDay);
-    setModified(f.library + "Containers/com.vendor.gone/Data", kNow - 30 * kDay);
+    setModified(f.library + "Containers/com.vendor.gone/Data/Documents", kOrphanNow - 30 * kDay);
+    setModified(f.library + "Containers/com.vendor.gone/Data", kOrphanNow - 30 * kDay);
     f.folder("Group Containers/TEAM.com.vendor.gone", 30);
     f.folder("Group Containers/group.com.vendor.gone", 30);
     f.folder("Saved Application State/com.vendor.gone.savedState", 20);
@@ -209,7 +210,7 @@ TEST(OrphanLeftovers, CollectsEveryKindOfLocationButSharedContainers) {
         EXPECT_EQ(leftover.mayHoldDocuments, leftover.kind == LeftoverKind::containers) << leftover.path;
         EXPECT_EQ(leftover.size, AppUninstaller::treeSize(leftover.path));
     }
-    EXPECT_DOUBLE_EQ(gone.lastModified, kNow - 20 * kDay);
+    EXPECT_DOUBLE_EQ(gone.lastModified, kOrphanNow - 20 * kDay);
     EXPECT_GT(gone.size(), found[1].size());
 }
 
@@ -254,7 +255,7 @@ TEST(OrphanLeftovers, ClaimsNothingAnInstalledOrKnownAppCouldOwn) {
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::string>{"org.known.app", "org.left.behind", "tool.maker.cache"}));
     EXPECT_FALSE(AppUninstaller::launchServicesKnows("org.known.app"));
-    EXPECT_TRUE(AppUninstaller::orphans(f.tmp / "nobody", {}, 14, kNow).empty());
+    EXPECT_TRUE(AppUninstaller::orphans(f.tmp / "nobody", {}, 14, kOrphanNow).empty());
 }
 
 TEST(OrphanLeftovers, IdentifierShapesAndVendors) {

@@ -22,7 +22,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr int64_t kT0 = 1'700'000'000;
+constexpr int64_t kProjectT0 = 1'700'000'000;
 
 CleanupItem junk(std::string path, int64_t size, std::optional<std::string> project,
                  std::optional<int64_t> modified = std::nullopt, bool trashable = true) {
@@ -169,8 +169,8 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
     std::vector<DevProject> projects;
     for (int i = 0; i < 50; ++i)
         projects.push_back(project("/p/" + std::to_string(i), {"/p/" + std::to_string(i) + "/x"}));
-    projects[0].lastActivity = kT0 + 10;  // later than the commit: kept
-    projects[1].lastActivity = kT0 - 10;  // earlier: raised
+    projects[0].lastActivity = kProjectT0 + 10;  // later than the commit: kept
+    projects[1].lastActivity = kProjectT0 - 10;  // earlier: raised
 
     std::atomic<int> running{0}, most{0}, calls{0};
     std::mutex mutex;
@@ -189,7 +189,7 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
         EXPECT_EQ(fileLimit, 20'000);
         --running;
         if (path == "/p/3") return std::nullopt;  // no usable .git
-        return DevProject::Git{"main", path == "/p/2" ? std::nullopt : std::optional<int64_t>(kT0), false};
+        return DevProject::Git{"main", path == "/p/2" ? std::nullopt : std::optional<int64_t>(kProjectT0), false};
     };
 
     auto read = ProjectScanner::withGit(projects, ProjectScanner::kGitLimit, reader);
@@ -201,10 +201,10 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
         EXPECT_EQ(read[i].path, projects[i].path);
         EXPECT_EQ(read[i].git.has_value(), i < 40 && i != 3) << i;
     }
-    EXPECT_EQ(read[0].lastActivity, kT0 + 10);
-    EXPECT_EQ(read[1].lastActivity, kT0);
+    EXPECT_EQ(read[0].lastActivity, kProjectT0 + 10);
+    EXPECT_EQ(read[1].lastActivity, kProjectT0);
     EXPECT_EQ(read[2].lastActivity, std::nullopt);  // a reading without reflog time leaves it absent
-    EXPECT_EQ(read[4].lastActivity, kT0);
+    EXPECT_EQ(read[4].lastActivity, kProjectT0);
     for (const auto& [path, skipping] : seen) EXPECT_EQ(skipping, ProjectScanner::PathSet{path + "/x"});
 
     calls = 0;
@@ -212,28 +212,28 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
     EXPECT_EQ(ProjectScanner::withGit(projects, -1, reader), projects);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(ProjectScanner::withGit(projects, 1000, reader).back().git,
-              (DevProject::Git{"main", kT0, false}));
+              (DevProject::Git{"main", kProjectT0, false}));
 }
 
 TEST(ProjectScanner, GitStateOfRealRepositories) {
     TempDir dir;
     Git git(dir);
     const std::string app = dir / "code/app";
-    git.repository(app, "feature/login", kT0);
-    git(app, {"worktree", "add", "-q", "-b", "hotfix", "../app-hotfix"}, kT0 + 100);
+    git.repository(app, "feature/login", kProjectT0);
+    git(app, {"worktree", "add", "-q", "-b", "hotfix", "../app-hotfix"}, kProjectT0 + 100);
 
     const std::string shared = dir / "code/shared";
-    git.repository(shared, "main", kT0);
+    git.repository(shared, "main", kProjectT0);
     git(app, {"-c", "protocol.file.allow=always", "submodule", "add", "-q", shared, "vendor/shared"},
-        kT0 + 200);
+        kProjectT0 + 200);
 
     const std::string lib = dir / "code/lib";
-    git.repository(lib, "main", kT0);
+    git.repository(lib, "main", kProjectT0);
     writeFile(lib + "/two", "2\n");
-    git(lib, {"add", "two"}, kT0 + 300);
-    git(lib, {"commit", "-q", "-m", "second"}, kT0 + 300);
-    git(lib, {"checkout", "-q", "--detach", "HEAD~1"}, kT0 + 400);
-    const std::string detachedAt = git(lib, {"rev-parse", "HEAD"}, kT0 + 400);
+    git(lib, {"add", "two"}, kProjectT0 + 300);
+    git(lib, {"commit", "-q", "-m", "second"}, kProjectT0 + 300);
+    git(lib, {"checkout", "-q", "--detach", "HEAD~1"}, kProjectT0 + 400);
+    const std::string detachedAt = git(lib, {"rev-parse", "HEAD"}, kProjectT0 + 400);
 
     const std::string plain = dir / "code/plain";  // no repository at all
     makeDirs(plain);
@@ -245,24 +245,24 @@ TEST(ProjectScanner, GitStateOfRealRepositories) {
 
     ASSERT_TRUE(read[0].git);
     EXPECT_EQ(read[0].git->branch, "feature/login");
-    EXPECT_EQ(read[0].git->lastCommit, kT0);  // adding a worktree or a submodule does not move HEAD
-    EXPECT_EQ(read[0].lastActivity, kT0);
+    EXPECT_EQ(read[0].git->lastCommit, kProjectT0);  // adding a worktree or a submodule does not move HEAD
+    EXPECT_EQ(read[0].lastActivity, kProjectT0);
 
     ASSERT_TRUE(read[1].git);  // a linked worktree: its .git is a file with an absolute target
     EXPECT_EQ(ProjectScanner::gitDirectory(dir / "code/app-hotfix"), app + "/.git/worktrees/app-hotfix");
     EXPECT_EQ(read[1].git->branch, "hotfix");
-    EXPECT_EQ(read[1].git->lastCommit, kT0 + 100);
+    EXPECT_EQ(read[1].git->lastCommit, kProjectT0 + 100);
     EXPECT_EQ(read[1].git->dirty, false);
 
     ASSERT_TRUE(read[2].git);  // a submodule: a relative target
     EXPECT_EQ(ProjectScanner::gitDirectory(app + "/vendor/shared"), app + "/.git/modules/vendor/shared");
     EXPECT_EQ(read[2].git->branch, "main");
-    EXPECT_EQ(read[2].git->lastCommit, kT0 + 200);
+    EXPECT_EQ(read[2].git->lastCommit, kProjectT0 + 200);
 
     ASSERT_TRUE(read[3].git);
     EXPECT_EQ(detachedAt.size(), 40u);
     EXPECT_EQ(read[3].git->branch, detachedAt.substr(0, 8));
-    EXPECT_EQ(read[3].git->lastCommit, kT0 + 400);
+    EXPECT_EQ(read[3].git->lastCommit, kProjectT0 + 400);
 
     EXPECT_FALSE(read[4].git);
     EXPECT_FALSE(read[5].git);
@@ -272,25 +272,25 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
     TempDir dir;
     Git git(dir);
     const std::string repo = dir / "repo";
-    git.repository(repo, "main", kT0);
+    git.repository(repo, "main", kProjectT0);
     writeFile(repo + "/src/main.js", "x\n");
     writeFile(repo + "/node_modules/dep/index.js", "x\n");
     writeFile(repo + "/Tool.app/Contents/Info.plist", "x\n");
     writeFile(repo + "/.hidden/notes", "x\n");
     ASSERT_EQ(::symlink("src/main.js", (repo + "/link").c_str()), 0);
-    setTreeModified(repo, kT0 - 100);
-    setModified(repo + "/.git/index", kT0, 500);
+    setTreeModified(repo, kProjectT0 - 100);
+    setModified(repo + "/.git/index", kProjectT0, 500);
     const ProjectScanner::PathSet clutter = {repo + "/node_modules"};
     auto dirty = [&] { return ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit)->dirty; };
 
     EXPECT_EQ(dirty(), false);
     // Newer files inside the clutter, inside .git or inside a bundle do not count.
-    setModified(repo + "/node_modules/dep/index.js", kT0 + 100);
+    setModified(repo + "/node_modules/dep/index.js", kProjectT0 + 100);
     writeFile(repo + "/.git/ORIG_HEAD", "x\n");
-    setModified(repo + "/Tool.app/Contents/Info.plist", kT0 + 100);
+    setModified(repo + "/Tool.app/Contents/Info.plist", kProjectT0 + 100);
     EXPECT_EQ(dirty(), false);
     EXPECT_EQ(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit)->dirty, true);  // clutter walked
-    setModified(repo + "/node_modules/dep/index.js", kT0 - 100);
+    setModified(repo + "/node_modules/dep/index.js", kProjectT0 - 100);
 
     struct Case {
         std::string path;
@@ -298,15 +298,15 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
         long nanoseconds;
         bool dirty;
     } cases[] = {
-        {"src/main.js", kT0, 500, false},  // the same instant is not newer
-        {"src/main.js", kT0, 501, true},     {"src/main.js", kT0 + 1, 0, true},
-        {".hidden/notes", kT0 + 1, 0, true},  // hidden files count
-        {"link", kT0 + 1, 0, true},           // a link counts by its own time
+        {"src/main.js", kProjectT0, 500, false},  // the same instant is not newer
+        {"src/main.js", kProjectT0, 501, true},     {"src/main.js", kProjectT0 + 1, 0, true},
+        {".hidden/notes", kProjectT0 + 1, 0, true},  // hidden files count
+        {"link", kProjectT0 + 1, 0, true},           // a link counts by its own time
     };
     for (const auto& c : cases) {
         setModified(repo + "/" + c.path, c.seconds, c.nanoseconds);
         EXPECT_EQ(dirty(), c.dirty) << c.path << " " << c.seconds << "." << c.nanoseconds;
-        setModified(repo + "/" + c.path, kT0 - 100);
+        setModified(repo + "/" + c.path, kProjectT0 - 100);
     }
 
     ASSERT_EQ(::unlink((repo + "/.git/index").c_str()), 0);
@@ -320,11 +320,11 @@ TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
     TempDir dir;
     Git git(dir);
     const std::string repo = dir / "big";
-    git.repository(repo, "main", kT0);
+    git.repository(repo, "main", kProjectT0);
     ASSERT_EQ(::unlink((repo + "/README").c_str()), 0);
     for (int i = 0; i < 20'001; ++i) writeFileOfSize(repo + "/f" + std::to_string(i), 0);
-    setTreeModified(repo, kT0 - 100);
-    setModified(repo + "/.git/index", kT0);
+    setTreeModified(repo, kProjectT0 - 100);
+    setModified(repo + "/.git/index", kProjectT0);
     // The one newer file is the last the walk meets.
     std::string last;
     DIR* folder = ::opendir(repo.c_str());
@@ -332,7 +332,7 @@ TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
     while (dirent* entry = ::readdir(folder))
         if (entry->d_name[0] == 'f') last = entry->d_name;
     ::closedir(folder);
-    setModified(repo + "/" + last, kT0 + 100);
+    setModified(repo + "/" + last, kProjectT0 + 100);
 
     EXPECT_EQ(ProjectScanner::git(repo, {}, 20'000)->dirty, false);
     EXPECT_EQ(ProjectScanner::git(repo, {}, 20'001)->dirty, true);
@@ -459,8 +459,8 @@ TEST(ProjectScanner, NamedPipesInARepositoryNeverBlock) {
     ASSERT_EQ(::mkfifo((pipes + "/.git/logs/HEAD").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo((pipes + "/.git/index").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo((pipes + "/work-file").c_str(), 0644), 0);
-    setModified(pipes + "/.git/index", kT0);
-    setModified(pipes + "/work-file", kT0 + 1);
+    setModified(pipes + "/.git/index", kProjectT0);
+    setModified(pipes + "/work-file", kProjectT0 + 1);
     const std::string pipeFile = dir / "pipe-file";
     makeDirs(pipeFile);
     ASSERT_EQ(::mkfifo((pipeFile + "/.git").c_str(), 0644), 0);

@@ -13,7 +13,7 @@ using namespace corvalen;
 
 namespace {
 
-constexpr double kNow = 1'700'000'000.9;
+constexpr double kRecommendNow = 1'700'000'000.9;
 constexpr int64_t kCutoff = 1'700'000'000 - 15'724'800;
 
 CleanupItem item(std::string path, int64_t size, Safety safety, CleanupCategory category,
@@ -42,12 +42,12 @@ TEST(Recommendation, SafeGroups) {
         return item(std::move(path), size, Safety::safe, CleanupCategory::xcode);
     };
     // 300 MiB exactly forms a group; one byte less does not.
-    EXPECT_EQ(ids(Recommendation::top({xcode("/a", 300 * M)}, kNow, 4)),
+    EXPECT_EQ(ids(Recommendation::top({xcode("/a", 300 * M)}, kRecommendNow, 4)),
               (std::vector<std::string>{"safe-xcode"}));
-    EXPECT_TRUE(Recommendation::top({xcode("/a", 300 * M - 1)}, kNow, 4).empty());
+    EXPECT_TRUE(Recommendation::top({xcode("/a", 300 * M - 1)}, kRecommendNow, 4).empty());
 
     // A nested item counts once in the size but is listed and counted in the detail.
-    auto nested = Recommendation::top({xcode("/d", 400 * M), xcode("/d/sub", 100 * M)}, kNow, 4);
+    auto nested = Recommendation::top({xcode("/d", 400 * M), xcode("/d/sub", 100 * M)}, kRecommendNow, 4);
     ASSERT_EQ(nested.size(), 1u);
     EXPECT_EQ(nested[0], (Recommendation{"safe-xcode",
                                          Recommendation::Kind::safe,
@@ -56,13 +56,13 @@ TEST(Recommendation, SafeGroups) {
                                          "2 items that rebuild automatically — nothing to lose.",
                                          400 * M,
                                          {"/d", "/d/sub"}}));
-    auto single = Recommendation::top({xcode("/d", 400 * M)}, kNow, 4);
+    auto single = Recommendation::top({xcode("/d", 400 * M)}, kRecommendNow, 4);
     EXPECT_EQ(single[0].detail, "1 item that rebuild automatically — nothing to lose.");
 
     // Items that cannot go to the Trash are never recommended.
     CleanupItem locked = xcode("/big", 100'000 * M);
     locked.trashable = false;
-    EXPECT_TRUE(Recommendation::top({locked}, kNow, 4).empty());
+    EXPECT_TRUE(Recommendation::top({locked}, kRecommendNow, 4).empty());
 }
 
 TEST(Recommendation, StaleGroupsAndCutoff) {
@@ -85,7 +85,7 @@ TEST(Recommendation, StaleGroupsAndCutoff) {
         {"no date at all", review("/m", 100 * G, std::nullopt, std::nullopt), false},
     };
     for (const Case& c : cases) {
-        auto result = Recommendation::top({c.item}, kNow, 4);
+        auto result = Recommendation::top({c.item}, kRecommendNow, 4);
         EXPECT_EQ(!result.empty(), c.stale) << c.name;
         if (!result.empty()) {
             EXPECT_EQ(result[0].id, "stale-aiModels");
@@ -94,7 +94,7 @@ TEST(Recommendation, StaleGroupsAndCutoff) {
             EXPECT_EQ(result[0].detail, "1 item you haven't touched in half a year. Check, then remove.");
         }
     }
-    auto two = Recommendation::top({review("/a", G, 1, 1), review("/b", G, 1, 1)}, kNow, 4);
+    auto two = Recommendation::top({review("/a", G, 1, 1), review("/b", G, 1, 1)}, kRecommendNow, 4);
     EXPECT_EQ(two[0].detail, "2 items you haven't touched in half a year. Check, then remove.");
 }
 
@@ -108,13 +108,13 @@ TEST(Recommendation, OrderAndLimit) {
         item("/old-models", 9 * G, Safety::review, CleanupCategory::aiModels, std::nullopt, 1),
         item("/other", 1 * G, Safety::safe, CleanupCategory::other),
     };
-    EXPECT_EQ(ids(Recommendation::top(items, kNow, 10)),
+    EXPECT_EQ(ids(Recommendation::top(items, kRecommendNow, 10)),
               (std::vector<std::string>{"stale-aiModels", "safe-logs", "safe-python", "safe-javascript",
                                         "stale-javascript", "safe-other"}));
-    EXPECT_EQ(ids(Recommendation::top(items, kNow, 2)),
+    EXPECT_EQ(ids(Recommendation::top(items, kRecommendNow, 2)),
               (std::vector<std::string>{"stale-aiModels", "safe-logs"}));
-    EXPECT_TRUE(Recommendation::top(items, kNow, 0).empty());
-    EXPECT_TRUE(Recommendation::top(items, kNow, -1).empty());
+    EXPECT_TRUE(Recommendation::top(items, kRecommendNow, 0).empty());
+    EXPECT_TRUE(Recommendation::top(items, kRecommendNow, -1).empty());
 
     // A damaged clock neither overflows nor makes everything stale.
     EXPECT_EQ(Recommendation::top(items, std::numeric_limits<double>::quiet_NaN(), 10).size(), 4u);

@@ -24,7 +24,7 @@ using namespace corvalen::testing;
 
 namespace {
 
-constexpr double kNow = 1'800'000'000.5;
+constexpr double kPipelineNow = 1'800'000'000.5;
 
 // A small disk: a home with an npm cache and a project, and a folder beside the home.
 struct PipelineFixture {
@@ -52,7 +52,7 @@ struct PipelineFixture {
     std::string file(Store::File f) const { return store.url(f); }
 };
 
-PipelineResult runOnce(const ScanPipeline& pipeline, double now = kNow) {
+PipelineResult runOnce(const ScanPipeline& pipeline, double now = kPipelineNow) {
     CancelToken cancel;
     return pipeline.run(cancel, now);
 }
@@ -77,7 +77,7 @@ TEST(ScanPipeline, FirstRunWritesEveryFilePrivatelyAndTheyDecode) {
     ASSERT_TRUE(report);
     EXPECT_EQ(*report, result.report);
     EXPECT_EQ(report->version, 1);
-    EXPECT_EQ(report->date, kNow);
+    EXPECT_EQ(report->date, kPipelineNow);
     EXPECT_EQ(report->home, f.home);
     EXPECT_FALSE(report->changes);
     auto expected = f.tree.expected();
@@ -89,13 +89,13 @@ TEST(ScanPipeline, FirstRunWritesEveryFilePrivatelyAndTheyDecode) {
 
     auto snapshot = f.store.load<Snapshot>(Store::File::snapshot);
     ASSERT_TRUE(snapshot);
-    EXPECT_EQ(snapshot->date, kNow);
+    EXPECT_EQ(snapshot->date, kPipelineNow);
     EXPECT_EQ(snapshot->used, report->disk.used());
 
     auto history = f.store.load<std::vector<HistoryEntry>>(Store::File::history);
     ASSERT_TRUE(history);
     ASSERT_EQ(history->size(), 1u);
-    EXPECT_EQ(history->front().date, kNow);
+    EXPECT_EQ(history->front().date, kPipelineNow);
     EXPECT_EQ(history->front().trigger, ScanTrigger::manual);
     EXPECT_FALSE(history->front().topChangePath);
     EXPECT_FALSE(history->front().topChangeDelta);
@@ -104,15 +104,15 @@ TEST(ScanPipeline, FirstRunWritesEveryFilePrivatelyAndTheyDecode) {
     auto samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
     ASSERT_TRUE(samples);
     EXPECT_EQ(*samples, result.folderSamples);
-    EXPECT_EQ(samples->back().date, kNow);
+    EXPECT_EQ(samples->back().date, kPipelineNow);
     EXPECT_TRUE((f.store.load<std::map<std::string, double>>(Store::File::timings)));
     EXPECT_FALSE(result.notification);
     EXPECT_FALSE(result.notificationState);
 
     // The next run compares with this one.
-    PipelineResult second = runOnce(f.pipeline(), kNow + 60);
+    PipelineResult second = runOnce(f.pipeline(), kPipelineNow + 60);
     ASSERT_TRUE(second.report.changes);
-    EXPECT_EQ(second.report.changes->since, kNow);
+    EXPECT_EQ(second.report.changes->since, kPipelineNow);
     EXPECT_EQ(second.history.size(), 2u);
 }
 
@@ -156,7 +156,7 @@ TEST(ScanPipeline, HistoryKeepsTheLast200) {
     ASSERT_TRUE(history);
     ASSERT_EQ(history->size(), 200u);
     EXPECT_EQ(history->front().date, 51.0);
-    EXPECT_EQ(history->back().date, kNow);
+    EXPECT_EQ(history->back().date, kPipelineNow);
     EXPECT_EQ(result.history, *history);
 }
 
@@ -212,7 +212,7 @@ TEST(ScanPipeline, ProbeResultsBecomeSuggestionsAndCanBeTurnedOff) {
     };
     EXPECT_TRUE(hasItem(runOnce(pipeline).report, "ollama://llama3:8b"));
     pipeline.probeTools = false;
-    EXPECT_FALSE(hasItem(runOnce(pipeline, kNow + 1).report, "ollama://llama3:8b"));
+    EXPECT_FALSE(hasItem(runOnce(pipeline, kPipelineNow + 1).report, "ollama://llama3:8b"));
 }
 
 TEST(ScanPipeline, ACancelDuringTheProbeWaitWritesNothing) {
@@ -225,7 +225,7 @@ TEST(ScanPipeline, ACancelDuringTheProbeWaitWritesNothing) {
         cancel.cancel();
         return ToolSnapshot{};
     };
-    EXPECT_THROW(pipeline.run(cancel, kNow), ScanCancelled);
+    EXPECT_THROW(pipeline.run(cancel, kPipelineNow), ScanCancelled);
     for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history, Store::File::folderHistory,
                       Store::File::timings})
         EXPECT_FALSE(exists(f.file(file))) << rawValue(file);
@@ -249,7 +249,7 @@ TEST(ScanPipeline, ScheduledRunsDecideButLeaveTheStateToTheCaller) {
 
     // A manual run never reads the state: a damaged state file is not even moved aside.
     writeFile(f.file(Store::File::notifications), "damaged");
-    PipelineResult manual = runOnce(f.pipeline(), kNow + 10);
+    PipelineResult manual = runOnce(f.pipeline(), kPipelineNow + 10);
     EXPECT_FALSE(manual.notification);
     EXPECT_FALSE(manual.notificationState);
     EXPECT_EQ(readFile(f.file(Store::File::notifications)), "damaged");
@@ -266,7 +266,7 @@ TEST(ScanPipeline, KeptItemsStayInTheReportButNotInTheTotals) {
     EXPECT_EQ(before.history.back().reclaimableReview, summary.review);
 
     KeepList(f.store).set(f.home + "/.npm/_cacache", true);
-    PipelineResult after = runOnce(f.pipeline(), kNow + 1);
+    PipelineResult after = runOnce(f.pipeline(), kPipelineNow + 1);
     const auto kept =
         std::find_if(after.report.items.begin(), after.report.items.end(),
                      [&](const CleanupItem& item) { return item.path == f.home + "/.npm/_cacache"; });
@@ -286,7 +286,7 @@ TEST(ScanPipeline, FolderHistoryKeepsTheLast52) {
     ASSERT_TRUE(samples);
     ASSERT_EQ(samples->size(), 52u);
     EXPECT_EQ(samples->front().date, 9.0);
-    EXPECT_EQ(samples->back().date, kNow);
+    EXPECT_EQ(samples->back().date, kPipelineNow);
     EXPECT_EQ(result.folderSamples, *samples);
 }
 
@@ -308,13 +308,13 @@ TEST(ScanPipeline, TheUsedSpaceChangeHasTheSignOfTheChange) {
     EXPECT_EQ(first.history.back().used, 100 * GiB);
     EXPECT_EQ(first.history.back().free, 400 * GiB);
     free -= 30 * GiB;
-    PipelineResult grown = runOnce(pipeline, kNow + 60);
+    PipelineResult grown = runOnce(pipeline, kPipelineNow + 60);
     ASSERT_TRUE(grown.report.changes);
     EXPECT_EQ(grown.report.changes->usedDelta, 30 * GiB);
     EXPECT_EQ(grown.history.back().used, 130 * GiB);
     EXPECT_EQ(f.store.load<Snapshot>(Store::File::snapshot)->used, 130 * GiB);
     free += 50 * GiB;
-    PipelineResult shrunk = runOnce(pipeline, kNow + 120);
+    PipelineResult shrunk = runOnce(pipeline, kPipelineNow + 120);
     ASSERT_TRUE(shrunk.report.changes);
     EXPECT_EQ(shrunk.report.changes->usedDelta, -50 * GiB);
 }
@@ -342,7 +342,7 @@ TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
     };
     ::testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(pipeline.run(cancel, kNow, progress), ScanCancelled);
+    EXPECT_THROW(pipeline.run(cancel, kPipelineNow, progress), ScanCancelled);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string err = ::testing::internal::GetCapturedStderr();
     release.set_value();

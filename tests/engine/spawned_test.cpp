@@ -35,7 +35,7 @@ std::string awaitLine(const std::string& path) {
     return {};
 }
 
-size_t openDescriptors() {
+size_t openDescriptorCount() {
     size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
     return count;
@@ -165,7 +165,7 @@ TEST(Spawned, GrandchildEndsWithItsGroup) {
 }
 
 TEST(Spawned, DestroyedBeforeReadingClosesAndReaps) {
-    size_t before = openDescriptors();
+    size_t before = openDescriptorCount();
     pid_t pid = -1;
     {
         auto child = sh("exec sleep 60");
@@ -176,16 +176,16 @@ TEST(Spawned, DestroyedBeforeReadingClosesAndReaps) {
         EXPECT_EQ(moved.pid(), pid);
     }
     EXPECT_TRUE(processGone(pid));
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(openDescriptorCount(), before);
 }
 
 TEST(Spawned, MissingOrNotExecutable) {
     TempDir dir;
     writeFile(dir / "plain", "#!/bin/sh\necho hi\n");
-    size_t before = openDescriptors();
+    size_t before = openDescriptorCount();
     EXPECT_FALSE(Spawned::start(dir / "missing", {}, kEnv));
     EXPECT_FALSE(Spawned::start(dir / "plain", {}, kEnv));
     EXPECT_FALSE(Spawned::start(dir.path(), {}, kEnv));
     EXPECT_FALSE(Spawned::start("sh", {"-c", "true"}, kEnv));  // no PATH search
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(openDescriptorCount(), before);
 }

@@ -43,11 +43,6 @@ struct GuardCase {
     std::optional<std::string> expected;
 };
 
-std::string infoPlist(const std::string& identifier) {
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key><string>" + identifier +
-           "</string></dict></plist>";
-}
-
 }  // namespace
 
 // The text-only steps, judged for a home that does not exist on this machine: everything that passes them

@@ -36,12 +36,7 @@ TrashService::MountReader tableOf(const std::vector<std::string>& points) {
     return [text] { return std::optional(platform::parseMountInfo(text)); };
 }
 
-std::string infoPlist(const std::string& identifier) {
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key><string>" +
-           identifier + "</string></dict></plist>";
-}
-
-constexpr double kNow = 1'765'612'345.678;
+constexpr double kMountNow = 1'765'612'345.678;
 
 }  // namespace
 
@@ -97,7 +92,7 @@ TEST(TrashGuard, MountInsideIsRefusedForEveryOriginAndNeverMoves) {
 
     auto outcome = service.trash(
         {{modules, 13, Origin::suggestion}, {home / "Applications/Tool.app", 1, Origin::application}},
-        "AI agent", kNow);
+        "AI agent", kMountNow);
     EXPECT_TRUE(outcome.moved.empty());
     EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{modules, kMountInside},
                                                          {home / "Applications/Tool.app", kMountInside}}));
@@ -130,7 +125,7 @@ TEST(TrashGuard, RealBindMountInsideASuggestionStaysPut) {
             return kCannotMount;
         auto service = home.service();
         if (service.refusal(modules, Origin::suggestion) != kMountInside) return 1;
-        auto outcome = service.trash({{modules, 1, Origin::suggestion}}, std::nullopt, kNow);
+        auto outcome = service.trash({{modules, 1, Origin::suggestion}}, std::nullopt, kMountNow);
         if (!outcome.moved.empty()) return 2;
         if (outcome.failed.size() != 1 || outcome.failed[0].reason != kMountInside) return 3;
         if (readFile(modules + "/.cache/mounted/precious.txt") != "not ours to delete") return 4;

@@ -26,7 +26,7 @@ using Origin = TrashService::Origin;
 
 namespace {
 
-constexpr double kNow = 1'765'612'345.678;
+constexpr double kMoveNow = 1'765'612'345.678;
 const std::string kChangedWhileMoving = "Changed while moving — left in place. Rescan and try again.";
 
 struct Identity {
@@ -111,7 +111,7 @@ TEST(SystemTrasher, RealMovesAreListedByAnIndependentTrashReader) {
     auto service = home.service();
     Identity before = identityOf(odd);
 
-    auto outcome = service.trash({{odd, 10}, {home / "work/folder", 20}}, Origin::userChoice, std::nullopt, kNow);
+    auto outcome = service.trash({{odd, 10}, {home / "work/folder", 20}}, Origin::userChoice, std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
     ASSERT_EQ(outcome.moved.size(), 2u);
     EXPECT_FALSE(exists(odd));
@@ -174,7 +174,7 @@ TEST(SystemTrasher, NameCollisionsGetFreeNames) {
                                   {home / "f/data", 1},
                                   {home / ("g/" + longName), 1},
                                   {home / ("h/" + longName), 1}},
-                                 Origin::userChoice, std::nullopt, kNow);
+                                 Origin::userChoice, std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
     std::vector<std::string> names;
     for (const auto& entry : outcome.moved) names.push_back(std::string(lastComponent(entry.trashedPath)));
@@ -226,7 +226,7 @@ TEST(SystemTrasher, ItemOnAnotherFileSystemIsRefusedAndStays) {
         "On another file system than the Trash — it can't be moved there, only copied";
     TrashService service(home.home(), home.store(), trasher, nullptr, otherTrash);
     EXPECT_EQ(service.refusal(home / "big.iso", Origin::userChoice), otherFileSystem);
-    auto outcome = service.trash({{home / "big.iso", 4}}, Origin::userChoice, std::nullopt, kNow);
+    auto outcome = service.trash({{home / "big.iso", 4}}, Origin::userChoice, std::nullopt, kMoveNow);
     EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
     EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "big.iso", otherFileSystem}}));
     EXPECT_EQ(readFile(home / "big.iso"), "data");
@@ -387,7 +387,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::throwing);
-        auto outcome = home.service(trasher).trash(items, Origin::userChoice, std::nullopt, kNow);
+        auto outcome = home.service(trasher).trash(items, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", systemErrorText(EPERM)}}));
         ASSERT_EQ(outcome.moved.size(), 2u);
         EXPECT_EQ(outcome.moved[0].path, home / "work/a");
@@ -402,7 +402,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::swapping);
-        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, "AI agent", kNow);
+        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, "AI agent", kMoveNow);
         EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
         ASSERT_EQ(trasher->restores.size(), 1u);
@@ -418,7 +418,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::unreadableLocation);
-        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kNow);
+        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
         EXPECT_EQ(trasher->restores.size(), 1u);
         EXPECT_EQ(readFile(home / "work/b"), "the replacement");
@@ -429,7 +429,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::silent);
-        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kNow);
+        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.failed,
                   (std::vector<TrashFailure>{
                       {home / "work/b", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"}}));
@@ -462,7 +462,7 @@ TEST(TrashService, MoveFailuresInTheProductsWords) {
     writeFile(home / "work/a", "a");
     for (const auto& [error, reason] : cases) {
         auto outcome = home.service(std::make_shared<FailingTrasher>(error))
-                           .trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kNow);
+                           .trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/a", reason}})) << error;
         EXPECT_EQ(readFile(home / "work/a"), "a");
     }
@@ -489,7 +489,7 @@ TEST(TrashService, ReadOnlyFoldersAreRefusedBeforeTheMove) {
         if (service.refusal(home / "locked/inside.txt", Origin::userChoice) != readOnly) return 2;
         if (service.refusal(home / "frozen", Origin::userChoice) != readOnly) return 3;
         auto outcome =
-            service.trash({{home / "locked/inside.txt", 1}}, Origin::userChoice, std::nullopt, kNow);
+            service.trash({{home / "locked/inside.txt", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
         if (outcome.failed != std::vector<TrashFailure>{{home / "locked/inside.txt", readOnly}}) return 4;
         return 0;
     });
@@ -502,12 +502,12 @@ TEST(TrashService, OutcomesAndBatchIds) {
     TrashHome home;
     auto service = home.service(std::make_shared<InPlaceTrasher>());
 
-    auto empty = service.trash(std::vector<TrashService::Item>{}, std::nullopt, kNow);
+    auto empty = service.trash(std::vector<TrashService::Item>{}, std::nullopt, kMoveNow);
     EXPECT_TRUE(std::regex_match(empty.batch, std::regex("b1765612345678-[0-9a-z]{1,7}"))) << empty.batch;
     EXPECT_TRUE(empty.moved.empty() && empty.failed.empty() && !empty.journalError);
     EXPECT_FALSE(home.journalExists());
 
-    auto refused = service.trash({{"/etc/passwd", 1}, {home / "absent", 1}}, Origin::userChoice, "x", kNow);
+    auto refused = service.trash({{"/etc/passwd", 1}, {home / "absent", 1}}, Origin::userChoice, "x", kMoveNow);
     EXPECT_EQ(refused.failed.size(), 2u);
     EXPECT_EQ(refused.failed[1].reason, "No longer exists");
     EXPECT_FALSE(home.journalExists());
@@ -518,7 +518,7 @@ TEST(TrashService, OutcomesAndBatchIds) {
     auto outcome = service.trash({{home / "one", -5, Origin::userChoice},
                                   {home / "two", kInt64Max, Origin::userChoice},
                                   {home / "three/", 7, Origin::userChoice}},
-                                 "Zadiridur", kNow);
+                                 "Zadiridur", kMoveNow);
     ASSERT_EQ(outcome.moved.size(), 3u);
     EXPECT_EQ(outcome.moved[0].size, 0);
     EXPECT_EQ(outcome.freedBytes(), kInt64Max);
@@ -526,14 +526,14 @@ TEST(TrashService, OutcomesAndBatchIds) {
     EXPECT_EQ(outcome.moved[2].path, home / "three");
     for (const auto& entry : outcome.moved) {
         EXPECT_EQ(entry.batch, outcome.batch);
-        EXPECT_EQ(entry.date, kNow);
+        EXPECT_EQ(entry.date, kMoveNow);
         EXPECT_EQ(entry.label, "Zadiridur");
         EXPECT_TRUE(entry.device && entry.inode);
     }
     EXPECT_EQ(home.journal(), outcome.moved);
 
     std::set<std::string> ids;
-    for (int i = 0; i < 20; ++i) ids.insert(TrashService::makeBatchID(kNow));
+    for (int i = 0; i < 20; ++i) ids.insert(TrashService::makeBatchID(kMoveNow));
     EXPECT_GE(ids.size(), 19u);
     EXPECT_TRUE(TrashService::makeBatchID(0.0009).starts_with("b0-"));
     EXPECT_TRUE(TrashService::makeBatchID(1.9999).starts_with("b1999-"));
@@ -558,17 +558,17 @@ TEST(TrashJournal, EntriesRoundTripAndOldOnesLoad) {
 
 TEST(TrashJournal, AgeAndCountLimits) {
     const double year = 31'536'000;
-    auto kept = TrashService::pruned({entryDated(kNow - year - 1, "old"), entryDated(kNow - year, "edge"),
-                                      entryDated(kNow, "new")},
-                                     kNow);
+    auto kept = TrashService::pruned({entryDated(kMoveNow - year - 1, "old"), entryDated(kMoveNow - year, "edge"),
+                                      entryDated(kMoveNow, "new")},
+                                     kMoveNow);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].batch, "b-edge");
 
     // 4,998 recent entries and a batch of 5: the three oldest go.
     TrashHome home;
     std::vector<JournalEntry> recent;
-    recent.push_back(entryDated(kNow - year - 1, "expired"));
-    for (int i = 0; i < 4998; ++i) recent.push_back(entryDated(kNow - 100 + i * 0.01, std::to_string(i)));
+    recent.push_back(entryDated(kMoveNow - year - 1, "expired"));
+    for (int i = 0; i < 4998; ++i) recent.push_back(entryDated(kMoveNow - 100 + i * 0.01, std::to_string(i)));
     home.store().save(recent, Store::File::journal);
     std::vector<std::pair<std::string, int64_t>> items;
     for (int i = 0; i < 5; ++i) {
@@ -576,7 +576,7 @@ TEST(TrashJournal, AgeAndCountLimits) {
         items.emplace_back(home / ("f" + std::to_string(i)), 1);
     }
     auto outcome =
-        home.service(std::make_shared<InPlaceTrasher>()).trash(items, Origin::userChoice, std::nullopt, kNow);
+        home.service(std::make_shared<InPlaceTrasher>()).trash(items, Origin::userChoice, std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.moved.size(), 5u);
     auto journal = home.journal();
     ASSERT_EQ(journal.size(), 5000u);
@@ -593,7 +593,7 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         std::string data = home.store().directory();
         std::system(("rm -rf '" + data + "'").c_str());
         ASSERT_EQ(symlink((home / "elsewhere").c_str(), data.c_str()), 0);
-        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kNow);
+        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
         ASSERT_EQ(outcome.moved.size(), 1u);
         EXPECT_FALSE(exists(home / "junk"));
         EXPECT_EQ(outcome.journalError,
@@ -605,7 +605,7 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         TrashHome home;
         writeFile(home / "junk", "x");
         writeFile(home.store().url(Store::File::journal), "[{not json");
-        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kNow);
+        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.journalError, std::nullopt);
         EXPECT_EQ(home.journal(), outcome.moved);
         bool setAside = false;
@@ -619,7 +619,7 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         writeFile(home / "junk", "x");
         std::string journal = home.store().url(Store::File::journal);
         writeSparseFile(journal, Store::kMaxReadBytes + 1);
-        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kNow);
+        auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
         ASSERT_EQ(outcome.moved.size(), 1u);
         ASSERT_TRUE(outcome.journalError);
         EXPECT_NE(outcome.journalError->find("the journal couldn't be read"), std::string::npos);
@@ -641,7 +641,7 @@ TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
             auto service = home.service();
             for (int i = 0; i < kPerProcess; ++i) {
                 auto outcome = service.trash({{home / (who + "/f" + std::to_string(i)), 1}}, Origin::userChoice,
-                                             std::nullopt, kNow + i);
+                                             std::nullopt, kMoveNow + i);
                 if (outcome.moved.size() != 1 || outcome.journalError) return 1;
             }
             return 0;
@@ -669,7 +669,7 @@ TEST(TrashService, StandardServiceUsesTheCleanupRulesAsItsGate) {
     EXPECT_EQ(service.refusal(home / "projects/notes", Origin::suggestion),
               "Not a recognised cleanup item — rescan first");
     auto outcome = service.trash({{home / "Library/Caches/com.example.app", 4096}}, Origin::suggestion,
-                                 std::nullopt, kNow);
+                                 std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.moved.size(), 1u) << (outcome.failed.empty() ? "" : outcome.failed[0].reason);
     EXPECT_FALSE(exists(home / "Library/Caches/com.example.app"));
     EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"com.example.app"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/units.h"
 #include "fixtures/projections.h"
 
 #include <sys/stat.h>
@@ -21,8 +22,8 @@ using Origin = TrashService::Origin;
 
 namespace {
 
-constexpr double kNow = 1'765'612'345.5;
-constexpr double kDay = 86'400;
+constexpr double kUndoNow = 1'765'612'345.5;
+using corvalen::testing::kDay;
 const std::string kFolderChanged = "Original folder moved or was replaced";
 const std::string kNotAllowed = "Original location isn't allowed";
 
@@ -50,8 +51,8 @@ TEST(TrashUndo, RestoresByteForByteAndForgetsTheBatch) {
     writeFile(home / "work/other.txt", "other batch");
     auto service = home.service();
     auto first =
-        service.trash({{home / "work/blob.bin", 768}, {home / "work/tree", 4}}, Origin::userChoice, std::nullopt, kNow);
-    auto second = service.trash({{home / "work/other.txt", 11}}, Origin::userChoice, "AI agent", kNow + 1);
+        service.trash({{home / "work/blob.bin", 768}, {home / "work/tree", 4}}, Origin::userChoice, std::nullopt, kUndoNow);
+    auto second = service.trash({{home / "work/other.txt", 11}}, Origin::userChoice, "AI agent", kUndoNow + 1);
     ASSERT_EQ(first.moved.size(), 2u);
     ASSERT_EQ(second.moved.size(), 1u);
 
@@ -76,7 +77,7 @@ TEST(TrashUndo, EmptiedTrashDropsTheEntry) {
     writeFile(home / "work/kept.txt", "y");
     auto service = home.service();
     auto outcome =
-        service.trash({{home / "work/gone.txt", 1}, {home / "work/kept.txt", 1}}, Origin::userChoice, std::nullopt, kNow);
+        service.trash({{home / "work/gone.txt", 1}, {home / "work/kept.txt", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 2u);
     ASSERT_EQ(::unlink(outcome.moved[0].trashedPath.c_str()), 0);
     EXPECT_EQ(service.restoreRefusal(outcome.moved[0]), "No longer in the Trash");
@@ -96,7 +97,7 @@ TEST(TrashUndo, AnItemStillInATrashIsNeverForgotten) {
     writeFile(home / "work/b.txt", "b");
     auto service = home.service();
     auto outcome = service.trash({{home / "work/a.txt", 1}, {home / "work/b.txt", 1}}, Origin::userChoice,
-                                 std::nullopt, kNow);
+                                 std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 2u);
 
     // b is emptied from the Trash meanwhile: that one is truly gone.
@@ -120,7 +121,7 @@ TEST(TrashUndo, OccupiedPlaceIsNeverOverwrittenAndTheEntryWaits) {
     TrashHome home;
     writeFile(home / "work/report.txt", "old report");
     auto service = home.service();
-    auto outcome = service.trash({{home / "work/report.txt", 10}}, Origin::userChoice, std::nullopt, kNow);
+    auto outcome = service.trash({{home / "work/report.txt", 10}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 1u);
 
     writeFile(home / "work/report.txt", "new report");
@@ -148,7 +149,7 @@ TEST(TrashUndo, ReplacedParentFolderIsRefused) {
     writeFile(home / "a/b/item", "precious");
     makeDirs(home / "elsewhere/b");
     auto service = home.service();
-    auto outcome = service.trash({{home / "a/b/item", 8}}, Origin::userChoice, std::nullopt, kNow);
+    auto outcome = service.trash({{home / "a/b/item", 8}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 1u);
 
     ASSERT_EQ(::rename((home / "a/b").c_str(), (home / "a/b.moved").c_str()), 0);
@@ -173,7 +174,7 @@ TEST(TrashUndo, RestoreRefusalRules) {
     writeFile(home / "Library/Preferences/com.vendor.app.plist", "p");
     writeFile(home / "Library/Preferences/notes.txt", "n");
     auto service = home.service();
-    auto outcome = service.trash({{home / "work/item", 1}}, Origin::userChoice, std::nullopt, kNow);
+    auto outcome = service.trash({{home / "work/item", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 1u);
     const JournalEntry moved = outcome.moved[0];
     EXPECT_EQ(service.restoreRefusal(moved), std::nullopt);
@@ -242,7 +243,7 @@ TEST(TrashUndo, AppsAndLeftoversGoBack) {
     auto service = home.service();
     auto outcome = service.trash({{home / "Applications/Tool.app", 100, Origin::application},
                                   {home / "Library/Preferences/com.vendor.tool.plist", 5, Origin::appLeftover}},
-                                 std::nullopt, kNow);
+                                 std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
     auto result = service.undo(outcome.batch);
     EXPECT_EQ(result.restored.size(), 2u);
@@ -255,7 +256,7 @@ TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
     writeFile(home / "work/a", "a");
     writeFile(home / "work/b", "b");
     auto service = home.service();
-    auto outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice, std::nullopt, kNow);
+    auto outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 2u);
 
     // The final write fails: the restores stay done and are reported; the journal still lists them.
@@ -275,34 +276,34 @@ TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
     EXPECT_EQ(readFile(home / "work/a"), "a");
 
     // An untrusted data folder: nothing is restored.
-    auto again = service.trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kNow);
+    auto again = service.trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(again.moved.size(), 1u);
     std::string data = home.store().directory();
     ASSERT_EQ(::rename(data.c_str(), (data + ".real").c_str()), 0);
     ASSERT_EQ(symlink((data + ".real").c_str(), data.c_str()), 0);
     EXPECT_EQ(service.undo(again.batch), TrashService::UndoResult{});
     EXPECT_FALSE(exists(home / "work/a"));
-    EXPECT_EQ(service.batches(3650, kNow), std::vector<TrashBatch>{});
+    EXPECT_EQ(service.batches(3650, kUndoNow), std::vector<TrashBatch>{});
 }
 
 TEST(TrashBatches, WindowGroupingAndOrder) {
     TrashHome home;
     auto service = home.service();
-    EXPECT_EQ(service.batches(30, kNow), std::vector<TrashBatch>{});
+    EXPECT_EQ(service.batches(30, kUndoNow), std::vector<TrashBatch>{});
 
     std::vector<JournalEntry> journal = {
-        entry("b40", kNow - 40 * kDay, 1),
-        entry("b10", kNow - 10 * kDay, 2, "Zadiridur"),
-        entry("edge", kNow - 30 * kDay, 3),
-        entry("early", kNow - 30 * kDay - 1, 4),
-        entry("b1", kNow - 1 * kDay, kInt64Max, "AI agent"),
-        entry("b10", kNow - 10 * kDay, 5, "Zadiridur"),
-        entry("b1", kNow - 1 * kDay, 1, "AI agent"),
+        entry("b40", kUndoNow - 40 * kDay, 1),
+        entry("b10", kUndoNow - 10 * kDay, 2, "Zadiridur"),
+        entry("edge", kUndoNow - 30 * kDay, 3),
+        entry("early", kUndoNow - 30 * kDay - 1, 4),
+        entry("b1", kUndoNow - 1 * kDay, kInt64Max, "AI agent"),
+        entry("b10", kUndoNow - 10 * kDay, 5, "Zadiridur"),
+        entry("b1", kUndoNow - 1 * kDay, 1, "AI agent"),
     };
     journal[5].path = "/h/b10-second";
     home.store().save(journal, Store::File::journal);
 
-    auto month = service.batches(30, kNow);
+    auto month = service.batches(30, kUndoNow);
     EXPECT_EQ(batchIds(month), (std::vector<std::string>{"b1", "b10", "edge"}));
     ASSERT_EQ(month.size(), 3u);
     EXPECT_EQ(month[0].size, kInt64Max);
@@ -310,14 +311,14 @@ TEST(TrashBatches, WindowGroupingAndOrder) {
     EXPECT_EQ(month[1].entries.size(), 2u);
     EXPECT_EQ(month[1].entries[1].path, "/h/b10-second");
     EXPECT_EQ(month[1].size, 7);
-    EXPECT_EQ(month[1].date, kNow - 10 * kDay);
+    EXPECT_EQ(month[1].date, kUndoNow - 10 * kDay);
     EXPECT_EQ(month[1].label(), "Zadiridur");
     EXPECT_EQ(month[2].label(), std::nullopt);
-    EXPECT_EQ(batchIds(service.batches(3650, kNow)), (std::vector<std::string>{"b1", "b10", "edge", "early", "b40"}));
-    EXPECT_EQ(batchIds(service.batches(0, kNow)), std::vector<std::string>{});
+    EXPECT_EQ(batchIds(service.batches(3650, kUndoNow)), (std::vector<std::string>{"b1", "b10", "edge", "early", "b40"}));
+    EXPECT_EQ(batchIds(service.batches(0, kUndoNow)), std::vector<std::string>{});
     EXPECT_EQ(TrashBatch{}.label(), std::nullopt);
 
     // An undecodable journal lists nothing.
     writeFile(home.store().url(Store::File::journal), "{");
-    EXPECT_EQ(service.batches(3650, kNow), std::vector<TrashBatch>{});
+    EXPECT_EQ(service.batches(3650, kUndoNow), std::vector<TrashBatch>{});
 }

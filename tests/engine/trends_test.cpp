@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/units.h"
 #include "fixtures/projections.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ using namespace corvalen;
 
 namespace {
 
-constexpr double kDay = 86'400;
+using corvalen::testing::kDay;
 constexpr double kStart = 1'700'000'000;
 
 HistoryEntry entry(double day, int64_t used, int64_t free) {

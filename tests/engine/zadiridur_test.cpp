@@ -11,7 +11,7 @@ using namespace corvalen;
 
 namespace {
 
-constexpr double kNow = 1'700'000'000.75;
+constexpr double kZadiridurNow = 1'700'000'000.75;
 constexpr int64_t kCutoff = 1'700'000'000 - 30 * 86'400;  // the default 30 days, now truncated
 
 CleanupItem item(std::string path, std::optional<int64_t> lastUsed,
@@ -66,9 +66,9 @@ TEST(Zadiridur, Eligibility) {
          false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Zadiridur::select({c.item}, {"/kept"}, on(), kNow).size(), c.chosen ? 1u : 0u) << c.name;
+        EXPECT_EQ(Zadiridur::select({c.item}, {"/kept"}, on(), kZadiridurNow).size(), c.chosen ? 1u : 0u) << c.name;
 
-    EXPECT_TRUE(Zadiridur::select({item("/x/a", 1000)}, {}, AutopilotSettings{}, kNow).empty());
+    EXPECT_TRUE(Zadiridur::select({item("/x/a", 1000)}, {}, AutopilotSettings{}, kZadiridurNow).empty());
     EXPECT_EQ(Zadiridur::label, "Zadiridur");
 }
 
@@ -81,13 +81,13 @@ TEST(Zadiridur, OrderAndNesting) {
                                       item("/a", 1),
                                       item("/b", 1),
                                       item("/x/Caches/sub/deeper", 1)};
-    auto chosen = Zadiridur::select(items, {}, on(), kNow);
+    auto chosen = Zadiridur::select(items, {}, on(), kZadiridurNow);
     EXPECT_EQ(paths(chosen), (std::vector<std::string>{"/a", "/a", "/b", "/x/Caches-old", "/x/Caches"}));
     EXPECT_EQ(chosen[3], items[2]);
 
     // A Review parent does not hide a Safe child: only candidates hide each other.
     auto mixed =
-        Zadiridur::select({item("/p", 1, std::nullopt, Safety::review), item("/p/q", 1)}, {}, on(), kNow);
+        Zadiridur::select({item("/p", 1, std::nullopt, Safety::review), item("/p/q", 1)}, {}, on(), kZadiridurNow);
     EXPECT_EQ(paths(mixed), (std::vector<std::string>{"/p/q"}));
 }
 
@@ -95,10 +95,10 @@ TEST(Zadiridur, AgeSettings) {
     const int64_t now = 1'700'000'000;
     std::vector<CleanupItem> items = {item("/past", now - 1), item("/now", now), item("/future", now + 10),
                                       item("/far", now + 2 * 86'400)};
-    EXPECT_EQ(paths(Zadiridur::select(items, {}, on(0), kNow)), (std::vector<std::string>{"/past"}));
-    EXPECT_TRUE(Zadiridur::select(items, {}, on(kInt64Max), kNow).empty());
-    EXPECT_EQ(Zadiridur::select(items, {}, on(kInt64Min), kNow).size(), 4u);
-    EXPECT_EQ(paths(Zadiridur::select(items, {}, on(-1), kNow)),
+    EXPECT_EQ(paths(Zadiridur::select(items, {}, on(0), kZadiridurNow)), (std::vector<std::string>{"/past"}));
+    EXPECT_TRUE(Zadiridur::select(items, {}, on(kInt64Max), kZadiridurNow).empty());
+    EXPECT_EQ(Zadiridur::select(items, {}, on(kInt64Min), kZadiridurNow).size(), 4u);
+    EXPECT_EQ(paths(Zadiridur::select(items, {}, on(-1), kZadiridurNow)),
               (std::vector<std::string>{"/future", "/now", "/past"}));
     EXPECT_TRUE(Zadiridur::select(items, {}, on(30), std::numeric_limits<double>::quiet_NaN()).empty());
     EXPECT_EQ(Zadiridur::select(items, {}, on(30), 1e300).size(), 4u);
