@@ -414,6 +414,141 @@ AI models, Docker disks and agent worktrees you can safely remove.</source>
         <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI-Agent Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan the disk (⌘R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See what fills your Mac — and safely get it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvalen is starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings open as soon as the launch screen is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty it in Finder to free the space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not scanned yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New in this version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Corvalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvalen Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Is Safe to Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Corvalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See what fills your Mac — and safely get it back.
+Built for developers and AI users. Nothing leaves your Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to Corvalen %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Move to Trash (%lld items)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

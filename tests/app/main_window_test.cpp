@@ -11,6 +11,9 @@
 
 #include "app_delegate.h"
 #include "services/notifier.h"
+#include "shell.h"
+
+#include <QStyleHints>
 #include "support/app_test.h"
 #include "support/error.h"
 #include "support/window_fixture.h"
@@ -253,7 +256,8 @@ class MainWindowTest : public QObject {
         f.finishSplash();
         f.key(Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(f.model->scanner()->hasScanError());
-        auto* alert = f.find<QQuickItem>("scanProblem");
+        auto* alert = f.find<QObject>("scanProblem");
+        QVERIFY(alert);
         QTRY_VERIFY(alert->property("visible").toBool());
         QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
         QVERIFY(
@@ -271,7 +275,8 @@ class MainWindowTest : public QObject {
         f.finishSplash();
         const QString notes = QString::fromStdString(f.home + "/Documents/notes.txt");
         f.model->setQuickLookURL(QUrl::fromLocalFile(notes));
-        auto* preview = f.find<QQuickItem>("preview");
+        auto* preview = f.find<QObject>("preview");
+        QVERIFY(preview);
         QTRY_VERIFY(preview->property("visible").toBool());
         QCOMPARE(preview->property("title").toString(), QStringLiteral("notes.txt"));
         f.key(Qt::Key_Escape);
@@ -292,7 +297,8 @@ class MainWindowTest : public QObject {
         QVERIFY(settings->findChild<QObject*>("starting"));
         f.finishSplash();
         QTRY_VERIFY(settings->findChild<QObject*>("settingsForm"));
-        QVERIFY(!settings->findChild<QObject*>("starting"));
+        // The Loader deletes the page it replaces later, not at once.
+        QTRY_VERIFY(!settings->findChild<QObject*>("starting"));
         settings->close();
     }
 
@@ -302,13 +308,23 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
         f.finishSplash();
+        // The link asks the shell; the delegate opens the folder, wired as the application wires it.
+        TempDir runtime;
+        AppDelegate delegate(f.notifications, QString::fromStdString(runtime / "notifications.ini"),
+                             f.desktop);
+        delegate.setModel(f.model.get());
+        QObject::connect(Shell::instance(), &Shell::trashFolderRequested, &delegate,
+                         &AppDelegate::openTrashFolder);
         QVERIFY(!f.visibleItem("trashNote"));
         f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(f.visibleItem("trashNote"));
         auto* link = f.visibleItem("emptyTrash");
+        QVERIFY(link);
+        // Well apart from the clicks before it, so that this one is not taken as their double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
         const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
         QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QCOMPARE(f.desktop->folders.size(), size_t(1));
+        QTRY_COMPARE(f.desktop->folders.size(), size_t(1));
         QCOMPARE(f.desktop->folders.front(),
                  QString::fromStdString(f.model->trash()->service().trashFolder()));
     }
