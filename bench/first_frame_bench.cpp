@@ -6,9 +6,9 @@
 //
 // Each child builds the real window as the window tests do (the app model over fake desktop services, the
 // real QML module, a fresh engine) and notes on the system's monotonic clock the start of its main(), the
-// first frame the window swaps, and the first frame swapped after the model holds the report. The parent
-// notes the same clock just before it starts the child, so "from process start" includes exec, dynamic
-// loading and Qt's start. HOME, the settings, data, cache and runtime folders are temporary.
+// root window made, the first frame the window swaps, and the first frame swapped after the model holds the
+// report. The parent notes the same clock just before it starts the child, so "from process start" includes
+// exec, dynamic loading and Qt's start. HOME, the settings, data, cache and runtime folders are temporary.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
@@ -91,12 +91,14 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     AppModel model(services, std::move(options));
     AppModel::setQmlInstance(&model);
 
+    int64_t windowMade = 0;
     std::atomic<int64_t> firstFrame = 0;
     std::atomic<int64_t> reportFrame = 0;
     std::atomic<bool> reportSynced = false;
     const auto finish = [&] {
-        std::printf("%lld %lld %lld\n", static_cast<long long>(mainNs),
-                    static_cast<long long>(firstFrame.load()), static_cast<long long>(reportFrame.load()));
+        std::printf("%lld %lld %lld %lld\n", static_cast<long long>(mainNs),
+                    static_cast<long long>(windowMade), static_cast<long long>(firstFrame.load()),
+                    static_cast<long long>(reportFrame.load()));
         std::fflush(stdout);
         _exit(0);
     };
@@ -107,6 +109,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject* object, const QUrl&) {
         auto* window = qobject_cast<QQuickWindow*>(object);
         if (!window) return;
+        windowMade = monotonicNs();
         // The scene is synchronised while the GUI thread waits, so the model can be read there.
         QObject::connect(
             window, &QQuickWindow::afterSynchronizing, window,
@@ -138,6 +141,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
 
 struct Sample {
     double main = 0;         // process start to main()
+    double window = 0;       // process start to the root window made (QML compiled and run)
     double firstFrame = 0;   // process start to the first frame
     double reportFrame = 0;  // process start to the first frame with the report loaded
 };
@@ -208,12 +212,13 @@ int main(int argc, char** argv) {
         if (!child.waitForFinished(60'000) || child.exitStatus() != QProcess::NormalExit ||
             child.exitCode() != 0)
             return false;
-        long long mainAt = 0, frameAt = 0, reportAt = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %lld", &mainAt, &frameAt,
-                        &reportAt) != 3 ||
+        long long mainAt = 0, windowAt = 0, frameAt = 0, reportAt = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %lld %lld", &mainAt, &windowAt,
+                        &frameAt, &reportAt) != 4 ||
             frameAt == 0 || reportAt == 0)
             return false;
         sample.main = static_cast<double>(mainAt - started) / 1e9;
+        sample.window = static_cast<double>(windowAt - started) / 1e9;
         sample.firstFrame = static_cast<double>(frameAt - started) / 1e9;
         sample.reportFrame = static_cast<double>(reportAt - started) / 1e9;
         std::filesystem::remove_all(data, error);
@@ -222,9 +227,9 @@ int main(int argc, char** argv) {
 
     struct Row {
         const char* mode;
-        std::vector<double> main, firstFrame, reportFrame;
+        std::vector<double> main, window, firstFrame, reportFrame;
     };
-    std::vector<Row> rows{{"skip", {}, {}, {}}, {"splash", {}, {}, {}}};
+    std::vector<Row> rows{{"skip", {}, {}, {}, {}}, {"splash", {}, {}, {}, {}}};
     // One unmeasured start of each, then the two launches take turns so that the machine's load falls on
     // both.
     for (Row& row : rows) {
@@ -242,6 +247,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             row.main.push_back(sample.main);
+            row.window.push_back(sample.window);
             row.firstFrame.push_back(sample.firstFrame);
             row.reportFrame.push_back(sample.reportFrame);
         }
@@ -249,17 +255,22 @@ int main(int argc, char** argv) {
 
     const Row& skip = rows[0];
     const Row& splash = rows[1];
-    std::printf(
-        "{\"runs\":%d,\"report_bytes\":%llu,\"skip\":{\"main\":%.4f,\"first_frame\":%.4f,\"report_frame\":%."
-        "4f},"
-        "\"splash\":{\"main\":%.4f,\"first_frame\":%.4f,\"report_frame\":%.4f}}\n",
-        runs, static_cast<unsigned long long>(reportBytes), median(skip.main), median(skip.firstFrame),
-        median(skip.reportFrame), median(splash.main), median(splash.firstFrame), median(splash.reportFrame));
+    const auto json = [](const Row& row) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "{\"main\":%.4f,\"window\":%.4f,\"first_frame\":%.4f,\"report_frame\":%.4f}",
+                      median(row.main), median(row.window), median(row.firstFrame), median(row.reportFrame));
+        return std::string(text);
+    };
+    std::printf("{\"runs\":%d,\"report_bytes\":%llu,\"skip\":%s,\"splash\":%s}\n", runs,
+                static_cast<unsigned long long>(reportBytes), json(skip).c_str(), json(splash).c_str());
     std::printf(
         "\nmedians of %d starts, seconds from process start      splash skipped   with splash   goal\n",
         runs);
     std::printf("  main() reached                                       %8.3f       %8.3f\n",
                 median(skip.main), median(splash.main));
+    std::printf("  root window made                                     %8.3f       %8.3f\n",
+                median(skip.window), median(splash.window));
     std::printf("  first frame swapped                                  %8.3f       %8.3f      < %.1f\n",
                 median(skip.firstFrame), median(splash.firstFrame), kGoalSeconds);
     std::printf("  first frame with the report loaded                   %8.3f       %8.3f\n",
