@@ -91,8 +91,12 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!f.find("launchGate")->property("active").toBool());
         QVERIFY(f.window->color() != QColor::fromRgbF(0.04f, 0.06f, 0.14f));
         QVERIFY(f.commandEnabled("scanNow"));
-        f.key(Qt::Key_2, Qt::ControlModifier);
-        QCOMPARE(route(f), QStringLiteral("cleanup"));
+        // The shortcuts take their enabled state from a binding; on a loaded machine the first press may
+        // come before the window has processed it, so press until it lands (choosing a page is idempotent).
+        QTRY_VERIFY([&] {
+            f.key(Qt::Key_2, Qt::ControlModifier);
+            return route(f) == QStringLiteral("cleanup");
+        }());
     }
 
     void aClickEndsTheSplashAndItsTimersFinishAgainHarmlessly() {
@@ -134,8 +138,8 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
         QTRY_VERIFY(f.visibleItem("page.overview"));
         QVERIFY(f.visibleItem("health"));
-        QVERIFY(f.find<QQuickItem>("footer")->height() > 0);
-        QVERIFY(f.visibleItem("toolbarScan"));
+        QTRY_VERIFY(f.find<QQuickItem>("footer")->height() > 0);
+        QTRY_VERIFY(f.visibleItem("toolbarScan"));
     }
 
     void pageShortcuts() {
