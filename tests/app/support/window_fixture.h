@@ -151,7 +151,13 @@ struct WindowFixture {
     void finishSplash() const {
         if (model && !model->launched()) model->setLaunched(true);
     }
+    // Shortcuts only fire in the active window, and the tests of other programs share the X server: the
+    // window is made active again before each key.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        if (QGuiApplication::focusWindow() != window) {
+            window->requestActivate();
+            if (!QTest::qWaitForWindowActive(window)) qWarning("the window under test did not become active");
+        }
         QTest::keyClick(window, key, modifiers);
     }
 };
