@@ -71,30 +71,6 @@ class FakeSystemctl final : public Systemctl {
 };
 
 // A gate a worker thread waits at until the test opens it.
-class Gate {
-  public:
-    void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        waiting_ = true;
-        opened_.wait(lock, [this] { return open_; });
-    }
-    void open() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        open_ = true;
-        opened_.notify_all();
-    }
-    bool waiting() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return waiting_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool waiting_ = false;
-    bool open_ = false;
-};
-
 // A home with two Safe suggestions and a document, a data folder and a Trash beside it, fakes for every
 // outside service, and a clock that moves only when told.
 struct Fixture {

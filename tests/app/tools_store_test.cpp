@@ -24,30 +24,6 @@ namespace {
 constexpr double kNow = 1'800'000'000.0;
 
 // A gate a worker thread waits at until the test opens it.
-class Gate {
-  public:
-    void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        ++waiting_;
-        opened_.wait(lock, [this] { return open_; });
-    }
-    void open() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        open_ = true;
-        opened_.notify_all();
-    }
-    int waiting() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return waiting_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    int waiting_ = 0;
-    bool open_ = false;
-};
-
 struct Fixture {
     TempDir tmp;
     std::string home = tmp / "home";

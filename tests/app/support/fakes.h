@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -148,6 +149,31 @@ class FakeDesktopOpener final : public DesktopOpener {
     std::vector<QUrl> opened;
     std::vector<QString> folders;
     std::vector<QString> revealed;
+};
+
+// Holds a worker until the test opens it; counts the workers that reached it.
+class Gate {
+  public:
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++waiting_;
+        opened_.wait(lock, [this] { return open_; });
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    int waiting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return waiting_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    int waiting_ = 0;
+    bool open_ = false;
 };
 
 }  // namespace corvalen::testing
