@@ -36,11 +36,11 @@ translations: configure
 # Draws every shared view and the main window in its states, light and dark, into build/screenshots/
 # (gallery-*.png, window-*.png).
 screenshots: build
-	@cd $(BUILD) && dbus-run-session -- xvfb-run -a ctest --output-on-failure -R '^(qml.Gallery|app.WindowScreenshots)$$'
+	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -R '^(qml.Gallery|app.WindowScreenshots)$$'
 	@ls $(BUILD)/screenshots/*.png
 
 test: build mcp-client
-	@cd $(BUILD) && dbus-run-session -- xvfb-run -a ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
 # Installs the client's packages only when node_modules is missing or older than the lockfile.

@@ -93,7 +93,7 @@ class SingleInstanceTest : public QObject {
     }
 
     void theApplicationRunsOnce() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs a display (make test runs under xvfb-run)");
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs a display (make test gives one)");
         TempDir tmp;
         for (const char* folder : {"home", "config", "data", "runtime"}) makeDirs(tmp / folder, 0700);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -28,7 +28,7 @@ class TrayTest : public QObject {
   private slots:
     void theIconRegistersWithTheTray() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the desktop's tray needs a display (make test runs under xvfb-run)");
+            QSKIP("the desktop's tray needs a display (make test gives one)");
         TempDir tmp;
         const std::string record = tmp / "items";
         QProcess watcher;
