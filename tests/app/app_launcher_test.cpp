@@ -10,6 +10,8 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
+namespace app_launcher_test {
+
 class AppLauncherTest : public QObject {
     Q_OBJECT
 
@@ -79,4 +81,6 @@ class AppLauncherTest : public QObject {
 };
 
 CORVALEN_APP_TEST(AppLauncherTest)
+}  // namespace app_launcher_test
+
 #include "app_launcher_test.moc"

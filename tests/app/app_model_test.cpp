@@ -29,7 +29,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace app_model_test {
 
 using Kind = ScanEvent::Kind;
 
@@ -184,8 +184,6 @@ QString setting(const QString& key) {
 void storeSetting(const QString& key, const QString& value) {
     Preferences().setValue(key, value);
 }
-
-}  // namespace
 
 class AppModelTest : public QObject {
     Q_OBJECT
@@ -876,4 +874,6 @@ void AppModelTest::qmlSeesTheModelAsApp() {
 }
 
 CORVALEN_APP_TEST(AppModelTest)
+}  // namespace app_model_test
+
 #include "app_model_test.moc"

@@ -18,7 +18,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace background_agent_test {
 
 const std::string kFinished = "Scheduled scan finished in 0.000000 s";
 
@@ -80,8 +80,6 @@ struct AgentFixture {
 std::vector<std::string> messages(std::initializer_list<std::string> list) {
     return list;
 }
-
-}  // namespace
 
 class BackgroundAgentTest : public QObject {
     Q_OBJECT
@@ -285,4 +283,6 @@ class BackgroundAgentTest : public QObject {
 };
 
 CORVALEN_APP_TEST(BackgroundAgentTest)
+}  // namespace background_agent_test
+
 #include "background_agent_test.moc"

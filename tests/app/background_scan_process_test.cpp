@@ -19,7 +19,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace background_scan_process_test {
 
 struct ProcessFixture {
     TempDir tmp;
@@ -83,8 +83,6 @@ struct ProcessFixture {
         return list;
     }
 };
-
-}  // namespace
 
 class BackgroundScanProcessTest : public QObject {
     Q_OBJECT
@@ -151,4 +149,6 @@ class BackgroundScanProcessTest : public QObject {
 };
 
 CORVALEN_APP_TEST(BackgroundScanProcessTest)
+}  // namespace background_scan_process_test
+
 #include "background_scan_process_test.moc"

@@ -9,16 +9,14 @@
 #include "support/engine_texts.h"
 #include "support/help_topics.h"
 #include "support/kit_texts.h"
+#include "support/metatypes.h"
 #include "support/test_translator.h"
 #include "tools/app_leftover.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
-Q_DECLARE_METATYPE(LeftoverKind)
-Q_DECLARE_METATYPE(std::optional<corvalen::HelpAction>)
-
-namespace {
+namespace engine_texts_test {
 
 Recommendation recommendation(Recommendation::Kind kind, CleanupCategory category, size_t paths) {
     Recommendation r;
@@ -27,8 +25,6 @@ Recommendation recommendation(Recommendation::Kind kind, CleanupCategory categor
     r.paths.assign(paths, "/home/dev/x");
     return r;
 }
-
-}  // namespace
 
 class EngineTextsTest : public QObject {
     Q_OBJECT
@@ -155,4 +151,6 @@ class EngineTextsTest : public QObject {
 };
 
 CORVALEN_APP_TEST(EngineTextsTest)
+}  // namespace engine_texts_test
+
 #include "engine_texts_test.moc"

@@ -14,6 +14,8 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
+namespace entry_test {
+
 class EntryTest : public QObject {
     Q_OBJECT
 
@@ -83,4 +85,6 @@ class EntryTest : public QObject {
 };
 
 CORVALEN_APP_TEST(EntryTest)
+}  // namespace entry_test
+
 #include "entry_test.moc"

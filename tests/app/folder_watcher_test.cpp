@@ -16,7 +16,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace folder_watcher_test {
 
 // Records when each call came, in milliseconds of `clock`.
 struct Calls {
@@ -33,8 +33,6 @@ void writeAtomically(const std::string& path, const std::string& content) {
     writeFile(path + ".tmp", content);
     QVERIFY(::rename((path + ".tmp").c_str(), path.c_str()) == 0);
 }
-
-}  // namespace
 
 class FolderWatcherTest : public QObject {
     Q_OBJECT
@@ -128,4 +126,6 @@ class FolderWatcherTest : public QObject {
 };
 
 CORVALEN_APP_TEST(FolderWatcherTest)
+}  // namespace folder_watcher_test
+
 #include "folder_watcher_test.moc"

@@ -15,6 +15,7 @@
 
 #include "services/preferences.h"
 #include "support/app_test.h"
+#include "support/metatypes.h"
 #include "support/named_colors.h"
 #include "support/settings_folder.h"
 #include "support/size_text.h"
@@ -28,11 +29,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-Q_DECLARE_METATYPE(NamedColor)
-Q_DECLARE_METATYPE(CleanupCategory)
-Q_DECLARE_METATYPE(FileKind)
-
-namespace {
+namespace look_test {
 
 // A stand-in for the desktop portal's settings: answers Read for the colour scheme and can announce a
 // change.
@@ -73,8 +70,6 @@ class FakePortal : public QObject {
     QDBusConnection bus_;
     uint scheme_;
 };
-
-}  // namespace
 
 class LookTest : public QObject {
     Q_OBJECT
@@ -567,5 +562,7 @@ class LookTest : public QObject {
 };
 
 CORVALEN_APP_TEST(LookTest)
+
+}  // namespace look_test
 
 #include "look_test.moc"

@@ -23,7 +23,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace main_window_test {
 
 QString route(const WindowFixture& f) {
     return f.model->routeId();
@@ -51,8 +51,6 @@ struct HeldScan {
         return seams;
     }
 };
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -388,4 +386,6 @@ class MainWindowTest : public QObject {
 };
 
 CORVALEN_APP_TEST(MainWindowTest)
+}  // namespace main_window_test
+
 #include "main_window_test.moc"

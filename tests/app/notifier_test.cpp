@@ -13,7 +13,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace notifier_test {
 
 const Notification kLowSpace{Notification::Kind::lowSpace, "Only 3.2 GB free on your Mac",
                              "Your disk is 97% full."};
@@ -45,8 +45,6 @@ struct Server {
     PeerBus peer;
     FakeNotificationServer fake{peer.connection()};
 };
-
-}  // namespace
 
 class NotifierTest : public QObject {
     Q_OBJECT
@@ -179,4 +177,6 @@ class NotifierTest : public QObject {
 };
 
 CORVALEN_APP_TEST(NotifierTest)
+}  // namespace notifier_test
+
 #include "notifier_test.moc"

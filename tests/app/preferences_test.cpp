@@ -4,16 +4,13 @@
 
 #include "services/preferences.h"
 #include "support/app_test.h"
+#include "support/metatypes.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
-Q_DECLARE_METATYPE(Preferences::Appearance)
-Q_DECLARE_METATYPE(Preferences::Schedule)
-Q_DECLARE_METATYPE(Preferences::Language)
-
-namespace {
+namespace preferences_test {
 
 // The file as INI with one [General] line per entry.
 void store(const SettingsFolder& folder, const QString& path, const QString& lines) {
@@ -25,8 +22,6 @@ const QString kMissing = QStringLiteral("<missing>");
 QString line(const QString& key, const QString& value) {
     return value == kMissing ? QString() : key + QLatin1Char('=') + value;
 }
-
-}  // namespace
 
 class PreferencesTest : public QObject {
     Q_OBJECT
@@ -444,4 +439,6 @@ class PreferencesTest : public QObject {
 };
 
 CORVALEN_APP_TEST(PreferencesTest)
+}  // namespace preferences_test
+
 #include "preferences_test.moc"

@@ -18,6 +18,7 @@
 #include "fixtures/temp_dir.h"
 #include "services/profile_store.h"
 #include "support/app_test.h"
+#include "support/metatypes.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;
@@ -26,10 +27,7 @@ using namespace corvalen::testing;
 using Details = ProfileStore::Details;
 using PhotoError = ProfileStore::PhotoError;
 
-Q_DECLARE_METATYPE(ProfileStore::Details)
-Q_DECLARE_METATYPE(std::optional<ProfileStore::PhotoError>)
-
-namespace {
+namespace profile_store_test {
 
 class FakePhotoPicker final : public PhotoPicker {
   public:
@@ -154,8 +152,6 @@ QByteArray turnedJpeg(const QImage& image) {
     jpeg.insert(2, QByteArray(exif, sizeof exif - 1));
     return jpeg;
 }
-
-}  // namespace
 
 class ProfileStoreTest : public QObject {
     Q_OBJECT
@@ -665,4 +661,6 @@ class ProfileStoreTest : public QObject {
 };
 
 CORVALEN_APP_TEST(ProfileStoreTest)
+}  // namespace profile_store_test
+
 #include "profile_store_test.moc"

@@ -20,6 +20,8 @@ char* toString(const Route& route) {
 }
 }  // namespace corvalen
 
+namespace route_test {
+
 class RouteTest : public QObject {
     Q_OBJECT
 
@@ -124,4 +126,6 @@ class RouteTest : public QObject {
 };
 
 CORVALEN_APP_TEST(RouteTest)
+}  // namespace route_test
+
 #include "route_test.moc"

@@ -27,7 +27,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace scan_controller_test {
 
 using Kind = ScanEvent::Kind;
 
@@ -117,8 +117,6 @@ JournalEntry journalEntry(const std::string& path, double date, const std::strin
 double reportDate(const ScanController& controller) {
     return controller.report() ? controller.report()->date : -1;
 }
-
-}  // namespace
 
 class ScanControllerTest : public QObject {
     Q_OBJECT
@@ -564,4 +562,6 @@ class ScanControllerTest : public QObject {
 };
 
 CORVALEN_APP_TEST(ScanControllerTest)
+}  // namespace scan_controller_test
+
 #include "scan_controller_test.moc"

@@ -8,13 +8,12 @@
 #include "fixtures/temp_dir.h"
 #include "services/scheduler.h"
 #include "support/app_test.h"
+#include "support/metatypes.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
-Q_DECLARE_METATYPE(Preferences::Schedule)
-
-namespace {
+namespace scheduler_test {
 
 using Schedule = Preferences::Schedule;
 
@@ -66,8 +65,6 @@ struct SchedulerFixture {
         return QString::fromStdString(readFile((units + "/" + name).toStdString()));
     }
 };
-
-}  // namespace
 
 class SchedulerTest : public QObject {
     Q_OBJECT
@@ -281,4 +278,6 @@ class SchedulerTest : public QObject {
 };
 
 CORVALEN_APP_TEST(SchedulerTest)
+}  // namespace scheduler_test
+
 #include "scheduler_test.moc"

@@ -17,6 +17,8 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
+namespace shell_test {
+
 class ShellTest : public QObject {
     Q_OBJECT
 
@@ -239,4 +241,6 @@ class ShellTest : public QObject {
 };
 
 CORVALEN_APP_TEST(ShellTest)
+}  // namespace shell_test
+
 #include "shell_test.moc"

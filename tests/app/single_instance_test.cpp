@@ -13,7 +13,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace single_instance_test {
 
 using Role = SingleInstance::Role;
 
@@ -23,8 +23,6 @@ bool nameTaken() {
         ->isServiceRegistered(QString::fromLatin1(BusAppLauncher::kBusName))
         .value();
 }
-
-}  // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
@@ -126,4 +124,6 @@ class SingleInstanceTest : public QObject {
 };
 
 CORVALEN_APP_TEST(SingleInstanceTest)
+}  // namespace single_instance_test
+
 #include "single_instance_test.moc"

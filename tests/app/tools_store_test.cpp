@@ -19,7 +19,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace tools_store_test {
 
 constexpr double kNow = 1'800'000'000.0;
 
@@ -79,8 +79,6 @@ std::vector<std::string> pathsOf(const DuplicateGroup& group) {
     for (const auto& file : group.files) paths.push_back(file.path);
     return paths;
 }
-
-}  // namespace
 
 class ToolsStoreTest : public QObject {
     Q_OBJECT
@@ -548,4 +546,6 @@ class ToolsStoreTest : public QObject {
 };
 
 CORVALEN_APP_TEST(ToolsStoreTest)
+}  // namespace tools_store_test
+
 #include "tools_store_test.moc"

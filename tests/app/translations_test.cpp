@@ -6,6 +6,7 @@
 #include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
+#include "support/metatypes.h"
 #include "support/test_translator.h"
 #include "support/texts.h"
 #include "support/translations.h"
@@ -13,7 +14,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-Q_DECLARE_METATYPE(Preferences::Language)
+namespace translations_test {
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -104,4 +105,6 @@ class TranslationsTest : public QObject {
 };
 
 CORVALEN_APP_TEST(TranslationsTest)
+}  // namespace translations_test
+
 #include "translations_test.moc"

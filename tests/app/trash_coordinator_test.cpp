@@ -21,7 +21,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace trash_coordinator_test {
 
 constexpr double kNow = 1'800'000'000.0;
 constexpr double kDay = 86'400.0;
@@ -100,8 +100,6 @@ TrashBatch batchAt(const std::string& id, double date, const std::string& path) 
 std::set<std::string> setOf(const std::vector<std::string>& paths) {
     return {paths.begin(), paths.end()};
 }
-
-}  // namespace
 
 class TrashCoordinatorTest : public QObject {
     Q_OBJECT
@@ -459,4 +457,6 @@ class TrashCoordinatorTest : public QObject {
 };
 
 CORVALEN_APP_TEST(TrashCoordinatorTest)
+}  // namespace trash_coordinator_test
+
 #include "trash_coordinator_test.moc"

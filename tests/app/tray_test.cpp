@@ -12,15 +12,13 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace tray_test {
 
 QStringList lines(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
-
-}  // namespace
 
 class TrayTest : public QObject {
     Q_OBJECT
@@ -57,4 +55,6 @@ class TrayTest : public QObject {
 };
 
 CORVALEN_APP_TEST(TrayTest)
+}  // namespace tray_test
+
 #include "tray_test.moc"

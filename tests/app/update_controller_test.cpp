@@ -14,7 +14,7 @@
 using namespace corvalen;
 using namespace corvalen::testing;
 
-namespace {
+namespace update_controller_test {
 
 // JSON written with single quotes, for legibility.
 QByteArray quoted(const char* text) {
@@ -93,8 +93,6 @@ struct UpdateFixture {
 
 // Waits until the controller's check has ended.
 #define SETTLE(controller) QTRY_VERIFY_WITH_TIMEOUT((controller).canCheck(), 15'000)
-
-}  // namespace
 
 class UpdateControllerTest : public QObject {
     Q_OBJECT
@@ -444,4 +442,6 @@ class UpdateControllerTest : public QObject {
 };
 
 CORVALEN_APP_TEST(UpdateControllerTest)
+}  // namespace update_controller_test
+
 #include "update_controller_test.moc"
