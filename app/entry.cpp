@@ -32,9 +32,19 @@ bool isBackgroundScan(int argc, char** argv) {
     return false;
 }
 
-int main(int argc, char** argv) {
+void nameApplication() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(Preferences::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(Preferences::kApplication));
+}
+
+void prepareLook() {
+    Theme::instance();
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+int main(int argc, char** argv) {
+    nameApplication();
     // Before anything reads a setting, in both lives.
     Preferences().migrateLegacyDefaults();
     if (isBackgroundScan(argc, argv)) return runBackgroundScan(argc, argv);
@@ -60,11 +70,7 @@ int runWindowed(int argc, char** argv) {
     // One windowed Corvalen per session: a later start brings the first forward and ends.
     SingleInstance instance(QDBusConnection::sessionBus());
     if (instance.claim() == SingleInstance::Role::another) return 0;
-    // The palette and the symbol font before the first window; first of all, while the application's
-    // palette is still the platform's, which "Automatic" falls back on.
-    Theme::instance();
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    prepareLook();
     installTranslations(interfaceLocale(Preferences().language()));
     // Made before the engine and gone after it: QML's `App` is this one model.
     const Services services = Services::standard(QCoreApplication::applicationFilePath());

@@ -14,6 +14,14 @@ bool isBackgroundScan(int argc, char** argv);
 // the process's exit status (always 0 for the background life).
 int main(int argc, char** argv);
 
+// The organisation and application names that settings and the data folders are found by.
+void nameApplication();
+
+// The look windows are made with: the palette and the symbol font, then the Fusion style. After the
+// application object, before the first window; first of all, while the application's palette is still the
+// platform's, which "Automatic" falls back on.
+void prepareLook();
+
 // The two lives, each creating its own application object.
 int runBackgroundScan(int argc, char** argv);
 int runWindowed(int argc, char** argv);

@@ -24,14 +24,17 @@
 #include <string>
 #include <vector>
 
-#include "actions/system_trasher.h"
+#include "entry.h"
+#include "fixtures/temp_dir.h"
+#include "home_arguments.h"
 #include "pipeline/scan_report.h"
 #include "platform/clock.h"
-#include "platform/services.h"
+#include "support/app_fixture.h"
 #include "services/scan_controller.h"
 #include "support/json_coding.h"
 
 using namespace corvalen;
+using namespace corvalen::testing;
 
 namespace {
 
@@ -117,40 +120,21 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const std::string home = std::filesystem::absolute(argv[1]).lexically_normal().string();
-    int runs = 9;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
-            runs = std::clamp(std::atoi(argv[++i]), 1, 1000);
-        } else {
-            return usage();
-        }
-    }
+    const std::optional<bench::HomeArguments> arguments = bench::readHomeArguments(argc, argv, 9);
+    if (!arguments) return usage();
+    const std::string& home = arguments->home;
+    const int runs = arguments->runs;
     std::error_code error;
-    if (!std::filesystem::is_directory(home, error)) return usage();
 
     // Everything the application writes goes below a temporary folder.
-    char pattern[] = "/tmp/app-scan-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    const std::string tmp = pattern;
-    setenv("XDG_CONFIG_HOME", (tmp + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (tmp + "/data").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (tmp + "/runtime").c_str(), 1);
+    const TempDir tmp;
+    isolateUserFolders(tmp.path());
 
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("morvex"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
+    Entry::nameApplication();
 
-    Services services;
-    services.home = [home] { return home; };
-    const Store store(tmp + "/data/Corvalen");
-    services.store = [store] { return store; };
-    services.clock = std::make_shared<SystemClock>();
-    services.scanConfiguration = [home](const std::string& forHome) {
-        return ScanConfiguration(home, std::nullopt, forHome);
-    };
-    services.trasher = std::make_shared<SystemTrasher>(tmp + "/data/Trash");
+    const Store store(tmp / "data/Corvalen");
+    const Services services = fixtureServices(home, store, std::make_shared<SystemClock>(), tmp / "data");
 
     std::atomic<int64_t> reports = 0;
     ScanController::Seams seams;
@@ -282,7 +266,5 @@ int main(int argc, char** argv) {
     std::printf("(%lld files, report.json %lld bytes, layout of %lld arcs built in %.1f ms)\n",
                 static_cast<long long>(files), static_cast<long long>(reportBytes),
                 static_cast<long long>(arcs), layoutMs);
-
-    std::filesystem::remove_all(tmp, error);
     return 0;
 }

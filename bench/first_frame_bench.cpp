@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
-#include <QQuickStyle>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -28,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "entry.h"
+#include "home_arguments.h"
 #include "platform/clock.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
@@ -62,31 +63,17 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     const bool splash = std::strcmp(argv[4], "splash") == 0;
 
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("morvex"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
-    Theme::instance();
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Entry::nameApplication();
+    Entry::prepareLook();
     Shell::instance()->setSkipLaunch(!splash);
 
     // The window fixture's services, over the generated home and the copied data folder.
     const std::string tmp = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    Services services;
-    services.home = [home] { return home; };
-    services.store = [data] { return Store(data); };
-    services.clock = std::make_shared<SystemClock>();
-    services.scanConfiguration = [home](const std::string& forHome) {
-        return ScanConfiguration(home, std::nullopt, forHome);
-    };
-    services.trasher = std::make_shared<SystemTrasher>(tmp + "/Trash");
-    services.notificationBus = std::make_shared<FakeNotificationBus>();
-    services.systemctl = std::make_shared<IdleSystemctl>();
-    services.userUnitFolder = QString::fromStdString(tmp + "/units");
-    services.desktop = std::make_shared<FakeDesktopOpener>();
-    services.accountFullName = [] { return QStringLiteral("Ada Lovelace"); };
+    Services services = fixtureServices(home, Store(data), std::make_shared<SystemClock>(), tmp);
+    fakeDesktop(services, tmp, std::make_shared<FakeNotificationBus>(), std::make_shared<FakeDesktopOpener>());
 
     AppModel::Options options;
-    options.scanSeams.run = WindowFixture::runQuickly;
+    options.scanSeams.run = runWithoutToolProbe;
     options.applyAppearance = [](Preferences::Appearance) {};
     AppModel model(services, std::move(options));
     AppModel::setQmlInstance(&model);
@@ -159,38 +146,22 @@ int main(int argc, char** argv) {
     const int64_t mainNs = monotonicNs();
     if (argc > 1 && std::strcmp(argv[1], kChild) == 0) return runChild(argc, argv, mainNs);
 
-    if (argc < 2) return usage();
-    const std::string home = std::filesystem::absolute(argv[1]).lexically_normal().string();
-    int runs = 7;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
-            runs = std::clamp(std::atoi(argv[++i]), 1, 1000);
-        } else {
-            return usage();
-        }
-    }
+    const std::optional<bench::HomeArguments> arguments = bench::readHomeArguments(argc, argv, 7);
+    if (!arguments) return usage();
+    const std::string& home = arguments->home;
+    const int runs = arguments->runs;
     std::error_code error;
-    if (!std::filesystem::is_directory(home, error)) return usage();
 
     // Everything the application writes goes below a temporary folder; the children inherit it.
     TempDir root;
-    for (const char* folder : {"home", "config", "data", "cache", "runtime"}) makeDirs(root / folder, 0700);
-    setenv("HOME", (root / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    isolateUserFolders(root.path());
     QCoreApplication app(argc, argv);
 
     // The saved report, as a scan by another process leaves it.
     const std::string saved = root / "saved/Corvalen";
     {
         const Store store(saved);
-        ScanPipeline pipeline(store, ScanConfiguration(home, std::nullopt, home), NotificationSettings{},
-                              false, ScanTrigger::scheduled);
-        pipeline.probeTools = false;
-        CancelToken cancel;
-        pipeline.run(cancel, SystemClock().now());
+        scanElsewhere(store, home, SystemClock().now());
         if (!store.load<ScanReport>(Store::File::report)) {
             std::fprintf(stderr, "first_frame_bench: the scan left no report\n");
             return 1;

@@ -19,7 +19,7 @@
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
 #include "support/app_test.h"
-#include "support/fakes.h"
+#include "support/app_fixture.h"
 #include "support/product.h"
 #include "support/saturating.h"
 #include "support/settings_folder.h"
@@ -122,15 +122,9 @@ struct Fixture {
         return configuration;
     }
 
-    static PipelineResult runQuickly(ScanPipeline& pipeline, CancelToken& cancel, double now,
-                                     const ScanPipeline::ProgressHandler& progress) {
-        pipeline.probeTools = false;
-        return pipeline.run(cancel, now, progress);
-    }
-
     AppModel::Options options() {
         AppModel::Options options;
-        options.scanSeams.run = runQuickly;
+        options.scanSeams.run = runWithoutToolProbe;
         options.applyAppearance = [this](Preferences::Appearance appearance) {
             applied.push_back(appearance);
         };
@@ -141,12 +135,7 @@ struct Fixture {
     std::unique_ptr<AppModel> model() { return std::make_unique<AppModel>(services(), options()); }
 
     // A scan by another process dated `now`.
-    void scanElsewhere(double now) const {
-        ScanPipeline pipeline(store, ScanConfiguration(home, std::nullopt, home), NotificationSettings{},
-                              false, ScanTrigger::scheduled);
-        CancelToken cancel;
-        pipeline.run(cancel, now);
-    }
+    void scanElsewhere(double now) const { testing::scanElsewhere(store, home, now); }
 
     // Rewrites the saved report through `change`.
     template <class Change>
@@ -621,7 +610,7 @@ void AppModelTest::deletingScanDataWaitsForTheScan() {
     options.scanSeams.run = [gate](ScanPipeline& pipeline, CancelToken& cancel, double now,
                                    const ScanPipeline::ProgressHandler& progress) {
         gate->wait();
-        return Fixture::runQuickly(pipeline, cancel, now, progress);
+        return runWithoutToolProbe(pipeline, cancel, now, progress);
     };
     AppModel model(f.services(), options);
     QTRY_VERIFY(model.scanner()->hasReport());

@@ -45,8 +45,7 @@ struct HeldScan {
             progress(report);
             while (!*release && !cancel.isCancelled())
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            pipeline.probeTools = false;
-            return pipeline.run(cancel, now, progress);
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         return seams;
     }

@@ -21,7 +21,7 @@
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
 #include "support/app_test.h"
-#include "support/fakes.h"
+#include "support/app_fixture.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;
@@ -34,7 +34,6 @@ using Kind = ScanEvent::Kind;
 // Long enough for the watcher's quiet period and the reload after it on a busy machine.
 constexpr int kWatchTimeoutMs = 8000;
 
-// A gate a worker thread waits at until the test opens it.
 // A home with a few folders and a Safe suggestion, a data folder next to it, and a clock that moves only
 // when told (it dates the reports).
 struct Fixture {
@@ -53,38 +52,15 @@ struct Fixture {
             .file("Documents/notes.txt", 5000);
     }
 
-    Services services() const {
-        Services services;
-        services.home = [home = home] { return home; };
-        services.store = [store = store] { return store; };
-        services.clock = clock;
-        services.scanConfiguration = [root = home](const std::string& home) {
-            return ScanConfiguration(root, std::nullopt, home);
-        };
-        services.trasher = std::make_shared<SystemTrasher>(tmp / "Trash");
-        return services;
-    }
-
-    // The pipeline without the developer-tool probe, which would only make the tests wait.
-    static PipelineResult runQuickly(ScanPipeline& pipeline, CancelToken& cancel, double now,
-                                     const ScanPipeline::ProgressHandler& progress) {
-        pipeline.probeTools = false;
-        return pipeline.run(cancel, now, progress);
-    }
+    Services services() const { return fixtureServices(home, store, clock, tmp.path()); }
 
     ScanController::Seams seams() const {
         ScanController::Seams seams;
-        seams.run = runQuickly;
+        seams.run = runWithoutToolProbe;
         return seams;
     }
 
-    // A scan by another process (a scheduled scan, the command line) dated `now`.
-    void scanElsewhere(double now) const {
-        ScanPipeline pipeline(store, ScanConfiguration(home, std::nullopt, home), NotificationSettings{},
-                              false, ScanTrigger::scheduled);
-        CancelToken cancel;
-        pipeline.run(cancel, now);
-    }
+    void scanElsewhere(double now) const { testing::scanElsewhere(store, home, now); }
 
     std::optional<double> reportFileDate() const { return store.modificationDate(Store::File::report); }
     bool has(Store::File file) const { return exists(store.url(file)); }
@@ -177,7 +153,7 @@ class ScanControllerTest : public QObject {
         seams.run = [&runs](ScanPipeline& pipeline, CancelToken& cancel, double now,
                             const ScanPipeline::ProgressHandler& progress) {
             ++runs;
-            return Fixture::runQuickly(pipeline, cancel, now, progress);
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         ScanController controller(f.services(), seams);
         Events events(controller);
@@ -232,7 +208,7 @@ class ScanControllerTest : public QObject {
                        const ScanPipeline::ProgressHandler& progress) {
             for (int i = 0; i < 1000 && !cancel.isCancelled(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return Fixture::runQuickly(pipeline, cancel, now, progress);
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         ScanController controller(f.services(), seams);
         Events events(controller);
@@ -259,7 +235,7 @@ class ScanControllerTest : public QObject {
         seams.run = [&fail](ScanPipeline& pipeline, CancelToken& cancel, double now,
                             const ScanPipeline::ProgressHandler& progress) -> PipelineResult {
             if (fail) throw Error("No space left on device", ENOSPC);
-            return Fixture::runQuickly(pipeline, cancel, now, progress);
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         ScanController controller(f.services(), seams);
         Events events(controller);
@@ -318,8 +294,7 @@ class ScanControllerTest : public QObject {
                 progress(ScanProgress{step.phase, 1, 2, step.name});
             }
             finish.wait();
-            pipeline.probeTools = false;
-            return pipeline.run(cancel, at);
+            return runWithoutToolProbe(pipeline, cancel, at);
         };
         ScanController controller(f.services(), seams);
         QStringList passed;
@@ -349,7 +324,7 @@ class ScanControllerTest : public QObject {
             } else {
                 secondRuns.wait();
             }
-            return Fixture::runQuickly(pipeline, cancel, now, {});
+            return runWithoutToolProbe(pipeline, cancel, now, {});
         };
         ScanController controller(f.services(), seams);
         controller.scan();
@@ -407,7 +382,7 @@ class ScanControllerTest : public QObject {
             // A change during the scan, noticed by the watcher while the scan still runs.
             f.store.save(std::vector<JournalEntry>{}, Store::File::journal);
             std::this_thread::sleep_for(std::chrono::milliseconds(FolderWatcher::kQuietMs + 400));
-            return Fixture::runQuickly(pipeline, cancel, now, progress);
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         ScanController controller(f.services(), seams);
         Events events(controller);
@@ -432,7 +407,7 @@ class ScanControllerTest : public QObject {
         seams.run = [&](ScanPipeline& pipeline, CancelToken& cancel, double now,
                         const ScanPipeline::ProgressHandler& progress) {
             if (holdScan) scanEnds.wait();
-            return Fixture::runQuickly(pipeline, cancel, now, progress);
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         ScanController controller(f.services(), seams);
         Events events(controller);

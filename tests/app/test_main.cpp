@@ -30,14 +30,7 @@ using namespace corvalen::testing;
 
 int main(int argc, char** argv) {
     TempDir root;
-    for (const char* folder : {"home", "config", "data", "cache", "runtime", "system-config"})
-        makeDirs(root / folder, 0700);
-    setenv("HOME", (root / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (root / "system-config").c_str(), 1);
+    isolateUserFolders(root.path());
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     std::vector<char*> args(argv, argv + argc);

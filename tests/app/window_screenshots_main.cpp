@@ -5,7 +5,6 @@
 // move to the Trash with its note and toast. Home, settings and data are temporary folders.
 #include <QApplication>
 #include <QDir>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <functional>
 #include <thread>
 
+#include "entry.h"
 #include "support/error.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
@@ -113,7 +113,7 @@ void rescan(Shooter& shot) {
             "blobs/sha256/0f4e1d8c";
         progress(report);
         while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return WindowFixture::runQuickly(pipeline, cancel, now, progress);
+        return runWithoutToolProbe(pipeline, cancel, now, progress);
     };
     // The critical disk's light breathes in the header meanwhile.
     if (!f.saveReport(994'662'584'320, 31'000'000'000) || !f.open(seams))
@@ -172,19 +172,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     TempDir root;
-    for (const char* folder : {"home", "config", "data", "cache", "runtime"}) makeDirs(root / folder, 0700);
-    setenv("HOME", (root / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    isolateUserFolders(root.path());
 
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("morvex"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
+    Entry::nameApplication();
+    Entry::prepareLook();
     Theme* theme = Theme::instance();
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
     Shooter shot{QString::fromLocal8Bit(argv[1]), QString(), 0};
     QDir().mkpath(shot.folder);
 

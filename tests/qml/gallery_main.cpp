@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "entry.h"
 #include "fixtures/temp_dir.h"
 #include "views/theme.h"
 
@@ -45,8 +46,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
 
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("morvex"));
-    QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
+    Entry::nameApplication();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     Theme* theme = Theme::instance();
     const QString output = QString::fromLocal8Bit(argv[1]);

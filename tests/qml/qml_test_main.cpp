@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "entry.h"
 #include "fixtures/temp_dir.h"
 #include "services/preferences.h"
 #include "support/raw_values.h"
@@ -46,8 +47,7 @@ class Setup : public QObject {
 
   public slots:
     void applicationAvailable() {
-        QCoreApplication::setOrganizationName(QStringLiteral("morvex"));
-        QCoreApplication::setApplicationName(QStringLiteral("Corvalen"));
+        corvalen::Entry::nameApplication();
         corvalen::Theme::instance();
     }
     void qmlEngineAvailable(QQmlEngine* engine) {

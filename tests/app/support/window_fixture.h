@@ -12,23 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "actions/system_trasher.h"
 #include "app_model.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
-#include "pipeline/scan_pipeline.h"
-#include "platform/systemctl.h"
 #include "shell.h"
-#include "support/fakes.h"
+#include "support/app_fixture.h"
 #include "support/settings_folder.h"
 
 namespace corvalen::testing {
-
-// Every unit is disabled; nothing runs.
-class IdleSystemctl final : public Systemctl {
-  public:
-    Result run(const QStringList&) override { return {true, 1, QStringLiteral("disabled\n"), QString()}; }
-};
 
 struct WindowFixture {
     SettingsFolder settings;
@@ -61,37 +52,15 @@ struct WindowFixture {
     }
 
     Services services() const {
-        Services services;
-        services.home = [home = home] { return home; };
-        services.store = [store = store] { return store; };
-        services.clock = clock;
-        services.scanConfiguration = [root = home](const std::string& home) {
-            return ScanConfiguration(root, std::nullopt, home);
-        };
-        services.trasher = std::make_shared<SystemTrasher>(tmp / "Trash");
-        services.notificationBus = notifications;
-        services.systemctl = std::make_shared<IdleSystemctl>();
-        services.userUnitFolder = QString::fromStdString(tmp / "units");
-        services.desktop = desktop;
-        services.accountFullName = [] { return QStringLiteral("Ada Lovelace"); };
+        Services services = fixtureServices(home, store, clock, tmp.path());
+        fakeDesktop(services, tmp.path(), notifications, desktop);
         return services;
-    }
-
-    // The pipeline without the developer-tool probe, which would only make the tests wait.
-    static PipelineResult runQuickly(ScanPipeline& pipeline, CancelToken& cancel, double now,
-                                     const ScanPipeline::ProgressHandler& progress) {
-        pipeline.probeTools = false;
-        return pipeline.run(cancel, now, progress);
     }
 
     // A saved report of the fixture home, as a scan by another process leaves it, with the disk's
     // figures fixed: `total` bytes of which `free` are free.
     bool saveReport(int64_t total = 994'662'584'320, int64_t free = 112'400'000'000) const {
-        ScanPipeline pipeline(store, ScanConfiguration(home, std::nullopt, home), NotificationSettings{},
-                              false, ScanTrigger::scheduled);
-        pipeline.probeTools = false;
-        CancelToken cancel;
-        pipeline.run(cancel, clock->now());
+        scanElsewhere(store, home, clock->now());
         std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
         if (!report) return false;
         report->disk.total = total;
@@ -104,7 +73,7 @@ struct WindowFixture {
     // The model over the fixture and the real window on screen. `seams`: the scan's run (the quick run by
     // default).
     bool open(ScanController::Seams seams = {}) {
-        if (!seams.run) seams.run = runQuickly;
+        if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
         options.applyAppearance = [](Preferences::Appearance) {};
