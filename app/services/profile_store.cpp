@@ -19,6 +19,7 @@
 #include "support/atomic_file.h"
 #include "support/json_coding.h"
 #include "support/run_in_pool.h"
+#include "support/settings_writer.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
 
@@ -254,7 +255,9 @@ void ProfileStore::setDetails(const Details& details) {
         return;
     }
     details_ = cleaned;
-    preferences_.setProfileDetails(encode(details_));
+    // On the settings writer: the GUI thread never waits on the settings file, whatever the typing pace.
+    writeSettings(
+        [json = encode(details_)](Preferences& preferences) { preferences.setProfileDetails(json); });
     emit detailsChanged();
 }
 

@@ -94,6 +94,9 @@ void TrashCoordinator::apply(const std::vector<TrashBatch>& batches) {
         if (!(batch.date >= cutoff)) continue;
         for (const JournalEntry& entry : batch.entries) removed.insert(entry.path);
     }
+    // What moved without a journal entry is gone all the same; the journal cannot say so.
+    for (const auto& [path, date] : unrecorded_)
+        if (date >= cutoff) removed.insert(path);
     if (removed_ != removed) setRemoved(std::move(removed));
     updateCanUndoLast();
 }
@@ -123,6 +126,7 @@ void TrashCoordinator::refreshThen(std::function<void()> after) {
 }
 
 void TrashCoordinator::clearRemoved() {
+    unrecorded_.clear();
     setRemoved({});
 }
 
@@ -172,6 +176,8 @@ void TrashCoordinator::startMove(Move move) {
 
 void TrashCoordinator::finishMove(Completion done, const TrashOutcome& outcome) {
     const std::vector<std::string> paths = movedPaths(outcome);
+    if (outcome.journalError)
+        for (const JournalEntry& entry : outcome.moved) unrecorded_[entry.path] = entry.date;
     std::set<std::string> removed = removed_;
     removed.insert(paths.begin(), paths.end());
     setRemoved(std::move(removed));

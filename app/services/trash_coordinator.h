@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -96,11 +97,12 @@ class TrashCoordinator final : public QObject {
     // --- Operations (GUI thread) ---
 
     // Publishes a fresh list of batches (as the scan controller loaded them, newest first) and recomputes
-    // `removed` from those dated at or after the report's date.
+    // `removed` from those dated at or after the report's date, and the moves since then that the journal
+    // could not record.
     void apply(const std::vector<TrashBatch>& batches);
     // Re-reads the journal off the GUI thread and applies it.
     Q_INVOKABLE void refresh();
-    // Empties `removed` (a new report or a data wipe).
+    // Empties `removed` (a new report or a data wipe), the unrecorded moves included.
     void clearRemoved();
     // Forgets the last outcome (the toast was dismissed).
     Q_INVOKABLE void clearLastOutcome();
@@ -161,6 +163,9 @@ class TrashCoordinator final : public QObject {
     std::vector<TrashBatch> allBatches_;
     std::vector<TrashBatch> batches_;
     std::set<std::string> removed_;
+    // Moves the journal could not record (saving it failed), path and date: they count as removed like
+    // the journal's own entries.
+    std::map<std::string, double> unrecorded_;
     std::optional<TrashOutcome> lastOutcome_;
     bool isTrashing_ = false;
     bool canUndoLast_ = false;

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "support/app_test.h"
 #include "support/metatypes.h"
 #include "support/settings_folder.h"
+#include "support/settings_writer.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -64,11 +66,15 @@ struct Fixture {
         }
         return profile;
     }
+    // What the settings file holds once the writes queued so far are in it.
     QVariant stored() const {
+        flushSettings();
         QSettings file(settings.appFile(), QSettings::IniFormat);
         return file.value(QStringLiteral("profile.details"));
     }
+    // Written over what the settings writer has queued so far.
     void storeRaw(const QByteArray& json) const {
+        flushSettings();
         QSettings file(settings.appFile(), QSettings::IniFormat);
         file.setValue(QStringLiteral("profile.details"), json);
     }
@@ -222,6 +228,28 @@ class ProfileStoreTest : public QObject {
         QCOMPARE(changed.count(), 2);
         QCOMPARE(profile->firstName(), QStringLiteral("Ada"));
         QCOMPARE(f.stored().toByteArray(), QByteArray("marker"));
+    }
+
+    void detailsAreSavedOnTheSettingsWriter() {
+        Fixture f;
+        auto profile = f.make();
+        // The writer is busy: a change of the details is held, and lands after what was queued before it.
+        struct Hold {
+            std::promise<void> promise;
+            bool released = false;
+            void release() {
+                if (!released) promise.set_value();
+                released = true;
+            }
+            ~Hold() { release(); }
+        } hold;
+        writeSettings([held = hold.promise.get_future().share()](Preferences&) { held.wait(); });
+        profile->setFirstName(QStringLiteral("Ada"));
+        QCOMPARE(profile->firstName(), QStringLiteral("Ada"));
+        QCOMPARE(QSettings(f.settings.appFile(), QSettings::IniFormat).value("profile.details"), QVariant());
+        hold.release();
+        QCOMPARE(ProfileStore::decode(f.stored().toByteArray()),
+                 std::optional<Details>(Details{QStringLiteral("Ada"), {}, {}, {}}));
     }
 
     void storedDetails_data() {

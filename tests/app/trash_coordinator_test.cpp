@@ -108,7 +108,8 @@ class TrashCoordinatorTest : public QObject {
     void moveOrderOfEffects() {
         Fixture f;
         TrashCoordinator coordinator(f.services());
-        coordinator.setReportDate([] { return std::optional<double>(kNow - 100); });
+        std::optional<double> report = kNow - 100;
+        coordinator.setReportDate([&report] { return report; });
         const std::string a = f.file("Documents/a.txt");
         const std::string b = f.file("Documents/b.txt");
         Effects effects(coordinator);
@@ -144,6 +145,8 @@ class TrashCoordinatorTest : public QObject {
         QCOMPARE(std::system(("rm -rf '" + data + "'").c_str()), 0);
         QCOMPARE(symlink((f.home / "elsewhere").c_str(), data.c_str()), 0);
         TrashCoordinator coordinator(f.services());
+        std::optional<double> report = kNow - 100;
+        coordinator.setReportDate([&report] { return report; });
         const std::string a = f.file("Documents/a.txt");
         Effects effects(coordinator);
         std::vector<TrashOutcome> outcomes;
@@ -155,7 +158,6 @@ class TrashCoordinatorTest : public QObject {
             done(outcome);
         });
         QTRY_VERIFY(!coordinator.isTrashing());
-        // (The refresh after it may empty `removed` again: the journal has nothing.)
         QCOMPARE(std::vector<std::string>(effects.list.begin(), effects.list.begin() + 7),
                  (std::vector<std::string>{"busy", "removed", "moved", "outcome", "notice", "done", "idle"}));
         QVERIFY(!exists(a));
@@ -163,6 +165,20 @@ class TrashCoordinatorTest : public QObject {
         QCOMPARE(effects.notices.size(), size_t(1));
         QVERIFY(effects.notices.front().startsWith("Moved, but couldn't record it for Undo ("));
         QVERIFY(effects.notices.front().endsWith("). Use Finder's Put Back if needed."));
+
+        // The journal has nothing of it, yet it stays gone for the pages while the report is older than
+        // the move; a newer report, or a new scan, no longer hides what may have come back at that path.
+        coordinator.apply({});
+        QCOMPARE(coordinator.removed(), std::set<std::string>{a});
+        report = kNow + 1;
+        coordinator.apply({});
+        QVERIFY(coordinator.removed().empty());
+        report = kNow - 100;
+        coordinator.apply({});
+        QCOMPARE(coordinator.removed(), std::set<std::string>{a});
+        coordinator.clearRemoved();
+        coordinator.apply({});
+        QVERIFY(coordinator.removed().empty());
     }
 
     void allRefusedAndEmptyMoves() {

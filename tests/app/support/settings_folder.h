@@ -1,6 +1,7 @@
 // Points every QSettings this process makes at a fresh temporary folder, for the user scope and the
 // system-wide fallbacks alike, while the object lives. Settings files can be written as raw INI text, as
-// another process (or an earlier version) would have left them.
+// another process (or an earlier version) would have left them. Writes queued on the settings writer land
+// in the folder that was current when they were made: the writer is drained at every switch.
 #pragma once
 
 #include <QDir>
@@ -10,12 +11,14 @@
 #include <QString>
 
 #include "fixtures/temp_dir.h"
+#include "support/settings_writer.h"
 
 namespace corvalen::testing {
 
 class SettingsFolder {
   public:
     SettingsFolder() {
+        flushSettings();
         makeDirs(tmp_ / "user");
         makeDirs(tmp_ / "system");
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user());
@@ -23,6 +26,7 @@ class SettingsFolder {
                            QString::fromStdString(tmp_ / "system"));
     }
     ~SettingsFolder() {
+        flushSettings();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            qEnvironmentVariable("XDG_CONFIG_HOME"));
     }
