@@ -34,7 +34,10 @@ ApplicationWindow {
         about.open()
     }
 
-    Component.onCompleted: Shell.mainWindowShown(window)
+    Component.onCompleted: {
+        Theme.adoptPalette(window)
+        Shell.mainWindowShown(window)
+    }
 
     menuBar: AppMenuBar {
         commands: commands

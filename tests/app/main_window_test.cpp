@@ -1,7 +1,8 @@
 // The real main window driven by keys (Qt Test key events): the splash and the launch gate, the first-run
 // welcome, the page shortcuts, Scan Now, the Edit menu's Undo and the text field's own Ctrl+Z, the scan's
 // banner and toolbar progress, the "Scan problem" alert, the preview, the Settings window during the
-// splash, and the delegate's notification clicks and quit rule.
+// splash, the palette of windows made in the dark scheme, and the delegate's notification clicks and quit
+// rule.
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -18,6 +19,7 @@
 #include "support/error.h"
 #include "support/window_fixture.h"
 #include "views/sidebar_status.h"
+#include "views/theme.h"
 #include "views/undo_command.h"
 
 using namespace corvalen;
@@ -27,6 +29,19 @@ namespace main_window_test {
 
 QString route(const WindowFixture& f) {
     return f.model->routeId();
+}
+
+// The shown top-level window of that object name, or none.
+QWindow* shownWindow(const QString& name) {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The window colour of the palette of a control, a popup or a window.
+QColor paletteWindow(QObject* object) {
+    QObject* palette = object ? qvariant_cast<QObject*>(object->property("palette")) : nullptr;
+    return palette ? palette->property("window").value<QColor>() : QColor();
 }
 
 // A scan that publishes one progress report and then waits until the test lets it go.
@@ -290,11 +305,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         f.key(Qt::Key_Comma, Qt::ControlModifier);
         QWindow* settings = nullptr;
-        QTRY_VERIFY((settings = [] {
-            for (QWindow* w : QGuiApplication::topLevelWindows())
-                if (w->objectName() == QLatin1String("settings") && w->isVisible()) return w;
-            return static_cast<QWindow*>(nullptr);
-        }()));
+        QTRY_VERIFY((settings = shownWindow("settings")));
         QVERIFY(settings->findChild<QObject*>("starting"));
         f.finishSplash();
         QTRY_VERIFY(settings->findChild<QObject*>("settingsForm"));
@@ -328,6 +339,27 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(f.desktop->folders.size(), size_t(1));
         QCOMPARE(f.desktop->folders.front(),
                  QString::fromStdString(f.model->trash()->service().trashFolder()));
+    }
+
+    void windowsTakeTheApplicationsPalette() {
+        // Made while the dark scheme is on, the window's dialogs, menus and buttons are dark too.
+        Theme* theme = Theme::instance();
+        const QString before = theme->appearance();
+        theme->setAppearance(QStringLiteral("dark"));
+        const QColor dark = QGuiApplication::palette().color(QPalette::Window);
+        {
+            WindowFixture f;
+            QVERIFY(f.open());
+            QCOMPARE(paletteWindow(f.window), dark);
+            QCOMPARE(paletteWindow(f.find<QObject>("scanProblem")), dark);
+            QCOMPARE(paletteWindow(f.find<QObject>("menu.file")), dark);
+            f.key(Qt::Key_Comma, Qt::ControlModifier);
+            QWindow* settings = nullptr;
+            QTRY_VERIFY((settings = shownWindow("settings")));
+            QCOMPARE(paletteWindow(settings), dark);
+            settings->close();
+        }
+        theme->setAppearance(before);
     }
 
     void aNotificationOfOursOpensCleanup() {
