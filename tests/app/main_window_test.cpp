@@ -1,8 +1,8 @@
 // The real main window driven by keys (Qt Test key events): the splash and the launch gate, the first-run
 // welcome, the page shortcuts, Scan Now, the Edit menu's Undo and the text field's own Ctrl+Z, the scan's
 // banner and toolbar progress, the "Scan problem" alert, the preview, the Settings window during the
-// splash, the palette of windows made in the dark scheme, and the delegate's notification clicks and quit
-// rule.
+// splash, the tray's panel, the palette of windows made in the dark scheme, and the delegate's notification
+// clicks and quit rule.
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -360,6 +360,24 @@ class MainWindowTest : public QObject {
             settings->close();
         }
         theme->setAppearance(before);
+    }
+
+    void theTrayIconShowsAndHidesItsPanel() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        QVERIFY(!shownWindow("trayPanel"));
+        emit Shell::instance()->panelRequested();
+        QWindow* panel = nullptr;
+        QTRY_VERIFY((panel = shownWindow("trayPanel")));
+        QVERIFY(panel->findChild<QObject*>("menuBarView"));
+        emit Shell::instance()->panelRequested();
+        QTRY_VERIFY(!panel->isVisible());
+        // Also with the main window closed: the tray is what keeps the application reachable then.
+        f.window->close();
+        emit Shell::instance()->panelRequested();
+        QTRY_VERIFY(panel->isVisible());
+        panel->close();
     }
 
     void aNotificationOfOursOpensCleanup() {
