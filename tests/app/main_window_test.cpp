@@ -330,6 +330,16 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.visibleItem("trashNote"));
         f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(f.visibleItem("trashNote"));
+        // The toast of the move has the room for its texts, also in the smallest window.
+        f.window->resize(980, 640);
+        auto* toast = f.find<QQuickItem>("toast");
+        QVERIFY(toast);
+        for (const char* name : {"title", "subtitle"}) {
+            auto* text = toast->findChild<QQuickItem*>(QString::fromLatin1(name));
+            QVERIFY2(text, name);
+            QTRY_VERIFY2(!text->property("text").toString().isEmpty(), name);
+            QTRY_VERIFY2(!text->property("truncated").toBool(), name);
+        }
         auto* link = f.visibleItem("emptyTrash");
         QVERIFY(link);
         // Well apart from the clicks before it, so that this one is not taken as their double click.
