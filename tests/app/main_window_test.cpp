@@ -1,8 +1,8 @@
 // The real main window driven by keys (Qt Test key events): the splash and the launch gate, the first-run
 // welcome, the page shortcuts, Scan Now, the Edit menu's Undo and the text field's own Ctrl+Z, the scan's
 // banner and toolbar progress, the "Scan problem" alert, the preview, the Settings window during the
-// splash, the tray's panel, the palette of windows made in the dark scheme, and the delegate's notification
-// clicks and quit rule.
+// splash and when a page asks for it, the tray's panel, the palette of windows made in the dark scheme, and
+// the delegate's notification clicks and quit rule.
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -388,6 +388,35 @@ class MainWindowTest : public QObject {
         emit Shell::instance()->panelRequested();
         QTRY_VERIFY(panel->isVisible());
         panel->close();
+    }
+
+    void settingsAskedForFromAPageComeToTheFront() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        // Wired as the application wires them.
+        TempDir runtime;
+        AppDelegate delegate(f.notifications, QString::fromStdString(runtime / "notifications.ini"),
+                             f.desktop);
+        delegate.setModel(f.model.get());
+        delegate.setMainWindow(f.window);
+        QPointer<QObject> window(f.window);
+        f.model->setSettingsOpener([window] {
+            if (window) QMetaObject::invokeMethod(window, "openSettings");
+        });
+        // Settings opened once and left behind the main window.
+        f.key(Qt::Key_Comma, Qt::ControlModifier);
+        QWindow* settings = nullptr;
+        QTRY_VERIFY((settings = shownWindow("settings")));
+        QTRY_VERIFY(settings->isActive());
+        f.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+
+        f.model->perform(QStringLiteral("settings"), QString());
+        QTRY_VERIFY(settings->isActive());
+        QTest::qWait(300);
+        QVERIFY(settings->isActive());
+        settings->close();
     }
 
     void aNotificationOfOursOpensCleanup() {
