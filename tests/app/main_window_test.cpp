@@ -160,6 +160,12 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
         f.finishSplash();
+        // At the window's first size every page's row is in sight, What's New's dot included.
+        QCOMPARE(f.window->size(), QSize(1240, 820));
+        auto* pages = f.find<QQuickItem>("pages");
+        QVERIFY(pages);
+        QTRY_VERIFY(pages->height() > 0);
+        QVERIFY(pages->property("contentHeight").toDouble() <= pages->height());
         const QStringList main{"overview", "cleanup", "map", "largeFiles", "history"};
         const QStringList tools{"aiModels", "projects",   "duplicates", "apps",
                                 "docker",   "systemData", "agents"};
