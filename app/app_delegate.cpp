@@ -41,7 +41,7 @@ void AppDelegate::setModel(AppModel* model) {
             connect(model, &AppModel::showMenuBarChanged, this, &AppDelegate::updateTray),
             connect(model, &AppModel::menuBarShowsFreeChanged, this, &AppDelegate::updateTray),
             connect(model->scanner(), &ScanController::reportChanged, this, &AppDelegate::updateTray),
-            connect(model, &AppModel::activationRequested, this, &AppDelegate::activate),
+            connect(model, &AppModel::activationRequested, this, &AppDelegate::comeForward),
         };
     }
     updateTray();
@@ -92,6 +92,13 @@ void AppDelegate::activate() {
     }
     window->raise();
     window->requestActivate();
+}
+
+void AppDelegate::comeForward() {
+    // While one of our windows has the focus the application is in front already; raising the main window
+    // then would cover the window just brought up for the user.
+    if (QGuiApplication::focusWindow()) return;
+    activate();
 }
 
 void AppDelegate::openTrashFolder() {

@@ -65,6 +65,8 @@ class AppDelegate final : public QObject {
 
   private:
     QWindow* mainWindow() const;
+    // The app model asks for the application to come forward (after it opened Settings, say).
+    void comeForward();
     void updateTray();
 
     std::shared_ptr<NotificationBus> bus_;

@@ -4,13 +4,15 @@ import Corvalen
 
 // The main window: the launch splash on a navy window, then the sidebar and the detail area side by side.
 // It also carries what belongs to the whole window: the menu bar and its commands, the "Scan problem"
-// alert, the in-app preview of App.quickLookURL, the About panel and the Settings window made on demand.
+// alert, the in-app preview of App.quickLookURL, the About panel, and the Settings window and the tray
+// extra's panel made on demand.
 ApplicationWindow {
     id: window
 
     // While the splash is up, everything but About and the update check is out of reach.
     readonly property bool splashUp: !App.launched && !Shell.skipLaunch
     property var settingsWindow: null
+    property var trayPanel: null
 
     objectName: "main"
     title: "Corvalen"
@@ -34,7 +36,10 @@ ApplicationWindow {
         about.open()
     }
 
-    Component.onCompleted: Shell.mainWindowShown(window)
+    Component.onCompleted: {
+        Theme.adoptPalette(window)
+        Shell.mainWindowShown(window)
+    }
 
     menuBar: AppMenuBar {
         commands: commands
@@ -88,5 +93,18 @@ ApplicationWindow {
     Component {
         id: settingsComponent
         SettingsWindow {}
+    }
+
+    // A click on the tray icon shows the tray extra's panel, or hides it; it is made on the first click.
+    Connections {
+        target: Shell
+        function onPanelRequested() {
+            if (!window.trayPanel) window.trayPanel = trayPanelComponent.createObject(null)
+            window.trayPanel.toggle()
+        }
+    }
+    Component {
+        id: trayPanelComponent
+        TrayPanel {}
     }
 }

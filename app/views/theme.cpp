@@ -267,4 +267,13 @@ QString Theme::symbol(const QString& name) const {
     return symbolGlyph(name);
 }
 
+void Theme::adoptPalette(QObject* window) const {
+    if (!window) return;
+    // The window's palette is made on first use; made now, it takes the application's the way it does on
+    // a change of that, items and popups included.
+    window->property("palette");
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(window, &change);
+}
+
 }  // namespace corvalen

@@ -140,6 +140,10 @@ class Theme : public QObject {
     Q_INVOKABLE QColor alpha(const QColor& color, double opacity) const;
     // The glyph of a symbol name (see support/symbols.h).
     Q_INVOKABLE QString symbol(const QString& name) const;
+    // Gives a window that was just made the application's palette. Qt Quick Controls start a new window on
+    // the style's own palette and only take the application's at its next change, so without this a window
+    // made in the dark scheme has light dialogs, menus and buttons. Each of our windows calls it once.
+    Q_INVOKABLE void adoptPalette(QObject* window) const;
 
     // Blocks until the settings written so far are on disk. For tests and for the end of the process.
     static void flushSettings();

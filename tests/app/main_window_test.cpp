@@ -1,7 +1,8 @@
 // The real main window driven by keys (Qt Test key events): the splash and the launch gate, the first-run
 // welcome, the page shortcuts, Scan Now, the Edit menu's Undo and the text field's own Ctrl+Z, the scan's
 // banner and toolbar progress, the "Scan problem" alert, the preview, the Settings window during the
-// splash, and the delegate's notification clicks and quit rule.
+// splash and when a page asks for it, the tray's panel, the palette of windows made in the dark scheme, and
+// the delegate's notification clicks and quit rule.
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -18,6 +19,7 @@
 #include "support/error.h"
 #include "support/window_fixture.h"
 #include "views/sidebar_status.h"
+#include "views/theme.h"
 #include "views/undo_command.h"
 
 using namespace corvalen;
@@ -27,6 +29,19 @@ namespace main_window_test {
 
 QString route(const WindowFixture& f) {
     return f.model->routeId();
+}
+
+// The shown top-level window of that object name, or none.
+QWindow* shownWindow(const QString& name) {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The window colour of the palette of a control, a popup or a window.
+QColor paletteWindow(QObject* object) {
+    QObject* palette = object ? qvariant_cast<QObject*>(object->property("palette")) : nullptr;
+    return palette ? palette->property("window").value<QColor>() : QColor();
 }
 
 // A scan that publishes one progress report and then waits until the test lets it go.
@@ -145,6 +160,12 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
         f.finishSplash();
+        // At the window's first size every page's row is in sight, What's New's dot included.
+        QCOMPARE(f.window->size(), QSize(1240, 820));
+        auto* pages = f.find<QQuickItem>("pages");
+        QVERIFY(pages);
+        QTRY_VERIFY(pages->height() > 0);
+        QVERIFY(pages->property("contentHeight").toDouble() <= pages->height());
         const QStringList main{"overview", "cleanup", "map", "largeFiles", "history"};
         const QStringList tools{"aiModels", "projects",   "duplicates", "apps",
                                 "docker",   "systemData", "agents"};
@@ -290,11 +311,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         f.key(Qt::Key_Comma, Qt::ControlModifier);
         QWindow* settings = nullptr;
-        QTRY_VERIFY((settings = [] {
-            for (QWindow* w : QGuiApplication::topLevelWindows())
-                if (w->objectName() == QLatin1String("settings") && w->isVisible()) return w;
-            return static_cast<QWindow*>(nullptr);
-        }()));
+        QTRY_VERIFY((settings = shownWindow("settings")));
         QVERIFY(settings->findChild<QObject*>("starting"));
         f.finishSplash();
         QTRY_VERIFY(settings->findChild<QObject*>("settingsForm"));
@@ -319,6 +336,16 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.visibleItem("trashNote"));
         f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(f.visibleItem("trashNote"));
+        // The toast of the move has the room for its texts, also in the smallest window.
+        f.window->resize(980, 640);
+        auto* toast = f.find<QQuickItem>("toast");
+        QVERIFY(toast);
+        for (const char* name : {"title", "subtitle"}) {
+            auto* text = toast->findChild<QQuickItem*>(QString::fromLatin1(name));
+            QVERIFY2(text, name);
+            QTRY_VERIFY2(!text->property("text").toString().isEmpty(), name);
+            QTRY_VERIFY2(!text->property("truncated").toBool(), name);
+        }
         auto* link = f.visibleItem("emptyTrash");
         QVERIFY(link);
         // Well apart from the clicks before it, so that this one is not taken as their double click.
@@ -328,6 +355,74 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(f.desktop->folders.size(), size_t(1));
         QCOMPARE(f.desktop->folders.front(),
                  QString::fromStdString(f.model->trash()->service().trashFolder()));
+    }
+
+    void windowsTakeTheApplicationsPalette() {
+        // Made while the dark scheme is on, the window's dialogs, menus and buttons are dark too.
+        Theme* theme = Theme::instance();
+        const QString before = theme->appearance();
+        theme->setAppearance(QStringLiteral("dark"));
+        const QColor dark = QGuiApplication::palette().color(QPalette::Window);
+        {
+            WindowFixture f;
+            QVERIFY(f.open());
+            QCOMPARE(paletteWindow(f.window), dark);
+            QCOMPARE(paletteWindow(f.find<QObject>("scanProblem")), dark);
+            QCOMPARE(paletteWindow(f.find<QObject>("menu.file")), dark);
+            f.key(Qt::Key_Comma, Qt::ControlModifier);
+            QWindow* settings = nullptr;
+            QTRY_VERIFY((settings = shownWindow("settings")));
+            QCOMPARE(paletteWindow(settings), dark);
+            settings->close();
+        }
+        theme->setAppearance(before);
+    }
+
+    void theTrayIconShowsAndHidesItsPanel() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        QVERIFY(!shownWindow("trayPanel"));
+        emit Shell::instance()->panelRequested();
+        QWindow* panel = nullptr;
+        QTRY_VERIFY((panel = shownWindow("trayPanel")));
+        QVERIFY(panel->findChild<QObject*>("menuBarView"));
+        emit Shell::instance()->panelRequested();
+        QTRY_VERIFY(!panel->isVisible());
+        // Also with the main window closed: the tray is what keeps the application reachable then.
+        f.window->close();
+        emit Shell::instance()->panelRequested();
+        QTRY_VERIFY(panel->isVisible());
+        panel->close();
+    }
+
+    void settingsAskedForFromAPageComeToTheFront() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        // Wired as the application wires them.
+        TempDir runtime;
+        AppDelegate delegate(f.notifications, QString::fromStdString(runtime / "notifications.ini"),
+                             f.desktop);
+        delegate.setModel(f.model.get());
+        delegate.setMainWindow(f.window);
+        QPointer<QObject> window(f.window);
+        f.model->setSettingsOpener([window] {
+            if (window) QMetaObject::invokeMethod(window, "openSettings");
+        });
+        // Settings opened once and left behind the main window.
+        f.key(Qt::Key_Comma, Qt::ControlModifier);
+        QWindow* settings = nullptr;
+        QTRY_VERIFY((settings = shownWindow("settings")));
+        QTRY_VERIFY(settings->isActive());
+        f.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+
+        f.model->perform(QStringLiteral("settings"), QString());
+        QTRY_VERIFY(settings->isActive());
+        QTest::qWait(300);
+        QVERIFY(settings->isActive());
+        settings->close();
     }
 
     void aNotificationOfOursOpensCleanup() {

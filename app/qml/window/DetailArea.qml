@@ -45,10 +45,14 @@ Item {
     OutcomeToast {
         id: toast
         objectName: "toast"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // The width it may take; the capsule sizes itself to its texts within it. (Bound to the toast's
+        // own implicit width, the room it gives its texts would shrink with each pass.)
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         anchors.bottomMargin: 8
-        width: Math.min(implicitWidth, parent.width - 32)
         outcome: App.trash.lastOutcome
         notice: App.notice
         noticeIsSuccess: App.noticeIsSuccess

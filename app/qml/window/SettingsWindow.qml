@@ -16,6 +16,8 @@ ApplicationWindow {
     height: Math.max(240, page.implicitHeight)
     color: Theme.window
 
+    Component.onCompleted: Theme.adoptPalette(settings)
+
     Loader {
         id: page
         anchors.fill: parent

@@ -12,7 +12,7 @@ Rectangle {
 
     component SectionTitle: Text {
         leftPadding: 12
-        topPadding: 14
+        topPadding: 12
         bottomPadding: 4
         color: Theme.tertiary
         font.pixelSize: Theme.caption
@@ -40,7 +40,7 @@ Rectangle {
 
             Column {
                 width: scroll.availableWidth
-                spacing: 1
+                spacing: 0
 
                 Repeater {
                     model: Shell.mainRoutes

@@ -19,7 +19,7 @@ AbstractButton {
 
     objectName: "row." + routeId
     width: parent ? parent.width : implicitWidth
-    implicitHeight: 30
+    implicitHeight: 28
     leftInset: 8
     rightInset: 8
     leftPadding: 18
