@@ -80,16 +80,6 @@ struct Events {
     std::vector<ScanEvent> list;
 };
 
-JournalEntry journalEntry(const std::string& path, double date, const std::string& batch) {
-    JournalEntry entry;
-    entry.path = path;
-    entry.trashedPath = "/nowhere/" + batch;
-    entry.size = 1000;
-    entry.date = date;
-    entry.batch = batch;
-    return entry;
-}
-
 double reportDate(const ScanController& controller) {
     return controller.report() ? controller.report()->date : -1;
 }

@@ -16,7 +16,7 @@
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
 #include "support/app_test.h"
-#include "support/fakes.h"
+#include "support/app_fixture.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -88,13 +88,8 @@ std::vector<std::string> pathsOf(const TrashOutcome& outcome) {
 }
 
 TrashBatch batchAt(const std::string& id, double date, const std::string& path) {
-    JournalEntry entry;
-    entry.path = path;
-    entry.trashedPath = "/trash/" + id;
-    entry.size = 1;
-    entry.date = date;
-    entry.batch = id;
-    return TrashBatch{id, date, {entry}, 1};
+    const JournalEntry entry = journalEntry(path, date, id);
+    return TrashBatch{id, date, {entry}, entry.size};
 }
 
 std::set<std::string> setOf(const std::vector<std::string>& paths) {

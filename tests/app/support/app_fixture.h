@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "actions/journal_entry.h"
 #include "actions/system_trasher.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/services.h"
@@ -22,6 +23,17 @@ inline PipelineResult runWithoutToolProbe(ScanPipeline& pipeline, CancelToken& c
                                           const ScanPipeline::ProgressHandler& progress = {}) {
     pipeline.probeTools = false;
     return pipeline.run(cancel, now, progress);
+}
+
+// A journal entry of a move of `path` in batch `batch` at `date` (1000 bytes).
+inline JournalEntry journalEntry(const std::string& path, double date, const std::string& batch) {
+    JournalEntry entry;
+    entry.path = path;
+    entry.trashedPath = "/nowhere/" + batch;
+    entry.size = 1000;
+    entry.date = date;
+    entry.batch = batch;
+    return entry;
 }
 
 // A scan of `home` as another process (a scheduled scan, the command line) makes it, dated `now`, saved
