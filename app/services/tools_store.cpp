@@ -172,61 +172,44 @@ void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std
         if (done) done();
     };
 
+    // The page's inventory read in the pool and published into `field`, unless a newer load came since.
+    auto loadInto = [this, &publish](auto work, auto& field, auto changed) {
+        using Value = std::invoke_result_t<decltype(work)&>;
+        runInPool(&inventories_, this, std::move(work), [this, publish, &field, changed](const Value& value) {
+            publish([&] { assign(this, field, std::optional<Value>(value), changed); });
+        });
+    };
     switch (route.value()) {
         case Route::aiModels:
-            runInPool(
-                &inventories_, this, [scan = seams_.aiModels, home = home_] { return scan(home); },
-                [this, publish](const ModelInventory& inventory) {
-                    publish([&] {
-                        assign(this, modelInventory_, std::optional<ModelInventory>(inventory),
-                               &ToolsStore::modelInventoryChanged);
-                    });
-                });
+            loadInto([scan = seams_.aiModels, home = home_] { return scan(home); }, modelInventory_,
+                     &ToolsStore::modelInventoryChanged);
             return;
         case Route::projects: {
             // Quick and without files: the page shows the projects before their git state is read.
             std::vector<DevProject> projects = seams_.projects(items);
             assign(this, devProjects_, std::optional<std::vector<DevProject>>(projects),
                    &ToolsStore::devProjectsChanged);
-            runInPool(
-                &inventories_, this,
+            loadInto(
                 [withGit = seams_.withGit, projects = std::move(projects)]() mutable {
                     return withGit(std::move(projects), kGitLimit);
                 },
-                [this, publish](const std::vector<DevProject>& projects) {
-                    publish([&] {
-                        assign(this, devProjects_, std::optional<std::vector<DevProject>>(projects),
-                               &ToolsStore::devProjectsChanged);
-                    });
-                });
+                devProjects_, &ToolsStore::devProjectsChanged);
             return;
         }
         case Route::docker:
-            runInPool(
-                &inventories_, this, [collect = seams_.docker, home = home_] { return collect(home); },
-                [this, publish](const DockerReport& docker) {
-                    publish([&] {
-                        assign(this, docker_, std::optional<DockerReport>(docker),
-                               &ToolsStore::dockerChanged);
-                    });
-                });
+            loadInto([collect = seams_.docker, home = home_] { return collect(home); }, docker_,
+                     &ToolsStore::dockerChanged);
             return;
         case Route::systemData:
             if (!report) break;
-            runInPool(
-                &inventories_, this,
+            loadInto(
                 [report, snapshots = seams_.snapshotCount, swap = seams_.swapUsed,
                  parts = seams_.systemParts] {
                     const std::optional<int64_t> count = snapshots();
                     const std::optional<int64_t> used = swap();
                     return parts(*report, count, used);
                 },
-                [this, publish](const std::vector<SystemDataPart>& parts) {
-                    publish([&] {
-                        assign(this, systemParts_, std::optional<std::vector<SystemDataPart>>(parts),
-                               &ToolsStore::systemPartsChanged);
-                    });
-                });
+                systemParts_, &ToolsStore::systemPartsChanged);
             return;
         default:
             break;
