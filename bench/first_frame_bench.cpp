@@ -242,10 +242,10 @@ int main(int argc, char** argv) {
                 median(skip.main), median(splash.main));
     std::printf("  root window made                                     %8.3f       %8.3f\n",
                 median(skip.window), median(splash.window));
-    std::printf("  first frame swapped                                  %8.3f       %8.3f      < %.1f\n",
-                median(skip.firstFrame), median(splash.firstFrame), kGoalSeconds);
-    std::printf("  first frame with the report loaded                   %8.3f       %8.3f\n",
-                median(skip.reportFrame), median(splash.reportFrame));
+    std::printf("  first frame swapped                                  %8.3f       %8.3f\n",
+                median(skip.firstFrame), median(splash.firstFrame));
+    std::printf("  first frame with the report loaded                   %8.3f       %8.3f      < %.1f\n",
+                median(skip.reportFrame), median(splash.reportFrame), kGoalSeconds);
     const auto spread = [](const std::vector<double>& values) {
         const auto [low, high] = std::minmax_element(values.begin(), values.end());
         return std::pair(*low, *high);

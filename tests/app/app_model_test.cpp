@@ -312,13 +312,17 @@ void AppModelTest::aNewReportDropsToolsAndOutcomeAnUnchangedOneKeepsThem() {
     QTRY_VERIFY(model->trash()->lastOutcome().has_value());
     QVERIFY(model->selection().empty());
     QVERIFY(model->trash()->removed().count(npm));
+    // A tool page's inventory to keep or drop.
+    model->loadTool(Route::systemData, false);
+    QTRY_VERIFY(model->tools()->systemParts().has_value());
 
-    // The same report loaded again: the outcome stays.
+    // The same report loaded again: the outcome and the inventory stay.
     QSignalSpy events(model->scanner(), &ScanController::scanEvent);
     model->scanner()->load();
     QTRY_COMPARE(events.count(), 1);
     QVERIFY(!events.at(0).at(0).value<ScanEvent>().newReport);
     QVERIFY(model->trash()->lastOutcome().has_value());
+    QVERIFY(model->tools()->systemParts().has_value());
 
     // A newer report from another process: the outcome goes.
     f.scanElsewhere(1'800'000'500.0);
@@ -326,6 +330,7 @@ void AppModelTest::aNewReportDropsToolsAndOutcomeAnUnchangedOneKeepsThem() {
     QTRY_COMPARE(events.count(), 2);
     QVERIFY(events.at(1).at(0).value<ScanEvent>().newReport);
     QVERIFY(!model->trash()->lastOutcome().has_value());
+    QVERIFY(!model->tools()->systemParts().has_value());
 }
 
 void AppModelTest::appearanceIsStoredAndAppliedOnEveryAssignment() {
@@ -521,6 +526,7 @@ void AppModelTest::uninstallMovesTheAppFirstWithItsMeasuredSize() {
     QCOMPARE(outcome.moved.at(1).path, leftovers[0].path);
     QCOMPARE(outcome.moved.at(1).size, int64_t(11));
     QCOMPARE(outcome.moved.at(2).path, leftovers[1].path);
+    QCOMPARE(outcome.moved.at(2).size, int64_t(22));
 
     // Without an app: only leftovers, each as a leftover (a bundle path would be refused as one).
     f.tree.file("Library/Caches/com.example.bar/cache.db", 100);

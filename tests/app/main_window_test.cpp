@@ -79,10 +79,15 @@ class MainWindowTest : public QObject {
         QVERIFY(f.find("launchGate")->property("active").toBool());
 
         for (const char* id : {"scanNow", "profile", "undo", "help", "shortcuts", "whatIsSafe", "privacy",
-                               "route.overview", "route.history", "route.aiModels", "route.agents"})
+                               "route.overview", "route.history", "route.aiModels", "route.agents"}) {
+            QVERIFY2(f.command(QString::fromLatin1(id)), id);
             QVERIFY2(!f.commandEnabled(QString::fromLatin1(id)), id);
+        }
         QVERIFY(f.commandEnabled("about"));
         QVERIFY(f.commandEnabled("settings"));
+        // The update item follows only whether a check can start, splash or not.
+        QVERIFY(f.command("checkForUpdates"));
+        QCOMPARE(f.commandEnabled("checkForUpdates"), f.model->updates()->canCheck());
 
         QSignalSpy scanning(f.model->scanner(), &ScanController::isScanningChanged);
         f.key(Qt::Key_R, Qt::ControlModifier);
