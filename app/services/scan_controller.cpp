@@ -58,11 +58,6 @@ struct ScanController::ScanOutcome {
 // The way from the scan's worker threads to the controller. The controller unhooks itself when it goes;
 // an update is posted under the lock, so the controller cannot go while one is being posted, and Qt drops
 // what was posted to it once it is gone.
-struct ScanController::ProgressRelay {
-    std::mutex mutex;
-    ScanController* receiver = nullptr;
-};
-
 ScanController::ScanController(Services services, QObject* parent)
     : ScanController(std::move(services), Seams{}, parent) {}
 
@@ -72,8 +67,7 @@ ScanController::ScanController(Services services, Seams seams, QObject* parent)
       seams_(std::move(seams)),
       home_(services_.home()),
       store_(services_.store()),
-      relay_(std::make_shared<ProgressRelay>()) {
-    relay_->receiver = this;
+      relay_(std::make_shared<Relay<ScanController>>(this)) {
     if (!seams_.run) {
         seams_.run = [](ScanPipeline& pipeline, CancelToken& cancel, double now,
                         const ScanPipeline::ProgressHandler& progress) {
@@ -90,8 +84,7 @@ ScanController::ScanController(Services services, Seams seams, QObject* parent)
 
 ScanController::~ScanController() {
     if (cancel_) cancel_->cancel();
-    std::lock_guard<std::mutex> lock(relay_->mutex);
-    relay_->receiver = nullptr;
+    relay_->unhook();
 }
 
 template <class T>
@@ -201,12 +194,8 @@ void ScanController::scan() {
     ScanPipeline::ProgressHandler onProgress = [relay = relay_, token,
                                                 throttle](const ScanProgress& progress) {
         if (!throttle->pass(progress.phase == ScanProgress::Phase::scanning)) return;
-        std::lock_guard<std::mutex> lock(relay->mutex);
-        ScanController* receiver = relay->receiver;
-        if (!receiver) return;
-        QMetaObject::invokeMethod(
-            receiver, [receiver, token, progress] { receiver->applyProgress(token, progress); },
-            Qt::QueuedConnection);
+        relay->post(
+            [token, progress](ScanController* receiver) { receiver->applyProgress(token, progress); });
     };
 
     auto work = [services = services_, store = store_, run = seams_.run, token,

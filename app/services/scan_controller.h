@@ -43,6 +43,7 @@
 #include "scanning/cancel_token.h"
 #include "scanning/scan_progress.h"
 #include "services/progress_throttle.h"
+#include "support/relay.h"
 #include "services/scan_progress_value.h"
 #include "storage/store.h"
 
@@ -162,7 +163,6 @@ class ScanController final : public QObject {
   private:
     struct LoadResult;
     struct ScanOutcome;
-    struct ProgressRelay;
 
     // The folder watcher's call: the reload rule, then `folderChanged` when report.json did not change.
     void externalChange();
@@ -198,7 +198,7 @@ class ScanController final : public QObject {
     std::optional<double> loadedReportDate_;
     uint64_t generation_ = 0;
 
-    std::shared_ptr<ProgressRelay> relay_;
+    std::shared_ptr<Relay<ScanController>> relay_;
     std::unique_ptr<FolderWatcher> watcher_;
     // Declared last: destroyed first, so their work ends while everything it reports to still exists.
     QThreadPool writes_;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "support/paths.h"
 #include "support/run_in_pool.h"
 #include "tools/ai_model_scanner.h"
 #include "tools/app_uninstaller.h"
@@ -28,29 +29,7 @@ void assign(ToolsStore* store, T& field, T value, Signal signal) {
     emit(store->*signal)();
 }
 
-bool isInside(const std::string& path, const std::string& folder) {
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                              path[folder.size()] == '/');
-}
-
 }  // namespace
-
-// The way from the search's worker threads to the store. The store unhooks itself when it goes; an update
-// is posted under the lock, so the store cannot go while one is being posted, and Qt drops what was posted
-// to it once it is gone.
-struct ToolsStore::ProgressRelay {
-    std::mutex mutex;
-    ToolsStore* receiver = nullptr;
-
-    void post(const std::shared_ptr<CancelToken>& token, const DuplicateProgress& progress) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ToolsStore* store = receiver;
-        if (!store) return;
-        QMetaObject::invokeMethod(
-            store, [store, token, progress] { store->applyDuplicateProgress(token, progress); },
-            Qt::QueuedConnection);
-    }
-};
 
 struct ToolsStore::SearchResult {
     std::vector<DuplicateGroup> groups;
@@ -67,8 +46,7 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
       home_(services_.home()),
       store_(services_.store()),
       appsHome_(home_),
-      relay_(std::make_shared<ProgressRelay>()) {
-    relay_->receiver = this;
+      relay_(std::make_shared<Relay<ToolsStore>>(this)) {
     if (!seams_.aiModels)
         seams_.aiModels = [](const std::string& home) { return AIModelScanner::scan(home); };
     if (!seams_.projects) seams_.projects = [](const auto& items) { return ProjectScanner::projects(items); };
@@ -124,8 +102,7 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
 
 ToolsStore::~ToolsStore() {
     if (duplicateCancel_) duplicateCancel_->cancel();
-    std::lock_guard<std::mutex> lock(relay_->mutex);
-    relay_->receiver = nullptr;
+    relay_->unhook();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -237,7 +214,7 @@ void ToolsStore::reset() {
 
 void ToolsStore::findDuplicates(const std::string& folder, int64_t minimum) {
     std::optional<std::string> searchHome;
-    if (isInside(folder, home_)) searchHome = home_;
+    if (isSameOrInside(folder, home_)) searchHome = home_;
     Lister list = [listFiles = seams_.listFiles, folder, home = home_, minimum, limit = seams_.listingLimit](
                       const CancelToken& cancel, const std::function<void(int64_t)>& listed) {
         return listFiles(folder, home, minimum, limit, cancel, listed);
@@ -275,18 +252,21 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::optional<std::string> 
     setDuplicateProgress(DuplicateProgress{0, 0, folder ? std::optional<int64_t>(0) : std::nullopt});
 
     auto throttle = std::make_shared<ProgressThrottle>(seams_.monotonic);
-    auto work = [relay = relay_, token, throttle, list = std::move(list), home = std::move(home), minimum,
+    auto post = [relay = relay_, token](const DuplicateProgress& progress) {
+        relay->post([token, progress](ToolsStore* store) { store->applyDuplicateProgress(token, progress); });
+    };
+    auto work = [post, token, throttle, list = std::move(list), home = std::move(home), minimum,
                  find = seams_.findDuplicates, store = store_] {
         SearchResult result;
         // Listing counts are few (one per 2,000 files): they all pass.
-        const DuplicateFinder::Listing listing = list(*token, [&relay, &token](int64_t count) {
-            relay->post(token, DuplicateProgress{0, 0, count});
+        const DuplicateFinder::Listing listing = list(*token, [&post](int64_t count) {
+            post(DuplicateProgress{0, 0, count});
         });
         if (token->isCancelled()) return result;
         DuplicateCache cache(store);
         result.groups = find(listing.files, home, minimum, &cache, *token,
-                             [&relay, &token, &throttle](const DuplicateProgress& progress) {
-                                 if (throttle->pass(true)) relay->post(token, progress);
+                             [&post, &throttle](const DuplicateProgress& progress) {
+                                 if (throttle->pass(true)) post(progress);
                              });
         // Also after a Stop while hashing: what was hashed is not hashed again.
         cache.save();

@@ -35,6 +35,7 @@
 #include "rules/cleanup_item.h"
 #include "scanning/cancel_token.h"
 #include "services/progress_throttle.h"
+#include "support/relay.h"
 #include "storage/store.h"
 #include "tools/dev_project.h"
 #include "tools/docker_report.h"
@@ -251,7 +252,6 @@ class ToolsStore final : public QObject {
   private:
     using Lister = std::function<DuplicateFinder::Listing(const CancelToken& cancel,
                                                           const std::function<void(int64_t)>& listed)>;
-    struct ProgressRelay;
     struct SearchResult;
 
     void runDuplicates(DuplicateScope scope, std::optional<std::string> home, Lister list);
@@ -289,7 +289,7 @@ class ToolsStore final : public QObject {
     std::optional<std::vector<OrphanGroup>> orphans_;
     bool appsLoading_ = false;
 
-    std::shared_ptr<ProgressRelay> relay_;
+    std::shared_ptr<Relay<ToolsStore>> relay_;
     // Declared last: destroyed first, so their work ends while everything it reports to still exists.
     QThreadPool inventories_;  // user-initiated: page inventories, the app list
     QThreadPool background_;   // utility, low priority: the duplicate search, app sizes, orphans
