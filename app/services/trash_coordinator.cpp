@@ -63,10 +63,10 @@ TrashOutcomeValue TrashCoordinator::lastOutcomeValue() const {
     return lastOutcome_ ? TrashOutcomeValue(*lastOutcome_) : TrashOutcomeValue();
 }
 
-bool TrashCoordinator::canUndoLast() const {
+const TrashBatch* TrashCoordinator::lastUndoable() const {
     for (const TrashBatch& batch : batches_)
-        if (!undoing_.contains(batch.id)) return true;
-    return false;
+        if (!undoing_.contains(batch.id)) return &batch;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -242,11 +242,8 @@ void TrashCoordinator::undo(const std::string& batch) {
 }
 
 void TrashCoordinator::undoLast() {
-    for (const TrashBatch& batch : batches_) {
-        if (undoing_.contains(batch.id)) continue;
-        undo(batch.id);
-        return;
-    }
+    // A copy: undo() changes what the batches hold.
+    if (const TrashBatch* batch = lastUndoable()) undo(std::string(batch->id));
 }
 
 void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::UndoResult& result) {

@@ -89,7 +89,9 @@ class TrashCoordinator final : public QObject {
     int removedCount() const { return static_cast<int>(removed_.size()); }
     int batchCount() const { return static_cast<int>(batches_.size()); }
     // Whether undoLast() has a batch to undo: a recent batch not being undone already.
-    bool canUndoLast() const;
+    bool canUndoLast() const { return lastUndoable() != nullptr; }
+    // The newest recent batch not being undone: what `undoLast` would put back.
+    const TrashBatch* lastUndoable() const;
     // Whether the batch with this id is being undone now.
     bool isUndoing(const std::string& batch) const { return undoing_.contains(batch); }
     const TrashService& service() const { return *service_; }

@@ -29,11 +29,8 @@ bool UndoCommand::available() const {
 }
 
 int UndoCommand::items() const {
-    if (!available()) return 0;
-    for (const TrashBatch& batch : trash_->batches()) {
-        if (!trash_->isUndoing(batch.id)) return static_cast<int>(batch.entries.size());
-    }
-    return 0;
+    const TrashBatch* batch = trash_ ? trash_->lastUndoable() : nullptr;
+    return batch ? static_cast<int>(batch->entries.size()) : 0;
 }
 
 QString UndoCommand::title() const {
