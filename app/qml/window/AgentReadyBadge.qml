@@ -43,7 +43,7 @@ Column {
                 const ctx = getContext("2d")
                 ctx.reset()
                 const fill = ctx.createLinearGradient(0, 0, width, 0)
-                fill.addColorStop(0, Qt.rgba(0.18, 0.90, 0.77, 1))
+                fill.addColorStop(0, Theme.brandMint)
                 fill.addColorStop(1, Qt.rgba(0.55, 0.55, 1.00, 1))
                 ctx.fillStyle = fill
                 ctx.textBaseline = "middle"

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(0.11, 0.14, 0.31, 1) }
-            GradientStop { position: 1; color: Qt.rgba(0.04, 0.06, 0.14, 1) }
+            GradientStop { position: 1; color: Theme.navy }
         }
     }
     Shape {

@@ -54,14 +54,14 @@ Rectangle {
                 SectionTitle { text: qsTranslate("Corvalen", "Support") }
                 SidebarRow {
                     routeId: "help"
-                    title: qsTranslate("Corvalen", "Help")
-                    symbol: "questionmark.circle"
+                    title: Shell.routeTitle(routeId)
+                    symbol: Shell.routeSymbol(routeId)
                     badged: false
                 }
                 SidebarRow {
                     routeId: "whatsNew"
-                    title: qsTranslate("Corvalen", "What's New")
-                    symbol: "megaphone"
+                    title: Shell.routeTitle(routeId)
+                    symbol: Shell.routeSymbol(routeId)
                     badged: false
                     dot: App.whatsNewUnread
                 }
