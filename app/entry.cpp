@@ -43,6 +43,13 @@ void prepareLook() {
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
+bool loadMainWindow(QQmlApplicationEngine& engine) {
+    // Where the module's own files are; Qt 6.4 does not look there by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
+    return !engine.rootObjects().isEmpty();
+}
+
 int main(int argc, char** argv) {
     nameApplication();
     // Before anything reads a setting, in both lives.
@@ -92,11 +99,10 @@ int runWindowed(int argc, char** argv) {
                      });
     QObject::connect(&delegate, &AppDelegate::trayClicked, shell, &Shell::panelRequested);
     QObject::connect(shell, &Shell::trashFolderRequested, &delegate, &AppDelegate::openTrashFolder);
-    // Each time the main window is made it takes the model again and becomes what Settings opens from.
+    // Each time the main window is made it becomes the delegate's and what Settings opens from.
     QObject::connect(shell, &Shell::mainWindowAppeared, &delegate, [&delegate, &model](QObject* object) {
         auto* window = qobject_cast<QWindow*>(object);
         delegate.setMainWindow(window);
-        delegate.setModel(&model);
         QPointer<QObject> target(object);
         model.setSettingsOpener([target] {
             if (target) QMetaObject::invokeMethod(target, "openSettings");
@@ -104,13 +110,10 @@ int runWindowed(int argc, char** argv) {
     });
 
     QQmlApplicationEngine engine;
-    // Where the module's own files are; Qt 6.4 does not look there by itself.
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
+    if (!loadMainWindow(engine)) return 1;
     return app.exec();
 }
 

@@ -2,6 +2,8 @@
 // scan and ends the process; any other start is the windowed application.
 #pragma once
 
+class QQmlApplicationEngine;
+
 namespace corvalen::Entry {
 
 inline constexpr const char* kBackgroundScan = "--background-scan";
@@ -21,6 +23,9 @@ void nameApplication();
 // application object, before the first window; first of all, while the application's palette is still the
 // platform's, which "Automatic" falls back on.
 void prepareLook();
+
+// Loads the main window (Main.qml of the Corvalen module) into `engine`; false when it could not be made.
+bool loadMainWindow(QQmlApplicationEngine& engine);
 
 // The two lives, each creating its own application object.
 int runBackgroundScan(int argc, char** argv);

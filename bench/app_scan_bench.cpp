@@ -29,8 +29,8 @@
 #include "home_arguments.h"
 #include "pipeline/scan_report.h"
 #include "platform/clock.h"
-#include "support/app_fixture.h"
 #include "services/scan_controller.h"
+#include "support/app_fixture.h"
 #include "support/json_coding.h"
 
 using namespace corvalen;
@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
     seams.run = [&reports](ScanPipeline& pipeline, CancelToken& cancel, double now,
                            const ScanPipeline::ProgressHandler& progress) {
         // The developer-tool probe waits on other programs, which says nothing about the GUI thread.
-        pipeline.probeTools = false;
-        return pipeline.run(cancel, now, [&reports, &progress](const ScanProgress& p) {
+        return runWithoutToolProbe(pipeline, cancel, now, [&reports, &progress](const ScanProgress& p) {
             ++reports;
             progress(p);
         });

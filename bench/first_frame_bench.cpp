@@ -91,7 +91,6 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     };
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Before the window's first show, which comes with its creation.
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject* object, const QUrl&) {
         auto* window = qobject_cast<QQuickWindow*>(object);
@@ -116,8 +115,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
             },
             Qt::DirectConnection);
     });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
+    if (!Entry::loadMainWindow(engine)) return 1;
     // Frames stop when nothing moves: one more is asked for once the report is in.
     QObject::connect(model.scanner(), &ScanController::reportChanged, &app, [&engine] {
         if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first())) window->update();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app_model.h"
+#include "entry.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "shell.h"
@@ -80,9 +81,7 @@ struct WindowFixture {
         model = std::make_unique<AppModel>(services(), std::move(options));
         AppModel::setQmlInstance(model.get());
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
-        if (engine->rootObjects().isEmpty()) return false;
+        if (!Entry::loadMainWindow(*engine)) return false;
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         if (!window) return false;
         window->show();
