@@ -36,10 +36,7 @@ ApplicationWindow {
         about.open()
     }
 
-    Component.onCompleted: {
-        Theme.adoptPalette(window)
-        Shell.mainWindowShown(window)
-    }
+    Component.onCompleted: Shell.mainWindowShown(window)
 
     menuBar: AppMenuBar {
         commands: commands

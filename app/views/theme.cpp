@@ -57,6 +57,7 @@ Theme* Theme::instance() {
     static Theme* theme = [] {
         QFontDatabase::addApplicationFont(QString::fromLatin1(kSymbolFontResource));
         auto* t = new Theme(Preferences().appearance(), QDBusConnection::sessionBus(), true, qApp);
+        qApp->installEventFilter(t);
         // A choice made just before quitting still reaches the file.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, t, [] { flushSettings(); });
         return t;
@@ -267,13 +268,17 @@ QString Theme::symbol(const QString& name) const {
     return symbolGlyph(name);
 }
 
-void Theme::adoptPalette(QObject* window) const {
-    if (!window) return;
-    // The window's palette is made on first use; made now, it takes the application's the way it does on
-    // a change of that, items and popups included.
-    window->property("palette");
-    QEvent change(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(window, &change);
+bool Theme::eventFilter(QObject* watched, QEvent* event) {
+    static constexpr const char* kAdopted = "corvalenPaletteAdopted";
+    if (event->type() == QEvent::Show && watched->isWindowType() && !watched->property(kAdopted).toBool()) {
+        watched->setProperty(kAdopted, true);
+        // The window's palette is made on first use; made now, it takes the application's the way it does
+        // on a change of that, items and popups included.
+        watched->property("palette");
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(watched, &change);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace corvalen

@@ -140,11 +140,6 @@ class Theme : public QObject {
     Q_INVOKABLE QColor alpha(const QColor& color, double opacity) const;
     // The glyph of a symbol name (see support/symbols.h).
     Q_INVOKABLE QString symbol(const QString& name) const;
-    // Gives a window that was just made the application's palette. Qt Quick Controls start a new window on
-    // the style's own palette and only take the application's at its next change, so without this a window
-    // made in the dark scheme has light dialogs, menus and buttons. Each of our windows calls it once.
-    Q_INVOKABLE void adoptPalette(QObject* window) const;
-
     // Blocks until the settings written so far are on disk. For tests and for the end of the process.
     static void flushSettings();
 
@@ -155,6 +150,12 @@ class Theme : public QObject {
   public slots:
     // The portal's announcement of a changed setting (QtDBus delivers signals to public slots only).
     void portalSettingChanged(const QDBusMessage& message);
+
+  protected:
+    // Every window of the application, on its first show, takes the application's palette. Qt Quick
+    // Controls start a new window on the style's own palette and take the application's only at its next
+    // change, so a window made in the dark scheme would have light dialogs, menus and buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void askPortal();

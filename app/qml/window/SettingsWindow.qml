@@ -16,8 +16,6 @@ ApplicationWindow {
     height: Math.max(240, page.implicitHeight)
     color: Theme.window
 
-    Component.onCompleted: Theme.adoptPalette(settings)
-
     Loader {
         id: page
         anchors.fill: parent

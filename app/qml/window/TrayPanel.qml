@@ -13,8 +13,6 @@ Window {
     height: Math.max(220, view.implicitHeight)
     color: Theme.window
 
-    Component.onCompleted: Theme.adoptPalette(panel)
-
     function toggle() {
         if (visible) {
             close()
