@@ -55,6 +55,12 @@ struct Shooter {
         }
         std::printf("%s\n", qPrintable(path));
     }
+    // The window over the fixture, its appearance switch showing this scheme.
+    bool open(WindowFixture& f, ScanController::Seams seams = {}) const {
+        if (!f.open(std::move(seams))) return false;
+        f.model->setAppearanceText(scheme);
+        return true;
+    }
     void fail(const char* what) {
         std::fprintf(stderr, "window_screenshots: %s (%s)\n", what, qPrintable(scheme));
         ++failures;
@@ -68,7 +74,7 @@ void smallest(const WindowFixture& f) {
 
 void splash(Shooter& shot) {
     WindowFixture f;
-    if (!f.open()) return shot.fail("splash: no window");
+    if (!shot.open(f)) return shot.fail("splash: no window");
     smallest(f);
     settle(1800);
     shot.save(f, QStringLiteral("splash"));
@@ -76,7 +82,7 @@ void splash(Shooter& shot) {
 
 void welcome(Shooter& shot) {
     WindowFixture f;
-    if (!f.open()) return shot.fail("welcome: no window");
+    if (!shot.open(f)) return shot.fail("welcome: no window");
     smallest(f);
     f.finishSplash();
     settle(1200);
@@ -85,7 +91,7 @@ void welcome(Shooter& shot) {
 
 void report(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport() || !f.open()) return shot.fail("report: no window");
+    if (!f.saveReport() || !shot.open(f)) return shot.fail("report: no window");
     if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("report: no report");
     f.finishSplash();
     smallest(f);
@@ -116,7 +122,7 @@ void rescan(Shooter& shot) {
         return runWithoutToolProbe(pipeline, cancel, now, progress);
     };
     // The critical disk's light breathes in the header meanwhile.
-    if (!f.saveReport(994'662'584'320, 31'000'000'000) || !f.open(seams))
+    if (!f.saveReport(994'662'584'320, 31'000'000'000) || !shot.open(f, seams))
         return shot.fail("rescan: no window");
     if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("rescan: no report");
     f.finishSplash();
@@ -137,7 +143,7 @@ void scanProblem(Shooter& shot) {
                    const ScanPipeline::ProgressHandler&) -> PipelineResult {
         throw Error("Corvalen could not read the disk: the file system of / did not answer in time.", 5);
     };
-    if (!f.saveReport() || !f.open(seams)) return shot.fail("scan problem: no window");
+    if (!f.saveReport() || !shot.open(f, seams)) return shot.fail("scan problem: no window");
     if (!waitFor([&] { return f.model->scanner()->hasReport(); }))
         return shot.fail("scan problem: no report");
     f.finishSplash();
@@ -151,7 +157,7 @@ void scanProblem(Shooter& shot) {
 
 void moved(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport(994'662'584'320, 960'000'000'000) || !f.open()) return shot.fail("moved: no window");
+    if (!f.saveReport(994'662'584'320, 960'000'000'000) || !shot.open(f)) return shot.fail("moved: no window");
     if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("moved: no report");
     f.finishSplash();
     smallest(f);
