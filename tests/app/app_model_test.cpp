@@ -403,6 +403,19 @@ void AppModelTest::becomingActiveRefreshesAccessAndReloadsChangedReports() {
     model->becameActive();
     QTest::qWait(200);
     QCOMPARE(events.count(), 2);
+    model.reset();
+
+    // The application's own activation leads there, and only its becoming active.
+    AppModel::Options following = f.options();
+    following.followActivation = true;
+    AppModel followed(f.services(), following);
+    QTRY_VERIFY(followed.fullDiskAccessNow());
+    followed.setFullDiskAccessNow(false);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QTest::qWait(200);
+    QVERIFY(!followed.fullDiskAccessNow());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QTRY_VERIFY(followed.fullDiskAccessNow());
 }
 
 void AppModelTest::keepingSavesOrShowsTheFailure() {
