@@ -536,8 +536,9 @@ class HelpContentTest : public QObject {
         }
     }
 
-    // The native commands are the ones the engine itself offers with its suggestions.
-    void nativeCommandsAreTheEngines() {
+    // The native commands are the ones the engine itself offers with its suggestions, and the installers
+    // the manual calls safe are exactly the ones it suggests.
+    void whatTheRulesSuggest() {
         const CleanupRules rules("/home/u");
         std::set<std::string> offered;
         QStringList details;
@@ -545,19 +546,30 @@ class HelpContentTest : public QObject {
             if (rule.command) offered.insert(*rule.command);
             details << QString::fromStdString(rule.detail);
         }
-        // One Ollama model and one agent worktree, for the commands made per item.
-        const auto folder = [](std::string name, std::vector<DiskNode> children) {
-            return DiskNode(std::move(name), MB, 1, 0, DiskNode::Kind::folder, std::move(children));
+        // One Ollama model, one agent worktree and a few downloads, for what is made per item.
+        const auto node = [](std::string name, std::vector<DiskNode> children = {}) {
+            const bool file = children.empty() && name.find('.') != std::string::npos;
+            return DiskNode(std::move(name), MB, 1, 0, file ? DiskNode::Kind::file : DiskNode::Kind::folder,
+                            std::move(children));
         };
-        const DiskNode tree = folder(
-            "",
-            {folder("home", {folder("u", {folder(".claude", {folder("worktrees", {folder("w1", {})})})})})});
+        const QStringList candidates = {"iso", "dmg", "pkg",      "mpkg", "xip",
+                                        "deb", "rpm", "AppImage", "msi",  "zip"};
+        std::vector<DiskNode> downloads;
+        for (const QString& extension : candidates)
+            downloads.push_back(node("setup." + extension.toStdString()));
+        const DiskNode tree =
+            node("", {node("home", {node("u", {node(".claude", {node("worktrees", {node("w1")})}),
+                                               node("Downloads", std::move(downloads))})})});
         ToolSnapshot tools;
         tools.ollama = {{"llama3:8b", GB, 0}};
+        QStringList suggestedInstallers;
         for (const CleanupItem& item : rules.items(tree, {}, tools)) {
             if (item.command) offered.insert(*item.command);
             details << QString::fromStdString(item.detail);
+            if (item.category == CleanupCategory::downloads)
+                suggestedInstallers << QString::fromStdString(item.path).section(u'.', -1);
         }
+
         int count = 0;
         for (const HelpBlock& block : topic("dev-clutter").blocks) {
             if (block.kind != HelpBlock::Kind::command) continue;
@@ -571,6 +583,17 @@ class HelpContentTest : public QObject {
             QVERIFY2(offered.count(command) || inDetail, command.c_str());
         }
         QCOMPARE(count, 9);
+
+        QStringList listedInstallers;
+        for (const HelpRow& row : topic("what-is-safe").blocks.front().rows) {
+            if (row.term != QStringLiteral("Downloads installers")) continue;
+            const QRegularExpression extension(QStringLiteral("`\\.(\\w+)`"));
+            for (const QRegularExpressionMatch& match : extension.globalMatch(row.meaning))
+                listedInstallers << match.captured(1);
+        }
+        std::sort(listedInstallers.begin(), listedInstallers.end());
+        std::sort(suggestedInstallers.begin(), suggestedInstallers.end());
+        QCOMPARE(listedInstallers, suggestedInstallers);
     }
 
     // No word of the manual names what this build doesn't have.
