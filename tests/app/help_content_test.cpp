@@ -14,6 +14,7 @@
 #include "analysis/analysis.h"
 #include "analysis/disk_health.h"
 #include "entry.h"
+#include "fixtures/temp_dir.h"
 #include "help/help_book.h"
 #include "help/help_content.h"
 #include "help/help_search.h"
@@ -87,29 +88,6 @@ QString describe(const HelpAction& action) {
 QString number(double value) {
     return QString::number(value, 'g', 12);
 }
-
-// Sets an environment variable (or removes it, for a null value) while the object lives.
-class EnvironmentVariable {
-  public:
-    EnvironmentVariable(const char* name, const char* value)
-        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-        if (value)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-    ~EnvironmentVariable() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
 
 // A path below the home folder as the manual writes it, "~/...".
 QString homeRelative(const std::string& path) {
@@ -468,8 +446,8 @@ class HelpContentTest : public QObject {
     // them.
     void namesComeFromTheCode() {
         {
-            const EnvironmentVariable data("XDG_DATA_HOME", nullptr);
-            const EnvironmentVariable config("XDG_CONFIG_HOME", nullptr);
+            const ScopedEnv data("XDG_DATA_HOME", nullptr);
+            const ScopedEnv config("XDG_CONFIG_HOME", nullptr);
             const QString dataFolder = homeRelative(platform::dataHome() + "/" + std::string(Product::name));
             QCOMPARE(dataFolder, QStringLiteral("~/.local/share/Corvalen"));
             for (const char* id : {"first-scan", "privacy", "cli"})
