@@ -9,6 +9,7 @@
 #include <set>
 
 #include "../../cli/exit_codes.h"
+#include "actions/trash_service.h"
 #include "agent/mcp_server.h"
 #include "agent/mcp_tool.h"
 #include "analysis/analysis.h"
@@ -572,6 +573,46 @@ class HelpContentTest : public QObject {
         std::sort(listedInstallers.begin(), listedInstallers.end());
         std::sort(suggestedInstallers.begin(), suggestedInstallers.end());
         QCOMPARE(listedInstallers, suggestedInstallers);
+    }
+
+    // The personal data the manual names is what the trash guard refuses, below the home folder.
+    void personalDataIsRefused_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("path");
+        QTest::addRow("keyrings") << "Keyrings"
+                                  << ".local/share/keyrings/login.keyring";
+        QTest::addRow("ssh") << "SSH and GnuPG keys"
+                             << ".ssh/id_ed25519";
+        QTest::addRow("gnupg") << "SSH and GnuPG keys"
+                               << ".gnupg/pubring.kbx";
+        QTest::addRow("chrome") << "browser profiles"
+                                << ".config/google-chrome/Default";
+        QTest::addRow("firefox") << "browser profiles"
+                                 << ".mozilla/firefox/abc.default";
+        QTest::addRow("thunderbird") << "Thunderbird mail"
+                                     << ".thunderbird/abc.default/Mail";
+        QTest::addRow("password store") << "password stores"
+                                        << ".password-store/mail.gpg";
+        QTest::addRow("aws") << "`~/.aws`"
+                             << ".aws/credentials";
+        QTest::addRow("kube") << "`~/.kube`"
+                              << ".kube/config";
+        QTest::addRow("azure") << "`~/.azure`"
+                               << ".azure/config";
+        QTest::addRow("shell history") << "shell history"
+                                       << ".bash_history";
+    }
+    void personalDataIsRefused() {
+        QFETCH(QString, words);
+        QFETCH(QString, path);
+        for (const char* id : {"privacy"})
+            QVERIFY2(visibleText(topic(id)).contains(words), qPrintable(words));
+        const TempDir root;
+        const std::string home = root / "home";
+        const TrashService guard(home, Store(root / "data"), nullptr, {}, root / "Trash",
+                                 [] { return std::optional(std::vector<platform::MountInfoEntry>{}); });
+        QCOMPARE(guard.refusal(home + "/" + path.toStdString(), TrashService::Origin::suggestion),
+                 std::optional<std::string>("Personal data \u2014 Corvalen never touches it"));
     }
 
     // No word of the manual names what this build doesn't have.
