@@ -605,8 +605,7 @@ class HelpContentTest : public QObject {
     void personalDataIsRefused() {
         QFETCH(QString, words);
         QFETCH(QString, path);
-        for (const char* id : {"privacy"})
-            QVERIFY2(visibleText(topic(id)).contains(words), qPrintable(words));
+        QVERIFY2(visibleText(topic("privacy")).contains(words), qPrintable(words));
         const TempDir root;
         const std::string home = root / "home";
         const TrashService guard(home, Store(root / "data"), nullptr, {}, root / "Trash",
