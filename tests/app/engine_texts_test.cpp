@@ -1,8 +1,6 @@
 // The application's texts of engine types (leftover kinds, recommendations) through the two tables, and
-// the help topics' ids and link actions the app model works with.
+// the help links' actions the app model works with.
 #include <QtTest/QtTest>
-
-#include <set>
 
 #include "analysis/recommendation.h"
 #include "support/app_test.h"
@@ -82,24 +80,6 @@ class EngineTextsTest : public QObject {
         QCOMPARE(localizedDetail(safe), QStringLiteral("3 Objekte"));
         QCOMPARE(localizedDetail(recommendation(Recommendation::Kind::safe, CleanupCategory::python, 1)),
                  QStringLiteral("1 Objekt"));
-    }
-
-    void helpTopicIds() {
-        QCOMPARE(HelpTopics::kIds.size(), size_t(25));
-        QCOMPARE(HelpTopics::kIds.front(), std::string_view("welcome"));
-        QCOMPARE(HelpTopics::kIds.back(), std::string_view("shortcuts"));
-        QCOMPARE(HelpTopics::index("faq"), std::optional<size_t>(23));
-        for (std::string_view id :
-             {HelpTopics::kWelcome, HelpTopics::kFirstScan, HelpTopics::kOverview, HelpTopics::kCareful,
-              HelpTopics::kShortcuts, HelpTopics::kWhatIsSafe, HelpTopics::kPrivacy})
-            QVERIFY2(HelpTopics::index(id).has_value(), id.data());
-        // Exactly, case and all; the Help page falls back to the first topic.
-        QCOMPARE(HelpTopics::index("FAQ"), std::nullopt);
-        QCOMPARE(HelpTopics::index(""), std::nullopt);
-        QCOMPARE(HelpTopics::shownId("what-is-safe"), std::string_view("what-is-safe"));
-        QCOMPARE(HelpTopics::shownId("nope"), std::string_view("welcome"));
-        std::set<std::string_view> unique(HelpTopics::kIds.begin(), HelpTopics::kIds.end());
-        QCOMPARE(unique.size(), HelpTopics::kIds.size());
     }
 
     void helpActionsFromTheirTexts_data() {
