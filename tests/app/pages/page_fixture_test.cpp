@@ -14,6 +14,7 @@
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
+#include "tools/docker_report.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -107,7 +108,8 @@ class PageFixtureTest : public QObject {
         const ScanController& scanner = *f.model->scanner();
         QCOMPARE(scanner.history().size(), size_t(30));
         QCOMPARE(scanner.history().back().date, PageFixture::kScanned);
-        const double span = (scanner.history().back().date - scanner.history().front().date) / PageFixture::kDay;
+        const double span =
+            (scanner.history().back().date - scanner.history().front().date) / PageFixture::kDay;
         QVERIFY2(span > 80 && span < 92, std::to_string(span).c_str());
         QVERIFY(std::is_sorted(scanner.history().begin(), scanner.history().end(),
                                [](const HistoryEntry& a, const HistoryEntry& b) { return a.date < b.date; }));
@@ -118,13 +120,19 @@ class PageFixtureTest : public QObject {
         QTRY_COMPARE(f.model->trash()->batches().size(), size_t(4));
         QCOMPARE(f.model->trash()->allBatches().size(), size_t(5));
         const auto& batches = f.model->trash()->batches();
-        QVERIFY(std::any_of(batches.begin(), batches.end(),
-                            [](const TrashBatch& b) { return b.label() == std::optional<std::string>("Zadiridur"); }));
+        QVERIFY(std::any_of(batches.begin(), batches.end(), [](const TrashBatch& b) {
+            return b.label() == std::optional<std::string>("Zadiridur");
+        }));
         for (const TrashBatch& batch : f.model->trash()->allBatches())
             for (const JournalEntry& entry : batch.entries) {
                 QVERIFY2(exists(entry.trashedPath), entry.trashedPath.c_str());
                 QVERIFY2(!exists(entry.path), entry.path.c_str());
             }
+
+        // The inventories that would ask this machine answer the fixture's way.
+        f.model->loadTool(QStringLiteral("docker"));
+        QTRY_VERIFY(f.model->tools()->docker());
+        QCOMPARE(*f.model->tools()->docker(), DockerReport{});
     }
 
     void suggestionsMoveToTheTrashAndComeBack() {
@@ -160,8 +168,9 @@ class PageFixtureTest : public QObject {
         PageFixture f(options);
         const ScanReport report = f.savedReport();
         QCOMPARE(report.disk.free, int64_t(31'000'000'000));
-        auto video = std::find_if(report.largeFiles.begin(), report.largeFiles.end(),
-                                  [&](const LargeFile& file) { return file.path == f.path("Videos/Rocket Launch.webm"); });
+        auto video = std::find_if(
+            report.largeFiles.begin(), report.largeFiles.end(),
+            [&](const LargeFile& file) { return file.path == f.path("Videos/Rocket Launch.webm"); });
         QVERIFY(video != report.largeFiles.end());
         QCOMPARE(video->size, int64_t(400) * MB);
         QCOMPARE(double(video->modified), PageFixture::kNow - 300 * PageFixture::kDay);

@@ -64,6 +64,6 @@ int runPageScenes(const QString& folder, const QString& pattern);
 #define CORVALEN_PAGE_SCENE_JOIN2(a, b) a##b
 #define CORVALEN_PAGE_SCENE_JOIN(a, b) CORVALEN_PAGE_SCENE_JOIN2(a, b)
 // Registers `scene` (a function taking PageShot&) under `name` ("cleanup", "cleanup-empty", ...).
-#define CORVALEN_PAGE_SCENE(name, scene)                                                   \
-    static const corvalen::testing::PageSceneRegistration CORVALEN_PAGE_SCENE_JOIN(        \
+#define CORVALEN_PAGE_SCENE(name, scene)                                            \
+    static const corvalen::testing::PageSceneRegistration CORVALEN_PAGE_SCENE_JOIN( \
         pageSceneRegistration, __COUNTER__)(name, scene);

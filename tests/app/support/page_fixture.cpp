@@ -22,6 +22,7 @@
 #include "shell.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
+#include "tools/docker_report.h"
 
 namespace corvalen::testing {
 
@@ -32,7 +33,7 @@ constexpr int64_t KiB = 1024;
 struct HomeFile {
     const char* path;
     int64_t kib;  // a multiple of 4, so the allocated size is exact
-    double age;   // days before the clock; below 0: the folder's age
+    double age;   // days before the clock
 };
 
 // The standard home. Every suggestion is at least 512 KiB (the rules' smallest), every large file at least
@@ -43,7 +44,8 @@ const HomeFile kHomeFiles[] = {
     {".npm/_cacache/index-v5/aa/bb/7d41", 300, 2},
     {"Library/Caches/Homebrew/downloads/python@3.12--3.12.4.bottle.tar.gz", 900, 40},
     {".cache/pip/http-v2/a/b/c/wheel-body", 700, 9},
-    {".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct/blobs/model-00001-of-00002.safetensors",
+    {".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct/blobs/"
+     "model-00001-of-00002.safetensors",
      2600, 70},
     {".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct/blobs/config.json", 4, 70},
     {".cache/huggingface/hub/datasets--rajpurkar--squad/blobs/train.parquet", 600, 120},
@@ -53,11 +55,13 @@ const HomeFile kHomeFiles[] = {
     {"Library/Developer/Xcode/DerivedData/Corvalen-bkxqzvtfmaadsyfgdhcpwlrjnqeu/Build/Intermediates.noindex/"
      "Corvalen.build/Objects-normal/x86_64/main.o",
      900, 5},
-    {"Library/Developer/Xcode/Archives/2025-03-02/Corvalen 2025-03-02 14.21.xcarchive/Products/app.bin", 700, 102},
+    {"Library/Developer/Xcode/Archives/2025-03-02/Corvalen 2025-03-02 14.21.xcarchive/Products/app.bin", 700,
+     102},
     {"Library/Developer/CoreSimulator/Caches/dyld/runtime-cache.bin", 800, 25},
     {"Library/Logs/DiagnosticReports/corvalen-2025-06-01.ips", 100, 11},
     {"Library/Logs/kernel.log", 500, 1},
-    {"Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom/cache.db",
+    {"Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom/"
+     "cache.db",
      700, 3},
     {"Library/Caches/org.mozilla.firefox/cache2/entries/5B1C", 1100, 1},
     {".cache/thumbnails/large/8f3e.png", 560, 4},
@@ -115,7 +119,8 @@ const HomeFile kHomeFiles[] = {
     {"Applications/Krita-5.2.6-x86_64.AppImage", 300, 90},
     {".local/share/Steam/steamapps/common/Hades/Content/Audio/Desktop/Music.bank", 1200, 64},
     {".var/app/org.telegram.desktop/data/TelegramDesktop/tdata/user_data/media_cache/0", 1100, 2},
-    {".ollama/models/blobs/sha256-6a0746a1ec1aef3e7ec53868f220ff6e389f6f8ef87a01d77c96807de94ca2aa", 1900, 44},
+    {".ollama/models/blobs/sha256-6a0746a1ec1aef3e7ec53868f220ff6e389f6f8ef87a01d77c96807de94ca2aa", 1900,
+     44},
 };
 
 // What earlier moves to the Trash took away: each batch's items are laid out, then moved on its day.
@@ -135,14 +140,24 @@ const std::vector<EarlierBatch>& earlierBatches() {
     using O = TrashService::Origin;
     static const std::vector<EarlierBatch> batches = {
         {45, std::nullopt, O::userChoice, {{"Downloads/debian-12.5.0-amd64-netinst.iso", "", 652}}},
-        {20, std::string("AI agent"), O::suggestion, {{"code/old-prototype/node_modules", "lodash/lodash.js", 700}}},
-        {12, std::string("Zadiridur"), O::suggestion,
+        {20,
+         std::string("AI agent"),
+         O::suggestion,
+         {{"code/old-prototype/node_modules", "lodash/lodash.js", 700}}},
+        {12,
+         std::string("Zadiridur"),
+         O::suggestion,
          {{".cache/go-build", "3f/3f2a", 520},
           {"Library/Caches/com.google.Chrome", "Cache/data_1", 900},
           {"Library/Caches/org.swift.swiftpm", "repositories/swift-nio", 600}}},
-        {6, std::nullopt, O::suggestion,
-         {{"Library/Caches/com.spotify.client", "Data/4c/4c1e", 600}, {".cache/yarn", "v6/npm-lodash-4.17.21", 552}}},
-        {1, std::nullopt, O::userChoice,
+        {6,
+         std::nullopt,
+         O::suggestion,
+         {{"Library/Caches/com.spotify.client", "Data/4c/4c1e", 600},
+          {".cache/yarn", "v6/npm-lodash-4.17.21", 552}}},
+        {1,
+         std::nullopt,
+         O::userChoice,
          {{"Movies/screen-recording-2025-06-10.mov", "", 700}, {"Downloads/old-backup.zip", "", 300}}},
     };
     return batches;
@@ -158,7 +173,8 @@ void scaleTree(DiskNode& node) {
 }
 
 bool isSameOrBelow(const std::string& path, const std::string& folder) {
-    return path == folder || (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/');
+    return path == folder ||
+           (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/');
 }
 
 // Changes a folder picture as if `path` held `delta` more bytes: the folder and every folder holding it move
@@ -182,6 +198,10 @@ void moveFolder(SizeMap& sizes, const std::string& path, int64_t delta) {
 
 PageFixture::PageFixture(Options options) : WindowFixture(EmptyHome{}) {
     clock->set(kNow);
+    // What the inventories would ask of this machine answers the same everywhere.
+    toolsSeams.docker = [](const std::string&) { return DockerReport{}; };
+    toolsSeams.snapshotCount = [] { return std::optional<int64_t>(); };
+    toolsSeams.swapUsed = [] { return std::optional<int64_t>(2 * GB); };
     layOutHome();
     if (options.home) options.home(*this);
     if (options.data) moveEarlierBatches();
@@ -202,8 +222,9 @@ void PageFixture::layOutHome() {
 
 void PageFixture::moveEarlierBatches() const {
     CleanupRules rules(home);
-    TrashService service(home, store, std::make_shared<SystemTrasher>(trashFolder()),
-                         [rules](std::string_view path) { return rules.recognizes(path); }, trashFolder());
+    TrashService service(
+        home, store, std::make_shared<SystemTrasher>(trashFolder()),
+        [rules](std::string_view path) { return rules.recognizes(path); }, trashFolder());
     for (const EarlierBatch& batch : earlierBatches()) {
         std::vector<TrashService::Item> items;
         for (const EarlierMove& move : batch.moves)
@@ -277,7 +298,9 @@ void PageFixture::writeData(const Options& options) const {
 
     // Thirty scans over three months, every three days or so; the last one is this report's.
     constexpr int kScans = 30;
-    auto daysAgo = [](int scan) { return scan == kScans - 1 ? 0.0 : 3 + (kScans - 2 - scan) * 3.0 + (scan % 3) * 0.1; };
+    auto daysAgo = [](int scan) {
+        return scan == kScans - 1 ? 0.0 : 3 + (kScans - 2 - scan) * 3.0 + (scan % 3) * 0.1;
+    };
     const double previousDate = report.date - daysAgo(kScans - 2) * kDay;
 
     // The folder picture of this scan, and the previous scan's: what the changes since then are made of.
@@ -304,8 +327,8 @@ void PageFixture::writeData(const Options& options) const {
     // back between them. The big folders grow towards today's sizes, the model and the videos fastest.
     const CleanupSummary summary(report.items, KeepList(store).paths());
     const std::string topPaths[] = {path(".cache/huggingface/hub"), path("Movies"), path("Library/Caches")};
-    const FolderSample last = FolderSample::fromSnapshot(report.date, sizes, ScanPipeline::kFolderSampleMinimum,
-                                                         ScanPipeline::kFolderSampleLimit);
+    const FolderSample last = FolderSample::fromSnapshot(
+        report.date, sizes, ScanPipeline::kFolderSampleMinimum, ScanPipeline::kFolderSampleLimit);
     std::vector<HistoryEntry> history;
     std::vector<FolderSample> samples;
     for (int scan = 0; scan < kScans; ++scan) {
@@ -324,9 +347,11 @@ void PageFixture::writeData(const Options& options) const {
         entry.used = entryUsed;
         entry.free = kDiskTotal - entryUsed;
         const double share = 0.55 + 0.45 * std::fmod(age, 13.0) / 13.0;
-        entry.reclaimableSafe = isLast ? summary.safe : static_cast<int64_t>(static_cast<double>(summary.safe) * share);
+        entry.reclaimableSafe =
+            isLast ? summary.safe : static_cast<int64_t>(static_cast<double>(summary.safe) * share);
         entry.reclaimableReview =
-            isLast ? summary.review : static_cast<int64_t>(static_cast<double>(summary.review) * (1.2 - share / 3));
+            isLast ? summary.review
+                   : static_cast<int64_t>(static_cast<double>(summary.review) * (1.2 - share / 3));
         entry.trigger = isLast || scan % 5 == 0 ? ScanTrigger::manual : ScanTrigger::scheduled;
         if (isLast && report.changes) {
             if (auto top = report.changes->topChange()) {
@@ -341,8 +366,8 @@ void PageFixture::writeData(const Options& options) const {
 
         FolderSample sample = last;
         sample.date = entry.date;
-        for (const char* growing : {".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct", "Movies",
-                                    "VMs", "code/site/node_modules", ".npm/_cacache"}) {
+        for (const char* growing : {".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct",
+                                    "Movies", "VMs", "code/site/node_modules", ".npm/_cacache"}) {
             auto it = last.sizes.find(path(growing));
             if (it == last.sizes.end()) continue;
             moveFolder(sample.sizes, it->first,

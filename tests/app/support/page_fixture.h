@@ -9,7 +9,8 @@
 //
 // A page adds what it needs without changing this file: its own files through Options::home (laid out
 // before the scan), its own figures through Options::report (applied before the report is saved), its
-// inventories' engine calls through `toolsSeams` before open().
+// inventories' engine calls through `toolsSeams` before open(). Those that would ask this machine answer
+// the same everywhere by default: no Docker found, no snapshots, 2 GiB of swap in use.
 #pragma once
 
 #include <QQuickWindow>
@@ -40,8 +41,8 @@ struct PageFixture : WindowFixture {
     static constexpr const char* kKeptItem = ".cache/torch";  // a Review suggestion on the Keep list
     static constexpr const char* kLongNameItem =
         "Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom";
-    static constexpr const char* kNpmCache = ".npm/_cacache";          // Safe, with a command
-    static constexpr const char* kColima = ".colima";                  // Review, a command only
+    static constexpr const char* kNpmCache = ".npm/_cacache";  // Safe, with a command
+    static constexpr const char* kColima = ".colima";          // Review, a command only
     static constexpr const char* kWorktree = "code/site/.claude/worktrees/feature-login";  // holds an item
     static constexpr const char* kNestedItem = "code/site/.claude/worktrees/feature-login/node_modules";
     static constexpr const char* kProject = "code/site";
