@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "entry.h"
+#include "screens/page_scenes.h"
 #include "support/error.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
@@ -173,8 +174,8 @@ void moved(Shooter& shot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: window_screenshots OUTPUT_FOLDER\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: window_screenshots OUTPUT_FOLDER [PAGE_SCENE_PATTERN]\n");
         return 2;
     }
     TempDir root;
@@ -186,6 +187,12 @@ int main(int argc, char** argv) {
     Theme* theme = Theme::instance();
     Shooter shot{QString::fromLocal8Bit(argv[1]), QString(), 0};
     QDir().mkpath(shot.folder);
+    // With a pattern, only the page scenes it matches: a page's pictures redrawn quickly.
+    if (argc == 3) {
+        const int failures = runPageScenes(shot.folder, QString::fromLocal8Bit(argv[2]));
+        Theme::flushSettings();
+        return failures == 0 ? 0 : 1;
+    }
 
     for (const char* scheme : {"light", "dark"}) {
         shot.scheme = QString::fromLatin1(scheme);
@@ -197,6 +204,7 @@ int main(int argc, char** argv) {
         scanProblem(shot);
         moved(shot);
     }
+    shot.failures += runPageScenes(shot.folder, QString());
     Theme::flushSettings();
     return shot.failures == 0 ? 0 : 1;
 }

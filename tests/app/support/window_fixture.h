@@ -36,9 +36,12 @@ struct WindowFixture {
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
+    // The inventories' engine calls the model's tools store makes (the real ones where empty).
+    ToolsStore::Seams toolsSeams;
 
-    WindowFixture() {
-        makeDirs(home);
+    struct EmptyHome {};
+
+    WindowFixture() : WindowFixture(EmptyHome{}) {
         tree.file(".npm/_cacache/index-v5/aa/bb", 48 * 1024 * 1024)
             .file("code/site/package.json", 100)
             .file("code/site/node_modules/react/index.js", 3 * 1024 * 1024)
@@ -46,6 +49,8 @@ struct WindowFixture {
                   6 * 1024 * 1024)
             .file("Documents/notes.txt", 5000);
     }
+    // A home with nothing in it yet, for fixtures that lay out their own.
+    explicit WindowFixture(EmptyHome) { makeDirs(home); }
     ~WindowFixture() {
         if (window) window->close();
         engine.reset();
@@ -71,14 +76,19 @@ struct WindowFixture {
         return true;
     }
 
-    // The model over the fixture and the real window on screen. `seams`: the scan's run (the quick run by
-    // default).
-    bool open(ScanController::Seams seams = {}) {
+    // The model over the fixture, without a window. `seams`: the scan's run (the quick run by default).
+    void makeModel(ScanController::Seams seams = {}) {
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
+        options.toolsSeams = toolsSeams;
         options.applyAppearance = [](Preferences::Appearance) {};
         model = std::make_unique<AppModel>(services(), std::move(options));
+    }
+
+    // The model over the fixture and the real window on screen.
+    bool open(ScanController::Seams seams = {}) {
+        makeModel(std::move(seams));
         AppModel::setQmlInstance(model.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         if (!Entry::loadMainWindow(*engine)) return false;
