@@ -767,6 +767,10 @@ void AppModel::perform(const QString& kind, const QString& payload) {
     if (std::optional<HelpAction> action = HelpAction::fromRaw(kind, payload)) perform(*action);
 }
 
+double AppModel::now() const {
+    return services_.clock ? services_.clock->now() : 0;
+}
+
 bool AppModel::canPerform(const QString& kind) const {
     const std::optional<HelpAction::Kind> which = fromRaw<HelpAction::Kind>(kind.toStdString());
     return which && *which != HelpAction::fullDiskAccess && *which != HelpAction::loginItems &&

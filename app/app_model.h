@@ -310,6 +310,11 @@ class AppModel final : public QObject {
     Q_INVOKABLE void perform(const QString& kind, const QString& payload = QString());
     // Whether the action has a counterpart here (links into the system's settings have none).
     Q_INVOKABLE bool canPerform(const QString& kind) const;
+    // The app's clock: pages date their texts ("yesterday", "3 months ago") against it, so tests and
+    // screenshots with a fixed clock read the same every day.
+    const std::shared_ptr<Clock>& clock() const { return services_.clock; }
+    // Seconds since 1970 by that clock.
+    Q_INVOKABLE double now() const;
 
     // The application became active: re-checks Full Disk Access and reloads the saved state when
     // report.json changed since the last load. Called on every activation, the first one included.
