@@ -34,24 +34,6 @@ void skipBlanks(std::string_view text, size_t& at) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // One quoted key of basic-string form, decoded; `at` is just after the opening quote.
 std::optional<std::string> basicKey(std::string_view text, size_t& at) {
     std::string key;
@@ -78,7 +60,7 @@ std::optional<std::string> basicKey(std::string_view text, size_t& at) {
                 value = value * 16 + static_cast<char32_t>(v);
             }
             if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-            appendUtf8(key, value);
+            platform::appendUtf8(key, value);
             at += digits;
             continue;
         }
