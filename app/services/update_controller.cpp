@@ -139,7 +139,10 @@ void UpdateController::checkNow() {
     const std::optional<double> last = lastCheck();
     // A date after now means the clock was set back: that check says nothing about now.
     const bool recent = last && *last <= current && current - *last < kRecentSeconds;
-    if (!available_ && recent) {
+    // A skipped release is still newer than this one: "up to date" would not be true.
+    const std::optional<QString> skipped = Preferences().skippedUpdateBuild();
+    const bool knowsNewer = available_ || (skipped && isNewer(*skipped, options_.runningBuild));
+    if (!knowsNewer && recent) {
         emit upToDate();
         return;
     }

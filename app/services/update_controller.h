@@ -75,9 +75,9 @@ class UpdateController final : public QObject {
     std::optional<double> lastCheck() const;
     QDateTime lastCheckDate() const;
 
-    // The user asks to check: "You're up to date!" at once when no newer release is known and the last
-    // check is less than a minute old; otherwise a check of the feed. Nothing without a controller or
-    // while a check runs.
+    // The user asks to check: "You're up to date!" at once when no newer release is known (a skipped one
+    // counts) and the last check is less than a minute old; otherwise a check of the feed. Nothing without a
+    // controller or while a check runs.
     Q_INVOKABLE void checkNow();
     // The answers to the offer of a release: open its page (the release stays known), skip it (forgotten,
     // and automatic checks no longer offer it), or close the offer (the release stays known).

@@ -76,7 +76,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
         QCOMPARE(f.window->color(), QColor::fromRgbF(0.04f, 0.06f, 0.14f));
-        QVERIFY(f.find("launchGate")->property("active").toBool());
+        QVERIFY(f.found("launchGate").property("active").toBool());
 
         for (const char* id : {"scanNow", "profile", "undo", "help", "shortcuts", "whatIsSafe", "privacy",
                                "route.overview", "route.history", "route.aiModels", "route.agents"}) {
@@ -105,7 +105,7 @@ class MainWindowTest : public QObject {
         // Return ends it; the commands work at once, and the window's colour is its own again.
         f.key(Qt::Key_Return);
         QVERIFY(f.model->launched());
-        QTRY_VERIFY(!f.find("launchGate")->property("active").toBool());
+        QTRY_VERIFY(!f.found("launchGate").property("active").toBool());
         QVERIFY(f.window->color() != QColor::fromRgbF(0.04f, 0.06f, 0.14f));
         QVERIFY(f.commandEnabled("scanNow"));
         // The shortcuts take their enabled state from a binding; on a loaded machine the first press may
@@ -138,7 +138,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.visibleItem("notScanned"));
         QVERIFY(!f.visibleItem("health"));
         // No footer, no toolbar button, no badges before the first scan.
-        QCOMPARE(f.find<QQuickItem>("footer")->height(), 0.0);
+        QCOMPARE(f.found<QQuickItem>("footer").height(), 0.0);
         QVERIFY(!f.visibleItem("toolbarScan"));
         QVERIFY(f.model->badges().isEmpty());
         // Every page but Help, What's New and Profile waits for the first scan.
@@ -155,7 +155,7 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
         QTRY_VERIFY(f.visibleItem("page.overview"));
         QVERIFY(f.visibleItem("health"));
-        QTRY_VERIFY(f.find<QQuickItem>("footer")->height() > 0);
+        QTRY_VERIFY(f.found<QQuickItem>("footer").height() > 0);
         QTRY_VERIFY(f.visibleItem("toolbarScan"));
     }
 
@@ -209,14 +209,14 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.commandEnabled("scanNow"));
         // Over an existing report: the banner above the page, progress in the toolbar and the sidebar.
         QTRY_VERIFY(f.model->scanner()->progress().has_value());
-        QTRY_VERIFY(f.find<QQuickItem>("bannerHost")->height() > 20);
+        QTRY_VERIFY(f.found<QQuickItem>("bannerHost").height() > 20);
         QVERIFY(f.visibleItem("toolbarProgress"));
         QVERIFY(f.visibleItem("scanProgress"));
         QVERIFY(!f.visibleItem("scanNow"));
         QCOMPARE(f.visibleItem("percent")->property("text").toString(), QStringLiteral("Scanning 39%"));
         // Help carries no banner, the toolbar still shows the scan.
         f.key(Qt::Key_F1);
-        QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
+        QTRY_COMPARE(f.found<QQuickItem>("bannerHost").height(), 0.0);
         QVERIFY(f.visibleItem("toolbarProgress"));
         *held.release = true;
         QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
@@ -288,7 +288,7 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(alert->property("visible").toBool());
         QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
         QVERIFY(
-            f.find<QObject>("message")->property("text").toString().contains("The disk could not be read."));
+            f.found<QObject>("message").property("text").toString().contains("The disk could not be read."));
         // Dismissing it clears the error, so it is not shown twice.
         f.key(Qt::Key_Escape);
         QTRY_VERIFY(!alert->property("visible").toBool());

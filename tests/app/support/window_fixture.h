@@ -103,6 +103,13 @@ struct WindowFixture {
     T* find(const QString& name) const {
         return window ? window->findChild<T*>(name) : nullptr;
     }
+    // The object that must be there: a missing one ends the test with its name, never a null dereference.
+    template <class T = QObject>
+    T& found(const QString& name) const {
+        T* object = find<T>(name);
+        if (!object) qFatal("no object named %s in the window", qPrintable(name));
+        return *object;
+    }
     // The first item of that name that is visible, through the item tree (pages made by a Loader and
     // popups are items of the tree, not always children of the window's objects).
     QQuickItem* visibleItem(const QString& name) const {
