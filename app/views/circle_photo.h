@@ -1,6 +1,7 @@
-// A picture filling a circle: scaled to cover it without distortion, the overflow cut away. The file is
-// read and scaled on a worker; until then (or when it cannot be read) nothing is drawn and `ready` is
-// false. GUI thread only.
+// A picture filling a circle: scaled to cover it without distortion, the overflow cut away. The picture is
+// `image` when one is given (the profile store's photo, already in memory), else the file `source`, read
+// and scaled on a worker; until then (or when it cannot be read) nothing is drawn and `ready` is false.
+// GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -15,6 +16,7 @@ class CirclePhotoItem : public QQuickPaintedItem {
     QML_NAMED_ELEMENT(CirclePhoto)
 
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
   public:
@@ -22,7 +24,9 @@ class CirclePhotoItem : public QQuickPaintedItem {
 
     QUrl source() const { return source_; }
     void setSource(const QUrl& source);
-    bool ready() const { return !image_.isNull(); }
+    QImage image() const { return given_; }
+    void setImage(const QImage& image);
+    bool ready() const { return !shown().isNull(); }
 
     void paint(QPainter* painter) override;
 
@@ -33,10 +37,14 @@ class CirclePhotoItem : public QQuickPaintedItem {
   signals:
     void sourceChanged();
     void readyChanged();
+    void imageChanged();
 
   private:
+    const QImage& shown() const { return given_.isNull() ? image_ : given_; }
+
     QUrl source_;
     QImage image_;
+    QImage given_;
     quint64 generation_ = 0;
 };
 

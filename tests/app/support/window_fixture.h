@@ -33,6 +33,8 @@ struct WindowFixture {
         std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch() - 2 * 3600));
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+    // Set before open(): update checks against this feed (none: no update checking at all).
+    std::shared_ptr<FakeUpdateFeed> updateFeed;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -55,6 +57,7 @@ struct WindowFixture {
     Services services() const {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
+        services.updateFeed = updateFeed;
         return services;
     }
 
@@ -74,6 +77,7 @@ struct WindowFixture {
     // The model over the fixture and the real window on screen. `seams`: the scan's run (the quick run by
     // default).
     bool open(ScanController::Seams seams = {}) {
+        if (updateFeed) Preferences().setValue(QStringLiteral("updates.feedURL"), QStringLiteral("https://example.org/feed.json"));
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
