@@ -119,13 +119,12 @@ bool Shell::isTextInput(QObject* item) const {
     return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
 }
 
-QObject* Shell::editTarget(QObject* focused, QObject* previous) const {
-    if (isTextInput(focused)) return focused;
-    // A popup's item is a child object of its popup: a focus inside a menu keeps the field it came from.
-    for (auto* item = qobject_cast<QQuickItem*>(focused); item; item = item->parentItem()) {
-        if (item->parent() && item->parent()->inherits("QQuickMenu")) return isTextInput(previous) ? previous : nullptr;
+bool Shell::isInMenu(QObject* item) const {
+    // A popup's items are child objects of the popup.
+    for (auto* it = qobject_cast<QQuickItem*>(item); it; it = it->parentItem()) {
+        if (it->parent() && it->parent()->inherits("QQuickMenu")) return true;
     }
-    return nullptr;
+    return false;
 }
 
 QPoint Shell::cursorPosition() const {

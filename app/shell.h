@@ -54,10 +54,9 @@ class Shell : public QObject {
     Q_INVOKABLE QVariantList menu(const QString& name) const;
     // The title of "file", "edit", "view" or "help" with its mnemonic ("&File"); empty for another name.
     Q_INVOKABLE QString menuTitle(const QString& name) const;
-    // The text field the Edit menu's Cut, Copy, Paste and Select All act on: `focused` when it takes typed
-    // text; `previous` while the focus is in a menu (opening the Edit menu takes the focus from the field);
-    // otherwise none.
-    Q_INVOKABLE QObject* editTarget(QObject* focused, QObject* previous) const;
+    // Whether `item` is inside an open menu (opening the Edit menu takes the focus from the text field its
+    // commands act on).
+    Q_INVOKABLE bool isInMenu(QObject* item) const;
     // The shortcut and title of one command by its identifier; empty for an unknown one.
     Q_INVOKABLE QString shortcut(const QString& id) const;
     Q_INVOKABLE QString title(const QString& id) const;

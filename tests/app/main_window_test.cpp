@@ -582,7 +582,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.visibleItem("updateRow"));
         QVERIFY(!f.commandEnabled("checkForUpdates"));
         auto* card = f.visibleItem("profileCard");
-        QMetaObject::invokeMethod(card->findChild<QObject*>("menu"), "popup");
+        QMetaObject::invokeMethod(card->findChild<QObject*>("menu"), "open");
         QTRY_VERIFY(f.visibleItem("settings"));
         QVERIFY(!f.visibleItem("update"));
         f.key(Qt::Key_Escape);
@@ -592,7 +592,8 @@ class MainWindowTest : public QObject {
         QVERIFY(g.open());
         g.finishSplash();
         QTRY_VERIFY(g.visibleItem("updateRow"));
-        QMetaObject::invokeMethod(g.visibleItem("profileCard")->findChild<QObject*>("menu"), "popup");
+        QTRY_VERIFY(g.visibleItem("profileCard"));
+        QMetaObject::invokeMethod(g.visibleItem("profileCard")->findChild<QObject*>("menu"), "open");
         QTRY_VERIFY(g.visibleItem("update"));
     }
 
@@ -600,8 +601,8 @@ class MainWindowTest : public QObject {
         WindowFixture f;
         QVERIFY(f.open());
         f.finishSplash();
-        auto* card = f.visibleItem("profileCard");
-        QVERIFY(card);
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = f.visibleItem("profileCard")));
         auto* photo = card->findChild<QQuickItem*>("photo");
         QVERIFY(photo);
         QVERIFY(!photo->property("ready").toBool());
@@ -609,8 +610,8 @@ class MainWindowTest : public QObject {
         red.fill(QColor(220, 20, 20));
         f.model->profile()->setPhoto(red);
         QTRY_VERIFY(photo->property("ready").toBool());
-        const QPoint centre = photo->mapToScene(QPointF(photo->width() / 2, photo->height() / 2)).toPoint();
         QTRY_VERIFY([&] {
+            const QPoint centre = photo->mapToScene(QPointF(photo->width() / 2, photo->height() / 2)).toPoint();
             const QColor pixel = f.window->grabWindow().pixelColor(centre * f.window->devicePixelRatio());
             return pixel.red() > 180 && pixel.green() < 80 && pixel.blue() < 80;
         }());
@@ -694,12 +695,12 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!popupShown(f, "menu.file"));
         // After Escape, one click on another title opens its menu.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        click(f, f.find<QQuickItem>("menuTitle.0"));
+        click(f, f.find<QQuickItem>("menuTitle.menu.file"));
         QTRY_VERIFY(popupShown(f, "menu.file"));
         f.key(Qt::Key_Escape);
         QTRY_VERIFY(!popupShown(f, "menu.file"));
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        click(f, f.find<QQuickItem>("menuTitle.1"));
+        click(f, f.find<QQuickItem>("menuTitle.menu.edit"));
         QTRY_VERIFY(popupShown(f, "menu.edit"));
         f.key(Qt::Key_Escape);
     }
@@ -754,14 +755,13 @@ class MainWindowTest : public QObject {
         // The bar is in sight, and scrolling brings the last rows into view.
         auto* flick = qobject_cast<QQuickItem*>(pages->property("contentItem").value<QObject*>());
         QVERIFY(flick);
-        QObject* bar = pages->property("ScrollBar").value<QObject*>();
-        Q_UNUSED(bar);
         QQuickItem* scrollBar = nullptr;
         for (QQuickItem* child : pages->childItems())
-            if (child->inherits("QQuickScrollBar")) scrollBar = child;
+            if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical)
+                scrollBar = child;
         QVERIFY(scrollBar);
         QVERIFY(scrollBar->isVisible());
-        QVERIFY(scrollBar->property("policy").toInt() == 1 /* AlwaysOn */);
+        QCOMPARE(scrollBar->property("policy").toInt(), 2 /* AlwaysOn */);
         QVERIFY(scrollBar->width() > 0 && scrollBar->opacity() > 0);
         QQuickItem* whatsNew = f.find<QQuickItem>("row.whatsNew");
         QQuickItem* help = f.find<QQuickItem>("row.help");
@@ -805,8 +805,9 @@ class MainWindowTest : public QObject {
         QMetaObject::invokeMethod(f.command("paste"), "trigger");
         QMetaObject::invokeMethod(f.command("paste"), "trigger");
         QCOMPARE(field->property("text").toString(), QStringLiteral("hellohello"));
-        f.key(Qt::Key_Escape);
+        // The field keeps the focus once the menu is gone.
         QTRY_VERIFY(!popupShown(f, "menu.edit"));
+        QTRY_VERIFY(field->hasActiveFocus());
     }
 
     void closingTheLastWindowQuitsUnlessTheTrayKeepsItReachable_data() {

@@ -10,7 +10,7 @@ ThemedDialog {
     property string message
 
     symbol: "exclamationmark.triangle.fill"
-    contentWidth: 360
+    bodyWidth: 360
 
     Text {
         objectName: "message"

@@ -24,7 +24,7 @@ Dialog {
     property string alternativeText
     property bool destructive: false
     // The width of the content; the dialog never gets wider than its window allows.
-    property real contentWidth: 380
+    property real bodyWidth: 380
 
     signal alternative()
 
@@ -34,7 +34,7 @@ Dialog {
     focus: true
     // Escape goes through the shortcut below, so that it always means reject.
     closePolicy: Popup.NoAutoClose
-    width: Math.min(contentWidth + leftPadding + rightPadding, parent ? parent.width - 60 : 10000)
+    width: Math.min(bodyWidth + leftPadding + rightPadding, parent ? parent.width - 60 : 10000)
     padding: 22
     topPadding: 16
     bottomPadding: 16
@@ -141,7 +141,7 @@ Dialog {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.opened
+        enabled: dialog.visible
         onActivated: {
             if (alternativeButton.activeFocus) alternativeButton.clicked()
             else if (rejectButton.activeFocus) rejectButton.clicked()
@@ -150,7 +150,7 @@ Dialog {
     }
     Shortcut {
         sequence: "Escape"
-        enabled: dialog.opened
+        enabled: dialog.visible
         onActivated: dialog.reject()
     }
 }

@@ -19,6 +19,23 @@ Menu {
 
     padding: 5
     implicitWidth: Math.max(200, widestItem + leftPadding + rightPadding)
+    // Escape is handled below rather than by the popup itself.
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
+
+    // Closes the menu. A menu bar closed by Escape under the pointer would stay in its open mode, so that
+    // the pointer moving to the next title opens that menu and the click on it closes it again; its title
+    // is pressed once more to leave that mode.
+    function closeByEscape() {
+        menu.dismiss()
+        const title = menu.parent
+        if (title && title.menu === menu && title.highlighted && title.hovered) title.triggered()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: menu.visible
+        onActivated: menu.closeByEscape()
+    }
 
     background: Rectangle {
         implicitWidth: 200

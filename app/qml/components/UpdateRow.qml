@@ -136,7 +136,6 @@ AbstractButton {
                 color: Theme.tertiary
                 font.pointSize: Theme.points(11.5)
                 font.weight: Font.Medium
-                font.features: { "tnum": 1 }
                 textFormat: Text.PlainText
             }
         }

@@ -7,7 +7,7 @@ import Corvalen
 ThemedDialog {
     id: dialog
 
-    contentWidth: 320
+    bodyWidth: 320
     topPadding: 24
 
     ColumnLayout {

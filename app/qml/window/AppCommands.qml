@@ -12,10 +12,24 @@ Item {
     property bool splashUp: false
     // Ctrl+Z belongs to the text being typed while a text input has the focus.
     readonly property bool typing: Shell.isTextInput(window.activeFocusItem)
-    // The text field Cut, Copy, Paste and Select All act on; kept while the Edit menu has the focus.
+    // The text field Cut, Copy, Paste and Select All act on; kept while a menu has the focus, and given
+    // the focus back when the menu closes.
     property var field: null
+    property bool inMenu: false
     readonly property var focusItem: window.activeFocusItem
-    onFocusItemChanged: field = Shell.editTarget(focusItem, field)
+    onFocusItemChanged: {
+        const wasInMenu = inMenu
+        inMenu = Shell.isInMenu(focusItem)
+        if (inMenu) return
+        if (Shell.isTextInput(focusItem)) {
+            field = focusItem
+        } else if (wasInMenu && field) {
+            const target = field
+            Qt.callLater(() => target.forceActiveFocus())
+        } else {
+            field = null
+        }
+    }
 
     readonly property alias scanNow: scanNow
     readonly property alias profile: profile

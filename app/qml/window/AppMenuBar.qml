@@ -36,7 +36,7 @@ MenuBar {
     }
     delegate: MenuBarItem {
         id: item
-        objectName: "menuTitle." + index
+        objectName: "menuTitle." + (item.menu ? item.menu.objectName : "")
         contentItem: Impl.MnemonicLabel {
             text: item.text
             font: item.font

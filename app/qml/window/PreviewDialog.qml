@@ -11,7 +11,7 @@ ThemedDialog {
     readonly property url target: App.quickLookURL
     readonly property bool wanted: target.toString().length > 0
 
-    contentWidth: 716
+    bodyWidth: 716
     height: parent ? Math.min(560, parent.height - 80) : 560
     title: preview.name
     acceptText: qsTranslate("Corvalen", "Close")
