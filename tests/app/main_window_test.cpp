@@ -199,7 +199,8 @@ class MainWindowTest : public QObject {
         auto* pages = f.find<QQuickItem>("pages");
         QVERIFY(pages);
         QTRY_VERIFY(pages->height() > 0);
-        QVERIFY(pages->property("contentHeight").toDouble() <= pages->height());
+        // Once the layout has settled.
+        QTRY_VERIFY(pages->property("contentHeight").toDouble() <= pages->height());
         const QStringList main{"overview", "cleanup", "map", "largeFiles", "history"};
         const QStringList tools{"aiModels", "projects",   "duplicates", "apps",
                                 "docker",   "systemData", "agents"};

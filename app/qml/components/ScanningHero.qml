@@ -91,6 +91,8 @@ Item {
             Text {
                 objectName: "path"
                 Layout.fillWidth: true
+                Layout.maximumWidth: 460
+                Layout.alignment: Qt.AlignHCenter
                 // A blank keeps the line's height while no path is known.
                 text: hero.progress.current.length > 0 ? Format.shortPath(hero.progress.current) : " "
                 color: Theme.secondary
