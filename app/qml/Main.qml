@@ -98,7 +98,7 @@ ApplicationWindow {
 
     // Every control's tooltip is this one shared popup; it takes the theme's look once.
     ToolTipLook {
-        tip: window.contentItem.ToolTip.toolTip
+        objectName: "toolTipLook"
     }
 
     Component {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QUrl>
+#include <QVariant>
 
 namespace corvalen {
 
@@ -16,7 +17,8 @@ class CirclePhotoItem : public QQuickPaintedItem {
     QML_NAMED_ELEMENT(CirclePhoto)
 
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    // A QImage; anything else (null, undefined) is none.
+    Q_PROPERTY(QVariant image READ imageValue WRITE setImageValue NOTIFY imageChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
   public:
@@ -26,6 +28,8 @@ class CirclePhotoItem : public QQuickPaintedItem {
     void setSource(const QUrl& source);
     QImage image() const { return given_; }
     void setImage(const QImage& image);
+    QVariant imageValue() const { return given_.isNull() ? QVariant() : QVariant(given_); }
+    void setImageValue(const QVariant& value) { setImage(value.value<QImage>()); }
     bool ready() const { return !shown().isNull(); }
 
     void paint(QPainter* painter) override;

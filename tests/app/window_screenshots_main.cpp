@@ -244,6 +244,7 @@ void about(Shooter& shot) {
     if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("about: no report");
     f.finishSplash();
     smallest(f);
+    settle(1000);
     QMetaObject::invokeMethod(f.command("about"), "trigger");
     settle(800);
     shot.save(f, QStringLiteral("about"));
@@ -258,8 +259,23 @@ void tooltip(Shooter& shot) {
     settle(800);
     QQuickItem* scan = f.visibleItem(QStringLiteral("scanNow"));
     if (!scan) return shot.fail("tooltip: no Scan Now");
-    QTest::mouseMove(f.window, scan->mapToScene(QPointF(scan->width() / 2, scan->height() / 2)).toPoint());
+    // The shared tooltip, shown over the button as the pointer resting on it would.
+    QObject* look = f.find<QObject>(QStringLiteral("toolTipLook"));
+    if (!look) return shot.fail("tooltip: no tooltip look");
+    auto* tip = qvariant_cast<QObject*>(look->property("tip"));
+    if (!tip) return shot.fail("tooltip: no shared tooltip");
+    const QPoint centre = scan->mapToScene(QPointF(scan->width() / 2, scan->height() / 2)).toPoint();
+    QTest::mouseMove(f.window, centre - QPoint(20, 0));
+    settle(100);
+    QTest::mouseMove(f.window, centre);
     settle(1500);
+    // Where the pointer cannot hover, shown as hovering would show it.
+    if (!tip->property("visible").toBool()) {
+        tip->setProperty("parent", QVariant::fromValue(scan));
+        tip->setProperty("text", scan->property("help"));
+        QMetaObject::invokeMethod(tip, "open");
+        settle(800);
+    }
     shot.save(f, QStringLiteral("tooltip"));
 }
 

@@ -50,7 +50,7 @@ Item {
         objectName: "photo"
         anchors.fill: parent
         source: avatar.photo
-        image: avatar.image ? avatar.image : null
+        image: avatar.image
     }
 
     Rectangle {

@@ -7,7 +7,7 @@ import Corvalen
 ThemedDialog {
     id: dialog
 
-    bodyWidth: 320
+    bodyWidth: 380
     topPadding: 24
 
     ColumnLayout {
