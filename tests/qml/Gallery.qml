@@ -40,6 +40,7 @@ ApplicationWindow {
             Caption { text: "Buttons: primary, secondary, destructive, plain, disabled, large" }
             Flow {
                 Layout.fillWidth: true
+                Layout.maximumWidth: 290
                 spacing: 6
                 ThemedButton { role: "primary"; text: "Scan Now"; symbol: "arrow.clockwise" }
                 ThemedButton { text: "Open Trash" }
@@ -69,6 +70,7 @@ ApplicationWindow {
             Caption { text: "Health, badges, dot" }
             Flow {
                 Layout.fillWidth: true
+                Layout.maximumWidth: 290
                 spacing: 6
                 HealthBadge { health: "healthy" }
                 HealthBadge { health: "getting-full" }
