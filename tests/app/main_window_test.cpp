@@ -46,28 +46,6 @@ QColor paletteWindow(QObject* object) {
     return palette ? palette->property("window").value<QColor>() : QColor();
 }
 
-// A scan that publishes one progress report and then waits until the test lets it go.
-struct HeldScan {
-    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
-
-    ScanController::Seams seams() const {
-        ScanController::Seams seams;
-        seams.run = [release = release](ScanPipeline& pipeline, CancelToken& cancel, double now,
-                                        const ScanPipeline::ProgressHandler& progress) {
-            ScanProgress report;
-            report.phase = ScanProgress::Phase::scanning;
-            report.done = 40;
-            report.total = 100;
-            report.current = "/home/ada/Library/Caches";
-            progress(report);
-            while (!*release && !cancel.isCancelled())
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return runWithoutToolProbe(pipeline, cancel, now, progress);
-        };
-        return seams;
-    }
-};
-
 // The frames the window swaps during `ms` milliseconds.
 int framesDuring(QQuickWindow* window, int ms) {
     std::atomic<int> frames = 0;
@@ -311,18 +289,24 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open(seams));
         QTRY_VERIFY(f.model->scanner()->hasReport());
         f.finishSplash();
-        f.key(Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY(f.model->scanner()->hasScanError());
-        auto* alert = f.find<QObject>("scanProblem");
-        QVERIFY(alert);
-        QTRY_VERIFY(alert->property("visible").toBool());
-        QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
-        QVERIFY(
-            f.find<QObject>("message")->property("text").toString().contains("The disk could not be read."));
-        // Dismissing it clears the error, so it is not shown twice.
-        f.key(Qt::Key_Escape);
-        QTRY_VERIFY(!alert->property("visible").toBool());
-        QVERIFY(!f.model->scanner()->hasScanError());
+        // Dismissed by Return or by Escape alike.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            f.key(Qt::Key_R, Qt::ControlModifier);
+            QTRY_VERIFY(f.model->scanner()->hasScanError());
+            auto* alert = f.find<QObject>("scanProblem");
+            QVERIFY(alert);
+            QTRY_VERIFY(alert->property("visible").toBool());
+            QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
+            QVERIFY(f.visibleItem("message")->property("text").toString().contains("The disk could not be read."));
+            // With its symbol and its title in bold.
+            QVERIFY(f.visibleItem("dialogSymbol"));
+            QCOMPARE(f.visibleItem("dialogTitle")->property("font").value<QFont>().weight(), QFont::Bold);
+            // Dismissing it clears the error, so it is not shown twice.
+            f.key(key);
+            QTRY_VERIFY(!alert->property("visible").toBool());
+            QVERIFY(!f.model->scanner()->hasScanError());
+            QTRY_VERIFY(!f.model->scanner()->isScanning());
+        }
     }
 
     void thePreviewStandsInForQuickLook() {
@@ -621,28 +605,10 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!photo->property("ready").toBool());
     }
 
-    void dialogsAnswerReturnAndEscape() {
+    void aboutAndSettingsAnswerTheirKeys() {
         WindowFixture f;
-        QVERIFY(f.saveReport());
-        ScanController::Seams seams;
-        seams.run = [](ScanPipeline&, CancelToken&, double,
-                       const ScanPipeline::ProgressHandler&) -> PipelineResult {
-            throw Error("The disk could not be read.", 5);
-        };
-        QVERIFY(f.open(seams));
-        QTRY_VERIFY(f.model->scanner()->hasReport());
+        QVERIFY(f.open());
         f.finishSplash();
-        // The alert, with its symbol and title, closed by Return and by Escape alike.
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            f.key(Qt::Key_R, Qt::ControlModifier);
-            QTRY_VERIFY(popupShown(f, "scanProblem"));
-            QVERIFY(f.visibleItem("dialogSymbol"));
-            QCOMPARE(f.visibleItem("dialogTitle")->property("text").toString(), QStringLiteral("Scan problem"));
-            f.key(key);
-            QTRY_VERIFY(!popupShown(f, "scanProblem"));
-            QVERIFY(!f.model->scanner()->hasScanError());
-            QTRY_VERIFY(!f.model->scanner()->isScanning());
-        }
         // About.
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             QMetaObject::invokeMethod(f.command("about"), "trigger");

@@ -109,21 +109,13 @@ void report(Shooter& shot) {
 
 void rescan(Shooter& shot) {
     WindowFixture f;
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    ScanController::Seams seams;
-    seams.run = [release](ScanPipeline& pipeline, CancelToken& cancel, double now,
-                          const ScanPipeline::ProgressHandler& progress) {
-        ScanProgress report;
-        report.phase = ScanProgress::Phase::scanning;
-        report.done = 612;
-        report.total = 1000;
-        report.current =
-            "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/"
-            "blobs/sha256/0f4e1d8c";
-        progress(report);
-        while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return runWithoutToolProbe(pipeline, cancel, now, progress);
-    };
+    HeldScan held;
+    held.done = 612;
+    held.total = 1000;
+    held.current = "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/"
+                   "blobs/sha256/0f4e1d8c";
+    const ScanController::Seams seams = held.seams();
+    const auto release = held.release;
     // The critical disk's light breathes in the header meanwhile.
     if (!f.saveReport(994'662'584'320, 31'000'000'000) || !shot.open(f, seams))
         return shot.fail("rescan: no window");
@@ -175,19 +167,12 @@ void moved(Shooter& shot) {
 
 void firstScan(Shooter& shot) {
     WindowFixture f;
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    ScanController::Seams seams;
-    seams.run = [release](ScanPipeline& pipeline, CancelToken& cancel, double now,
-                          const ScanPipeline::ProgressHandler& progress) {
-        ScanProgress report;
-        report.phase = ScanProgress::Phase::scanning;
-        report.done = 120;
-        report.total = 1000;
-        report.current = "/home/ada/Music";
-        progress(report);
-        while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return runWithoutToolProbe(pipeline, cancel, now, progress);
-    };
+    HeldScan held;
+    held.done = 120;
+    held.total = 1000;
+    held.current = "/home/ada/Music";
+    const ScanController::Seams seams = held.seams();
+    const auto release = held.release;
     if (!shot.open(f, seams)) return shot.fail("first scan: no window");
     f.finishSplash();
     smallest(f);
@@ -200,12 +185,18 @@ void firstScan(Shooter& shot) {
     waitFor([&] { return !f.model->scanner()->isScanning(); });
 }
 
-// A report and a move to the Trash behind the popups of the next pictures.
-bool movedBefore(Shooter& shot, WindowFixture& f) {
+// The window with a saved report, past the splash, at the smallest size.
+bool openReport(Shooter& shot, WindowFixture& f) {
     if (!f.saveReport() || !shot.open(f)) return false;
     if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return false;
     f.finishSplash();
     smallest(f);
+    return true;
+}
+
+// A report and a move to the Trash behind the popups of the next pictures.
+bool movedBefore(Shooter& shot, WindowFixture& f) {
+    if (!openReport(shot, f)) return false;
     f.model->trash()->trash({{f.home + "/.npm/_cacache/index-v5/aa/bb", 48 * 1024 * 1024},
                              {f.home + "/Documents/notes.txt", 5000},
                              {f.home + "/code/site/package.json", 100}},
@@ -225,10 +216,7 @@ void editMenu(Shooter& shot) {
 
 void longNotice(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport() || !shot.open(f)) return shot.fail("notice: no window");
-    if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("notice: no report");
-    f.finishSplash();
-    smallest(f);
+    if (!openReport(shot, f)) return shot.fail("notice: no window");
     f.model->setNoticeIsSuccess(false);
     f.model->setNotice(QStringLiteral(
         "Restored 1, but 1 couldn't be put back. Use Finder's Put Back on the item in the Trash, or move it "
@@ -240,10 +228,7 @@ void longNotice(Shooter& shot) {
 
 void about(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport() || !shot.open(f)) return shot.fail("about: no window");
-    if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("about: no report");
-    f.finishSplash();
-    smallest(f);
+    if (!openReport(shot, f)) return shot.fail("about: no window");
     settle(1000);
     QMetaObject::invokeMethod(f.command("about"), "trigger");
     settle(800);
@@ -252,10 +237,7 @@ void about(Shooter& shot) {
 
 void tooltip(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport() || !shot.open(f)) return shot.fail("tooltip: no window");
-    if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("tooltip: no report");
-    f.finishSplash();
-    smallest(f);
+    if (!openReport(shot, f)) return shot.fail("tooltip: no window");
     settle(800);
     QQuickItem* scan = f.visibleItem(QStringLiteral("scanNow"));
     if (!scan) return shot.fail("tooltip: no Scan Now");
@@ -300,9 +282,8 @@ void updateDialogs(Shooter& shot) {
 // The Settings window where it opens, drawn over the main window as the desktop would show them.
 void settingsOver(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport() || !shot.open(f)) return shot.fail("settings: no window");
-    if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("settings: no report");
-    f.finishSplash();
+    if (!openReport(shot, f)) return shot.fail("settings: no window");
+    f.window->resize(1240, 820);
     f.window->setPosition(0, 0);
     settle(300);
     QMetaObject::invokeMethod(f.window, "openSettings");
