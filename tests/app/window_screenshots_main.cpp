@@ -304,6 +304,9 @@ void settingsOver(Shooter& shot) {
         const QPoint at = settings->position() - f.window->position();
         painter.fillRect(QRect(at + QPoint(3, 6), front.size()), QColor(0, 0, 0, 60));
         painter.drawImage(at, front);
+        // The frame the desktop would draw around it.
+        painter.setPen(QColor(128, 128, 128, 160));
+        painter.drawRect(QRect(at, front.size()).adjusted(-1, -1, 0, 0));
     }
     settings->close();
     const QString path = QStringLiteral("%1/window-settings-%2.png").arg(shot.folder, shot.scheme);
