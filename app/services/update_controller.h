@@ -104,6 +104,9 @@ class UpdateController final : public QObject {
     // The texts of the up-to-date dialog.
     Q_INVOKABLE static QString upToDateTitle();
     Q_INVOKABLE static QString upToDateText();
+    // The texts of the offer of a newer release, by its display version.
+    Q_INVOKABLE static QString offerTitle(const QString& version);
+    Q_INVOKABLE static QString offerText(const QString& version);
 
   signals:
     void canCheckChanged();

@@ -9,8 +9,11 @@
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app_model.h"
 #include "entry.h"
@@ -21,6 +24,32 @@
 #include "support/settings_folder.h"
 
 namespace corvalen::testing {
+
+// A scan that publishes one progress report (`done` of `total` while reading `current`) and then waits
+// until the test lets it go (or it is stopped).
+struct HeldScan {
+    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+    std::string current = "/home/ada/Library/Caches";
+    int64_t done = 40;
+    int64_t total = 100;
+
+    ScanController::Seams seams() const {
+        ScanController::Seams seams;
+        seams.run = [release = release, current = current, done = done, total = total](
+                        ScanPipeline& pipeline, CancelToken& cancel, double now,
+                        const ScanPipeline::ProgressHandler& progress) {
+            ScanProgress report;
+            report.phase = ScanProgress::Phase::scanning;
+            report.done = done;
+            report.total = total;
+            report.current = current;
+            progress(report);
+            while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
+        };
+        return seams;
+    }
+};
 
 struct WindowFixture {
     SettingsFolder settings;
@@ -33,6 +62,8 @@ struct WindowFixture {
         std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch() - 2 * 3600));
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+    // Set before open(): update checks against this feed (none: no update checking at all).
+    std::shared_ptr<FakeUpdateFeed> updateFeed;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -60,6 +91,7 @@ struct WindowFixture {
     Services services() const {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
+        services.updateFeed = updateFeed;
         return services;
     }
 
@@ -78,6 +110,7 @@ struct WindowFixture {
 
     // The model over the fixture, without a window. `seams`: the scan's run (the quick run by default).
     void makeModel(ScanController::Seams seams = {}) {
+        if (updateFeed) Preferences().setValue(QStringLiteral("updates.feedURL"), QStringLiteral("https://example.org/feed.json"));
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
