@@ -64,6 +64,7 @@ struct WindowFixture {
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
     // Set before open(): update checks against this feed (none: no update checking at all).
     std::shared_ptr<FakeUpdateFeed> updateFeed;
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -92,6 +93,7 @@ struct WindowFixture {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
         services.updateFeed = updateFeed;
+        services.clipboard = clipboard;
         return services;
     }
 
