@@ -30,7 +30,8 @@ constexpr size_t kListBytes = 64 * 1024 * 1024;     // one package's file list
 constexpr size_t kStatusBytes = 256 * 1024 * 1024;  // the package database's status file
 constexpr uint64_t kListScanBytes = 2ULL << 30;     // all file lists read in one search
 constexpr size_t kFolderEntries = 100'000;          // names looked at in one folder
-constexpr size_t kUserEntries = 4'000;              // the user's desktop entries read
+constexpr size_t kFolderEntryCount = 4'000;         // desktop entries read from one folder
+constexpr size_t kFolderEntryBytes = 64 * 1024 * 1024;  // and their bytes together
 
 constexpr std::string_view kAppImageExtension = ".appimage";
 constexpr std::string_view kDesktopExtension = ".desktop";
@@ -118,27 +119,36 @@ std::optional<std::string> nonEmpty(std::string text) {
 // ---------------------------------------------------------------------------------------------------------
 // The user's desktop entries
 
-struct UserEntry {
+struct FoundEntry {
     std::string path;
     DesktopEntry entry;
 };
 
-// The regular "*.desktop" files directly in ~/.local/share/applications, in name order.
-std::vector<UserEntry> userEntries(std::string_view home) {
-    const std::string folder = userEntriesFolder(home);
+// The "*.desktop" entries directly in `folder`, in name order: at most kFolderEntryCount of them and
+// kFolderEntryBytes together, so that a folder of huge entries cannot make a listing read without end.
+std::vector<FoundEntry> entriesIn(const std::string& folder, platform::Links links) {
     auto names = namesIn(folder);
     std::sort(names.begin(), names.end());
-    std::vector<UserEntry> entries;
+    std::vector<FoundEntry> entries;
+    size_t budget = kFolderEntryBytes;
     for (const auto& name : names) {
-        if (entries.size() >= kUserEntries) break;
+        if (entries.size() >= kFolderEntryCount) break;
         if (name.starts_with('.') || !name.ends_with(kDesktopExtension) ||
             name.size() == kDesktopExtension.size())
             continue;
         std::string path = folder + "/" + name;
-        if (auto entry = DesktopEntry::read(path, platform::Links::refuse))
-            entries.push_back(UserEntry{std::move(path), std::move(*entry)});
+        auto bytes = platform::readSmallFile(path, std::min(budget, DesktopEntry::kMaxBytes), links);
+        if (!bytes) continue;
+        budget -= bytes->size();
+        if (auto entry = DesktopEntry::parse(*bytes))
+            entries.push_back(FoundEntry{std::move(path), std::move(*entry)});
     }
     return entries;
+}
+
+// The user's own entries, none of them through a link.
+std::vector<FoundEntry> userEntries(std::string_view home) {
+    return entriesIn(userEntriesFolder(home), platform::Links::refuse);
 }
 
 // The icon files of the user's icon folder that an Icon= value names.
@@ -190,13 +200,13 @@ bool runsAnAppImage(const DesktopEntry& entry, std::string_view home) {
 // AppImages
 
 InstalledApp appImageRecord(const std::string& path, const struct stat& st, std::string_view home, bool size,
-                            const std::vector<UserEntry>& entries, const Roots& roots) {
+                            const std::vector<FoundEntry>& entries, const Roots& roots) {
     InstalledApp app;
     app.path = path;
     app.source = AppSource::appImage;
     app.lastUsed = accessTime(st);
 
-    std::vector<const UserEntry*> own;
+    std::vector<const FoundEntry*> own;
     std::set<std::string> othersIcons;
     for (const auto& entry : entries) {
         if (entry.entry.program() == path)
@@ -208,7 +218,7 @@ InstalledApp appImageRecord(const std::string& path, const struct stat& st, std:
     app.name = platform::repairedUtf8(fallback);
     app.bundleID = asciiLowercased(fallback);
     if (!own.empty()) {
-        const UserEntry& first = *own.front();
+        const FoundEntry& first = *own.front();
         if (!first.entry.name.empty()) app.name = platform::repairedUtf8(first.entry.name);
         app.bundleID = entryID(lastComponent(first.path));
         if (!first.entry.icon.empty()) app.icon = platform::repairedUtf8(first.entry.icon);
@@ -218,14 +228,14 @@ InstalledApp appImageRecord(const std::string& path, const struct stat& st, std:
     if (app.bundleID.empty()) app.bundleID = asciiLowercased(lastComponent(path));
 
     // Icons first: the guard takes an icon along only while a desktop entry of the AppImage names it.
-    for (const UserEntry* entry : own) {
+    for (const FoundEntry* entry : own) {
         // An icon another entry names too is not this app's alone.
         if (entry->entry.icon.empty() || othersIcons.contains(entry->entry.icon)) continue;
         for (auto& icon : iconFiles(entry->entry.icon, home))
             if (std::find(app.companions.begin(), app.companions.end(), icon) == app.companions.end())
                 app.companions.push_back(std::move(icon));
     }
-    for (const UserEntry* entry : own) app.companions.push_back(entry->path);
+    for (const FoundEntry* entry : own) app.companions.push_back(entry->path);
     if (size) app.size = LinuxApps::measure(std::vector<InstalledApp>{app}, roots).front();
     app.refusal = AppUninstaller::removalRefusal(path, home, roots);
     return app;
@@ -233,7 +243,7 @@ InstalledApp appImageRecord(const std::string& path, const struct stat& st, std:
 
 std::vector<InstalledApp> appImages(std::string_view home, bool sizes, const Roots& roots) {
     std::vector<InstalledApp> apps;
-    std::vector<UserEntry> entries;
+    std::vector<FoundEntry> entries;
     bool entriesRead = false;
     for (const auto& folder : appImageFolders(home)) {
         for (const auto& name : namesIn(folder)) {
@@ -479,17 +489,12 @@ int64_t executableSize(const std::optional<std::string>& path) {
     return multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512);
 }
 
-struct PackagedEntry {
-    std::string path;
-    DesktopEntry entry;
-};
-
 bool isListedEntry(const DesktopEntry& entry) {
     return entry.type == "Application" && !entry.noDisplay && !entry.hidden;
 }
 
 // Package names worth trying first for an entry: its id, the id's last part, the program's name.
-std::vector<std::string> packageHints(const PackagedEntry& packaged) {
+std::vector<std::string> packageHints(const FoundEntry& packaged) {
     std::vector<std::string> hints;
     auto add = [&hints](std::string name) {
         name = asciiLowercased(name);
@@ -504,7 +509,7 @@ std::vector<std::string> packageHints(const PackagedEntry& packaged) {
     return hints;
 }
 
-std::vector<InstalledApp> packagedRecords(const std::vector<PackagedEntry>& entries, bool sizes,
+std::vector<InstalledApp> packagedRecords(const std::vector<FoundEntry>& entries, bool sizes,
                                           const Roots& roots) {
     std::vector<std::string> files;
     std::vector<std::vector<std::string>> hints;
@@ -516,7 +521,7 @@ std::vector<InstalledApp> packagedRecords(const std::vector<PackagedEntry>& entr
         files.empty() ? std::vector<std::optional<Package>>{} : owners(files, hints, dpkgFolder(roots));
     std::vector<InstalledApp> apps;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const PackagedEntry& packaged = entries[i];
+        const FoundEntry& packaged = entries[i];
         InstalledApp app;
         app.path = packaged.path;
         app.source = AppSource::package;
@@ -542,19 +547,10 @@ std::vector<InstalledApp> packagedRecords(const std::vector<PackagedEntry>& entr
 }
 
 std::vector<InstalledApp> packagedApps(bool sizes, const Roots& roots) {
-    std::vector<PackagedEntry> entries;
-    for (auto relative : kSystemEntryFolders) {
-        const std::string folder = roots.system + std::string(relative);
-        for (const auto& name : namesIn(folder)) {
-            if (name.starts_with('.') || !name.ends_with(kDesktopExtension) ||
-                name.size() == kDesktopExtension.size())
-                continue;
-            std::string path = folder + "/" + name;
-            auto entry = DesktopEntry::read(path, platform::Links::follow);
-            if (!entry || !isListedEntry(*entry)) continue;
-            entries.push_back(PackagedEntry{std::move(path), std::move(*entry)});
-        }
-    }
+    std::vector<FoundEntry> entries;
+    for (auto relative : kSystemEntryFolders)
+        for (auto& found : entriesIn(roots.system + std::string(relative), platform::Links::follow))
+            if (isListedEntry(found.entry)) entries.push_back(std::move(found));
     return packagedRecords(entries, sizes, roots);
 }
 
@@ -809,7 +805,7 @@ std::optional<InstalledApp> app(std::string_view givenPath, std::string_view hom
     if (isSystemEntryLocation(givenPath, roots)) {
         auto entry = DesktopEntry::read(path, platform::Links::follow);
         if (!entry || !isListedEntry(*entry)) return std::nullopt;
-        auto apps = packagedRecords({PackagedEntry{path, std::move(*entry)}}, size, roots);
+        auto apps = packagedRecords({FoundEntry{path, std::move(*entry)}}, size, roots);
         return std::move(apps.front());
     }
     return std::nullopt;
