@@ -236,6 +236,9 @@ InstalledApp appImageRecord(const std::string& path, const struct stat& st, std:
                 app.companions.push_back(std::move(icon));
     }
     for (const FoundEntry* entry : own) app.companions.push_back(entry->path);
+    // Only what the move would take: a file reached through a linked folder stays, as the guard says.
+    std::erase_if(app.companions,
+                  [](const std::string& path) { return platform::canonicalPath(path) != path; });
     if (size) app.size = LinuxApps::measure(std::vector<InstalledApp>{app}, roots).front();
     app.refusal = AppUninstaller::removalRefusal(path, home, roots);
     return app;

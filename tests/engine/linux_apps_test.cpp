@@ -341,8 +341,22 @@ TEST(LinuxApps, TheGuardOnALinuxHome) {
     };
     for (const auto& c : cases) EXPECT_EQ(service.refusal(c.path, c.origin), c.expected) << c.path;
 
-    // Every app the inventory lists as removable passes the guard, with each file it takes along.
-    for (const auto& app : AppUninstaller::installedApps(f.home, false, f.roots)) {
+    // Every app the inventory lists as removable passes the guard, with each file it takes along: an icon
+    // reached through a linked folder is left behind, as the guard would refuse it.
+    const std::string linker = home / "Applications/Linker.AppImage";
+    const std::string linkerEntry = home / ".local/share/applications/linker.desktop";
+    writeFileOfSize(linker, 1000);
+    writeFile(linkerEntry,
+              "[Desktop Entry]\nType=Application\nName=Linker\nExec=" + linker + "\nIcon=linker\n");
+    writeFileOfSize(home / "elsewhere/64x64/apps/linker.png", 100);
+    ASSERT_EQ(
+        ::symlink((home / "elsewhere/64x64").c_str(), (home / ".local/share/icons/hicolor/64x64").c_str()),
+        0);
+    EXPECT_EQ(service.refusal(home / ".local/share/icons/hicolor/64x64/apps/linker.png", Origin::application),
+              "Not an app");
+    const auto listed = AppUninstaller::installedApps(f.home, false, f.roots);
+    EXPECT_EQ(find(listed, linker).companions, std::vector<std::string>{linkerEntry});
+    for (const auto& app : listed) {
         if (app.refusal) continue;
         for (const auto& [path, size] : AppUninstaller::removalItems(app))
             EXPECT_EQ(service.refusal(path, Origin::application), std::nullopt) << path;
