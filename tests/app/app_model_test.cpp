@@ -25,6 +25,7 @@
 #include "support/settings_folder.h"
 #include "support/settings_writer.h"
 #include "support/size_text.h"
+#include "tools/app_uninstaller.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -195,6 +196,7 @@ class AppModelTest : public QObject {
     void keepingSavesOrShowsTheFailure();
     void movingTheSelectionSkipsItemsThatOnlyCarryACommand();
     void uninstallMovesTheAppFirstWithItsMeasuredSize();
+    void uninstallRecordsWhatTheAppTakesNotTheListedZero();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
@@ -554,6 +556,73 @@ void AppModelTest::uninstallMovesTheAppFirstWithItsMeasuredSize() {
                      {{f.path("Library/Caches/com.example.bar"), LeftoverKind::caches, 5, false, false}});
     QTRY_COMPARE(model->trash()->lastOutcome()->moved.size(), size_t(1));
     QCOMPARE(model->trash()->lastOutcome()->moved.at(0).path, f.path("Library/Caches/com.example.bar"));
+}
+
+void AppModelTest::uninstallRecordsWhatTheAppTakesNotTheListedZero() {
+    Fixture f;
+    const std::string foo = f.path("Applications/Foo.app");
+    writeInfoPlist(foo, {{"CFBundleIdentifier", plistString("com.example.foo")}});
+    f.tree.file("Applications/Foo.app/Contents/MacOS/Foo", 40'000);
+    const std::string bar = f.path("Applications/Bar.app");
+    writeInfoPlist(bar, {{"CFBundleIdentifier", plistString("com.example.bar")}});
+    f.tree.file("Applications/Bar.app/Contents/MacOS/Bar", 30'000);
+    // An AppImage with the desktop entry and icon its integration installed.
+    const std::string image = f.path("Applications/Tool-1.0.AppImage");
+    const std::string icon = f.path(".local/share/icons/tool.png");
+    const std::string entry = f.path(".local/share/applications/tool.desktop");
+    f.tree.file("Applications/Tool-1.0.AppImage", 50'000).file(".local/share/icons/tool.png", 5'000);
+    writeFile(entry, "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + image + "\nIcon=tool\n");
+
+    // The tools store lists every app without its size, and measures Foo as 123,456 bytes.
+    AppModel::Options options = f.options();
+    const AppUninstaller::Roots roots{f.path("none"), f.path("none")};
+    options.toolsSeams.installedApps = [roots](const std::string& home) {
+        return AppUninstaller::installedApps(home, false, roots);
+    };
+    options.toolsSeams.measure = [foo](const std::vector<InstalledApp>& apps) {
+        std::vector<int64_t> sizes;
+        for (const auto& app : apps)
+            sizes.push_back(app.path == foo ? 123'456 : AppUninstaller::measure({app}).front());
+        return sizes;
+    };
+    AppModel model(f.services(), options);
+    using Moved = std::vector<std::pair<std::string, int64_t>>;
+    auto lastMoved = [&model] {
+        Moved moved;
+        for (const JournalEntry& item : model.trash()->lastOutcome()->moved)
+            moved.emplace_back(item.path, item.size);
+        return moved;
+    };
+
+    // Listed as 0 and not measured yet: measured at the move, off the GUI thread, as the inventory does.
+    InstalledApp listedBar = *AppUninstaller::app(bar, f.home, false, roots);
+    QCOMPARE(listedBar.size, int64_t(0));
+    const int64_t barSize = AppUninstaller::treeSize(bar);
+    QVERIFY(barSize > 30'000);
+    model.uninstall(listedBar, {});
+    QTRY_VERIFY(model.trash()->lastOutcome().has_value());
+    QCOMPARE(lastMoved(), (Moved{{bar, barSize}}));
+    model.trash()->clearLastOutcome();
+
+    // Measured by the store: that size, although the list says 0.
+    model.tools()->loadApps(true);
+    QTRY_VERIFY(model.tools()->appSizes().contains(foo));
+    QVERIFY(model.tools()->apps().has_value());
+    for (const InstalledApp& app : *model.tools()->apps()) QCOMPARE(app.size, int64_t(0));
+    model.uninstall(QString::fromStdString(foo), {});
+    QTRY_VERIFY(model.trash()->lastOutcome().has_value());
+    QCOMPARE(lastMoved(), (Moved{{foo, 123'456}}));
+    model.trash()->clearLastOutcome();
+
+    // An AppImage goes with its icon and desktop entry, each recorded with its own size.
+    InstalledApp tool = *AppUninstaller::app(image, f.home, false, roots);
+    QCOMPARE(tool.companions, (std::vector<std::string>{icon, entry}));
+    const int64_t imageSize = AppUninstaller::treeSize(image), iconSize = AppUninstaller::treeSize(icon),
+                  entrySize = AppUninstaller::treeSize(entry);
+    model.uninstall(tool, {});
+    QTRY_VERIFY(model.trash()->lastOutcome().has_value());
+    QCOMPARE(lastMoved(), (Moved{{image, imageSize}, {icon, iconSize}, {entry, entrySize}}));
+    QVERIFY(!exists(image) && !exists(icon) && !exists(entry));
 }
 
 void AppModelTest::findDuplicatesLeavesOutKeptAndRemovedFiles() {
