@@ -233,6 +233,8 @@ class AppModel final : public QObject {
     const Scheduler& scheduler() const { return scheduler_; }
     const Notifier& notifier() const { return notifier_; }
     const std::string& home() const { return home_; }
+    // The time by the model's clock (seconds since 1970): what relative dates are measured from.
+    double now() const { return services_.clock->now(); }
     QString homeText() const { return QString::fromStdString(home_); }
     const Store& store() const { return store_; }
     QString dataFolder() const { return QString::fromStdString(store_.directory()); }

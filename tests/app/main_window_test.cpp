@@ -196,6 +196,32 @@ class MainWindowTest : public QObject {
         QVERIFY(row->property("current").toBool());
     }
 
+    void theScannedLineFollowsTheClockWhileShown() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        auto* status = f.window->findChild<SidebarStatus*>();
+        QVERIFY(status);
+        QTRY_VERIFY(f.visibleItem("scanned"));
+        QCOMPARE(f.visibleItem("scanned")->property("text").toString(),
+                 QStringLiteral("Scanned 2 hours ago"));
+        QTRY_VERIFY(status->isRefreshing());
+        status->setRefreshInterval(20);
+        f.clock->set(f.clock->now() + 3600);
+        QTRY_COMPARE(f.visibleItem("scanned")->property("text").toString(),
+                     QStringLiteral("Scanned 3 hours ago"));
+        // A hidden window reads nothing until it is shown again, and then at once.
+        f.window->hide();
+        QTRY_VERIFY(!status->isRefreshing());
+        f.clock->set(f.clock->now() + 3600);
+        f.window->show();
+        QTRY_VERIFY(status->isRefreshing());
+        QTRY_COMPARE(f.visibleItem("scanned")->property("text").toString(),
+                     QStringLiteral("Scanned 4 hours ago"));
+    }
+
     void scanNowAndItsProgress() {
         WindowFixture f;
         QVERIFY(f.saveReport());
