@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
 #include <condition_variable>
 #include <functional>
@@ -131,7 +132,8 @@ class RefusingTrasher final : public Trasher {
     }
 };
 
-// Records the addresses, folders and revealed items it is asked to show; opens nothing. GUI thread.
+// Records the addresses, folders, revealed items and Trash views it is asked to show; opens nothing. GUI
+// thread.
 class FakeDesktopOpener final : public DesktopOpener {
   public:
     bool openUrl(const QUrl& url) override {
@@ -146,9 +148,16 @@ class FakeDesktopOpener final : public DesktopOpener {
         revealed.push_back(path);
         return true;
     }
+    // Answers later, as the desktop does, with `trashOpens`.
+    void openTrash(const QString& trashFolder, std::function<void(bool)> done) override {
+        trashes.push_back(trashFolder);
+        QTimer::singleShot(0, [done = std::move(done), opens = trashOpens] { done(opens); });
+    }
     std::vector<QUrl> opened;
     std::vector<QString> folders;
     std::vector<QString> revealed;
+    std::vector<QString> trashes;
+    bool trashOpens = true;
 };
 
 // Holds a worker until the test opens it; counts the workers that reached it.
