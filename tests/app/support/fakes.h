@@ -68,7 +68,8 @@ class RecordingLog final : public LogSink {
 };
 
 // A notification server that answers every call itself: ids count up from 1, and `available` says
-// whether it is on the bus.
+// whether it is on the bus. `failing` makes every Notify fail as the call to a server that the bus could
+// not start does.
 class FakeNotificationBus final : public NotificationBus {
   public:
     bool isAvailable() override {
@@ -86,6 +87,7 @@ class FakeNotificationBus final : public NotificationBus {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             sent_.push_back(request);
+            if (failing_) return std::nullopt;
             id = nextId_++;
         }
         if (afterNotify) afterNotify(id);
@@ -98,6 +100,10 @@ class FakeNotificationBus final : public NotificationBus {
         std::lock_guard<std::mutex> lock(mutex_);
         available_ = available;
     }
+    void setFailing(bool failing) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failing_ = failing;
+    }
     std::vector<Request> sent() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return sent_;
@@ -106,6 +112,7 @@ class FakeNotificationBus final : public NotificationBus {
   private:
     mutable std::mutex mutex_;
     bool available_ = true;
+    bool failing_ = false;
     int availabilityChecks_ = 0;
     uint nextId_ = 1;
     std::vector<Request> sent_;
