@@ -79,7 +79,12 @@ std::optional<QString> informationAsked(const QStringList& arguments) {
     describeOptions(parser);
     // Unknown options (Qt's own among them) are looked at later, by the windowed life.
     parser.parse(arguments);
-    if (parser.isSet(QStringLiteral("help"))) return parser.helpText();
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without an application object Qt cannot know the program's name and writes a placeholder.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+        return text;
+    }
     if (parser.isSet(QStringLiteral("version")))
         return QStringLiteral("%1 %2\n").arg(QString::fromUtf8(Product::name.data(), Product::name.size()),
                                              QString::fromStdString(Product::version()));

@@ -55,6 +55,9 @@ class EntryTest : public QObject {
         QTest::addColumn<QString>("err");  // the same for standard error
         QTest::addRow("--help") << QStringList{"--help"} << false << 0 << "--background-scan"
                                 << "";
+        QTest::addRow("--help names the program")
+            << QStringList{"--help"} << false << 0 << "Usage: corvalen-app [options]"
+            << "";
         QTest::addRow("-h, with Qt's own options")
             << QStringList{"-platform", "xcb", "-h"} << false << 0 << "-v, --version"
             << "";
