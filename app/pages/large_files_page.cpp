@@ -1,16 +1,14 @@
 #include "pages/large_files_page.h"
 
-#include <QDateTime>
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app_model.h"
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "views/file_icons.h"
-#include "views/sidebar_status.h"
+#include "views/relative_date.h"
 
 namespace corvalen {
 
@@ -73,14 +71,13 @@ void LargeFileRows::setRows(std::vector<LargeFile> files, const std::set<std::st
     files_ = std::move(files);
     rows_.clear();
     rows_.reserve(files_.size());
-    const QDateTime nowDate = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(now)));
     for (const LargeFile& file : files_) {
         Row row;
         row.path = QString::fromStdString(file.path);
         row.name = largeFileName(file.path);
         row.folder = largeFileFolder(file.path, home);
         row.kind = kindLabel(largeFileKind(file.path));
-        row.modified = SidebarStatus::relativeDate(QDateTime::fromSecsSinceEpoch(file.modified), nowDate);
+        row.modified = RelativeDate::text(static_cast<double>(file.modified), now);
         row.size = bytes(file.size);
         row.icon = FileIconProvider::source(fileExtension(row.path));
         row.selected = selection.contains(file.path);
