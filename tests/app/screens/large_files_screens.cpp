@@ -42,9 +42,20 @@ LargeFilesPage* pageOf(PageShot& shot, PageFixture& f) {
     return page;
 }
 
+// A file whose name and folder are longer than any column, to show both elided.
+PageFixture::Options withLongName() {
+    PageFixture::Options options;
+    options.home = [](PageFixture& f) {
+        f.tree.file("Movies/Exports/Client Work/2025 Spring Campaign Final Renders/"
+                    "Spring Campaign Hero Film - Director's Cut - Master ProRes 4444 XQ (Do Not Delete).mov",
+                    2900 * 1024);
+    };
+    return options;
+}
+
 void table(PageShot& shot) {
     DesktopIcons icons;
-    PageFixture f;
+    PageFixture f(withLongName());
     if (!shot.open(f, QStringLiteral("largeFiles"))) return;
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("table"));
