@@ -71,6 +71,16 @@ Item {
                 onMenuRequested: (x, y) => rowMenu.popup(rowItem, x, y)
             }
 
+            // Tabbed into with no current row: the ring goes round the table (a current row shows its own).
+            FocusRing {
+                parent: table
+                control: table
+                gap: -2
+                radius: 4
+                z: 2
+                visible: shown && files.currentRow < 0
+            }
+
             // A click below the last row clears the selection.
             MouseArea {
                 z: -1
@@ -98,6 +108,15 @@ Item {
                     return
                 } else if (event.key === Qt.Key_Delete) {
                     files.askToMoveSelection()
+                } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && files.currentRow >= 0) {
+                    files.activate(files.currentRow)
+                } else if (event.key === Qt.Key_Menu && files.currentRow >= 0) {
+                    // The keyboard's way to the row menu, opened at the current row.
+                    const item = table.itemAtIndex(files.currentRow)
+                    if (item) {
+                        files.openMenu(files.currentRow)
+                        rowMenu.popup(item, 24, item.height / 2)
+                    }
                 } else if (event.key === Qt.Key_A && event.modifiers === Qt.ControlModifier) {
                     files.selectAll()
                 } else if (event.key === Qt.Key_Escape && files.barShown) {

@@ -1,6 +1,8 @@
 // The Large Files page in the real window over the page fixture: two rows picked with the mouse, Delete,
 // the confirmation, both files in the fixture's Trash and gone from the table, and Undo from the toast
-// bringing them back; Space opening and closing the preview of the picked row.
+// bringing them back; Space opening and closing the preview of the picked row; the page from the keyboard
+// alone, every control it reaches named.
+#include <QAccessible>
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
@@ -117,6 +119,62 @@ class LargeFilesWindowTest : public QObject {
         PageFixture::waitForFrame(f.window);
         f.key(Qt::Key_Escape);
         QTRY_VERIFY(f.model->quickLookURL().isEmpty());
+    }
+
+    void theKeyboardReachesEveryNamedControlAndTheRows() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        auto* root = f.find<QQuickItem>(QStringLiteral("page.largeFiles"));
+        auto* table = f.find<QQuickItem>(QStringLiteral("largeFiles.table"));
+        QVERIFY(page && root && table);
+
+        // Tab goes round the whole window once; note what it reaches on the page and how it is named.
+        QStringList reached;
+        QQuickItem* first = nullptr;
+        for (int i = 0; i < 80; ++i) {
+            f.key(Qt::Key_Tab);
+            QQuickItem* focused = f.window->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == first) break;
+            if (!first) first = focused;
+            if (!root->isAncestorOf(focused)) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
+            // Inside the table the focus rests on the table or on its current row.
+            reached << (table->isAncestorOf(focused) ? table->objectName() : focused->objectName());
+        }
+        for (const char* name : {"largeFiles.kind", "segment:0", "segment:182", "segment:365", "segment:730",
+                                 "largeFiles.search", "largeFiles.sort:path", "largeFiles.sort:modified",
+                                 "largeFiles.sort:size", "largeFiles.table"})
+            QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(','))));
+        // The Kind column sorts nothing and takes no focus.
+        QVERIFY(!reached.contains(QStringLiteral("largeFiles.column:kind")));
+
+        // In the table: the arrows pick rows, Shift extends, the menu key opens the menu for both.
+        for (int i = 0; i < 80 && !table->hasActiveFocus(); ++i) f.key(Qt::Key_Tab);
+        QVERIFY(table->hasActiveFocus());
+        f.key(Qt::Key_Down);
+        QTRY_COMPARE(page->currentRow(), 0);
+        QCOMPARE(page->pickedCount(), 1);
+        f.key(Qt::Key_Down, Qt::ShiftModifier);
+        QTRY_COMPARE(page->pickedCount(), 2);
+        f.key(Qt::Key_Menu);
+        QObject* menu = f.find<QObject>(QStringLiteral("largeFiles.menu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(page->menuMoveTitle(), QStringLiteral("Move 2 files to Trash…"));
+        QVERIFY(page->menuSingle().isEmpty());
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        // Ctrl+A picks every listed row; Escape in the table clears the selection and the bar goes.
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(page->pickedCount(), page->rowCount());
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!page->barShown());
     }
 };
 
