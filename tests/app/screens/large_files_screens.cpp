@@ -36,7 +36,9 @@ class DesktopIcons {
     QString before_;
 };
 
-LargeFilesPage* pageOf(PageShot& shot, PageFixture& f) {
+// The page shown in the window, and its state; null (and the scene failed) when either is missing.
+LargeFilesPage* openPage(PageShot& shot, PageFixture& f) {
+    if (!shot.open(f, QStringLiteral("largeFiles"))) return nullptr;
     auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
     if (!page) shot.fail(QStringLiteral("large files: no page state"));
     return page;
@@ -82,8 +84,7 @@ void kindMenu(PageShot& shot) {
 void selected(PageShot& shot) {
     DesktopIcons icons;
     PageFixture f;
-    if (!shot.open(f, QStringLiteral("largeFiles"))) return;
-    LargeFilesPage* page = pageOf(shot, f);
+    LargeFilesPage* page = openPage(shot, f);
     if (!page) return;
     page->clickRow(1);
     shot.settle(f, 500);
@@ -96,8 +97,7 @@ void selected(PageShot& shot) {
 void confirmFive(PageShot& shot) {
     DesktopIcons icons;
     PageFixture f;
-    if (!shot.open(f, QStringLiteral("largeFiles"))) return;
-    LargeFilesPage* page = pageOf(shot, f);
+    LargeFilesPage* page = openPage(shot, f);
     if (!page) return;
     page->clickRow(0);
     page->clickRow(4, Qt::ShiftModifier);
@@ -113,10 +113,10 @@ void confirmFive(PageShot& shot) {
 void empty(PageShot& shot) {
     DesktopIcons icons;
     PageFixture f;
-    if (!shot.open(f, QStringLiteral("largeFiles"))) return;
+    LargeFilesPage* page = openPage(shot, f);
+    if (!page) return;
     QQuickItem* search = f.visibleItem(QStringLiteral("largeFiles.search"));
-    LargeFilesPage* page = pageOf(shot, f);
-    if (!search || !page) return shot.fail(QStringLiteral("large files: no search field"));
+    if (!search) return shot.fail(QStringLiteral("large files: no search field"));
     search->setProperty("text", QStringLiteral("holiday slides"));
     page->setSearch(QStringLiteral("holiday slides"));
     shot.settle(f, 400);
