@@ -130,7 +130,9 @@ RingCenterLabel ringCenterLabel(const SunburstLayout& layout, int32_t focus, std
 }
 
 RingCenterFonts RingCenterFonts::of(double side) {
-    return {std::max(side / 46, 12.0), std::max(side / 18, 16.0), std::max(side / 60, 10.0), side * 0.42};
+    const double hole = 2 * RingGeometry::of(side, side).hole;
+    return {std::max(side / 46, 12.0), std::max(side / 18, 16.0), std::max(side / 60, 10.0),
+            std::clamp(hole - 12, 0.0, side * 0.42)};
 }
 
 }  // namespace corvalen

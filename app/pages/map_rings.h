@@ -84,7 +84,9 @@ struct RingCenterLabel {
 RingCenterLabel ringCenterLabel(const SunburstLayout& layout, int32_t focus, std::optional<int32_t> hover,
                                 const QString& volume);
 
-// The label's font sizes and width for the shorter side of the drawing area.
+// The label's font sizes and width for the shorter side of the drawing area. The width is 0.42 of the side
+// but never more than the hole leaves (its diameter less a margin), so long names elide inside the hole
+// instead of running over ring 1.
 struct RingCenterFonts {
     double title = 12;
     double size = 16;

@@ -312,7 +312,8 @@ class MapGeometryTest : public QObject {
         QCOMPARE(label.title, QStringLiteral("D"));  // the last arc
         const RingCenterFonts fonts = RingCenterFonts::of(920);
         QCOMPARE(fonts.title, 20.0);
-        QCOMPARE(fonts.width, 920 * 0.42);
+        // The hole's diameter (0.25 x (920 / 2 - 4) x 2 = 228) less the margin.
+        QCOMPARE(fonts.width, 216.0);
         QCOMPARE(RingCenterFonts::of(300).note, 10.0);
     }
 

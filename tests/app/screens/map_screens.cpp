@@ -1,8 +1,14 @@
-// The Disk Map over the page fixture: the rings at the root, three levels down with a hovered arc and its
-// share, the blocks with their labels and grandchild blocks, the header at 880 points wide, the child list
-// with its bars, and the page at the smallest window size.
+// The Disk Map over the page fixture: the rings at the root, three levels down with the pointer on an arc and
+// its share, the blocks with their labels and grandchild blocks, the header at 880 points wide, the child
+// list with its bars, long names in the chips, the title and the list, an empty disk, the map still being
+// built, and the page at the smallest window size.
 #include <QQuickItem>
+#include <QtTest/QtTest>
 
+#include <cmath>
+#include <numbers>
+
+#include "pages/map_blocks_item.h"
 #include "pages/map_navigator.h"
 #include "screens/page_scenes.h"
 
@@ -37,6 +43,31 @@ int32_t largestChild(MapNavigator* navigator) {
     return children.empty() ? -1 : children.front();
 }
 
+// Puts the real pointer on `local` of `item`, so the page hovers what is there as it would for a person.
+void pointAt(PageShot& shot, PageFixture& f, QQuickItem* item, QPointF local) {
+    const QPoint at = item->mapToScene(local).toPoint();
+    QTest::mouseMove(f.window, at - QPoint(2, 0));
+    QTest::mouseMove(f.window, at);
+    shot.settle(f);
+}
+
+// The middle of a child of the focused arc in ring 1 of the rings item.
+void pointAtRing(PageShot& shot, PageFixture& f, MapNavigator* navigator, int32_t child) {
+    QQuickItem* rings = f.visibleItem(QStringLiteral("mapRings"));
+    if (!rings || child < 0) {
+        shot.fail(QStringLiteral("no rings or no child to point at"));
+        return;
+    }
+    const auto& arc = navigator->layout()->arcs()[static_cast<size_t>(child)];
+    const RingGeometry g = RingGeometry::of(rings->width(), rings->height());
+    const RingWindow& w = navigator->window();
+    const double angle = ((arc.x0 + arc.x1) / 2 - w.x0) / (w.x1 - w.x0) * 2 * std::numbers::pi;
+    const double distance = g.hole + g.ring * 0.5;
+    pointAt(shot, f, rings,
+            {g.centre.x() + distance * std::sin(angle), g.centre.y() - distance * std::cos(angle)});
+    if (navigator->hoverIndex() != child) shot.fail(QStringLiteral("the pointer did not hover the arc"));
+}
+
 void rings(PageShot& shot) {
     PageFixture f;
     MapNavigator* navigator = openMap(shot, f);
@@ -51,8 +82,8 @@ void rings(PageShot& shot) {
         return;
     }
     navigator->zoom(chain[3], false);
-    navigator->setHoverIndex(largestChild(navigator));
     shot.settle(f, 400);
+    pointAtRing(shot, f, navigator, largestChild(navigator));
     shot.save(f, QStringLiteral("rings-hover"));
 
     // Deeper still: the list's bars of a folder of many sizes.
@@ -67,8 +98,12 @@ void blocks(PageShot& shot) {
     navigator->setModeText(QStringLiteral("blocks"));
     focusOn(shot, f, navigator, f.home);
     shot.save(f, QStringLiteral("blocks"));
-    navigator->setHoverIndex(largestChild(navigator));
-    shot.settle(f);
+    auto* blocks = qobject_cast<MapBlocksItem*>(f.visibleItem(QStringLiteral("mapBlocks")));
+    if (!blocks || blocks->tiles().empty()) {
+        shot.fail(QStringLiteral("no tiles to point at"));
+        return;
+    }
+    pointAt(shot, f, blocks, blocks->tiles().front().rect.center());
     shot.save(f, QStringLiteral("blocks-hover"));
     navigator->setModeText(QStringLiteral("city"));
     shot.settle(f);
@@ -96,8 +131,51 @@ void narrow(PageShot& shot) {
     shot.save(f, QStringLiteral("small-blocks"));
 }
 
+// Folders with long names, for the chips to run out of room (the report's tree stops a few levels below
+// the home, so the chain stays short).
+constexpr const char* kLongChain =
+    "Quarterly Reports and Presentations of the Northern Division/Final Versions Approved by the Board";
+
+void longNames(PageShot& shot) {
+    PageFixture::Options options;
+    options.home = [](PageFixture& f) {
+        const std::string folder = kLongChain;
+        f.tree.file(folder + "/Appendix With Every Table And Figure Of The Year In Full Resolution.pdf", 2'000'000)
+            .file(folder + "/Minutes of the Extraordinary General Meeting Held in the Spring.docx", 1'500'000)
+            .file(folder + "/short.txt", 1'200'000);
+    };
+    PageFixture f(options);
+    MapNavigator* navigator = openMap(shot, f, PageShot::kSmallestSize);
+    if (!navigator) return;
+    focusOn(shot, f, navigator, f.path(kLongChain));
+    shot.save(f, QStringLiteral("long-names"));
+    focusOn(shot, f, navigator, f.path("Library/Caches"));
+    navigator->setModeText(QStringLiteral("blocks"));
+    shot.settle(f, 400);
+    shot.save(f, QStringLiteral("long-names-blocks"));
+}
+
+// A scan that found nothing below the volume: no rings, no tiles, an empty list.
+void emptyDisk(PageShot& shot) {
+    PageFixture::Options options;
+    options.report = [](ScanReport& report) {
+        report.tree.children.clear();
+        report.tree.size = 0;
+    };
+    PageFixture f(options);
+    MapNavigator* navigator = openMap(shot, f);
+    if (!navigator) return;
+    shot.settle(f);
+    shot.save(f, QStringLiteral("empty"));
+    navigator->setModeText(QStringLiteral("blocks"));
+    shot.settle(f, 400);
+    shot.save(f, QStringLiteral("empty-blocks"));
+}
+
 CORVALEN_PAGE_SCENE("map", rings)
 CORVALEN_PAGE_SCENE("map-blocks", blocks)
 CORVALEN_PAGE_SCENE("map-narrow", narrow)
+CORVALEN_PAGE_SCENE("map-long-names", longNames)
+CORVALEN_PAGE_SCENE("map-empty", emptyDisk)
 
 }  // namespace map_screens

@@ -52,6 +52,7 @@ Item {
                 model: header.navigator.chips
                 // The chip of the new focus comes into view at the trailing edge.
                 onCountChanged: Qt.callLater(() => chips.positionViewAtEnd())
+                onWidthChanged: Qt.callLater(() => chips.positionViewAtEnd())
                 Connections {
                     target: header.navigator
                     function onPictureChanged() { Qt.callLater(() => chips.positionViewAtEnd()) }
@@ -82,14 +83,20 @@ Item {
         }
 
         RowLayout {
+            id: titleRow
             Layout.fillWidth: true
             spacing: 12
 
             Text {
                 objectName: "mapTitle"
+                // The title keeps its room before the share gives way: it shrinks only into what the
+                // size, the picker and the buttons leave.
+                readonly property real room: titleRow.width - sizeText.implicitWidth - picker.implicitWidth
+                                             - (reveal.visible ? reveal.implicitWidth + copy.implicitWidth + 24 : 0)
+                                             - 3 * titleRow.spacing
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: Math.min(implicitWidth, 80)
+                Layout.minimumWidth: Math.min(implicitWidth, Math.max(80, room))
                 text: header.navigator.title
                 color: Theme.primary
                 font.pixelSize: 28
@@ -99,6 +106,7 @@ Item {
                 textFormat: Text.PlainText
             }
             Text {
+                id: sizeText
                 objectName: "mapSize"
                 Layout.alignment: Qt.AlignBaseline
                 text: header.navigator.sizeText
@@ -125,11 +133,13 @@ Item {
                 Layout.fillWidth: true
             }
             MapModePicker {
+                id: picker
                 objectName: "mapModePicker"
                 navigator: header.navigator
                 compact: header.compact
             }
             ThemedButton {
+                id: reveal
                 objectName: "mapReveal"
                 visible: header.navigator.folderActions
                 symbol: "folder"
@@ -139,6 +149,7 @@ Item {
                 onClicked: header.navigator.reveal(header.navigator.focus)
             }
             ThemedButton {
+                id: copy
                 objectName: "mapCopyPath"
                 visible: header.navigator.folderActions
                 symbol: "doc.on.doc"

@@ -8,7 +8,7 @@ Rectangle {
     property string text
     property string symbol
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: mark.width + row.spacing + label.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
     radius: height / 2
     color: Theme.alpha(Theme.secondary, 0.08)
@@ -18,7 +18,6 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, hint.width - 24)
         spacing: 6
         Symbol {
             id: mark
@@ -28,7 +27,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
-            width: Math.min(implicitWidth, row.width - mark.width - row.spacing)
+            id: label
+            width: Math.max(0, Math.min(implicitWidth, hint.width - 24 - mark.width - row.spacing))
             text: hint.text
             color: Theme.secondary
             font.pixelSize: Theme.callout

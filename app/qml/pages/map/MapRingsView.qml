@@ -58,6 +58,8 @@ ColumnLayout {
                     color: Theme.primary
                     font.pixelSize: square.fonts.size
                     font.weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     Accessible.ignored: true
