@@ -148,8 +148,9 @@ std::optional<BlockOutline> blockOutline(const SunburstLayout& layout, const std
         if (tile.index != *hover || !isArc(layout, tile.index)) continue;
         const QRectF r = tile.rect.adjusted(1.5, 1.5, -1.5, -1.5);
         const auto& arc = arcAt(layout, tile.index);
-        // The node of folded-away items has no name of its own: its tooltip starts with the dash.
-        return BlockOutline{r, cornerRadius(r), Corvalen::tr("%1 — %2").arg(plainName(arc), bytes(arc.size))};
+        // Named as its tile is: the node of folded-away items has no name of its own, and a tooltip starting
+        // with the dash would name nothing.
+        return BlockOutline{r, cornerRadius(r), Corvalen::tr("%1 — %2").arg(arcName(arc), bytes(arc.size))};
     }
     return std::nullopt;
 }

@@ -438,7 +438,8 @@ class MapGeometryTest : public QObject {
         QCOMPARE(outline->rect, QRectF(1.5, 1.5, 7, 7));
         QCOMPARE(outline->radius, 1.75);
         QCOMPARE(outline->tooltip, QStringLiteral("a — %1").arg(bytes(3)));
-        QCOMPARE(blockOutline(layout, tiles, 2)->tooltip, QStringLiteral(" — %1").arg(bytes(1)));
+        // The folded-away items are named in the tooltip as on their tile.
+        QCOMPARE(blockOutline(layout, tiles, 2)->tooltip, QStringLiteral("Smaller items — %1").arg(bytes(1)));
         QVERIFY(!blockOutline(layout, tiles, 0));
         QVERIFY(!blockOutline(layout, tiles, std::nullopt));
     }
