@@ -70,7 +70,10 @@ ColumnLayout {
                     text: view.navigator.centerNote
                     color: Theme.secondary
                     font.pixelSize: square.fonts.note
-                    elide: Text.ElideMiddle
+                    // A small hole shrinks the hint a little before it elides.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    elide: Text.ElideRight
                     maximumLineCount: 1
                     textFormat: Text.PlainText
                     Accessible.ignored: true
