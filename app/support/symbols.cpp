@@ -49,6 +49,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"circle.lefthalf.filled", 0xeb37},                   // contrast
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
+    {u"curlybraces", 0xead3},                              // data_object
     {u"cursorarrow.click", 0xe913},                        // touch_app
     {u"cursorarrow.rays", 0xe762},                         // ads_click
     {u"doc", 0xe873},                                      // description
@@ -103,6 +104,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"rotate.3d", 0xe84d},                                // 3d_rotation
     {u"server.rack", 0xe875},                              // dns
     {u"shippingbox", 0xe1a1},                              // inventory_2
+    {u"sparkle", 0xe3e4},                                  // flare
     {u"sparkles", 0xe65f},                                 // auto_awesome
     {u"square.grid.2x2", 0xe9b0},                          // grid_view
     {u"square.grid.3x3.square", 0xe3ec},                   // grid_on
@@ -117,6 +119,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"vm.swapusage", 0xe322},                             // memory
     {u"wand.and.stars", 0xe663},                           // auto_fix_high
     {u"waveform.path.ecg", 0xeaa2},                        // monitor_heart
+    {u"wind", 0xefd8},                                     // air
     {u"wrench.and.screwdriver", 0xe869},                   // build
     {u"xmark", 0xe5cd},                                    // close
     {u"xmark.app", 0xe5c9},                                // cancel

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "entry.h"
+#include "screens/tool_pages_screens.h"
 #include "support/error.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
         rescan(shot);
         scanProblem(shot);
         moved(shot);
+        shot.failures += shootToolPages(shot.folder, shot.scheme);
     }
     Theme::flushSettings();
     return shot.failures == 0 ? 0 : 1;

@@ -34,6 +34,9 @@ struct WindowFixture {
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
+    // The front end the pages name (empty: the one beside the application), and the tool inventories.
+    QString cliPath;
+    ToolsStore::Seams toolsSeams;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -57,6 +60,7 @@ struct WindowFixture {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
         services.clipboard = clipboard;
+        services.cliPath = cliPath;
         return services;
     }
 
@@ -79,6 +83,7 @@ struct WindowFixture {
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
+        options.toolsSeams = toolsSeams;
         options.applyAppearance = [](Preferences::Appearance) {};
         model = std::make_unique<AppModel>(services(), std::move(options));
         AppModel::setQmlInstance(model.get());

@@ -1,0 +1,103 @@
+// The AI Agents page in the real window over a fixture home: Connect on an assistant writes the entry that
+// starts the built front end into its settings file in the temporary home and the card turns "Connected";
+// Disconnect takes the entry out again and leaves the rest of the file as it was.
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QtTest/QtTest>
+
+#include <fstream>
+#include <sstream>
+
+#include "pages/agents_page.h"
+#include "support/app_test.h"
+#include "support/json_coding.h"
+#include "support/window_fixture.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace agents_window_test {
+
+Json readJSON(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str(), nullptr, false);
+}
+
+class AgentsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void connectAndDisconnectThroughTheCard() {
+        WindowFixture f;
+        f.cliPath = QStringLiteral(CORVALEN_CLI_PATH);
+        const std::string config = f.home + "/.cursor/mcp.json";
+        writeFile(config, R"({"editor": {"fontSize": 14},
+  "mcpServers": {"notes": {"command": "/usr/bin/notes-mcp", "args": ["--stdio"]}}})");
+        const Json before = readJSON(config);
+        QVERIFY(!before.is_discarded());
+
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
+        f.finishSplash();
+        // The splash takes clicks until it has faded out.
+        QTRY_VERIFY(!f.find<QObject>(QStringLiteral("launchGate"))->property("active").toBool());
+        f.model->setRouteId(QStringLiteral("agents"));
+        QTRY_VERIFY(f.find<AgentsPage>(QStringLiteral("agentsPage")));
+        auto* page = f.find<AgentsPage>(QStringLiteral("agentsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->statusKnown(), 10'000);
+        QVERIFY(page->hasCLI());
+
+        QQuickItem* card = f.visibleItem(QStringLiteral("agent.cursor"));
+        QVERIFY(card);
+        QQuickItem* status = findItem(card, QStringLiteral("status"));
+        QVERIFY(status);
+        QCOMPARE(status->property("text").toString(), QStringLiteral("Not connected"));
+
+        click(f, findItem(card, QStringLiteral("connect")));
+        QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Connected"), 10'000);
+        const Json connected = readJSON(config);
+        QVERIFY(connected.contains("mcpServers"));
+        const Json& entry = connected["mcpServers"]["corvalen"];
+        QCOMPARE(QString::fromStdString(entry.value("command", std::string())), QStringLiteral(CORVALEN_CLI_PATH));
+        QCOMPARE(entry["args"], Json::array({"mcp"}));
+        QCOMPARE(connected["editor"], before["editor"]);
+        QCOMPARE(f.model->notice().value_or(QString()),
+                 QStringLiteral("Connected to Cursor. Restart it (or start a new session) to see Corvalen's tools."));
+        QVERIFY(f.model->noticeIsSuccess());
+
+        click(f, findItem(card, QStringLiteral("disconnect")));
+        QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"), 10'000);
+        QCOMPARE(readJSON(config), before);
+        QCOMPARE(f.model->notice().value_or(QString()), QStringLiteral("Removed from Cursor."));
+    }
+
+  private:
+    static QQuickItem* findItem(QQuickItem* within, const QString& name) {
+        return WindowFixture::visibleItemBelow(within, name);
+    }
+    // Clicks the item's centre once it is enabled and laid out (a frame or two after it changed).
+    static void click(const WindowFixture& f, QQuickItem* item) {
+        QVERIFY(item);
+        QTRY_VERIFY(item->isEnabled());
+        QSignalSpy frames(f.window, &QQuickWindow::frameSwapped);
+        f.window->update();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2 || (f.window->update(), false), 10'000);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QVERIFY(centre.y() < f.window->height());
+        // Well apart from an earlier click, so that this one is not taken as a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+};
+
+}  // namespace agents_window_test
+
+using agents_window_test::AgentsWindowTest;
+CORVALEN_APP_TEST(AgentsWindowTest)
+
+#include "agents_window_test.moc"
