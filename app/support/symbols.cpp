@@ -49,6 +49,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"circle.lefthalf.filled", 0xeb37},                   // contrast
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
+    {u"cpu", 0xe30d},                                      // developer_board
     {u"curlybraces", 0xead3},                              // data_object
     {u"cursorarrow.click", 0xe913},                        // touch_app
     {u"cursorarrow.rays", 0xe762},                         // ads_click
@@ -75,6 +76,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"gearshape.2", 0xe8b8},                              // settings
     {u"hand.point.right", 0xe913},                         // touch_app
     {u"hand.wave", 0xe766},                                // waving_hand
+    {u"hare", 0xe799},                                     // cruelty_free
     {u"hourglass", 0xe88b},                                // hourglass_empty
     {u"icloud.and.arrow.down", 0xe2c0},                    // cloud_download
     {u"internaldrive", 0xe1db},                            // storage

@@ -1,9 +1,6 @@
 // The AI Agents page in the real window over a fixture home: Connect on an assistant writes the entry that
 // starts the built front end into its settings file in the temporary home and the card turns "Connected";
 // Disconnect takes the entry out again and leaves the rest of the file as it was.
-#include <QGuiApplication>
-#include <QSignalSpy>
-#include <QStyleHints>
 #include <QtTest/QtTest>
 
 #include <fstream>
@@ -42,9 +39,7 @@ class AgentsWindowTest : public QObject {
         QVERIFY(f.saveReport());
         QVERIFY(f.open());
         QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
-        f.finishSplash();
-        // The splash takes clicks until it has faded out.
-        QTRY_VERIFY(!f.find<QObject>(QStringLiteral("launchGate"))->property("active").toBool());
+        QVERIFY(f.passSplash());
         f.model->setRouteId(QStringLiteral("agents"));
         QTRY_VERIFY(f.find<AgentsPage>(QStringLiteral("agentsPage")));
         auto* page = f.find<AgentsPage>(QStringLiteral("agentsPage"));
@@ -58,7 +53,9 @@ class AgentsWindowTest : public QObject {
         QVERIFY(status);
         QCOMPARE(status->property("text").toString(), QStringLiteral("Not connected"));
 
-        click(f, findItem(card, QStringLiteral("connect")));
+        QQuickItem* connect = findItem(card, QStringLiteral("connect"));
+        QVERIFY(connect);
+        QVERIFY(f.click(connect));
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Connected"), 10'000);
         const Json connected = readJSON(config);
         QVERIFY(connected.contains("mcpServers"));
@@ -70,7 +67,9 @@ class AgentsWindowTest : public QObject {
                  QStringLiteral("Connected to Cursor. Restart it (or start a new session) to see Corvalen's tools."));
         QVERIFY(f.model->noticeIsSuccess());
 
-        click(f, findItem(card, QStringLiteral("disconnect")));
+        QQuickItem* disconnect = nullptr;
+        QTRY_VERIFY((disconnect = findItem(card, QStringLiteral("disconnect"))) && disconnect->isEnabled());
+        QVERIFY(f.click(disconnect));
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"), 10'000);
         QCOMPARE(readJSON(config), before);
         QCOMPARE(f.model->notice().value_or(QString()), QStringLiteral("Removed from Cursor."));
@@ -79,19 +78,6 @@ class AgentsWindowTest : public QObject {
   private:
     static QQuickItem* findItem(QQuickItem* within, const QString& name) {
         return WindowFixture::visibleItemBelow(within, name);
-    }
-    // Clicks the item's centre once it is enabled and laid out (a frame or two after it changed).
-    static void click(const WindowFixture& f, QQuickItem* item) {
-        QVERIFY(item);
-        QTRY_VERIFY(item->isEnabled());
-        QSignalSpy frames(f.window, &QQuickWindow::frameSwapped);
-        f.window->update();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2 || (f.window->update(), false), 10'000);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QVERIFY(centre.y() < f.window->height());
-        // Well apart from an earlier click, so that this one is not taken as a double click.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 };
 

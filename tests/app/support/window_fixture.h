@@ -4,9 +4,12 @@
 // Used by the window's tests and by the screenshot program.
 #pragma once
 
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -125,6 +128,26 @@ struct WindowFixture {
     // Finishes the splash as a click would.
     void finishSplash() const {
         if (model && !model->launched()) model->setLaunched(true);
+    }
+    // Finishes the splash and waits until it has faded out: until then it takes every click.
+    bool passSplash() const {
+        finishSplash();
+        QObject* gate = find<QObject>(QStringLiteral("launchGate"));
+        return gate && QTest::qWaitFor([gate] { return !gate->property("active").toBool(); }, 10'000);
+    }
+    // Clicks the item's centre once it is laid out (two frames drawn), well apart from an earlier click so
+    // that the two are not taken for a double click. False when the centre is not in the window.
+    bool click(QQuickItem* item) const {
+        if (!item || !window) return false;
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!QTest::qWaitFor([&] { return frames.count() >= 2 || (window->update(), false); }, 10'000)) return false;
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (centre.x() < 0 || centre.y() < 0 || centre.x() >= window->width() || centre.y() >= window->height())
+            return false;
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
     }
     // Shortcuts only fire in the active window, and the tests of other programs share the X server: the
     // window is made active again before each key.

@@ -1,0 +1,106 @@
+// The AI Models page in the real window: a row's menu holds what its source allows (an Ollama model only
+// its removal command, which Copy puts on the clipboard), "Move to Trash…" opens the confirmation naming
+// the model, and Escape closes it having moved nothing.
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "pages/ai_models_page.h"
+#include "support/app_test.h"
+#include "support/window_fixture.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace ai_models_window_test {
+
+AIModel aiModel(const std::string& name, AIModel::Source source, const std::string& path, int64_t size) {
+    AIModel model;
+    model.name = name;
+    model.source = source;
+    model.path = path;
+    model.size = size;
+    model.format = "GGUF";
+    return model;
+}
+
+class AIModelsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void rowMenusAndTheConfirmation() {
+        WindowFixture f;
+        const std::string folder = f.home + "/.lmstudio/models/lmstudio-community/Qwen2.5-7B-GGUF";
+        writeFile(folder + "/qwen.gguf", "weights");
+        ModelInventory inventory;
+        inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
+                            aiModel("Qwen2.5-7B-GGUF", AIModel::Source::lmStudio, folder, 4'400'000'000)};
+        f.toolsSeams.aiModels = [inventory](const std::string&) { return inventory; };
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
+        QVERIFY(f.passSplash());
+        f.model->setRouteId(QStringLiteral("aiModels"));
+        QTRY_VERIFY(f.find<AIModelsPage>(QStringLiteral("aiModelsPage")));
+        auto* page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+
+        // The Ollama model's menu: its removal command, copied.
+        QQuickItem* ollama = nullptr;
+        QTRY_VERIFY((ollama = f.visibleItem(QStringLiteral("model.Ollama:llama3:8b"))));
+        QObject* menu = openMenu(f, ollama);
+        QVERIFY(menu);
+        QCOMPARE(menu->property("count").toInt(), 1);
+        QQuickItem* copy = itemAt(menu, 0);
+        QCOMPARE(copy->property("text").toString(), QStringLiteral("Copy “ollama rm llama3:8b”"));
+        QVERIFY(f.click(copy));
+        QTRY_COMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("ollama rm llama3:8b")));
+
+        // LM Studio's: Reveal, Show on Disk Map, a divider, Move to Trash… — which asks first.
+        QQuickItem* lmStudio = f.visibleItem(QStringLiteral("model.LM Studio:Qwen2.5-7B-GGUF"));
+        QVERIFY(lmStudio);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        menu = openMenu(f, lmStudio);
+        QVERIFY(menu);
+        QCOMPARE(menu->property("count").toInt(), 4);
+        QCOMPARE(itemAt(menu, 0)->property("text").toString(), QStringLiteral("Reveal in Finder"));
+        QCOMPARE(itemAt(menu, 1)->property("text").toString(), QStringLiteral("Show on Disk Map"));
+        QCOMPARE(itemAt(menu, 3)->property("text").toString(), QStringLiteral("Move to Trash…"));
+        QVERIFY(f.click(itemAt(menu, 3)));
+        QTRY_VERIFY(page->confirming());
+        QObject* dialog = f.find<QObject>(QStringLiteral("confirmTrash"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Move Qwen2.5-7B-GGUF (4.40 GB) to the Trash?"));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!page->confirming());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(QFile::exists(QString::fromStdString(folder)));
+        QVERIFY(f.model->trash()->removed().empty());
+    }
+
+  private:
+    static QQuickItem* itemAt(QObject* menu, int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    }
+    static QObject* openMenu(const WindowFixture& f, QQuickItem* row) {
+        QQuickItem* button = WindowFixture::visibleItemBelow(row, QStringLiteral("actions"));
+        if (!button) return nullptr;
+        if (!f.click(button)) return nullptr;
+        for (QObject* child : row->children()) {
+            if (child->objectName() == QLatin1String("menu")) {
+                if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, 5000)) return nullptr;
+                return child;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace ai_models_window_test
+
+using ai_models_window_test::AIModelsWindowTest;
+CORVALEN_APP_TEST(AIModelsWindowTest)
+
+#include "ai_models_window_test.moc"
