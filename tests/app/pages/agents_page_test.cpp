@@ -13,12 +13,9 @@
 #include <sstream>
 
 #include "agent/agent_guide.h"
-#include "app_model.h"
-#include "fixtures/temp_dir.h"
 #include "pages/agents_page.h"
-#include "support/app_fixture.h"
 #include "support/app_test.h"
-#include "support/settings_folder.h"
+#include "support/page_fixture.h"
 #include "support/symbols.h"
 
 using namespace corvalen;
@@ -34,30 +31,16 @@ std::string readFile(const std::string& path) {
 }
 
 // An app model over a temporary home whose front end is `helper` (made executable when `present`).
-struct Fixture {
-    SettingsFolder settings;
-    TempDir tmp;
-    std::string home = tmp / "home";
+struct Fixture : PageFixture {
     std::string helper = tmp / "Corvalen Apps/bin/corvalen";
-    Store store{tmp / "data/Corvalen"};
-    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    std::unique_ptr<AppModel> model;
 
     explicit Fixture(bool present = true) {
-        makeDirs(home);
         if (present) {
             writeFile(helper, "#!/bin/sh\n");
             ::chmod(helper.c_str(), 0755);
         }
-        Services services = fixtureServices(home, store, std::make_shared<FixedClock>(1'800'000'000.0), tmp.path());
-        fakeDesktop(services, tmp.path(), std::make_shared<FakeNotificationBus>(), std::make_shared<FakeDesktopOpener>());
-        services.clipboard = clipboard;
-        services.cliPath = QString::fromStdString(helper);
-        AppModel::Options options;
-        options.scanSeams.run = runWithoutToolProbe;
-        options.applyAppearance = [](Preferences::Appearance) {};
-        options.followActivation = false;
-        model = std::make_unique<AppModel>(services, std::move(options));
+        cliPath = QString::fromStdString(helper);
+        open();
     }
 
     // The page over the model, its first status read done.

@@ -36,11 +36,7 @@ class AgentsWindowTest : public QObject {
         const Json before = readJSON(config);
         QVERIFY(!before.is_discarded());
 
-        QVERIFY(f.saveReport());
-        QVERIFY(f.open());
-        QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
-        QVERIFY(f.passSplash());
-        f.model->setRouteId(QStringLiteral("agents"));
+        QVERIFY(f.openPage(QStringLiteral("agents")));
         QTRY_VERIFY(f.find<AgentsPage>(QStringLiteral("agentsPage")));
         auto* page = f.find<AgentsPage>(QStringLiteral("agentsPage"));
         QVERIFY(page);

@@ -9,12 +9,9 @@
 
 #include <mutex>
 
-#include "app_model.h"
-#include "fixtures/temp_dir.h"
 #include "pages/ai_models_page.h"
-#include "support/app_fixture.h"
 #include "support/app_test.h"
-#include "support/settings_folder.h"
+#include "support/page_fixture.h"
 #include "support/symbols.h"
 
 using namespace corvalen;
@@ -70,17 +67,8 @@ struct Inventory {
     }
 };
 
-struct Fixture {
-    SettingsFolder settings;
-    TempDir tmp;
-    std::string root = tmp / "root";
-    std::string home = tmp / "root/home";
-    Store store{tmp / "data/Corvalen"};
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(1'800'000'000.0);
-    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+struct Fixture : PageFixture {
     std::shared_ptr<Inventory> inventory = std::make_shared<Inventory>();
-    std::unique_ptr<AppModel> model;
 
     std::string lmStudio = home + "/.lmstudio/models/lmstudio-community/Qwen2.5-7B-Instruct-GGUF";
     std::string hub = home + "/.cache/huggingface/hub";
@@ -94,21 +82,10 @@ struct Fixture {
         writeFile(home + "/Documents/notes.txt", "notes");
         // The page is shown over a report; moves since its date hide their items.
         scanElsewhere(store, home, clock->now());
-        Services services = fixtureServices(home, store, clock, tmp.path());
-        services.scanConfiguration = [root = root](const std::string& forHome) {
-            return ScanConfiguration(root, std::nullopt, forHome);
-        };
-        fakeDesktop(services, tmp.path(), std::make_shared<FakeNotificationBus>(), desktop);
-        services.clipboard = clipboard;
-        AppModel::Options options;
-        options.scanSeams.run = runWithoutToolProbe;
-        options.toolsSeams.aiModels = [inventory = inventory](const std::string&) { return inventory->scan(); };
-        options.applyAppearance = [](Preferences::Appearance) {};
-        options.followActivation = false;
+        toolsSeams.aiModels = [inventory = inventory](const std::string&) { return inventory->scan(); };
         inventory->set(standard());
-        model = std::make_unique<AppModel>(services, std::move(options));
+        open();
     }
-
     ~Fixture() {
         inventory->release();
         model.reset();

@@ -35,11 +35,7 @@ class AIModelsWindowTest : public QObject {
         inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
                             aiModel("Qwen2.5-7B-GGUF", AIModel::Source::lmStudio, folder, 4'400'000'000)};
         f.toolsSeams.aiModels = [inventory](const std::string&) { return inventory; };
-        QVERIFY(f.saveReport());
-        QVERIFY(f.open());
-        QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
-        QVERIFY(f.passSplash());
-        f.model->setRouteId(QStringLiteral("aiModels"));
+        QVERIFY(f.openPage(QStringLiteral("aiModels")));
         QTRY_VERIFY(f.find<AIModelsPage>(QStringLiteral("aiModelsPage")));
         auto* page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"));
         QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);

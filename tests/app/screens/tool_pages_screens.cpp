@@ -1,9 +1,5 @@
 #include "screens/tool_pages_screens.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,22 +15,6 @@ namespace corvalen::testing {
 
 namespace {
 
-void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()>& condition, int ms = 30'000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms) return false;
-        settle(20);
-    }
-    return true;
-}
-
 // Scrolls the page's PageScroll to its end.
 void scrollToEnd(const WindowFixture& f, const QString& page) {
     if (QQuickItem* scroll = f.visibleItem(page)) {
@@ -49,26 +29,16 @@ struct Pictures {
     int failures = 0;
 
     void save(const WindowFixture& f, const QString& name) {
-        const QImage picture = f.window->grabWindow();
-        const QString path = QStringLiteral("%1/page-%2-%3.png").arg(folder, name, scheme);
-        if (picture.isNull() || !picture.save(path)) {
-            std::fprintf(stderr, "window_screenshots: could not save %s\n", qPrintable(path));
-            ++failures;
-            return;
-        }
-        std::printf("%s\n", qPrintable(path));
+        if (!savePicture(f.window, QStringLiteral("%1/page-%2-%3.png").arg(folder, name, scheme))) ++failures;
     }
     void fail(const char* what) {
         std::fprintf(stderr, "window_screenshots: %s (%s)\n", what, qPrintable(scheme));
         ++failures;
     }
-    // The window over the fixture with a saved report, past its splash, on `route`.
+    // The window over the fixture with a saved report, past its splash, on `route`, in this scheme.
     bool open(WindowFixture& f, const QString& route) {
-        if (!f.saveReport() || !f.open()) return false;
+        if (!f.openPage(route)) return false;
         f.model->setAppearanceText(scheme);
-        if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return false;
-        f.finishSplash();
-        f.model->setRouteId(route);
         return true;
     }
 };

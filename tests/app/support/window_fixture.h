@@ -4,14 +4,19 @@
 // Used by the window's tests and by the screenshot program.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTimer>
 #include <QtTest/QTest>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +29,35 @@
 #include "support/settings_folder.h"
 
 namespace corvalen::testing {
+
+// Lets the event loop run for `ms` milliseconds (animations, the first frames).
+inline void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `condition` holds; false when it did not within `ms` milliseconds.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 30'000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms) return false;
+        settle(20);
+    }
+    return true;
+}
+
+// Saves what `window` shows as a PNG at `path` and prints the path; false, with a message, when it could not.
+inline bool savePicture(QQuickWindow* window, const QString& path) {
+    const QImage picture = window ? window->grabWindow() : QImage();
+    if (picture.isNull() || !picture.save(path)) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
 
 struct WindowFixture {
     SettingsFolder settings;
@@ -97,6 +131,15 @@ struct WindowFixture {
         window->show();
         window->requestActivate();
         return QTest::qWaitForWindowExposed(window);
+    }
+
+    // The window over a saved report of the fixture home, past the splash, on the page of `route`.
+    bool openPage(const QString& route) {
+        if (!saveReport() || !open()) return false;
+        if (!waitFor([this] { return model->scanner()->hasReport(); })) return false;
+        if (!passSplash()) return false;
+        model->setRouteId(route);
+        return true;
     }
 
     template <class T = QObject>
