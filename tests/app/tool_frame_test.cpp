@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "support/app_test.h"
-#include "support/page_fixture.h"
+#include "support/model_fixture.h"
 #include "views/command_box_state.h"
 #include "views/tool_frame.h"
 
@@ -18,7 +18,7 @@ using namespace corvalen::testing;
 namespace tool_frame_test {
 
 // An app model over a temporary home with a clipboard and a file manager in memory.
-struct Fixture : PageFixture {
+struct Fixture : ModelFixture {
     Fixture() { open(); }
 };
 

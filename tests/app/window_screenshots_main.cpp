@@ -25,13 +25,36 @@ using namespace corvalen::testing;
 
 namespace {
 
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms = 30'000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms) return false;
+        settle(20);
+    }
+    return true;
+}
+
 struct Shooter {
     QString folder;
     QString scheme;
     int failures = 0;
 
     void save(const WindowFixture& f, const QString& name) {
-        if (!savePicture(f.window, QStringLiteral("%1/window-%2-%3.png").arg(folder, name, scheme))) ++failures;
+        const QImage picture = f.window->grabWindow();
+        const QString path = QStringLiteral("%1/window-%2-%3.png").arg(folder, name, scheme);
+        if (picture.isNull() || !picture.save(path)) {
+            std::fprintf(stderr, "window_screenshots: could not save %s\n", qPrintable(path));
+            ++failures;
+            return;
+        }
+        std::printf("%s\n", qPrintable(path));
     }
     // The window over the fixture, its appearance switch showing this scheme.
     bool open(WindowFixture& f, ScanController::Seams seams = {}) const {

@@ -15,7 +15,7 @@
 #include "agent/agent_guide.h"
 #include "pages/agents_page.h"
 #include "support/app_test.h"
-#include "support/page_fixture.h"
+#include "support/model_fixture.h"
 #include "support/symbols.h"
 
 using namespace corvalen;
@@ -31,7 +31,7 @@ std::string readFile(const std::string& path) {
 }
 
 // An app model over a temporary home whose front end is `helper` (made executable when `present`).
-struct Fixture : PageFixture {
+struct Fixture : ModelFixture {
     std::string helper = tmp / "Corvalen Apps/bin/corvalen";
 
     explicit Fixture(bool present = true) {

@@ -9,7 +9,7 @@
 #include "pages/agents_page.h"
 #include "support/app_test.h"
 #include "support/json_coding.h"
-#include "support/window_fixture.h"
+#include "support/window_steps.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -36,7 +36,7 @@ class AgentsWindowTest : public QObject {
         const Json before = readJSON(config);
         QVERIFY(!before.is_discarded());
 
-        QVERIFY(f.openPage(QStringLiteral("agents")));
+        QVERIFY(steps::openPage(f, QStringLiteral("agents")));
         QTRY_VERIFY(f.find<AgentsPage>(QStringLiteral("agentsPage")));
         auto* page = f.find<AgentsPage>(QStringLiteral("agentsPage"));
         QVERIFY(page);
@@ -51,7 +51,7 @@ class AgentsWindowTest : public QObject {
 
         QQuickItem* connect = findItem(card, QStringLiteral("connect"));
         QVERIFY(connect);
-        QVERIFY(f.click(connect));
+        QVERIFY(steps::click(f, connect));
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Connected"), 10'000);
         const Json connected = readJSON(config);
         QVERIFY(connected.contains("mcpServers"));
@@ -65,7 +65,7 @@ class AgentsWindowTest : public QObject {
 
         QQuickItem* disconnect = nullptr;
         QTRY_VERIFY((disconnect = findItem(card, QStringLiteral("disconnect"))) && disconnect->isEnabled());
-        QVERIFY(f.click(disconnect));
+        QVERIFY(steps::click(f, disconnect));
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"), 10'000);
         QCOMPARE(readJSON(config), before);
         QCOMPARE(f.model->notice().value_or(QString()), QStringLiteral("Removed from Cursor."));

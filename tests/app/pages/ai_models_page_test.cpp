@@ -11,7 +11,7 @@
 
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
-#include "support/page_fixture.h"
+#include "support/model_fixture.h"
 #include "support/symbols.h"
 
 using namespace corvalen;
@@ -67,7 +67,7 @@ struct Inventory {
     }
 };
 
-struct Fixture : PageFixture {
+struct Fixture : ModelFixture {
     std::shared_ptr<Inventory> inventory = std::make_shared<Inventory>();
 
     std::string lmStudio = home + "/.lmstudio/models/lmstudio-community/Qwen2.5-7B-Instruct-GGUF";

@@ -6,7 +6,7 @@
 
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
-#include "support/window_fixture.h"
+#include "support/window_steps.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -35,7 +35,7 @@ class AIModelsWindowTest : public QObject {
         inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
                             aiModel("Qwen2.5-7B-GGUF", AIModel::Source::lmStudio, folder, 4'400'000'000)};
         f.toolsSeams.aiModels = [inventory](const std::string&) { return inventory; };
-        QVERIFY(f.openPage(QStringLiteral("aiModels")));
+        QVERIFY(steps::openPage(f, QStringLiteral("aiModels")));
         QTRY_VERIFY(f.find<AIModelsPage>(QStringLiteral("aiModelsPage")));
         auto* page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"));
         QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
@@ -48,7 +48,7 @@ class AIModelsWindowTest : public QObject {
         QCOMPARE(menu->property("count").toInt(), 1);
         QQuickItem* copy = itemAt(menu, 0);
         QCOMPARE(copy->property("text").toString(), QStringLiteral("Copy “ollama rm llama3:8b”"));
-        QVERIFY(f.click(copy));
+        QVERIFY(steps::click(f, copy));
         QTRY_COMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("ollama rm llama3:8b")));
 
         // LM Studio's: Reveal, Show on Disk Map, a divider, Move to Trash… — which asks first.
@@ -61,7 +61,7 @@ class AIModelsWindowTest : public QObject {
         QCOMPARE(itemAt(menu, 0)->property("text").toString(), QStringLiteral("Reveal in Finder"));
         QCOMPARE(itemAt(menu, 1)->property("text").toString(), QStringLiteral("Show on Disk Map"));
         QCOMPARE(itemAt(menu, 3)->property("text").toString(), QStringLiteral("Move to Trash…"));
-        QVERIFY(f.click(itemAt(menu, 3)));
+        QVERIFY(steps::click(f, itemAt(menu, 3)));
         QTRY_VERIFY(page->confirming());
         QObject* dialog = f.find<QObject>(QStringLiteral("confirmTrash"));
         QVERIFY(dialog);
@@ -83,7 +83,7 @@ class AIModelsWindowTest : public QObject {
     static QObject* openMenu(const WindowFixture& f, QQuickItem* row) {
         QQuickItem* button = WindowFixture::visibleItemBelow(row, QStringLiteral("actions"));
         if (!button) return nullptr;
-        if (!f.click(button)) return nullptr;
+        if (!steps::click(f, button)) return nullptr;
         for (QObject* child : row->children()) {
             if (child->objectName() == QLatin1String("menu")) {
                 if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, 5000)) return nullptr;

@@ -9,11 +9,14 @@
 
 #include "pages/agents_page.h"
 #include "pages/ai_models_page.h"
-#include "support/window_fixture.h"
+#include "support/window_steps.h"
 
 namespace corvalen::testing {
 
 namespace {
+
+using steps::settle;
+using steps::waitFor;
 
 // Scrolls the page's PageScroll to its end.
 void scrollToEnd(const WindowFixture& f, const QString& page) {
@@ -29,7 +32,7 @@ struct Pictures {
     int failures = 0;
 
     void save(const WindowFixture& f, const QString& name) {
-        if (!savePicture(f.window, QStringLiteral("%1/page-%2-%3.png").arg(folder, name, scheme))) ++failures;
+        if (!steps::savePicture(f.window, QStringLiteral("%1/page-%2-%3.png").arg(folder, name, scheme))) ++failures;
     }
     void fail(const char* what) {
         std::fprintf(stderr, "window_screenshots: %s (%s)\n", what, qPrintable(scheme));
@@ -37,7 +40,7 @@ struct Pictures {
     }
     // The window over the fixture with a saved report, past its splash, on `route`, in this scheme.
     bool open(WindowFixture& f, const QString& route) {
-        if (!f.openPage(route)) return false;
+        if (!steps::openPage(f, route)) return false;
         f.model->setAppearanceText(scheme);
         return true;
     }

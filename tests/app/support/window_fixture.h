@@ -4,19 +4,11 @@
 // Used by the window's tests and by the screenshot program.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
-#include <QStyleHints>
-#include <QTimer>
 #include <QtTest/QTest>
 
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,35 +22,6 @@
 
 namespace corvalen::testing {
 
-// Lets the event loop run for `ms` milliseconds (animations, the first frames).
-inline void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `condition` holds; false when it did not within `ms` milliseconds.
-inline bool waitFor(const std::function<bool()>& condition, int ms = 30'000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms) return false;
-        settle(20);
-    }
-    return true;
-}
-
-// Saves what `window` shows as a PNG at `path` and prints the path; false, with a message, when it could not.
-inline bool savePicture(QQuickWindow* window, const QString& path) {
-    const QImage picture = window ? window->grabWindow() : QImage();
-    if (picture.isNull() || !picture.save(path)) {
-        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
 struct WindowFixture {
     SettingsFolder settings;
     TempDir tmp;
@@ -71,12 +34,13 @@ struct WindowFixture {
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    // The front end the pages name (empty: the one beside the application), and the tool inventories.
-    QString cliPath;
-    ToolsStore::Seams toolsSeams;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
+    // The inventories' engine calls the model's tools store makes (the real ones where empty).
+    ToolsStore::Seams toolsSeams;
+    // The command-line front end the pages name (empty: the one beside the application).
+    QString cliPath;
 
     WindowFixture() {
         makeDirs(home);
@@ -133,15 +97,6 @@ struct WindowFixture {
         return QTest::qWaitForWindowExposed(window);
     }
 
-    // The window over a saved report of the fixture home, past the splash, on the page of `route`.
-    bool openPage(const QString& route) {
-        if (!saveReport() || !open()) return false;
-        if (!waitFor([this] { return model->scanner()->hasReport(); })) return false;
-        if (!passSplash()) return false;
-        model->setRouteId(route);
-        return true;
-    }
-
     template <class T = QObject>
     T* find(const QString& name) const {
         return window ? window->findChild<T*>(name) : nullptr;
@@ -171,26 +126,6 @@ struct WindowFixture {
     // Finishes the splash as a click would.
     void finishSplash() const {
         if (model && !model->launched()) model->setLaunched(true);
-    }
-    // Finishes the splash and waits until it has faded out: until then it takes every click.
-    bool passSplash() const {
-        finishSplash();
-        QObject* gate = find<QObject>(QStringLiteral("launchGate"));
-        return gate && QTest::qWaitFor([gate] { return !gate->property("active").toBool(); }, 10'000);
-    }
-    // Clicks the item's centre once it is laid out (two frames drawn), well apart from an earlier click so
-    // that the two are not taken for a double click. False when the centre is not in the window.
-    bool click(QQuickItem* item) const {
-        if (!item || !window) return false;
-        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-        window->update();
-        if (!QTest::qWaitFor([&] { return frames.count() >= 2 || (window->update(), false); }, 10'000)) return false;
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        if (centre.x() < 0 || centre.y() < 0 || centre.x() >= window->width() || centre.y() >= window->height())
-            return false;
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
     }
     // Shortcuts only fire in the active window, and the tests of other programs share the X server: the
     // window is made active again before each key.

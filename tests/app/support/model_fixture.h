@@ -14,7 +14,7 @@
 
 namespace corvalen::testing {
 
-struct PageFixture {
+struct ModelFixture {
     SettingsFolder settings;
     TempDir tmp;
     std::string home = tmp / "home";
@@ -26,7 +26,7 @@ struct PageFixture {
     ToolsStore::Seams toolsSeams;
     std::unique_ptr<AppModel> model;
 
-    PageFixture() { makeDirs(home); }
+    ModelFixture() { makeDirs(home); }
 
     Services services() const {
         Services services = fixtureServices(home, store, clock, tmp.path());
