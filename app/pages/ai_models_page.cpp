@@ -8,7 +8,7 @@
 #include "support/saturating.h"
 #include "support/size_text.h"
 #include "support/texts.h"
-#include "views/sidebar_status.h"
+#include "views/relative_date.h"
 
 namespace corvalen {
 
@@ -108,7 +108,7 @@ std::vector<MenuEntry> menu(const AIModel& model) {
 
 QString lastUsedText(const std::optional<int64_t>& lastUsed, const QDateTime& now) {
     if (!lastUsed) return {};
-    return Corvalen::tr("used %1").arg(SidebarStatus::relativeDate(QDateTime::fromSecsSinceEpoch(*lastUsed), now));
+    return Corvalen::tr("used %1").arg(RelativeDate::text(QDateTime::fromSecsSinceEpoch(*lastUsed), now));
 }
 
 QString confirmTitle(const std::optional<AIModel>& model) {
