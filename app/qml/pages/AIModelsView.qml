@@ -82,13 +82,25 @@ PageScroll {
         }
     }
 
-    ConfirmTrashDialog {
+    ThemedDialog {
         id: confirm
         objectName: "confirmTrash"
         title: page.confirmTitle
-        message: qsTranslate("Corvalen", "You can download it again later. Undo is in Cleanup › Recently moved to Trash.")
+        acceptText: qsTranslate("Corvalen", "Move to Trash")
+        rejectText: qsTranslate("Corvalen", "Cancel")
+        destructive: true
+        acceptEnabled: !App.trash.isTrashing
         onAccepted: page.confirmMove()
         onClosed: page.cancel()
+        Text {
+            objectName: "message"
+            width: parent.width
+            text: qsTranslate("Corvalen", "You can download it again later. Undo is in Cleanup › Recently moved to Trash.")
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
     }
 
     Connections {

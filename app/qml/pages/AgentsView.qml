@@ -134,27 +134,11 @@ PageScroll {
                     Layout.fillWidth: true
                     command: page.guideCommand
                 }
-                Button {
+                ThemedButton {
                     objectName: "copyGuide"
                     text: qsTranslate("Corvalen", "Copy the agent guide (for AGENTS.md / CLAUDE.md)")
-                    icon.width: 0
-                    Accessible.name: text
+                    symbol: "doc.on.doc"
                     onClicked: page.copyGuide()
-                    contentItem: Row {
-                        spacing: 6
-                        Symbol {
-                            name: "doc.on.doc"
-                            color: Theme.primary
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Text {
-                            text: qsTranslate("Corvalen", "Copy the agent guide (for AGENTS.md / CLAUDE.md)")
-                            color: Theme.primary
-                            font.pixelSize: Theme.body
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                    }
                 }
             }
         }

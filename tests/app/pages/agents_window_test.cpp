@@ -9,7 +9,7 @@
 #include "pages/agents_page.h"
 #include "support/app_test.h"
 #include "support/json_coding.h"
-#include "support/window_steps.h"
+#include "support/page_fixture.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -28,15 +28,16 @@ class AgentsWindowTest : public QObject {
 
   private slots:
     void connectAndDisconnectThroughTheCard() {
-        WindowFixture f;
+        PageFixture f;
         f.cliPath = QStringLiteral(CORVALEN_CLI_PATH);
-        const std::string config = f.home + "/.cursor/mcp.json";
+        const std::string config = f.path(".cursor/mcp.json");
         writeFile(config, R"({"editor": {"fontSize": 14},
   "mcpServers": {"notes": {"command": "/usr/bin/notes-mcp", "args": ["--stdio"]}}})");
         const Json before = readJSON(config);
         QVERIFY(!before.is_discarded());
 
-        QVERIFY(steps::openPage(f, QStringLiteral("agents")));
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("agents")));
         QTRY_VERIFY(f.find<AgentsPage>(QStringLiteral("agentsPage")));
         auto* page = f.find<AgentsPage>(QStringLiteral("agentsPage"));
         QVERIFY(page);
@@ -51,7 +52,7 @@ class AgentsWindowTest : public QObject {
 
         QQuickItem* connect = findItem(card, QStringLiteral("connect"));
         QVERIFY(connect);
-        QVERIFY(steps::click(f, connect));
+        QVERIFY(f.click(connect));
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Connected"), 10'000);
         const Json connected = readJSON(config);
         QVERIFY(connected.contains("mcpServers"));
@@ -65,7 +66,7 @@ class AgentsWindowTest : public QObject {
 
         QQuickItem* disconnect = nullptr;
         QTRY_VERIFY((disconnect = findItem(card, QStringLiteral("disconnect"))) && disconnect->isEnabled());
-        QVERIFY(steps::click(f, disconnect));
+        QVERIFY(f.click(disconnect));
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"), 10'000);
         QCOMPARE(readJSON(config), before);
         QCOMPARE(f.model->notice().value_or(QString()), QStringLiteral("Removed from Cursor."));

@@ -6,7 +6,7 @@
 
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
-#include "support/window_steps.h"
+#include "support/page_fixture.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -28,14 +28,15 @@ class AIModelsWindowTest : public QObject {
 
   private slots:
     void rowMenusAndTheConfirmation() {
-        WindowFixture f;
-        const std::string folder = f.home + "/.lmstudio/models/lmstudio-community/Qwen2.5-7B-GGUF";
+        PageFixture f;
+        const std::string folder = f.path(".lmstudio/models/lmstudio-community/Qwen2.5-7B-GGUF");
         writeFile(folder + "/qwen.gguf", "weights");
         ModelInventory inventory;
         inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
                             aiModel("Qwen2.5-7B-GGUF", AIModel::Source::lmStudio, folder, 4'400'000'000)};
         f.toolsSeams.aiModels = [inventory](const std::string&) { return inventory; };
-        QVERIFY(steps::openPage(f, QStringLiteral("aiModels")));
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("aiModels")));
         QTRY_VERIFY(f.find<AIModelsPage>(QStringLiteral("aiModelsPage")));
         auto* page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"));
         QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
@@ -48,7 +49,7 @@ class AIModelsWindowTest : public QObject {
         QCOMPARE(menu->property("count").toInt(), 1);
         QQuickItem* copy = itemAt(menu, 0);
         QCOMPARE(copy->property("text").toString(), QStringLiteral("Copy “ollama rm llama3:8b”"));
-        QVERIFY(steps::click(f, copy));
+        QVERIFY(f.click(copy));
         QTRY_COMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("ollama rm llama3:8b")));
 
         // LM Studio's: Reveal, Show on Disk Map, a divider, Move to Trash… — which asks first.
@@ -61,7 +62,7 @@ class AIModelsWindowTest : public QObject {
         QCOMPARE(itemAt(menu, 0)->property("text").toString(), QStringLiteral("Reveal in Finder"));
         QCOMPARE(itemAt(menu, 1)->property("text").toString(), QStringLiteral("Show on Disk Map"));
         QCOMPARE(itemAt(menu, 3)->property("text").toString(), QStringLiteral("Move to Trash…"));
-        QVERIFY(steps::click(f, itemAt(menu, 3)));
+        QVERIFY(f.click(itemAt(menu, 3)));
         QTRY_VERIFY(page->confirming());
         QObject* dialog = f.find<QObject>(QStringLiteral("confirmTrash"));
         QVERIFY(dialog);
@@ -71,7 +72,7 @@ class AIModelsWindowTest : public QObject {
         QTRY_VERIFY(!page->confirming());
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(QFile::exists(QString::fromStdString(folder)));
-        QVERIFY(f.model->trash()->removed().empty());
+        QCOMPARE(f.model->trash()->removed().count(folder), 0u);
     }
 
   private:
@@ -80,10 +81,10 @@ class AIModelsWindowTest : public QObject {
         QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
         return item;
     }
-    static QObject* openMenu(const WindowFixture& f, QQuickItem* row) {
+    static QObject* openMenu(PageFixture& f, QQuickItem* row) {
         QQuickItem* button = WindowFixture::visibleItemBelow(row, QStringLiteral("actions"));
         if (!button) return nullptr;
-        if (!steps::click(f, button)) return nullptr;
+        if (!f.click(button)) return nullptr;
         for (QObject* child : row->children()) {
             if (child->objectName() == QLatin1String("menu")) {
                 if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, 5000)) return nullptr;

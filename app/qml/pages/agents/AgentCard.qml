@@ -86,17 +86,18 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            TintButton {
+            ThemedButton {
                 objectName: "connect"
                 visible: card.action === "connect"
                 enabled: card.actionEnabled
+                role: "primary"
                 text: qsTranslate("Corvalen", "Connect")
                 symbol: "link"
                 tint: Theme.color(card.tint)
                 Accessible.name: text + " " + card.title
                 onClicked: card.toggle(true)
             }
-            Button {
+            ThemedButton {
                 objectName: "disconnect"
                 visible: card.action === "disconnect"
                 enabled: card.actionEnabled
@@ -113,6 +114,7 @@ Rectangle {
                 symbol: "doc.on.doc"
                 text: qsTranslate("Corvalen", "Copy setup")
                 help: card.copyHelp
+                Accessible.name: text + " " + card.title
                 onClicked: card.copySetup()
             }
         }

@@ -125,10 +125,11 @@ Rectangle {
                                     }
                                 }
                             }
-                            SymbolButton {
+                            ThemedButton {
                                 visible: copy.modelData.button.length > 0
                                 enabled: copy.modelData.button !== "remove" || !App.trash.isTrashing
                                 text: copy.modelData.buttonText
+                                Accessible.description: copy.modelData.name
                                 onClicked: copy.modelData.button === "copyCommand" ? panel.copyCommand(copy.modelData.modelId)
                                                                                    : panel.remove(copy.modelData.modelId)
                             }

@@ -151,7 +151,8 @@ RowLayout {
         objectName: "actions"
         symbol: "ellipsis.circle"
         help: qsTranslate("Corvalen", "Actions")
-        font.pixelSize: Theme.title3
+        Accessible.description: row.name
+        font.pixelSize: Theme.title3 + 2
         onClicked: {
             while (actions.count > 0)
                 actions.takeItem(0).destroy()
@@ -170,7 +171,7 @@ RowLayout {
             actions.popup(more, 0, more.height)
         }
     }
-    Menu {
+    ThemedMenu {
         id: actions
         objectName: "menu"
     }

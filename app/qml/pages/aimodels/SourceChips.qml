@@ -28,6 +28,7 @@ RowLayout {
             readonly property color color: Theme.color(tint)
             objectName: "chip." + source
             hoverEnabled: true
+            focusPolicy: Qt.StrongFocus
             leftPadding: 14
             rightPadding: 14
             topPadding: 9
@@ -36,6 +37,8 @@ RowLayout {
             Accessible.checkable: true
             Accessible.checked: selected
             onClicked: row.toggled(source)
+            Keys.onReturnPressed: (event) => { event.accepted = true; chip.clicked() }
+            Keys.onEnterPressed: (event) => { event.accepted = true; chip.clicked() }
 
             contentItem: Row {
                 spacing: 8
@@ -63,10 +66,17 @@ RowLayout {
                     }
                 }
             }
-            background: GradientFill {
-                radius: 12
-                tint: chip.color
-                opacity: chip.selected ? 1 : (chip.hovered ? 0.18 : 0.12)
+            background: Item {
+                GradientFill {
+                    anchors.fill: parent
+                    radius: 12
+                    tint: chip.color
+                    opacity: chip.selected ? 1 : (chip.hovered ? 0.18 : 0.12)
+                }
+                FocusRing {
+                    control: chip
+                    radius: 14
+                }
             }
         }
     }
