@@ -10,6 +10,7 @@
 #include "support/app_test.h"
 #include "support/json_coding.h"
 #include "support/page_fixture.h"
+#include "tool_page_keys.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -70,6 +71,35 @@ class AgentsWindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"), 10'000);
         QCOMPARE(readJSON(config), before);
         QCOMPARE(f.model->notice().value_or(QString()), QStringLiteral("Removed from Cursor."));
+    }
+
+    // Tab reaches an assistant's Connect, Return presses it; every control Tab reaches has a name for
+    // assistive technology.
+    void keyboardAndNames() {
+        PageFixture f;
+        f.cliPath = QStringLiteral(CORVALEN_CLI_PATH);
+        makeDirs(f.path(".codeium/windsurf"));
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("agents")));
+        auto* page = f.find<AgentsPage>(QStringLiteral("agentsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->statusKnown(), 10'000);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.agents"))), QStringList());
+        QQuickItem* card = f.visibleItem(QStringLiteral("agent.windsurf"));
+        QVERIFY(card);
+        QQuickItem* connect = findItem(card, QStringLiteral("connect"));
+        QVERIFY(connect);
+        QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("connect")));
+        // The first Connect in the focus chain is Claude Code's; go on to Windsurf's.
+        for (int presses = 0; presses < 40 && f.window->activeFocusItem() != connect; ++presses) f.key(Qt::Key_Tab);
+        QCOMPARE(f.window->activeFocusItem(), connect);
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(f.model->notice().value_or(QString()),
+                                  QStringLiteral("Connected to Windsurf. Restart it (or start a new session) to "
+                                                 "see Corvalen's tools."),
+                                  10'000);
     }
 
   private:

@@ -7,6 +7,7 @@
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "tool_page_keys.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -73,6 +74,34 @@ class AIModelsWindowTest : public QObject {
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(QFile::exists(QString::fromStdString(folder)));
         QCOMPARE(f.model->trash()->removed().count(folder), 0u);
+    }
+
+    // Tab reaches the source chips, Space chooses one and again shows all; every control Tab reaches has
+    // a name for assistive technology.
+    void keyboardAndNames() {
+        PageFixture f;
+        ModelInventory inventory;
+        inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
+                            aiModel("phi-4", AIModel::Source::huggingFace, f.path(".cache/phi-4"), 1'000'000)};
+        ModelDuplicate duplicate;
+        duplicate.fileSize = 1000;
+        duplicate.copies = {{"Ollama:llama3:8b", "/o/blob", 1000}, {"Hugging Face:phi-4", "/h/blob", 1000}};
+        duplicate.wasted = 1000;
+        inventory.duplicates = {duplicate};
+        f.toolsSeams.aiModels = [inventory](const std::string&) { return inventory; };
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("aiModels")));
+        auto* page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.aiModels"))), QStringList());
+        QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("chip.Hugging Face")));
+        f.key(Qt::Key_Space);
+        QTRY_COMPARE(page->sourceText(), QStringLiteral("Hugging Face"));
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(page->sourceText(), QString());
     }
 
   private:

@@ -13,6 +13,9 @@ namespace ai_models_screens {
 using namespace corvalen;
 using namespace corvalen::testing;
 
+constexpr const char* kLongName =
+    "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF-with-a-very-long-model-name-that-goes-on";
+
 AIModel aiModel(const std::string& name, AIModel::Source source, const std::string& path, int64_t size,
                 const std::string& format, std::optional<std::string> quantization,
                 std::optional<std::string> parameters, std::optional<int64_t> lastUsed) {
@@ -34,13 +37,11 @@ ModelInventory modelInventory(const std::string& home, double now) {
     const auto ago = [now](double days) { return static_cast<int64_t>(now - days * 86'400); };
     const std::string lm = home + "/.lmstudio/models/";
     const std::string hub = home + "/.cache/huggingface/hub/";
-    const std::string longName =
-        "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF-with-a-very-long-model-name-that-goes-on";
     ModelInventory inventory;
     inventory.models = {
         aiModel("llama3.1:70b", Source::ollama, "ollama://llama3.1:70b", 42'500'000'000, "GGUF", "Q4_K_M", "70.6B",
                 ago(1)),
-        aiModel(longName, Source::lmStudio, lm + "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF", 8'540'000'000,
+        aiModel(kLongName, Source::lmStudio, lm + "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF", 8'540'000'000,
                 "GGUF", "Q8_0", "8B", ago(23)),
         aiModel("mlx-community/Qwen2.5-Coder-14B-Instruct-4bit", Source::lmStudio,
                 lm + "mlx-community/Qwen2.5-Coder-14B-Instruct-4bit", 8'310'000'000, "MLX", "4-bit", "14B", ago(70)),
@@ -58,7 +59,7 @@ ModelInventory modelInventory(const std::string& home, double now) {
     llama.fingerprint = "sha256:a1";
     llama.fileSize = 4'920'000'000;
     llama.copies = {{"Hugging Face:meta-llama/Llama-3.1-8B-Instruct", hub + "x/model.safetensors", 4'920'000'000},
-                    {"LM Studio:" + longName, lm + "x/model.safetensors", 4'920'000'000},
+                    {std::string("LM Studio:") + kLongName, lm + "x/model.safetensors", 4'920'000'000},
                     {"Ollama:qwen2.5-coder:7b", home + "/.ollama/models/blobs/sha256-a1", 12'000'000}};
     llama.wasted = 4'932'000'000;
     ModelDuplicate embed;
@@ -104,6 +105,16 @@ void models(PageShot& shot) {
     f.window->resize(PageShot::kSmallestSize);
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("small"));
+    // The long-named LM Studio model's menu, the list scrolled into view.
+    scrollToEnd(f);
+    shot.settle(f, 400);
+    QQuickItem* row = f.visibleItem(QStringLiteral("model.LM Studio:") + QString::fromStdString(kLongName));
+    QQuickItem* actions = row ? PageFixture::visibleItemBelow(row, QStringLiteral("actions")) : nullptr;
+    if (!actions || !f.click(actions)) return shot.fail(QStringLiteral("ai models: no row menu"));
+    shot.settle(f, 600);
+    shot.save(f, QStringLiteral("menu"));
+    f.key(Qt::Key_Escape);
+    shot.settle(f, 400);
     page->runMenu(1, QStringLiteral("trash"));
     shot.settle(f, 1200);
     shot.save(f, QStringLiteral("confirm"));
