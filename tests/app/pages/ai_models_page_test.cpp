@@ -13,6 +13,7 @@
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "support/symbols.h"
+#include "ai_models_home.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -21,18 +22,6 @@ using Source = AIModel::Source;
 namespace ai_models_page_test {
 
 constexpr int64_t GB = 1'000'000'000;
-
-AIModel aiModel(const std::string& name, Source source, const std::string& path, int64_t size,
-                std::optional<int64_t> lastUsed = std::nullopt) {
-    AIModel model;
-    model.name = name;
-    model.source = source;
-    model.path = path;
-    model.size = size;
-    model.format = source == Source::ollama ? "GGUF" : "Safetensors";
-    model.lastUsed = lastUsed;
-    return model;
-}
 
 // The inventory the store's scan hands back, which the test may change and hold.
 struct Inventory {

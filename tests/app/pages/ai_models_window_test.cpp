@@ -7,22 +7,13 @@
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "ai_models_home.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace ai_models_window_test {
-
-AIModel aiModel(const std::string& name, AIModel::Source source, const std::string& path, int64_t size) {
-    AIModel model;
-    model.name = name;
-    model.source = source;
-    model.path = path;
-    model.size = size;
-    model.format = "GGUF";
-    return model;
-}
 
 class AIModelsWindowTest : public QObject {
     Q_OBJECT

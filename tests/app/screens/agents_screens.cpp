@@ -10,8 +10,9 @@ using namespace corvalen::testing;
 
 AgentsPage* statusRead(PageShot& shot, PageFixture& f) {
     AgentsPage* page = nullptr;
-    shot.waitFor([&] { return (page = f.find<AgentsPage>(QStringLiteral("agentsPage"))) && page->statusKnown(); },
-                 QStringLiteral("agents: no status"));
+    shot.waitFor(
+        [&] { return (page = f.find<AgentsPage>(QStringLiteral("agentsPage"))) && page->statusKnown(); },
+        QStringLiteral("agents: no status"));
     return page && page->statusKnown() ? page : nullptr;
 }
 
@@ -37,7 +38,8 @@ void connected(PageShot& shot) {
     AgentsPage* page = statusRead(shot, f);
     if (!page) return;
     page->toggle(QStringLiteral("gemini"), true);
-    if (!shot.waitFor([&] { return f.model->notice().has_value(); }, QStringLiteral("agents: no notice"))) return;
+    if (!shot.waitFor([&] { return f.model->notice().has_value(); }, QStringLiteral("agents: no notice")))
+        return;
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("connected"));
     f.window->resize(PageShot::kSmallestSize);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "pages/ai_models_home.h"
 #include "pages/ai_models_page.h"
 #include "screens/page_scenes.h"
 
@@ -16,21 +17,6 @@ using namespace corvalen::testing;
 constexpr const char* kLongName =
     "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF-with-a-very-long-model-name-that-goes-on";
 
-AIModel aiModel(const std::string& name, AIModel::Source source, const std::string& path, int64_t size,
-                const std::string& format, std::optional<std::string> quantization,
-                std::optional<std::string> parameters, std::optional<int64_t> lastUsed) {
-    AIModel model;
-    model.name = name;
-    model.source = source;
-    model.path = path;
-    model.size = size;
-    model.format = format;
-    model.quantization = std::move(quantization);
-    model.parameters = std::move(parameters);
-    model.lastUsed = lastUsed;
-    return model;
-}
-
 ModelInventory modelInventory(const std::string& home, double now) {
     using Source = AIModel::Source;
     constexpr int64_t kGB = 1'000'000'000;
@@ -39,28 +25,30 @@ ModelInventory modelInventory(const std::string& home, double now) {
     const std::string hub = home + "/.cache/huggingface/hub/";
     ModelInventory inventory;
     inventory.models = {
-        aiModel("llama3.1:70b", Source::ollama, "ollama://llama3.1:70b", 42'500'000'000, "GGUF", "Q4_K_M", "70.6B",
-                ago(1)),
-        aiModel(kLongName, Source::lmStudio, lm + "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF", 8'540'000'000,
-                "GGUF", "Q8_0", "8B", ago(23)),
+        aiModel("llama3.1:70b", Source::ollama, "ollama://llama3.1:70b", 42'500'000'000, ago(1), "GGUF",
+                "Q4_K_M", "70.6B"),
+        aiModel(kLongName, Source::lmStudio, lm + "lmstudio-community/Meta-Llama-3.1-8B-Instruct-GGUF",
+                8'540'000'000, ago(23), "GGUF", "Q8_0", "8B"),
         aiModel("mlx-community/Qwen2.5-Coder-14B-Instruct-4bit", Source::lmStudio,
-                lm + "mlx-community/Qwen2.5-Coder-14B-Instruct-4bit", 8'310'000'000, "MLX", "4-bit", "14B", ago(70)),
+                lm + "mlx-community/Qwen2.5-Coder-14B-Instruct-4bit", 8'310'000'000, ago(70), "MLX", "4-bit",
+                "14B"),
         aiModel("openai/whisper-large-v3", Source::huggingFace, hub + "models--openai--whisper-large-v3",
-                6 * kGB + 170'000'000, "Safetensors", std::nullopt, "1.5B", ago(200)),
-        aiModel("qwen2.5-coder:7b", Source::ollama, "ollama://qwen2.5-coder:7b", 4'680'000'000, "GGUF", "Q4_K_M",
-                "7.6B", ago(3)),
+                6 * kGB + 170'000'000, ago(200), "Safetensors", std::nullopt, "1.5B"),
+        aiModel("qwen2.5-coder:7b", Source::ollama, "ollama://qwen2.5-coder:7b", 4'680'000'000, ago(3),
+                "GGUF", "Q4_K_M", "7.6B"),
         aiModel("meta-llama/Llama-3.1-8B-Instruct", Source::huggingFace,
-                hub + "models--meta-llama--Llama-3.1-8B-Instruct", 4'920'000'000, "Safetensors", "BF16", "8B",
-                std::nullopt),
-        aiModel("nomic-embed-text:latest", Source::ollama, "ollama://nomic-embed-text:latest", 274'000'000, "GGUF",
-                "F16", "137M", ago(40)),
+                hub + "models--meta-llama--Llama-3.1-8B-Instruct", 4'920'000'000, std::nullopt, "Safetensors",
+                "BF16", "8B"),
+        aiModel("nomic-embed-text:latest", Source::ollama, "ollama://nomic-embed-text:latest", 274'000'000,
+                ago(40), "GGUF", "F16", "137M"),
     };
     ModelDuplicate llama;
     llama.fingerprint = "sha256:a1";
     llama.fileSize = 4'920'000'000;
-    llama.copies = {{"Hugging Face:meta-llama/Llama-3.1-8B-Instruct", hub + "x/model.safetensors", 4'920'000'000},
-                    {std::string("LM Studio:") + kLongName, lm + "x/model.safetensors", 4'920'000'000},
-                    {"Ollama:qwen2.5-coder:7b", home + "/.ollama/models/blobs/sha256-a1", 12'000'000}};
+    llama.copies = {
+        {"Hugging Face:meta-llama/Llama-3.1-8B-Instruct", hub + "x/model.safetensors", 4'920'000'000},
+        {std::string("LM Studio:") + kLongName, lm + "x/model.safetensors", 4'920'000'000},
+        {"Ollama:qwen2.5-coder:7b", home + "/.ollama/models/blobs/sha256-a1", 12'000'000}};
     llama.wasted = 4'932'000'000;
     ModelDuplicate embed;
     embed.fingerprint = "sha256:b2";
@@ -74,8 +62,9 @@ ModelInventory modelInventory(const std::string& home, double now) {
 
 AIModelsPage* loaded(PageShot& shot, PageFixture& f) {
     AIModelsPage* page = nullptr;
-    shot.waitFor([&] { return (page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"))) && page->hasInventory(); },
-                 QStringLiteral("ai models: no inventory"));
+    shot.waitFor(
+        [&] { return (page = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"))) && page->hasInventory(); },
+        QStringLiteral("ai models: no inventory"));
     return page && page->hasInventory() ? page : nullptr;
 }
 
