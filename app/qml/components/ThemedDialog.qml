@@ -23,7 +23,7 @@ Dialog {
     property string rejectText
     property string alternativeText
     property bool destructive: false
-    // False rests the accept button and Return (a move to the Trash while another one runs).
+    // False: the accept button is disabled and Return does not accept.
     property bool acceptEnabled: true
     // The width of the content; the dialog never gets wider than its window allows.
     property real bodyWidth: 380
