@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -71,6 +72,9 @@ struct WindowFixture {
     QQuickWindow* window = nullptr;
     // The inventories' engine calls the model's tools store makes (the real ones where empty).
     ToolsStore::Seams toolsSeams;
+    // Set before open(): changes the fakes the model is made with (the user manager the schedules talk
+    // to, the folder of their units, the application's path, ...).
+    std::function<void(Services&)> changeServices;
 
     struct EmptyHome {};
 
@@ -95,6 +99,7 @@ struct WindowFixture {
         fakeDesktop(services, tmp.path(), notifications, desktop);
         services.updateFeed = updateFeed;
         services.clipboard = clipboard;
+        if (changeServices) changeServices(services);
         return services;
     }
 
