@@ -15,10 +15,17 @@ using namespace corvalen::testing;
 
 namespace settings_window_test {
 
-QQuickItem* itemIn(QQuickWindow* window, const QString& name) {
-    for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>())
-        if (item->objectName() == name && item->isVisible()) return item;
+// The first visible item of that name, through the item tree (the form is made by a Loader).
+QQuickItem* itemBelow(QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = itemBelow(child, name)) return found;
+    }
     return nullptr;
+}
+QQuickItem* itemIn(QQuickWindow* window, const QString& name) {
+    return itemBelow(window->contentItem(), name);
 }
 
 // systemctl on PATH is the fake script, with its state and the unit folder in the fixture's temporary
@@ -70,8 +77,8 @@ class SettingsWindowTest : public QObject {
         for (const char* unit : {"com.morvex.Corvalen.daily.timer", "com.morvex.Corvalen.daily.service"})
             QVERIFY2(QFile::exists(systemd.unitFolder() + QLatin1Char('/') + QLatin1String(unit)), unit);
         QTRY_VERIFY(itemIn(settings, "scheduleStatus"));
-        QQuickItem* text = nullptr;
-        QTRY_VERIFY((text = itemIn(settings, "text")) != nullptr);
+        QQuickItem* text = itemBelow(itemIn(settings, "scheduleStatus"), QStringLiteral("text"));
+        QVERIFY(text);
         QCOMPARE(text->property("text").toString(),
                  QStringLiteral("Scheduled — runs in the background, even when Corvalen is closed."));
         QCOMPARE(text->property("color").value<QColor>(), Theme::instance()->green());

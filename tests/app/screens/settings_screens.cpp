@@ -18,10 +18,15 @@ class MissingSystemd final : public Systemctl {
     }
 };
 
-QQuickItem* scrollOf(QQuickWindow* window) {
-    for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>())
-        if (item->objectName() == QLatin1String("settingsScroll")) return item;
+QQuickItem* scrollBelow(QQuickItem* parent) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == QLatin1String("settingsScroll")) return child;
+        if (QQuickItem* found = scrollBelow(child)) return found;
+    }
     return nullptr;
+}
+QQuickItem* scrollOf(QQuickWindow* window) {
+    return scrollBelow(window->contentItem());
 }
 
 QQuickWindow* openSettings(PageShot& shot, PageFixture& f) {

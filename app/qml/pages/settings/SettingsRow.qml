@@ -17,7 +17,8 @@ RowLayout {
         text: row.label
         color: row.labelColor
         font.pixelSize: Theme.body
-        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        maximumLineCount: 1
         textFormat: Text.PlainText
     }
 }

@@ -26,6 +26,9 @@ SettingsRow {
         spacing: 2
         ThemedButton {
             objectName: "lower"
+            width: 30
+            leftPadding: 0
+            rightPadding: 0
             text: "−"
             enabled: stepper.canLower
             Accessible.name: qsTranslate("Corvalen", "Lower %1").arg(stepper.label)
@@ -33,6 +36,9 @@ SettingsRow {
         }
         ThemedButton {
             objectName: "raise"
+            width: 30
+            leftPadding: 0
+            rightPadding: 0
             text: "+"
             enabled: stepper.canRaise
             Accessible.name: qsTranslate("Corvalen", "Raise %1").arg(stepper.label)
