@@ -364,6 +364,11 @@ QString SettingsForm::installCommandText() const {
     return installCommand(toolPath_);
 }
 
+QString SettingsForm::toolPathText() const {
+    if (!model_) return toolPath_;
+    return QString::fromStdString(Format::shortPath(toolPath_.toStdString(), model_->home()));
+}
+
 namespace {
 
 // Our own fixed words with `code` marks, as rich text: the words escaped, the marked ones in code type.

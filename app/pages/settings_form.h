@@ -97,6 +97,8 @@ class SettingsForm : public QObject {
     // Command line
     Q_PROPERTY(bool hasCLI READ hasCLI CONSTANT)
     Q_PROPERTY(QString installCommand READ installCommandText CONSTANT)
+    // Where the front end lies, the home folder written as "~".
+    Q_PROPERTY(QString toolPathText READ toolPathText NOTIFY modelChanged)
     // Our own caption with its commands marked as code (rich text made here, from fixed words only).
     Q_PROPERTY(QString cliCaption READ cliCaption CONSTANT)
 
@@ -175,6 +177,7 @@ class SettingsForm : public QObject {
 
     bool hasCLI() const { return hasCLI_; }
     QString installCommandText() const;
+    QString toolPathText() const;
     // The command that links the front end at `toolPath` into ~/.local/bin, no sudo, the path quoted for
     // the shell. Only copied, never run.
     static QString installCommand(const QString& toolPath);

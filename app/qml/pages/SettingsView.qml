@@ -210,6 +210,17 @@ Item {
                     SettingsRow {
                         visible: form.hasCLI
                         label: "corvalen"
+                        Text {
+                            objectName: "toolPath"
+                            Layout.maximumWidth: 220
+                            text: form.toolPathText
+                            color: Theme.secondary
+                            font.family: Theme.monoFamily
+                            font.pixelSize: Theme.caption
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                            textFormat: Text.PlainText
+                        }
                         ThemedButton {
                             id: copyButton
                             objectName: "copyInstallCommand"

@@ -432,6 +432,24 @@ class SettingsFormTest : public QObject {
         QVERIFY(fixture.form->deleteProblem().isEmpty());
     }
 
+    void trayOptionsFollowTheTrayAndTheFirstToggle() {
+        FormFixture fixture;
+        QVERIFY(fixture.open());
+        SettingsForm& form = *fixture.form;
+        form.setTrayAvailable(true);
+        QVERIFY(form.freeSpaceToggleEnabled());
+        QVERIFY(form.trayNote().startsWith(QStringLiteral("Free space at a glance")));
+        fixture.f.model->setShowMenuBar(false);
+        QVERIFY(!form.freeSpaceToggleEnabled());
+        QCOMPARE(fixture.f.model->menuBarShowsFree(), true);  // greyed out, not changed
+
+        // Without a tray nothing of it can act, and the note says why.
+        fixture.f.model->setShowMenuBar(true);
+        form.setTrayAvailable(false);
+        QVERIFY(!form.freeSpaceToggleEnabled());
+        QVERIFY(form.trayNote().contains(QStringLiteral("no system tray")));
+    }
+
     void dataFolderAndUpdates() {
         FormFixture fixture;
         QVERIFY(fixture.open());
