@@ -38,6 +38,8 @@ struct WindowFixture {
     QQuickWindow* window = nullptr;
     // The inventories' engine calls the model's tools store makes (the real ones where empty).
     ToolsStore::Seams toolsSeams;
+    // The folder of the release notes What's New shows; none by default.
+    QString releaseNotes;
 
     struct EmptyHome {};
 
@@ -60,6 +62,7 @@ struct WindowFixture {
     Services services() const {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
+        services.releaseNotes = releaseNotes;
         return services;
     }
 
