@@ -735,6 +735,15 @@ void AppModel::showOnMap(const QString& path) {
     setRoute(Route::map);
 }
 
+void AppModel::copy(const QString& text) {
+    if (services_.clipboard) services_.clipboard->copy(text);
+}
+
+void AppModel::reveal(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
+    services_.desktop->reveal(path);
+}
+
 void AppModel::perform(const HelpAction& action) {
     switch (action.kind()) {
         case HelpAction::go:
@@ -765,6 +774,10 @@ void AppModel::perform(const HelpAction& action) {
 
 void AppModel::perform(const QString& kind, const QString& payload) {
     if (std::optional<HelpAction> action = HelpAction::fromRaw(kind, payload)) perform(*action);
+}
+
+double AppModel::now() const {
+    return services_.clock ? services_.clock->now() : 0;
 }
 
 bool AppModel::canPerform(const QString& kind) const {

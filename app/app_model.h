@@ -232,6 +232,7 @@ class AppModel final : public QObject {
     ProfileStore* profile() const { return profile_.get(); }
     const Scheduler& scheduler() const { return scheduler_; }
     const Notifier& notifier() const { return notifier_; }
+    const Services& services() const { return services_; }
     const std::string& home() const { return home_; }
     QString homeText() const { return QString::fromStdString(home_); }
     const Store& store() const { return store_; }
@@ -306,11 +307,20 @@ class AppModel final : public QObject {
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
     Q_INVOKABLE void showOnMap(const QString& path);
+    // Clears the clipboard, then puts `text` on it as plain text.
+    Q_INVOKABLE void copy(const QString& text);
+    // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
+    Q_INVOKABLE void reveal(const QString& path);
     Q_INVOKABLE void perform(const corvalen::HelpAction& action);
     // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.
     Q_INVOKABLE void perform(const QString& kind, const QString& payload = QString());
     // Whether the action has a counterpart here (links into the system's settings have none).
     Q_INVOKABLE bool canPerform(const QString& kind) const;
+    // The app's clock: pages date their texts ("yesterday", "3 months ago") against it, so tests and
+    // screenshots with a fixed clock read the same every day.
+    const std::shared_ptr<Clock>& clock() const { return services_.clock; }
+    // Seconds since 1970 by that clock.
+    Q_INVOKABLE double now() const;
 
     // The application became active: re-checks Full Disk Access and reloads the saved state when
     // report.json changed since the last load. Called on every activation, the first one included.

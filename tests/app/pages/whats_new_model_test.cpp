@@ -6,7 +6,6 @@
 #include <QtTest/QtTest>
 
 #include "pages/whats_new_model.h"
-#include "platform/update_feed.h"
 #include "support/app_test.h"
 #include "support/product.h"
 #include "support/settings_writer.h"
@@ -17,44 +16,13 @@ using namespace corvalen::testing;
 
 namespace whats_new_model_test {
 
-// A feed that answers every fetch with `body`, a moment later.
-class ScriptedFeed final : public UpdateFeed {
-  public:
-    QByteArray body;
-    bool accepts(const QUrl&) const override { return true; }
-    void fetch(const QUrl&, QObject* receiver, std::function<void(Fetched)> done) override {
-        QMetaObject::invokeMethod(
-            receiver,
-            [done = std::move(done), bytes = body] {
-                done({bytes, {}});
-            },
-            Qt::QueuedConnection);
-    }
-};
-
-QByteArray release(const char* version, const char* build) {
-    return QStringLiteral(
-               "{\"version\": \"%1\", \"build\": \"%2\", \"page\": \"https://example.org/releases/%1\"}")
-        .arg(QLatin1String(version), QLatin1String(build))
-        .toUtf8();
-}
-
+// The app model over a home of nothing, with a feed for the update check and `notes` as the release
+// notes' folder.
 struct Fixture : WindowFixture {
-    std::shared_ptr<ScriptedFeed> feed = std::make_shared<ScriptedFeed>();
-
-    Fixture() : WindowFixture(EmptyHome{}) {
-        Preferences().setValue(QStringLiteral("updates.feedURL"),
-                               QStringLiteral("https://example.org/feed.json"));
-    }
-    // The app model over the fixture with this feed and `notes` as the release notes' folder.
+    Fixture() : WindowFixture(EmptyHome{}) { updateFeed = std::make_shared<FakeUpdateFeed>(); }
     void makeApp(const std::string& notes) {
-        Services services = WindowFixture::services();
-        services.updateFeed = feed;
-        services.releaseNotes = QString::fromStdString(notes);
-        AppModel::Options options;
-        options.scanSeams.run = runWithoutToolProbe;
-        options.applyAppearance = [](Preferences::Appearance) {};
-        model = std::make_unique<AppModel>(services, std::move(options));
+        releaseNotes = QString::fromStdString(notes);
+        makeModel();
     }
     void note(const std::string& folder, const std::string& version, const std::string& html = {}) const {
         writeFile(folder + "/" + version + ".html",
@@ -159,7 +127,7 @@ class WhatsNewModelTest : public QObject {
         QVERIFY(!model.updateAvailable());
         QCOMPARE(model.updateText(), QString());
 
-        f.feed->body = release("99.1", "99.1.0");
+        f.updateFeed->offer("99.1", "99.1.0");
         updates->checkNow();
         QTRY_VERIFY(model.updateAvailable());
         QCOMPARE(model.updateText(), QStringLiteral("Corvalen 99.1 is available"));
@@ -169,7 +137,7 @@ class WhatsNewModelTest : public QObject {
 
         // A check that finds nothing newer takes the banner away.
         QTRY_VERIFY(updates->canCheck());
-        f.feed->body = release("0.0.1", "0.0.1");
+        f.updateFeed->offer("0.0.1", "0.0.1");
         updates->checkNow();
         QTRY_VERIFY(!model.updateAvailable());
         QCOMPARE(model.updateText(), QString());
