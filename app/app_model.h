@@ -236,7 +236,6 @@ class AppModel final : public QObject {
     const std::string& home() const { return home_; }
     QString homeText() const { return QString::fromStdString(home_); }
     const Store& store() const { return store_; }
-    const Services& services() const { return services_; }
     QString dataFolder() const { return QString::fromStdString(store_.directory()); }
 
     // --- The digest ---
