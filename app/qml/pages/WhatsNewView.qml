@@ -49,7 +49,7 @@ PageScroll {
                         anchors.fill: parent
                         readonly property real r: 14
                         layer.enabled: true
-                        layer.samples: 8
+                        layer.samples: 4
                         ShapePath {
                             strokeColor: "transparent"
                             fillGradient: LinearGradient {
