@@ -1,16 +1,12 @@
 #include "support/release_notes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <utility>
 
 #include "agent/unicode_spaces.h"
 #include "platform/file_names.h"
+#include "platform/small_files.h"
 #include "platform/utf8.h"
 #include "support/product.h"
 
@@ -41,24 +37,11 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = std::move(result);
 }
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string asciiLowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
-    return lowered;
-}
-
-// The first place at or after `from` where `needle` (lower case) stands, ASCII case ignored.
+// The first place at or after `from` where `needle` stands, ASCII case ignored.
 size_t findCaseless(std::string_view text, std::string_view needle, size_t from) {
     if (needle.size() > text.size()) return std::string_view::npos;
-    for (size_t at = from; at + needle.size() <= text.size(); ++at) {
-        size_t i = 0;
-        while (i < needle.size() && asciiLower(text[at + i]) == needle[i]) ++i;
-        if (i == needle.size()) return at;
-    }
+    for (size_t at = from; at + needle.size() <= text.size(); ++at)
+        if (platform::asciiEqualIgnoringCase(text.substr(at, needle.size()), needle)) return at;
     return std::string_view::npos;
 }
 
@@ -103,29 +86,6 @@ std::optional<int64_t> nonNegativePiece(std::string_view piece) {
     return static_cast<int64_t>(value);
 }
 
-// The whole file when it is a regular file of at most kMaxFileBytes; none otherwise.
-std::optional<std::string> readSmallFile(const std::string& path) {
-    // Non-blocking, so that a FIFO in the folder cannot hang the reader.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) return std::nullopt;
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<size_t>(n));
-        if (static_cast<int64_t>(bytes.size()) > kMaxFileBytes) return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::optional<std::array<int64_t, 3>> components(std::string_view version) {
@@ -156,8 +116,8 @@ bool isNewer(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> elements(std::string_view html, std::string_view tag) {
-    const std::string open = "<" + asciiLowered(tag) + ">";
-    const std::string close = "</" + asciiLowered(tag) + ">";
+    const std::string open = "<" + platform::asciiLowercased(tag) + ">";
+    const std::string close = "</" + platform::asciiLowercased(tag) + ">";
     std::vector<std::string_view> found;
     size_t from = 0;
     for (;;) {
@@ -195,7 +155,7 @@ std::string markdown(std::string_view fragment) {
             rest = lt;
             break;
         }
-        const std::string tag = asciiLowered(fragment.substr(lt + 1, gt - lt - 1));
+        const std::string tag = platform::asciiLowercased(fragment.substr(lt + 1, gt - lt - 1));
         if (tag == "b" || tag == "/b" || tag == "strong" || tag == "/strong") {
             out += "**";
         } else if (tag == "code" || tag == "/code") {
@@ -237,7 +197,8 @@ std::vector<ReleaseNote> load(const std::string& folder) {
         if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) continue;
         std::string version = name.substr(0, name.size() - kSuffix.size());
         if (!components(version)) continue;
-        const std::optional<std::string> text = readSmallFile(folder + "/" + name);
+        const std::optional<std::string> text =
+            platform::readSmallFile(folder + "/" + name, kMaxFileBytes, platform::Links::follow);
         if (!text || !platform::isValidUtf8(*text)) continue;
         notes.push_back(parse(*text, std::move(version)));
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ struct ReleaseNote {
 namespace ReleaseNotes {
 
 // A file this large is not a release note; it is left out rather than read.
-inline constexpr int64_t kMaxFileBytes = 1 << 20;
+inline constexpr size_t kMaxFileBytes = 1 << 20;
 
 // The releases of `folder`, newest version first; releases of equal versions in the byte order of their
 // file names. Empty when the folder cannot be listed.
