@@ -111,9 +111,8 @@ std::vector<Piece> pieces(std::string_view markdown) {
     return result;
 }
 
-}  // namespace
-
-std::string inlineMarkdownToHtml(std::string_view markdown) {
+// The pieces with each "**" that pairs with another marked as opening or closing bold.
+std::vector<Piece> paired(std::string_view markdown) {
     std::vector<Piece> parts = pieces(markdown);
     // Each closer takes the nearest opener still open; an empty pair ("****") stays text.
     std::vector<size_t> open;
@@ -128,8 +127,14 @@ std::string inlineMarkdownToHtml(std::string_view markdown) {
             open.push_back(i);
         }
     }
+    return parts;
+}
+
+}  // namespace
+
+std::string inlineMarkdownToHtml(std::string_view markdown) {
     std::string html;
-    for (const Piece& part : parts) {
+    for (const Piece& part : paired(markdown)) {
         switch (part.kind) {
             case Piece::Kind::text:
                 appendEscaped(html, part.text);
@@ -147,6 +152,15 @@ std::string inlineMarkdownToHtml(std::string_view markdown) {
         }
     }
     return html;
+}
+
+std::string inlineMarkdownToText(std::string_view markdown) {
+    std::string text;
+    for (const Piece& part : paired(markdown)) {
+        if (part.kind != Piece::Kind::strong) text += part.text;
+        else if (part.role == Piece::Role::none) text += "**";
+    }
+    return text;
 }
 
 }  // namespace corvalen

@@ -11,4 +11,8 @@ namespace corvalen {
 
 std::string inlineMarkdownToHtml(std::string_view markdown);
 
+// The same text as it reads without its styles (for assistive technology): the marks that bold or make code
+// gone, escapes resolved, no HTML.
+std::string inlineMarkdownToText(std::string_view markdown);
+
 }  // namespace corvalen

@@ -92,7 +92,10 @@ void WhatsNewModel::show(Notes notes) {
     rendered_.clear();
     for (const ReleaseNote& note : *notes_) {
         Rendered row;
-        if (note.intro) row.intro = QString::fromStdString(inlineMarkdownToHtml(*note.intro));
+        if (note.intro) {
+            row.intro = QString::fromStdString(inlineMarkdownToHtml(*note.intro));
+            row.introText = QString::fromStdString(inlineMarkdownToText(*note.intro));
+        }
         for (const std::string& item : note.items)
             row.items.append(QString::fromStdString(inlineMarkdownToHtml(item)));
         rendered_.push_back(std::move(row));
@@ -127,6 +130,8 @@ QVariant WhatsNewModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(note.headline);
         case IntroRole:
             return rendered_[row].intro;
+        case IntroTextRole:
+            return rendered_[row].introText;
         case ItemsRole:
             return rendered_[row].items;
         case CurrentRole:
@@ -140,6 +145,7 @@ QHash<int, QByteArray> WhatsNewModel::roleNames() const {
     return {{VersionRole, "version"},
             {HeadlineRole, "headline"},
             {IntroRole, "intro"},
+            {IntroTextRole, "introText"},
             {ItemsRole, "items"},
             {CurrentRole, "current"}};
 }

@@ -44,6 +44,7 @@ class WhatsNewModel : public QAbstractListModel {
         IntroRole,     // HTML, "" without an intro
         ItemsRole,     // a list of HTML
         CurrentRole,   // the running version's note
+        IntroTextRole, // the intro as it reads without styles, "" without an intro
     };
 
     explicit WhatsNewModel(QObject* parent = nullptr);
@@ -78,6 +79,7 @@ class WhatsNewModel : public QAbstractListModel {
     // Per row: the intro and the items as HTML, made once.
     struct Rendered {
         QString intro;
+        QString introText;
         QStringList items;
     };
     std::vector<Rendered> rendered_;

@@ -195,6 +195,7 @@ PageScroll {
         required property string version
         required property string headline
         required property string intro
+        required property string introText
         required property var items
         required property bool current
         readonly property color tint: current ? Theme.accent : Theme.secondary
@@ -268,6 +269,8 @@ PageScroll {
                 font.pixelSize: Theme.body
                 wrapMode: Text.Wrap
                 textFormat: Text.RichText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: card.introText
             }
 
             ColumnLayout {

@@ -51,6 +51,25 @@ class InlineMarkdownTest : public QObject {
         QFETCH(QString, html);
         QCOMPARE(QString::fromStdString(inlineMarkdownToHtml(markdown.toStdString())), html);
     }
+
+    // What assistive technology reads: the words without marks or markup.
+    void readsAsPlainText_data() {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, const char* markdown, const char* text) {
+            QTest::addRow("%s", name) << QString::fromUtf8(markdown) << QString::fromUtf8(text);
+        };
+        row("bold and code", "**Faster** `du_x` runs", "Faster du_x runs");
+        row("an unclosed bold", "**a", "**a");
+        row("escapes", "\\*not\\* a\\_b", "*not* a_b");
+        row("markup stays text", "a < b & <img src=x> [l](u)", "a < b & <img src=x> [l](u)");
+        row("nothing", "", "");
+    }
+    void readsAsPlainText() {
+        QFETCH(QString, markdown);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(inlineMarkdownToText(markdown.toStdString())), text);
+    }
 };
 
 CORVALEN_APP_TEST(InlineMarkdownTest)

@@ -107,6 +107,8 @@ class WhatsNewModelTest : public QObject {
         QCOMPARE(first.data(WhatsNewModel::HeadlineRole).toString(), QStringLiteral("Faster scans & more"));
         QCOMPARE(first.data(WhatsNewModel::IntroRole).toString(),
                  QStringLiteral("Read <b>twice</b> as fast, see [the notes](https://example.org)."));
+        QCOMPARE(first.data(WhatsNewModel::IntroTextRole).toString(),
+                 QStringLiteral("Read twice as fast, see [the notes](https://example.org)."));
         QCOMPARE(first.data(WhatsNewModel::ItemsRole).toStringList(),
                  (QStringList{QStringLiteral("<b>Bold</b>, <code>snake_case</code> and a_star*"),
                               QStringLiteral("&lt;https://example.org&gt; and &lt;img src=x&gt; &amp; "
@@ -114,6 +116,7 @@ class WhatsNewModelTest : public QObject {
         const QModelIndex second = model.index(1);
         QCOMPARE(second.data(WhatsNewModel::HeadlineRole).toString(), QStringLiteral("Corvalen 1.0.0"));
         QCOMPARE(second.data(WhatsNewModel::IntroRole).toString(), QString());
+        QCOMPARE(second.data(WhatsNewModel::IntroTextRole).toString(), QString());
         QCOMPARE(second.data(WhatsNewModel::ItemsRole).toStringList(),
                  QStringList{QStringLiteral("no headline, no intro")});
     }

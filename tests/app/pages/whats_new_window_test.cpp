@@ -80,6 +80,7 @@ class WhatsNewWindowTest : public QObject {
         QCOMPARE(accessibleName(items[0]), QStringLiteral("See [the notes](https://example.org) <img src=x>"));
         QCOMPARE(items[0]->property("hoveredLink").toString(), QString());
         QCOMPARE(accessibleName(items[1]), QStringLiteral("corvalen"));
+        QCOMPARE(accessibleName(visibleNamed(current, QStringLiteral("intro")).value(0)), QStringLiteral("An intro."));
 
         // The banner names the newer release; Tab reaches Update Now, which asks for a check.
         QQuickItem* banner = f.visibleItem(QStringLiteral("updateBanner"));
