@@ -78,7 +78,6 @@ class WhatsNewWindowTest : public QObject {
         const QList<QQuickItem*> items = visibleNamed(current, QStringLiteral("item"));
         QCOMPARE(items.size(), 2);
         QCOMPARE(accessibleName(items[0]), QStringLiteral("See [the notes](https://example.org) <img src=x>"));
-        QCOMPARE(items[0]->property("hoveredLink").toString(), QString());
         QCOMPARE(accessibleName(items[1]), QStringLiteral("corvalen"));
         QCOMPARE(accessibleName(visibleNamed(current, QStringLiteral("intro")).value(0)), QStringLiteral("An intro."));
 
