@@ -77,6 +77,8 @@ struct WindowFixture {
     // Set before open(): changes the fakes the model is made with (the user manager the schedules talk
     // to, the folder of their units, the application's path, ...).
     std::function<void(Services&)> changeServices;
+    // The folder of the release notes What's New shows; none by default.
+    QString releaseNotes;
 
     struct EmptyHome {};
 
@@ -102,6 +104,7 @@ struct WindowFixture {
         services.updateFeed = updateFeed;
         services.clipboard = clipboard;
         services.cliPath = cliPath;
+        services.releaseNotes = releaseNotes;
         if (changeServices) changeServices(services);
         return services;
     }
