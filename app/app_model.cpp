@@ -735,6 +735,11 @@ void AppModel::showOnMap(const QString& path) {
     setRoute(Route::map);
 }
 
+void AppModel::reveal(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
+    services_.desktop->reveal(path);
+}
+
 void AppModel::perform(const HelpAction& action) {
     switch (action.kind()) {
         case HelpAction::go:

@@ -305,6 +305,8 @@ class AppModel final : public QObject {
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
     Q_INVOKABLE void showOnMap(const QString& path);
+    // Shows the item at the absolute `path` selected in the file manager; never opens it.
+    Q_INVOKABLE void reveal(const QString& path);
     Q_INVOKABLE void perform(const corvalen::HelpAction& action);
     // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.
     Q_INVOKABLE void perform(const QString& kind, const QString& payload = QString());
