@@ -110,7 +110,11 @@ void TrashCoordinator::refreshThen(std::function<void()> after) {
     if (after) afterRefresh_.emplace_back(generation, std::move(after));
     runInPool(
         &reads_, this,
-        [service = service_, now = services_.clock->now()] { return service->batches(kAllBatchDays, now); },
+        [service = service_, now = services_.clock->now(), afterRead = afterRead_] {
+            auto batches = service->batches(kAllBatchDays, now);
+            if (afterRead) afterRead();
+            return batches;
+        },
         [this, generation](const std::vector<TrashBatch>& batches) {
             // A read started later holds at least as much; it publishes instead.
             if (generation != generation_) return;

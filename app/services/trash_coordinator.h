@@ -71,6 +71,8 @@ class TrashCoordinator final : public QObject {
     // --- Wiring (set by the app model right after creation) ---
 
     void setReportDate(ReportDate reportDate);
+    // For tests: runs on the pool thread after each journal read, before the read is handed back.
+    void setAfterRead(std::function<void()> afterRead) { afterRead_ = std::move(afterRead); }
 
     // --- State (GUI thread) ---
 
@@ -163,6 +165,7 @@ class TrashCoordinator final : public QObject {
     // Shared with the workers; a value without mutable state.
     std::shared_ptr<const TrashService> service_;
     ReportDate reportDate_;
+    std::function<void()> afterRead_;
 
     std::vector<TrashBatch> allBatches_;
     std::vector<TrashBatch> batches_;

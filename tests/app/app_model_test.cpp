@@ -18,8 +18,8 @@
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
-#include "support/app_test.h"
 #include "support/app_fixture.h"
+#include "support/app_test.h"
 #include "support/product.h"
 #include "support/saturating.h"
 #include "support/settings_folder.h"
@@ -33,8 +33,8 @@ namespace app_model_test {
 
 using Kind = ScanEvent::Kind;
 
-// systemctl --user as the scheduler uses it, in memory: enabled timers, and a switch that makes enabling
-// fail.
+// systemctl --user as the scheduler uses it, in memory: enabled timers, services that start the fixture's
+// application, and a switch that makes enabling fail.
 class FakeSystemctl final : public Systemctl {
   public:
     Result run(const QStringList& arguments) override {
@@ -45,6 +45,13 @@ class FakeSystemctl final : public Systemctl {
         if (command == QLatin1String("is-enabled")) {
             if (enabled_.contains(unit)) return {true, 0, QStringLiteral("enabled\n"), {}};
             return {true, 1, QStringLiteral("disabled\n"), {}};
+        }
+        if (command == QLatin1String("show")) {
+            // The service as written for the fixture's application.
+            return {true,
+                    0,
+                    QStringLiteral("{ path=/usr/bin/corvalen-app ; argv[]=/usr/bin/corvalen-app ; }\n"),
+                    {}};
         }
         if (command == QLatin1String("enable")) {
             if (failEnable_) return {true, 1, {}, QStringLiteral("Failed to enable unit: Access denied")};

@@ -76,12 +76,30 @@ class ShellTest : public QObject {
         QCOMPARE(Shell::instance()->shortcut("settings"), QStringLiteral("Ctrl+,"));
         QCOMPARE(Shell::instance()->routeOf("route.systemData"), QStringLiteral("systemData"));
         QCOMPARE(Shell::instance()->title("route.largeFiles"), QStringLiteral("Large Files"));
-        // Only About, the update check and the platform's own items stay open during the splash.
+        // Only About, the update check and the platform's own items (the text field's editing among them)
+        // stay open during the splash.
         QStringList open;
         for (const MenuCommand& command : menuCommands()) {
             if (!command.isDivider() && !command.gated) open << command.id;
         }
-        QCOMPARE(open, (QStringList{"settings", "closeWindow", "quit", "checkForUpdates", "about"}));
+        QCOMPARE(open, (QStringList{"settings", "closeWindow", "quit", "cut", "copy", "paste", "selectAll",
+                                    "checkForUpdates", "about"}));
+        // The Edit menu: Undo, then the text field's editing commands.
+        QStringList edit;
+        for (const QVariant& item : Shell::instance()->menu(QStringLiteral("edit"))) {
+            const QVariantMap map = item.toMap();
+            edit << (map.value("divider").toBool() ? QStringLiteral("-")
+                                                   : map.value("id").toString() + QLatin1Char('=') +
+                                                         map.value("shortcut").toString());
+        }
+        QCOMPARE(edit, (QStringList{"undo=Ctrl+Z", "-", "cut=Ctrl+X", "copy=Ctrl+C", "paste=Ctrl+V", "-",
+                                    "selectAll=Ctrl+A"}));
+        // Each menu's title has a mnemonic of its own.
+        QStringList titles;
+        for (const char* name : {"file", "edit", "view", "help"})
+            titles << Shell::instance()->menuTitle(QString::fromLatin1(name));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+        QCOMPARE(Shell::instance()->menuTitle(QStringLiteral("window")), QString());
     }
 
     void argumentsThatSkipTheSplash_data() {

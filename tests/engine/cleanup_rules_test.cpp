@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "fixtures/projections.h"
 
 #include <algorithm>
@@ -53,6 +55,12 @@ const CleanupItem* find(const std::vector<CleanupItem>& items, std::string_view 
     for (const auto& item : items)
         if (item.path == path) return &item;
     return nullptr;
+}
+
+// The item at `path`; the test fails (by an exception, never a null dereference) when there is none.
+const CleanupItem& found(const std::vector<CleanupItem>& items, std::string_view path) {
+    if (const CleanupItem* item = find(items, path)) return *item;
+    throw std::runtime_error("no item at " + std::string(path));
 }
 
 std::vector<std::string> titles(const std::vector<CleanupItem>& items) {
@@ -163,14 +171,14 @@ TEST(CleanupRulesItems, SpecificRowWinsAndSkipSet) {
     ASSERT_TRUE(brew);
     EXPECT_EQ(brew->title, "Homebrew downloads");
     EXPECT_EQ(brew->command, "brew cleanup --prune=all");
-    EXPECT_EQ(find(items, kHome + "/Library/Caches/com.example.app")->title,
+    EXPECT_EQ(found(items, kHome + "/Library/Caches/com.example.app").title,
               "App cache" + kDot + "com.example.app");
     EXPECT_FALSE(find(items, kHome + "/.cache/huggingface"));
-    EXPECT_EQ(find(items, kHome + "/.cache/huggingface/hub/models--org--m")->title,
+    EXPECT_EQ(found(items, kHome + "/.cache/huggingface/hub/models--org--m").title,
               "Hugging Face" + kDot + "models--org--m");
-    EXPECT_EQ(find(items, kHome + "/.cache/pip")->title, "pip cache");
-    EXPECT_EQ(find(items, kHome + "/.cache/torch")->title, "PyTorch hub cache");
-    EXPECT_EQ(find(items, kHome + "/.cache/yarn")->title, "Tool cache" + kDot + "yarn");
+    EXPECT_EQ(found(items, kHome + "/.cache/pip").title, "pip cache");
+    EXPECT_EQ(found(items, kHome + "/.cache/torch").title, "PyTorch hub cache");
+    EXPECT_EQ(found(items, kHome + "/.cache/yarn").title, "Tool cache" + kDot + "yarn");
     EXPECT_EQ(items.size(), 6u);
 }
 
@@ -201,11 +209,11 @@ TEST(CleanupRulesItems, TitleNames) {
         EXPECT_EQ(item->title, "DerivedData" + kDot + c.name);
         EXPECT_EQ(item->category, CleanupCategory::xcode);
     }
-    EXPECT_EQ(find(items, kHome + "/Library/Developer/Xcode/Archives/App-" + hash28)->title,
+    EXPECT_EQ(found(items, kHome + "/Library/Developer/Xcode/Archives/App-" + hash28).title,
               "Archives" + kDot + "App-" + hash28);
-    EXPECT_EQ(find(items, kHome + "/Library/Containers/com.vendor.App/Data/Library/Caches")->title,
+    EXPECT_EQ(found(items, kHome + "/Library/Containers/com.vendor.App/Data/Library/Caches").title,
               "Sandboxed app cache" + kDot + "com.vendor.App");
-    EXPECT_EQ(find(items, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B")->title,
+    EXPECT_EQ(found(items, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B").title,
               "LM Studio" + kDot + "Qwen-7B");
 }
 
@@ -285,7 +293,7 @@ TEST(CleanupRulesItems, ToolSources) {
     EXPECT_EQ(model->modified, 77);
     EXPECT_FALSE(model->trashable);
     EXPECT_EQ(model->category, CleanupCategory::aiModels);
-    EXPECT_EQ(find(items, "ollama://jane/coder:7b q")->command, "ollama rm 'jane/coder:7b q'");
+    EXPECT_EQ(found(items, "ollama://jane/coder:7b q").command, "ollama rm 'jane/coder:7b q'");
     EXPECT_FALSE(find(items, "ollama://bad\nname"));
     EXPECT_FALSE(find(items, "ollama://bad\u2028name"));
 
@@ -393,7 +401,7 @@ TEST(CleanupRulesItems, OrderAndUniqueness) {
     EXPECT_EQ(titles(items), expected);
     std::set<std::string> paths;
     for (const auto& item : items) EXPECT_TRUE(paths.insert(item.path).second) << item.path;
-    EXPECT_EQ(find(items, kHome + "/Library/Logs")->size, 4 * MB);
+    EXPECT_EQ(found(items, kHome + "/Library/Logs").size, 4 * MB);
 }
 
 TEST(CleanupRulesMatching, ExpandChildrenAndSmallerNodes) {

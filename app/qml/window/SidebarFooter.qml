@@ -47,7 +47,6 @@ Item {
                 symbol: "arrow.clockwise"
                 large: true
                 help: qsTranslate("Corvalen", "Rescan the disk (⌘R)")
-                leftPadding: Math.max(16, (width - contentItem.implicitWidth) / 2)
                 onClicked: App.scanner.scan()
             }
         }

@@ -14,6 +14,7 @@
 
 #include "actions/trasher.h"
 #include "platform/app_launcher.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/desktop_opener.h"
 #include "platform/log_sink.h"
@@ -149,6 +150,21 @@ class FakeDesktopOpener final : public DesktopOpener {
     std::vector<QUrl> opened;
     std::vector<QString> folders;
     std::vector<QString> revealed;
+};
+
+// A clipboard in memory: what it holds, and each call in order ("clear", "set"). GUI thread.
+class FakeClipboard final : public Clipboard {
+  public:
+    void clear() override {
+        calls.push_back(QStringLiteral("clear"));
+        text.reset();
+    }
+    void setText(const QString& value) override {
+        calls.push_back(QStringLiteral("set"));
+        text = value;
+    }
+    std::vector<QString> calls;
+    std::optional<QString> text;
 };
 
 // Holds a worker until the test opens it; counts the workers that reached it.

@@ -9,8 +9,11 @@
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app_model.h"
 #include "entry.h"
@@ -21,6 +24,32 @@
 #include "support/settings_folder.h"
 
 namespace corvalen::testing {
+
+// A scan that publishes one progress report (`done` of `total` while reading `current`) and then waits
+// until the test lets it go (or it is stopped).
+struct HeldScan {
+    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+    std::string current = "/home/ada/Library/Caches";
+    int64_t done = 40;
+    int64_t total = 100;
+
+    ScanController::Seams seams() const {
+        ScanController::Seams seams;
+        seams.run = [release = release, current = current, done = done, total = total](
+                        ScanPipeline& pipeline, CancelToken& cancel, double now,
+                        const ScanPipeline::ProgressHandler& progress) {
+            ScanProgress report;
+            report.phase = ScanProgress::Phase::scanning;
+            report.done = done;
+            report.total = total;
+            report.current = current;
+            progress(report);
+            while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
+        };
+        return seams;
+    }
+};
 
 struct WindowFixture {
     SettingsFolder settings;
@@ -33,6 +62,9 @@ struct WindowFixture {
         std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch() - 2 * 3600));
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+    // Set before open(): update checks against this feed (none: no update checking at all).
+    std::shared_ptr<FakeUpdateFeed> updateFeed;
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -60,6 +92,8 @@ struct WindowFixture {
     Services services() const {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
+        services.updateFeed = updateFeed;
+        services.clipboard = clipboard;
         return services;
     }
 
@@ -78,6 +112,7 @@ struct WindowFixture {
 
     // The model over the fixture, without a window. `seams`: the scan's run (the quick run by default).
     void makeModel(ScanController::Seams seams = {}) {
+        if (updateFeed) Preferences().setValue(QStringLiteral("updates.feedURL"), QStringLiteral("https://example.org/feed.json"));
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
@@ -102,6 +137,13 @@ struct WindowFixture {
     template <class T = QObject>
     T* find(const QString& name) const {
         return window ? window->findChild<T*>(name) : nullptr;
+    }
+    // The object that must be there: a missing one ends the test with its name, never a null dereference.
+    template <class T = QObject>
+    T& found(const QString& name) const {
+        T* object = find<T>(name);
+        if (!object) qFatal("no object named %s in the window", qPrintable(name));
+        return *object;
     }
     // The first item of that name that is visible, through the item tree (pages made by a Loader and
     // popups are items of the tree, not always children of the window's objects).
