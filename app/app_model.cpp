@@ -735,13 +735,10 @@ void AppModel::showOnMap(const QString& path) {
     setRoute(Route::map);
 }
 
-<<<<<<< HEAD
-=======
 void AppModel::copy(const QString& text) {
     if (services_.clipboard) services_.clipboard->copy(text);
 }
 
->>>>>>> main
 void AppModel::reveal(const QString& path) {
     if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
     services_.desktop->reveal(path);

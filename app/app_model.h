@@ -306,13 +306,9 @@ class AppModel final : public QObject {
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
     Q_INVOKABLE void showOnMap(const QString& path);
-<<<<<<< HEAD
-    // Shows the item at the absolute `path` selected in the file manager; never opens it.
-=======
     // Clears the clipboard, then puts `text` on it as plain text.
     Q_INVOKABLE void copy(const QString& text);
     // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
->>>>>>> main
     Q_INVOKABLE void reveal(const QString& path);
     Q_INVOKABLE void perform(const corvalen::HelpAction& action);
     // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.

@@ -1,7 +1,5 @@
 #include "pages/cleanup_page.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include "analysis/de_nested_total.h"
@@ -309,10 +307,7 @@ void CleanupPage::copyCommands() {
 }
 
 void CleanupPage::copyText(const QString& text) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(text);
-    }
+    if (model_) model_->copy(text);
 }
 
 void CleanupPage::perform(const QString& action, const QString& path) {
