@@ -11,6 +11,7 @@
 #include "support/app_test.h"
 #include "support/named_colors.h"
 #include "support/settings_folder.h"
+#include "support/symbols.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -239,6 +240,17 @@ class CleanupListTest : public QObject {
         // On, only the yellow chip has black text.
         for (CleanupCategory category : allCases<CleanupCategory>())
             QCOMPARE(chipTextIsBlack(color(category)), category == CleanupCategory::javascript);
+    }
+
+    void everySymbolThePageNamesExists() {
+        for (CleanupCategory category : allCases<CleanupCategory>())
+            QVERIFY2(hasSymbol(fromUtf8View(symbol(category))), symbol(category).data());
+        for (bool kept : {false, true}) QVERIFY(hasSymbol(emptyState(kept).symbol));
+        // The page's own: toolbar, chips, rows, bar and dialog.
+        for (const char* name : {"arrow.up.arrow.down", "bookmark", "magnifyingglass", "xmark.circle.fill", "sparkles",
+                                 "square.grid.2x2", "chevron.right", "ellipsis.circle", "star.fill", "checkmark",
+                                 "terminal", "trash", "arrow.uturn.backward"})
+            QVERIFY2(hasSymbol(QString::fromLatin1(name)), name);
     }
 
     void theSortSettingStartsTheList_data() {

@@ -58,7 +58,7 @@ class CleanupWindowTest : public QObject {
         QVERIFY(move->isEnabled());
         click(f, move);
         QQuickItem* confirm = nullptr;
-        QTRY_VERIFY((confirm = f.visibleItem(QStringLiteral("cleanup.confirmMove"))) != nullptr);
+        QTRY_VERIFY((confirm = f.visibleItem(QStringLiteral("acceptButton"))) != nullptr);
         QVERIFY(page->confirming());
         PageFixture::waitForFrame(f.window);
         click(f, confirm);
