@@ -28,10 +28,13 @@ void report(PageShot& shot) {
     if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
     if (!shot.waitFor([&] { return f.model->trash()->batches().size() == 4; }, QStringLiteral("the recent batches")))
         return;
-    // Three groups, the last of them collapsed.
+    // Groups below the recent batches, the second one collapsed.
     page->setSearch(QStringLiteral("cache"));
     const std::vector<CleanupGroup> groups = page->groups();
-    if (groups.size() >= 3) page->toggleCollapsed(QString::fromLatin1(rawValue(groups[2].category)));
+    if (groups.size() < 3) return shot.fail(QStringLiteral("three groups of caches"));
+    page->toggleCollapsed(QString::fromLatin1(rawValue(groups[1].category)));
+    shot.settle(f);
+    scrollTo(f, *page, QString::fromLatin1(rawValue(groups[0].category)));
     shot.settle(f);
     shot.save(f, QStringLiteral("groups"));
 }

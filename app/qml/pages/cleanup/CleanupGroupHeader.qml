@@ -54,24 +54,33 @@ Item {
                 size: Theme.headline + 1
                 color: Theme.color(header.row.colorName)
             }
-            Text {
+            Item {
+                id: nameLine
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 40
-                text: header.row.title
-                color: Theme.primary
-                font.pixelSize: Theme.headline
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
+                implicitWidth: nameText.implicitWidth + 8 + countText.implicitWidth
+                implicitHeight: nameText.implicitHeight
+                Text {
+                    id: nameText
+                    width: Math.min(implicitWidth, nameLine.width - countText.implicitWidth - 8)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: header.row.title
+                    color: Theme.primary
+                    font.pixelSize: Theme.headline
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    id: countText
+                    anchors.left: nameText.right
+                    anchors.leftMargin: 8
+                    anchors.baseline: nameText.baseline
+                    text: header.row.countText
+                    color: Theme.secondary
+                    font.pixelSize: Theme.body
+                    textFormat: Text.PlainText
+                }
             }
-            Text {
-                text: header.row.countText
-                color: Theme.secondary
-                font.pixelSize: Theme.body
-                textFormat: Text.PlainText
-            }
-            Item { Layout.fillWidth: true }
             Text {
                 text: header.row.sizeText
                 color: Theme.primary

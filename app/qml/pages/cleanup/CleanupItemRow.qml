@@ -63,13 +63,16 @@ Item {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 80
                     spacing: 2
-                    RowLayout {
+                    Item {
+                        id: titleLine
                         Layout.fillWidth: true
-                        spacing: 6
+                        implicitWidth: titleText.implicitWidth + 6 + badges.implicitWidth
+                        implicitHeight: Math.max(titleText.implicitHeight, badges.implicitHeight)
                         Text {
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
-                            Layout.minimumWidth: 30
+                            id: titleText
+                            // The badges keep their room; the title gives way.
+                            width: Math.min(implicitWidth, titleLine.width - badges.width - 6)
+                            anchors.verticalCenter: parent.verticalCenter
                             text: item.row.title
                             color: Theme.primary
                             font.pixelSize: Theme.body
@@ -78,16 +81,22 @@ Item {
                             maximumLineCount: 1
                             textFormat: Text.PlainText
                         }
-                        Repeater {
-                            model: item.row.badges
-                            CleanupBadge {
-                                required property var modelData
-                                kind: modelData.kind
-                                text: modelData.text
-                                tint: modelData.color === "accent" ? Theme.accent : Theme.color(modelData.color)
+                        Row {
+                            id: badges
+                            anchors.left: titleText.right
+                            anchors.leftMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            Repeater {
+                                model: item.row.badges
+                                CleanupBadge {
+                                    required property var modelData
+                                    kind: modelData.kind
+                                    text: modelData.text
+                                    tint: modelData.color === "accent" ? Theme.accent : Theme.color(modelData.color)
+                                }
                             }
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     Text {
                         Layout.fillWidth: true
