@@ -49,6 +49,8 @@ class CleanupWindowTest : public QObject {
             QVERIFY2(box, qPrintable(path));
             click(f, box);
             QTRY_VERIFY(f.model->isSelected(path));
+            // The tick is the box's own click: the row stays closed.
+            QVERIFY(!page->rows()->isExpanded(path.toStdString()));
         }
         QCOMPARE(f.model->selection().size(), size_t(2));
 

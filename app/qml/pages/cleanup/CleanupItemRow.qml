@@ -44,8 +44,11 @@ Item {
             Layout.fillWidth: true
             implicitHeight: mainLine.implicitHeight
 
-            // The whole line opens and closes the details.
-            TapHandler { onTapped: item.page.toggleExpanded(item.row.key) }
+            // The whole line opens and closes the details; its buttons take their own clicks.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: item.page.toggleExpanded(item.row.key)
+            }
 
             RowLayout {
                 id: mainLine
@@ -124,13 +127,26 @@ Item {
                     font.weight: Font.DemiBold
                     textFormat: Text.PlainText
                 }
-                Symbol {
-                    name: "chevron.right"
-                    size: Theme.caption
-                    font.bold: true
-                    color: Theme.tertiary
-                    rotation: item.row.expanded ? 90 : 0
-                    Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
+                AbstractButton {
+                    id: chevron
+                    objectName: "cleanup.details:" + item.row.key
+                    focusPolicy: Qt.StrongFocus
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    Accessible.role: Accessible.Button
+                    Accessible.name: item.row.expanded ? qsTranslate("Corvalen", "Hide details") : qsTranslate("Corvalen", "Show details")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: item.page.toggleExpanded(item.row.key)
+                    contentItem: Symbol {
+                        name: "chevron.right"
+                        size: Theme.caption
+                        font.bold: true
+                        color: Theme.tertiary
+                        rotation: item.row.expanded ? 90 : 0
+                        Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
+                    }
+                    background: Item { FocusRing { control: chevron; radius: 5 } }
                 }
                 SymbolButton {
                     id: more
