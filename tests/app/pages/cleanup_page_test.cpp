@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "pages/cleanup_page.h"
+#include "english_texts.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
@@ -45,15 +46,9 @@ int count(const QStringList& lines, const QString& prefix) {
 class CleanupPageTest : public QObject {
     Q_OBJECT
 
-    QLocale before_;
+    EnglishTexts english_;
 
   private slots:
-    void initTestCase() {
-        before_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void cleanupTestCase() { QLocale::setDefault(before_); }
-
     void theListIsOneFlatModel() {
         PageFixture f;
         QVERIFY(f.openModel());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pages/cleanup_list.h"
+#include "english_texts.h"
 #include "support/app_test.h"
 #include "support/named_colors.h"
 #include "support/settings_folder.h"
@@ -118,15 +119,9 @@ QStringList split(const char* keys) {
 class CleanupListTest : public QObject {
     Q_OBJECT
 
-    QLocale before_;
+    EnglishTexts english_;
 
   private slots:
-    void initTestCase() {
-        before_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void cleanupTestCase() { QLocale::setDefault(before_); }
-
     void visibleList_data() {
         QTest::addColumn<QString>("safety");
         QTest::addColumn<QString>("category");
