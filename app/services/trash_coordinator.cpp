@@ -160,6 +160,13 @@ void TrashCoordinator::trash(const std::vector<std::pair<std::string, int64_t>>&
     trash(std::move(tagged), std::move(done));
 }
 
+void TrashCoordinator::trashPrepared(std::function<std::vector<Item>()> items, Completion done) {
+    runInPool(&reads_, this, std::move(items),
+              [this, done = std::move(done)](const std::vector<Item>& prepared) mutable {
+                  trash(prepared, std::move(done));
+              });
+}
+
 void TrashCoordinator::trashFiles(const std::vector<LargeFile>& files, Completion done) {
     std::vector<Item> items;
     items.reserve(files.size());

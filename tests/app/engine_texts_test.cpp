@@ -9,7 +9,9 @@
 #include "support/kit_texts.h"
 #include "support/metatypes.h"
 #include "support/test_translator.h"
+#include "support/texts.h"
 #include "tools/app_leftover.h"
+#include "tools/linux_apps.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -53,6 +55,29 @@ class EngineTextsTest : public QObject {
         const QByteArray key = english.toUtf8();
         translator.add("Kit", key.constData(), {QStringLiteral("übersetzt"), {}});
         QCOMPARE(localized(kind), QStringLiteral("übersetzt"));
+    }
+
+    // Every reason an app may not be uninstalled reaches the Apps page through "Kit".
+    void appRefusalsAreKitKeys() {
+        QStringList keys;
+        for (const char* text : kitTexts()) keys << QString::fromUtf8(text);
+        const std::string_view refusals[] = {
+            LinuxApps::kFlatpakRefusal,
+            LinuxApps::kSnapRefusal,
+            LinuxApps::kPackageRefusal,
+            "Only apps in Applications can be removed",
+            "That's Corvalen — remove it in Finder if you want to",
+            "Part of macOS",
+            "Not an app",
+            "No longer exists",
+        };
+        for (std::string_view refusal : refusals) {
+            const QString english = QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size()));
+            QVERIFY2(keys.contains(english), qPrintable(english));
+        }
+        TestTranslator translator;
+        translator.add("Kit", LinuxApps::kSnapRefusal.data(), {QStringLiteral("Mit Snap installiert"), {}});
+        QCOMPARE(kitText(LinuxApps::kSnapRefusal), QStringLiteral("Mit Snap installiert"));
     }
 
     void recommendationTexts() {
