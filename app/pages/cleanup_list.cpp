@@ -1,6 +1,5 @@
 #include "pages/cleanup_list.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -13,7 +12,7 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
-#include "views/sidebar_status.h"
+#include "views/relative_date.h"
 
 namespace corvalen {
 
@@ -277,9 +276,7 @@ std::optional<QString> rowDateText(const CleanupItem& item, double now) {
     const bool used = item.lastUsed.has_value();
     const std::optional<int64_t> seconds = used ? item.lastUsed : item.modified;
     if (!seconds || *seconds < 1) return std::nullopt;
-    const QDateTime date = QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC);
-    const QDateTime reference = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now), Qt::UTC);
-    const QString relative = SidebarStatus::relativeDate(date, reference);
+    const QString relative = RelativeDate::text(static_cast<double>(*seconds), now);
     if (used) return Corvalen::tr("used %1").arg(relative);
     if (item.project) return Corvalen::tr("project touched %1").arg(relative);
     return Corvalen::tr("modified %1").arg(relative);
@@ -350,7 +347,6 @@ QString lastPathComponent(std::string_view path) {
 
 std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double now) {
     std::vector<HistoryRow> rows;
-    const QDateTime reference = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now), Qt::UTC);
     for (const TrashBatch& batch : batches.first(std::min(batches.size(), kHistoryRows))) {
         HistoryRow row;
         row.id = batch.id;
@@ -360,8 +356,7 @@ std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double 
         for (size_t i = 0; i < std::min<size_t>(3, batch.entries.size()); ++i)
             names.append(lastPathComponent(batch.entries[i].path));
         row.names = names.join(QStringLiteral(", "));
-        const QDateTime date = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(batch.date), Qt::UTC);
-        row.dateText = SidebarStatus::relativeDate(date, reference);
+        row.dateText = RelativeDate::text(batch.date, now);
         rows.push_back(std::move(row));
     }
     return rows;
