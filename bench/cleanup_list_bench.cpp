@@ -1,9 +1,10 @@
 // cleanup_list_bench: how long the Cleanup page takes to show 5,000 suggestions again after a change of
 // sort, filter or search: the visible list filtered and sorted, grouped by category with de-nested totals,
-// and the page's flat list model rebuilt from the groups (the rows' texts are made when a view asks, so
-// they are not part of it). A new digest also takes the source lists in (lower-cased titles and paths, and
-// on the first name sort the titles' collation keys), timed on its own.
-// Target, on one core: every re-filter and re-sort within 10 ms. Run: `taskset -c 2 build/bench/cleanup_list_bench`.
+// the chips' marks, and the page's flat list model rebuilt from the groups (the rows' texts are made when a
+// view asks, so they are not part of it). A new digest also takes the source lists in (lower-cased titles
+// and paths, the chips' totals, and on the first name sort the titles' collation keys), timed on its own.
+// Target, on one core: every re-filter and re-sort within 10 ms.
+// Run: `taskset -c 2 build/bench/cleanup_list_bench`.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/cleanup_chips.h"
 #include "pages/cleanup_list.h"
 #include "pages/cleanup_rows.h"
 
@@ -59,6 +61,7 @@ struct Page {
     std::set<std::string> keep;
     std::set<std::string> recommended;
     CleanupRows rows;
+    CleanupChips chips;
 
     Page() {
         for (size_t i = 0; i < source->items().size(); i += 9) selection.insert(source->items()[i].path);
@@ -75,6 +78,7 @@ struct Page {
         content.source = source;
         content.groups = cleanupGroups(source->visible(filter));
         rows.reset(std::move(content));
+        chips.reset(source->chipTotals(), filter.category);
     }
 };
 

@@ -97,6 +97,7 @@ CleanupSource::CleanupSource(std::vector<CleanupItem> items) : items_(std::move(
         titles_.push_back(QString::fromStdString(item.title).toLower());
         paths_.push_back(QString::fromStdString(item.path).toLower());
     }
+    chipTotals_ = corvalen::chipTotals(items_);
 }
 
 const std::vector<int>& CleanupSource::nameRanks() const {

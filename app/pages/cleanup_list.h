@@ -62,6 +62,15 @@ struct CleanupFilter {
     CleanupSort sort = CleanupSort::size;
 };
 
+struct ChipTotal {
+    CleanupCategory category = CleanupCategory::other;
+    int64_t total = 0;
+    bool operator==(const ChipTotal&) const = default;
+};
+// One entry per category of the whole source list (before any filter or search), largest first, equal
+// totals in the categories' own order.
+std::vector<ChipTotal> chipTotals(std::span<const CleanupItem> source);
+
 // One list of suggestions (the current ones, or the kept ones) with what search and the name order read of
 // each item, worked out once per list so that typing and re-sorting stay quick on long lists.
 class CleanupSource {
@@ -76,6 +85,8 @@ class CleanupSource {
     // found in the lower-cased English title or, failing that, in the lower-cased path. Pointers into
     // items().
     std::vector<const CleanupItem*> visible(const CleanupFilter& filter) const;
+    // chipTotals() of the list, which no filter or search changes.
+    const std::vector<ChipTotal>& chipTotals() const { return chipTotals_; }
 
   private:
     // Each title's place in the name order; titles that compare the same share one.
@@ -84,6 +95,7 @@ class CleanupSource {
     std::vector<CleanupItem> items_;
     std::vector<QString> titles_;  // lower-cased
     std::vector<QString> paths_;   // lower-cased
+    std::vector<ChipTotal> chipTotals_;
     mutable std::vector<int> nameRanks_;
     mutable bool ranked_ = false;
 };
@@ -105,14 +117,6 @@ struct CleanupGroup {
 // so that the groups keep their places whatever the order inside them.
 std::vector<CleanupGroup> cleanupGroups(std::span<const CleanupItem* const> visible);
 
-struct ChipTotal {
-    CleanupCategory category = CleanupCategory::other;
-    int64_t total = 0;
-    bool operator==(const ChipTotal&) const = default;
-};
-// One entry per category of the whole source list (before any filter or search), largest first, equal
-// totals in the categories' own order.
-std::vector<ChipTotal> chipTotals(std::span<const CleanupItem> source);
 
 // Whether the chip's text is black while it is on: on the yellow fill white is hard to read.
 bool chipTextIsBlack(NamedColor color);

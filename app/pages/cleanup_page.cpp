@@ -113,7 +113,7 @@ void CleanupPage::rebuild() {
     content.groups = groups();
     if (model_ && !showKept_) content.history = historyRows(model_->trash()->batches(), model_->clock()->now());
     rows_->reset(std::move(content));
-    chips_->reset(corvalen::chipTotals(source().items()),
+    chips_->reset(source().chipTotals(),
                   model_ ? model_->cleanupCategory() : std::optional<CleanupCategory>());
 }
 
