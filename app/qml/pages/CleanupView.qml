@@ -56,6 +56,18 @@ Item {
             keyNavigationEnabled: false
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+            // A row that takes the focus from Tab comes into view (and the rows after it are made).
+            Connections {
+                target: list.Window.window
+                function onActiveFocusItemChanged() {
+                    let item = list.Window.window ? list.Window.window.activeFocusItem : null
+                    // A click has its row in view already; scrolling under the pointer would only jar.
+                    if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return
+                    while (item && item.parent !== list.contentItem) item = item.parent
+                    if (item && item.index !== undefined) list.positionViewAtIndex(item.index, ListView.Contain)
+                }
+            }
+
             delegate: Item {
                 id: cell
                 required property var model

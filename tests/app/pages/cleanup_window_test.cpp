@@ -1,12 +1,16 @@
 // The Cleanup page in the real window over the page fixture: two suggestions ticked, moved to the fixture's
 // Trash after the confirmation, offered back by the toast and the history section, and put back by Undo.
+#include <QAccessible>
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
 #include "pages/cleanup_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/engine_texts.h"
 #include "support/paths.h"
+#include "support/size_text.h"
+#include "support/texts.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -29,6 +33,17 @@ QQuickItem* rowItem(PageFixture& f, const CleanupPage& page, const QString& key,
 void click(PageFixture& f, QQuickItem* item) {
     const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, center.toPoint());
+}
+
+bool isInside(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item; item = item->parentItem())
+        if (item == ancestor) return true;
+    return false;
+}
+
+QString accessibleName(QQuickItem* item) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 class CleanupWindowTest : public QObject {
@@ -86,6 +101,57 @@ class CleanupWindowTest : public QObject {
         QTRY_VERIFY(exists(first.toStdString()) && exists(second.toStdString()));
         QTRY_COMPARE(page->rows()->rowOf(batch), -1);
         QTRY_VERIFY(page->rows()->rowOf(first) >= 0);
+    }
+
+    // Tab walks every control of the page, each shown and named: the toolbar, the summary and its chips (the
+    // last one beyond the strip's edge), the history's Undo, a group's Select all, every row's tick, details
+    // and menu (the rows below the list's end come into view as the focus reaches them), the command's Copy
+    // and the bar.
+    void tabReachesEveryControlAndEachHasAName() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+        QVERIFY(page);
+        QTRY_VERIFY(!f.model->trash()->batches().empty());
+        const QString npm = f.qpath(PageFixture::kNpmCache);
+        page->toggle(npm);
+        page->toggleExpanded(npm);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QQuickItem* root = f.visibleItem(QStringLiteral("page.cleanup"));
+        QQuickItem* search = f.visibleItem(QStringLiteral("cleanup.search"));
+        QVERIFY(root && search);
+        search->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(search->hasActiveFocus());
+
+        QStringList names;
+        for (int step = 0; step < 1000; ++step) {
+            f.key(Qt::Key_Tab);
+            QQuickItem* focused = f.window->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == search) break;
+            if (!isInside(focused, root)) continue;
+            const QString name = accessibleName(focused);
+            QVERIFY2(focused->isVisible() && focused->isEnabled(), qPrintable(focused->objectName() + " " + name));
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QStringLiteral("no name: ") + focused->objectName() + " " +
+                                                           focused->metaObject()->className()));
+            names.append(name);
+        }
+        QVERIFY2(names.size() > 1, "Tab leaves the page's first control");
+        for (const QString& expected :
+             {QStringLiteral("Sort"), QStringLiteral("All"), QStringLiteral("Safe"), QStringLiteral("Review"),
+              page->keptTitle(), page->cleanAllSafeTitle(), QStringLiteral("Undo"), QStringLiteral("Select all"),
+              QStringLiteral("Select npm cache"), QStringLiteral("Hide details"), QStringLiteral("Show details"),
+              QStringLiteral("More"), QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()})
+            QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
+        // The last row of the list and the last chip lie beyond the edges at first.
+        const std::vector<CleanupGroup> groups = page->groups();
+        QVERIFY(!groups.empty() && !page->chipTotals().empty());
+        const ChipTotal& lastChip = page->chipTotals().back();
+        for (const QString& expected : {QStringLiteral("Select ") + kitText(groups.back().items.back()->title),
+                                        localized(lastChip.category) + " " + bytes(lastChip.total)})
+            QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
     }
 };
 

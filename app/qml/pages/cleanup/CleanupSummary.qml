@@ -89,32 +89,51 @@ Item {
             onLearnMore: App.openHelp("careful")
         }
 
-        ListView {
+        // Every chip is made (there is one per category at most), so Tab reaches the ones beyond the edge,
+        // and the strip scrolls to the chip that takes the focus.
+        Flickable {
             id: chips
             objectName: "cleanup.chips"
             Layout.fillWidth: true
             implicitHeight: 32
-            orientation: ListView.Horizontal
-            spacing: 8
-            clip: true
+            contentWidth: chipRow.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            model: summary.page.chips
-            delegate: CleanupChip {
-                required property string key
-                required property string title
-                required property string symbol
-                required property string colorName
-                required property string sizeText
-                required property bool on
-                required property bool blackText
-                objectName: "cleanup.chip:" + key
-                chipTitle: title
-                chipSymbol: symbol
-                tint: colorName === "accent" ? Theme.accent : Theme.color(colorName)
-                size: sizeText
-                active: on
-                darkText: blackText
-                onClicked: summary.page.chooseChip(key)
+            clip: true
+
+            function reveal(chip) {
+                if (chip.x < contentX) contentX = chip.x
+                else if (chip.x + chip.width > contentX + width) contentX = Math.min(chip.x + chip.width - width, contentWidth - width)
+            }
+
+            Row {
+                id: chipRow
+                height: chips.height
+                spacing: 8
+                Repeater {
+                    model: summary.page.chips
+                    delegate: CleanupChip {
+                        id: chip
+                        required property string key
+                        required property string title
+                        required property string symbol
+                        required property string colorName
+                        required property string sizeText
+                        required property bool on
+                        required property bool blackText
+                        objectName: "cleanup.chip:" + key
+                        anchors.verticalCenter: parent.verticalCenter
+                        chipTitle: title
+                        chipSymbol: symbol
+                        tint: colorName === "accent" ? Theme.accent : Theme.color(colorName)
+                        size: sizeText
+                        active: on
+                        darkText: blackText
+                        onClicked: summary.page.chooseChip(key)
+                        onActiveFocusChanged: if (activeFocus) chips.reveal(chip)
+                    }
+                }
             }
         }
     }
