@@ -3,6 +3,8 @@
 // the confirmation; the Kept view with nothing kept; and the ticked state at the smallest window size.
 #include <QQuickItem>
 
+#include <algorithm>
+
 #include "pages/cleanup_page.h"
 #include "screens/page_scenes.h"
 
@@ -44,9 +46,19 @@ void selected(PageShot& shot) {
     if (!shot.open(f, QStringLiteral("cleanup"))) return;
     CleanupPage* page = cleanupState(f);
     if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
+    // Both ticks in view: npm's cache and the next row of its group.
     const QString npm = f.qpath(PageFixture::kNpmCache);
+    const std::vector<CleanupGroup> groups = page->groups();
+    const auto group = std::find_if(groups.begin(), groups.end(), [](const CleanupGroup& g) {
+        return g.category == CleanupCategory::packageCaches;
+    });
+    if (group == groups.end() || group->items.size() < 2) return shot.fail(QStringLiteral("two package caches"));
     page->toggle(npm);
-    page->toggle(f.qpath(PageFixture::kLongNameItem));
+    for (const CleanupItem* item : group->items)
+        if (item->path != npm.toStdString()) {
+            page->toggle(QString::fromStdString(item->path));
+            break;
+        }
     page->toggleExpanded(npm);
     shot.settle(f);
     scrollTo(f, *page, QStringLiteral("packageCaches"));
