@@ -23,7 +23,7 @@ const char* const kReviewCount =
     QT_TRANSLATE_N_NOOP("Corvalen", "%lld marked “review” — make sure you don't need them");
 const char* const kCopyCommands = QT_TRANSLATE_N_NOOP("Corvalen", "Copy %lld commands");
 const char* const kMoveCount = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld to Trash");
-const char* const kConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld items (%1) to the Trash?");
+const char* const kCleanupConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld items (%1) to the Trash?");
 const char* const kBatchCount = QT_TRANSLATE_N_NOOP("Corvalen", "%lld items · %1");
 
 bool isHorizontalSpaceChar(QChar c) {
@@ -248,7 +248,7 @@ QString commandsText(const SelectionFigures& figures) {
 }
 
 QString confirmTitle(const SelectionFigures& figures) {
-    return countText(kConfirmTitle, figures.trashableCount).arg(bytes(figures.trashableBytes));
+    return countText(kCleanupConfirmTitle, figures.trashableCount).arg(bytes(figures.trashableBytes));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -292,10 +292,6 @@ std::vector<RowBadge> rowBadges(const CleanupItem& item, bool recommended) {
     if (recommended)
         badges.push_back({RowBadge::Kind::recommended, Corvalen::tr("Recommended"), name(NamedColor::green)});
     return badges;
-}
-
-bool isOnDisk(std::string_view path) {
-    return path.starts_with('/');
 }
 
 QString keepTitle(bool kept) {

@@ -22,6 +22,8 @@
 #include "rules/cleanup_item.h"
 #include "support/named_colors.h"
 #include "support/raw_values.h"
+#include "support/texts.h"
+#include "views/file_paths.h"
 
 namespace corvalen {
 
@@ -36,11 +38,6 @@ struct RawValues<CleanupSort> {
         {CleanupSort::age, "Least recently used"},
     }};
 };
-
-// An engine text (UTF-8) as a QString.
-inline QString fromUtf8View(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The setting that keeps the chosen order across launches, as its raw value.
 inline constexpr const char* kCleanupSortKey = "cleanup.sort";
@@ -183,8 +180,6 @@ struct RowMenuEntry {
     bool enabled = true;
     bool operator==(const RowMenuEntry&) const = default;
 };
-// A path not starting with "/" is no file on disk: no preview or file manager, the map entry disabled.
-bool isOnDisk(std::string_view path);
 std::vector<RowMenuEntry> rowMenu(const CleanupItem& item, bool kept);
 QString keepTitle(bool kept);
 QString rawText(RowMenuEntry::Action action);

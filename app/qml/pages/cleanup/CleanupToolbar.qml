@@ -21,8 +21,9 @@ Rectangle {
         anchors.bottomMargin: 8
         spacing: 10
 
-        CleanupSearchField {
+        SearchField {
             objectName: "cleanup.search"
+            placeholderText: qsTranslate("Corvalen", "Filter suggestions")
             Layout.fillWidth: true
             Layout.minimumWidth: 140
             Layout.maximumWidth: 320
@@ -54,7 +55,7 @@ Rectangle {
             }
         }
 
-        CleanupSegments {
+        SegmentedControl {
             objectName: "cleanup.safety"
             accessibleName: qsTranslate("Corvalen", "Safety")
             current: App.cleanupSafety
