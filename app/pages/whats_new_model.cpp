@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "app_model.h"
-#include "pages/inline_markdown.h"
+#include "views/inline_markdown.h"
 #include "support/product.h"
 #include "support/run_in_pool.h"
 #include "support/texts.h"
@@ -93,11 +93,12 @@ void WhatsNewModel::show(Notes notes) {
     for (const ReleaseNote& note : *notes_) {
         Rendered row;
         if (note.intro) {
-            row.intro = QString::fromStdString(inlineMarkdownToHtml(*note.intro));
-            row.introText = QString::fromStdString(inlineMarkdownToText(*note.intro));
+            const QString intro = QString::fromStdString(*note.intro);
+            row.intro = InlineMarkdown::toHtml(intro, InlineMarkdown::boldAndCode());
+            row.introText = InlineMarkdown::toPlain(intro, InlineMarkdown::boldAndCode());
         }
         for (const std::string& item : note.items)
-            row.items.append(QString::fromStdString(inlineMarkdownToHtml(item)));
+            row.items.append(InlineMarkdown::toHtml(QString::fromStdString(item), InlineMarkdown::boldAndCode()));
         rendered_.push_back(std::move(row));
     }
     endResetModel();

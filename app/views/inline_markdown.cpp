@@ -324,6 +324,15 @@ void writePlain(const std::vector<Piece>& pieces, QString& out) {
 
 }  // namespace
 
+Options boldAndCode() {
+    Options options;
+    options.emphasis = false;
+    options.strikethrough = false;
+    options.links = false;
+    options.keepWhitespace = false;
+    return options;
+}
+
 QString toHtml(QStringView markdown, const Options& options) {
     HtmlWriter writer(options);
     writer.write(parse(markdown, options, false));

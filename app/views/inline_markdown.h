@@ -20,6 +20,9 @@ struct Options {
     QString linkColor;
 };
 
+// Bold and code spans alone, as written on one line: the release notes, where nothing may become a link.
+Options boldAndCode();
+
 QString toHtml(QStringView markdown, const Options& options = {});
 // The same text without its marks: what a screen reader says and a search would see.
 QString toPlain(QStringView markdown, const Options& options = {});

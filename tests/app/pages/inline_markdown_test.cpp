@@ -2,7 +2,7 @@
 // becoming markup of its own (tags, links, autolinks, images).
 #include <QtTest/QtTest>
 
-#include "pages/inline_markdown.h"
+#include "views/inline_markdown.h"
 #include "support/app_test.h"
 
 using namespace corvalen;
@@ -49,7 +49,7 @@ class InlineMarkdownTest : public QObject {
     void convertsTheNotesSubset() {
         QFETCH(QString, markdown);
         QFETCH(QString, html);
-        QCOMPARE(QString::fromStdString(inlineMarkdownToHtml(markdown.toStdString())), html);
+        QCOMPARE(InlineMarkdown::toHtml(markdown, InlineMarkdown::boldAndCode()), html);
     }
 
     // What assistive technology reads: the words without marks or markup.
@@ -68,7 +68,7 @@ class InlineMarkdownTest : public QObject {
     void readsAsPlainText() {
         QFETCH(QString, markdown);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(inlineMarkdownToText(markdown.toStdString())), text);
+        QCOMPARE(InlineMarkdown::toPlain(markdown, InlineMarkdown::boldAndCode()), text);
     }
 };
 
