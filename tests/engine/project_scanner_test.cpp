@@ -339,6 +339,25 @@ TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
     EXPECT_EQ(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git->dirty, false);
 }
 
+// Folders count toward the limit as files do: a work tree of countless empty folders is no cheaper to walk.
+TEST(ProjectScanner, DirtyWalkCountsFoldersTowardItsLimit) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "folders";
+    git.repository(repo, "main", kProjectT0);
+    ASSERT_EQ(::unlink((repo + "/README").c_str()), 0);
+    std::string chain = repo;
+    for (int i = 0; i < 60; ++i) chain += "/d";
+    makeDirs(chain);
+    writeFileOfSize(chain + "/newer", 0);
+    setTreeModified(repo, kProjectT0 - 100);
+    setModified(repo + "/.git/index", kProjectT0);
+    setModified(chain + "/newer", kProjectT0 + 100);
+
+    EXPECT_EQ(ProjectScanner::git(repo, {}, 60)->dirty, false);
+    EXPECT_EQ(ProjectScanner::git(repo, {}, 61)->dirty, true);
+}
+
 TEST(ProjectScanner, BranchFromHead) {
     TempDir dir;
     const std::string hash = "0123456789abcdef0123456789abcdef01234567";
