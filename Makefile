@@ -6,7 +6,8 @@ JOBS       ?= $(shell nproc)
 # with full debug information.
 RELEASE_FLAGS ?= -O2 -g1 -DNDEBUG
 
-.PHONY: deps configure build run run-cli test test-asan bench format clean mcp-client translations screenshots
+.PHONY: deps configure build run run-cli test test-asan bench format clean mcp-client translations screenshots \
+	page-screenshots
 
 # The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
 MCP_CLIENT := tests/mcp
@@ -33,11 +34,17 @@ run-cli: build
 translations: configure
 	@cmake --build $(BUILD) --target update_translations
 
-# Draws every shared view and the main window in its states, light and dark, into build/screenshots/
-# (gallery-*.png, window-*.png).
+# Draws every shared view, the main window and the pages in their states, light and dark, into
+# build/screenshots/ (gallery-*.png, window-*.png, page-*.png).
 screenshots: build
 	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -R '^(qml.Gallery|app.WindowScreenshots)$$'
 	@ls $(BUILD)/screenshots/*.png
+
+# Redraws only the page scenes whose names match PAGES (a regular expression; every page scene when empty)
+# into build/screenshots/, after building the screenshot program alone: make page-screenshots PAGES=cleanup
+page-screenshots:
+	@cmake --build $(BUILD) -j $(JOBS) --target window_screenshots
+	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh tests/app/window_screenshots screenshots '$(PAGES)'
 
 test: build mcp-client
 	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -j $(JOBS)

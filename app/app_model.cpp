@@ -19,6 +19,7 @@
 #include "support/settings_writer.h"
 #include "support/size_text.h"
 #include "support/texts.h"
+#include "tools/app_uninstaller.h"
 #include "views/theme.h"
 #include "views/view_format.h"
 
@@ -174,6 +175,7 @@ void AppModel::handle(const ScanEvent& event) {
 
 void AppModel::becameActive() {
     refreshFullDiskAccess();
+    refreshScheduleState();
     scanner_->reloadIfChanged();
 }
 
@@ -186,15 +188,27 @@ void AppModel::refreshFullDiskAccess() {
         });
 }
 
-void AppModel::refreshScheduleState() {
+uint64_t AppModel::nextScheduleGeneration() {
     const uint64_t generation = ++scheduleGeneration_;
+    scheduleLatest_->store(generation);
+    return generation;
+}
+
+void AppModel::refreshScheduleState() {
+    const uint64_t generation = nextScheduleGeneration();
     const Preferences::Schedule schedule = schedule_;
     runInPool(
-        &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.state(schedule); },
-        [this, generation](const Scheduler::State& state) {
-            if (generation != scheduleGeneration_) return;
-            if (state == scheduleState_) return;
-            scheduleState_ = state;
+        &schedules_, this,
+        [scheduler = scheduler_, schedule, generation,
+         latest = scheduleLatest_]() -> std::optional<Scheduler::State> {
+            // Activations come in bursts; only the newest read is worth a call of systemctl.
+            if (latest->load() != generation) return std::nullopt;
+            return scheduler.state(schedule);
+        },
+        [this, generation](const std::optional<Scheduler::State>& state) {
+            if (!state || generation != scheduleGeneration_) return;
+            if (*state == scheduleState_) return;
+            scheduleState_ = *state;
             emit scheduleStateChanged();
         });
 }
@@ -549,16 +563,29 @@ void AppModel::trashSelection() {
 }
 
 void AppModel::uninstall(const std::optional<InstalledApp>& app, const std::vector<AppLeftover>& leftovers) {
-    std::vector<TrashCoordinator::Item> requests;
-    if (app) {
-        const auto measured = tools_->appSizes().find(app->path);
-        const int64_t size = measured != tools_->appSizes().end() ? measured->second : app->size;
-        requests.push_back({app->path, size, TrashService::Origin::application});
+    std::optional<InstalledApp> sized = app;
+    bool measured = false;
+    if (sized) {
+        const auto found = tools_->appSizes().find(sized->path);
+        if (found != tools_->appSizes().end()) sized->size = found->second;
+        measured = found != tools_->appSizes().end() || sized->size > 0;
     }
-    for (const AppLeftover& leftover : leftovers)
-        requests.push_back({leftover.path, leftover.size, TrashService::Origin::appLeftover});
+    // The journal and the freed total record what the app takes: one listed without sizes and not measured
+    // yet is measured now, off the GUI thread, with the files installed beside it.
+    auto requests = [sized, measured, leftovers] {
+        std::vector<TrashCoordinator::Item> items;
+        if (sized) {
+            InstalledApp app = *sized;
+            if (!measured) app.size = AppUninstaller::measure({app}).front();
+            for (auto& [path, size] : AppUninstaller::removalItems(app))
+                items.push_back({std::move(path), size, TrashService::Origin::application});
+        }
+        for (const AppLeftover& leftover : leftovers)
+            items.push_back({leftover.path, leftover.size, TrashService::Origin::appLeftover});
+        return items;
+    };
     QPointer<AppModel> self(this);
-    trash_->trash(std::move(requests), [self](const TrashOutcome& outcome) {
+    trash_->trashPrepared(std::move(requests), [self](const TrashOutcome& outcome) {
         if (!self) return;
         std::set<std::string> moved;
         for (const JournalEntry& entry : outcome.moved) moved.insert(entry.path);
@@ -692,7 +719,7 @@ void AppModel::applySchedule(Preferences::Schedule schedule) {
         schedule_ = schedule;
         emit scheduleChanged();
     }
-    const uint64_t generation = ++scheduleGeneration_;
+    const uint64_t generation = nextScheduleGeneration();
     runInPool(
         &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
         [this, generation](const Scheduler::State& state) {
@@ -735,6 +762,15 @@ void AppModel::showOnMap(const QString& path) {
     setRoute(Route::map);
 }
 
+void AppModel::copy(const QString& text) {
+    if (services_.clipboard) services_.clipboard->copy(text);
+}
+
+void AppModel::reveal(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
+    services_.desktop->reveal(path);
+}
+
 void AppModel::perform(const HelpAction& action) {
     switch (action.kind()) {
         case HelpAction::go:
@@ -765,6 +801,10 @@ void AppModel::perform(const HelpAction& action) {
 
 void AppModel::perform(const QString& kind, const QString& payload) {
     if (std::optional<HelpAction> action = HelpAction::fromRaw(kind, payload)) perform(*action);
+}
+
+double AppModel::now() const {
+    return services_.clock ? services_.clock->now() : 0;
 }
 
 bool AppModel::canPerform(const QString& kind) const {

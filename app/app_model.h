@@ -26,6 +26,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -232,6 +233,7 @@ class AppModel final : public QObject {
     ProfileStore* profile() const { return profile_.get(); }
     const Scheduler& scheduler() const { return scheduler_; }
     const Notifier& notifier() const { return notifier_; }
+    const Services& services() const { return services_; }
     const std::string& home() const { return home_; }
     QString homeText() const { return QString::fromStdString(home_); }
     const Store& store() const { return store_; }
@@ -305,15 +307,29 @@ class AppModel final : public QObject {
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
     Q_INVOKABLE void showOnMap(const QString& path);
+    // Clears the clipboard, then puts `text` on it as plain text.
+    Q_INVOKABLE void copy(const QString& text);
+    // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
+    Q_INVOKABLE void reveal(const QString& path);
     Q_INVOKABLE void perform(const corvalen::HelpAction& action);
     // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.
     Q_INVOKABLE void perform(const QString& kind, const QString& payload = QString());
     // Whether the action has a counterpart here (links into the system's settings have none).
     Q_INVOKABLE bool canPerform(const QString& kind) const;
+    // The app's clock: pages date their texts ("yesterday", "3 months ago") against it, so tests and
+    // screenshots with a fixed clock read the same every day.
+    const std::shared_ptr<Clock>& clock() const { return services_.clock; }
+    // Seconds since 1970 by that clock.
+    Q_INVOKABLE double now() const;
 
-    // The application became active: re-checks Full Disk Access and reloads the saved state when
-    // report.json changed since the last load. Called on every activation, the first one included.
+    // The application became active: re-checks Full Disk Access and the schedule's state, and reloads the
+    // saved state when report.json changed since the last load. Called on every activation, the first one
+    // included.
     void becameActive();
+    // Reads the state of the stored schedule from systemd again, off the GUI thread, so that a change made
+    // by another program shows; also when the Settings window opens. A read that a newer read or change
+    // has overtaken before it started does not ask systemd at all, and its answer is dropped.
+    Q_INVOKABLE void refreshScheduleState();
 
   signals:
     void routeChanged();
@@ -352,7 +368,8 @@ class AppModel final : public QObject {
     void updateFigures();
     QVariantMap computeBadges() const;
     void refreshFullDiskAccess();
-    void refreshScheduleState();
+    // A new generation for the schedule's state: the answers of older ones are dropped.
+    uint64_t nextScheduleGeneration();
     void showFailure(const QString& text);
     void writeSetting(std::function<void(Preferences&)> write);
 
@@ -396,6 +413,8 @@ class AppModel final : public QObject {
     // request of its kind started since.
     uint64_t fullDiskAccessGeneration_ = 0;
     uint64_t scheduleGeneration_ = 0;
+    // The same, for the schedule's workers to see before they ask systemd.
+    std::shared_ptr<std::atomic<uint64_t>> scheduleLatest_ = std::make_shared<std::atomic<uint64_t>>(0);
 
     // Destroyed before the state above, and after the pools they may still post to are drained.
     std::unique_ptr<UpdateController> updates_;

@@ -32,6 +32,14 @@ std::vector<MenuCommand> makeCommands() {
         item("quit", Menu::file, QT_TRANSLATE_NOOP("Corvalen", "Quit Corvalen"), u"⌘Q", false));
 
     commands.push_back(item("undo", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Undo"), u"⌘Z", true));
+    // The text field's own editing commands: Linux applications carry them in their Edit menu themselves.
+    commands.push_back(divider(Menu::edit));
+    commands.push_back(item("cut", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Cut"), u"⌘X", false));
+    commands.push_back(item("copy", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Copy"), u"⌘C", false));
+    commands.push_back(item("paste", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Paste"), u"⌘V", false));
+    commands.push_back(divider(Menu::edit));
+    commands.push_back(
+        item("selectAll", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Select All"), u"⌘A", false));
 
     int number = 0;
     for (Route route : Route::main()) {
@@ -115,6 +123,18 @@ QString portableShortcut(QStringView macKeys) {
     if (alt) keys += QStringLiteral("Alt+");
     if (shift) keys += QStringLiteral("Shift+");
     return keys + key.toUpper();
+}
+
+QString menuTitle(MenuCommand::Menu menu) {
+    using Menu = MenuCommand::Menu;
+    const char* title = nullptr;
+    switch (menu) {
+        case Menu::file: title = QT_TRANSLATE_NOOP("Corvalen", "&File"); break;
+        case Menu::edit: title = QT_TRANSLATE_NOOP("Corvalen", "&Edit"); break;
+        case Menu::view: title = QT_TRANSLATE_NOOP("Corvalen", "&View"); break;
+        case Menu::help: title = QT_TRANSLATE_NOOP("Corvalen", "&Help"); break;
+    }
+    return QCoreApplication::translate("Corvalen", title);
 }
 
 QVariantList menuItems(MenuCommand::Menu menu) {

@@ -5,7 +5,7 @@
 // and Quit, which the platform would otherwise give.
 //
 // "Gated" items stay disabled while the launch splash is up; About, the update check, Settings, Close
-// Window and Quit are not. Pure; any thread (titles are looked up in the loaded tables).
+// Window, Quit and the text editing items (Cut, Copy, Paste, Select All) are not. Pure; any thread (titles are looked up in the loaded tables).
 #pragma once
 
 #include <QString>
@@ -46,6 +46,9 @@ const MenuCommand* menuCommand(QStringView id);
 // The Linux shortcut of a Mac one: "⌘R" → "Ctrl+R", "⌥⌘1" → "Ctrl+Alt+1", "⇧⌘P" → "Ctrl+Shift+P",
 // "⌘," → "Ctrl+,", "⌘?" → "F1" (the desktop's help key). Empty stays empty.
 QString portableShortcut(QStringView macKeys);
+
+// A menu's title with its mnemonic ("&File": Alt+F opens it).
+QString menuTitle(MenuCommand::Menu menu);
 
 // A menu's items for QML: maps with id, title, shortcut, gated and divider.
 QVariantList menuItems(MenuCommand::Menu menu);

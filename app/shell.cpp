@@ -59,13 +59,27 @@ void Shell::setTrayShown(bool shown) {
     emit trayShownChanged();
 }
 
-QVariantList Shell::menu(const QString& name) const {
+namespace {
+
+std::optional<MenuCommand::Menu> menuNamed(const QString& name) {
     using Menu = MenuCommand::Menu;
-    if (name == QLatin1String("file")) return menuItems(Menu::file);
-    if (name == QLatin1String("edit")) return menuItems(Menu::edit);
-    if (name == QLatin1String("view")) return menuItems(Menu::view);
-    if (name == QLatin1String("help")) return menuItems(Menu::help);
-    return {};
+    if (name == QLatin1String("file")) return Menu::file;
+    if (name == QLatin1String("edit")) return Menu::edit;
+    if (name == QLatin1String("view")) return Menu::view;
+    if (name == QLatin1String("help")) return Menu::help;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QVariantList Shell::menu(const QString& name) const {
+    const std::optional<MenuCommand::Menu> menu = menuNamed(name);
+    return menu ? menuItems(*menu) : QVariantList();
+}
+
+QString Shell::menuTitle(const QString& name) const {
+    const std::optional<MenuCommand::Menu> menu = menuNamed(name);
+    return menu ? corvalen::menuTitle(*menu) : QString();
 }
 
 QString Shell::shortcut(const QString& id) const {
@@ -103,6 +117,14 @@ QUrl Shell::pageSource(const QString& id) const {
 
 bool Shell::isTextInput(QObject* item) const {
     return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+bool Shell::isInMenu(QObject* item) const {
+    // A popup's items are child objects of the popup.
+    for (auto* it = qobject_cast<QQuickItem*>(item); it; it = it->parentItem()) {
+        if (it->parent() && it->parent()->inherits("QQuickMenu")) return true;
+    }
+    return false;
 }
 
 QPoint Shell::cursorPosition() const {

@@ -52,6 +52,11 @@ class Shell : public QObject {
 
     // The items of "file", "edit", "view" or "help" (see menu_commands.h).
     Q_INVOKABLE QVariantList menu(const QString& name) const;
+    // The title of "file", "edit", "view" or "help" with its mnemonic ("&File"); empty for another name.
+    Q_INVOKABLE QString menuTitle(const QString& name) const;
+    // Whether `item` is inside an open menu (opening the Edit menu takes the focus from the text field its
+    // commands act on).
+    Q_INVOKABLE bool isInMenu(QObject* item) const;
     // The shortcut and title of one command by its identifier; empty for an unknown one.
     Q_INVOKABLE QString shortcut(const QString& id) const;
     Q_INVOKABLE QString title(const QString& id) const;

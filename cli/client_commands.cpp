@@ -48,17 +48,18 @@ int runToggle(const std::string& name, bool connect) {
             AgentClients::connect(*client, executable, home);
             std::cout << "Connected to " << title
                       << ". Restart it (or start a new session) to see Corvalen's tools.\n";
-        } else {
-            AgentClients::disconnect(*client, home);
+        } else if (AgentClients::disconnect(*client, home) == AgentClients::Disconnection::removed) {
             std::cout << "Removed from " << title << ".\n";
+        } else {
+            std::cout << "Corvalen wasn't connected to " << title << "; nothing was changed.\n";
         }
         return kExitOk;
     } catch (const AgentClients::SetupError& error) {
         std::cerr << "corvalen: " << error.what() << "\n";
         // A refused edit can still be made by hand; a changed file only needs another try.
-        if (connect && error.kind() != AgentClients::SetupError::Kind::changedMeanwhile)
-            std::cerr << "\nTo connect by hand, " << howToAdd(*client, home) << ":\n"
-                      << AgentClients::manualCommand(*client, executable) << "\n";
+        const std::string manual = AgentClients::manualCommand(*client, executable);
+        if (connect && error.kind() != AgentClients::SetupError::Kind::changedMeanwhile && !manual.empty())
+            std::cerr << "\nTo connect by hand, " << howToAdd(*client, home) << ":\n" << manual << "\n";
         return kExitFailed;
     } catch (const std::exception& error) {
         std::cerr << "corvalen: " << error.what() << "\n";

@@ -13,6 +13,7 @@
 
 #include "actions/trasher.h"
 #include "platform/app_launcher.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/desktop_opener.h"
 #include "platform/log_sink.h"
@@ -51,6 +52,8 @@ struct Services {
     std::shared_ptr<DesktopOpener> desktop;
     // The chooser of a profile picture. GUI thread.
     std::shared_ptr<PhotoPicker> photoPicker;
+    // Where Copy puts its text. GUI thread.
+    std::shared_ptr<Clipboard> clipboard;
     // The full name of the user's account (the passwd entry's GECOS name); empty when it has none.
     std::function<QString()> accountFullName;
 

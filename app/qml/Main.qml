@@ -4,8 +4,8 @@ import Corvalen
 
 // The main window: the launch splash on a navy window, then the sidebar and the detail area side by side.
 // It also carries what belongs to the whole window: the menu bar and its commands, the "Scan problem"
-// alert, the in-app preview of App.quickLookURL, the About panel, and the Settings window and the tray
-// extra's panel made on demand.
+// alert, the in-app preview of App.quickLookURL, the About panel, the end of an update check, the look of
+// every tooltip, and the Settings window and the tray extra's panel made on demand.
 ApplicationWindow {
     id: window
 
@@ -27,7 +27,14 @@ ApplicationWindow {
         if (!App.launched) App.launched = true
     }
     function openSettings() {
-        if (!settingsWindow) settingsWindow = settingsComponent.createObject(null)
+        // The schedule may have been changed elsewhere since it was last read.
+        App.refreshScheduleState()
+        if (!settingsWindow) {
+            settingsWindow = settingsComponent.createObject(null)
+            // Made over the main window, a little below its top, rather than wherever the desktop puts it.
+            settingsWindow.x = window.x + Math.max(0, (window.width - settingsWindow.width) / 2)
+            settingsWindow.y = window.y + Math.min(80, Math.max(0, (window.height - settingsWindow.height) / 2))
+        }
         settingsWindow.show()
         settingsWindow.raise()
         settingsWindow.requestActivate()
@@ -85,6 +92,15 @@ ApplicationWindow {
     AboutDialog {
         id: about
         objectName: "about"
+    }
+
+    UpdateDialogs {
+        updates: App.updates
+    }
+
+    // Every control's tooltip is this one shared popup; it takes the theme's look once.
+    ToolTipLook {
+        objectName: "toolTipLook"
     }
 
     Component {

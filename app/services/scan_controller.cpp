@@ -78,7 +78,7 @@ ScanController::ScanController(Services services, Seams seams, QObject* parent)
     // The scan and the deletion of data take turns; reads go on meanwhile.
     writes_.setMaxThreadCount(1);
     reads_.setMaxThreadCount(2);
-    watcher_ = FolderWatcher::watch(QString::fromStdString(store_.directory()));
+    watcher_ = FolderWatcher::watch(QString::fromStdString(store_.directory()), this);
     if (watcher_) connect(watcher_.get(), &FolderWatcher::changed, this, &ScanController::externalChange);
 }
 

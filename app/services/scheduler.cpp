@@ -28,34 +28,28 @@ std::string nativePath(const QString& path) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// The executable as one word of a unit's command line: quoted, with systemd's escapes for backslashes,
-// quotes, specifiers (%) and variables ($), so that no character of the path changes the command.
+// The executable as one word of a unit's command line: quoted, with specifiers (%) escaped. systemd does
+// not expand variables ($) in the executable, so they stay as they are; and it refuses to run an
+// executable whose name holds quotes, backslashes or control characters, so such a path (and a name that
+// did not decode, U+FFFD) gives no word at all.
 std::optional<QString> quotedForUnit(const QString& path) {
     if (!path.startsWith(QLatin1Char('/'))) return std::nullopt;
     QString quoted = QStringLiteral("\"");
     for (const QChar c : path) {
-        // Control characters (a newline would start a new line of the unit), and a name that did not
-        // decode (U+FFFD), cannot be written so that systemd reads the same path back.
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter ||
+            c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('\\'))
             return std::nullopt;
-        switch (c.unicode()) {
-            case '\\':
-                quoted += QStringLiteral("\\\\");
-                break;
-            case '"':
-                quoted += QStringLiteral("\\\"");
-                break;
-            case '%':
-                quoted += QStringLiteral("%%");
-                break;
-            case '$':
-                quoted += QStringLiteral("$$");
-                break;
-            default:
-                quoted += c;
+        if (c == QLatin1Char('%')) {
+            quoted += QStringLiteral("%%");
+        } else {
+            quoted += c;
         }
     }
     return quoted + QLatin1Char('"');
+}
+
+QString cannotStartMessage(const QString& appPath) {
+    return QStringLiteral("Scheduled scans can't start Corvalen from its location: ") + appPath;
 }
 
 QString firstWord(const QString& output) {
@@ -175,9 +169,7 @@ bool Scheduler::unitsAreCurrent(Schedule schedule) const {
 
 std::optional<QString> Scheduler::writeUnits(Schedule schedule) const {
     const std::optional<QString> service = serviceText(schedule, appPath_);
-    if (!service) {
-        return QStringLiteral("Scheduled scans can't start Corvalen from its location: ") + appPath_;
-    }
+    if (!service) return cannotStartMessage(appPath_);
     if (!QDir().mkpath(unitFolder_)) return QStringLiteral("Couldn't create the folder ") + unitFolder_;
     const std::pair<QString, QString> units[] = {{serviceName(schedule), *service},
                                                  {timerName(schedule), timerText(schedule)}};
@@ -192,6 +184,17 @@ std::optional<QString> Scheduler::writeUnits(Schedule schedule) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> Scheduler::readBack(Schedule schedule) const {
+    const QStringList show{QStringLiteral("show"), QStringLiteral("-p"), QStringLiteral("ExecStart"),
+                           QStringLiteral("--value"), serviceName(schedule)};
+    const Systemctl::Result result = systemctl_->run(show);
+    if (!result.succeeded()) return result.message(show);
+    // "{ path=/opt/corvalen/bin/corvalen-app ; argv[]=… }": the executable as the user manager read it.
+    if (result.output.contains(QStringLiteral("path=") + appPath_ + QStringLiteral(" ;")))
+        return std::nullopt;
+    return cannotStartMessage(appPath_);
 }
 
 Scheduler::State Scheduler::apply(Schedule schedule) const {
@@ -229,6 +232,11 @@ Scheduler::State Scheduler::apply(Schedule schedule) const {
                 if (const std::optional<QString> error = writeUnits(schedule)) return State::failed(*error);
                 const Systemctl::Result reloaded = systemctl_->run(reload);
                 if (!reloaded.succeeded()) return State::failed(reloaded.message(reload));
+                if (const std::optional<QString> error = readBack(schedule)) {
+                    // A timer that starts a service which cannot run is no schedule.
+                    if (!unregister(schedule)) systemctl_->run(reload);
+                    return State::failed(*error);
+                }
             }
             return state(schedule);
         }
@@ -237,6 +245,13 @@ Scheduler::State Scheduler::apply(Schedule schedule) const {
         if (const std::optional<QString> error = writeUnits(schedule)) return State::failed(*error);
         const Systemctl::Result reloaded = systemctl_->run(reload);
         if (!reloaded.succeeded()) return State::failed(reloaded.message(reload));
+        // The service as the user manager read it must start this executable, or the timer is not enabled.
+        if (const std::optional<QString> error = readBack(schedule)) {
+            QFile::remove(unitPath(timerName(schedule)));
+            QFile::remove(unitPath(serviceName(schedule)));
+            systemctl_->run(reload);
+            return State::failed(*error);
+        }
         const QStringList enable{QStringLiteral("enable"), QStringLiteral("--now"), timerName(schedule)};
         const Systemctl::Result enabled = systemctl_->run(enable);
         if (!enabled.succeeded()) return State::failed(enabled.message(enable));

@@ -47,15 +47,18 @@ class Scheduler {
     State state(Preferences::Schedule schedule) const;
 
     // Puts `schedule` in force: the timer of the other schedule (of both, for `off`) is disabled and its
-    // units removed, then the chosen one's units are written and its timer enabled and started. Returns
-    // the resulting state: failed with the message when the chosen timer could not be enabled, and for
-    // `off` also when a timer could not be disabled (it may still run). Never throws.
+    // units removed, then the chosen one's units are written, the service read back from the user manager,
+    // and its timer enabled and started. Returns the resulting state: failed with the message when the
+    // chosen timer could not be enabled or its service would not start this application (then nothing of
+    // it stays registered), and for `off` also when a timer could not be disabled (it may still run).
+    // Never throws.
     State apply(Preferences::Schedule schedule) const;
 
     const QString& unitFolder() const { return unitFolder_; }
 
     // The unit files' names ("com.morvex.Corvalen.daily.timer") and exact texts. The service text is none
-    // when the path cannot be written into a unit (not absolute, or with control characters).
+    // when the path cannot be the executable of a unit (not absolute; quotes, backslashes or control
+    // characters, which systemd refuses to run).
     static QString timerName(Preferences::Schedule schedule);
     static QString serviceName(Preferences::Schedule schedule);
     static std::optional<QString> serviceText(Preferences::Schedule schedule, const QString& appPath);
@@ -73,6 +76,9 @@ class Scheduler {
     // Writes both units of `schedule`; the error when one could not be written.
     std::optional<QString> writeUnits(Preferences::Schedule schedule) const;
     bool unitsAreCurrent(Preferences::Schedule schedule) const;
+    // Asks the user manager for the service's executable after a reload; the failure when it is not this
+    // application's path (systemd read the unit otherwise, or refused it).
+    std::optional<QString> readBack(Preferences::Schedule schedule) const;
     QString unitPath(const QString& name) const;
 
     std::shared_ptr<Systemctl> systemctl_;

@@ -85,8 +85,8 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
             return AppUninstaller::installedApps(home, false);
         };
     }
-    if (!seams_.treeSize)
-        seams_.treeSize = [](const std::string& path) { return AppUninstaller::treeSize(path); };
+    if (!seams_.measure)
+        seams_.measure = [](const std::vector<InstalledApp>& apps) { return AppUninstaller::measure(apps); };
     if (!seams_.orphans) {
         seams_.orphans = [](const std::string& home, const std::vector<InstalledApp>& installed,
                             int quietDays,
@@ -338,9 +338,13 @@ void ToolsStore::measureApps(std::shared_ptr<const std::vector<InstalledApp>> ap
     const size_t to = std::min(apps->size(), from + kSizeBatch);
     runInPool(
         &background_, this,
-        [treeSize = seams_.treeSize, apps, from, to] {
+        [measure = seams_.measure, apps, from, to] {
+            const std::vector<InstalledApp> batch(apps->begin() + static_cast<ptrdiff_t>(from),
+                                                  apps->begin() + static_cast<ptrdiff_t>(to));
+            const std::vector<int64_t> measured = measure(batch);
             std::vector<std::pair<std::string, int64_t>> sizes;
-            for (size_t i = from; i < to; ++i) sizes.emplace_back((*apps)[i].path, treeSize((*apps)[i].path));
+            for (size_t i = 0; i < batch.size(); ++i)
+                sizes.emplace_back(batch[i].path, i < measured.size() ? measured[i] : 0);
             return sizes;
         },
         [this, apps, to, home = std::move(home)](const std::vector<std::pair<std::string, int64_t>>& sizes) {

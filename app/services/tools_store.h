@@ -149,7 +149,8 @@ class ToolsStore final : public QObject {
             const std::function<void(const DuplicateProgress&)>& progress)>
             findDuplicates;
         std::function<std::vector<InstalledApp>(const std::string& home)> installedApps;
-        std::function<int64_t(const std::string& path)> treeSize;
+        // The bytes each app takes, in order (AppUninstaller::measure).
+        std::function<std::vector<int64_t>(const std::vector<InstalledApp>& apps)> measure;
         std::function<std::vector<OrphanGroup>(
             const std::string& home, const std::vector<InstalledApp>& installed, int quietDays, double now)>
             orphans;

@@ -110,7 +110,11 @@ void TrashCoordinator::refreshThen(std::function<void()> after) {
     if (after) afterRefresh_.emplace_back(generation, std::move(after));
     runInPool(
         &reads_, this,
-        [service = service_, now = services_.clock->now()] { return service->batches(kAllBatchDays, now); },
+        [service = service_, now = services_.clock->now(), afterRead = afterRead_] {
+            auto batches = service->batches(kAllBatchDays, now);
+            if (afterRead) afterRead();
+            return batches;
+        },
         [this, generation](const std::vector<TrashBatch>& batches) {
             // A read started later holds at least as much; it publishes instead.
             if (generation != generation_) return;
@@ -154,6 +158,13 @@ void TrashCoordinator::trash(const std::vector<std::pair<std::string, int64_t>>&
     tagged.reserve(items.size());
     for (const auto& [path, size] : items) tagged.push_back(Item{path, size, origin});
     trash(std::move(tagged), std::move(done));
+}
+
+void TrashCoordinator::trashPrepared(std::function<std::vector<Item>()> items, Completion done) {
+    runInPool(&reads_, this, std::move(items),
+              [this, done = std::move(done)](const std::vector<Item>& prepared) mutable {
+                  trash(prepared, std::move(done));
+              });
 }
 
 void TrashCoordinator::trashFiles(const std::vector<LargeFile>& files, Completion done) {

@@ -71,6 +71,8 @@ class TrashCoordinator final : public QObject {
     // --- Wiring (set by the app model right after creation) ---
 
     void setReportDate(ReportDate reportDate);
+    // For tests: runs on the pool thread after each journal read, before the read is handed back.
+    void setAfterRead(std::function<void()> afterRead) { afterRead_ = std::move(afterRead); }
 
     // --- State (GUI thread) ---
 
@@ -115,6 +117,9 @@ class TrashCoordinator final : public QObject {
     // The same with one origin for every (path, size) pair.
     void trash(const std::vector<std::pair<std::string, int64_t>>& items, TrashService::Origin origin,
                Completion done = {});
+    // The same for items that need the disk to be worked out (an app's companions and sizes): `items` runs
+    // off the GUI thread, then its result moves as trash() moves it.
+    void trashPrepared(std::function<std::vector<Item>()> items, Completion done = {});
     // Large files, as the user's own choice.
     void trashFiles(const std::vector<LargeFile>& files, Completion done = {});
     // Moves the extras that are still byte-identical to their keeper (checked off the GUI thread, right
@@ -161,6 +166,7 @@ class TrashCoordinator final : public QObject {
     // Shared with the workers; a value without mutable state.
     std::shared_ptr<const TrashService> service_;
     ReportDate reportDate_;
+    std::function<void()> afterRead_;
 
     std::vector<TrashBatch> allBatches_;
     std::vector<TrashBatch> batches_;

@@ -139,7 +139,10 @@ void UpdateController::checkNow() {
     const std::optional<double> last = lastCheck();
     // A date after now means the clock was set back: that check says nothing about now.
     const bool recent = last && *last <= current && current - *last < kRecentSeconds;
-    if (!available_ && recent) {
+    // A skipped release is still newer than this one: "up to date" would not be true.
+    const std::optional<QString> skipped = Preferences().skippedUpdateBuild();
+    const bool knowsNewer = available_ || (skipped && isNewer(*skipped, options_.runningBuild));
+    if (!knowsNewer && recent) {
         emit upToDate();
         return;
     }
@@ -250,10 +253,26 @@ QString UpdateController::upToDateTitle() {
     return Corvalen::tr("You're up to date!");
 }
 
+namespace {
+
+QString productName() {
+    return QString::fromUtf8(Product::name.data(), static_cast<qsizetype>(Product::name.size()));
+}
+
+}  // namespace
+
 QString UpdateController::upToDateText() {
     return Corvalen::tr("%1 is currently the newest version available.")
-        .arg(QString::fromUtf8(Product::name.data(), static_cast<qsizetype>(Product::name.size())) +
-             QLatin1Char(' ') + QString::fromStdString(Product::version()));
+        .arg(productName() + QLatin1Char(' ') + QString::fromStdString(Product::version()));
+}
+
+QString UpdateController::offerTitle(const QString&) {
+    return Corvalen::tr("A new version of %1 is available!").arg(productName());
+}
+
+QString UpdateController::offerText(const QString& version) {
+    return Corvalen::tr("%1 %2 is out — you have %3. Its release page tells what's new and how to install it.")
+        .arg(productName(), version, QString::fromStdString(Product::version()));
 }
 
 }  // namespace corvalen

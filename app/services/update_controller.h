@@ -75,9 +75,9 @@ class UpdateController final : public QObject {
     std::optional<double> lastCheck() const;
     QDateTime lastCheckDate() const;
 
-    // The user asks to check: "You're up to date!" at once when no newer release is known and the last
-    // check is less than a minute old; otherwise a check of the feed. Nothing without a controller or
-    // while a check runs.
+    // The user asks to check: "You're up to date!" at once when no newer release is known (a skipped one
+    // counts) and the last check is less than a minute old; otherwise a check of the feed. Nothing without a
+    // controller or while a check runs.
     Q_INVOKABLE void checkNow();
     // The answers to the offer of a release: open its page (the release stays known), skip it (forgotten,
     // and automatic checks no longer offer it), or close the offer (the release stays known).
@@ -104,6 +104,9 @@ class UpdateController final : public QObject {
     // The texts of the up-to-date dialog.
     Q_INVOKABLE static QString upToDateTitle();
     Q_INVOKABLE static QString upToDateText();
+    // The texts of the offer of a newer release, by its display version.
+    Q_INVOKABLE static QString offerTitle(const QString& version);
+    Q_INVOKABLE static QString offerText(const QString& version);
 
   signals:
     void canCheckChanged();

@@ -2,20 +2,6 @@
 
 namespace corvalen {
 
-namespace HelpTopics {
-
-std::optional<size_t> index(std::string_view id) {
-    for (size_t i = 0; i < kIds.size(); ++i)
-        if (kIds[i] == id) return i;
-    return std::nullopt;
-}
-
-std::string_view shownId(std::string_view id) {
-    return index(id) ? id : kIds.front();
-}
-
-}  // namespace HelpTopics
-
 HelpAction HelpAction::of(Kind kind) {
     HelpAction action;
     action.kind_ = kind;

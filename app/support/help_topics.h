@@ -1,7 +1,7 @@
-// The ids of the built-in help topics and what a link in a help article does. The topic ids are the keys
-// by which menus, pages and links open a topic (the Help page shows the first topic for an id it does not
-// know); HelpAction is the link's action, handed to the app model's perform() (Settings excepted, which
-// the article opens itself). Plain values; any thread.
+// The ids of the help topics other parts of the application open, and what a link in a help article does.
+// The topic ids are the keys by which menus, pages and links open a topic (the Help page shows the first
+// topic for an id it does not know); HelpAction is the link's action, handed to the app model's perform()
+// (Settings excepted, which the article opens itself). Plain values; any thread.
 #pragma once
 
 #include <QMetaType>
@@ -20,15 +20,8 @@ namespace corvalen {
 
 namespace HelpTopics {
 
-// Every topic id, in the manual's order.
-inline constexpr std::array<std::string_view, 25> kIds = {
-    "welcome",      "first-scan", "overview", "cleanup",    "map",          "large-files", "history",
-    "schedule",     "ai-models",  "projects", "duplicates", "apps",         "docker",      "system-data",
-    "agents",       "autopilot",  "menu-bar", "careful",    "what-is-safe", "privacy",     "dev-clutter",
-    "how-it-scans", "cli",        "faq",      "shortcuts",
-};
-
-// The ids other parts of the application open.
+// The ids other parts of the application open. The topics themselves, in the manual's order, are
+// HelpTopic::all() (help/help_topic.h).
 inline constexpr std::string_view kWelcome = "welcome";
 inline constexpr std::string_view kFirstScan = "first-scan";
 inline constexpr std::string_view kOverview = "overview";
@@ -36,11 +29,6 @@ inline constexpr std::string_view kCareful = "careful";
 inline constexpr std::string_view kShortcuts = "shortcuts";
 inline constexpr std::string_view kWhatIsSafe = "what-is-safe";
 inline constexpr std::string_view kPrivacy = "privacy";
-
-// The position of the topic with exactly this id (case-sensitive); nothing for any other text.
-std::optional<size_t> index(std::string_view id);
-// The id the Help page shows for `id`: the id itself when a topic has it, else the first topic's.
-std::string_view shownId(std::string_view id);
 
 }  // namespace HelpTopics
 

@@ -56,6 +56,13 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Original location isn't allowed"),
     QT_TRANSLATE_NOOP("Kit", "Something already exists at the original location"),
     QT_TRANSLATE_NOOP("Kit", "Original folder moved or was replaced"),
+    // Why an app may not be uninstalled.
+    QT_TRANSLATE_NOOP("Kit", "Only apps in Applications can be removed"),
+    QT_TRANSLATE_NOOP("Kit", "That's Corvalen — remove it in Finder if you want to"),
+    QT_TRANSLATE_NOOP("Kit", "Part of macOS"),
+    QT_TRANSLATE_NOOP("Kit", "Installed with Flatpak — remove it with flatpak uninstall"),
+    QT_TRANSLATE_NOOP("Kit", "Installed with Snap — remove it with snap remove"),
+    QT_TRANSLATE_NOOP("Kit", "Part of the system — remove it with your package manager"),
     // Notification texts.
     QT_TRANSLATE_NOOP("Kit", "Caches and build output that rebuild themselves."),
 };

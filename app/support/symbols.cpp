@@ -23,6 +23,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"arrow.up.forward.circle", 0xe89e},                  // open_in_new
     {u"arrow.up.right", 0xf1e1},                           // north_east
     {u"arrow.uturn.backward", 0xe166},                     // undo
+    {u"bell", 0xe7f4},                                     // notifications
     {u"bell.badge", 0xe7f7},                               // notifications_active
     {u"bell.slash", 0xe7f6},                               // notifications_off
     {u"brain", 0xea4a},                                    // psychology
@@ -49,6 +50,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"circle.lefthalf.filled", 0xeb37},                   // contrast
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
+    {u"cpu", 0xe30d},                                      // developer_board
     {u"cursorarrow.click", 0xe913},                        // touch_app
     {u"cursorarrow.rays", 0xe762},                         // ads_click
     {u"doc", 0xe873},                                      // description
@@ -72,6 +74,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"gauge.with.dots.needle.67percent", 0xe9e4},         // speed
     {u"gearshape", 0xe8b8},                                // settings
     {u"gearshape.2", 0xe8b8},                              // settings
+    {u"hammer", 0xea3c},                                   // construction
     {u"hand.point.right", 0xe913},                         // touch_app
     {u"hand.wave", 0xe766},                                // waving_hand
     {u"hourglass", 0xe88b},                                // hourglass_empty
@@ -80,6 +83,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"internaldrive.fill", 0xe1db},                       // storage
     {u"iphone.and.arrow.forward", 0xe32c},                 // smartphone
     {u"iphone.gen3", 0xe32c},                              // smartphone
+    {u"keyboard", 0xe312},                                 // keyboard
     {u"lightbulb", 0xe0f0},                                // lightbulb
     {u"link", 0xe157},                                     // link
     {u"list.bullet", 0xe896},                              // list

@@ -36,7 +36,7 @@ void CirclePhotoItem::setSource(const QUrl& source) {
     emit sourceChanged();
     const bool wasReady = ready();
     image_ = {};
-    if (wasReady) emit readyChanged();
+    if (wasReady != ready()) emit readyChanged();
     update();
     const quint64 generation = ++generation_;
     const QString path = source.isLocalFile()                      ? source.toLocalFile()
@@ -53,16 +53,27 @@ void CirclePhotoItem::setSource(const QUrl& source) {
             [self, image = std::move(image), generation]() mutable {
                 // The newest source wins; a slower older read is dropped.
                 if (!self || self->generation_ != generation) return;
+                const bool wasReady = self->ready();
                 self->image_ = std::move(image);
-                emit self->readyChanged();
+                if (!wasReady) emit self->readyChanged();
                 self->update();
             },
             Qt::QueuedConnection);
     });
 }
 
+void CirclePhotoItem::setImage(const QImage& image) {
+    if (image.cacheKey() == given_.cacheKey() && image.isNull() == given_.isNull()) return;
+    const bool wasReady = ready();
+    given_ = image;
+    emit imageChanged();
+    if (wasReady != ready()) emit readyChanged();
+    update();
+}
+
 void CirclePhotoItem::paint(QPainter* painter) {
-    if (image_.isNull()) return;
+    const QImage& image = shown();
+    if (image.isNull()) return;
     const double side = std::min(width(), height());
     const QRectF target((width() - side) / 2, (height() - side) / 2, side, side);
     painter->setRenderHint(QPainter::Antialiasing);
@@ -70,7 +81,10 @@ void CirclePhotoItem::paint(QPainter* painter) {
     QPainterPath circle;
     circle.addEllipse(target);
     painter->setClipPath(circle);
-    painter->drawImage(target, image_);
+    // A picture of any shape covers the circle from its centre square.
+    const int square = std::min(image.width(), image.height());
+    painter->drawImage(target, image,
+                       QRectF((image.width() - square) / 2.0, (image.height() - square) / 2.0, square, square));
 }
 
 }  // namespace corvalen

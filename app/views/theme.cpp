@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <QScreen>
 
 #include "support/raw_values.h"
 #include "support/settings_writer.h"
@@ -186,6 +187,13 @@ QColor Theme::barMaterial() const {
 
 QString Theme::symbolFamily() const {
     return QString::fromLatin1(kSymbolFontFamily);
+}
+
+double Theme::points(double pixels) {
+    // Qt turns a point size into pixels by the primary screen's logical resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return pixels * 72.0 / (dpi > 0 ? dpi : 96.0);
 }
 
 QPalette Theme::palette(bool dark) {

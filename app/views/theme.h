@@ -138,6 +138,10 @@ class Theme : public QObject {
     Q_INVOKABLE QColor bucketColor(const QString& key) const;
     // `color` with its opacity multiplied by `opacity`.
     Q_INVOKABLE QColor alpha(const QColor& color, double opacity) const;
+    // The point size that draws text `pixels` device-independent pixels high, for the sizes between whole
+    // pixels (12.5, 11.5) that `font.pixelSize`, a whole number, cannot take: `font.pointSize:
+    // Theme.points(12.5)`.
+    Q_INVOKABLE static double points(double pixels);
     // The glyph of a symbol name (see support/symbols.h).
     Q_INVOKABLE QString symbol(const QString& name) const;
     // Blocks until the settings written so far are on disk. For tests and for the end of the process.

@@ -12,6 +12,7 @@
 #include "support/raw_values.h"
 #include "support/size_text.h"
 #include "support/view_texts.h"
+#include "views/bar_shape.h"
 
 namespace corvalen {
 
@@ -113,6 +114,10 @@ QList<double> ViewFormat::segmentWidths(const QList<double>& sizes, double total
     counts.reserve(sizes.size());
     for (double size : sizes) counts.append(byteCount(size));
     return corvalen::segmentWidths(counts, byteCount(total), width);
+}
+
+QString ViewFormat::segmentOutline(double x, double width, double barWidth, double height) const {
+    return BarShape::svg(BarShape::segment(x, width, barWidth, height));
 }
 
 ScanProgressValue ViewFormat::scanProgress(const QString& phase, double done, double total,

@@ -49,6 +49,9 @@ class ViewFormat : public QObject {
     // A path inside the home folder with "~" for the home part; an empty text stays empty.
     Q_INVOKABLE QString shortPath(const QString& path) const;
     Q_INVOKABLE QList<double> segmentWidths(const QList<double>& sizes, double total, double width) const;
+    // The outline of a stacked bar's segment as an SVG path in the segment's own coordinates (see
+    // views/bar_shape.h).
+    Q_INVOKABLE QString segmentOutline(double x, double width, double barWidth, double height) const;
 
     // Values for hosts and tests: a progress report, and the outcome of a move.
     Q_INVOKABLE corvalen::ScanProgressValue scanProgress(const QString& phase, double done, double total,

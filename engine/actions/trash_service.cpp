@@ -14,6 +14,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "actions/personal_data.h"
 #include "actions/system_trasher.h"
 #include "platform/file_names.h"
 #include "rules/cleanup_rules.h"
@@ -123,13 +124,6 @@ constexpr std::array<std::string_view, 57> kSensitiveRows = {
     ".bash_history",
 };
 
-constexpr std::array<std::string_view, 4> kLinuxSensitiveRows = {
-    ".local/share/keyrings",
-    ".mozilla",
-    ".thunderbird",
-    ".pki",
-};
-
 constexpr std::array<std::string_view, 4> kEnvironmentTemplates = {
     ".env.example", ".env.sample", ".env.template", ".env.dist",
 };
@@ -152,7 +146,6 @@ constexpr off_t kSmallKeyFileLimit = 65'536;
 constexpr std::string_view kInvalidPath = "Invalid path";
 constexpr std::string_view kNoLongerExists = "No longer exists";
 constexpr std::string_view kPathChanged = "Path changed since the scan — rescan first";
-constexpr std::string_view kNotAnApp = "Not an app";
 constexpr std::string_view kNoLongerInTrash = "No longer in the Trash";
 constexpr std::string_view kDifferentItem = "A different item has that name in the Trash";
 constexpr std::string_view kNotInTrash = "Not in your Trash";
@@ -175,42 +168,6 @@ bool hasDotComponent(std::string_view path) {
 bool isSameOrBelow(std::string_view lowered, std::string_view tree) {
     return lowered == tree ||
            (lowered.size() > tree.size() && lowered.starts_with(tree) && lowered[tree.size()] == '/');
-}
-
-// realpath, as UTF-8 text; nothing when it fails or is not text.
-std::optional<std::string> realTextPath(const std::string& path) {
-    auto resolved = platform::realPath(path);
-    if (resolved && !platform::isValidUtf8(*resolved)) return std::nullopt;
-    return resolved;
-}
-
-// The entry of `folder` that `name` reaches, as the folder stores it: `name` itself when it is listed, else
-// (on a case-insensitive file system) the listed name of the same item.
-std::optional<std::string> storedName(const std::string& folder, const std::string& name) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::optional<std::string> sameItem;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string_view listed(entry->d_name);
-        if (listed == name) {
-            ::closedir(dir);
-            return name;
-        }
-        if (!sameItem && entry->d_ino == st.st_ino && platform::asciiEqualIgnoringCase(listed, name))
-            sameItem = std::string(listed);
-    }
-    ::closedir(dir);
-    return sameItem;
 }
 
 std::string withoutOneTrailingSlash(std::string_view path) {
@@ -294,17 +251,30 @@ std::vector<std::string> TrashService::sensitiveTrees() const {
 
 std::vector<std::string> TrashService::linuxSensitiveTrees() const {
     std::vector<std::string> trees;
-    for (auto row : kLinuxSensitiveRows) trees.push_back(asciiLowercased(home_ + "/" + std::string(row)));
+    for (auto row : PersonalData::kLinuxRows)
+        trees.push_back(asciiLowercased(home_ + "/" + std::string(row)));
     trees.push_back(asciiLowercased(store_.directory()));
     // A path that reaches the data folder through its real location must be caught too.
-    if (auto resolved = realTextPath(store_.directory()); resolved && *resolved != store_.directory())
+    if (auto resolved = platform::realTextPath(store_.directory());
+        resolved && *resolved != store_.directory())
         trees.push_back(asciiLowercased(*resolved));
+    return trees;
+}
+
+std::vector<std::string> TrashService::treesFor(bool leftover) const {
+    std::vector<std::string> trees = sensitiveTrees();
+    // An app's own preference files may go: the Library's Preferences and, on Linux, ~/.config hold them.
+    if (leftover) {
+        std::erase(trees, asciiLowercased(home_ + "/library/preferences"));
+        std::erase(trees, asciiLowercased(home_ + "/.config"));
+    }
+    for (auto& tree : linuxSensitiveTrees()) trees.push_back(std::move(tree));
     return trees;
 }
 
 std::vector<std::string> TrashService::trashFolderForms() const {
     std::vector<std::string> forms{trashFolder_};
-    if (auto resolved = realTextPath(trashFolder_); resolved && *resolved != trashFolder_)
+    if (auto resolved = platform::realTextPath(trashFolder_); resolved && *resolved != trashFolder_)
         forms.push_back(*resolved);
     return forms;
 }
@@ -369,16 +339,7 @@ bool TrashService::isCredentialFile(std::string_view name) {
 }
 
 std::optional<std::string> TrashService::canonical(std::string_view path) {
-    if (path.empty() || path[0] != '/' || path.find('\0') != std::string_view::npos) return std::nullopt;
-    size_t slash = path.rfind('/');
-    std::string name(path.substr(slash + 1));
-    if (name.empty() || name == "." || name == "..") return std::nullopt;
-    std::string folder = slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
-    auto real = realTextPath(folder);
-    if (!real) return std::nullopt;
-    auto stored = storedName(*real, name);
-    if (!stored || !platform::isValidUtf8(*stored)) return std::nullopt;
-    return *real == "/" ? "/" + *stored : *real + "/" + *stored;
+    return platform::canonicalPath(path);
 }
 
 std::optional<std::string> TrashService::refusal(std::string_view givenPath, Origin origin) const {
@@ -395,21 +356,16 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
 
         // 3. Applications follow the uninstaller's rules and end here.
         if (origin == Origin::application) {
-            if (auto refused = AppUninstaller::bundleRefusal(path, home_)) return refused;
+            if (auto refused = AppUninstaller::removalRefusal(path, home_)) return refused;
             struct stat st {};
             if (::lstat(path.c_str(), &st) != 0) return std::string(kNoLongerExists);
-            if (!S_ISDIR(st.st_mode) || canonical(path) != path) return std::string(kNotAnApp);
             return moveRefusal(path, st);
         }
 
         // 4. App leftovers must lie in a leftover location; their own preference files may go.
-        std::vector<std::string> trees = sensitiveTrees();
-        if (origin == Origin::appLeftover) {
-            if (!AppUninstaller::isLeftoverLocation(path, home_)) return "Not one of the app's own items";
-            std::string preferences = asciiLowercased(home_ + "/library/preferences");
-            std::erase(trees, preferences);
-        }
-        for (auto& tree : linuxSensitiveTrees()) trees.push_back(std::move(tree));
+        if (origin == Origin::appLeftover && !AppUninstaller::isLeftoverLocation(path, home_))
+            return "Not one of the app's own items";
+        const std::vector<std::string> trees = treesFor(origin == Origin::appLeftover);
 
         // 5. Protected folders themselves.
         if (protectedPaths().contains(lowered)) return "Protected folder";
@@ -602,7 +558,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         const std::string& trashed = entry.trashedPath;
 
         // 1. Directly in the Trash's files/, named exactly as the Trash stores it.
-        std::string files = realTextPath(trashFolder_).value_or(trashFolder_) + "/files/";
+        std::string files = platform::realTextPath(trashFolder_).value_or(trashFolder_) + "/files/";
         if (!trashed.starts_with(files) || trashed.find('\0') != std::string::npos)
             return std::string(kNotInTrash);
         std::string_view rest = std::string_view(trashed).substr(files.size());
@@ -612,7 +568,8 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         bool present = ::lstat(trashed.c_str(), &st) == 0;
         if (present) {
             if (canonical(trashed) != trashed) return std::string(kNotInTrash);
-        } else if (realTextPath(std::string(parentPath(trashed))) != std::string(parentPath(trashed))) {
+        } else if (platform::realTextPath(std::string(parentPath(trashed))) !=
+                   std::string(parentPath(trashed))) {
             return std::string(kNotInTrash);
         }
 
@@ -635,16 +592,14 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
             path.find("//") != std::string::npos || !platform::isValidUtf8(path))
             return std::string(kLocationNotAllowed);
         if (protectedPaths().contains(lowered)) return std::string(kLocationNotAllowed);
-        if (!appBundle && !leftover) {
-            for (const auto& tree : sensitiveTrees())
-                if (isSameOrBelow(lowered, tree)) return std::string(kLocationNotAllowed);
-            for (const auto& tree : linuxSensitiveTrees())
+        if (!appBundle) {
+            for (const auto& tree : treesFor(leftover))
                 if (isSameOrBelow(lowered, tree)) return std::string(kLocationNotAllowed);
         }
 
         // 6. Its folder is still the folder it was.
         std::string folder(parentPath(path));
-        if (realTextPath(folder) != folder) return "Original folder moved or was replaced";
+        if (platform::realTextPath(folder) != folder) return "Original folder moved or was replaced";
         return std::nullopt;
     } catch (...) {
         return "Original folder moved or was replaced";

@@ -88,8 +88,8 @@ public:
     std::vector<std::string> sensitiveTrees() const;
 
     // Personal-data trees of a Linux desktop, beside sensitiveTrees() and used the same way: keyrings,
-    // browser and mail profiles, the certificate store, and Corvalen's own data folder (as given and as
-    // resolved), lower-cased.
+    // browser profiles, password stores, mail and chat, tools' credentials, the certificate store (see
+    // actions/personal_data.h), and Corvalen's own data folder (as given and as resolved), lower-cased.
     std::vector<std::string> linuxSensitiveTrees() const;
 
     // Whether a file name (one component) is an environment, credential or private-key file. Pure.
@@ -137,6 +137,8 @@ public:
 
 private:
     std::vector<std::string> trashFolderForms() const;
+    // The personal-data trees for a move of an app's leftover or of anything else, Linux ones included.
+    std::vector<std::string> treesFor(bool leftover) const;
     // Why the move itself could not work or would take more than the item: a file system mounted at or
     // below it, an item on another file system than the Trash, a read-only folder. `status` is the item's
     // lstat.

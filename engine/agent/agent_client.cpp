@@ -59,6 +59,8 @@ double clockNow(const Options& options) {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+constexpr std::string_view kNotUtf8 = "it isn't UTF-8 text";
+
 using ServersEdit = void (*)(Json& servers, AgentClient client, const std::string& executable);
 
 void addEntry(Json& servers, AgentClient client, const std::string& executable) {
@@ -71,25 +73,45 @@ void removeEntries(Json& servers, AgentClient, const std::string&) {
     servers.erase(std::string(legacyServerName));
 }
 
-// Rewrites a JSON client's file with its servers object edited. The document is moved, never copied:
-// copying recurses once per level of nesting.
-void editJSON(AgentClient client, const std::string& home, ServersEdit edit, const std::string& executable,
-              const Options& options) {
-    ConfigTarget snapshot = target(configPath(client, home));
+// Whether a document read leniently lists the server under either name.
+bool holdsEntries(const std::optional<Json>& document, AgentClient client) {
+    if (!document) return false;
+    const auto servers = document->find(std::string(serversKey(client)));
+    return servers != document->end() && servers->is_object() &&
+           (servers->contains(std::string(serverName)) || servers->contains(std::string(legacyServerName)));
+}
+
+// Rewrites a JSON client's file with its servers object edited, when every value of it comes back
+// exactly. The document is moved, never copied: copying recurses once per level of nesting.
+Disconnection editJSON(AgentClient client, const std::string& home, ServersEdit edit,
+                       const std::string& executable, const Options& options, bool connecting) {
+    ConfigTarget snapshot = target(configPath(client, home), connecting);
+    const bool empty = !snapshot.data || snapshot.data->empty();
+    if (!connecting && (empty || !holdsEntries(parseJSONC(*snapshot.data), client)))
+        return Disconnection::notConnected;
     Json document = Json::object();
-    if (snapshot.data && !snapshot.data->empty()) {
+    if (!empty) {
         const std::string& bytes = *snapshot.data;
-        Json strict = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (!strict.is_discarded() && strict.is_object()) {
-            document = std::move(strict);
-        } else {
-            const std::string text = platform::repairedUtf8(bytes);
+        if (!platform::isValidUtf8(bytes)) throw SetupError::unreadable(snapshot.path, kNotUtf8);
+        std::string text = bytes;
+        Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
             // Rewriting would drop the comments: the user adds the entry by hand instead.
-            if (withoutComments(text) != text) throw SetupError::hasComments(snapshot.path);
-            auto lenient = parseJSONC(bytes);
-            if (!lenient) throw SetupError::unreadable(snapshot.path);
-            document = std::move(*lenient);
+            if (withoutComments(bytes) != bytes) throw SetupError::hasComments(snapshot.path);
+            text = withoutTrailingCommas(bytes);
+            parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+            if (parsed.is_discarded() || !parsed.is_object()) throw SetupError::unreadable(snapshot.path);
         }
+        switch (rewritingLoses(text)) {
+            case JsonLoss::none:
+                break;
+            case JsonLoss::number:
+                throw SetupError::wouldChange(snapshot.path, "has a number that rewriting would change");
+            case JsonLoss::duplicateKey:
+                throw SetupError::wouldChange(snapshot.path,
+                                              "has a key twice, and rewriting it would keep only one");
+        }
+        document = std::move(parsed);
     }
     const std::string key(serversKey(client));
     Json servers = Json::object();
@@ -97,19 +119,41 @@ void editJSON(AgentClient client, const std::string& home, ServersEdit edit, con
         servers = std::move(*found);
     edit(servers, client, executable);
     document[key] = std::move(servers);
-    const std::string bytes = jsonText(document);
+    std::string bytes;
+    try {
+        bytes = jsonText(document);
+    } catch (const Error&) {
+        throw SetupError::unreadable(snapshot.path, "it's nested too deeply to be rewritten");
+    }
     if (options.beforeCommit) options.beforeCommit();
     commit(bytes, snapshot, clockNow(options));
+    return Disconnection::removed;
 }
 
-void editCodex(const std::string& home, const std::optional<std::string>& executable,
-               const Options& options) {
-    ConfigTarget snapshot = target(configPath(AgentClient::codex, home));
-    const std::string oldText = platform::repairedUtf8(snapshot.data.value_or(""));
-    const std::string newText =
-        executable ? codexConnected(oldText, *executable) : removingTOMLSection(oldText);
+Disconnection editCodex(const std::string& home, const std::optional<std::string>& executable,
+                        const Options& options) {
+    const bool connecting = executable.has_value();
+    ConfigTarget snapshot = target(configPath(AgentClient::codex, home), connecting);
+    if (!connecting && !snapshot.data) return Disconnection::notConnected;
+    const std::string& oldText = snapshot.data ? *snapshot.data : std::string();
+    if (!platform::isValidUtf8(oldText)) throw SetupError::unreadable(snapshot.path, kNotUtf8);
+    const CodexEdit edit = connecting ? codexConnected(oldText, *executable) : removingTOMLSection(oldText);
+    switch (edit.problem) {
+        case CodexProblem::none:
+            break;
+        case CodexProblem::unpairedMarker:
+            throw SetupError::wouldChange(snapshot.path,
+                                          "has a Corvalen marker without its pair, so it was edited by hand");
+        case CodexProblem::serverOutsideHeaders:
+            throw SetupError::wouldChange(snapshot.path,
+                                          "sets its MCP servers with dotted keys or an inline table");
+        case CodexProblem::tableTwice:
+            throw SetupError::wouldChange(snapshot.path, "would hold the mcp_servers.corvalen table twice");
+    }
+    if (!connecting && !edit.found) return Disconnection::notConnected;
     if (options.beforeCommit) options.beforeCommit();
-    commit(newText, snapshot, clockNow(options));
+    commit(edit.text, snapshot, clockNow(options));
+    return Disconnection::removed;
 }
 
 void removeLegacyClaudeEntries(const std::string& home, const Options& options) {
@@ -118,6 +162,12 @@ void removeLegacyClaudeEntries(const std::string& home, const Options& options) 
     } catch (const std::exception&) {
         // The earlier name is usually not registered at all; the command that follows decides.
     }
+}
+
+// "PATH WHAT. Add the entry by hand — use Copy."
+std::string byHand(const std::string& path, std::string_view what) {
+    return platform::repairedUtf8(path) + " " + std::string(what) +
+           ". Add the entry by hand \u2014 use Copy.";
 }
 
 }  // namespace
@@ -155,13 +205,33 @@ Json serverEntry(AgentClient client, const std::string& executable) {
 }
 
 SetupError SetupError::unreadable(const std::string& path) {
+    return unreadable(path, "it isn't valid JSON");
+}
+
+SetupError SetupError::unreadable(const std::string& path, std::string_view fault) {
     return {Kind::unreadable, path,
-            "Couldn't read " + path + " \u2014 it isn't valid JSON. Add the entry by hand \u2014 use Copy."};
+            "Couldn't read " + platform::repairedUtf8(path) + " \u2014 " + std::string(fault) +
+                ". Add the entry by hand \u2014 use Copy."};
 }
 
 SetupError SetupError::hasComments(const std::string& path) {
-    return {Kind::hasComments, path,
-            path + " has comments, and rewriting it would drop them. Add the entry by hand \u2014 use Copy."};
+    return {Kind::hasComments, path, byHand(path, "has comments, and rewriting it would drop them")};
+}
+
+SetupError SetupError::wouldChange(const std::string& path, std::string_view what) {
+    return {Kind::wouldChange, path, byHand(path, what)};
+}
+
+SetupError SetupError::unwritable(const std::string& path, std::string_view fault) {
+    return {Kind::unwritable, path,
+            "Couldn't write " + platform::repairedUtf8(path) + " \u2014 " + std::string(fault) + "."};
+}
+
+SetupError SetupError::unusableExecutable(const std::string& executable) {
+    return {Kind::unusableExecutable, executable,
+            "Corvalen's location " + platform::repairedUtf8(executable) +
+                " isn't UTF-8 text, so it can't be written into an assistant's settings. Move Corvalen to a "
+                "folder whose name is UTF-8 text."};
 }
 
 SetupError SetupError::commandFailed(const std::string& message) {
@@ -169,7 +239,8 @@ SetupError SetupError::commandFailed(const std::string& message) {
 }
 
 SetupError SetupError::changedMeanwhile(const std::string& path) {
-    return {Kind::changedMeanwhile, path, path + " changed while Corvalen was editing it. Try again."};
+    return {Kind::changedMeanwhile, path,
+            platform::repairedUtf8(path) + " changed while Corvalen was editing it. Try again."};
 }
 
 SetupError SetupError::needsCLI() {
@@ -189,7 +260,7 @@ bool isConnected(AgentClient client, const std::string& home) {
     try {
         const auto bytes = readConfigFile(configPath(client, home));
         if (!bytes) return false;
-        if (client == AgentClient::codex) return tomlHasServer(platform::repairedUtf8(*bytes));
+        if (client == AgentClient::codex) return tomlHasServer(*bytes);
         const auto document = parseJSONC(*bytes);
         if (!document) return false;
         const auto servers = document->find(std::string(serversKey(client)));
@@ -201,6 +272,8 @@ bool isConnected(AgentClient client, const std::string& home) {
 }
 
 std::string manualCommand(AgentClient client, const std::string& executable) {
+    // A path that is not UTF-8 cannot be pasted into a settings file without changing it.
+    if (!platform::isValidUtf8(executable)) return "";
     try {
         if (client == AgentClient::claudeCode)
             return "claude mcp add --scope user corvalen -- " + shellQuote(executable) + " mcp";
@@ -217,6 +290,8 @@ std::string manualCommand(AgentClient client, const std::string& executable) {
 
 void connect(AgentClient client, const std::string& executable, const std::string& home,
              const Options& options) {
+    // Written as U+FFFD, the path would name another file.
+    if (!platform::isValidUtf8(executable)) throw SetupError::unusableExecutable(executable);
     switch (client) {
         case AgentClient::claudeCode:
             removeLegacyClaudeEntries(home, options);
@@ -226,21 +301,22 @@ void connect(AgentClient client, const std::string& executable, const std::strin
             editCodex(home, executable, options);
             return;
         default:
-            editJSON(client, home, addEntry, executable, options);
+            editJSON(client, home, addEntry, executable, options, true);
     }
 }
 
-void disconnect(AgentClient client, const std::string& home, const Options& options) {
+Disconnection disconnect(AgentClient client, const std::string& home, const Options& options) {
     switch (client) {
         case AgentClient::claudeCode:
+            // Not installed and not listed: there is nothing to remove and no command to ask.
+            if (!claudeCLI(home, options) && !isConnected(client, home)) return Disconnection::notConnected;
             removeLegacyClaudeEntries(home, options);
             runClaude(claudeRemoveArguments(serverName), home, options);
-            return;
+            return Disconnection::removed;
         case AgentClient::codex:
-            editCodex(home, std::nullopt, options);
-            return;
+            return editCodex(home, std::nullopt, options);
         default:
-            editJSON(client, home, removeEntries, "", options);
+            return editJSON(client, home, removeEntries, "", options, false);
     }
 }
 

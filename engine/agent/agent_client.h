@@ -72,19 +72,38 @@ std::string configPath(AgentClient client, const std::string& home);
 // {"args": ["mcp"], "command": executable}, with "type": "stdio" for VS Code.
 Json serverEntry(AgentClient client, const std::string& executable);
 
-// Why a connect or disconnect did not happen; `what()` is the text shown to the user.
+// Why a connect or disconnect did not happen; `what()` is the text shown to the user. Paths in the texts are
+// shown as UTF-8 with invalid bytes replaced; `detail()` keeps them as they are.
 class SetupError : public Error {
   public:
-    enum class Kind { unreadable, hasComments, commandFailed, changedMeanwhile, needsCLI };
+    enum class Kind {
+        unreadable,          // the file cannot be read as settings (not valid JSON, a folder, too large...)
+        hasComments,         // rewriting would drop comments
+        commandFailed,       // the claude command did not succeed
+        changedMeanwhile,    // another program changed the file during the edit
+        needsCLI,            // no claude command
+        wouldChange,         // rewriting would change what is not ours, or the file was edited by hand
+        unwritable,          // the file or its folder cannot be written
+        unusableExecutable,  // Corvalen's own path cannot be written into settings
+    };
 
+    // "Couldn't read PATH — it isn't valid JSON. …"
     static SetupError unreadable(const std::string& path);
+    // "Couldn't read PATH — FAULT. …", with a fault such as "it's a folder".
+    static SetupError unreadable(const std::string& path, std::string_view fault);
     static SetupError hasComments(const std::string& path);
     static SetupError commandFailed(const std::string& message);
     static SetupError changedMeanwhile(const std::string& path);
     static SetupError needsCLI();
+    // "PATH WHAT. Add the entry by hand — use Copy.", with WHAT such as "has a key twice, …".
+    static SetupError wouldChange(const std::string& path, std::string_view what);
+    // "Couldn't write PATH — FAULT."
+    static SetupError unwritable(const std::string& path, std::string_view fault);
+    static SetupError unusableExecutable(const std::string& executable);
 
     Kind kind() const noexcept { return kind_; }
-    // The file path, or for commandFailed the whole message; empty for needsCLI.
+    // The file path (the executable for unusableExecutable), or for commandFailed the whole message; empty
+    // for needsCLI.
     const std::string& detail() const noexcept { return detail_; }
 
   private:
@@ -92,6 +111,12 @@ class SetupError : public Error {
         : Error(message, static_cast<int>(kind) + 1), kind_(kind), detail_(std::move(detail)) {}
     Kind kind_;
     std::string detail_;
+};
+
+// What a disconnect did.
+enum class Disconnection {
+    removed,       // the entries were removed (or the claude command ran)
+    notConnected,  // nothing of ours was there: nothing was written
 };
 
 // What tests replace; the defaults are the real clock and the places and limits of the claude command.
@@ -113,16 +138,17 @@ bool isInstalled(AgentClient client, const std::string& home, const Options& opt
 bool isConnected(AgentClient client, const std::string& home);
 
 // The text a user pastes to connect by hand: the claude command line, the Codex block, or a JSON object
-// with the entry ("" when it cannot be written). Never fails; any thread.
+// with the entry ("" when it cannot be written, as for a path that is not UTF-8). Never fails; any thread.
 std::string manualCommand(AgentClient client, const std::string& executable);
 
 // Registers the server (starting `executable` with "mcp") with the client, or removes it, together with
-// the earlier name's entry. Throws SetupError, or passes on PosixError (a folder that cannot be created,
-// a failed write) and Error (the JSON writer). Blocks up to twice 22 s for Claude Code; any thread, off the
-// GUI thread.
+// the earlier name's entry. A file is rewritten only when every value in it comes back exactly; otherwise,
+// and for every other fault, throws SetupError. A disconnect where nothing of ours is (no file, no entry,
+// no claude command and no entry in its file) writes nothing. Blocks up to twice 22 s for Claude Code; any
+// thread, off the GUI thread.
 void connect(AgentClient client, const std::string& executable, const std::string& home,
              const Options& options = {});
-void disconnect(AgentClient client, const std::string& home, const Options& options = {});
+Disconnection disconnect(AgentClient client, const std::string& home, const Options& options = {});
 
 }  // namespace AgentClients
 }  // namespace corvalen

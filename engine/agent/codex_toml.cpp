@@ -12,41 +12,279 @@ namespace {
 
 constexpr std::string_view kLegacyBeginPrefix = "# >>> fen-marrow";
 constexpr std::string_view kLegacyEndMarker = "# <<< fen-marrow";
-constexpr std::string_view kServerTable = "mcp_servers.corvalen";
-constexpr std::string_view kLegacyServerTable = "mcp_servers.fen-marrow";
 
-std::string_view trimmedLine(std::string_view line) {
-    return trimmed(line, isSpaceOrTab);
+using KeyPath = std::vector<std::string>;
+const KeyPath kServer = {"mcp_servers", "corvalen"};
+const KeyPath kLegacyServer = {"mcp_servers", "fen-marrow"};
+
+enum class LineKind { continuation, blank, comment, table, arrayTable, keyValue, other };
+
+struct Line {
+    std::string_view text;     // without its line feed
+    std::string_view trimmed;  // without a final carriage return and white space at both ends
+    LineKind kind = LineKind::other;
+    KeyPath path;  // a header's table name, or the dotted key of a key/value line
+};
+
+bool isBareKeyCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-std::vector<std::string_view> lines(std::string_view text) {
-    std::vector<std::string_view> result;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            result.push_back(text.substr(start));
-            return result;
+void skipBlanks(std::string_view text, size_t& at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+}
+
+// One quoted key of basic-string form, decoded; `at` is just after the opening quote.
+std::optional<std::string> basicKey(std::string_view text, size_t& at) {
+    std::string key;
+    while (at < text.size()) {
+        const char c = text[at++];
+        if (c == '"') return key;
+        if (c != '\\') {
+            key += c;
+            continue;
         }
-        result.push_back(text.substr(start, end - start));
-        start = end + 1;
+        if (at >= text.size()) return std::nullopt;
+        const char escape = text[at++];
+        const size_t digits = escape == 'u' ? 4 : escape == 'U' ? 8 : 0;
+        if (digits) {
+            if (at + digits > text.size()) return std::nullopt;
+            char32_t value = 0;
+            for (size_t i = 0; i < digits; ++i) {
+                const char h = text[at + i];
+                const int v = h >= '0' && h <= '9'   ? h - '0'
+                              : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                              : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                     : -1;
+                if (v < 0) return std::nullopt;
+                value = value * 16 + static_cast<char32_t>(v);
+            }
+            if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+            platform::appendUtf8(key, value);
+            at += digits;
+            continue;
+        }
+        switch (escape) {
+            case 'b':
+                key += '\b';
+                break;
+            case 't':
+                key += '\t';
+                break;
+            case 'n':
+                key += '\n';
+                break;
+            case 'f':
+                key += '\f';
+                break;
+            case 'r':
+                key += '\r';
+                break;
+            case 'e':
+                key += '\x1b';
+                break;
+            case '"':
+                key += '"';
+                break;
+            case '\\':
+                key += '\\';
+                break;
+            default:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// A dotted key (bare, basic and literal pieces, blanks around the dots) starting at `at`; `at` ends after it.
+std::optional<KeyPath> dottedKey(std::string_view text, size_t& at) {
+    KeyPath path;
+    for (;;) {
+        skipBlanks(text, at);
+        if (at >= text.size()) return std::nullopt;
+        const char c = text[at];
+        if (c == '"') {
+            ++at;
+            auto piece = basicKey(text, at);
+            if (!piece) return std::nullopt;
+            path.push_back(std::move(*piece));
+        } else if (c == '\'') {
+            const size_t close = text.find('\'', at + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            path.emplace_back(text.substr(at + 1, close - at - 1));
+            at = close + 1;
+        } else if (isBareKeyCharacter(c)) {
+            const size_t start = at;
+            while (at < text.size() && isBareKeyCharacter(text[at])) ++at;
+            path.emplace_back(text.substr(start, at - start));
+        } else {
+            return std::nullopt;
+        }
+        skipBlanks(text, at);
+        if (at >= text.size() || text[at] != '.') return path;
+        ++at;
     }
 }
 
-bool hasOddCount(std::string_view text, std::string_view delimiter) {
+// Classifies the lines of a TOML text, carrying open multi-line strings and open arrays or inline tables
+// from one line to the next.
+class Scanner {
+  public:
+    std::vector<Line> lines(std::string_view text) {
+        std::vector<Line> result;
+        size_t start = 0;
+        for (;;) {
+            const size_t end = text.find('\n', start);
+            result.push_back(line(text.substr(start, end == std::string_view::npos ? end : end - start)));
+            if (end == std::string_view::npos) return result;
+            start = end + 1;
+        }
+    }
+
+  private:
+    enum class Open { none, basic, literal };
+
+    Line line(std::string_view text) {
+        Line l;
+        l.text = text;
+        std::string_view body = text;
+        if (body.ends_with('\r')) body.remove_suffix(1);
+        l.trimmed = trimmed(body, isSpaceOrTab);
+        if (open_ != Open::none || depth_ > 0) {
+            l.kind = LineKind::continuation;
+            scanValue(body, 0);
+            return l;
+        }
+        size_t at = 0;
+        skipBlanks(body, at);
+        if (l.trimmed.empty()) {
+            l.kind = LineKind::blank;
+        } else if (at < body.size() && body[at] == '#') {
+            l.kind = LineKind::comment;
+        } else if (at < body.size() && body[at] == '[') {
+            const bool array = body.compare(at, 2, "[[") == 0;
+            size_t after = at + (array ? 2 : 1);
+            auto name = dottedKey(body, after);
+            if (name && body.compare(after, array ? 2 : 1, array ? "]]" : "]") == 0) {
+                l.kind = array ? LineKind::arrayTable : LineKind::table;
+                l.path = std::move(*name);
+            } else {
+                scanValue(body, at);
+            }
+        } else {
+            size_t after = at;
+            auto key = dottedKey(body, after);
+            if (key && after < body.size() && body[after] == '=') {
+                l.kind = LineKind::keyValue;
+                l.path = std::move(*key);
+                scanValue(body, after + 1);
+            } else {
+                scanValue(body, at);
+            }
+        }
+        return l;
+    }
+
+    // Follows strings, comments and brackets of a value through the rest of a line.
+    void scanValue(std::string_view text, size_t at) {
+        const size_t n = text.size();
+        while (at < n) {
+            if (open_ != Open::none) {
+                const char quote = open_ == Open::basic ? '"' : '\'';
+                const std::string_view delimiter = open_ == Open::basic ? "\"\"\"" : "'''";
+                if (open_ == Open::basic && text[at] == '\\') {
+                    at += 2;
+                } else if (text.compare(at, 3, delimiter) == 0) {
+                    at += 3;
+                    // Up to two more quotes belong to the string's content.
+                    for (int extra = 0; extra < 2 && at < n && text[at] == quote; ++extra) ++at;
+                    open_ = Open::none;
+                } else {
+                    ++at;
+                }
+                continue;
+            }
+            const char c = text[at];
+            if (c == '#') return;
+            if (c == '"' || c == '\'') {
+                if (text.compare(at, 3, c == '"' ? "\"\"\"" : "'''") == 0) {
+                    open_ = c == '"' ? Open::basic : Open::literal;
+                    at += 3;
+                    continue;
+                }
+                // A string on one line: to its closing quote, or to the end of a broken line.
+                for (++at; at < n && text[at] != c; ++at)
+                    if (c == '"' && text[at] == '\\') ++at;
+                ++at;
+                continue;
+            }
+            if (c == '[' || c == '{') ++depth_;
+            if ((c == ']' || c == '}') && depth_ > 0) --depth_;
+            ++at;
+        }
+    }
+
+    Open open_ = Open::none;
+    size_t depth_ = 0;
+};
+
+bool startsWith(const KeyPath& path, const KeyPath& prefix) {
+    return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
+bool isServerTable(const KeyPath& name) {
+    return startsWith(name, kServer) || startsWith(name, kLegacyServer);
+}
+
+// Whether a key/value line under `table` sets the server, or mcp_servers as a whole, outside a header of
+// its own: `mcp_servers.corvalen.command = …` at the top, `corvalen = {…}` under [mcp_servers],
+// `mcp_servers = {…}` at the top.
+bool setsServerInline(const KeyPath& table, const KeyPath& key) {
+    if (table.size() >= kServer.size()) return false;
+    KeyPath full = table;
+    full.insert(full.end(), key.begin(), key.end());
+    const size_t common = std::min(full.size(), kServer.size());
+    return std::equal(kServer.begin(), kServer.begin() + static_cast<std::ptrdiff_t>(common), full.begin());
+}
+
+bool isLineFeedAt(std::string_view text, size_t at, size_t& length) {
+    if (text.compare(at, 2, "\r\n") == 0) {
+        length = 2;
+        return true;
+    }
+    length = 1;
+    return at < text.size() && text[at] == '\n';
+}
+
+// Each run of three line breaks (LF or CR LF) becomes two, left to right: closes the gap a removed block
+// leaves.
+std::string closingGaps(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t a = 0, b = 0, c = 0;
+        if (isLineFeedAt(text, i, a) && isLineFeedAt(text, i + a, b) && isLineFeedAt(text, i + a + b, c)) {
+            result += text.substr(i, a + b);
+            i += a + b + c;
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+// How many headers (of a table or an array of tables) name exactly the server's table.
+size_t serverHeaders(std::string_view text) {
     size_t count = 0;
-    for (size_t at = text.find(delimiter); at != std::string_view::npos;
-         at = text.find(delimiter, at + delimiter.size()))
-        ++count;
-    return count % 2 == 1;
+    for (const Line& l : Scanner().lines(text))
+        if ((l.kind == LineKind::table || l.kind == LineKind::arrayTable) && l.path == kServer) ++count;
+    return count;
 }
 
-bool isServerTable(std::string_view name) {
-    for (std::string_view table : {kServerTable, kLegacyServerTable}) {
-        if (name == table) return true;
-        if (name.size() > table.size() && name.starts_with(table) && name[table.size()] == '.') return true;
-    }
-    return false;
+CodexEdit refused(CodexProblem problem) {
+    CodexEdit edit;
+    edit.problem = problem;
+    return edit;
 }
 
 }  // namespace
@@ -84,111 +322,108 @@ std::string tomlString(std::string_view text) {
     return out;
 }
 
-std::string codexBlock(std::string_view executable) {
+std::string codexBlock(std::string_view executable, std::string_view lineEnd) {
     std::string block(codexBeginMarker);
-    block += "\n[";
-    block += kServerTable;
-    block += "]\ncommand = ";
-    block += tomlString(executable);
-    block += "\nargs = [\"mcp\"]\n";
+    block += lineEnd;
+    block += "[mcp_servers.corvalen]";
+    block += lineEnd;
+    block += "command = " + tomlString(executable);
+    block += lineEnd;
+    block += "args = [\"mcp\"]";
+    block += lineEnd;
     block += codexEndMarker;
     return block;
 }
 
 std::optional<std::string> tableName(std::string_view line) {
-    if (!line.starts_with('[') || line.starts_with("[[")) return std::nullopt;
-    const size_t close = line.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    const std::string_view inside = line.substr(1, close - 1);
+    const std::vector<Line> lines = Scanner().lines(line);
+    if (lines.size() != 1 || lines[0].kind != LineKind::table) return std::nullopt;
     std::string name;
-    bool first = true;
-    size_t start = 0;
-    while (start <= inside.size()) {
-        size_t dot = inside.find('.', start);
-        if (dot == std::string_view::npos) dot = inside.size();
-        if (dot > start) {
-            std::string_view piece = trimmedLine(inside.substr(start, dot - start));
-            piece = trimmed(piece, [](char32_t c) { return c == '"' || c == '\''; });
-            if (!first) name += '.';
-            name += piece;
-            first = false;
-        }
-        start = dot + 1;
+    for (const std::string& piece : lines[0].path) {
+        if (!name.empty()) name += '.';
+        name += piece;
     }
     return name;
 }
 
 bool tomlHasServer(std::string_view text) {
-    for (std::string_view line : lines(text)) {
-        if (line.empty()) continue;
-        const std::string_view t = trimmedLine(line);
-        if (t == codexBeginMarker) return true;
-        if (t.starts_with('[') && tableName(t) == kServerTable) return true;
+    KeyPath table;
+    for (const Line& l : Scanner().lines(text)) {
+        if (l.kind == LineKind::comment && l.trimmed == codexBeginMarker) return true;
+        if (l.kind == LineKind::table || l.kind == LineKind::arrayTable) {
+            if (l.kind == LineKind::table && l.path == kServer) return true;
+            table = l.path;
+        }
+        if (l.kind == LineKind::keyValue && table.size() < kServer.size()) {
+            KeyPath full = table;
+            full.insert(full.end(), l.path.begin(), l.path.end());
+            if (startsWith(full, kServer)) return true;
+        }
     }
     return false;
 }
 
-std::string removingTOMLSection(std::string_view text) {
+CodexEdit removingTOMLSection(std::string_view text) {
+    CodexEdit edit;
     bool inBlock = false;
     bool inServerTable = false;
-    std::string_view openDelimiter;  // empty when no multi-line string is open
+    KeyPath table;
     std::string kept;
     kept.reserve(text.size());
     bool firstKept = true;
-    const auto keep = [&](std::string_view line) {
-        if (!firstKept) kept += '\n';
-        kept += line;
-        firstKept = false;
-    };
-    for (std::string_view line : lines(text)) {
-        const std::string_view t = trimmedLine(line);
-        if (!openDelimiter.empty()) {
-            if (hasOddCount(t, openDelimiter)) openDelimiter = {};
-            if (!inServerTable) keep(line);
-            continue;
-        }
-        if (t == codexBeginMarker || t.starts_with(kLegacyBeginPrefix)) {
-            inBlock = true;
-            continue;
-        }
+    for (const Line& l : Scanner().lines(text)) {
+        const bool comment = l.kind == LineKind::comment;
+        const bool begins =
+            comment && (l.trimmed == codexBeginMarker || l.trimmed.starts_with(kLegacyBeginPrefix));
+        const bool ends = comment && (l.trimmed == codexEndMarker || l.trimmed == kLegacyEndMarker);
         if (inBlock) {
-            if (t == codexEndMarker || t == kLegacyEndMarker) inBlock = false;
+            // A second begin before the end: the block was edited by hand.
+            if (begins) return refused(CodexProblem::unpairedMarker);
+            if (ends) inBlock = false;
             continue;
         }
-        if (t.starts_with("[[")) {
-            inServerTable = false;
-        } else if (t.starts_with('[')) {
-            if (auto name = tableName(t)) inServerTable = isServerTable(*name);
+        if (begins) {
+            inBlock = edit.found = true;
+            continue;
         }
-        openDelimiter = hasOddCount(t, "\"\"\"") ? std::string_view("\"\"\"") : std::string_view();
-        if (hasOddCount(t, "'''")) openDelimiter = "'''";
-        if (!inServerTable) keep(line);
-    }
-    // Closes the gap a removed block leaves: each run of three line feeds becomes two, left to right.
-    std::string result;
-    result.reserve(kept.size());
-    for (size_t i = 0; i < kept.size();) {
-        if (kept.compare(i, 3, "\n\n\n") == 0) {
-            result += "\n\n";
-            i += 3;
-        } else {
-            result += kept[i++];
+        if (ends) return refused(CodexProblem::unpairedMarker);
+        if (l.kind == LineKind::table || l.kind == LineKind::arrayTable) {
+            table = l.path;
+            inServerTable = l.kind == LineKind::table && isServerTable(l.path);
+            edit.found = edit.found || inServerTable;
+        } else if (l.kind == LineKind::keyValue && setsServerInline(table, l.path)) {
+            return refused(CodexProblem::serverOutsideHeaders);
         }
+        if (inServerTable) continue;
+        if (!firstKept) kept += '\n';
+        kept += l.text;
+        firstKept = false;
     }
-    return result;
+    // A begin marker whose end is gone: removing to the end of the file would take the user's lines along.
+    if (inBlock) return refused(CodexProblem::unpairedMarker);
+    edit.text = closingGaps(kept);
+    return edit;
 }
 
-std::string codexConnected(std::string_view oldText, std::string_view executable) {
-    const std::string removed = removingTOMLSection(oldText);
-    const std::string_view rest = trimmed(removed, isLineBreak);
+CodexEdit codexConnected(std::string_view oldText, std::string_view executable) {
+    CodexEdit edit = removingTOMLSection(oldText);
+    if (edit.problem != CodexProblem::none) return edit;
+    const size_t firstBreak = oldText.find('\n');
+    const std::string_view lineEnd =
+        firstBreak != std::string_view::npos && firstBreak > 0 && oldText[firstBreak - 1] == '\r' ? "\r\n"
+                                                                                                  : "\n";
+    const std::string_view rest = trimmed(edit.text, isLineBreak);
     std::string text;
     if (!rest.empty()) {
         text += rest;
-        text += "\n\n";
+        text += lineEnd;
+        text += lineEnd;
     }
-    text += codexBlock(executable);
-    text += '\n';
-    return text;
+    text += codexBlock(executable, lineEnd);
+    text += lineEnd;
+    if (serverHeaders(text) != 1) return refused(CodexProblem::tableTwice);
+    edit.text = std::move(text);
+    return edit;
 }
 
 }  // namespace corvalen::AgentClients

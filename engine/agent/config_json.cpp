@@ -1,5 +1,6 @@
 #include "agent/config_json.h"
 
+#include <set>
 #include <vector>
 
 #include "agent/unicode_spaces.h"
@@ -27,7 +28,96 @@ std::string dumped(const Json& value) {
     }
 }
 
+// A decimal number's value as sign, significant digits and exponent ("-12.50e1" and "-125" both give
+// "-125e0"), so that two texts of one value compare equal. Zero is "0" whatever its sign.
+std::string canonicalNumber(std::string_view text) {
+    bool negative = false;
+    size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    std::string digits;
+    int64_t exponent = 0;
+    bool fraction = false;
+    for (; at < text.size() && text[at] != 'e' && text[at] != 'E'; ++at) {
+        if (text[at] == '.') {
+            fraction = true;
+        } else {
+            digits += text[at];
+            if (fraction) --exponent;
+        }
+    }
+    if (at < text.size()) {
+        ++at;
+        bool negativeExponent = false;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) negativeExponent = text[at++] == '-';
+        int64_t value = 0;
+        // Beyond this no double can hold the number anyway; the texts still compare as unequal.
+        for (; at < text.size(); ++at)
+            value = std::min<int64_t>(value * 10 + (text[at] - '0'), 1'000'000'000'000);
+        exponent += negativeExponent ? -value : value;
+    }
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return "0";
+    digits.erase(0, first);
+    while (digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    return (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+}
+
+// Follows a parse and stops at the first value the writer would not give back.
+class LossFinder final : public nlohmann::json_sax<Json> {
+  public:
+    JsonLoss loss = JsonLoss::none;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t value, const string_t& text) override {
+        if (canonicalNumber(text) == canonicalNumber(Json(value).dump())) return true;
+        loss = JsonLoss::number;
+        return false;
+    }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        keys_.emplace_back(std::set<std::string>());
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (keys_.back() && keys_.back()->insert(key).second) return true;
+        loss = JsonLoss::duplicateKey;
+        return false;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        keys_.emplace_back(std::nullopt);
+        return true;
+    }
+    bool end_array() override {
+        keys_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    // The keys met so far in each open object; nothing for an open array.
+    std::vector<std::optional<std::set<std::string>>> keys_;
+};
+
 }  // namespace
+
+JsonLoss rewritingLoses(std::string_view text) {
+    LossFinder finder;
+    Json::sax_parse(text.begin(), text.end(), &finder);
+    return finder.loss;
+}
 
 std::string withoutComments(std::string_view text) {
     std::string out;

@@ -21,6 +21,14 @@ std::string withoutTrailingCommas(std::string_view text);
 // comments and trailing commas. Nothing when neither gives an object.
 std::optional<Json> parseJSONC(std::string_view bytes);
 
+// What rewriting a document parsed from `text` (strict JSON) would not give back exactly.
+enum class JsonLoss {
+    none,
+    number,        // a number whose value the writer would change (beyond 64-bit integers, 1e-400)
+    duplicateKey,  // an object holding a key twice: the document keeps one of them
+};
+JsonLoss rewritingLoses(std::string_view text);
+
 // The value pretty printed: each member and element on its own line, two spaces per level, " : " between
 // key and value, keys sorted, "/" not escaped, no final line break; "{}" and "[]" when empty. Throws Error
 // for a string that is not valid UTF-8 or nesting too deep to write.

@@ -1,7 +1,10 @@
 // The safe edit of another program's configuration file: a snapshot before the edit, and a write that
-// happens only when the file is still the one in the snapshot, keeps the file's mode, replaces the target
-// of a symbolic link rather than the link, and first keeps a copy of the old contents once per UTC day.
-// There is no lock: a change between the final check and the rename is not detected. Any thread.
+// happens only when the file is still the one in the snapshot, keeps the file's mode and extended
+// attributes, replaces the target of a symbolic link rather than the link, and first keeps a copy of the
+// old contents once per UTC day. A file with other hard links is refused: the atomic replacement would
+// separate it from them, and writing through the shared inode could leave a torn file behind a crash or
+// for the assistant reading it meanwhile. There is no lock: a change between the final check and the
+// rename is not detected. Every failure is a SetupError that names the file and the fault. Any thread.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +32,16 @@ struct ConfigTarget {
 };
 
 // Takes the snapshot of the file at `configPath`. A missing file gets its folder (and the folders above)
-// created. Throws SetupError::unreadable(configPath) for a broken link, an item that is not a regular file,
-// one over 64 MiB or one that cannot be read; PosixError when the folder cannot be created.
-ConfigTarget target(const std::string& configPath);
+// created when `createFolder`; otherwise a missing file or folder is simply a snapshot without data.
+// Throws SetupError::unreadable(configPath, fault) for a link that is broken or loops, an item that is not
+// a regular file, one over 64 MiB or one that cannot be read; SetupError::unwritable when the folder
+// cannot be made (a file in its place, no permission).
+ConfigTarget target(const std::string& configPath, bool createFolder = true);
 
 // Writes `data` over the snapshot's file when it is unchanged (same inode and modification time, or still
-// missing), after backing up its old contents for the UTC day of `now` (seconds since 1970). Throws
-// SetupError::changedMeanwhile(path) without writing anything, or the atomic write's PosixError.
+// missing) and has no other hard link, after backing up its old contents for the UTC day of `now` (seconds
+// since 1970). Throws SetupError::changedMeanwhile(path) or SetupError::wouldChange (hard links) without
+// writing anything, or SetupError::unwritable when the write fails.
 void commit(std::string_view data, const ConfigTarget& target, double now);
 
 // path + ".corvalen-backup-" + the UTC date of `now` as YYYYMMDD.

@@ -60,7 +60,8 @@ Json MCPServer::dockerStatus(const Json&) {
 
 Json MCPServer::listApps(const Json&) {
     const auto apps = AppUninstaller::installedApps(home_, true, options_.apps);
-    const auto orphans = AppUninstaller::orphans(home_, apps, orphanQuietDays, now());
+    const auto orphans = AppUninstaller::orphans(home_, apps, orphanQuietDays, now(),
+                                                 AppUninstaller::launchServicesKnows, options_.apps);
     Json list = Json::array();
     for (const auto& app : apps) list.push_back(InventoryRecords::appJSON(app));
     Json groups = Json::array();

@@ -122,7 +122,8 @@ Json MCPServer::uninstallApp(const Json& arguments) {
         leftovers = AppUninstaller::leftovers(*app, home_, others);
     } else if (auto bundleID = ToolArguments::text(arguments, "orphan")) {
         const auto installed = AppUninstaller::installedApps(home_, false, options_.apps);
-        auto groups = AppUninstaller::orphans(home_, installed, orphanQuietDays, moment);
+        auto groups = AppUninstaller::orphans(home_, installed, orphanQuietDays, moment,
+                                              AppUninstaller::launchServicesKnows, options_.apps);
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const OrphanGroup& g) { return g.bundleID == *bundleID; });
         if (group == groups.end())
@@ -147,9 +148,12 @@ Json MCPServer::uninstallApp(const Json& arguments) {
     for (const auto& path : strangers)
         refused.push_back(AgentRecords::refusalJSON(path, "Not one of this app's leftovers"));
 
-    // The app first, then its leftovers; each must pass the guard for its own origin.
+    // The app first (with the desktop entries and icons installed with it), then its leftovers; each must
+    // pass the guard for its own origin.
     std::vector<TrashService::Item> candidates;
-    if (app) candidates.push_back({app->path, app->size, TrashService::Origin::application});
+    if (app)
+        for (auto& [path, size] : AppUninstaller::removalItems(*app))
+            candidates.push_back({std::move(path), size, TrashService::Origin::application});
     for (const auto& leftover : leftovers)
         if (included.contains(leftover.path))
             candidates.push_back({leftover.path, leftover.size, TrashService::Origin::appLeftover});

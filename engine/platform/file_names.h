@@ -24,4 +24,12 @@ std::vector<std::string> entryNames(const std::string& folder);
 // realpath(3): the absolute path with every link resolved; nothing when it fails.
 std::optional<std::string> realPath(const std::string& path);
 
+// realPath as UTF-8 text: nothing when it fails or is not text.
+std::optional<std::string> realTextPath(const std::string& path);
+
+// An absolute path as the file system names it: the real path of its folder (links resolved), "/", and the
+// last component as stored (never resolved: a link is named as the link). Nothing when the folder has no
+// real path, either is not UTF-8, or the item does not exist. Reads the disk.
+std::optional<std::string> canonicalPath(std::string_view path);
+
 }  // namespace corvalen::platform

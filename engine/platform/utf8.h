@@ -17,6 +17,9 @@ std::string repairedUtf8(std::string_view bytes);
 // Appends repairedUtf8(bytes) to `out` without a temporary.
 void appendRepairedUtf8(std::string& out, std::string_view bytes);
 
+// Appends the UTF-8 form of one Unicode scalar (at most U+10FFFF, no surrogate) to `out`.
+void appendUtf8(std::string& out, char32_t scalar);
+
 // The number of Unicode scalars of UTF-8 text, counting the bytes that do not continue a sequence.
 size_t scalarCount(std::string_view bytes) noexcept;
 

@@ -38,7 +38,8 @@ void syncFolder(const std::string& path) {
 
 }  // namespace
 
-void write(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability) {
+void write(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability,
+           const std::function<void(int fd)>& prepare) {
     const auto& sys = platform::syscalls();
     std::string temporary = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(randomNumber());
     int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -61,6 +62,15 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
         done += static_cast<size_t>(n);
     }
     if (sys.fchmod(fd, mode) != 0) abandon(errno);
+    if (prepare) {
+        try {
+            prepare(fd);
+        } catch (...) {
+            sys.close(fd);
+            sys.unlink(temporary.c_str());
+            throw;
+        }
+    }
     // Without this a power cut can leave an empty file after the rename.
     if (sys.fsync(fd) != 0) abandon(errno);
     if (sys.close(fd) != 0) {

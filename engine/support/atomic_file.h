@@ -3,19 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace corvalen::AtomicFile {
 
 enum class Durability {
-    file,            // the file's content reaches the device before the rename
-    fileAndFolder,   // and the rename itself, for files whose loss loses the user's data (keep list, journal)
+    file,           // the file's content reaches the device before the rename
+    fileAndFolder,  // and the rename itself, for files whose loss loses the user's data (keep list, journal)
 };
 
-// Writes `bytes` to `path` with exactly `mode`. Throws PosixError; on failure the old file is untouched and
-// no temporary file is left.
+// Writes `bytes` to `path` with exactly `mode`. `prepare`, when given, is called with the temporary file's
+// descriptor after its mode is set and before it is flushed and renamed (to give it what the old file had);
+// what it throws abandons the write. Throws PosixError; on failure the old file is untouched and no
+// temporary file is left.
 void write(std::string_view bytes, const std::string& path, uint16_t mode,
-           Durability durability = Durability::file);
+           Durability durability = Durability::file, const std::function<void(int fd)>& prepare = {});
 
 }  // namespace corvalen::AtomicFile

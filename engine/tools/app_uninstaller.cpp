@@ -18,6 +18,7 @@
 #include <unicode/stringpiece.h>
 #include <unicode/unistr.h>
 
+#include "actions/personal_data.h"
 #include "platform/file_names.h"
 #include "platform/standard_order.h"
 #include "platform/utf8.h"
@@ -25,6 +26,8 @@
 #include "support/paths.h"
 #include "support/product.h"
 #include "support/saturating.h"
+#include "tools/desktop_entry.h"
+#include "tools/linux_apps.h"
 #include "tools/property_list.h"
 
 namespace corvalen::AppUninstaller {
@@ -170,6 +173,72 @@ std::vector<std::string_view> dotParts(std::string_view text) {
     return parts;
 }
 
+constexpr std::string_view kDesktopExtension = ".desktop";
+
+// Items of the Linux leftover locations that belong to no single app: other locations, the folders every
+// app shares (desktop entries, icons, Flatpak's installation, user services) and Corvalen's settings under
+// its organisation's current and earlier names. Lower case.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSharedHomeItems = {{
+    {".config", "autostart"},
+    {".config", "systemd"},
+    {".config", "morvex"},
+    {".config", "tarnwick"},
+    {".local/share", "applications"},
+    {".local/share", "icons"},
+    {".local/share", "flatpak"},
+}};
+
+// The Linux leftover location whose folder is `parent`.
+const HomeLeftoverRoot* homeLeftoverRootOf(std::string_view parent, std::string_view home) {
+    if (parent.size() <= home.size() + 1 || !parent.starts_with(home) || parent[home.size()] != '/')
+        return nullptr;
+    const std::string_view relative = parent.substr(home.size() + 1);
+    for (const auto& root : homeLeftoverRoots)
+        if (relative == root.folder) return &root;
+    return nullptr;
+}
+
+// The name an app's file or folder carries besides its display name: a bundle's file name, an AppImage's
+// name without its version, a Flatpak id's last part, a Snap's or a desktop entry's name.
+std::string fileNameOf(const InstalledApp& app) {
+    const std::string_view file = fileName(app.path);
+    switch (app.source) {
+        case AppSource::bundle:
+            return std::string(withoutExtension(file));
+        case AppSource::appImage:
+            return LinuxApps::appImageDisplayName(file);
+        case AppSource::flatpak: {
+            const size_t dot = file.rfind('.');
+            return std::string(dot == std::string_view::npos ? file : file.substr(dot + 1));
+        }
+        case AppSource::snap:
+            return std::string(file);
+        case AppSource::package:
+            return std::string(withoutExtension(file));
+    }
+    return std::string(file);
+}
+
+// The lower-case names and file names of the other apps, which no leftover is matched by.
+std::set<std::string> takenNames(const InstalledApp& app, const std::vector<InstalledApp>& others) {
+    std::set<std::string> taken;
+    for (const auto& other : others) {
+        if (other.path == app.path) continue;
+        taken.insert(platform::asciiLowercased(other.name));
+        taken.insert(platform::asciiLowercased(fileNameOf(other)));
+    }
+    return taken;
+}
+
+// A lower-case name long and particular enough to say which app an item belongs to.
+bool usableName(const std::string& name, const std::set<std::string>& taken) {
+    return platform::scalarCount(name) >= 4 && !isStopWord(name) && !taken.contains(name);
+}
+
+// An app bundle read from its Info.plist.
+std::optional<InstalledApp> bundleApp(std::string_view path, std::string_view home, bool size,
+                                      const Roots& roots);
+
 constexpr int kChangeEntriesLooked = 500;
 constexpr double kSecondsPerDay = 86'400;
 
@@ -203,14 +272,39 @@ std::optional<std::string> bundleRefusal(std::string_view path, std::string_view
         }
         return std::nullopt;
     }
+    std::optional<std::string> refusal;
+    if (LinuxApps::judge(path, home, roots, refusal)) return refusal;
     for (const auto& folder : appFolders(home, roots))
+        if (path.starts_with(folder + "/")) return "Not an app";
+    for (const auto& folder : LinuxApps::appImageFolders(home))
         if (path.starts_with(folder + "/")) return "Not an app";
     return "Only apps in Applications can be removed";
 }
 
+std::optional<std::string> removalRefusal(std::string_view path, std::string_view home, const Roots& roots) {
+    if (auto refused = bundleRefusal(path, home, roots)) return refused;
+    const std::string item(path);
+    struct stat st {};
+    if (::lstat(item.c_str(), &st) != 0) return "No longer exists";
+    // A link is judged as the link: neither a bundle nor a file of ours.
+    const bool shaped = LinuxApps::expectsFile(path, home) ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
+    if (!shaped || platform::canonicalPath(path) != item) return "Not an app";
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, int64_t>> removalItems(const InstalledApp& app) {
+    std::vector<std::pair<std::string, int64_t>> items{{app.path, std::max<int64_t>(app.size, 0)}};
+    for (const auto& companion : app.companions) {
+        const int64_t size = treeSize(companion);
+        items.front().second = std::max<int64_t>(subtractingSaturated(items.front().second, size), 0);
+        items.emplace_back(companion, size);
+    }
+    return items;
+}
+
 bool isLeftoverLocation(std::string_view path, std::string_view home) {
-    std::string library = std::string(home) + "/Library/";
-    if (!path.starts_with(library)) return false;
+    const std::string homeSlash = std::string(home) + "/";
+    if (!path.starts_with(homeSlash)) return false;
     if (hasDotComponent(path)) return false;
 
     std::string_view trimmed = path;
@@ -219,15 +313,20 @@ bool isLeftoverLocation(std::string_view path, std::string_view home) {
     std::string_view name = trimmed.substr(slash + 1);
     std::string_view parent = slash == 0 ? std::string_view("/") : trimmed.substr(0, slash);
 
+    const std::string library = homeSlash + "Library/";
     const LeftoverRoot* row = nullptr;
-    for (const auto& root : leftoverRoots) {
-        if (parent.size() == library.size() + root.folder.size() && parent.starts_with(library) &&
-            parent.substr(library.size()) == root.folder) {
-            row = &root;
-            break;
+    if (path.starts_with(library)) {
+        for (const auto& root : leftoverRoots) {
+            if (parent.size() == library.size() + root.folder.size() && parent.starts_with(library) &&
+                parent.substr(library.size()) == root.folder) {
+                row = &root;
+                break;
+            }
         }
     }
-    if (!row) return false;
+    const HomeLeftoverRoot* homeRow = nullptr;
+    if (!row) homeRow = homeLeftoverRootOf(parent, home);
+    if (!row && !homeRow) return false;
 
     std::string n = platform::asciiLowercased(name);
     if (isAppleOrOwn(n)) return false;
@@ -237,6 +336,14 @@ bool isLeftoverLocation(std::string_view path, std::string_view home) {
     if (isAppleOrOwn(platform::asciiLowercased(withoutGroup))) return false;
     if (n.starts_with(platform::asciiLowercased(Product::name)) || n.starts_with(kEarlierName)) return false;
 
+    if (homeRow) {
+        if (name.starts_with('.')) return false;
+        if (homeRow->kind == LeftoverKind::launchAgents)
+            return name.ends_with(kDesktopExtension) && name.size() > kDesktopExtension.size();
+        for (const auto& [folder, shared] : kSharedHomeItems)
+            if (homeRow->folder == folder && n == shared) return false;
+        return true;
+    }
     if (row->kind == LeftoverKind::preferences || row->kind == LeftoverKind::launchAgents)
         return name.ends_with(".plist") && name.size() > 6;
     return !name.starts_with('.');
@@ -282,7 +389,8 @@ std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const
     }
     std::vector<InstalledApp> apps;
     for (const auto& candidate : candidates)
-        if (auto found = app(candidate, home, sizes, roots)) apps.push_back(std::move(*found));
+        if (auto found = bundleApp(candidate, home, sizes, roots)) apps.push_back(std::move(*found));
+    for (auto& found : LinuxApps::list(home, sizes, roots)) apps.push_back(std::move(found));
     platform::StandardOrder order;
     std::stable_sort(apps.begin(), apps.end(), [&order](const InstalledApp& a, const InstalledApp& b) {
         return order(a.name, b.name);
@@ -292,6 +400,19 @@ std::vector<InstalledApp> installedApps(std::string_view home, bool sizes, const
 
 std::optional<InstalledApp> app(std::string_view path, std::string_view home, bool size, const Roots& roots) {
     // The system calls below would stop at a NUL and read another path than the one named.
+    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+    if (auto found = LinuxApps::app(path, home, size, roots)) return found;
+    return bundleApp(path, home, size, roots);
+}
+
+std::vector<int64_t> measure(const std::vector<InstalledApp>& apps, const Roots& roots) {
+    return LinuxApps::measure(apps, roots);
+}
+
+namespace {
+
+std::optional<InstalledApp> bundleApp(std::string_view path, std::string_view home, bool size,
+                                      const Roots& roots) {
     if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
     std::string bundle(path);
     auto plist = PropertyList::readDictionary(bundle + "/Contents/Info.plist");
@@ -313,9 +434,12 @@ std::optional<InstalledApp> app(std::string_view path, std::string_view home, bo
             static_cast<double>(st.st_atim.tv_sec) + static_cast<double>(st.st_atim.tv_nsec) / 1e9;
     result.size = size ? treeSize(bundle) : 0;
     result.fromAppStore = existsFollowingLinks(bundle + "/Contents/_MASReceipt/receipt");
-    result.refusal = bundleRefusal(bundle, home, roots);
+    // What the move would refuse, a linked bundle included, is never offered.
+    result.refusal = removalRefusal(bundle, home, roots);
     return result;
 }
+
+}  // namespace
 
 int64_t treeSize(const std::string& path, int64_t entryLimit) {
     struct stat st {};
@@ -388,6 +512,42 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
             found.push_back(AppLeftover{std::move(path), row.kind, size, byName, documents});
         }
     }
+
+    // The home folder's Linux locations. An identifier that is no reverse-DNS name (an AppImage's is its
+    // lower-case name) says no more than a name, so it matches as one.
+    const bool reverseDNS = dotParts(id).size() >= 3;
+    auto homeNames = names;
+    if (!reverseDNS && app.source != AppSource::bundle && usableName(id, takenNames(app, others)))
+        homeNames.insert(id);
+    for (const auto& row : homeLeftoverRoots) {
+        const std::string folder = std::string(home) + "/" + std::string(row.folder);
+        for (const auto& name : platform::entryNames(folder)) {
+            std::string path = folder + "/" + name;
+            if (!isLeftoverLocation(path, home) || PersonalData::touchesLinuxTree(path, home)) continue;
+            const std::string n = platform::asciiLowercased(name);
+            bool byID = false, byName = false;
+            if (row.kind == LeftoverKind::launchAgents) {
+                byID = reverseDNS && n.starts_with(id);
+            } else if (row.folder == ".var/app") {
+                byID = reverseDNS && n == id;
+            } else if (row.folder == "snap") {
+                byID = app.source == AppSource::snap && n == id;
+            } else {
+                byID = reverseDNS && (n == id || n.starts_with(id + "."));
+                byName = !byID && homeNames.contains(n);
+            }
+            if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
+            if (claimedByLongerID(n, row.kind, longerIDs)) continue;
+            // An autostart entry named otherwise belongs to the app when it starts it.
+            if (!byID && !byName) {
+                auto entry = DesktopEntry::read(path, platform::Links::refuse);
+                if (!entry || !LinuxApps::entryRuns(*entry, app)) continue;
+            }
+            int64_t size = treeSize(path);
+            bool documents = row.holdsDocuments || mayHoldDocuments(path, row.kind);
+            found.push_back(AppLeftover{std::move(path), row.kind, size, byName, documents});
+        }
+    }
     std::stable_sort(found.begin(), found.end(),
                      [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
     return found;
@@ -410,17 +570,11 @@ std::vector<AppLeftover> appleAppStoreLeftovers(std::string_view bundleID, std::
 }
 
 std::set<std::string> appNames(const InstalledApp& app, const std::vector<InstalledApp>& others) {
-    std::set<std::string> taken;
-    for (const auto& other : others) {
-        if (other.path == app.path) continue;
-        taken.insert(platform::asciiLowercased(other.name));
-        taken.insert(platform::asciiLowercased(withoutExtension(fileName(other.path))));
-    }
+    const auto taken = takenNames(app, others);
     std::set<std::string> names;
-    for (std::string candidate : {platform::asciiLowercased(app.name),
-                                  platform::asciiLowercased(withoutExtension(fileName(app.path)))}) {
-        if (platform::scalarCount(candidate) >= 4 && !isStopWord(candidate) && !taken.contains(candidate))
-            names.insert(std::move(candidate));
+    for (std::string candidate :
+         {platform::asciiLowercased(app.name), platform::asciiLowercased(fileNameOf(app))}) {
+        if (usableName(candidate, taken)) names.insert(std::move(candidate));
     }
     return names;
 }
@@ -492,7 +646,7 @@ double latestChange(const std::string& path) {
 }
 
 std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<InstalledApp>& installed,
-                                 int quietDays, double now, const AppExists& appExists) {
+                                 int quietDays, double now, const AppExists& appExists, const Roots& roots) {
     std::vector<std::string> installedIDs;
     std::set<std::string> installedVendors;
     for (const auto& app : installed) {
@@ -508,6 +662,36 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
     };
     std::vector<Group> groups;
     std::unordered_map<std::string, size_t> groupIndex;
+
+    // An item of a removed app, once its identifier says so: joins the group of an earlier, shorter
+    // identifier it extends, when quiet for long enough.
+    auto add = [&](std::string path, const std::string& lid, LeftoverKind kind, bool holdsDocuments) {
+        std::string key = lid;
+        for (size_t dot = lid.find('.'); dot != std::string::npos; dot = lid.find('.', dot + 1)) {
+            if (groupIndex.contains(lid.substr(0, dot))) {
+                key = lid.substr(0, dot);
+                break;
+            }
+        }
+
+        const double changed = latestChange(path);
+        if (!(now - changed > quietPeriod)) return;
+
+        auto [at, made] = groupIndex.try_emplace(key, groups.size());
+        if (made) groups.push_back(Group{key, {}, kDistantPast});
+        Group& group = groups[at->second];
+        int64_t size = treeSize(path);
+        bool documents = holdsDocuments || mayHoldDocuments(path, kind);
+        group.items.push_back(AppLeftover{std::move(path), kind, size, false, documents});
+        group.date = std::max(group.date, changed);
+    };
+    // Whether an identifier could belong to an installed app or to another app of an installed vendor.
+    auto owned = [&](const std::string& lid) {
+        return installedVendors.contains(vendor(lid)) ||
+               std::any_of(installedIDs.begin(), installedIDs.end(), [&lid](const std::string& i) {
+                   return lid == i || lid.starts_with(i + ".") || i.starts_with(lid + ".");
+               });
+    };
 
     const std::string library = std::string(home) + "/Library/";
     for (const auto& row : leftoverRoots) {
@@ -528,29 +712,35 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
             if (!looksLikeBundleID(id)) continue;
 
             const std::string lid = platform::asciiLowercased(id);
-            bool owned = std::any_of(installedIDs.begin(), installedIDs.end(), [&lid](const std::string& i) {
-                return lid == i || lid.starts_with(i + ".") || i.starts_with(lid + ".");
-            });
-            if (owned || installedVendors.contains(vendor(lid))) continue;
+            if (owned(lid)) continue;
+            add(std::move(path), lid, row.kind, false);
+        }
+    }
 
-            std::string key = lid;
-            for (size_t dot = lid.find('.'); dot != std::string::npos; dot = lid.find('.', dot + 1)) {
-                if (groupIndex.contains(lid.substr(0, dot))) {
-                    key = lid.substr(0, dot);
-                    break;
-                }
+    // The home folder's Linux locations: a Flatpak's or Snap's data folder whose app is no longer deployed,
+    // and reverse-DNS names elsewhere. Plain names there are as often a library's or a command-line tool's.
+    for (const auto& row : homeLeftoverRoots) {
+        const std::string folder = std::string(home) + "/" + std::string(row.folder);
+        const bool flatpakData = row.folder == ".var/app", snapData = row.folder == "snap";
+        for (const auto& name : platform::entryNames(folder)) {
+            std::string path = folder + "/" + name;
+            if (!isLeftoverLocation(path, home) || PersonalData::touchesLinuxTree(path, home)) continue;
+            if (flatpakData || snapData) {
+                const std::string lid = platform::asciiLowercased(name);
+                const bool listed =
+                    std::find(installedIDs.begin(), installedIDs.end(), lid) != installedIDs.end();
+                const bool deployed = flatpakData ? LinuxApps::flatpakDeployed(name, home, roots)
+                                                  : LinuxApps::snapDeployed(name, roots);
+                if (listed || deployed) continue;
+                add(std::move(path), lid, row.kind, row.holdsDocuments);
+                continue;
             }
-
-            const double changed = latestChange(path);
-            if (!(now - changed > quietPeriod)) continue;
-
-            auto [at, made] = groupIndex.try_emplace(key, groups.size());
-            if (made) groups.push_back(Group{key, {}, kDistantPast});
-            Group& group = groups[at->second];
-            int64_t size = treeSize(path);
-            bool documents = mayHoldDocuments(path, row.kind);
-            group.items.push_back(AppLeftover{std::move(path), row.kind, size, false, documents});
-            group.date = std::max(group.date, changed);
+            std::string_view id = name;
+            if (row.kind == LeftoverKind::launchAgents) id.remove_suffix(kDesktopExtension.size());
+            if (!looksLikeBundleID(id)) continue;
+            const std::string lid = platform::asciiLowercased(id);
+            if (owned(lid)) continue;
+            add(std::move(path), lid, row.kind, row.holdsDocuments);
         }
     }
 

@@ -6,7 +6,7 @@ namespace corvalen {
 
 size_t hashValue(const InstalledApp& app) {
     return hashFields(app.path, app.name, app.bundleID, app.version, app.size, app.fromAppStore, app.lastUsed,
-                      app.refusal);
+                      app.refusal, app.source, app.icon, app.companions, app.package);
 }
 
 }  // namespace corvalen

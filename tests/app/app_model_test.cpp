@@ -18,13 +18,14 @@
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
-#include "support/app_test.h"
 #include "support/app_fixture.h"
+#include "support/app_test.h"
 #include "support/product.h"
 #include "support/saturating.h"
 #include "support/settings_folder.h"
 #include "support/settings_writer.h"
 #include "support/size_text.h"
+#include "tools/app_uninstaller.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -33,8 +34,8 @@ namespace app_model_test {
 
 using Kind = ScanEvent::Kind;
 
-// systemctl --user as the scheduler uses it, in memory: enabled timers, and a switch that makes enabling
-// fail.
+// systemctl --user as the scheduler uses it, in memory: enabled timers, services that start the fixture's
+// application, and a switch that makes enabling fail.
 class FakeSystemctl final : public Systemctl {
   public:
     Result run(const QStringList& arguments) override {
@@ -42,9 +43,22 @@ class FakeSystemctl final : public Systemctl {
         calls_.append(arguments.join(QLatin1Char(' ')));
         const QString command = arguments.value(0);
         const QString unit = arguments.isEmpty() ? QString() : arguments.last();
+        if (command == QLatin1String("is-enabled") && gate_) {
+            Gate* gate = gate_;
+            mutex_.unlock();
+            gate->wait();
+            mutex_.lock();
+        }
         if (command == QLatin1String("is-enabled")) {
             if (enabled_.contains(unit)) return {true, 0, QStringLiteral("enabled\n"), {}};
             return {true, 1, QStringLiteral("disabled\n"), {}};
+        }
+        if (command == QLatin1String("show")) {
+            // The service as written for the fixture's application.
+            return {true,
+                    0,
+                    QStringLiteral("{ path=/usr/bin/corvalen-app ; argv[]=/usr/bin/corvalen-app ; }\n"),
+                    {}};
         }
         if (command == QLatin1String("enable")) {
             if (failEnable_) return {true, 1, {}, QStringLiteral("Failed to enable unit: Access denied")};
@@ -62,9 +76,28 @@ class FakeSystemctl final : public Systemctl {
         std::lock_guard<std::mutex> lock(mutex_);
         return enabled_.contains(unit);
     }
+    // Another program (the user's own systemctl) turns a timer on or off.
+    void setEnabled(const QString& unit, bool enabled) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (enabled) {
+            enabled_.insert(unit);
+        } else {
+            enabled_.remove(unit);
+        }
+    }
+    // Reads of a timer's state wait at `gate` until it opens; nullptr for no wait.
+    void holdReadsAt(Gate* gate) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        gate_ = gate;
+    }
+    int reads() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(calls_.filter(QStringLiteral("is-enabled")).size());
+    }
 
   private:
     std::mutex mutex_;
+    Gate* gate_ = nullptr;
     QStringList calls_;
     QSet<QString> enabled_;
     bool failEnable_ = false;
@@ -188,9 +221,11 @@ class AppModelTest : public QObject {
     void keepingSavesOrShowsTheFailure();
     void movingTheSelectionSkipsItemsThatOnlyCarryACommand();
     void uninstallMovesTheAppFirstWithItsMeasuredSize();
+    void uninstallRecordsWhatTheAppTakesNotTheListedZero();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
+    void theScheduleIsReadAgainWhenActiveAndForSettings();
     void performCarriesOutEachHelpLink();
     void navigationOperations();
     void freedSinceScanHealthAndBadges();
@@ -549,6 +584,73 @@ void AppModelTest::uninstallMovesTheAppFirstWithItsMeasuredSize() {
     QCOMPARE(model->trash()->lastOutcome()->moved.at(0).path, f.path("Library/Caches/com.example.bar"));
 }
 
+void AppModelTest::uninstallRecordsWhatTheAppTakesNotTheListedZero() {
+    Fixture f;
+    const std::string foo = f.path("Applications/Foo.app");
+    writeInfoPlist(foo, {{"CFBundleIdentifier", plistString("com.example.foo")}});
+    f.tree.file("Applications/Foo.app/Contents/MacOS/Foo", 40'000);
+    const std::string bar = f.path("Applications/Bar.app");
+    writeInfoPlist(bar, {{"CFBundleIdentifier", plistString("com.example.bar")}});
+    f.tree.file("Applications/Bar.app/Contents/MacOS/Bar", 30'000);
+    // An AppImage with the desktop entry and icon its integration installed.
+    const std::string image = f.path("Applications/Tool-1.0.AppImage");
+    const std::string icon = f.path(".local/share/icons/tool.png");
+    const std::string entry = f.path(".local/share/applications/tool.desktop");
+    f.tree.file("Applications/Tool-1.0.AppImage", 50'000).file(".local/share/icons/tool.png", 5'000);
+    writeFile(entry, "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + image + "\nIcon=tool\n");
+
+    // The tools store lists every app without its size, and measures Foo as 123,456 bytes.
+    AppModel::Options options = f.options();
+    const AppUninstaller::Roots roots{f.path("none"), f.path("none")};
+    options.toolsSeams.installedApps = [roots](const std::string& home) {
+        return AppUninstaller::installedApps(home, false, roots);
+    };
+    options.toolsSeams.measure = [foo](const std::vector<InstalledApp>& apps) {
+        std::vector<int64_t> sizes;
+        for (const auto& app : apps)
+            sizes.push_back(app.path == foo ? 123'456 : AppUninstaller::measure({app}).front());
+        return sizes;
+    };
+    AppModel model(f.services(), options);
+    using Moved = std::vector<std::pair<std::string, int64_t>>;
+    auto lastMoved = [&model] {
+        Moved moved;
+        for (const JournalEntry& item : model.trash()->lastOutcome()->moved)
+            moved.emplace_back(item.path, item.size);
+        return moved;
+    };
+
+    // Listed as 0 and not measured yet: measured at the move, off the GUI thread, as the inventory does.
+    InstalledApp listedBar = *AppUninstaller::app(bar, f.home, false, roots);
+    QCOMPARE(listedBar.size, int64_t(0));
+    const int64_t barSize = AppUninstaller::treeSize(bar);
+    QVERIFY(barSize > 30'000);
+    model.uninstall(listedBar, {});
+    QTRY_VERIFY(model.trash()->lastOutcome().has_value());
+    QCOMPARE(lastMoved(), (Moved{{bar, barSize}}));
+    model.trash()->clearLastOutcome();
+
+    // Measured by the store: that size, although the list says 0.
+    model.tools()->loadApps(true);
+    QTRY_VERIFY(model.tools()->appSizes().contains(foo));
+    QVERIFY(model.tools()->apps().has_value());
+    for (const InstalledApp& app : *model.tools()->apps()) QCOMPARE(app.size, int64_t(0));
+    model.uninstall(QString::fromStdString(foo), {});
+    QTRY_VERIFY(model.trash()->lastOutcome().has_value());
+    QCOMPARE(lastMoved(), (Moved{{foo, 123'456}}));
+    model.trash()->clearLastOutcome();
+
+    // An AppImage goes with its icon and desktop entry, each recorded with its own size.
+    InstalledApp tool = *AppUninstaller::app(image, f.home, false, roots);
+    QCOMPARE(tool.companions, (std::vector<std::string>{icon, entry}));
+    const int64_t imageSize = AppUninstaller::treeSize(image), iconSize = AppUninstaller::treeSize(icon),
+                  entrySize = AppUninstaller::treeSize(entry);
+    model.uninstall(tool, {});
+    QTRY_VERIFY(model.trash()->lastOutcome().has_value());
+    QCOMPARE(lastMoved(), (Moved{{image, imageSize}, {icon, iconSize}, {entry, entrySize}}));
+    QVERIFY(!exists(image) && !exists(icon) && !exists(entry));
+}
+
 void AppModelTest::findDuplicatesLeavesOutKeptAndRemovedFiles() {
     Fixture f;
     // What each search was handed, and the folder searches' roots.
@@ -692,6 +794,53 @@ void AppModelTest::applyingASchedule() {
     // Unknown texts change nothing.
     model->applySchedule(QStringLiteral("hourly"));
     QCOMPARE(model->scheduleText(), QStringLiteral("weekly"));
+}
+
+void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
+    Fixture f;
+    const QString daily = QStringLiteral("com.morvex.Corvalen.daily.timer");
+    auto model = f.model();
+    model->applySchedule(Preferences::Schedule::daily);
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
+
+    // Turned off by hand elsewhere: the next activation shows it.
+    f.systemctl->setEnabled(daily, false);
+    QTest::qWait(100);
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("active"));
+    model->becameActive();
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+
+    // On again: opening Settings reads it (QML asks as the main window does when it opens Settings).
+    f.systemctl->setEnabled(daily, true);
+    QQmlEngine engine;
+    AppModel::setQmlInstance(model.get());
+    QQmlComponent settings(&engine);
+    settings.setData(R"(
+        import QtQuick
+        import Corvalen
+        QtObject { Component.onCompleted: App.refreshScheduleState() }
+    )",
+                     QUrl());
+    std::unique_ptr<QObject> opened(settings.create());
+    QVERIFY2(opened, qPrintable(settings.errorString()));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
+
+    // A burst of activations while a read is under way: the reads overtaken before they started ask
+    // nothing, and the newest answer stands.
+    Gate gate;
+    f.systemctl->holdReadsAt(&gate);
+    model->refreshScheduleState();
+    QTRY_COMPARE(gate.waiting(), 1);
+    f.systemctl->setEnabled(daily, false);
+    const int before = f.systemctl->reads();
+    for (int i = 0; i < 5; ++i) model->becameActive();
+    gate.open();
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QTest::qWait(100);
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    // The read that was held, and the last one (each reads the daily timer's state once).
+    QCOMPARE(f.systemctl->reads() - before, 1);
+    AppModel::setQmlInstance(nullptr);
 }
 
 void AppModelTest::performCarriesOutEachHelpLink() {

@@ -1,8 +1,6 @@
 // The application's texts of engine types (leftover kinds, recommendations) through the two tables, and
-// the help topics' ids and link actions the app model works with.
+// the help links' actions the app model works with.
 #include <QtTest/QtTest>
-
-#include <set>
 
 #include "analysis/recommendation.h"
 #include "support/app_test.h"
@@ -11,7 +9,9 @@
 #include "support/kit_texts.h"
 #include "support/metatypes.h"
 #include "support/test_translator.h"
+#include "support/texts.h"
 #include "tools/app_leftover.h"
+#include "tools/linux_apps.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -57,6 +57,29 @@ class EngineTextsTest : public QObject {
         QCOMPARE(localized(kind), QStringLiteral("übersetzt"));
     }
 
+    // Every reason an app may not be uninstalled reaches the Apps page through "Kit".
+    void appRefusalsAreKitKeys() {
+        QStringList keys;
+        for (const char* text : kitTexts()) keys << QString::fromUtf8(text);
+        const std::string_view refusals[] = {
+            LinuxApps::kFlatpakRefusal,
+            LinuxApps::kSnapRefusal,
+            LinuxApps::kPackageRefusal,
+            "Only apps in Applications can be removed",
+            "That's Corvalen — remove it in Finder if you want to",
+            "Part of macOS",
+            "Not an app",
+            "No longer exists",
+        };
+        for (std::string_view refusal : refusals) {
+            const QString english = QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size()));
+            QVERIFY2(keys.contains(english), qPrintable(english));
+        }
+        TestTranslator translator;
+        translator.add("Kit", LinuxApps::kSnapRefusal.data(), {QStringLiteral("Mit Snap installiert"), {}});
+        QCOMPARE(kitText(LinuxApps::kSnapRefusal), QStringLiteral("Mit Snap installiert"));
+    }
+
     void recommendationTexts() {
         const auto safe = recommendation(Recommendation::Kind::safe, CleanupCategory::xcode, 3);
         const auto stale = recommendation(Recommendation::Kind::stale, CleanupCategory::downloads, 12);
@@ -82,24 +105,6 @@ class EngineTextsTest : public QObject {
         QCOMPARE(localizedDetail(safe), QStringLiteral("3 Objekte"));
         QCOMPARE(localizedDetail(recommendation(Recommendation::Kind::safe, CleanupCategory::python, 1)),
                  QStringLiteral("1 Objekt"));
-    }
-
-    void helpTopicIds() {
-        QCOMPARE(HelpTopics::kIds.size(), size_t(25));
-        QCOMPARE(HelpTopics::kIds.front(), std::string_view("welcome"));
-        QCOMPARE(HelpTopics::kIds.back(), std::string_view("shortcuts"));
-        QCOMPARE(HelpTopics::index("faq"), std::optional<size_t>(23));
-        for (std::string_view id :
-             {HelpTopics::kWelcome, HelpTopics::kFirstScan, HelpTopics::kOverview, HelpTopics::kCareful,
-              HelpTopics::kShortcuts, HelpTopics::kWhatIsSafe, HelpTopics::kPrivacy})
-            QVERIFY2(HelpTopics::index(id).has_value(), id.data());
-        // Exactly, case and all; the Help page falls back to the first topic.
-        QCOMPARE(HelpTopics::index("FAQ"), std::nullopt);
-        QCOMPARE(HelpTopics::index(""), std::nullopt);
-        QCOMPARE(HelpTopics::shownId("what-is-safe"), std::string_view("what-is-safe"));
-        QCOMPARE(HelpTopics::shownId("nope"), std::string_view("welcome"));
-        std::set<std::string_view> unique(HelpTopics::kIds.begin(), HelpTopics::kIds.end());
-        QCOMPARE(unique.size(), HelpTopics::kIds.size());
     }
 
     void helpActionsFromTheirTexts_data() {

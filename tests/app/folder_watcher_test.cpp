@@ -1,5 +1,6 @@
 // The folder watcher: one call per burst, a quiet period after the last change, entries only (not contents),
-// and no watcher for a folder that is not there.
+// and no watcher for a folder that is not there. Waits follow the watcher's calls: "nothing more came" is
+// shown by a marker change whose call is the next one.
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -26,6 +27,15 @@ struct Calls {
     }
     QElapsedTimer clock;
     std::vector<qint64> at;
+
+    // Makes one more change in `folder` and waits for its call: the calls so far were `before`, and the
+    // one after them is the marker's. No fixed wait against the quiet period.
+    void expectOnlyTheMarkersCall(const std::string& folder, size_t before) {
+        const qint64 marked = clock.elapsed();
+        ::mkdir((folder + "/marker").c_str(), 0700);
+        QTRY_COMPARE_WITH_TIMEOUT(at.size(), before + 1, 5000);
+        QVERIFY(at.back() >= marked);
+    }
 };
 
 // A data file written as every data file is: a temporary file renamed over the target.
@@ -45,28 +55,32 @@ class FolderWatcherTest : public QObject {
         Calls calls(*watcher);
         // Three writes within 0.3 s, the event loop running between them.
         writeAtomically(tmp / "report.json", "{}");
-        QTest::qWait(140);
-        writeAtomically(tmp / "history.json", "[]");
-        QTest::qWait(140);
-        writeAtomically(tmp / "report.json", "{ }");
-        const qint64 last = calls.clock.elapsed();
+        qint64 last = calls.clock.elapsed(), longestGap = 0;
+        for (const char* name : {"history.json", "report.json"}) {
+            QTest::qWait(140);
+            writeAtomically(tmp / name, "[]");
+            longestGap = std::max(longestGap, calls.clock.elapsed() - last);
+            last = calls.clock.elapsed();
+        }
+        // A machine that stalled for a quiet period between the writes made two bursts of them.
+        if (longestGap >= FolderWatcher::kQuietMs - 50)
+            QSKIP("the writes were not one burst on this machine");
         QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(1), 5000);
         QVERIFY2(calls.at[0] - last >= FolderWatcher::kQuietMs - 20,
                  qPrintable(QString::number(calls.at[0] - last)));
-        // Nothing more comes of that burst.
-        QTest::qWait(FolderWatcher::kQuietMs + 300);
-        QCOMPARE(calls.at.size(), size_t(1));
+        // Nothing more comes of that burst: the next call is the marker's.
+        calls.expectOnlyTheMarkersCall(tmp.path(), 1);
     }
 
-    void changesASecondApartGiveOneCallEach() {
+    void eachChangeAfterAQuietPeriodGivesACall() {
         TempDir tmp;
         auto watcher = FolderWatcher::watch(QString::fromStdString(tmp.path()));
         QVERIFY(watcher);
         Calls calls(*watcher);
         writeAtomically(tmp / "keep.json", "[]");
-        QTest::qWait(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(1), 5000);
         ::unlink((tmp / "keep.json").c_str());
-        QTest::qWait(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(2), 5000);
         ::mkdir((tmp / "folder").c_str(), 0700);
         QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(3), 5000);
     }
@@ -82,8 +96,8 @@ class FolderWatcherTest : public QObject {
         QCOMPARE(::write(fd, "more", 4), ssize_t(4));
         ::close(fd);
         ::chmod((tmp / "report.json").c_str(), 0600);
-        QTest::qWait(FolderWatcher::kQuietMs + 400);
-        QVERIFY(calls.at.empty());
+        // The only call is the marker's, which comes after the writes.
+        calls.expectOnlyTheMarkersCall(tmp.path(), 0);
     }
 
     void theFolderItselfGoing() {
@@ -99,8 +113,7 @@ class FolderWatcherTest : public QObject {
         writeFile(tmp / "data/report.json", "{}");
         writeFile(tmp / "moved/report.json", "{}");
         QTRY_COMPARE_WITH_TIMEOUT(calls.at.size(), size_t(2), 5000);
-        QTest::qWait(FolderWatcher::kQuietMs + 300);
-        QCOMPARE(calls.at.size(), size_t(2));
+        calls.expectOnlyTheMarkersCall(tmp / "moved", 2);
     }
 
     void noWatcherWithoutAFolder() {
@@ -115,12 +128,16 @@ class FolderWatcherTest : public QObject {
         TempDir tmp;
         auto watcher = FolderWatcher::watch(QString::fromStdString(tmp.path()));
         QVERIFY(watcher);
-        int calls = 0;
+        // A second watcher of the same folder sees the same change: its call is when the first's would be.
+        auto witness = FolderWatcher::watch(QString::fromStdString(tmp.path()));
+        QVERIFY(witness);
+        int calls = 0, witnessed = 0;
         QObject::connect(watcher.get(), &FolderWatcher::changed, [&calls] { ++calls; });
+        QObject::connect(witness.get(), &FolderWatcher::changed, [&witnessed] { ++witnessed; });
         writeAtomically(tmp / "report.json", "{}");
         QTest::qWait(100);
         watcher.reset();
-        QTest::qWait(FolderWatcher::kQuietMs + 300);
+        QTRY_COMPARE_WITH_TIMEOUT(witnessed, 1, 5000);
         QCOMPARE(calls, 0);
     }
 };

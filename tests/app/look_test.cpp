@@ -1,6 +1,6 @@
 // The look's rules without a window: the size text (also where "," is the decimal separator), the colours
 // of categories, file kinds and buckets, readable folder names, initials, the scan progress texts and
-// stacked-bar widths, the symbol table against the embedded font, the theme's scheme (setting, portal,
+// stacked-bar widths and segment outlines, the symbol table against the embedded font, the theme's scheme (setting, portal,
 // stored choice) and the outcome toast's choice and waits.
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -21,6 +21,7 @@
 #include "support/size_text.h"
 #include "support/symbols.h"
 #include "support/view_texts.h"
+#include "views/bar_shape.h"
 #include "views/theme.h"
 #include "views/toast_state.h"
 #include "views/view_format.h"
@@ -388,6 +389,37 @@ class LookTest : public QObject {
     }
 
     // Every symbol the views name has a glyph in the embedded font.
+    // A segment's outline stays inside the bar's round ends and stops at its right end.
+    void segmentOutlines_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<QPointF>>("inside");
+        QTest::addColumn<QList<QPointF>>("outside");
+        // A bar 200 by 22: its round ends have a radius of 6.
+        QTest::addRow("the first segment follows the left end")
+            << 0.0 << 50.0 << QList<QPointF>{{6, 11}, {1, 11}, {45, 1}} << QList<QPointF>{{0.6, 0.6}, {0.6, 21.4}};
+        QTest::addRow("a middle segment keeps its own small corners")
+            << 60.0 << 40.0 << QList<QPointF>{{20, 11}, {1.5, 1.5}} << QList<QPointF>{{0.2, 0.2}, {39.8, 21.8}};
+        QTest::addRow("the last one overruns the end: cut at it, round")
+            << 170.0 << 40.0 << QList<QPointF>{{20, 11}, {29, 11}}
+            << QList<QPointF>{{29.6, 0.6}, {29.6, 21.4}, {31, 11}, {39, 11}};
+        QTest::addRow("wholly past the end: nothing") << 205.0 << 10.0 << QList<QPointF>{}
+                                                      << QList<QPointF>{{5, 11}};
+    }
+    void segmentOutlines() {
+        QFETCH(double, x);
+        QFETCH(double, width);
+        QFETCH(QList<QPointF>, inside);
+        QFETCH(QList<QPointF>, outside);
+        const QPainterPath path = BarShape::segment(x, width, 200, 22);
+        for (const QPointF& p : inside) QVERIFY2(path.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        for (const QPointF& p : outside) QVERIFY2(!path.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        // The SVG text QML draws it from says the same.
+        const QString svg = BarShape::svg(path);
+        QCOMPARE(svg.isEmpty(), path.isEmpty());
+        if (!svg.isEmpty()) QVERIFY(svg.startsWith(QLatin1String("M ")) && svg.endsWith(QLatin1Char('Z')));
+    }
+
     void symbolsHaveGlyphs() {
         Theme::instance();
         const QRawFont font(QString::fromLatin1(kSymbolFontResource), 16);

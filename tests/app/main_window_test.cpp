@@ -2,7 +2,9 @@
 // welcome, the page shortcuts, Scan Now, the Edit menu's Undo and the text field's own Ctrl+Z, the scan's
 // banner and toolbar progress, the "Scan problem" alert, the preview, the Settings window during the
 // splash and when a page asks for it, the tray's panel, the palette of windows made in the dark scheme, and
-// the delegate's notification clicks and quit rule.
+// the delegate's notification clicks and quit rule. Also: no frames while idle, the update check's
+// dialogs, the profile photo on the card, the keyboard (focus, Return and Escape in dialogs, mnemonics,
+// F10, Tab) and the sidebar that scrolls when its rows do not fit.
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -44,27 +46,32 @@ QColor paletteWindow(QObject* object) {
     return palette ? palette->property("window").value<QColor>() : QColor();
 }
 
-// A scan that publishes one progress report and then waits until the test lets it go.
-struct HeldScan {
-    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+// The frames the window swaps during `ms` milliseconds.
+int framesDuring(QQuickWindow* window, int ms) {
+    std::atomic<int> frames = 0;
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    QTest::qWait(ms);
+    QObject::disconnect(connection);
+    return frames;
+}
 
-    ScanController::Seams seams() const {
-        ScanController::Seams seams;
-        seams.run = [release = release](ScanPipeline& pipeline, CancelToken& cancel, double now,
-                                        const ScanPipeline::ProgressHandler& progress) {
-            ScanProgress report;
-            report.phase = ScanProgress::Phase::scanning;
-            report.done = 40;
-            report.total = 100;
-            report.current = "/home/ada/Library/Caches";
-            progress(report);
-            while (!*release && !cancel.isCancelled())
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return runWithoutToolProbe(pipeline, cancel, now, progress);
-        };
-        return seams;
-    }
-};
+// The visible popup (dialog, menu) of that object name.
+bool popupShown(const WindowFixture& f, const char* name) {
+    QObject* popup = f.find<QObject>(QString::fromLatin1(name));
+    return popup && popup->property("visible").toBool();
+}
+
+// Whether `item` lies inside the visible part of the scroll view `view`.
+bool inSight(QQuickItem* item, QQuickItem* view) {
+    const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+    return box.top() >= -0.5 && box.bottom() <= view->height() + 0.5;
+}
+
+void click(const WindowFixture& f, QQuickItem* item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -76,7 +83,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
         QCOMPARE(f.window->color(), QColor::fromRgbF(0.04f, 0.06f, 0.14f));
-        QVERIFY(f.find("launchGate")->property("active").toBool());
+        QVERIFY(f.found("launchGate").property("active").toBool());
 
         for (const char* id : {"scanNow", "profile", "undo", "help", "shortcuts", "whatIsSafe", "privacy",
                                "route.overview", "route.history", "route.aiModels", "route.agents"}) {
@@ -105,7 +112,7 @@ class MainWindowTest : public QObject {
         // Return ends it; the commands work at once, and the window's colour is its own again.
         f.key(Qt::Key_Return);
         QVERIFY(f.model->launched());
-        QTRY_VERIFY(!f.find("launchGate")->property("active").toBool());
+        QTRY_VERIFY(!f.found("launchGate").property("active").toBool());
         QVERIFY(f.window->color() != QColor::fromRgbF(0.04f, 0.06f, 0.14f));
         QVERIFY(f.commandEnabled("scanNow"));
         // The shortcuts take their enabled state from a binding; on a loaded machine the first press may
@@ -138,7 +145,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.visibleItem("notScanned"));
         QVERIFY(!f.visibleItem("health"));
         // No footer, no toolbar button, no badges before the first scan.
-        QCOMPARE(f.find<QQuickItem>("footer")->height(), 0.0);
+        QCOMPARE(f.found<QQuickItem>("footer").height(), 0.0);
         QVERIFY(!f.visibleItem("toolbarScan"));
         QVERIFY(f.model->badges().isEmpty());
         // Every page but Help, What's New and Profile waits for the first scan.
@@ -155,7 +162,7 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(f.model->scanner()->hasReport(), 30'000);
         QTRY_VERIFY(f.visibleItem("page.overview"));
         QVERIFY(f.visibleItem("health"));
-        QTRY_VERIFY(f.find<QQuickItem>("footer")->height() > 0);
+        QTRY_VERIFY(f.found<QQuickItem>("footer").height() > 0);
         QTRY_VERIFY(f.visibleItem("toolbarScan"));
     }
 
@@ -170,7 +177,8 @@ class MainWindowTest : public QObject {
         auto* pages = f.find<QQuickItem>("pages");
         QVERIFY(pages);
         QTRY_VERIFY(pages->height() > 0);
-        QVERIFY(pages->property("contentHeight").toDouble() <= pages->height());
+        // Once the layout has settled.
+        QTRY_VERIFY(pages->property("contentHeight").toDouble() <= pages->height());
         const QStringList main{"overview", "cleanup", "map", "largeFiles", "history"};
         const QStringList tools{"aiModels", "projects",   "duplicates", "apps",
                                 "docker",   "systemData", "agents"};
@@ -196,6 +204,32 @@ class MainWindowTest : public QObject {
         QVERIFY(row->property("current").toBool());
     }
 
+    void theScannedLineFollowsTheClockWhileShown() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        auto* status = f.window->findChild<SidebarStatus*>();
+        QVERIFY(status);
+        QTRY_VERIFY(f.visibleItem("scanned"));
+        QCOMPARE(f.visibleItem("scanned")->property("text").toString(),
+                 QStringLiteral("Scanned 2 hours ago"));
+        QTRY_VERIFY(status->isRefreshing());
+        status->setRefreshInterval(20);
+        f.clock->set(f.clock->now() + 3600);
+        QTRY_COMPARE(f.visibleItem("scanned")->property("text").toString(),
+                     QStringLiteral("Scanned 3 hours ago"));
+        // A hidden window reads nothing until it is shown again, and then at once.
+        f.window->hide();
+        QTRY_VERIFY(!status->isRefreshing());
+        f.clock->set(f.clock->now() + 3600);
+        f.window->show();
+        QTRY_VERIFY(status->isRefreshing());
+        QTRY_COMPARE(f.visibleItem("scanned")->property("text").toString(),
+                     QStringLiteral("Scanned 4 hours ago"));
+    }
+
     void scanNowAndItsProgress() {
         WindowFixture f;
         QVERIFY(f.saveReport());
@@ -209,14 +243,14 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.commandEnabled("scanNow"));
         // Over an existing report: the banner above the page, progress in the toolbar and the sidebar.
         QTRY_VERIFY(f.model->scanner()->progress().has_value());
-        QTRY_VERIFY(f.find<QQuickItem>("bannerHost")->height() > 20);
+        QTRY_VERIFY(f.found<QQuickItem>("bannerHost").height() > 20);
         QVERIFY(f.visibleItem("toolbarProgress"));
         QVERIFY(f.visibleItem("scanProgress"));
         QVERIFY(!f.visibleItem("scanNow"));
         QCOMPARE(f.visibleItem("percent")->property("text").toString(), QStringLiteral("Scanning 39%"));
         // Help carries no banner, the toolbar still shows the scan.
         f.key(Qt::Key_F1);
-        QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
+        QTRY_COMPARE(f.found<QQuickItem>("bannerHost").height(), 0.0);
         QVERIFY(f.visibleItem("toolbarProgress"));
         *held.release = true;
         QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
@@ -281,18 +315,28 @@ class MainWindowTest : public QObject {
         QVERIFY(f.open(seams));
         QTRY_VERIFY(f.model->scanner()->hasReport());
         f.finishSplash();
-        f.key(Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY(f.model->scanner()->hasScanError());
-        auto* alert = f.find<QObject>("scanProblem");
-        QVERIFY(alert);
-        QTRY_VERIFY(alert->property("visible").toBool());
-        QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
-        QVERIFY(
-            f.find<QObject>("message")->property("text").toString().contains("The disk could not be read."));
-        // Dismissing it clears the error, so it is not shown twice.
-        f.key(Qt::Key_Escape);
-        QTRY_VERIFY(!alert->property("visible").toBool());
-        QVERIFY(!f.model->scanner()->hasScanError());
+        // Dismissed by Return or by Escape alike.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            f.key(Qt::Key_R, Qt::ControlModifier);
+            QTRY_VERIFY(f.model->scanner()->hasScanError());
+            auto* alert = f.find<QObject>("scanProblem");
+            QVERIFY(alert);
+            QTRY_VERIFY(alert->property("visible").toBool());
+            QCOMPARE(alert->property("title").toString(), QStringLiteral("Scan problem"));
+            QQuickItem* message = f.visibleItem("message");
+            QVERIFY(message);
+            QVERIFY(message->property("text").toString().contains("The disk could not be read."));
+            // With its symbol and its title in bold.
+            QVERIFY(f.visibleItem("dialogSymbol"));
+            QQuickItem* title = f.visibleItem("dialogTitle");
+            QVERIFY(title);
+            QCOMPARE(title->property("font").value<QFont>().weight(), QFont::Bold);
+            // Dismissing it clears the error, so it is not shown twice.
+            f.key(key);
+            QTRY_VERIFY(!alert->property("visible").toBool());
+            QVERIFY(!f.model->scanner()->hasScanError());
+            QTRY_VERIFY(!f.model->scanner()->isScanning());
+        }
     }
 
     void thePreviewStandsInForQuickLook() {
@@ -343,6 +387,8 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(f.visibleItem("trashNote"));
         // The toast of the move has the room for its texts, also in the smallest window.
         f.window->resize(980, 640);
+        // The X server answers the resize later; the layout (and where the link is) follows its answer.
+        QTRY_COMPARE(f.window->size(), QSize(980, 640));
         auto* toast = f.find<QQuickItem>("toast");
         QVERIFY(toast);
         for (const char* name : {"title", "subtitle"}) {
@@ -355,11 +401,32 @@ class MainWindowTest : public QObject {
         QVERIFY(link);
         // Well apart from the clicks before it, so that this one is not taken as their double click.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        // The splash's fading cover takes every click until it is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(f.find<QQuickItem>("launchGate")->opacity() == 0, 30'000);
         const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
         QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTRY_COMPARE(f.desktop->folders.size(), size_t(1));
-        QCOMPARE(f.desktop->folders.front(),
-                 QString::fromStdString(f.model->trash()->service().trashFolder()));
+        const QString trashFolder = QString::fromStdString(f.model->trash()->service().trashFolder());
+        QTRY_COMPARE(f.desktop->trashes.size(), size_t(1));
+        QCOMPARE(f.desktop->trashes.front(), trashFolder);
+        QTest::qWait(50);
+        QVERIFY(!f.model->notice());
+
+        // Nothing could be opened: the toast says so, and where the Trash is (the move's outcome, which
+        // the toast would show first, is dismissed).
+        f.model->trash()->clearLastOutcome();
+        f.desktop->trashOpens = false;
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier,
+                          link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint());
+        QTRY_COMPARE(f.desktop->trashes.size(), size_t(2));
+        QTRY_VERIFY(f.model->notice());
+        QVERIFY(!f.model->noticeIsSuccess());
+        // (The fixture's Trash lies beside the home folder, so its path is not shortened.)
+        QCOMPARE(*f.model->notice(),
+                 QStringLiteral("Couldn't open the Trash. Open %1 in your file manager.").arg(trashFolder));
+        QTRY_COMPARE(toast->findChild<QQuickItem*>(QStringLiteral("title"))->property("text").toString(),
+                     *f.model->notice());
+        QVERIFY(f.desktop->folders.empty());
     }
 
     void windowsTakeTheApplicationsPalette() {
@@ -455,6 +522,312 @@ class MainWindowTest : public QObject {
         emit f.notifications->actionInvoked(*id, QStringLiteral("default"));
         QTRY_COMPARE(opened.count(), 2);
         QCOMPARE(route(f), QStringLiteral("cleanup"));
+    }
+
+    // Nothing moves in a window left alone, so it draws nothing: no animation runs unseen.
+    void anIdleWindowDrawsNoFrames_data() {
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<bool>("rescan");
+        QTest::addRow("the welcome") << false << false;
+        QTest::addRow("a report") << true << false;
+        QTest::addRow("after a rescan") << true << true;
+    }
+    void anIdleWindowDrawsNoFrames() {
+        QFETCH(bool, report);
+        QFETCH(bool, rescan);
+        WindowFixture f;
+        if (report) QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        if (report) QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        if (rescan) {
+            f.model->scanner()->scan();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
+            QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
+        }
+        // The splash's cross-fade and the springs settle first.
+        QTest::qWait(1500);
+        const int frames = framesDuring(f.window, 2000);
+        QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+    }
+
+    void updateChecksEndInADialog() {
+        WindowFixture f;
+        f.updateFeed = std::make_shared<FakeUpdateFeed>();
+        QVERIFY(f.open());
+        f.finishSplash();
+        UpdateController* updates = f.model->updates();
+        QVERIFY(updates->hasController());
+        QTRY_VERIFY(f.visibleItem("updateRow"));
+        const auto later = [&f] { f.clock->set(f.clock->now() + 61); };
+
+        // A newer release: Return opens its page.
+        f.updateFeed->offer("9.9", "999999");
+        updates->checkNow();
+        QTRY_VERIFY(popupShown(f, "updateOffer"));
+        QCOMPARE(f.find<QObject>("updateOffer")->property("title").toString(),
+                 UpdateController::offerTitle(QStringLiteral("9.9")));
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY(!popupShown(f, "updateOffer"));
+        QCOMPARE(f.desktop->opened.size(), size_t(1));
+        QCOMPARE(f.desktop->opened.front(), QUrl(QStringLiteral("https://example.org/releases/9.9")));
+        QCOMPARE(updates->availableText(), QStringLiteral("9.9"));
+        // Escape leaves it for later: still known, nothing opened.
+        updates->checkNow();
+        QTRY_VERIFY(popupShown(f, "updateOffer"));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!popupShown(f, "updateOffer"));
+        QCOMPARE(f.desktop->opened.size(), size_t(1));
+        QCOMPARE(updates->availableText(), QStringLiteral("9.9"));
+        // Skip This Version forgets it.
+        updates->checkNow();
+        QTRY_VERIFY(popupShown(f, "updateOffer"));
+        QQuickItem* skip = f.visibleItem("alternativeButton");
+        QVERIFY(skip);
+        click(f, skip);
+        QTRY_VERIFY(!popupShown(f, "updateOffer"));
+        QCOMPARE(updates->availableText(), QString());
+
+        // A failed check says why.
+        later();
+        f.updateFeed->fail(QStringLiteral("the network is unreachable"));
+        updates->checkNow();
+        QTRY_VERIFY(popupShown(f, "updateFailed"));
+        QQuickItem* message = f.visibleItem("message");
+        QVERIFY(message);
+        QVERIFY(message->property("text").toString().contains("the network is unreachable"));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!popupShown(f, "updateFailed"));
+
+        // Nothing newer: "You're up to date!", closed by Return.
+        later();
+        f.updateFeed->offer("0.1", "0");
+        updates->checkNow();
+        QTRY_VERIFY(popupShown(f, "upToDate"));
+        QCOMPARE(f.find<QObject>("upToDate")->property("title").toString(), QStringLiteral("You're up to date!"));
+        QVERIFY(f.visibleItem("message")->property("text").toString().endsWith(
+            QLatin1String(" is currently the newest version available.")));
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY(!popupShown(f, "upToDate"));
+    }
+
+    void withoutAFeedNoUpdateControlShows() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        QVERIFY(!f.model->updates()->hasController());
+        QTRY_VERIFY(f.visibleItem("profileCard"));
+        QVERIFY(!f.visibleItem("updateRow"));
+        QVERIFY(!f.commandEnabled("checkForUpdates"));
+        auto* card = f.visibleItem("profileCard");
+        QMetaObject::invokeMethod(card->findChild<QObject*>("menu"), "open");
+        QTRY_VERIFY(f.visibleItem("settings"));
+        QVERIFY(!f.visibleItem("update"));
+        f.key(Qt::Key_Escape);
+        // With a feed, the row and the card's entry are there.
+        WindowFixture g;
+        g.updateFeed = std::make_shared<FakeUpdateFeed>();
+        QVERIFY(g.open());
+        g.finishSplash();
+        QTRY_VERIFY(g.visibleItem("updateRow"));
+        QTRY_VERIFY(g.visibleItem("profileCard"));
+        QMetaObject::invokeMethod(g.visibleItem("profileCard")->findChild<QObject*>("menu"), "open");
+        QTRY_VERIFY(g.visibleItem("update"));
+    }
+
+    void theProfilePhotoReachesTheCard() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = f.visibleItem("profileCard")));
+        auto* photo = card->findChild<QQuickItem*>("photo");
+        QVERIFY(photo);
+        QVERIFY(!photo->property("ready").toBool());
+        QImage red(96, 64, QImage::Format_RGB32);
+        red.fill(QColor(220, 20, 20));
+        f.model->profile()->setPhoto(red);
+        QTRY_VERIFY(photo->property("ready").toBool());
+        QTRY_VERIFY([&] {
+            const QPoint centre = photo->mapToScene(QPointF(photo->width() / 2, photo->height() / 2)).toPoint();
+            const QColor pixel = f.window->grabWindow().pixelColor(centre * f.window->devicePixelRatio());
+            return pixel.red() > 180 && pixel.green() < 80 && pixel.blue() < 80;
+        }());
+        // Taken away, the initials come back.
+        f.model->profile()->setPhoto(QImage());
+        QTRY_VERIFY(!photo->property("ready").toBool());
+    }
+
+    void aboutAndSettingsAnswerTheirKeys() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        // About.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QMetaObject::invokeMethod(f.command("about"), "trigger");
+            QTRY_VERIFY(popupShown(f, "about"));
+            f.key(key);
+            QTRY_VERIFY(!popupShown(f, "about"));
+        }
+        // Settings: Escape and Ctrl+W close it, Ctrl+Q quits from it.
+        QObject::disconnect(f.engine.get(), &QQmlEngine::quit, nullptr, nullptr);
+        QSignalSpy quit(f.engine.get(), &QQmlEngine::quit);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> closers[] = {{Qt::Key_Escape, Qt::NoModifier},
+                                                                     {Qt::Key_W, Qt::ControlModifier}};
+        for (const auto& [key, modifiers] : closers) {
+            f.key(Qt::Key_Comma, Qt::ControlModifier);
+            QWindow* settings = nullptr;
+            QTRY_VERIFY((settings = shownWindow("settings")));
+            QVERIFY(QTest::qWaitForWindowActive(settings));
+            QTest::keyClick(settings, key, modifiers);
+            QTRY_VERIFY(!settings->isVisible());
+            QVERIFY(f.window->isVisible());
+        }
+        f.key(Qt::Key_Comma, Qt::ControlModifier);
+        QWindow* settings = nullptr;
+        QTRY_VERIFY((settings = shownWindow("settings")));
+        QVERIFY(QTest::qWaitForWindowActive(settings));
+        QTest::keyClick(settings, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(quit.count(), 1);
+        settings->close();
+    }
+
+    void theMenusFromTheKeyboard() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QCOMPARE(Shell::instance()->menuTitle("edit"), QStringLiteral("&Edit"));
+        // Each title's mnemonic opens its menu; Escape closes it.
+        const std::pair<Qt::Key, const char*> mnemonics[] = {
+            {Qt::Key_F, "menu.file"}, {Qt::Key_E, "menu.edit"}, {Qt::Key_V, "menu.view"}, {Qt::Key_H, "menu.help"}};
+        for (const auto& [key, menu] : mnemonics) {
+            f.key(key, Qt::AltModifier);
+            QTRY_VERIFY2(popupShown(f, menu), menu);
+            f.key(Qt::Key_Escape);
+            QTRY_VERIFY2(!popupShown(f, menu), menu);
+        }
+        // F10 opens the menu bar at its first menu.
+        f.key(Qt::Key_F10);
+        QTRY_VERIFY(popupShown(f, "menu.file"));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!popupShown(f, "menu.file"));
+        // After Escape, one click on another title opens its menu.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        click(f, f.find<QQuickItem>("menuTitle.menu.file"));
+        QTRY_VERIFY(popupShown(f, "menu.file"));
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!popupShown(f, "menu.file"));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        click(f, f.find<QQuickItem>("menuTitle.menu.edit"));
+        QTRY_VERIFY(popupShown(f, "menu.edit"));
+        f.key(Qt::Key_Escape);
+    }
+
+    // Tab walks the sidebar, then the toolbar, then the page, and shows where it is.
+    void tabWalksSidebarToolbarPage() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QTRY_VERIFY(f.visibleItem("toolbarScan"));
+        QQuickItem* sidebar = f.find<QQuickItem>("sidebar");
+        QQuickItem* toolbar = f.find<QQuickItem>("toolbar");
+        QStringList order;
+        QQuickItem* first = nullptr;
+        for (int i = 0; i < 40; ++i) {
+            f.key(Qt::Key_Tab);
+            QQuickItem* focused = f.window->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == first) break;
+            if (!first) first = focused;
+            const QString where = sidebar->isAncestorOf(focused)   ? QStringLiteral("sidebar")
+                                  : toolbar->isAncestorOf(focused) ? QStringLiteral("toolbar")
+                                                                   : QStringLiteral("page");
+            if (order.isEmpty() || order.last() != where) order << where;
+            // The control with the focus shows its ring.
+            bool ring = false;
+            for (QQuickItem* item : focused->findChildren<QQuickItem*>()) {
+                if (item->inherits("QQuickRectangle") && item->property("shown").toBool() && item->isVisible())
+                    ring = true;
+            }
+            QVERIFY2(ring, qPrintable(focused->objectName()));
+        }
+        QCOMPARE(order.mid(0, 2), (QStringList{"sidebar", "toolbar"}));
+        QVERIFY(!order.mid(2).contains(QStringLiteral("sidebar")));
+    }
+
+    void theSidebarScrollsWhenItsRowsDoNotFit() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(f.visibleItem("trashNote"));
+        f.window->resize(980, 640);
+        auto* pages = f.find<QQuickItem>("pages");
+        QTRY_COMPARE(f.window->height(), 640);
+        QTRY_VERIFY(pages->property("overflows").toBool());
+        QVERIFY(pages->height() >= 90);
+        // The bar is in sight, and scrolling brings the last rows into view.
+        auto* flick = qobject_cast<QQuickItem*>(pages->property("contentItem").value<QObject*>());
+        QVERIFY(flick);
+        QQuickItem* scrollBar = nullptr;
+        for (QQuickItem* child : pages->childItems())
+            if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical)
+                scrollBar = child;
+        QVERIFY(scrollBar);
+        QVERIFY(scrollBar->isVisible());
+        QCOMPARE(scrollBar->property("policy").toInt(), 2 /* AlwaysOn */);
+        QVERIFY(scrollBar->width() > 0 && scrollBar->opacity() > 0);
+        QQuickItem* whatsNew = f.find<QQuickItem>("row.whatsNew");
+        QQuickItem* help = f.find<QQuickItem>("row.help");
+        QVERIFY(!inSight(whatsNew, pages));
+        flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        QVERIFY(inSight(help, pages));
+        // At the first size without the note every row fits and no bar shows.
+        WindowFixture g;
+        QVERIFY(g.saveReport());
+        QVERIFY(g.open());
+        QTRY_VERIFY(g.model->scanner()->hasReport());
+        g.finishSplash();
+        QTRY_VERIFY(!g.find<QQuickItem>("pages")->property("overflows").toBool());
+    }
+
+    // The Edit menu's Cut, Copy, Paste and Select All act on the focused text field, also from the open menu.
+    void theEditMenuEditsTheFocusedField() {
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        for (const char* id : {"cut", "copy", "paste", "selectAll"}) QVERIFY2(!f.commandEnabled(id), id);
+        QQmlComponent component(f.engine.get());
+        component.setData("import QtQuick.Controls\nTextField { width: 200; text: \"hello\" }", QUrl());
+        std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY(field);
+        field->setParentItem(f.window->contentItem());
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTRY_VERIFY(f.commandEnabled("selectAll"));
+        QVERIFY(!f.commandEnabled("copy"));
+        // Opening the Edit menu takes the focus; its items still act on the field.
+        f.key(Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(popupShown(f, "menu.edit"));
+        QVERIFY(f.commandEnabled("selectAll"));
+        QMetaObject::invokeMethod(f.command("selectAll"), "trigger");
+        QCOMPARE(field->property("selectedText").toString(), QStringLiteral("hello"));
+        QTRY_VERIFY(f.commandEnabled("copy"));
+        QMetaObject::invokeMethod(f.command("cut"), "trigger");
+        QCOMPARE(field->property("text").toString(), QString());
+        QMetaObject::invokeMethod(f.command("paste"), "trigger");
+        QMetaObject::invokeMethod(f.command("paste"), "trigger");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("hellohello"));
+        // The field keeps the focus once the menu is gone.
+        QTRY_VERIFY(!popupShown(f, "menu.edit"));
+        QTRY_VERIFY(field->hasActiveFocus());
     }
 
     void closingTheLastWindowQuitsUnlessTheTrayKeepsItReachable_data() {

@@ -605,6 +605,39 @@ class ProfileStoreTest : public QObject {
         if (shown) QCOMPARE(profile->photo().size(), QSize(64, 64));
     }
 
+    // A data folder that is a link, or is not the user's own, is no place for the photo: the one there is
+    // not shown, and a new one is not written.
+    void anUntrustedDataFolderIsNeitherReadNorWritten_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("a link") << "link";
+        QTest::addRow("another owner's") << "foreign";
+    }
+    void anUntrustedDataFolderIsNeitherReadNorWritten() {
+        QFETCH(QString, kind);
+        Fixture f;
+        const std::string real = f.tmp / "elsewhere";
+        writeImage(real + "/profile-photo.png", quarters(64, 64), "png");
+        const std::string before = readFile(real + "/profile-photo.png");
+        std::string folder = real;
+        if (kind == "link") {
+            folder = f.tmp / "linked-data";
+            QCOMPARE(::symlink(real.c_str(), folder.c_str()), 0);
+        } else {
+            if (getuid() != 0) QSKIP("needs root to give the folder away");
+            QCOMPARE(::chown(real.c_str(), 65534, 65534), 0);
+        }
+        ProfileStore profile(Store(folder), f.services());
+        if (!profile.isPhotoLoaded()) QSignalSpy(&profile, &ProfileStore::photoLoaded).wait(5000);
+        QVERIFY(profile.isPhotoLoaded());
+        QVERIFY(!profile.hasPhoto());
+
+        const std::string picture = f.tmp / "picture.png";
+        writeImage(picture, quarters(80, 80), "png");
+        QCOMPARE(setPhoto(profile, fileUrl(picture)), std::optional<PhotoError>(PhotoError::notSaved));
+        QVERIFY(!profile.hasPhoto());
+        QCOMPARE(readFile(real + "/profile-photo.png"), before);
+    }
+
     void aPhotoSetBeforeTheStartReadEndsIsKept() {
         Fixture f;
         writeImage(f.photoFile(), quarters(64, 64), "png");

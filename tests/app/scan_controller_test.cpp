@@ -1,6 +1,7 @@
 // The scan controller over a temporary data folder and a fixture home that it scans as the whole disk:
 // loads and their events, scans with progress, Stop and errors, outside changes seen through the folder
 // watcher, the deletion of data, the map layout, and loads that overlap.
+#include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -20,8 +21,8 @@
 #include "services/scan_controller.h"
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
-#include "support/app_test.h"
 #include "support/app_fixture.h"
+#include "support/app_test.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;
@@ -82,6 +83,12 @@ struct Events {
 
 double reportDate(const ScanController& controller) {
     return controller.report() ? controller.report()->date : -1;
+}
+
+// Waits until every piece of work the controller handed to a pool has come back to it: "nothing more
+// happened" without a fixed wait.
+void settle(ScanController& controller) {
+    QTRY_VERIFY_WITH_TIMEOUT(controller.findChildren<QFutureWatcherBase*>().isEmpty(), 20000);
 }
 
 class ScanControllerTest : public QObject {
@@ -360,32 +367,36 @@ class ScanControllerTest : public QObject {
         // Activation with nothing changed does nothing; with a new report it loads.
         const size_t before = events.list.size();
         controller.reloadIfChanged();
-        QTest::qWait(200);
+        settle(controller);
         QCOMPARE(events.list.size(), before);
     }
 
     void ownWritesAreNotOutsideChanges() {
         Fixture f;
         ScanController::Seams seams = f.seams();
-        seams.run = [&f](ScanPipeline& pipeline, CancelToken& cancel, double now,
-                         const ScanPipeline::ProgressHandler& progress) {
+        Gate noticed;
+        seams.run = [&f, &noticed](ScanPipeline& pipeline, CancelToken& cancel, double now,
+                                   const ScanPipeline::ProgressHandler& progress) {
             // A change during the scan, noticed by the watcher while the scan still runs.
             f.store.save(std::vector<JournalEntry>{}, Store::File::journal);
-            std::this_thread::sleep_for(std::chrono::milliseconds(FolderWatcher::kQuietMs + 400));
+            noticed.wait();
             return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         ScanController controller(f.services(), seams);
+        auto* watcher = controller.findChild<FolderWatcher*>();
+        QVERIFY(watcher);
+        QObject::connect(watcher, &FolderWatcher::changed, [&noticed] { noticed.open(); });
         Events events(controller);
         controller.scan();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isScanning(), 20000);
         const auto published = controller.report();
         QVERIFY(published);
         // The scan's own writes fire the watcher after it published: report.json is as it was written.
-        QTest::qWait(FolderWatcher::kQuietMs + 1400);
+        QTRY_VERIFY_WITH_TIMEOUT(events.count(Kind::folderChanged) >= 1, kWatchTimeoutMs);
         QCOMPARE(events.count(Kind::loaded), size_t(0));
         QCOMPARE(controller.report(), published);
         controller.reloadIfChanged();
-        QTest::qWait(200);
+        settle(controller);
         QCOMPARE(events.count(Kind::loaded), size_t(0));
     }
 
@@ -420,7 +431,7 @@ class ScanControllerTest : public QObject {
         controller.deleteData();
         scanEnds.open();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isScanning(), 20000);
-        QTest::qWait(200);
+        settle(controller);
         QCOMPARE(events.count(Kind::cleared), size_t(0));
         QVERIFY(f.has(Store::File::report));
 
@@ -441,7 +452,7 @@ class ScanControllerTest : public QObject {
         // The removals fire the watcher; with no report before or after, nothing is reloaded.
         const size_t folderChanges = events.count(Kind::folderChanged);
         QTRY_VERIFY_WITH_TIMEOUT(events.count(Kind::folderChanged) > folderChanges, kWatchTimeoutMs);
-        QTest::qWait(FolderWatcher::kQuietMs + 600);
+        settle(controller);
         QCOMPARE(events.count(Kind::loaded), size_t(0));
         QVERIFY(!controller.hasReport());
     }
@@ -452,7 +463,7 @@ class ScanControllerTest : public QObject {
         Events events(controller);
         QSignalSpy layouts(&controller, &ScanController::mapLayoutChanged);
         controller.buildMapLayout();
-        QTest::qWait(100);
+        settle(controller);
         QCOMPARE(layouts.count(), 0);
 
         const double first = f.clock->now() - 86'400;
@@ -466,7 +477,7 @@ class ScanControllerTest : public QObject {
         QCOMPARE(controller.mapLayout()->arcs().front().size, controller.report()->tree.size);
         QVERIFY(controller.mapLayout()->count() > 1);
         controller.buildMapLayout();
-        QTest::qWait(200);
+        settle(controller);
         QCOMPARE(layouts.count(), 1);
 
         // A newer report arrives while the map shows the old layout: the next call builds for it.
@@ -500,7 +511,7 @@ class ScanControllerTest : public QObject {
 
         // The first load read the older report and ends last: it publishes nothing.
         firstLoad.open();
-        QTest::qWait(FolderWatcher::kQuietMs + 1000);
+        settle(controller);
         QCOMPARE(events.count(Kind::loaded), size_t(1));
         QCOMPARE(reportDate(controller), newer);
     }

@@ -3,6 +3,8 @@
 // the user manager, and the units' exact text.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest/QtTest>
 
 #include "fixtures/temp_dir.h"
@@ -19,6 +21,26 @@ using Schedule = Preferences::Schedule;
 
 const QString kDaily = QStringLiteral("com.morvex.Corvalen.daily.timer");
 const QString kWeekly = QStringLiteral("com.morvex.Corvalen.weekly.timer");
+const QString kShowDaily = QStringLiteral("show -p ExecStart --value com.morvex.Corvalen.daily.service");
+const QString kShowWeekly = QStringLiteral("show -p ExecStart --value com.morvex.Corvalen.weekly.service");
+
+// The executable of a service's ExecStart as systemd reads it: the first word, unquoted, with C escapes
+// and "%%" undone; "$" is not expanded in the executable.
+QString executableOf(const QString& unit) {
+    for (const QString& line : unit.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("ExecStart="))) continue;
+        const QString value = line.mid(10);
+        QString word;
+        if (!value.startsWith(QLatin1Char('"')))
+            return value.section(QLatin1Char(' '), 0, 0).replace(QLatin1String("%%"), QLatin1String("%"));
+        for (qsizetype i = 1; i < value.size() && value[i] != QLatin1Char('"'); ++i) {
+            if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) ++i;
+            word += value[i];
+        }
+        return word.replace(QLatin1String("%%"), QLatin1String("%"));
+    }
+    return {};
+}
 
 struct SchedulerFixture {
     TempDir tmp;
@@ -75,8 +97,8 @@ class SchedulerTest : public QObject {
         const Scheduler scheduler = f.scheduler();
 
         QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::active());
-        QCOMPARE(f.takeCalls(),
-                 QStringList({"daemon-reload", "enable --now " + kDaily, "is-enabled " + kDaily}));
+        QCOMPARE(f.takeCalls(), QStringList({"daemon-reload", kShowDaily, "enable --now " + kDaily,
+                                             "is-enabled " + kDaily}));
         QCOMPARE(f.enabled(), QStringList({kDaily}));
         QCOMPARE(f.unitFiles(),
                  QStringList({"com.morvex.Corvalen.daily.service", "com.morvex.Corvalen.daily.timer"}));
@@ -88,7 +110,7 @@ class SchedulerTest : public QObject {
         // The daily timer goes before the weekly one comes.
         QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
         QCOMPARE(f.takeCalls(),
-                 QStringList({"is-enabled " + kDaily, "disable --now " + kDaily, "daemon-reload",
+                 QStringList({"is-enabled " + kDaily, "disable --now " + kDaily, "daemon-reload", kShowWeekly,
                               "enable --now " + kWeekly, "is-enabled " + kWeekly}));
         QCOMPARE(f.enabled(), QStringList({kWeekly}));
         QCOMPARE(f.unitFiles(),
@@ -142,7 +164,7 @@ class SchedulerTest : public QObject {
         f.app = QStringLiteral("/usr/local/bin/corvalen-app");
         QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
         QCOMPARE(f.takeCalls(),
-                 QStringList({"is-enabled " + kDaily, "daemon-reload", "is-enabled " + kDaily}));
+                 QStringList({"is-enabled " + kDaily, "daemon-reload", kShowDaily, "is-enabled " + kDaily}));
         QVERIFY(
             f.unitText("com.morvex.Corvalen.daily.service")
                 .contains(QLatin1String("ExecStart=\"/usr/local/bin/corvalen-app\" --background-scan\n")));
@@ -245,10 +267,17 @@ class SchedulerTest : public QObject {
         QTest::addColumn<QString>("execStart");
         QTest::addRow("spaces") << "/home/a b/corvalen-app"
                                 << "\"/home/a b/corvalen-app\"";
-        QTest::addRow("quote and backslash") << "/opt/x\"y\\z/app"
-                                             << "\"/opt/x\\\"y\\\\z/app\"";
+        // systemd expands no variable in the executable: a "$" stays one "$".
         QTest::addRow("specifier and variable") << "/opt/%h/$HOME/${X}/app"
-                                                << "\"/opt/%%h/$$HOME/$${X}/app\"";
+                                                << "\"/opt/%%h/$HOME/${X}/app\"";
+        QTest::addRow("a double quote") << "/opt/x\"y/app"
+                                        << "";
+        QTest::addRow("a single quote") << "/opt/it's/app"
+                                        << "";
+        QTest::addRow("a backslash") << "/opt/x\\y/app"
+                                     << "";
+        QTest::addRow("a tab") << "/opt/a\tb/app"
+                               << "";
         QTest::addRow("a newline") << "/opt/a\nExecStartPre=/bin/evil"
                                    << "";
         QTest::addRow("a relative path") << "corvalen-app"
@@ -265,15 +294,73 @@ class SchedulerTest : public QObject {
             SchedulerFixture f;
             f.app = path;
             const Scheduler::State state = f.scheduler().apply(Schedule::daily);
-            QCOMPARE(state.which, Scheduler::State::Case::failed);
-            QVERIFY(state.message.startsWith(
-                QLatin1String("Scheduled scans can't start Corvalen from its location")));
+            QCOMPARE(state, Scheduler::State::failed(
+                                "Scheduled scans can't start Corvalen from its location: " + path));
             QVERIFY(f.unitFiles().isEmpty());
             QVERIFY(f.takeCalls().isEmpty());
             return;
         }
         QVERIFY(text);
         QVERIFY2(text->contains("\nExecStart=" + execStart + " --background-scan\n"), qPrintable(*text));
+    }
+
+    // Applications at paths with what a unit must write with care: the service written for each starts
+    // exactly that file, as systemd-analyze verify (where installed) or systemd's reading of ExecStart says.
+    void theWrittenServiceStartsTheApplication_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addRow("plain") << "bin";
+        QTest::addRow("spaces") << "My Apps";
+        QTest::addRow("a variable") << "$HOME and ${USER}";
+        QTest::addRow("a specifier") << "100%h";
+        QTest::addRow("non-ASCII and punctuation") << QStringLiteral("caf\u00e9; {x} & y");
+    }
+    void theWrittenServiceStartsTheApplication() {
+        QFETCH(QString, folder);
+        SchedulerFixture f;
+        f.app = QString::fromStdString(f.tmp / "apps") + QLatin1Char('/') + folder + "/corvalen-app";
+        writeFile(f.app.toStdString(), "#!/bin/sh\n");
+        QVERIFY(QFile::setPermissions(f.app, QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther));
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        const QString service = f.units + "/com.morvex.Corvalen.daily.service";
+        const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+        if (!analyze.isEmpty()) {
+            QProcess verify;
+            verify.start(analyze, {QStringLiteral("verify"), service});
+            QVERIFY(verify.waitForFinished(30'000));
+            const QString output =
+                QString::fromUtf8(verify.readAllStandardError() + verify.readAllStandardOutput());
+            QVERIFY2(verify.exitCode() == 0 && !output.contains(QLatin1String("corvalen")),
+                     qPrintable(output));
+        }
+        QCOMPARE(executableOf(f.unitText("com.morvex.Corvalen.daily.service")), f.app);
+    }
+
+    // What systemd reads back decides: a service that would start something else is reported as failed,
+    // and nothing of it stays registered.
+    void aServiceThatStartsSomethingElseIsNoSchedule() {
+        SchedulerFixture f;
+        f.set("exec-elsewhere");
+        QCOMPARE(
+            f.scheduler().apply(Schedule::weekly),
+            Scheduler::State::failed("Scheduled scans can't start Corvalen from its location: " + f.app));
+        QCOMPARE(f.takeCalls(), QStringList({"daemon-reload", kShowWeekly, "daemon-reload"}));
+        QVERIFY(f.enabled().isEmpty());
+        QVERIFY(f.unitFiles().isEmpty());
+        QCOMPARE(f.scheduler().state(Schedule::weekly), Scheduler::State::off());
+
+        // An enabled schedule whose service is rewritten after the application moved is checked too.
+        f.set("exec-elsewhere", false);
+        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        f.set("exec-elsewhere");
+        f.app = QStringLiteral("/usr/local/bin/corvalen-app");
+        f.takeCalls();
+        QCOMPARE(
+            f.scheduler().apply(Schedule::daily),
+            Scheduler::State::failed("Scheduled scans can't start Corvalen from its location: " + f.app));
+        QCOMPARE(f.takeCalls(), QStringList({"is-enabled " + kDaily, "daemon-reload", kShowDaily,
+                                             "disable --now " + kDaily, "daemon-reload"}));
+        QVERIFY(f.enabled().isEmpty());
+        QVERIFY(f.unitFiles().isEmpty());
     }
 };
 

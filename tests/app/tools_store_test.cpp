@@ -480,9 +480,13 @@ class ToolsStoreTest : public QObject {
             for (int i = 0; i < 10; ++i) apps.push_back(appAt(home + "/Applications/A" + std::to_string(i)));
             return apps;
         };
-        seams.treeSize = [&ninth](const std::string& path) {
-            if (path.ends_with("A8")) ninth.wait();
-            return static_cast<int64_t>(path.size());
+        seams.measure = [&ninth](const std::vector<InstalledApp>& apps) {
+            std::vector<int64_t> sizes;
+            for (const auto& app : apps) {
+                if (app.path.ends_with("A8")) ninth.wait();
+                sizes.push_back(static_cast<int64_t>(app.path.size()));
+            }
+            return sizes;
         };
         seams.orphans = [orphanCalls](const std::string&, const std::vector<InstalledApp>& installed,
                                       int quietDays, double now) {

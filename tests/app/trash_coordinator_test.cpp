@@ -2,6 +2,7 @@
 // the order of a move's effects, refused moves and journal failures, moves asked for while one runs, the
 // batch lists and what counts as removed, Undo with its notices and its guard against running twice, and
 // the byte check before duplicate copies move.
+#include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -15,8 +16,9 @@
 #include "fixtures/trash_home.h"
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
-#include "support/app_test.h"
 #include "support/app_fixture.h"
+#include "support/app_test.h"
+#include "support/fakes.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -129,6 +131,35 @@ class TrashCoordinatorTest : public QObject {
         QCOMPARE(coordinator.removed(), (std::set<std::string>{a, b}));
         QVERIFY(coordinator.canUndoLast());
         QVERIFY(!coordinator.batches().front().label());
+    }
+
+    // A read that started before a newer one and ends after it: its older list is never published.
+    void anOlderReadEndingLastPublishesNothing() {
+        Fixture f;
+        TrashCoordinator coordinator(f.services());
+        const std::string a = f.file("Documents/a.txt");
+        const std::string b = f.file("Documents/b.txt");
+        coordinator.trash({{a, 4, Origin::userChoice}});
+        QTRY_COMPARE(coordinator.allBatches().size(), size_t(1));
+
+        Gate firstRead;
+        std::atomic<int> reads = 0;
+        coordinator.setAfterRead([&] {
+            if (++reads == 1) firstRead.wait();
+        });
+        coordinator.refresh();
+        QTRY_COMPARE(firstRead.waiting(), 1);
+        // The move's own read starts later and holds both batches.
+        coordinator.trash({{b, 4, Origin::userChoice}});
+        QTRY_COMPARE(coordinator.allBatches().size(), size_t(2));
+
+        QSignalSpy changed(&coordinator, &TrashCoordinator::allBatchesChanged);
+        firstRead.open();
+        // Every read handed back: no delivery of the coordinator's is left.
+        QTRY_VERIFY(coordinator.findChildren<QFutureWatcherBase*>().isEmpty());
+        QVERIFY(reads.load() >= 2);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(coordinator.allBatches().size(), size_t(2));
     }
 
     void journalThatCannotBeWritten() {

@@ -264,6 +264,32 @@ class UpdateControllerTest : public QObject {
         QCOMPARE(controller->availableText(), QStringLiteral("1.2.1"));
     }
 
+    // Skipping quiets the automatic checks only: the user who asks is offered the release again, at once
+    // and a minute later, never told "up to date".
+    void aSkippedReleaseIsOfferedAgainWhenTheUserAsks() {
+        UpdateFixture f;
+        f.server.serve("120", "1.2");
+        const auto controller = f.controller();
+        QSignalSpy offered(controller.get(), &UpdateController::releaseOffered);
+        QSignalSpy upToDate(controller.get(), &UpdateController::upToDate);
+        controller->checkNow();
+        SETTLE(*controller);
+        QCOMPARE(offered.size(), 1);
+        controller->skipOfferedRelease();
+
+        for (const double later : {10.0, UpdateController::kRecentSeconds}) {
+            f.advance(later);
+            controller->checkNow();
+            SETTLE(*controller);
+            QCOMPARE(upToDate.size(), 0);
+            QCOMPARE(offered.last()[0].toString(), QStringLiteral("1.2"));
+            QCOMPARE(controller->availableText(), QStringLiteral("1.2"));
+            controller->skipOfferedRelease();
+        }
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(f.server.requests, 3);
+    }
+
     void automaticChecksRunAtMostDailyAndShowNothing() {
         UpdateFixture f;
         f.server.serve("120", "1.2");

@@ -101,12 +101,34 @@ TEST(ClientCli, RefusalsAndBadNames) {
         << r.err;
     EXPECT_EQ(readFile(config), "{\n  // mine\n}");
 
+    writeFile(config, "{\n  // mine\n  \"mcpServers\": {\"corvalen\": {}}\n}");
     r = f.run({"disconnect", "gemini"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(
         r.err,
         "corvalen: " + config +
             " has comments, and rewriting it would drop them. Add the entry by hand \u2014 use Copy.\n");
+
+    // Nothing to remove: said so, and nothing is written or made.
+    r = f.run({"disconnect", "windsurf"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Corvalen wasn't connected to Windsurf; nothing was changed.\n");
+    EXPECT_FALSE(exists(f.home + "/.codeium"));
+    EXPECT_EQ(row(f.run({"clients"}).out, "windsurf"),
+              (std::vector<std::string>{"windsurf", "Windsurf", "no", "no"}));
+
+    // A Codex file that sets the server with dotted keys: refused, with the block to add by hand.
+    const std::string toml = f.home + "/.codex/config.toml";
+    writeFile(toml, "mcp_servers.corvalen.command = \"/x\"\n");
+    r = f.run({"connect", "codex"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "corvalen: " + toml +
+                  " sets its MCP servers with dotted keys or an inline table. Add the entry by hand \u2014 "
+                  "use Copy.\n\nTo connect by hand, add this at the end of " +
+                  toml + ":\n# >>> corvalen (added by Corvalen)\n[mcp_servers.corvalen]\ncommand = \"" +
+                  resolvedCorvalen() + "\"\nargs = [\"mcp\"]\n# <<< corvalen\n");
+    EXPECT_EQ(readFile(toml), "mcp_servers.corvalen.command = \"/x\"\n");
 
     for (const auto& name : {"claudeCode", "Cursor", "copilot"}) {
         r = f.run({"connect", name});

@@ -30,7 +30,7 @@ struct ClientHome {
     }
     std::string path(AgentClient client) const { return AC::configPath(client, home); }
     void connect(AgentClient client) const { AC::connect(client, kExe, home, options); }
-    void disconnect(AgentClient client) const { AC::disconnect(client, home, options); }
+    AC::Disconnection disconnect(AgentClient client) const { return AC::disconnect(client, home, options); }
 };
 
 }  // namespace
@@ -95,6 +95,14 @@ TEST(AgentClient, SetupErrorTexts) {
                  "/h/x.json changed while Corvalen was editing it. Try again.");
     EXPECT_STREQ(AC::SetupError::needsCLI().what(),
                  "The claude command wasn't found. Copy the command and run it in Terminal.");
+    EXPECT_STREQ(AC::SetupError::unreadable("/h/x.json", "it's a folder").what(),
+                 "Couldn't read /h/x.json \u2014 it's a folder. Add the entry by hand \u2014 use Copy.");
+    EXPECT_STREQ(AC::SetupError::unwritable("/h/x.json", "permission denied").what(),
+                 "Couldn't write /h/x.json \u2014 permission denied.");
+    // Paths are shown as UTF-8 and kept as they are.
+    const AC::SetupError odd = AC::SetupError::changedMeanwhile("/h/\xff.json");
+    EXPECT_STREQ(odd.what(), "/h/\uFFFD.json changed while Corvalen was editing it. Try again.");
+    EXPECT_EQ(odd.detail(), "/h/\xff.json");
 }
 
 TEST(AgentClient, ManualCommands) {
@@ -260,7 +268,6 @@ TEST(AgentClient, JsonEditsKeepEverythingElse) {
          false,
          R"({"mcpServers": {"fen-marrow": {}, "corvalen": {}, "keep": 1}})",
          {{"mcpServers", {{"keep", 1}}}}},
-        {"disconnect of no file", AgentClient::cursor, false, std::nullopt, {{"mcpServers", Json::object()}}},
         {"vscode",
          AgentClient::vscode,
          true,
@@ -276,7 +283,11 @@ TEST(AgentClient, JsonEditsKeepEverythingElse) {
         ClientHome h;
         const std::string path = h.path(c.client);
         if (c.before) writeFile(path, *c.before);
-        c.connect ? h.connect(c.client) : h.disconnect(c.client);
+        if (c.connect) {
+            h.connect(c.client);
+        } else {
+            EXPECT_EQ(h.disconnect(c.client), AC::Disconnection::removed) << c.name;
+        }
         const std::string written = readFile(path);
         EXPECT_EQ(Json::parse(written), c.after) << c.name;
         // The file is in the fixed layout, so it is exactly the layout of what it holds.
@@ -287,16 +298,31 @@ TEST(AgentClient, JsonEditsKeepEverythingElse) {
 
 TEST(AgentClient, RefusedFilesAreLeftAlone) {
     struct Case {
-        const char* content;
+        std::string content;
         AC::SetupError::Kind kind;
+        std::string message;  // after the path
     };
+    using K = AC::SetupError::Kind;
+    const std::string byHand = ". Add the entry by hand \u2014 use Copy.";
+    const std::string entry = "\"corvalen\": {\"command\": \"/old\"}";
     const std::vector<Case> cases = {
-        {"// mine\n{\"mcpServers\": {}}", AC::SetupError::Kind::hasComments},
-        {"{\"mcpServers\": {} /* here */}", AC::SetupError::Kind::hasComments},
-        {"[1, 2]", AC::SetupError::Kind::unreadable},
-        {"\"text\"", AC::SetupError::Kind::unreadable},
-        {"{\"mcpServers\": ", AC::SetupError::Kind::unreadable},
-        {"{\"url\": \"http://example.com\"", AC::SetupError::Kind::unreadable},
+        {"// mine\n{\"mcpServers\": {" + entry + "}}", K::hasComments,
+         " has comments, and rewriting it would drop them" + byHand},
+        {"{\"mcpServers\": {" + entry + "} /* here */}", K::hasComments,
+         " has comments, and rewriting it would drop them" + byHand},
+        // Values that the rewrite would not give back exactly.
+        {"{\"big\": 123456789012345678901234567890, \"mcpServers\": {" + entry + "}}", K::wouldChange,
+         " has a number that rewriting would change" + byHand},
+        {"{\"tiny\": 1e-400, \"mcpServers\": {" + entry + "}}", K::wouldChange,
+         " has a number that rewriting would change" + byHand},
+        {"{\"tiny\": [0.1, 2.5e-400], \"mcpServers\": {" + entry + ",}}", K::wouldChange,
+         " has a number that rewriting would change" + byHand},
+        {"{\"a\": 1, \"a\": 2, \"mcpServers\": {" + entry + "}}", K::wouldChange,
+         " has a key twice, and rewriting it would keep only one" + byHand},
+        {"{\"mcpServers\": {" + entry + ", \"x\": {\"e\": 1, \"e\": 1}}}", K::wouldChange,
+         " has a key twice, and rewriting it would keep only one" + byHand},
+        {"{\"name\": \"caf\xe9\", \"mcpServers\": {" + entry + "}}", K::unreadable,
+         " \u2014 it isn't UTF-8 text" + byHand},
     };
     for (const auto& c : cases) {
         for (bool connect : {true, false}) {
@@ -305,11 +331,14 @@ TEST(AgentClient, RefusedFilesAreLeftAlone) {
             writeFile(path, c.content);
             ::chmod(path.c_str(), 0644);
             try {
-                connect ? h.connect(AgentClient::cursor) : h.disconnect(AgentClient::cursor);
+                connect ? h.connect(AgentClient::cursor) : (void)h.disconnect(AgentClient::cursor);
                 ADD_FAILURE() << c.content;
             } catch (const AC::SetupError& error) {
                 EXPECT_EQ(error.kind(), c.kind) << c.content;
                 EXPECT_EQ(error.detail(), path);
+                const std::string expected =
+                    c.kind == K::unreadable ? "Couldn't read " + path + c.message : path + c.message;
+                EXPECT_EQ(std::string(error.what()), expected);
             }
             EXPECT_EQ(readFile(path), c.content);
             EXPECT_EQ(modeOf(path) & 0777, 0644u);
@@ -320,15 +349,83 @@ TEST(AgentClient, RefusedFilesAreLeftAlone) {
             EXPECT_EQ(entries, 1u) << c.content;
         }
     }
-    // The path in the message is the file that was read, behind a link.
+    // What the writer does give back is rewritten: numbers in another spelling of the same value.
     ClientHome h;
-    writeFile(h.tmp / "dotfiles/cursor.json", "// mine\n{}");
-    makeDirs(h.home + "/.cursor");
-    ASSERT_EQ(::symlink((h.tmp / "dotfiles/cursor.json").c_str(), h.path(AgentClient::cursor).c_str()), 0);
+    writeFile(h.path(AgentClient::cursor), R"({"n": [1.50, 1e2, -0.0, 12345678901234567890, 0.1, 1E-7]})");
+    h.connect(AgentClient::cursor);
+    EXPECT_EQ(Json::parse(readFile(h.path(AgentClient::cursor)))["n"],
+              Json::parse("[1.5, 100.0, -0.0, 12345678901234567890, 0.1, 1e-7]"));
+
+    // Files that are no JSON object cannot be connected; they hold no entry to disconnect either.
+    for (const std::string content :
+         {"[1, 2]", "\"text\"", "{\"mcpServers\": ", "{\"url\": \"http://example.com\""}) {
+        ClientHome bad;
+        const std::string path = bad.path(AgentClient::cursor);
+        writeFile(path, content);
+        try {
+            bad.connect(AgentClient::cursor);
+            ADD_FAILURE() << content;
+        } catch (const AC::SetupError& error) {
+            EXPECT_EQ(error.kind(), K::unreadable) << content;
+            EXPECT_EQ(error.detail(), path);
+        }
+        EXPECT_EQ(bad.disconnect(AgentClient::cursor), AC::Disconnection::notConnected);
+        EXPECT_EQ(readFile(path), content);
+    }
+
+    // The path in the message is the file that was read, behind a link.
+    ClientHome linked;
+    writeFile(linked.tmp / "dotfiles/cursor.json", "// mine\n{}");
+    makeDirs(linked.home + "/.cursor");
+    ASSERT_EQ(
+        ::symlink((linked.tmp / "dotfiles/cursor.json").c_str(), linked.path(AgentClient::cursor).c_str()),
+        0);
     try {
-        h.connect(AgentClient::cursor);
+        linked.connect(AgentClient::cursor);
         ADD_FAILURE();
     } catch (const AC::SetupError& error) {
-        EXPECT_EQ(error.detail(), h.tmp / "dotfiles/cursor.json");
+        EXPECT_EQ(error.detail(), linked.tmp / "dotfiles/cursor.json");
+    }
+}
+
+TEST(AgentClient, DisconnectWhereNothingIsConnectedWritesNothing) {
+    ClientHome h;
+    h.options.claudeSystemPlaces = {};
+    for (AgentClient client : allCases<AgentClient>()) {
+        EXPECT_EQ(h.disconnect(client), AC::Disconnection::notConnected) << AC::cliName(client);
+        EXPECT_FALSE(AC::isInstalled(client, h.home, h.options)) << AC::cliName(client);
+    }
+    // Not a file or folder more in the home folder.
+    EXPECT_TRUE(std::filesystem::is_empty(h.home));
+
+    // A file without our entry is left as it is, comments and all.
+    const std::string mine = "// mine\n{\"mcpServers\": {\"other\": {}}}";
+    writeFile(h.path(AgentClient::gemini), mine);
+    EXPECT_EQ(h.disconnect(AgentClient::gemini), AC::Disconnection::notConnected);
+    EXPECT_EQ(readFile(h.path(AgentClient::gemini)), mine);
+    // The earlier name alone is ours to remove.
+    writeFile(h.path(AgentClient::gemini), R"({"mcpServers": {"fen-marrow": {}, "other": {}}})");
+    EXPECT_EQ(h.disconnect(AgentClient::gemini), AC::Disconnection::removed);
+    EXPECT_EQ(Json::parse(readFile(h.path(AgentClient::gemini))),
+              Json::parse(R"({"mcpServers": {"other": {}}})"));
+}
+
+TEST(AgentClient, AnExecutablePathThatIsNotUtf8IsRefusedForEveryClient) {
+    const std::string executable = "/opt/caf\xe9/corvalen";
+    for (AgentClient client : allCases<AgentClient>()) {
+        ClientHome h;
+        try {
+            AC::connect(client, executable, h.home, h.options);
+            ADD_FAILURE() << AC::cliName(client);
+        } catch (const AC::SetupError& error) {
+            EXPECT_EQ(error.kind(), AC::SetupError::Kind::unusableExecutable) << AC::cliName(client);
+            EXPECT_EQ(error.detail(), executable);
+            EXPECT_EQ(
+                std::string(error.what()),
+                "Corvalen's location /opt/caf\uFFFD/corvalen isn't UTF-8 text, so it can't be written into "
+                "an assistant's settings. Move Corvalen to a folder whose name is UTF-8 text.");
+        }
+        EXPECT_EQ(AC::manualCommand(client, executable), "") << AC::cliName(client);
+        EXPECT_TRUE(std::filesystem::is_empty(h.home)) << AC::cliName(client);
     }
 }

@@ -125,13 +125,15 @@ TEST(ClaudeCli, Failures) {
     {
         ClaudeHome h;
         EXPECT_EQ(AC::claudeCLI(h.home, h.options), std::nullopt);
-        for (bool connect : {true, false}) {
-            const auto error = failure([&] {
-                connect ? AC::connect(AgentClient::claudeCode, "/x", h.home, h.options)
-                        : AC::disconnect(AgentClient::claudeCode, h.home, h.options);
-            });
-            EXPECT_EQ(error.kind(), AC::SetupError::Kind::needsCLI);
-        }
+        EXPECT_EQ(failure([&] { AC::connect(AgentClient::claudeCode, "/x", h.home, h.options); }).kind(),
+                  AC::SetupError::Kind::needsCLI);
+        // Not installed and not listed: nothing to disconnect. Listed: only the command can remove it.
+        EXPECT_EQ(AC::disconnect(AgentClient::claudeCode, h.home, h.options),
+                  AC::Disconnection::notConnected);
+        EXPECT_FALSE(exists(h.home + "/.claude.json"));
+        writeFile(h.home + "/.claude.json", R"({"mcpServers": {"corvalen": {}}})");
+        EXPECT_EQ(failure([&] { (void)AC::disconnect(AgentClient::claudeCode, h.home, h.options); }).kind(),
+                  AC::SetupError::Kind::needsCLI);
     }
     {
         // The command line as run, the path with its spaces unquoted.

@@ -58,7 +58,7 @@ struct CodexHome {
     void connect(const std::string& executable = "/usr/bin/corvalen") const {
         AC::connect(AgentClient::codex, executable, home, options);
     }
-    void disconnect() const { AC::disconnect(AgentClient::codex, home, options); }
+    AC::Disconnection disconnect() const { return AC::disconnect(AgentClient::codex, home, options); }
 };
 
 }  // namespace
@@ -84,8 +84,9 @@ TEST(CodexToml, TableNameAndServerTest) {
         {"[ mcp_servers . corvalen ]", "mcp_servers.corvalen"},
         {"[mcp_servers.\"corvalen\"]", "mcp_servers.corvalen"},
         {"[mcp_servers.'corvalen'] # note ]", "mcp_servers.corvalen"},
-        {"[a..b]", "a.b"},
-        {"[]", ""},
+        {"[\"mcp_servers\".\"corv\\u0061len\"]", "mcp_servers.corvalen"},
+        {"[a..b]", std::nullopt},
+        {"[]", std::nullopt},
         {"[[mcp_servers.corvalen]]", std::nullopt},
         {"[mcp_servers.corvalen", std::nullopt},
         {"mcp_servers.corvalen", std::nullopt},
@@ -101,6 +102,12 @@ TEST(CodexToml, TableNameAndServerTest) {
         {"[[mcp_servers.corvalen]]\n", false},
         {"[mcp_servers.corvalen_beta]\n", false},
         {"", false},
+        {"mcp_servers.corvalen.command = \"x\"\n", true},
+        {"[mcp_servers]\ncorvalen.command = \"x\"\n", true},
+        {"[mcp_servers.corvalen]\r\n", true},
+        // Inside strings and comments nothing counts.
+        {"doc = \"\"\"\n[mcp_servers.corvalen]\n\"\"\"\n", false},
+        {"a = '[mcp_servers.corvalen]'\n# [mcp_servers.corvalen]\n", false},
     };
     for (const auto& [text, has] : files) EXPECT_EQ(AC::tomlHasServer(text), has) << text;
 }
@@ -128,9 +135,6 @@ TEST(CodexToml, Removal) {
          "\"o3\"\n"
          "[mcp_servers.\"fen-marrow\"]\ncommand = \"z\"\n[other]\n",
          "model = \"o3\"\n[other]\n"},
-        {"end marker alone stays", "# <<< corvalen\na = 1", "# <<< corvalen\na = 1"},
-        {"begin marker alone takes the rest", "a = 1\n# >>> corvalen (added by Corvalen)\nb = 2\n[x]\n",
-         "a = 1"},
         {"marker and header inside a multi-line string",
          "doc = \"\"\"\n# >>> corvalen (added by Corvalen)\n[mcp_servers.corvalen]\n\"\"\"\nb = 1\n",
          "doc = \"\"\"\n# >>> corvalen (added by Corvalen)\n[mcp_servers.corvalen]\n\"\"\"\nb = 1\n"},
@@ -139,8 +143,66 @@ TEST(CodexToml, Removal) {
         {"string opened and closed on one line", "a = \"\"\"x\"\"\"\n[mcp_servers.corvalen]\nc = 1\n",
          "a = \"\"\"x\"\"\""},
         {"carriage returns stay", "a = 1\r\n[mcp_servers.corvalen]\r\nc = 1\r\n[b]\r\n", "a = 1\r\n[b]\r\n"},
+        // Three quotes that open nothing: in a comment, in a literal and in a basic string on one line.
+        {"three quotes in a comment", "# say \"\"\" here\n" + kBlock + "\n", "# say \"\"\" here\n"},
+        {"three quotes in a literal string", "note = 'he said \"\"\"'\n\n" + kBlock + "\n",
+         "note = 'he said \"\"\"'\n\n"},
+        {"three single quotes in a basic string", "note = \"it's '''\"\n" + kBlock + "\n",
+         "note = \"it's '''\"\n"},
+        {"four closing quotes", "s = \"\"\"x\"\"\"\"\n[mcp_servers.corvalen]\nc = 1\n",
+         "s = \"\"\"x\"\"\"\""},
+        {"a literal multi-line string holding double quotes",
+         "s = '''\n\"\"\"\n'''\n[mcp_servers.corvalen]\nc = 1\n", "s = '''\n\"\"\"\n'''"},
+        {"a header-like line inside a multi-line array", "a = [\n[1, 2],\n]\n" + kBlock + "\n",
+         "a = [\n[1, 2],\n]\n"},
+        {"block with CR LF",
+         "a = 1\r\n\r\n# >>> corvalen (added by Corvalen)\r\n[mcp_servers.corvalen]\r\ncommand = \"/x\"\r\n"
+         "args = [\"mcp\"]\r\n# <<< corvalen\r\n\r\nb = 2\r\n",
+         "a = 1\r\n\r\nb = 2\r\n"},
+        {"dotted keys of another server stay", "mcp_servers.other.command = \"o\"\n" + kBlock + "\n",
+         "mcp_servers.other.command = \"o\"\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AC::removingTOMLSection(c.in), c.out) << c.name;
+    for (const auto& c : cases) {
+        const AC::CodexEdit edit = AC::removingTOMLSection(c.in);
+        EXPECT_EQ(edit.problem, AC::CodexProblem::none) << c.name;
+        EXPECT_EQ(edit.text, c.out) << c.name;
+    }
+    EXPECT_FALSE(AC::removingTOMLSection("a = 1\n# [mcp_servers.corvalen]\n").found);
+    EXPECT_TRUE(AC::removingTOMLSection("[mcp_servers.'corvalen']\n").found);
+}
+
+TEST(CodexToml, HandEditedFilesAreRefused) {
+    struct Case {
+        const char* name;
+        std::string text;
+        AC::CodexProblem problem;
+    };
+    using P = AC::CodexProblem;
+    const std::string begin(AC::codexBeginMarker);
+    const std::vector<Case> cases = {
+        {"begin marker alone", "a = 1\n" + begin + "\nb = 2\n[x]\n", P::unpairedMarker},
+        {"end marker alone", "# <<< corvalen\na = 1", P::unpairedMarker},
+        {"the earlier name's end alone", "a = 1\n# <<< fen-marrow\n", P::unpairedMarker},
+        {"two begins", begin + "\n" + kBlock + "\n", P::unpairedMarker},
+        {"a CR LF begin whose end was lost", "a = 1\r\n" + begin + "\r\nb = 2\r\n", P::unpairedMarker},
+        {"dotted keys at the top", "mcp_servers.corvalen.command = \"x\"\n", P::serverOutsideHeaders},
+        {"quoted dotted keys", "\"mcp_servers\" . 'corvalen' . args = []\n", P::serverOutsideHeaders},
+        {"a dotted key under mcp_servers", "[mcp_servers]\ncorvalen.command = \"x\"\n",
+         P::serverOutsideHeaders},
+        {"an inline table under mcp_servers", "[mcp_servers]\ncorvalen = { command = \"x\" }\n",
+         P::serverOutsideHeaders},
+        {"an inline table of all servers", "mcp_servers = { corvalen = { command = \"x\" } }\n",
+         P::serverOutsideHeaders},
+        {"an inline table of other servers", "mcp_servers = { other = { command = \"x\" } }\n",
+         P::serverOutsideHeaders},
+        {"an array of tables of our name", "[[mcp_servers.corvalen]]\ncommand = \"x\"\n", P::tableTwice},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AC::codexConnected(c.text, "/usr/bin/corvalen").problem, c.problem) << c.name;
+        if (c.problem != P::tableTwice) {
+            EXPECT_EQ(AC::removingTOMLSection(c.text).problem, c.problem) << c.name;
+        }
+    }
 }
 
 TEST(CodexToml, ConnectAndDisconnectOnDisk) {
@@ -156,10 +218,13 @@ TEST(CodexToml, ConnectAndDisconnectOnDisk) {
         EXPECT_FALSE(AC::isConnected(AgentClient::codex, h.home));
     }
     {
+        // Nothing there: nothing written, no folder made.
         CodexHome h;
-        h.disconnect();
-        EXPECT_TRUE(exists(h.path));
-        EXPECT_EQ(readFile(h.path), "");
+        EXPECT_EQ(h.disconnect(), AC::Disconnection::notConnected);
+        EXPECT_FALSE(exists(h.home + "/.codex"));
+        writeFile(h.path, "model = \"o3\"\n");
+        EXPECT_EQ(h.disconnect(), AC::Disconnection::notConnected);
+        EXPECT_EQ(readFile(h.path), "model = \"o3\"\n");
     }
     {
         CodexHome h;
@@ -168,11 +233,11 @@ TEST(CodexToml, ConnectAndDisconnectOnDisk) {
         EXPECT_EQ(readFile(h.path), "model = \"o3\"\n[profiles.x]\ny = 1\n\n" + kBlock + "\n");
     }
     {
-        // Invalid UTF-8 is not an error; it comes back as U+FFFD.
+        // Invalid UTF-8 is refused, never written back as U+FFFD.
         CodexHome h;
         writeFile(h.path, "a = \"\xff\"\n");
-        h.connect();
-        EXPECT_EQ(readFile(h.path), "a = \"\xef\xbf\xbd\"\n\n" + kBlock + "\n");
+        EXPECT_THROW(h.connect(), AC::SetupError);
+        EXPECT_EQ(readFile(h.path), "a = \"\xff\"\n");
     }
 }
 
@@ -234,6 +299,102 @@ TEST(CodexToml, WhatIsWrittenIsTomlThatPythonReads) {
             if (before == crowded) {
                 EXPECT_EQ(read["mcp_servers"], (Json{{"corvalen_beta", beta}}));
             }
+        }
+    }
+}
+
+TEST(CodexToml, ThreeQuotesOutsideAStringNeverHideTheBlock) {
+    const std::string before =
+        "# quoting \"\"\" in a comment\nnote = 'he said \"\"\"'\nother = \"it's '''\"\n";
+    CodexHome h;
+    writeFile(h.path, before);
+    h.connect("/old/corvalen");
+    h.connect();
+    h.connect();
+    EXPECT_EQ(readFile(h.path), before + "\n" + kBlock + "\n");
+    if (!python().empty()) {
+        const Json read = tomllibRead(h.path);
+        EXPECT_EQ(read["note"], "he said \"\"\"");
+        EXPECT_EQ(read["mcp_servers"]["corvalen"]["command"], "/usr/bin/corvalen");
+        EXPECT_EQ(read["other"], "it's '''");
+    }
+    EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(h.path), before + "\n");
+}
+
+TEST(CodexToml, CrLfFilesAndARoundTripThroughLineFeeds) {
+    const auto crlf = [](std::string text) {
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.insert(at, "\r");
+        return text;
+    };
+    const auto lf = [](std::string text) {
+        std::erase(text, '\r');
+        return text;
+    };
+    const std::string settings = "model = \"o3\"\n[profiles.x]\ny = 1\n";
+    CodexHome h;
+    writeFile(h.path, crlf(settings));
+    h.connect();
+    const std::string connected = crlf(settings + "\n" + kBlock + "\n");
+    EXPECT_EQ(readFile(h.path), connected);
+    h.connect();
+    EXPECT_EQ(readFile(h.path), connected);
+    EXPECT_TRUE(AC::isConnected(AgentClient::codex, h.home));
+
+    // An editor turns the line ends into line feeds: the edits go on with nothing lost.
+    writeFile(h.path, lf(connected));
+    h.connect("/new/corvalen");
+    EXPECT_EQ(readFile(h.path), settings + "\n" + AC::codexBlock("/new/corvalen") + "\n");
+    EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(h.path), settings + "\n");
+
+    // And into CR LF again: the whole block goes, not only its table.
+    writeFile(h.path, connected);
+    EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(h.path), crlf(settings + "\n"));
+
+    // A begin marker left without its end is refused, and every line after it stays.
+    const std::string damaged = crlf(settings + std::string(AC::codexBeginMarker) + "\n[later]\nz = 2\n");
+    writeFile(h.path, damaged);
+    for (bool connect : {true, false}) {
+        try {
+            connect ? h.connect() : (void)h.disconnect();
+            ADD_FAILURE() << "not refused";
+        } catch (const AC::SetupError& error) {
+            EXPECT_EQ(error.kind(), AC::SetupError::Kind::wouldChange);
+            EXPECT_STREQ(error.what(),
+                         (h.path + " has a Corvalen marker without its pair, so it was edited by hand. Add "
+                                   "the entry by hand \u2014 use Copy.")
+                             .c_str());
+        }
+        EXPECT_EQ(readFile(h.path), damaged);
+    }
+}
+
+TEST(CodexToml, DottedAndInlineFormsAreRefusedOnDisk) {
+    const std::vector<std::string> files = {
+        "mcp_servers.corvalen.command = \"/x\"\nmcp_servers.corvalen.args = [\"mcp\"]\n",
+        "[mcp_servers]\ncorvalen = { command = \"/x\", args = [\"mcp\"] }\n",
+        "mcp_servers = { corvalen = { command = \"/x\" } }\n",
+    };
+    for (const std::string& text : files) {
+        CodexHome h;
+        writeFile(h.path, text);
+        EXPECT_TRUE(AC::isConnected(AgentClient::codex, h.home) || text.starts_with("mcp_servers = {"))
+            << text;
+        for (bool connect : {true, false}) {
+            try {
+                connect ? h.connect() : (void)h.disconnect();
+                ADD_FAILURE() << text;
+            } catch (const AC::SetupError& error) {
+                EXPECT_EQ(error.kind(), AC::SetupError::Kind::wouldChange) << text;
+                EXPECT_EQ(std::string(error.what()),
+                          h.path +
+                              " sets its MCP servers with dotted keys or an inline table. Add the entry by "
+                              "hand \u2014 use Copy.");
+            }
+            EXPECT_EQ(readFile(h.path), text);
         }
     }
 }

@@ -93,3 +93,19 @@ TEST(ConfigJson, DeepDocumentsNeverExhaustTheStack) {
     const std::string nested = "{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}";
     EXPECT_EQ(Json::parse(AC::jsonText(Json::parse(nested))), Json::parse(nested));
 }
+
+TEST(ConfigJson, WhatARewriteWouldNotGiveBack) {
+    using L = AC::JsonLoss;
+    const std::vector<std::pair<std::string, L>> cases = {
+        {R"({"a": [1, -2, 1.5, 0.1, 1e2, 1E-7, -0.0, 18446744073709551615, -9223372036854775808]})", L::none},
+        {R"({"a": 2.50e1, "b": 0.000001, "c": 1.7976931348623157e308, "d": 5e-324})", L::none},
+        {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 1}, {"b": 2}]})", L::none},
+        {R"({"big": 18446744073709551616})", L::number},
+        {R"({"big": -9223372036854775809})", L::number},
+        {R"({"tiny": 1e-400})", L::number},
+        {R"({"precise": 0.12345678901234567890123})", L::number},
+        {R"({"a": 1, "a": 1})", L::duplicateKey},
+        {R"({"a": [{"x": 1, "y": 2, "x": 3}]})", L::duplicateKey},
+    };
+    for (const auto& [text, loss] : cases) EXPECT_EQ(AC::rewritingLoses(text), loss) << text;
+}

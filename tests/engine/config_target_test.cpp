@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "agent/config_target.h"
 #include "fixtures/temp_dir.h"
 #include "support/json_coding.h"
+#include "support/paths.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -32,7 +34,7 @@ struct CursorHome {
         options.now = [this] { return now; };
     }
     void connect() const { AC::connect(AgentClient::cursor, "/usr/bin/corvalen", home, options); }
-    void disconnect() const { AC::disconnect(AgentClient::cursor, home, options); }
+    void disconnect() const { (void)AC::disconnect(AgentClient::cursor, home, options); }
 };
 
 std::vector<std::string> namesIn(const std::string& folder) {
@@ -125,7 +127,7 @@ TEST(ConfigTarget, ChangedMeanwhileWritesNothing) {
 
     // Replaced by a new file, or created where there was none.
     CursorHome replaced;
-    writeFile(replaced.path, "{}");
+    writeFile(replaced.path, R"({"mcpServers": {"corvalen": {}}})");
     replaced.options.beforeCommit = [&] {
         writeFile(replaced.path + ".new", "{\"new\": 1}");
         ::rename((replaced.path + ".new").c_str(), replaced.path.c_str());
@@ -152,28 +154,52 @@ TEST(ConfigTarget, UnreadableConfigurations) {
     struct Case {
         const char* name;
         std::function<void(const CursorHome&)> make;
+        std::string fault;
     };
     const std::vector<Case> cases = {
-        {"folder", [](const CursorHome& h) { makeDirs(h.path); }},
+        {"folder", [](const CursorHome& h) { makeDirs(h.path); }, "it's a folder"},
         {"broken link",
          [](const CursorHome& h) {
              makeDirs(h.home + "/.cursor");
              ::symlink("missing.json", h.path.c_str());
-         }},
-        {"over 64 MiB", [](const CursorHome& h) { writeSparseFile(h.path, AC::kMaxConfigBytes + 1); }},
+         },
+         "it's a link to a missing file"},
+        {"looping link",
+         [](const CursorHome& h) {
+             makeDirs(h.home + "/.cursor");
+             ::symlink("mcp.json", h.path.c_str());
+         },
+         "it's a link that loops"},
+        {"over 64 MiB", [](const CursorHome& h) { writeSparseFile(h.path, AC::kMaxConfigBytes + 1); },
+         "it's larger than 64 MiB"},
         {"FIFO",
          [](const CursorHome& h) {
              makeDirs(h.home + "/.cursor");
              ::mkfifo(h.path.c_str(), 0600);
-         }},
+         },
+         "it's a FIFO"},
+        {"device",
+         [](const CursorHome& h) {
+             makeDirs(h.home + "/.cursor");
+             ::symlink("/dev/null", h.path.c_str());
+         },
+         "it's a device"},
     };
     for (const auto& c : cases) {
         CursorHome h;
         c.make(h);
-        std::string detail;
-        EXPECT_EQ(refusal([&] { h.connect(); }, &detail), AC::SetupError::Kind::unreadable) << c.name;
-        EXPECT_EQ(detail, h.path) << c.name;
-        EXPECT_EQ(namesIn(h.home + "/.cursor"), std::vector<std::string>{"mcp.json"}) << c.name;
+        for (bool connect : {true, false}) {
+            try {
+                connect ? h.connect() : h.disconnect();
+                ADD_FAILURE() << c.name;
+            } catch (const AC::SetupError& error) {
+                EXPECT_EQ(error.kind(), AC::SetupError::Kind::unreadable) << c.name;
+                EXPECT_EQ(error.detail(), h.path) << c.name;
+                EXPECT_EQ(std::string(error.what()), "Couldn't read " + h.path + " \u2014 " + c.fault +
+                                                         ". Add the entry by hand \u2014 use Copy.");
+            }
+            EXPECT_EQ(namesIn(h.home + "/.cursor"), std::vector<std::string>{"mcp.json"}) << c.name;
+        }
     }
     // A file exactly at the limit is read.
     CursorHome limit;
@@ -183,34 +209,107 @@ TEST(ConfigTarget, UnreadableConfigurations) {
     EXPECT_EQ(static_cast<int64_t>(snapshot.data->size()), AC::kMaxConfigBytes);
 }
 
-TEST(ConfigTarget, FolderThatCannotBeMadeIsPassedOn) {
-    CursorHome h;
-    writeFile(h.home + "/.cursor", "a file where the folder should be");
-    try {
-        h.connect();
-        ADD_FAILURE();
-    } catch (const AC::SetupError&) {
-        ADD_FAILURE() << "not a setup error";
-    } catch (const PosixError& error) {
-        EXPECT_NE(error.code(), 0);
+TEST(ConfigTarget, AFileWhereAFolderShouldBeIsNamed) {
+    for (const std::string toml : {"", "/.codex/config.toml"}) {
+        CursorHome h;
+        writeFile(h.home + "/.cursor", "a file where the folder should be");
+        writeFile(h.home + "/.codex", "here too");
+        const std::string path = toml.empty() ? h.path : h.home + toml;
+        try {
+            toml.empty() ? h.connect() : AC::connect(AgentClient::codex, "/x", h.home, h.options);
+            ADD_FAILURE();
+        } catch (const AC::SetupError& error) {
+            EXPECT_EQ(error.kind(), AC::SetupError::Kind::unwritable);
+            EXPECT_EQ(std::string(error.what()), "Couldn't write " + path + " \u2014 " +
+                                                     std::string(parentPath(path)) +
+                                                     " is a file, not a folder.");
+        }
+        // A disconnect finds nothing there.
+        EXPECT_EQ(toml.empty() ? AC::disconnect(AgentClient::cursor, h.home, h.options)
+                               : AC::disconnect(AgentClient::codex, h.home, h.options),
+                  AC::Disconnection::notConnected);
     }
 }
 
-TEST(ConfigTarget, FileThatCannotBeReadIsNotRewritten) {
+TEST(ConfigTarget, PermissionDeniedNamesTheFile) {
     CursorHome h;
     writeFile(h.path, "{}");
     ::chmod(h.tmp.path().c_str(), 0755);
+    ::chmod(h.home.c_str(), 0755);
     ::chmod(h.path.c_str(), 0);
+    // Readable in a folder that cannot be written.
+    CursorHome folder;
+    writeFile(folder.path, R"({"mcpServers": {"corvalen": {}}})");
+    ::chmod(folder.tmp.path().c_str(), 0755);
+    ::chmod(folder.home.c_str(), 0755);
+    ::chmod((folder.home + "/.cursor").c_str(), 0555);
+    ::chmod(folder.path.c_str(), 0644);
     const int status = runInChildAsNobody([&] {
-        try {
-            h.connect();
-        } catch (const AC::SetupError& error) {
-            return error.kind() == AC::SetupError::Kind::unreadable && error.detail() == h.path ? 0 : 2;
-        } catch (...) {
-            return 3;
-        }
-        return 1;
+        const auto failure = [](const std::function<void()>& body) -> std::string {
+            try {
+                body();
+            } catch (const AC::SetupError& error) {
+                return error.what();
+            } catch (...) {
+                return "another error";
+            }
+            return "no error";
+        };
+        if (failure([&] { h.connect(); }) !=
+            "Couldn't read " + h.path + " \u2014 permission denied. Add the entry by hand \u2014 use Copy.")
+            return 1;
+        if (failure([&] { folder.disconnect(); }) !=
+            "Couldn't write " + folder.path + " \u2014 permission denied.")
+            return 2;
+        return 0;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile(h.path), "{}");
+    EXPECT_EQ(readFile(folder.path), R"({"mcpServers": {"corvalen": {}}})");
+}
+
+TEST(ConfigTarget, HardLinkedFilesAreRefused) {
+    CursorHome h;
+    const std::string content = R"({"mcpServers": {"corvalen": {}}})";
+    writeFile(h.path, content);
+    const std::string other = h.tmp / "dotfiles-copy.json";
+    ASSERT_EQ(::link(h.path.c_str(), other.c_str()), 0);
+    for (bool connect : {true, false}) {
+        try {
+            connect ? h.connect() : h.disconnect();
+            ADD_FAILURE();
+        } catch (const AC::SetupError& error) {
+            EXPECT_EQ(error.kind(), AC::SetupError::Kind::wouldChange);
+            EXPECT_EQ(std::string(error.what()), h.path +
+                                                     " has other hard links, and rewriting it would separate "
+                                                     "them. Add the entry by hand \u2014 use Copy.");
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(h.path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_EQ(readFile(other), content);
+    EXPECT_EQ(namesIn(h.home + "/.cursor"), std::vector<std::string>{"mcp.json"});
+    // The same file for Codex.
+    const std::string toml = h.home + "/.codex/config.toml";
+    writeFile(toml, "a = 1\n");
+    ASSERT_EQ(::link(toml.c_str(), (h.tmp / "config-copy.toml").c_str()), 0);
+    EXPECT_THROW(AC::connect(AgentClient::codex, "/x", h.home, h.options), AC::SetupError);
+    EXPECT_EQ(readFile(h.tmp / "config-copy.toml"), "a = 1\n");
+}
+
+TEST(ConfigTarget, ExtendedAttributesAreKept) {
+    CursorHome h;
+    writeFile(h.path, "{}");
+    ::chmod(h.path.c_str(), 0640);
+    const std::string value = "kept across the rewrite";
+    if (::setxattr(h.path.c_str(), "user.corvalen.test", value.data(), value.size(), 0) != 0)
+        GTEST_SKIP() << "this file system has no user extended attributes";
+    h.connect();
+    EXPECT_TRUE(AC::isConnected(AgentClient::cursor, h.home));
+    char read[64] = {};
+    ASSERT_EQ(::getxattr(h.path.c_str(), "user.corvalen.test", read, sizeof read),
+              static_cast<ssize_t>(value.size()));
+    EXPECT_EQ(std::string(read, value.size()), value);
+    EXPECT_EQ(modeOf(h.path) & 0777, 0640u);
 }

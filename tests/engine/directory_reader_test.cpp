@@ -3,11 +3,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
@@ -26,6 +28,12 @@ using testing::TempDir;
 const DirEntry* find(const std::vector<DirEntry>& entries, const std::string& name) {
     auto it = std::find_if(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.name == name; });
     return it == entries.end() ? nullptr : &*it;
+}
+
+// The entry `name`; the test fails (by an exception, never a null dereference) when there is none.
+const DirEntry& found(const std::vector<DirEntry>& entries, const std::string& name) {
+    if (const DirEntry* entry = find(entries, name)) return *entry;
+    throw std::runtime_error("no entry " + name);
 }
 
 struct stat lstatOf(const std::string& path) {
@@ -53,7 +61,11 @@ TEST(DirectoryReaderTest, EmptyFolderListsNothing) {
 TEST(DirectoryReaderTest, EntriesCarryTheirOwnAttributes) {
     TempDir dir;
     FixtureTree tree(dir.path());
-    tree.file("data.bin", 100000).folder("sub").file("sub/inner", 10).symlink("data.bin", "link").sparse("holes", 1 << 30);
+    tree.file("data.bin", 100000)
+        .folder("sub")
+        .file("sub/inner", 10)
+        .symlink("data.bin", "link")
+        .sparse("holes", 1 << 30);
     DirectoryReader reader;
     auto entries = reader.list(dir.path());
     ASSERT_EQ(entries.size(), 4u);
@@ -150,15 +162,15 @@ TEST(DirectoryReaderTest, MountPointsAreMarked) {
     for (const std::string& path : {tree / "Volumes", tree / "Volumes/"}) {
         auto entries = reader.list(path);
         ASSERT_NE(find(entries, "Backup"), nullptr);
-        EXPECT_EQ(find(entries, "Backup")->device, -1) << path;
-        EXPECT_NE(find(entries, "Other")->device, -1);
+        EXPECT_EQ(found(entries, "Backup").device, -1) << path;
+        EXPECT_NE(found(entries, "Other").device, -1);
     }
     // Only directories are marked.
     auto files = reader.list(tree / "Elsewhere");
-    EXPECT_NE(find(files, "Backup")->device, -1);
+    EXPECT_NE(found(files, "Backup").device, -1);
     // An empty set marks nothing.
     DirectoryReader unmarked;
-    EXPECT_NE(find(unmarked.list(tree / "Volumes"), "Backup")->device, -1);
+    EXPECT_NE(found(unmarked.list(tree / "Volumes"), "Backup").device, -1);
 }
 
 // Test seams standing in for getdents64.
@@ -235,10 +247,11 @@ TEST(DirectoryReaderTest, RefusedBulkListingFallsBackToThePortableReader) {
         ASSERT_NE(other, nullptr) << entry.name;
         DirEntry expected = entry;
         // The portable reader reports a directory's own link count (here 3: ., .. of inner, and sub).
-        if (entry.isDirectory) expected.linkCount = static_cast<uint32_t>(lstatOf(tree / entry.name).st_nlink);
+        if (entry.isDirectory)
+            expected.linkCount = static_cast<uint32_t>(lstatOf(tree / entry.name).st_nlink);
         EXPECT_EQ(*other, expected) << entry.name;
     }
-    EXPECT_EQ(find(fromPortable, "sub")->linkCount, 3u);
+    EXPECT_EQ(found(fromPortable, "sub").linkCount, 3u);
 }
 
 TEST(DirentsTest, RecordsAreWalkedAndCheckedAgainstTheBytesRead) {
@@ -246,11 +259,13 @@ TEST(DirentsTest, RecordsAreWalkedAndCheckedAgainstTheBytesRead) {
     size_t n = record(buffer, 1, DT_DIR, "one", 24);
     n += record(buffer + n, 2, DT_REG, "second-name", 32);
     std::vector<std::string> names;
-    EXPECT_TRUE(platform::forEachDirent(buffer, n, [&](const platform::RawDirent& d) { names.emplace_back(d.name); }));
+    EXPECT_TRUE(platform::forEachDirent(buffer, n,
+                                        [&](const platform::RawDirent& d) { names.emplace_back(d.name); }));
     EXPECT_EQ(names, (std::vector<std::string>{"one", "second-name"}));
     // Cut short: the second record runs past the bytes read.
     names.clear();
-    EXPECT_FALSE(platform::forEachDirent(buffer, n - 1, [&](const platform::RawDirent& d) { names.emplace_back(d.name); }));
+    EXPECT_FALSE(platform::forEachDirent(buffer, n - 1,
+                                         [&](const platform::RawDirent& d) { names.emplace_back(d.name); }));
     EXPECT_EQ(names, std::vector<std::string>{"one"});
     // A length too short to hold a name.
     uint16_t tiny = 8;
@@ -280,7 +295,7 @@ TEST(MountTableTest, MountInfoParserDecodesEscapedNames) {
     EXPECT_EQ(entries[1].device, makedev(254, 0));
     EXPECT_EQ(entries[2].mountPoint, "/media/My Disk");
     EXPECT_EQ(entries[3].mountPoint, "/mnt/back\\slash\ttab\nline");
-    EXPECT_EQ(platform::decodeMountEscapes("a\\04"), "a\\04");  // cut short: kept as it is
+    EXPECT_EQ(platform::decodeMountEscapes("a\\04"), "a\\04");    // cut short: kept as it is
     EXPECT_EQ(platform::decodeMountEscapes("\\777x"), "\\777x");  // beyond a byte: kept
 }
 
@@ -298,8 +313,8 @@ TEST(Utf8Test, InvalidSequencesAreReplacedOneByOne) {
         {"caf\xC3\xA9", "caf\xC3\xA9"},
         {"caf\xE9", "caf\xEF\xBF\xBD"},
         {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"\xE2\x82", "\xEF\xBF\xBD"},              // a cut sequence is one replacement
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+        {"\xE2\x82", "\xEF\xBF\xBD"},                              // a cut sequence is one replacement
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"", ""},

@@ -14,6 +14,7 @@
 #include "fixtures/projections.h"
 #include "fixtures/property_lists.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/trash_home.h"
 #include "tools/app_uninstaller.h"
 #include "tools/property_list.h"
 
@@ -42,7 +43,8 @@ void setAccessTime(const std::string& path, time_t seconds) {
 struct AppFolders {
     TempDir tmp;
     std::string home = tmp / "home";
-    AppUninstaller::Roots roots{tmp / "system/Applications"};
+    // The Linux system places are an empty folder here, so that the machine's own apps stay out.
+    AppUninstaller::Roots roots{tmp / "system/Applications", tmp / "linux"};
     std::string system = roots.applications;
     std::string user = home + "/Applications";
 
@@ -139,6 +141,8 @@ TEST(InstalledApps, ListsBothFoldersInTheFindersOrder) {
     EXPECT_EQ(find(f.system + "/Tool 9.app").version, std::nullopt);  // a number, not a string
     EXPECT_EQ(find(f.user + "/Name.app").bundleID, "com.other.name");
     EXPECT_EQ(find(f.user + "/Chess.app").refusal, "Part of macOS");
+    // Reached through a linked folder: the move would refuse it, so it is listed as refused.
+    EXPECT_EQ(find(f.system + "/Linked/Far.app").refusal, "Not an app");
     InstalledApp store = find(f.user + "/Store.app");
     EXPECT_TRUE(store.fromAppStore);
     EXPECT_EQ(store.refusal, std::nullopt);
@@ -147,6 +151,29 @@ TEST(InstalledApps, ListsBothFoldersInTheFindersOrder) {
     // Without the roots value the system folder is the real /Applications, which this listing does not use.
     for (const auto& app : AppUninstaller::installedApps(f.home, false))
         EXPECT_FALSE(app.path.starts_with(f.system)) << app.path;
+}
+
+// A bundle that is a link, or lies in a linked folder, is offered only as the trash guard would judge it:
+// listed, with the guard's reason, never as removable.
+TEST(InstalledApps, LinkedBundlesCarryTheGuardsReason) {
+    TrashHome home;
+    const std::string apps = home / "Applications";
+    writeInfoPlist(apps + "/Tool.app", identified("com.vendor.tool"));
+    writeInfoPlist(home / "elsewhere/Far.app", identified("com.vendor.far"));
+    writeInfoPlist(home / "elsewhere/Suite/Near.app", identified("com.vendor.near"));
+    ASSERT_EQ(::symlink((home / "elsewhere/Far.app").c_str(), (apps + "/Alias.app").c_str()), 0);
+    ASSERT_EQ(::symlink((home / "elsewhere/Suite").c_str(), (apps + "/Suite").c_str()), 0);
+    const TrashService service = home.service();
+
+    const auto listed = AppUninstaller::installedApps(home.home(), false, {home / "none", home / "none"});
+    std::vector<std::pair<std::string, std::optional<std::string>>> refusals;
+    for (const auto& app : listed) {
+        refusals.emplace_back(app.name, app.refusal);
+        EXPECT_EQ(app.refusal, service.refusal(app.path, TrashService::Origin::application)) << app.path;
+    }
+    const decltype(refusals) expected = {
+        {"Alias", "Not an app"}, {"Near", "Not an app"}, {"Tool", std::nullopt}};
+    EXPECT_EQ(refusals, expected);
 }
 
 TEST(InstalledApps, SizesAndAccessDates) {
@@ -241,7 +268,7 @@ TEST(InstalledApps, DamagedInfoPlistsAreLeftOut) {
     ASSERT_EQ(::symlink("Info.plist", (apps + "/Loop.app/Contents/Info.plist").c_str()), 0);
     writeInfoPlist(apps + "/Good.app", identified("com.vendor.good"));
 
-    auto listed = AppUninstaller::installedApps(home, false);
+    auto listed = AppUninstaller::installedApps(home, false, {"/Applications", tmp / "linux"});
     EXPECT_EQ(projected(listed, &InstalledApp::name), std::vector<std::string>{"Good"});
 }
 

@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/units.h"
 #include "actions/trasher.h"
 #include "agent/agent_records.h"
 #include "agent/inventory_records.h"
 #include "agent/mcp_server.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
+#include "fixtures/linux_apps_home.h"
 #include "fixtures/property_lists.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/trash_home.h"
+#include "fixtures/units.h"
+#include "tools/linux_apps.h"
 #include "tools/system_data_scanner.h"
 
 using namespace corvalen;
@@ -39,6 +42,7 @@ class InventoryTools : public ::testing::Test {
     ScopedEnv configEnv{"XDG_CONFIG_HOME", f.xdgConfigHome.c_str()};
     double clock = f.reportDate + 3600;
     std::string applications = f.root + "/Applications";
+    std::string system = f.root + "/system";  // the Linux system places: Flatpak, Snap, packages
     DockerReport docker;
     std::optional<int64_t> snapshots, swap;
     MCPServer server{f.store(), f.home, "test", options()};
@@ -49,7 +53,7 @@ class InventoryTools : public ::testing::Test {
         makeDirs(applications);
         MCPServer::Options o;
         o.now = [this] { return clock; };
-        o.apps = AppUninstaller::Roots{applications};
+        o.apps = AppUninstaller::Roots{applications, system};
         o.docker = [this](const std::string&) { return docker; };
         o.snapshotCount = [this] { return snapshots; };
         o.swapUsed = [this] { return swap; };
@@ -333,6 +337,83 @@ TEST_F(InventoryTools, ListAppsAndTheLeftoversOfRemovedApps) {
     EXPECT_EQ(group["items"], Json::array({gone}));
     EXPECT_EQ(group["last_changed"], AgentRecords::agentDate(clock - 30 * 86'400));
     EXPECT_GT(group["size"].get<int64_t>(), 0);
+}
+
+// On Linux the list holds the user's AppImages (removable) beside Flatpaks, Snaps and packaged apps, each
+// saying how it is removed instead.
+TEST_F(InventoryTools, ListAppsOnLinux) {
+    const LinuxAppsHome linux = makeLinuxAppsHome(f.home, system, clock);
+    const Json listed = ok("list_apps");
+    std::vector<std::pair<std::string, Json>> refusals;
+    int64_t total = 0;
+    for (const auto& app : listed["apps"]) {
+        refusals.emplace_back(app["name"], app.value("not_removable", Json()));
+        total += app["size"].get<int64_t>();
+        EXPECT_GT(app["size"].get<int64_t>(), 0) << app;
+    }
+    const std::string flatpak(LinuxApps::kFlatpakRefusal), snap(LinuxApps::kSnapRefusal),
+        package(LinuxApps::kPackageRefusal);
+    const decltype(refusals) expected = {{"Calculator", package}, {"Editor", nullptr}, {"My Tool", package},
+                                         {"Notepad", nullptr},    {"Player", snap},    {"Viewer", flatpak},
+                                         {"Vim", package}};
+    EXPECT_EQ(refusals, expected);
+    EXPECT_EQ(listed["total_bytes"], total);
+    EXPECT_EQ(listed["apps"][6], Json({{"name", "Vim"},
+                                       {"bundle_id", "vim"},
+                                       {"path", linux.vim},
+                                       {"size", 40 * 1024},
+                                       {"app_store", false},
+                                       {"version", "2:9.0.1378-2"},
+                                       {"last_opened", listed["apps"][6]["last_opened"]},
+                                       {"not_removable", package}}));
+    std::vector<std::string> removed;
+    for (const auto& group : listed["leftovers_of_removed_apps"]) removed.push_back(group["bundle_id"]);
+    EXPECT_EQ(removed, (std::vector<std::string>{"org.gone.painter", "com.oldvendor.notes", "oldgame"}));
+}
+
+// An AppImage goes with its desktop entry and icon (as the app) and its ticked leftovers, and comes back.
+TEST_F(InventoryTools, UninstallAnAppImageAndUndo) {
+    const LinuxAppsHome linux = makeLinuxAppsHome(f.home, system, clock);
+    const Json arguments = {{"app", linux.editor}};
+    const Json preview = ok("uninstall_app", arguments);
+    const std::vector<std::string> going = {linux.editor,       linux.editorIcon,  linux.editorEntry,
+                                            linux.editorConfig, linux.editorCache, linux.editorAutostart};
+    std::vector<std::string> previewed;
+    int64_t total = 0;
+    for (const auto& target : preview["would_move"]) {
+        previewed.push_back(target["path"]);
+        total += target["size"].get<int64_t>();
+    }
+    EXPECT_EQ(previewed, going);
+    EXPECT_EQ(preview["would_move"][0]["size"], diskBytes(linux.editor));
+    EXPECT_EQ(preview["would_move"][2]["size"], diskBytes(linux.editorEntry));
+    EXPECT_EQ(preview["app"]["size"],
+              diskBytes(linux.editor) + diskBytes(linux.editorEntry) + diskBytes(linux.editorIcon));
+    EXPECT_EQ(preview["total_bytes"], total);
+    EXPECT_EQ(preview["not_included"], Json::array({{{"path", linux.editorData},
+                                                     {"size", AppUninstaller::treeSize(linux.editorData)},
+                                                     {"why", "may hold the user's documents"}}}));
+    EXPECT_EQ(preview["refused"], Json::array());
+
+    Json confirm = arguments;
+    confirm["confirm"] = true;
+    confirm["preview_token"] = preview["preview_token"];
+    const Json moved = ok("uninstall_app", confirm);
+    std::vector<std::string> movedPaths;
+    for (const auto& entry : moved["moved"]) movedPaths.push_back(entry["path"]);
+    EXPECT_EQ(movedPaths, going);
+    EXPECT_EQ(moved["freed_bytes"], total);
+    for (const auto& path : going) EXPECT_FALSE(exists(path)) << path;
+    EXPECT_TRUE(exists(linux.editorData));
+    EXPECT_EQ(folderEntries(f.trashFolder + "/files").size(), going.size());
+
+    const Json undone = ok("undo_trash", {{"batch", moved["batch"]}});
+    EXPECT_EQ(undone["not_restored"], Json::array());
+    EXPECT_EQ(undone["restored"].size(), going.size());
+    for (const auto& path : going) EXPECT_TRUE(exists(path)) << path;
+    EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{});
+    // The app lists as before.
+    EXPECT_EQ(ok("list_apps")["apps"][1]["path"], linux.editor);
 }
 
 TEST(InventoryRecords, AppObjectLeavesOutWhatIsAbsent) {

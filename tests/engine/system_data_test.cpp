@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cerrno>
 #include <csignal>
 #include <map>
@@ -68,6 +70,12 @@ const SystemDataPart* find(const std::vector<SystemDataPart>& parts, const std::
     return nullptr;
 }
 
+// The part `id`; the test fails (by an exception, never a null dereference) when there is none.
+const SystemDataPart& found(const std::vector<SystemDataPart>& parts, const std::string& id) {
+    if (const SystemDataPart* part = find(parts, id)) return *part;
+    throw std::runtime_error("no part " + id);
+}
+
 }  // namespace
 
 TEST(SystemData, EveryPartFromAFullReport) {
@@ -115,16 +123,16 @@ TEST(SystemData, EveryPartFromAFullReport) {
                            {"vms", Action::cleanup(CleanupCategory::containers)},
                        }));
     for (const auto& part : parts) EXPECT_EQ(part.note.has_value(), part.id == "snapshots") << part.id;
-    EXPECT_EQ(find(parts, "snapshots")->note, "3 snapshots \u2014 size is part of Purgeable");
+    EXPECT_EQ(found(parts, "snapshots").note, "3 snapshots \u2014 size is part of Purgeable");
     EXPECT_EQ(*find(parts, "system"),
               (SystemDataPart{"system", "macOS itself",
                               "The sealed, read-only system volume. Nothing to clean \u2014 it is what macOS "
                               "needs to run.",
                               "apple.logo", 200, std::nullopt, Action::none()}));
     EXPECT_EQ(
-        find(parts, "simruntimes")->detail,
+        found(parts, "simruntimes").detail,
         "iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8\u201310 GB each.");
-    EXPECT_EQ(find(parts, "snapshots")->symbol, "clock.arrow.trianglehead.counterclockwise.rotate.90");
+    EXPECT_EQ(found(parts, "snapshots").symbol, "clock.arrow.trianglehead.counterclockwise.rotate.90");
 }
 
 TEST(SystemData, PartsFollowTheirFigures) {

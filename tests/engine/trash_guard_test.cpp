@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "actions/personal_data.h"
 #include "actions/trash_service.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
@@ -345,7 +346,9 @@ TEST(TrashGuard, ProtectedSetAndTrees) {
     EXPECT_EQ(trees[37], "/users/ann/library/application support/corvalen");
     EXPECT_EQ(trees.back(), "/users/ann/.bash_history");
     auto linux = service.linuxSensitiveTrees();
-    ASSERT_GE(linux.size(), 5u);
+    const size_t rows = PersonalData::kLinuxRows.size();
+    ASSERT_GE(linux.size(), rows + 1);
     EXPECT_EQ(linux[0], "/users/ann/.local/share/keyrings");
-    EXPECT_EQ(linux[4], platform::asciiLowercased(tmp / "d"));
+    EXPECT_EQ(linux[4], "/users/ann/.config/google-chrome");
+    EXPECT_EQ(linux[rows], platform::asciiLowercased(tmp / "d"));
 }

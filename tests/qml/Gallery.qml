@@ -37,6 +37,19 @@ ApplicationWindow {
             UpdateRow { Layout.fillWidth: true; canCheck: false; automaticallyChecks: false; version: "1.8.3" }
             UpdateRow { Layout.fillWidth: true; available: "2025.12.31-beta.1234567 (build 99887766)" }
 
+            Caption { text: "Buttons: primary, secondary, destructive, plain, disabled, large" }
+            Flow {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 290
+                spacing: 6
+                ThemedButton { role: "primary"; text: "Scan Now"; symbol: "arrow.clockwise" }
+                ThemedButton { text: "Open Trash" }
+                ThemedButton { role: "destructive"; text: "Move to Trash" }
+                ThemedButton { role: "plain"; text: "Details" }
+                ThemedButton { role: "primary"; text: "Disabled"; enabled: false }
+                ThemedButton { text: "Stop"; large: true }
+            }
+
             Caption { text: "Appearance switch" }
             AppearanceSwitch { Layout.fillWidth: true }
 
@@ -57,6 +70,7 @@ ApplicationWindow {
             Caption { text: "Health, badges, dot" }
             Flow {
                 Layout.fillWidth: true
+                Layout.maximumWidth: 290
                 spacing: 6
                 HealthBadge { health: "healthy" }
                 HealthBadge { health: "getting-full" }

@@ -37,6 +37,7 @@ Rectangle {
                 implicitWidth: label.implicitWidth + 16
                 implicitHeight: label.implicitHeight + 12
                 hoverEnabled: true
+                focusPolicy: Qt.StrongFocus
                 checkable: false
                 text: Format.appearanceShortLabel(modelData.raw)
                 Accessible.role: Accessible.RadioButton
@@ -51,7 +52,14 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: button.selected ? Theme.alpha(Theme.secondary, 0.2) : "transparent"
+                    FocusRing {
+                        control: button
+                        gap: 0
+                        radius: 8
+                    }
                 }
+                Keys.onReturnPressed: button.clicked()
+                Keys.onEnterPressed: button.clicked()
                 contentItem: Item {
                     Row {
                         id: label

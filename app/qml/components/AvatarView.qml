@@ -9,6 +9,8 @@ Item {
     property real size: 43
     // The photo's URL, empty for none.
     property url photo
+    // The photo as a picture in memory (the profile store's `photo`); it wins over `photo` when not null.
+    property var image
     property string initials
     // The name it stands for, for accessibility.
     property string name
@@ -48,6 +50,7 @@ Item {
         objectName: "photo"
         anchors.fill: parent
         source: avatar.photo
+        image: avatar.image
     }
 
     Rectangle {

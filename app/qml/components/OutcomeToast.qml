@@ -98,7 +98,8 @@ Item {
         width: Math.min(implicitWidth, toast.width > 0 ? toast.width - 24 : implicitWidth)
         implicitWidth: row.implicitWidth + 32
         implicitHeight: row.implicitHeight + 24
-        radius: height / 2
+        // A capsule for one or two lines; a longer notice keeps rounded corners rather than a pill.
+        radius: Math.min(height / 2, 22)
         color: Theme.material
         border.width: 1
         border.color: Theme.alpha(Theme.separator, 0.6)
@@ -144,7 +145,9 @@ Item {
                 readonly property real room: (toast.width > 0 ? toast.width - 24 : 100000) - 32
                     - icon.implicitWidth - closeButton.implicitWidth - 12 * (openTrashButton.visible ? 4 : 2)
                     - (openTrashButton.visible ? openTrashButton.implicitWidth + undoButton.implicitWidth : 0)
-                width: Math.max(80, Math.min(Math.max(titleText.implicitWidth, subtitleText.implicitWidth), 420, room))
+                // An outcome's texts keep to 420 points; a notice may take the whole width and three lines.
+                width: Math.max(80, Math.min(Math.max(titleText.implicitWidth, subtitleText.implicitWidth),
+                                             shownItem.isOutcome ? 420 : room, room))
                 Text {
                     id: titleText
                     objectName: "title"
@@ -153,6 +156,8 @@ Item {
                     color: Theme.primary
                     font.pixelSize: Theme.body
                     font.weight: Font.DemiBold
+                    wrapMode: shownItem.isOutcome ? Text.NoWrap : Text.Wrap
+                    maximumLineCount: shownItem.isOutcome ? 1 : 3
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
@@ -170,37 +175,35 @@ Item {
                     textFormat: Text.PlainText
                 }
             }
-            Button {
+            ThemedButton {
                 id: openTrashButton
                 objectName: "openTrash"
                 visible: shownItem.isOutcome && shownItem.undoable
                 text: qsTranslate("Corvalen", "Open Trash")
-                font.pixelSize: Theme.callout
                 anchors.verticalCenter: parent.verticalCenter
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("Corvalen", "Show the Trash in Finder. The space comes back when you empty it.")
+                help: qsTranslate("Corvalen", "Show the Trash in Finder. The space comes back when you empty it.")
                 onClicked: toast.openTrash()
             }
-            Button {
+            ThemedButton {
                 id: undoButton
                 objectName: "undo"
                 visible: shownItem.isOutcome && shownItem.undoable
                 text: qsTranslate("Corvalen", "Undo")
-                font.pixelSize: Theme.callout
                 anchors.verticalCenter: parent.verticalCenter
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("Corvalen", "Undo (⌘Z)")
+                help: qsTranslate("Corvalen", "Undo (⌘Z)")
                 onClicked: toast.undo(shownItem.batch)
             }
-            ToolButton {
+            ThemedButton {
                 id: closeButton
                 objectName: "close"
-                flat: true
+                role: "plain"
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 24
                 implicitHeight: 24
+                leftPadding: 0
+                rightPadding: 0
+                topPadding: 0
+                bottomPadding: 0
                 contentItem: Symbol {
                     name: "xmark"
                     color: Theme.secondary
@@ -208,9 +211,7 @@ Item {
                     font.bold: true
                 }
                 Accessible.name: qsTranslate("Corvalen", "Dismiss")
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("Corvalen", "Dismiss")
+                help: qsTranslate("Corvalen", "Dismiss")
                 onClicked: shownItem.isOutcome ? toast.closeOutcome() : toast.closeNotice()
             }
         }

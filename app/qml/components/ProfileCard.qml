@@ -11,6 +11,10 @@ AbstractButton {
     property string name
     property string initials
     property url photo
+    // The photo as a picture in memory (App.profile.photo); wins over `photo`.
+    property var image
+    // Whether update checking is set up; without it the menu has no update item.
+    property bool canUpdate: true
     // Whether the Profile page is the one shown.
     property bool profileShown: false
     // The newer version found, "" while none is known.
@@ -21,6 +25,7 @@ AbstractButton {
     signal checkForUpdates()
 
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
     padding: 10
     implicitWidth: 240
     implicitHeight: row.implicitHeight + 20
@@ -34,7 +39,15 @@ AbstractButton {
         radius: 12
         color: Theme.alpha(Theme.secondary, card.profileShown ? 0.2 : card.hovered ? 0.16 : 0.09)
         Behavior on color { ColorAnimation { duration: 150 } }
+        FocusRing {
+            control: card
+            radius: 14
+        }
     }
+    Keys.onReturnPressed: card.clicked()
+    Keys.onEnterPressed: card.clicked()
+    // The keyboard's way to the context menu.
+    Keys.onMenuPressed: menu.popup(card, 0, card.height)
 
     contentItem: RowLayout {
         id: row
@@ -42,6 +55,7 @@ AbstractButton {
         AvatarView {
             size: 43
             photo: card.photo
+            image: card.image
             initials: card.initials
             name: card.name
         }
@@ -72,7 +86,7 @@ AbstractButton {
         onTapped: menu.popup()
     }
 
-    Menu {
+    ThemedMenu {
         id: menu
         objectName: "menu"
         SymbolMenuItem {
@@ -87,9 +101,14 @@ AbstractButton {
             text: qsTranslate("Corvalen", "Settings…")
             onTriggered: card.openSettings()
         }
-        MenuSeparator {}
+        MenuSeparator {
+            visible: card.canUpdate
+            height: visible ? implicitHeight : 0
+        }
         SymbolMenuItem {
             objectName: "update"
+            visible: card.canUpdate
+            height: visible ? implicitHeight : 0
             symbol: "arrow.down.circle"
             text: card.available.length > 0 ? qsTranslate("Corvalen", "Update to %1…").arg(card.available)
                                             : qsTranslate("Corvalen", "Check for Updates…")

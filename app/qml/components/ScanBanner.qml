@@ -37,8 +37,11 @@ Rectangle {
             name: "waveform.path.ecg"
             color: Theme.accent
             size: Theme.title3
+            // Breathes only while the banner is shown: a running animation draws frames even when hidden.
             SequentialAnimation on opacity {
                 loops: Animation.Infinite
+                running: banner.visible
+                alwaysRunToEnd: true
                 NumberAnimation { to: 0.35; duration: 700; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
             }

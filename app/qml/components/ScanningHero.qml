@@ -55,6 +55,8 @@ Item {
                     size: Theme.title
                     SequentialAnimation on opacity {
                         loops: Animation.Infinite
+                        running: hero.visible
+                        alwaysRunToEnd: true
                         NumberAnimation { to: 0.35; duration: 700; easing.type: Easing.InOutSine }
                         NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
                     }
@@ -76,18 +78,21 @@ Item {
             spacing: 6
             Text {
                 objectName: "title"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
                 text: Format.heroTitle(hero.progress.phase)
                 color: Theme.primary
                 font.pixelSize: Theme.title2
                 font.weight: Font.Bold
                 textFormat: Text.PlainText
             }
+            // Full width and centred: a short path and a long (elided) one both stand under the ring.
             Text {
                 objectName: "path"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 Layout.maximumWidth: 460
-                Layout.preferredWidth: Math.min(implicitWidth, 460)
+                Layout.alignment: Qt.AlignHCenter
                 // A blank keeps the line's height while no path is known.
                 text: hero.progress.current.length > 0 ? Format.shortPath(hero.progress.current) : " "
                 color: Theme.secondary
@@ -100,7 +105,8 @@ Item {
             }
             Text {
                 objectName: "elapsed"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
                 text: Format.elapsedText(hero.elapsed)
                 color: Theme.tertiary
                 font.pixelSize: Theme.caption
@@ -108,15 +114,13 @@ Item {
             }
         }
 
-        Button {
+        ThemedButton {
             objectName: "stop"
             Layout.alignment: Qt.AlignHCenter
             text: qsTranslate("Corvalen", "Stop")
-            font.pixelSize: Theme.body
-            leftPadding: 18
-            rightPadding: 18
-            topPadding: 6
-            bottomPadding: 6
+            large: true
+            leftPadding: 22
+            rightPadding: 22
             onClicked: hero.cancel()
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Shapes
 import Corvalen
 
 // How a whole splits into parts: one segment per part, as wide as its share of `total` (never under 2
@@ -22,29 +23,38 @@ Item {
     Rectangle {
         id: track
         anchors.fill: parent
-        radius: 6
+        radius: Math.min(6, height / 2)
         color: Theme.alpha(Theme.secondary, 0.12)
-        clip: true
 
         Row {
             height: parent.height
             spacing: 2
             Repeater {
                 model: bar.segments
-                delegate: Rectangle {
+                // The segment's outline is cut to the bar's rounded ends (and to its right end, which the
+                // segments overrun by their gaps).
+                delegate: Item {
                     id: segment
                     required property var modelData
                     required property int index
                     objectName: "segment-" + modelData.id
                     width: bar.widths[index] ?? 2
                     height: bar.barHeight
-                    radius: 3
                     opacity: bar.hovered === "" || bar.hovered === modelData.id ? 1 : 0.35
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Qt.lighter(segment.modelData.color, 1.12) }
-                        GradientStop { position: 1; color: segment.modelData.color }
-                    }
                     Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
+
+                    Shape {
+                        anchors.fill: parent
+                        ShapePath {
+                            strokeColor: "transparent"
+                            fillGradient: LinearGradient {
+                                x1: 0; y1: 0; x2: 0; y2: segment.height
+                                GradientStop { position: 0; color: Qt.lighter(segment.modelData.color, 1.12) }
+                                GradientStop { position: 1; color: segment.modelData.color }
+                            }
+                            PathSvg { path: Format.segmentOutline(segment.x, segment.width, bar.width, segment.height) }
+                        }
+                    }
 
                     HoverHandler {
                         id: hover

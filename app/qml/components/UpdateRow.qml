@@ -20,6 +20,7 @@ AbstractButton {
 
     enabled: hasUpdate || canCheck
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
     padding: 0
     implicitWidth: content.implicitWidth + 20
     implicitHeight: content.implicitHeight + 14
@@ -35,7 +36,13 @@ AbstractButton {
         color: row.hasUpdate ? Theme.alpha(Theme.red, 0.12)
                              : Theme.alpha(Theme.secondary, row.hovered ? 0.14 : 0.07)
         Behavior on color { ColorAnimation { duration: 250 } }
+        FocusRing {
+            control: row
+            radius: 12
+        }
     }
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
     contentItem: Item {
         implicitWidth: content.implicitWidth
@@ -85,7 +92,7 @@ AbstractButton {
                 text: row.hasUpdate ? qsTranslate("Corvalen", "Update to %1").arg(row.available)
                                     : qsTranslate("Corvalen", "Check for Updates")
                 color: row.hasUpdate ? Theme.red : Theme.primary
-                font.pixelSize: 12
+                font.pointSize: Theme.points(12.5)
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
@@ -127,7 +134,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("Corvalen", "v%1").arg(row.version)
                 color: Theme.tertiary
-                font.pixelSize: 11
+                font.pointSize: Theme.points(11.5)
                 font.weight: Font.Medium
                 textFormat: Text.PlainText
             }

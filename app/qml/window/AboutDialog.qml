@@ -3,16 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// "About Corvalen": the icon, the name, the version and the credits.
-Dialog {
+// "About Corvalen": the icon, the name, the version and the credits. Return or Escape closes it.
+ThemedDialog {
     id: dialog
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    standardButtons: Dialog.Ok
+    bodyWidth: 380
+    topPadding: 24
 
     ColumnLayout {
+        width: dialog.availableWidth
         spacing: 8
         AppIconView {
             Layout.alignment: Qt.AlignHCenter
@@ -36,12 +35,13 @@ Dialog {
         }
         Text {
             objectName: "credits"
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             Layout.topMargin: 4
             text: Shell.aboutCredits()
             color: Theme.secondary
             font.pixelSize: 11
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
     }

@@ -12,6 +12,24 @@ Item {
     property bool splashUp: false
     // Ctrl+Z belongs to the text being typed while a text input has the focus.
     readonly property bool typing: Shell.isTextInput(window.activeFocusItem)
+    // The text field Cut, Copy, Paste and Select All act on; kept while a menu has the focus, and given
+    // the focus back when the menu closes.
+    property var field: null
+    property bool inMenu: false
+    readonly property var focusItem: window.activeFocusItem
+    onFocusItemChanged: {
+        const wasInMenu = inMenu
+        inMenu = Shell.isInMenu(focusItem)
+        if (inMenu) return
+        if (Shell.isTextInput(focusItem)) {
+            field = focusItem
+        } else if (wasInMenu && field) {
+            const target = field
+            Qt.callLater(() => target.forceActiveFocus())
+        } else {
+            field = null
+        }
+    }
 
     readonly property alias scanNow: scanNow
     readonly property alias profile: profile
@@ -19,6 +37,10 @@ Item {
     readonly property alias closeWindow: closeWindow
     readonly property alias quit: quit
     readonly property alias undo: undo
+    readonly property alias cut: cut
+    readonly property alias copy: copy
+    readonly property alias paste: paste
+    readonly property alias selectAll: selectAll
     readonly property alias help: help
     readonly property alias shortcuts: shortcuts
     readonly property alias whatIsSafe: whatIsSafe
@@ -80,6 +102,40 @@ Item {
         enabled: !commands.splashUp && undoState.available && !commands.typing
         onTriggered: App.trash.undoLast()
     }
+    // A text field's editing commands. Their keys reach the field itself while it has the focus; the menu
+    // items act on it from the menu.
+    Action {
+        id: cut
+        objectName: "command.cut"
+        text: Shell.title("cut")
+        shortcut: Shell.shortcut("cut")
+        enabled: !!commands.field && !commands.field.readOnly && commands.field.selectedText.length > 0
+        onTriggered: commands.field.cut()
+    }
+    Action {
+        id: copy
+        objectName: "command.copy"
+        text: Shell.title("copy")
+        shortcut: Shell.shortcut("copy")
+        enabled: !!commands.field && commands.field.selectedText.length > 0
+        onTriggered: commands.field.copy()
+    }
+    Action {
+        id: paste
+        objectName: "command.paste"
+        text: Shell.title("paste")
+        shortcut: Shell.shortcut("paste")
+        enabled: !!commands.field && !commands.field.readOnly && commands.field.canPaste
+        onTriggered: commands.field.paste()
+    }
+    Action {
+        id: selectAll
+        objectName: "command.selectAll"
+        text: Shell.title("selectAll")
+        shortcut: Shell.shortcut("selectAll")
+        enabled: !!commands.field && commands.field.length > 0
+        onTriggered: commands.field.selectAll()
+    }
     Action {
         id: help
         objectName: "command.help"
@@ -113,7 +169,8 @@ Item {
         id: checkForUpdates
         objectName: "command.checkForUpdates"
         text: Shell.updateTitle(App.updates.available)
-        enabled: App.updates.canCheck
+        // Without a feed address there is no update checking, and the item is not shown.
+        enabled: App.updates.hasController && App.updates.canCheck
         onTriggered: App.updates.checkNow()
     }
     Action {

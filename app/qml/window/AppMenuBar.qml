@@ -1,14 +1,27 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl as Impl
 import Corvalen
 
-// File, Edit, View and Help, each item one of the window's commands. While the splash is up the bar
-// stands on the navy of the splash.
+// File, Edit, View and Help, each item one of the window's commands. The titles carry their mnemonics
+// (Alt+F, Alt+E, Alt+V, Alt+H) and F10 opens the first menu. While the splash is up the bar stands on the
+// navy of the splash.
 MenuBar {
     id: bar
 
     required property var commands
     property bool splashUp: false
+
+    // Opens the menu at `index` as a click on its title does.
+    function openMenu(index) {
+        const item = bar.itemAt(index)
+        if (item) item.triggered()
+    }
+
+    Shortcut {
+        sequence: "F10"
+        onActivated: bar.openMenu(0)
+    }
 
     background: Rectangle {
         implicitHeight: 26
@@ -23,18 +36,20 @@ MenuBar {
     }
     delegate: MenuBarItem {
         id: item
-        contentItem: Text {
+        objectName: "menuTitle." + (item.menu ? item.menu.objectName : "")
+        contentItem: Impl.MnemonicLabel {
             text: item.text
             font: item.font
-            color: bar.splashUp ? Qt.rgba(1, 1, 1, 0.75) : Theme.primary
+            mnemonicVisible: true
+            color: item.highlighted ? item.palette.highlightedText
+                 : bar.splashUp ? Qt.rgba(1, 1, 1, 0.75) : Theme.primary
             verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
         }
     }
 
-    Menu {
+    ThemedMenu {
         objectName: "menu.file"
-        title: qsTranslate("Corvalen", "File")
+        title: Shell.menuTitle("file")
         CommandMenuItem { action: bar.commands.scanNow }
         MenuSeparator {}
         CommandMenuItem { action: bar.commands.profile }
@@ -43,15 +58,21 @@ MenuBar {
         CommandMenuItem { action: bar.commands.closeWindow }
         CommandMenuItem { action: bar.commands.quit }
     }
-    Menu {
+    ThemedMenu {
         objectName: "menu.edit"
-        title: qsTranslate("Corvalen", "Edit")
+        title: Shell.menuTitle("edit")
         CommandMenuItem { action: bar.commands.undo }
+        MenuSeparator {}
+        CommandMenuItem { action: bar.commands.cut }
+        CommandMenuItem { action: bar.commands.copy }
+        CommandMenuItem { action: bar.commands.paste }
+        MenuSeparator {}
+        CommandMenuItem { action: bar.commands.selectAll }
     }
-    Menu {
+    ThemedMenu {
         id: viewMenu
         objectName: "menu.view"
-        title: qsTranslate("Corvalen", "View")
+        title: Shell.menuTitle("view")
         MenuSeparator { id: viewDivider }
         Instantiator {
             model: bar.commands.mainRoutes.count
@@ -66,16 +87,20 @@ MenuBar {
             onObjectRemoved: (index, item) => viewMenu.removeItem(item)
         }
     }
-    Menu {
+    ThemedMenu {
         objectName: "menu.help"
-        title: qsTranslate("Corvalen", "Help")
+        title: Shell.menuTitle("help")
         CommandMenuItem { action: bar.commands.help }
         CommandMenuItem { action: bar.commands.shortcuts }
         CommandMenuItem { action: bar.commands.whatIsSafe }
         MenuSeparator {}
         CommandMenuItem { action: bar.commands.privacy }
         MenuSeparator {}
-        CommandMenuItem { action: bar.commands.checkForUpdates }
+        CommandMenuItem {
+            action: bar.commands.checkForUpdates
+            visible: App.updates.hasController
+            height: visible ? implicitHeight : 0
+        }
         CommandMenuItem { action: bar.commands.about }
     }
 }

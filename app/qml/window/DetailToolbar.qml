@@ -47,7 +47,7 @@ Rectangle {
             text: qsTranslate("Corvalen", "Scan")
             symbol: "arrow.clockwise"
             help: qsTranslate("Corvalen", "Rescan the disk (⌘R)")
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             onClicked: App.scanner.scan()
         }
     }

@@ -37,7 +37,8 @@ Item {
     SequentialAnimation {
         id: breathe
         loops: Animation.Infinite
-        running: light.pulsing
+        // Only while it can be seen: a running animation draws frames even when nothing shows it.
+        running: light.pulsing && light.visible
         PropertyAction { target: light; property: "bright"; value: true }
         PauseAnimation { duration: 900 }
         PropertyAction { target: light; property: "bright"; value: false }

@@ -5,19 +5,16 @@ import Corvalen
 
 // The preview of the file App.quickLookURL names: an image, the beginning of a text, or the file's name,
 // kind and size. Closing it sets the address back to none.
-Dialog {
+ThemedDialog {
     id: dialog
 
     readonly property url target: App.quickLookURL
     readonly property bool wanted: target.toString().length > 0
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? Math.min(760, parent.width - 80) : 760
+    bodyWidth: 716
     height: parent ? Math.min(560, parent.height - 80) : 560
-    modal: true
     title: preview.name
-    standardButtons: Dialog.Close
+    acceptText: qsTranslate("Corvalen", "Close")
     visible: wanted
     onClosed: if (App.quickLookURL.toString().length > 0) App.quickLookURL = ""
 

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Corvalen
 
 // The Settings window, made on demand. Until the launch splash is done it says that Corvalen is starting,
-// and turns into the form by itself when the splash finishes.
+// and turns into the form by itself when the splash finishes. Escape and Ctrl+W close it, Ctrl+Q quits.
 ApplicationWindow {
     id: settings
 
@@ -15,6 +15,16 @@ ApplicationWindow {
     width: Math.max(560, page.implicitWidth)
     height: Math.max(240, page.implicitHeight)
     color: Theme.window
+
+    Shortcut {
+        objectName: "settings.close"
+        sequences: ["Escape", Shell.shortcut("closeWindow")]
+        onActivated: settings.close()
+    }
+    Shortcut {
+        sequence: Shell.shortcut("quit")
+        onActivated: Qt.quit()
+    }
 
     Loader {
         id: page

@@ -34,9 +34,14 @@ Rectangle {
             objectName: "pages"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // However much the footer holds, the list keeps room for a few rows.
+            Layout.minimumHeight: 96
             Layout.topMargin: 4
             contentWidth: availableWidth
             clip: true
+            // Rows that do not fit scroll, with the bar in sight so that no page is hidden silently.
+            readonly property bool overflows: contentHeight > availableHeight + 0.5
+            ScrollBar.vertical.policy: overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
             Column {
                 width: scroll.availableWidth
@@ -74,6 +79,8 @@ Rectangle {
         }
         UpdateRow {
             objectName: "updateRow"
+            // Without a feed address there is no update checking to show.
+            visible: App.updates.hasController
             Layout.fillWidth: true
             Layout.leftMargin: 10
             Layout.rightMargin: 10
@@ -98,6 +105,8 @@ Rectangle {
             Layout.bottomMargin: 10
             name: App.profileName
             initials: App.profileInitials
+            image: App.profile.photo
+            canUpdate: App.updates.hasController
             profileShown: App.route === "profile"
             available: App.updates.available
             onOpenProfile: App.route = "profile"

@@ -14,6 +14,8 @@ Item {
     SidebarStatus {
         id: status
         model: App
+        shown: column.visible && footer.Window.visibility !== Window.Hidden
+               && footer.Window.visibility !== Window.Minimized
     }
 
     ColumnLayout {
@@ -47,7 +49,6 @@ Item {
                 symbol: "arrow.clockwise"
                 large: true
                 help: qsTranslate("Corvalen", "Rescan the disk (⌘R)")
-                leftPadding: Math.max(16, (width - contentItem.implicitWidth) / 2)
                 onClicked: App.scanner.scan()
             }
         }

@@ -25,7 +25,7 @@ AbstractButton {
     leftPadding: 18
     rightPadding: 18
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.PageTab
     Accessible.name: title
     Accessible.selected: current
@@ -35,7 +35,14 @@ AbstractButton {
         radius: 7
         color: row.current ? Theme.alpha(Theme.accent, Theme.dark ? 0.32 : 0.18)
              : row.hovered ? Theme.alpha(Theme.secondary, 0.1) : "transparent"
+        FocusRing {
+            control: row
+            gap: 0
+            radius: 7
+        }
     }
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
     contentItem: RowLayout {
         spacing: 9

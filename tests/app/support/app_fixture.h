@@ -12,6 +12,7 @@
 #include "actions/system_trasher.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/services.h"
+#include "platform/update_feed.h"
 #include "platform/systemctl.h"
 #include "support/fakes.h"
 
@@ -77,5 +78,27 @@ inline void fakeDesktop(Services& services, const std::string& folder,
     services.desktop = std::move(desktop);
     services.accountFullName = [] { return QStringLiteral("Ada Lovelace"); };
 }
+
+// An update feed that answers every fetch, after the call returns, with the document (or the failure) it
+// holds at that moment.
+class FakeUpdateFeed final : public UpdateFeed {
+  public:
+    UpdateFeed::Fetched answer{QByteArray("{\"version\": \"1.0\", \"build\": \"0\", \"page\": \"https://example.org/r\"}"), {}};
+    int fetches = 0;
+
+    bool accepts(const QUrl& url) const override { return url.scheme() == QLatin1String("https"); }
+    void fetch(const QUrl&, QObject* receiver, std::function<void(Fetched)> done) override {
+        ++fetches;
+        QMetaObject::invokeMethod(
+            receiver, [done = std::move(done), answer = answer] { done(answer); }, Qt::QueuedConnection);
+    }
+    // The feed offers this release.
+    void offer(const char* version, const char* build) {
+        const QString json = QStringLiteral("{'version': '%1', 'build': '%2', 'page': 'https://example.org/releases/%1'}");
+        answer = {json.arg(QLatin1String(version), QLatin1String(build)).replace(QLatin1Char('\''), QLatin1Char('"')).toUtf8(),
+                  {}};
+    }
+    void fail(const QString& error) { answer = {std::nullopt, error}; }
+};
 
 }  // namespace corvalen::testing

@@ -9,8 +9,11 @@
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app_model.h"
 #include "entry.h"
@@ -22,23 +25,56 @@
 
 namespace corvalen::testing {
 
+// A scan that publishes one progress report (`done` of `total` while reading `current`) and then waits
+// until the test lets it go (or it is stopped).
+struct HeldScan {
+    std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+    std::string current = "/home/ada/Library/Caches";
+    int64_t done = 40;
+    int64_t total = 100;
+
+    ScanController::Seams seams() const {
+        ScanController::Seams seams;
+        seams.run = [release = release, current = current, done = done, total = total](
+                        ScanPipeline& pipeline, CancelToken& cancel, double now,
+                        const ScanPipeline::ProgressHandler& progress) {
+            ScanProgress report;
+            report.phase = ScanProgress::Phase::scanning;
+            report.done = done;
+            report.total = total;
+            report.current = current;
+            progress(report);
+            while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return runWithoutToolProbe(pipeline, cancel, now, progress);
+        };
+        return seams;
+    }
+};
+
 struct WindowFixture {
     SettingsFolder settings;
     TempDir tmp;
     std::string home = tmp / "home";
     FixtureTree tree{home};
     Store store{tmp / "data/Corvalen"};
-    // Two hours ago, so that the footer reads "Scanned 2 hours ago".
+    // Stands still at the fixture's making; a saved report is two hours older ("Scanned 2 hours ago").
     std::shared_ptr<FixedClock> clock =
-        std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch() - 2 * 3600));
+        std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+    static constexpr double kReportAge = 2 * 3600;
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
+    // Set before open(): update checks against this feed (none: no update checking at all).
+    std::shared_ptr<FakeUpdateFeed> updateFeed;
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
+    // The inventories' engine calls the model's tools store makes (the real ones where empty).
+    ToolsStore::Seams toolsSeams;
 
-    WindowFixture() {
-        makeDirs(home);
+    struct EmptyHome {};
+
+    WindowFixture() : WindowFixture(EmptyHome{}) {
         tree.file(".npm/_cacache/index-v5/aa/bb", 48 * 1024 * 1024)
             .file("code/site/package.json", 100)
             .file("code/site/node_modules/react/index.js", 3 * 1024 * 1024)
@@ -46,6 +82,8 @@ struct WindowFixture {
                   6 * 1024 * 1024)
             .file("Documents/notes.txt", 5000);
     }
+    // A home with nothing in it yet, for fixtures that lay out their own.
+    explicit WindowFixture(EmptyHome) { makeDirs(home); }
     ~WindowFixture() {
         if (window) window->close();
         engine.reset();
@@ -55,13 +93,15 @@ struct WindowFixture {
     Services services() const {
         Services services = fixtureServices(home, store, clock, tmp.path());
         fakeDesktop(services, tmp.path(), notifications, desktop);
+        services.updateFeed = updateFeed;
+        services.clipboard = clipboard;
         return services;
     }
 
-    // A saved report of the fixture home, as a scan by another process leaves it, with the disk's
-    // figures fixed: `total` bytes of which `free` are free.
+    // A saved report of the fixture home, as a scan by another process leaves it two hours ago, with the
+    // disk's figures fixed: `total` bytes of which `free` are free.
     bool saveReport(int64_t total = 994'662'584'320, int64_t free = 112'400'000'000) const {
-        scanElsewhere(store, home, clock->now());
+        scanElsewhere(store, home, clock->now() - kReportAge);
         std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
         if (!report) return false;
         report->disk.total = total;
@@ -71,14 +111,20 @@ struct WindowFixture {
         return true;
     }
 
-    // The model over the fixture and the real window on screen. `seams`: the scan's run (the quick run by
-    // default).
-    bool open(ScanController::Seams seams = {}) {
+    // The model over the fixture, without a window. `seams`: the scan's run (the quick run by default).
+    void makeModel(ScanController::Seams seams = {}) {
+        if (updateFeed) Preferences().setValue(QStringLiteral("updates.feedURL"), QStringLiteral("https://example.org/feed.json"));
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
+        options.toolsSeams = toolsSeams;
         options.applyAppearance = [](Preferences::Appearance) {};
         model = std::make_unique<AppModel>(services(), std::move(options));
+    }
+
+    // The model over the fixture and the real window on screen.
+    bool open(ScanController::Seams seams = {}) {
+        makeModel(std::move(seams));
         AppModel::setQmlInstance(model.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         if (!Entry::loadMainWindow(*engine)) return false;
@@ -92,6 +138,13 @@ struct WindowFixture {
     template <class T = QObject>
     T* find(const QString& name) const {
         return window ? window->findChild<T*>(name) : nullptr;
+    }
+    // The object that must be there: a missing one ends the test with its name, never a null dereference.
+    template <class T = QObject>
+    T& found(const QString& name) const {
+        T* object = find<T>(name);
+        if (!object) qFatal("no object named %s in the window", qPrintable(name));
+        return *object;
     }
     // The first item of that name that is visible, through the item tree (pages made by a Loader and
     // popups are items of the tree, not always children of the window's objects).

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The outermost view of a tool page (and of History, What's New and the Overview): its content scrolls
+// vertically and is as wide as the page.
+Flickable {
+    id: scroll
+
+    default property alias content: holder.data
+
+    clip: true
+    contentWidth: width
+    contentHeight: holder.height
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {
+        objectName: "scrollBar"
+        policy: ScrollBar.AsNeeded
+    }
+
+    Item {
+        id: holder
+        width: scroll.width
+        height: childrenRect.height
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The menu of the application (menu bar menus, context menus): the scheme's surface with a hairline
+// border, rounded corners and a soft shadow, as wide as its widest item so no title is cut.
+Menu {
+    id: menu
+
+    // The widest item's own width; items that change their text later widen the menu.
+    readonly property real widestItem: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const item = itemAt(i)
+            if (item) widest = Math.max(widest, item.implicitWidth)
+        }
+        return widest
+    }
+
+    padding: 5
+    implicitWidth: Math.max(200, widestItem + leftPadding + rightPadding)
+    // Escape is handled below rather than by the popup itself.
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
+
+    // Closes the menu. A menu bar closed by Escape under the pointer would stay in its open mode, so that
+    // the pointer moving to the next title opens that menu and the click on it closes it again; its title
+    // is pressed once more to leave that mode.
+    function closeByEscape() {
+        menu.dismiss()
+        const title = menu.parent
+        if (title && title.menu === menu && title.highlighted && title.hovered) title.triggered()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: menu.visible
+        onActivated: menu.closeByEscape()
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 20
+        radius: 8
+        color: Theme.dark ? Qt.lighter(Theme.window, 1.25) : Theme.window
+        border.width: 1
+        border.color: Theme.alpha(Theme.separator, Theme.dark ? 1 : 0.9)
+        DialogShadow {
+            radius: parent.radius
+            depth: 2
+            strength: Theme.dark ? 0.45 : 0.16
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvalen
+
+// The first element of every tool page: a coloured symbol tile, the title and subtitle, the page's
+// headline figure (only with a value; its caption only with both) and a slot for the page's own controls
+// (its items are put in a row at the trailing end).
+RowLayout {
+    id: header
+
+    property string title
+    property string subtitle
+    property string symbol
+    property color color: Theme.blue
+    // Shown as given; empty for none.
+    property string value
+    property string valueCaption
+    default property alias trailing: trailingSlot.data
+
+    spacing: 16
+
+    GradientFill {
+        objectName: "tile"
+        Layout.preferredWidth: 58
+        Layout.preferredHeight: 58
+        Layout.alignment: Qt.AlignVCenter
+        radius: 15
+        tint: header.color
+        Symbol {
+            anchors.centerIn: parent
+            name: header.symbol
+            size: 26
+            font.weight: Font.DemiBold
+            color: "white"
+        }
+    }
+
+    ColumnLayout {
+        objectName: "titleBlock"
+        Layout.fillWidth: true
+        Layout.maximumWidth: Math.max(titleText.implicitWidth, subtitleText.implicitWidth)
+        Layout.alignment: Qt.AlignVCenter
+        spacing: 4
+        Text {
+            id: titleText
+            objectName: "title"
+            Layout.fillWidth: true
+            text: header.title
+            color: Theme.primary
+            font.pixelSize: Theme.largeTitle
+            font.weight: Font.Bold
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            id: subtitleText
+            objectName: "subtitle"
+            Layout.fillWidth: true
+            text: header.subtitle
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+    }
+
+    // The gap: at least 16 besides the spacing; it takes what the title block leaves.
+    Item {
+        Layout.fillWidth: true
+        Layout.minimumWidth: 16
+    }
+
+    ColumnLayout {
+        objectName: "valueBlock"
+        visible: ToolFrame.valueShown(header.value)
+        Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+        spacing: 2
+        Text {
+            objectName: "value"
+            Layout.alignment: Qt.AlignRight
+            text: header.value
+            color: Theme.primary
+            font.pixelSize: 34
+            font.weight: Font.Bold
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "valueCaption"
+            Layout.alignment: Qt.AlignRight
+            visible: ToolFrame.captionShown(header.value, header.valueCaption)
+            text: header.valueCaption
+            color: Theme.secondary
+            font.pixelSize: Theme.callout
+            textFormat: Text.PlainText
+        }
+    }
+
+    Row {
+        id: trailingSlot
+        objectName: "trailing"
+        Layout.alignment: Qt.AlignVCenter
+        visible: children.length > 0
+        spacing: 8
+    }
+}

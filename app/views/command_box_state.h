@@ -1,0 +1,61 @@
+// What a command box shows of its Copy button: "Copy", and "Copied" for a moment after each press. A press
+// puts the whole command on the clipboard (through the app model) and starts a wait of its own; no press
+// cuts another's wait short, so after two quick presses the label returns 1.4 s after the first, and the
+// second wait's end changes nothing more. The waits end with the box. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace corvalen {
+
+class AppModel;
+
+class CommandBoxState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QString command READ command WRITE setCommand NOTIFY commandChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
+    Q_PROPERTY(QString label READ label NOTIFY copiedChanged)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY copiedChanged)
+
+  public:
+    // Runs `done` after `ms` milliseconds unless `context` is gone first; a QTimer by default.
+    using Wait = std::function<void(int ms, QObject* context, std::function<void()> done)>;
+
+    explicit CommandBoxState(QObject* parent = nullptr);
+
+    AppModel* model() const;
+    void setModel(AppModel* model);
+    const QString& command() const { return command_; }
+    void setCommand(const QString& command);
+    bool copied() const { return copied_; }
+    // "Copy" or "Copied", and their symbols.
+    QString label() const;
+    QString symbol() const;
+
+    void setWait(Wait wait) { wait_ = std::move(wait); }
+
+    Q_INVOKABLE void copy();
+
+  signals:
+    void modelChanged();
+    void commandChanged();
+    void copiedChanged();
+
+  private:
+    void setCopied(bool copied);
+
+    QPointer<AppModel> model_;
+    QString command_;
+    bool copied_ = false;
+    Wait wait_;
+};
+
+}  // namespace corvalen
