@@ -10,6 +10,7 @@
 
 #include "agent/inventory_records.h"
 #include "fixtures/projections.h"
+#include "fixtures/processes.h"
 #include "fixtures/temp_dir.h"
 #include "platform/home.h"
 #include "support/saturating.h"
@@ -29,19 +30,6 @@ const char* kRows =
     "\n"
     R"J({"Type":"Containers","TotalCount":"3","Active":"1","Size":"12.5kB","Reclaimable":"0B (0%)"})J"
     "\n";
-
-bool processGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-template <class Condition>
-bool eventually(Condition condition) {
-    for (int i = 0; i < 4000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 DockerProbe::Options at(std::vector<std::string> locations) {
     DockerProbe::Options options;
