@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -392,8 +393,11 @@ TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
     DuplicateStats stats;
     CancelToken never;
     const auto groups = DuplicateFinder::find(files, std::nullopt, 1, false, &cache, never, stats, nullptr, [&] {
-        // Same size, new bytes in the middle, where the fingerprint does not look.
+        // Same size, new bytes in the middle, where the fingerprint does not look; a modification time of
+        // its own, as a coarse clock could give the rewrite the time of the first write.
         writeFile(dir / "b", flipped(content, MiB + 7));
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "b").c_str(), times, 0), 0);
     });
     EXPECT_TRUE(groups.empty());
 }
