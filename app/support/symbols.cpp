@@ -124,6 +124,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"wrench.and.screwdriver", 0xe869},                   // build
     {u"xmark", 0xe5cd},                                    // close
     {u"xmark.app", 0xe5c9},                                // cancel
+    {u"xmark.circle.fill", 0xe5c9},                        // cancel
     {u"xmark.octagon", 0xe14b},                            // block
 };
 
