@@ -12,6 +12,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"app.fill", 0xe5c3},                                 // apps
     {u"apple.logo", 0xe31e},                               // laptop
     {u"apple.terminal", 0xeb8e},                           // terminal
+    {u"archivebox", 0xe149},                               // archive
     {u"arrow.clockwise", 0xe5d5},                          // refresh
     {u"arrow.down.circle", 0xf181},                        // arrow_circle_down
     {u"arrow.down.circle.fill", 0xf181},                   // arrow_circle_down
@@ -26,6 +27,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"bell", 0xe7f4},                                     // notifications
     {u"bell.badge", 0xe7f7},                               // notifications_active
     {u"bell.slash", 0xe7f6},                               // notifications_off
+    {u"bolt", 0xea0b},                                     // bolt
     {u"brain", 0xea4a},                                    // psychology
     {u"building.2", 0xe7ee},                               // domain
     {u"calendar.badge.clock", 0xeb7b},                     // event_repeat
@@ -51,6 +53,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
     {u"cpu", 0xe30d},                                      // developer_board
+    {u"curlybraces", 0xead3},                              // data_object
     {u"cursorarrow.click", 0xe913},                        // touch_app
     {u"cursorarrow.rays", 0xe762},                         // ads_click
     {u"doc", 0xe873},                                      // description
@@ -78,6 +81,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"hand.point.right", 0xe913},                         // touch_app
     {u"hand.wave", 0xe766},                                // waving_hand
     {u"hourglass", 0xe88b},                                // hourglass_empty
+    {u"icloud", 0xe2bd},                                   // cloud
     {u"icloud.and.arrow.down", 0xe2c0},                    // cloud_download
     {u"internaldrive", 0xe1db},                            // storage
     {u"internaldrive.fill", 0xe1db},                       // storage
