@@ -54,6 +54,7 @@ PageScroll {
             }
             OverviewTiles {
                 Layout.fillWidth: true
+                availableWidth: column.width
                 page: overview
             }
             RowLayout {
@@ -61,12 +62,15 @@ PageScroll {
                 Layout.fillWidth: true
                 spacing: 16
                 OverviewChangesCard {
-                    Layout.preferredWidth: (firstRow.width - firstRow.spacing) / 2
+                    // Equal shares of the row: both fill, from the same preferred width.
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     page: overview
                 }
                 OverviewTypesCard {
-                    Layout.preferredWidth: (firstRow.width - firstRow.spacing) / 2
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     page: overview
                 }
@@ -76,12 +80,15 @@ PageScroll {
                 Layout.fillWidth: true
                 spacing: 16
                 OverviewHotspotsCard {
-                    Layout.preferredWidth: (secondRow.width - secondRow.spacing) / 2
+                    // Equal shares of the row: both fill, from the same preferred width.
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     page: overview
                 }
                 OverviewCategoriesCard {
-                    Layout.preferredWidth: (secondRow.width - secondRow.spacing) / 2
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     page: overview
                 }

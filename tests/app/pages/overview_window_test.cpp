@@ -58,6 +58,33 @@ class OverviewWindowTest : public QObject {
         }
     }
 
+    // Tab reaches the tiles and the cards' rows, and Space or Return runs them as a click would.
+    void keyboardReachesTilesAndRows() {
+        struct Case {
+            QString item;
+            Qt::Key key;
+            QString route;
+        } cases[] = {
+            {"overviewTile0", Qt::Key_Space, "map"},
+            {"overviewTile3", Qt::Key_Return, "help"},
+            {"category-logs", Qt::Key_Return, "cleanup"},
+            {"hotspot-1", Qt::Key_Space, "map"},
+        };
+        PageFixture f;
+        QVERIFY(f.open());
+        for (const Case& c : cases) {
+            QVERIFY(f.showPage(QStringLiteral("overview")));
+            QQuickItem* focused = nullptr;
+            for (int tab = 0; tab < 80 && !(focused && focused->objectName() == c.item); ++tab) {
+                f.key(Qt::Key_Tab);
+                focused = f.window->activeFocusItem();
+            }
+            QVERIFY2(focused && focused->objectName() == c.item, qPrintable(c.item));
+            f.key(c.key);
+            QTRY_COMPARE(f.model->routeId(), c.route);
+        }
+    }
+
     void cardsLeadToCleanupAndTheMap() {
         PageFixture f;
         QVERIFY(f.open());

@@ -44,7 +44,8 @@ Card {
                     }
                     Text {
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        // Rounded up: the layout snaps widths to whole pixels, which would cut a fraction and elide.
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                         text: row.name
                         color: Theme.primary
                         font.pixelSize: Theme.body

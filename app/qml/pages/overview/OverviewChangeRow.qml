@@ -23,7 +23,8 @@ RowLayout {
             spacing: 6
             Text {
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Rounded up: the layout snaps widths to whole pixels, which would cut a fraction and elide.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: row.name
                 color: Theme.primary
                 font.pixelSize: Theme.body

@@ -13,7 +13,7 @@ Item {
     implicitWidth: 180
     implicitHeight: 180
     Accessible.role: Accessible.Chart
-    Accessible.name: centre.children[0].text + " " + centre.children[1].text
+    Accessible.name: page.typesCenterName + " " + page.typesCenterSize
 
     ChartView {
         id: chart

@@ -54,7 +54,10 @@ ColumnLayout {
         Repeater {
             model: section.page.recommendations
             delegate: OverviewRecommendationCard {
-                Layout.preferredWidth: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                // Filling from one preferred width gives the columns equal shares; a width that follows the grid's
+                // own would cap the grid at what it was before.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 260
                 Layout.fillHeight: true
                 page: section.page
             }

@@ -34,7 +34,8 @@ Card {
                 delegate: RowLayout {
                     required property var modelData
                     objectName: "legend-" + modelData.id
-                    Layout.preferredWidth: (legend.width - (legend.columns - 1) * legend.columnSpacing) / legend.columns
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 220
                     spacing: 6
                     Rectangle {
                         implicitWidth: 10

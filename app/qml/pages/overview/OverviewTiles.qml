@@ -8,7 +8,9 @@ GridLayout {
     id: tiles
 
     property OverviewPage page
-    readonly property bool oneRow: page.tilesInOneRow(width)
+    // The width the page offers: the tiles' own would keep a row that made itself too wide.
+    property real availableWidth: width
+    readonly property bool oneRow: page.tilesInOneRow(availableWidth)
 
     objectName: "overviewTiles"
     columns: oneRow ? 4 : 2
@@ -26,7 +28,8 @@ GridLayout {
             required symbol
 
             objectName: "overviewTile" + index
-            Layout.preferredWidth: (tiles.width - (tiles.columns - 1) * tiles.columnSpacing) / tiles.columns
+            Layout.fillWidth: true
+            Layout.preferredWidth: 170
             Layout.minimumWidth: tiles.oneRow ? 170 : 0
             tint: tone === "" ? Theme.primary : Theme.color(tone)
             actionable: true

@@ -16,29 +16,23 @@ ChartView {
     plotAreaColor: "transparent"
     backgroundRoundness: 0
     margins.top: 6
-    margins.bottom: 0
-    margins.left: 0
-    margins.right: 4
+    margins.bottom: 18
+    margins.left: 48
+    margins.right: 6
     Accessible.role: Accessible.Chart
     Accessible.name: qsTranslate("Corvalen", "Used space at each scan")
 
-    CategoryAxis {
+    // The axes only scale; their labels are drawn below, where the page's ticks say, since the chart's own
+    // category labels show only the last of them.
+    ValueAxis {
         id: dates
-        labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
-        gridVisible: false
-        lineVisible: false
-        labelsColor: Theme.secondary
-        labelsFont.pixelSize: Theme.caption2
+        visible: false
         min: chart.page.chartStart
         max: chart.page.chartEnd
     }
-    CategoryAxis {
+    ValueAxis {
         id: used
-        labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
-        gridVisible: false
-        lineVisible: false
-        labelsColor: Theme.secondary
-        labelsFont.pixelSize: Theme.caption2
+        visible: false
         min: chart.page.chartFloor
         max: chart.page.chartTop
     }
@@ -79,14 +73,37 @@ ChartView {
             line.append(point.x, point.y)
             points.append(point.x, point.y)
         }
-        for (const axis of [dates, used]) {
-            for (const label of axis.categoriesLabels)
-                axis.remove(label)
+    }
+
+    Repeater {
+        model: chart.page.chartYTicks
+        delegate: Text {
+            required property var modelData
+            x: chart.plotArea.x - width - 6
+            y: chart.plotArea.y + chart.plotArea.height * (1 - chart.fraction(modelData.value, used.min, used.max))
+               - height / 2
+            text: modelData.label
+            color: Theme.secondary
+            font.pixelSize: Theme.caption2
+            textFormat: Text.PlainText
         }
-        for (const tick of page.chartXTicks)
-            dates.append(tick.label, tick.value)
-        for (const tick of page.chartYTicks)
-            used.append(tick.label, tick.value)
+    }
+    Repeater {
+        model: chart.page.chartXTicks
+        delegate: Text {
+            required property var modelData
+            x: chart.plotArea.x + chart.plotArea.width * chart.fraction(modelData.value, dates.min, dates.max)
+               - width / 2
+            y: chart.plotArea.y + chart.plotArea.height + 3
+            text: modelData.label
+            color: Theme.secondary
+            font.pixelSize: Theme.caption2
+            textFormat: Text.PlainText
+        }
+    }
+
+    function fraction(value, low, high) {
+        return high > low ? (value - low) / (high - low) : 0
     }
 
     Connections {
