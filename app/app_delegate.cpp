@@ -4,10 +4,12 @@
 #include <QWindow>
 
 #include "app_model.h"
+#include "notify/format.h"
 #include "services/notifier.h"
 #include "shell.h"
 #include "support/run_in_pool.h"
 #include "support/size_text.h"
+#include "support/texts.h"
 
 namespace corvalen {
 
@@ -102,8 +104,20 @@ void AppDelegate::comeForward() {
 }
 
 void AppDelegate::openTrashFolder() {
-    if (!desktop_ || !model_) return;
-    desktop_->openFolder(QString::fromStdString(model_->trash()->service().trashFolder()));
+    if (!model_) return;
+    const std::string folder = model_->trash()->service().trashFolder();
+    QPointer<AppModel> model = model_;
+    auto done = [model, folder](bool opened) {
+        if (opened || !model) return;
+        const QString where = QString::fromStdString(Format::shortPath(folder, model->home()));
+        model->setNoticeIsSuccess(false);
+        model->setNotice(Corvalen::tr("Couldn't open the Trash. Open %1 in your file manager.").arg(where));
+    };
+    if (desktop_) {
+        desktop_->openTrash(QString::fromStdString(folder), std::move(done));
+    } else {
+        done(false);
+    }
 }
 
 void AppDelegate::notificationAction(uint id, const QString& key) {

@@ -31,7 +31,7 @@ class AppDelegate final : public QObject {
   public:
     // `bus`: where clicks on notifications arrive; none for no notifications. `memoryFile`: the notifier's
     // memory of its notifications' ids (Notifier::standardMemoryFile() in the application). `desktop`:
-    // where the Trash folder is shown.
+    // where the Trash is shown.
     AppDelegate(std::shared_ptr<NotificationBus> bus, QString memoryFile,
                 std::shared_ptr<DesktopOpener> desktop, QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -50,7 +50,8 @@ class AppDelegate final : public QObject {
     void open(Route route);
     // Brings the main window forward: shown again when it was closed, restored when minimised.
     void activate();
-    // Shows the user's Trash folder in the file manager (it deletes nothing).
+    // Shows the desktop's Trash in the file manager (it deletes nothing); says so in the app's notice
+    // when nothing could be opened.
     void openTrashFolder();
     // An action of one of the desktop's notifications; one of ours opens Cleanup.
     void notificationAction(uint id, const QString& key);

@@ -175,6 +175,7 @@ void AppModel::handle(const ScanEvent& event) {
 
 void AppModel::becameActive() {
     refreshFullDiskAccess();
+    refreshScheduleState();
     scanner_->reloadIfChanged();
 }
 
@@ -187,15 +188,27 @@ void AppModel::refreshFullDiskAccess() {
         });
 }
 
-void AppModel::refreshScheduleState() {
+uint64_t AppModel::nextScheduleGeneration() {
     const uint64_t generation = ++scheduleGeneration_;
+    scheduleLatest_->store(generation);
+    return generation;
+}
+
+void AppModel::refreshScheduleState() {
+    const uint64_t generation = nextScheduleGeneration();
     const Preferences::Schedule schedule = schedule_;
     runInPool(
-        &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.state(schedule); },
-        [this, generation](const Scheduler::State& state) {
-            if (generation != scheduleGeneration_) return;
-            if (state == scheduleState_) return;
-            scheduleState_ = state;
+        &schedules_, this,
+        [scheduler = scheduler_, schedule, generation,
+         latest = scheduleLatest_]() -> std::optional<Scheduler::State> {
+            // Activations come in bursts; only the newest read is worth a call of systemctl.
+            if (latest->load() != generation) return std::nullopt;
+            return scheduler.state(schedule);
+        },
+        [this, generation](const std::optional<Scheduler::State>& state) {
+            if (!state || generation != scheduleGeneration_) return;
+            if (*state == scheduleState_) return;
+            scheduleState_ = *state;
             emit scheduleStateChanged();
         });
 }
@@ -706,7 +719,7 @@ void AppModel::applySchedule(Preferences::Schedule schedule) {
         schedule_ = schedule;
         emit scheduleChanged();
     }
-    const uint64_t generation = ++scheduleGeneration_;
+    const uint64_t generation = nextScheduleGeneration();
     runInPool(
         &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
         [this, generation](const Scheduler::State& state) {

@@ -26,6 +26,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -321,9 +322,14 @@ class AppModel final : public QObject {
     // Seconds since 1970 by that clock.
     Q_INVOKABLE double now() const;
 
-    // The application became active: re-checks Full Disk Access and reloads the saved state when
-    // report.json changed since the last load. Called on every activation, the first one included.
+    // The application became active: re-checks Full Disk Access and the schedule's state, and reloads the
+    // saved state when report.json changed since the last load. Called on every activation, the first one
+    // included.
     void becameActive();
+    // Reads the state of the stored schedule from systemd again, off the GUI thread, so that a change made
+    // by another program shows; also when the Settings window opens. A read that a newer read or change
+    // has overtaken before it started does not ask systemd at all, and its answer is dropped.
+    Q_INVOKABLE void refreshScheduleState();
 
   signals:
     void routeChanged();
@@ -362,7 +368,8 @@ class AppModel final : public QObject {
     void updateFigures();
     QVariantMap computeBadges() const;
     void refreshFullDiskAccess();
-    void refreshScheduleState();
+    // A new generation for the schedule's state: the answers of older ones are dropped.
+    uint64_t nextScheduleGeneration();
     void showFailure(const QString& text);
     void writeSetting(std::function<void(Preferences&)> write);
 
@@ -406,6 +413,8 @@ class AppModel final : public QObject {
     // request of its kind started since.
     uint64_t fullDiskAccessGeneration_ = 0;
     uint64_t scheduleGeneration_ = 0;
+    // The same, for the schedule's workers to see before they ask systemd.
+    std::shared_ptr<std::atomic<uint64_t>> scheduleLatest_ = std::make_shared<std::atomic<uint64_t>>(0);
 
     // Destroyed before the state above, and after the pools they may still post to are drained.
     std::unique_ptr<UpdateController> updates_;

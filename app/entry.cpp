@@ -1,13 +1,16 @@
 #include "entry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstring>
 
 #include "app_delegate.h"
@@ -20,6 +23,7 @@
 #include "services/notifier.h"
 #include "services/preferences.h"
 #include "shell.h"
+#include "support/product.h"
 #include "support/translations.h"
 #include "views/theme.h"
 
@@ -50,11 +54,65 @@ bool loadMainWindow(QQmlApplicationEngine& engine) {
     return !engine.rootObjects().isEmpty();
 }
 
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Corvalen shows what fills your disk and helps you get the space back safely."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")});
+    parser.addOption(
+        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and end.")});
+    parser.addOption(
+        {QString::fromLatin1(kBackgroundScan + 2),
+         QStringLiteral("Run one scan of the whole disk without a window, as the scheduled scans "
+                        "do, then end.")});
+    // For the screenshot and test tools: straight to the window, without the launch splash.
+    for (const char* name : {Shell::kSnapshots, Shell::kRoute}) {
+        QCommandLineOption option(QString::fromLatin1(name + 2));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+std::optional<QString> informationAsked(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // Unknown options (Qt's own among them) are looked at later, by the windowed life.
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without an application object Qt cannot know the program's name and writes a placeholder.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+        return text;
+    }
+    if (parser.isSet(QStringLiteral("version")))
+        return QStringLiteral("%1 %2\n").arg(QString::fromUtf8(Product::name.data(), Product::name.size()),
+                                             QString::fromStdString(Product::version()));
+    return std::nullopt;
+}
+
+std::optional<QString> usageError(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (parser.parse(arguments)) return std::nullopt;
+    return parser.errorText();
+}
+
 int main(int argc, char** argv) {
     nameApplication();
-    // Before anything reads a setting, in both lives.
+    if (isBackgroundScan(argc, argv)) {
+        // Before anything reads a setting, in both lives.
+        Preferences().migrateLegacyDefaults();
+        return runBackgroundScan(argc, argv);
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Answered without an application object: no display, no settings touched.
+    if (const std::optional<QString> text = informationAsked(arguments)) {
+        std::fputs(text->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     Preferences().migrateLegacyDefaults();
-    if (isBackgroundScan(argc, argv)) return runBackgroundScan(argc, argv);
     return runWindowed(argc, argv);
 }
 
@@ -74,6 +132,13 @@ int runBackgroundScan(int argc, char** argv) {
 int runWindowed(int argc, char** argv) {
     const bool skipLaunch = Shell::skipsLaunch(argc, argv);
     QApplication app(argc, argv);
+    // Qt has taken out its own options by now; what is left must be ours.
+    if (const std::optional<QString> error = usageError(QCoreApplication::arguments())) {
+        const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", qPrintable(program),
+                     qPrintable(*error), qPrintable(program));
+        return kUsageError;
+    }
     // One windowed Corvalen per session: a later start brings the first forward and ends.
     SingleInstance instance(QDBusConnection::sessionBus());
     if (instance.claim() == SingleInstance::Role::another) return 0;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace corvalen {
 
 class DesktopOpener {
@@ -22,6 +24,11 @@ class DesktopOpener {
     // manager cannot select it); never opens the item. Refuses everything unless overridden.
     virtual bool reveal(const QString& path);
 
+    // Shows the desktop's Trash, whose folder is `trashFolder`, in the file manager, and calls `done` with
+    // whether something was opened: at once, or later on this thread when the desktop answers. Opens
+    // nothing and calls `done(false)` unless overridden.
+    virtual void openTrash(const QString& trashFolder, std::function<void(bool opened)> done);
+
     static bool isWebAddress(const QUrl& url);
     // An absolute path of an existing folder (links followed).
     static bool isFolder(const QString& path);
@@ -33,6 +40,11 @@ class SystemDesktopOpener final : public DesktopOpener {
     bool openFolder(const QString& path) override;
     // Through org.freedesktop.FileManager1.ShowItems; when no file manager answers, the containing folder.
     bool reveal(const QString& path) override;
+    // The file manager's own view of the Trash ("trash:///" through org.freedesktop.FileManager1's
+    // ShowFolders); when no file manager answers, the Trash folder itself.
+    void openTrash(const QString& trashFolder, std::function<void(bool opened)> done) override;
+
+    static constexpr const char* kTrashView = "trash:///";
 };
 
 }  // namespace corvalen

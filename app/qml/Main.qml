@@ -27,6 +27,8 @@ ApplicationWindow {
         if (!App.launched) App.launched = true
     }
     function openSettings() {
+        // The schedule may have been changed elsewhere since it was last read.
+        App.refreshScheduleState()
         if (!settingsWindow) {
             settingsWindow = settingsComponent.createObject(null)
             // Made over the main window, a little below its top, rather than wherever the desktop puts it.

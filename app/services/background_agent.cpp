@@ -96,6 +96,12 @@ std::optional<uint> BackgroundAgent::scanAndNotify(const Services& services) {
         // Without permission the state stays as it was, so the next run decides against it again.
         if (!notifier.isAllowed()) return std::nullopt;
         const std::optional<uint> id = notifier.post(*note);
+        // A server the bus could not start, or one that refused: nothing was shown, so nothing counts as
+        // posted and the policy's state stays for the next run to decide again.
+        if (!id) {
+            error(services, "Couldn't post " + std::string(rawValue(note->kind)) + " notification");
+            return std::nullopt;
+        }
         info(services, "Posted " + std::string(rawValue(note->kind)) + " notification");
         if (result.notificationState && !autopilotNote)
             pipeline.commitNotificationState(*result.notificationState);

@@ -1,6 +1,6 @@
 // The headless scheduled scan that the schedule's timer starts ("corvalen-app --background-scan"): one
 // whole-disk scan through the pipeline, Zadiridur when it is on, at most one desktop notification, and
-// five kinds of log line. After posting it waits a while for a click on the notification, which opens the
+// its log lines. After posting it waits a while for a click on the notification, which opens the
 // application on its Cleanup page. The process always ends with status 0.
 #pragma once
 

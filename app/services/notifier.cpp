@@ -1,9 +1,12 @@
 #include "services/notifier.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include "support/raw_values.h"
 #include "support/texts.h"
@@ -34,11 +37,12 @@ bool Notifier::isAllowed() const {
     return bus_ && bus_->isAvailable();
 }
 
-NotificationBus::Request Notifier::request(const Notification& notification, uint replacesId) {
+NotificationBus::Request Notifier::request(const Notification& notification, uint replacesId,
+                                           const QString& appIcon) {
     NotificationBus::Request request;
     request.appName = QString::fromLatin1(kAppName);
     request.replacesId = replacesId;
-    request.appIcon = QString::fromLatin1(kDesktopEntry);
+    request.appIcon = appIcon;
     request.summary = kitText(notification.title);
     request.body = kitText(notification.body);
     // "default" is the click on the notification itself; servers do not show it as a button.
@@ -47,6 +51,29 @@ NotificationBus::Request Notifier::request(const Notification& notification, uin
     request.hints = {{QStringLiteral("desktop-entry"), QString::fromLatin1(kDesktopEntry)},
                      {QString::fromLatin1(kKindHint), kindKey(notification.kind)}};
     return request;
+}
+
+QString Notifier::appIcon() const {
+    const QString themeName = QString::fromLatin1(kDesktopEntry);
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(kThemeIcon))
+             .isEmpty())
+        return themeName;
+    if (memoryFile_.isEmpty()) return themeName;
+    QFile resource(QString::fromLatin1(kIconResource));
+    if (!resource.open(QIODevice::ReadOnly)) return themeName;
+    const QByteArray icon = resource.readAll();
+    const QString path = QFileInfo(memoryFile_).absolutePath() + QStringLiteral("/com.morvex.Corvalen.svg");
+    QFile copy(path);
+    const bool current = copy.open(QIODevice::ReadOnly) && copy.readAll() == icon;
+    copy.close();
+    if (!current) {
+        // Written whole under another name first: a server reading the icon never sees half of it.
+        QSaveFile fresh(path);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !fresh.open(QIODevice::WriteOnly) ||
+            fresh.write(icon) != icon.size() || !fresh.commit())
+            return themeName;
+    }
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
 bool Notifier::opensCleanup(const QString& actionKey) {
@@ -83,7 +110,7 @@ std::optional<uint> Notifier::post(const Notification& notification) const {
         if (ok && !server.isEmpty() && memory->value(kServerKey).toString() == server) replaces = remembered;
     }
 
-    const std::optional<uint> id = bus_->notify(request(notification, replaces));
+    const std::optional<uint> id = bus_->notify(request(notification, replaces, appIcon()));
     if (!id || !memory) return id;
 
     // The server surely runs now; ids of an earlier run mean nothing to it.

@@ -5,6 +5,10 @@
 // the server run it belongs to, so that an id is never reused with another server run (where it could name
 // another program's notification).
 //
+// The notification carries the application's icon by its theme name when an icon theme of the desktop
+// holds it (an installed Corvalen); otherwise, as when Corvalen runs where it was built, by the path of a
+// copy of the icon built into the application, kept beside the memory file.
+//
 // Posting blocks on the session bus: call it off the GUI thread. One Notifier per thread.
 #pragma once
 
@@ -26,6 +30,9 @@ class Notifier {
     static constexpr const char* kKindHint = "x-corvalen-kind";
     static constexpr const char* kReviewAction = "review";
     static constexpr const char* kDefaultAction = "default";
+    // The icon inside the application, and where an icon theme holds the installed one.
+    static constexpr const char* kIconResource = ":/corvalen/resources/com.morvex.Corvalen.svg";
+    static constexpr const char* kThemeIcon = "icons/hicolor/scalable/apps/com.morvex.Corvalen.svg";
 
     // `memoryFile`: where the ids per kind are kept; standardMemoryFile() by default.
     explicit Notifier(std::shared_ptr<NotificationBus> bus, QString memoryFile = standardMemoryFile());
@@ -41,7 +48,13 @@ class Notifier {
     std::optional<uint> post(const Notification& notification) const;
 
     // The request post() sends for `notification` when the server still shows `replacesId` of its kind.
-    static NotificationBus::Request request(const Notification& notification, uint replacesId);
+    static NotificationBus::Request request(const Notification& notification, uint replacesId,
+                                            const QString& appIcon = QString::fromLatin1(kDesktopEntry));
+
+    // The icon a notification names: the theme name, or a "file://" address of the icon's copy (written
+    // when it is missing or out of date). The theme name also when no copy can be written. Reads and may
+    // write files.
+    QString appIcon() const;
 
     // Whether an action key of ours means "show the cleanup": a click on the notification or its action.
     static bool opensCleanup(const QString& actionKey);

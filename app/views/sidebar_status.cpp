@@ -1,17 +1,13 @@
 #include "views/sidebar_status.h"
 
-#include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "app_model.h"
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
+#include "views/relative_date.h"
 
 namespace corvalen {
 
@@ -19,7 +15,43 @@ AppModel* SidebarStatus::model() const {
     return model_;
 }
 
-SidebarStatus::SidebarStatus(QObject* parent) : QObject(parent) {}
+SidebarStatus::SidebarStatus(QObject* parent) : QObject(parent) {
+    refresh_.setInterval(kRefreshMs);
+    connect(&refresh_, &QTimer::timeout, this, &SidebarStatus::refreshScanned);
+    // Whatever changes the report changes when it was scanned, and whether there is a report to follow.
+    connect(this, &SidebarStatus::changed, this, [this] {
+        updateRefresh();
+        refreshScanned();
+    });
+}
+
+void SidebarStatus::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    updateRefresh();
+    // What was shown before may be out of date by now.
+    if (shown) refreshScanned();
+    emit shownChanged();
+}
+
+void SidebarStatus::setRefreshInterval(int milliseconds) {
+    refresh_.setInterval(milliseconds);
+}
+
+void SidebarStatus::updateRefresh() {
+    if (shown_ && hasReport()) {
+        if (!refresh_.isActive()) refresh_.start();
+    } else {
+        refresh_.stop();
+    }
+}
+
+void SidebarStatus::refreshScanned() {
+    QString text = scannedText();
+    if (text == scanned_) return;
+    scanned_ = std::move(text);
+    emit scannedTextChanged();
+}
 
 void SidebarStatus::setModel(AppModel* model) {
     if (model == model_) return;
@@ -61,9 +93,7 @@ QStringList SidebarStatus::fillColors() const {
 
 QString SidebarStatus::scannedText() const {
     if (!hasReport()) return {};
-    const double seconds = model_->scanner()->report()->date;
-    const QDateTime date = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(seconds * 1000)));
-    return scannedText(date, QDateTime::currentDateTime());
+    return scannedText(model_->scanner()->report()->date, model_->now());
 }
 
 bool SidebarStatus::showsTrashNote() const {
@@ -88,50 +118,8 @@ QStringList SidebarStatus::fillColorsFor(double usedFraction) {
     return {QStringLiteral("teal"), QStringLiteral("blue")};
 }
 
-QString SidebarStatus::scannedText(const QDateTime& date, const QDateTime& now, const QLocale& locale) {
-    return Corvalen::tr("Scanned %1").arg(relativeDate(date, now, locale));
-}
-
-QString SidebarStatus::relativeDate(const QDateTime& date, const QDateTime& now, const QLocale& locale) {
-    // The largest unit that fits, counted whole, as the calendar's components between the two dates would.
-    const qint64 seconds = date.secsTo(now);
-    const qint64 distance = seconds < 0 ? -seconds : seconds;
-    const double sign = seconds > 0 ? -1 : 1;
-    constexpr qint64 kMinute = 60;
-    constexpr qint64 kHour = 60 * kMinute;
-    constexpr qint64 kDay = 24 * kHour;
-    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
-    qint64 count = distance;
-    if (distance >= 365 * kDay) {
-        unit = UDAT_REL_UNIT_YEAR;
-        count = distance / (365 * kDay);
-    } else if (distance >= 30 * kDay) {
-        unit = UDAT_REL_UNIT_MONTH;
-        count = distance / (30 * kDay);
-    } else if (distance >= 7 * kDay) {
-        unit = UDAT_REL_UNIT_WEEK;
-        count = distance / (7 * kDay);
-    } else if (distance >= kDay) {
-        unit = UDAT_REL_UNIT_DAY;
-        count = distance / kDay;
-    } else if (distance >= kHour) {
-        unit = UDAT_REL_UNIT_HOUR;
-        count = distance / kHour;
-    } else if (distance >= kMinute) {
-        unit = UDAT_REL_UNIT_MINUTE;
-        count = distance / kMinute;
-    }
-    const double offset = count == 0 ? 0 : sign * static_cast<double>(count);
-
-    UErrorCode status = U_ZERO_ERROR;
-    const QByteArray name = locale.name().toLatin1();
-    icu::RelativeDateTimeFormatter formatter(icu::Locale(name.constData()), nullptr, UDAT_STYLE_LONG,
-                                             UDISPCTX_CAPITALIZATION_FOR_MIDDLE_OF_SENTENCE, status);
-    if (U_FAILURE(status)) return {};
-    icu::UnicodeString text;
-    formatter.format(offset, unit, text, status);
-    if (U_FAILURE(status)) return {};
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+QString SidebarStatus::scannedText(double date, double now, const QLocale& locale) {
+    return Corvalen::tr("Scanned %1").arg(RelativeDate::text(date, now, locale));
 }
 
 }  // namespace corvalen

@@ -15,6 +15,7 @@
 #include "analysis/snapshot.h"
 #include "notify/notification_policy.h"
 #include "notify/scan_facts.h"
+#include "platform/removal_access.h"
 #include "rules/cleanup_rules.h"
 #include "rules/tool_probe.h"
 #include "scanning/scan_cancelled.h"
@@ -126,7 +127,10 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     if (cancel.isCancelled()) throw ScanCancelled();
 
     std::set<std::string> keep = KeepList(store).paths();
-    std::vector<CleanupItem> items = CleanupRules(config.home).items(raw.tree, raw.projectJunk, tools);
+    // Other users' build folders on a whole-disk scan would only be refused: they are not suggested.
+    const CleanupRules rules(config.home);
+    std::vector<CleanupItem> items =
+        rules.withinReach(rules.items(raw.tree, raw.projectJunk, tools), platform::mayRemove);
     DiskInfo disk = volume ? volume(config.home, config.root) : diskInfo(config.home, config.root);
     int64_t used = subtractingSaturated(disk.total, disk.free);
 

@@ -43,6 +43,12 @@ class FakeSystemctl final : public Systemctl {
         calls_.append(arguments.join(QLatin1Char(' ')));
         const QString command = arguments.value(0);
         const QString unit = arguments.isEmpty() ? QString() : arguments.last();
+        if (command == QLatin1String("is-enabled") && gate_) {
+            Gate* gate = gate_;
+            mutex_.unlock();
+            gate->wait();
+            mutex_.lock();
+        }
         if (command == QLatin1String("is-enabled")) {
             if (enabled_.contains(unit)) return {true, 0, QStringLiteral("enabled\n"), {}};
             return {true, 1, QStringLiteral("disabled\n"), {}};
@@ -70,9 +76,28 @@ class FakeSystemctl final : public Systemctl {
         std::lock_guard<std::mutex> lock(mutex_);
         return enabled_.contains(unit);
     }
+    // Another program (the user's own systemctl) turns a timer on or off.
+    void setEnabled(const QString& unit, bool enabled) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (enabled) {
+            enabled_.insert(unit);
+        } else {
+            enabled_.remove(unit);
+        }
+    }
+    // Reads of a timer's state wait at `gate` until it opens; nullptr for no wait.
+    void holdReadsAt(Gate* gate) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        gate_ = gate;
+    }
+    int reads() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(calls_.filter(QStringLiteral("is-enabled")).size());
+    }
 
   private:
     std::mutex mutex_;
+    Gate* gate_ = nullptr;
     QStringList calls_;
     QSet<QString> enabled_;
     bool failEnable_ = false;
@@ -200,6 +225,7 @@ class AppModelTest : public QObject {
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
+    void theScheduleIsReadAgainWhenActiveAndForSettings();
     void performCarriesOutEachHelpLink();
     void navigationOperations();
     void freedSinceScanHealthAndBadges();
@@ -768,6 +794,53 @@ void AppModelTest::applyingASchedule() {
     // Unknown texts change nothing.
     model->applySchedule(QStringLiteral("hourly"));
     QCOMPARE(model->scheduleText(), QStringLiteral("weekly"));
+}
+
+void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
+    Fixture f;
+    const QString daily = QStringLiteral("com.morvex.Corvalen.daily.timer");
+    auto model = f.model();
+    model->applySchedule(Preferences::Schedule::daily);
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
+
+    // Turned off by hand elsewhere: the next activation shows it.
+    f.systemctl->setEnabled(daily, false);
+    QTest::qWait(100);
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("active"));
+    model->becameActive();
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+
+    // On again: opening Settings reads it (QML asks as the main window does when it opens Settings).
+    f.systemctl->setEnabled(daily, true);
+    QQmlEngine engine;
+    AppModel::setQmlInstance(model.get());
+    QQmlComponent settings(&engine);
+    settings.setData(R"(
+        import QtQuick
+        import Corvalen
+        QtObject { Component.onCompleted: App.refreshScheduleState() }
+    )",
+                     QUrl());
+    std::unique_ptr<QObject> opened(settings.create());
+    QVERIFY2(opened, qPrintable(settings.errorString()));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
+
+    // A burst of activations while a read is under way: the reads overtaken before they started ask
+    // nothing, and the newest answer stands.
+    Gate gate;
+    f.systemctl->holdReadsAt(&gate);
+    model->refreshScheduleState();
+    QTRY_COMPARE(gate.waiting(), 1);
+    f.systemctl->setEnabled(daily, false);
+    const int before = f.systemctl->reads();
+    for (int i = 0; i < 5; ++i) model->becameActive();
+    gate.open();
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QTest::qWait(100);
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    // The read that was held, and the last one (each reads the daily timer's state once).
+    QCOMPARE(f.systemctl->reads() - before, 1);
+    AppModel::setQmlInstance(nullptr);
 }
 
 void AppModelTest::performCarriesOutEachHelpLink() {

@@ -198,6 +198,45 @@ class BackgroundAgentTest : public QObject {
         QCOMPARE(f.log->messages()[1].rfind("Zadiridur moved ", 0), size_t(0));
     }
 
+    // The bus took the call but nothing was shown (a server it could not start): not logged as posted,
+    // and the policy's state stays, so the next run warns again.
+    void aPostThatFailsIsNotPostedAndStartsNoCooldown_data() {
+        QTest::addColumn<bool>("autopilot");
+        QTest::addRow("the policy's notification") << false;
+        QTest::addRow("Zadiridur's") << true;
+    }
+    void aPostThatFailsIsNotPostedAndStartsNoCooldown() {
+        QFETCH(bool, autopilot);
+        AgentFixture f;
+        f.setAutopilot(autopilot);
+        f.bus->setFailing(true);
+        QVERIFY(!BackgroundAgent::scanAndNotify(f.services()));
+        QCOMPARE(f.bus->sent().size(), size_t(1));
+        QVERIFY(!f.stateCommitted());
+        const std::string kind = autopilot ? "autopilot" : "lowSpace";
+        const auto lines = f.log->lines();
+        QCOMPARE(lines.back().message, "Couldn't post " + kind + " notification");
+        QCOMPARE(lines.back().level, LogSink::Level::error);
+        for (const std::string& message : f.log->messages())
+            QVERIFY2(!message.starts_with("Posted"), message.c_str());
+        // Zadiridur's moves stand.
+        QCOMPARE(f.journal().empty(), !autopilot);
+
+        // The next run, with a server that shows it, posts the policy's warning and only then keeps its
+        // state.
+        f.setAutopilot(false);
+        f.bus->setFailing(false);
+        QCOMPARE(BackgroundAgent::scanAndNotify(f.services()), std::optional<uint>(1));
+        QCOMPARE(f.bus->sent().size(), size_t(2));
+        QCOMPARE(f.kindOf(f.bus->sent().back()), QStringLiteral("lowSpace"));
+        QCOMPARE(f.log->messages().back(), std::string("Posted lowSpace notification"));
+        QVERIFY(f.stateCommitted());
+
+        // Then the cooldown holds: a third run a moment later posts nothing.
+        QVERIFY(!BackgroundAgent::scanAndNotify(f.services()));
+        QCOMPARE(f.bus->sent().size(), size_t(2));
+    }
+
     void aNewStateWithoutANotificationIsCommitted() {
         AgentFixture f;
         NotificationSettings quiet;

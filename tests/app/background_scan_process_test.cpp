@@ -43,8 +43,12 @@ struct ProcessFixture {
         server.waitForFinished();
     }
 
+    // Another session bus than the test's own for the processes started, when set.
+    QString busAddress;
+
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!busAddress.isEmpty()) env.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
         env.insert("HOME", QString::fromStdString(home));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString(tmp / "config"));
         env.insert("XDG_DATA_HOME", QString::fromStdString(tmp / "data"));
@@ -54,6 +58,7 @@ struct ProcessFixture {
     }
 
     bool startServer() {
+        server.setProcessEnvironment(environment());
         server.setProgram(QStringLiteral(CORVALEN_FAKE_DESKTOP_PATH));
         server.setArguments({"--notifications", QString::fromStdString(record), "--answer", "close"});
         server.start();
@@ -120,6 +125,52 @@ class BackgroundScanProcessTest : public QObject {
         // new id.
         QCOMPARE(again[1]["replacesId"].toInt(), again[0]["id"].toInt());
         QVERIFY(again[1]["id"].toInt() != again[0]["id"].toInt());
+    }
+
+    // A session bus of its own whose notification server is a service the bus starts on demand and that
+    // fails to start: the bus says a server is there, takes the call, and nothing is shown. Nothing counts
+    // as posted, so the policy's state is not kept (no cooldown), and the next run, with a server that
+    // shows it, posts the warning.
+    void aNotificationServerThatFailsToStartPostsNothing() {
+        ProcessFixture f;
+        const std::string services = f.tmp / "bus/services";
+        makeDirs(services);
+        writeFile(services + "/org.freedesktop.Notifications.service",
+                  "[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/false\n");
+        writeFile(f.tmp / "bus/session.conf",
+                  "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                  " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                  "<busconfig><type>session</type><listen>unix:dir=" +
+                      f.tmp / "bus" +
+                      "</listen>"
+                      "<servicedir>" +
+                      services +
+                      "</servicedir>"
+                      "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=") + QString::fromStdString(f.tmp / "bus/session.conf"),
+                   QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QVERIFY(bus.waitForReadyRead(20'000));
+        f.busAddress = QString::fromLocal8Bit(bus.readLine()).trimmed();
+        QVERIFY(!f.busAddress.isEmpty());
+
+        QCOMPARE(f.runApp({"--background-scan"}), 0);
+        QVERIFY(exists(f.store.url(Store::File::report)));
+        QVERIFY(!exists(f.store.url(Store::File::notifications)));
+
+        QVERIFY(f.startServer());
+        QCOMPARE(f.runApp({"--background-scan"}), 0);
+        const auto posted = f.notifications();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted[0]["kind"].toString(), QStringLiteral("lowSpace"));
+        QVERIFY(exists(f.store.url(Store::File::notifications)));
+
+        f.server.kill();
+        f.server.waitForFinished();
+        bus.kill();
+        bus.waitForFinished();
     }
 
     void aBusyScanLockEndsTheRunAtOnceWithStatusZero() {

@@ -204,6 +204,32 @@ class MainWindowTest : public QObject {
         QVERIFY(row->property("current").toBool());
     }
 
+    void theScannedLineFollowsTheClockWhileShown() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        auto* status = f.window->findChild<SidebarStatus*>();
+        QVERIFY(status);
+        QTRY_VERIFY(f.visibleItem("scanned"));
+        QCOMPARE(f.visibleItem("scanned")->property("text").toString(),
+                 QStringLiteral("Scanned 2 hours ago"));
+        QTRY_VERIFY(status->isRefreshing());
+        status->setRefreshInterval(20);
+        f.clock->set(f.clock->now() + 3600);
+        QTRY_COMPARE(f.visibleItem("scanned")->property("text").toString(),
+                     QStringLiteral("Scanned 3 hours ago"));
+        // A hidden window reads nothing until it is shown again, and then at once.
+        f.window->hide();
+        QTRY_VERIFY(!status->isRefreshing());
+        f.clock->set(f.clock->now() + 3600);
+        f.window->show();
+        QTRY_VERIFY(status->isRefreshing());
+        QTRY_COMPARE(f.visibleItem("scanned")->property("text").toString(),
+                     QStringLiteral("Scanned 4 hours ago"));
+    }
+
     void scanNowAndItsProgress() {
         WindowFixture f;
         QVERIFY(f.saveReport());
@@ -361,6 +387,8 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(f.visibleItem("trashNote"));
         // The toast of the move has the room for its texts, also in the smallest window.
         f.window->resize(980, 640);
+        // The X server answers the resize later; the layout (and where the link is) follows its answer.
+        QTRY_COMPARE(f.window->size(), QSize(980, 640));
         auto* toast = f.find<QQuickItem>("toast");
         QVERIFY(toast);
         for (const char* name : {"title", "subtitle"}) {
@@ -373,11 +401,32 @@ class MainWindowTest : public QObject {
         QVERIFY(link);
         // Well apart from the clicks before it, so that this one is not taken as their double click.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        // The splash's fading cover takes every click until it is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(f.find<QQuickItem>("launchGate")->opacity() == 0, 30'000);
         const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
         QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTRY_COMPARE(f.desktop->folders.size(), size_t(1));
-        QCOMPARE(f.desktop->folders.front(),
-                 QString::fromStdString(f.model->trash()->service().trashFolder()));
+        const QString trashFolder = QString::fromStdString(f.model->trash()->service().trashFolder());
+        QTRY_COMPARE(f.desktop->trashes.size(), size_t(1));
+        QCOMPARE(f.desktop->trashes.front(), trashFolder);
+        QTest::qWait(50);
+        QVERIFY(!f.model->notice());
+
+        // Nothing could be opened: the toast says so, and where the Trash is (the move's outcome, which
+        // the toast would show first, is dismissed).
+        f.model->trash()->clearLastOutcome();
+        f.desktop->trashOpens = false;
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier,
+                          link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint());
+        QTRY_COMPARE(f.desktop->trashes.size(), size_t(2));
+        QTRY_VERIFY(f.model->notice());
+        QVERIFY(!f.model->noticeIsSuccess());
+        // (The fixture's Trash lies beside the home folder, so its path is not shortened.)
+        QCOMPARE(*f.model->notice(),
+                 QStringLiteral("Couldn't open the Trash. Open %1 in your file manager.").arg(trashFolder));
+        QTRY_COMPARE(toast->findChild<QQuickItem*>(QStringLiteral("title"))->property("text").toString(),
+                     *f.model->notice());
+        QVERIFY(f.desktop->folders.empty());
     }
 
     void windowsTakeTheApplicationsPalette() {

@@ -71,7 +71,6 @@ class NotifierTest : public QObject {
         QCOMPARE(call.summary, QStringLiteral("[Kit] title"));
         QCOMPARE(call.body, QStringLiteral("[Kit] body"));
         QCOMPARE(call.replacesId, 0u);
-        QCOMPARE(call.appIcon, QStringLiteral("com.morvex.Corvalen"));
         QCOMPARE(call.actions, (QStringList{"default", "", "review", "[Corvalen] Review cleanup"}));
         QCOMPARE(call.hints.value(QStringLiteral("x-corvalen-kind")).toString(),
                  QStringLiteral("reclaimable"));
@@ -85,6 +84,43 @@ class NotifierTest : public QObject {
         QCOMPARE(calls.back().body, QStringLiteral("Your disk is 97% full."));
         QCOMPARE(calls.back().hints.value(QStringLiteral("x-corvalen-kind")).toString(),
                  QStringLiteral("lowSpace"));
+    }
+
+    // Installed, the icon theme has it by name; run where it was built, the notification carries the
+    // icon built into the application by the path of a copy beside the memory file.
+    void theIconFromTheThemeOrTheApplication() {
+        NotifierFixture f;
+        Server server;
+        QVERIFY(server.fake.registered());
+        QFile resource(QString::fromLatin1(Notifier::kIconResource));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        const QByteArray icon = resource.readAll();
+        QVERIFY(icon.contains("<svg"));
+        const QString copy = QFileInfo(f.memory).absolutePath() + QStringLiteral("/com.morvex.Corvalen.svg");
+
+        QVERIFY(f.post(kLowSpace));
+        QCOMPARE(server.fake.calls().back().appIcon, QUrl::fromLocalFile(copy).toString());
+        QCOMPARE(QByteArray::fromStdString(readFile(copy.toStdString())), icon);
+        // A copy that is out of date is written again.
+        writeFile(copy.toStdString(), "<svg/>");
+        QVERIFY(f.post(kGrowth));
+        QCOMPARE(server.fake.calls().back().appIcon, QUrl::fromLocalFile(copy).toString());
+        QCOMPARE(QByteArray::fromStdString(readFile(copy.toStdString())), icon);
+
+        // Nowhere to keep a copy: the theme name is all there is.
+        NotifierFixture nowhere;
+        nowhere.memory.clear();
+        QVERIFY(nowhere.post(kLowSpace));
+        QCOMPARE(server.fake.calls().back().appIcon, QStringLiteral("com.morvex.Corvalen"));
+
+        // In an icon theme of the desktop: by name.
+        TempDir data;
+        ScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
+        writeFile(data / Notifier::kThemeIcon, icon.toStdString());
+        QVERIFY(f.post(kLowSpace));
+        QCOMPARE(server.fake.calls().back().appIcon, QStringLiteral("com.morvex.Corvalen"));
+        QCOMPARE(server.fake.calls().back().hints.value(QStringLiteral("desktop-entry")).toString(),
+                 QStringLiteral("com.morvex.Corvalen"));
     }
 
     void oneNotificationPerKind() {

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <set>
 
 #include "fixtures/temp_dir.h"
@@ -11,6 +12,7 @@
 #include "support/app_test.h"
 #include "views/brand_mark.h"
 #include "views/file_preview.h"
+#include "views/relative_date.h"
 #include "views/sidebar_status.h"
 #include "views/undo_command.h"
 
@@ -171,13 +173,54 @@ class ShellTest : public QObject {
     void whenTheDiskWasScanned() {
         QFETCH(qint64, secondsAgo);
         QFETCH(QString, text);
-        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
-        QCOMPARE(SidebarStatus::scannedText(now.addSecs(-secondsAgo), now, QLocale(QLocale::English)), text);
+        const double now = 1'800'000'000;
+        QCOMPARE(
+            SidebarStatus::scannedText(now - static_cast<double>(secondsAgo), now, QLocale(QLocale::English)),
+            text);
     }
-    void theRelativeDateSpeaksTheLanguage() {
-        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
-        QCOMPARE(SidebarStatus::relativeDate(now.addDays(-1), now, QLocale(QLocale::German)),
-                 QStringLiteral("gestern"));
+
+    // The language's words and plural forms; the C locale (LANG=C, C.UTF-8), which has none, writes
+    // English ones.
+    void relativeDatesInAnyLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("secondsAgo");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("C, one second") << QLocale::c() << 1.0 << "1 second ago";
+        QTest::addRow("C, seconds") << QLocale::c() << 30.0 << "30 seconds ago";
+        QTest::addRow("C, one hour") << QLocale::c() << 3600.0 << "1 hour ago";
+        QTest::addRow("C, yesterday") << QLocale::c() << 86'400.0 << "yesterday";
+        QTest::addRow("English, one minute") << QLocale(QLocale::English) << 60.0 << "1 minute ago";
+        QTest::addRow("German, yesterday") << QLocale(QLocale::German) << 86'400.0 << "gestern";
+        QTest::addRow("German, hours") << QLocale(QLocale::German) << 7200.0 << "vor 2 Stunden";
+        QTest::addRow("fractions are whole seconds") << QLocale::c() << 1.9 << "1 second ago";
+        QTest::addRow("not a number") << QLocale::c() << std::nan("") << "now";
+        QTest::addRow("far beyond any date") << QLocale::c() << 1e300 << "";
+    }
+    void relativeDatesInAnyLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(double, secondsAgo);
+        QFETCH(QString, text);
+        const double now = 1'800'000'000;
+        const QString written = RelativeDate::text(now - secondsAgo, now, locale);
+        if (text.isEmpty()) {
+            // Some count of years; what matters is that it is written without overflowing.
+            QVERIFY2(written.endsWith(QLatin1String("years ago")), qPrintable(written));
+        } else {
+            QCOMPARE(written, text);
+        }
+        // As dates, to the second.
+        const QDateTime nowDate = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        if (std::isfinite(secondsAgo) && secondsAgo < 1e9)
+            QCOMPARE(RelativeDate::text(nowDate.addSecs(-static_cast<qint64>(secondsAgo)), nowDate, locale),
+                     text);
+    }
+    void aProcessInTheCLocaleWritesEnglish() {
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const double now = 1'800'000'000;
+        const QString text = SidebarStatus::scannedText(now - 1, now);
+        QLocale::setDefault(before);
+        QCOMPARE(text, QStringLiteral("Scanned 1 second ago"));
     }
 
     void theUndoTitle() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -351,6 +352,55 @@ TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
     EXPECT_LT(waited, 60.0);
     EXPECT_EQ(err, "");
     EXPECT_FALSE(exists(f.file(Store::File::report)));
+}
+
+// A whole-disk scan meets other users' build output (as in /tmp): what this user could never remove is
+// neither suggested nor counted; build output outside the home that the user may remove stays. The scan
+// runs as uid 65534 when the tests run as root, where every folder could be changed.
+TEST(ScanPipeline, OtherUsersBuildFoldersAreNotSuggested) {
+    PipelineFixture f;
+    const std::string root = f.tree.root();
+    f.tree.file("tmp/bob/app/Cargo.toml", 100)
+        .file("tmp/bob/app/target/debug/app", 2 * MB)
+        .file("tmp/ann/app/Cargo.toml", 100)
+        .file("tmp/ann/app/target/debug/app", 2 * MB);
+    ::chmod((root + "/tmp/bob/app").c_str(), 0555);
+    ::chmod((root + "/tmp/bob").c_str(), 0555);
+    ::chmod(f.tmp.path().c_str(), 0755);
+    makeDirs(f.store.directory(), 0700);
+    if (::getuid() == 0) {
+        for (const char* path : {"tmp/ann", "tmp/ann/app", "tmp/ann/app/target", "tmp/ann/app/target/debug"})
+            ASSERT_EQ(::chown((root + "/" + path).c_str(), 65534, 65534), 0) << path;
+        ASSERT_EQ(::chown(f.store.directory().c_str(), 65534, 65534), 0);
+    }
+    const ScanPipeline pipeline = f.pipeline();
+    ASSERT_EQ(runInChildAsNobody([&] {
+                  try {
+                      runOnce(pipeline);
+                  } catch (...) {
+                      return 1;
+                  }
+                  return 0;
+              }),
+              0);
+    // The store reads only a data folder of the user's own.
+    if (::getuid() == 0) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(f.store.directory()))
+            ASSERT_EQ(::lchown(entry.path().c_str(), 0, 0), 0);
+        ASSERT_EQ(::chown(f.store.directory().c_str(), 0, 0), 0);
+    }
+
+    auto report = f.store.load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(hasItem(*report, root + "/tmp/bob/app/target"));
+    EXPECT_TRUE(hasItem(*report, root + "/tmp/ann/app/target"));
+    EXPECT_TRUE(hasItem(*report, f.home + "/code/site/node_modules"));
+    // The history's reclaimable figures are those of the items offered.
+    auto history = f.store.load<std::vector<HistoryEntry>>(Store::File::history);
+    ASSERT_TRUE(history && history->size() == 1);
+    const CleanupSummary summary(report->items, std::set<std::string>{});
+    EXPECT_EQ(history->front().reclaimableSafe, summary.safe);
+    EXPECT_EQ(history->front().reclaimableReview, summary.review);
 }
 
 // A data folder that cannot be written fails before the scan, naming the folder.

@@ -14,6 +14,8 @@ Item {
     SidebarStatus {
         id: status
         model: App
+        shown: column.visible && footer.Window.visibility !== Window.Hidden
+               && footer.Window.visibility !== Window.Minimized
     }
 
     ColumnLayout {

@@ -12,6 +12,8 @@ const QString kNotificationsService = QStringLiteral("org.freedesktop.Notificati
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kAppService = QStringLiteral("com.morvex.Corvalen");
 const QString kAppPath = QStringLiteral("/com/morvex/Corvalen");
+const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+const QString kFileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
 
 }  // namespace
 
@@ -66,6 +68,30 @@ QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& v
     version = QStringLiteral("1");
     spec_version = QStringLiteral("1.2");
     return QStringLiteral("fake-notifications");
+}
+
+FakeFileManager::FakeFileManager(QDBusConnection connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {
+    registered_ = connection_.registerObject(kFileManagerPath, this, QDBusConnection::ExportAllSlots) &&
+                  connection_.registerService(kFileManagerService);
+}
+
+FakeFileManager::~FakeFileManager() {
+    if (!registered_) return;
+    connection_.unregisterService(kFileManagerService);
+    connection_.unregisterObject(kFileManagerPath);
+}
+
+void FakeFileManager::ShowFolders(const QStringList& uris, const QString&) {
+    calls_.append(QStringList{QStringLiteral("ShowFolders")} + uris);
+}
+
+void FakeFileManager::ShowItems(const QStringList& uris, const QString&) {
+    calls_.append(QStringList{QStringLiteral("ShowItems")} + uris);
+}
+
+void FakeFileManager::ShowItemProperties(const QStringList& uris, const QString&) {
+    calls_.append(QStringList{QStringLiteral("ShowItemProperties")} + uris);
 }
 
 FakeApplication::FakeApplication(QDBusConnection connection, QObject* parent)

@@ -1,6 +1,7 @@
 // Small fakes of desktop services on a session bus, for tests that run under their own dbus-run-session:
 // a notification server (org.freedesktop.Notifications) that records every Notify and can answer with
-// ActionInvoked or NotificationClosed, a running Corvalen application (org.freedesktop.Application on
+// ActionInvoked or NotificationClosed, a file manager (org.freedesktop.FileManager1) that records what it
+// is asked to show, a running Corvalen application (org.freedesktop.Application on
 // "com.morvex.Corvalen") that records the actions it is asked for, and a system tray's watcher
 // (org.kde.StatusNotifierWatcher, with a host registered) that records the tray icons that register. Each
 // serves on the connection it is given, so a test can run it in its own process or beside the code under
@@ -73,6 +74,27 @@ class FakeNotificationServer final : public QObject {
     uint nextId_ = 1;
     std::vector<Call> calls_;
     std::map<uint, Call> shown_;
+};
+
+class FakeFileManager final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+  public:
+    explicit FakeFileManager(QDBusConnection connection, QObject* parent = nullptr);
+    ~FakeFileManager() override;
+    bool registered() const { return registered_; }
+    // Each call as its method name followed by the URIs it was given.
+    const QList<QStringList>& calls() const { return calls_; }
+
+  public slots:
+    void ShowFolders(const QStringList& uris, const QString& startup_id);
+    void ShowItems(const QStringList& uris, const QString& startup_id);
+    void ShowItemProperties(const QStringList& uris, const QString& startup_id);
+
+  private:
+    QDBusConnection connection_;
+    bool registered_ = false;
+    QList<QStringList> calls_;
 };
 
 class FakeApplication final : public QObject {

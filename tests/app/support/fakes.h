@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
 #include <condition_variable>
 #include <functional>
@@ -68,7 +69,8 @@ class RecordingLog final : public LogSink {
 };
 
 // A notification server that answers every call itself: ids count up from 1, and `available` says
-// whether it is on the bus.
+// whether it is on the bus. `failing` makes every Notify fail as the call to a server that the bus could
+// not start does.
 class FakeNotificationBus final : public NotificationBus {
   public:
     bool isAvailable() override {
@@ -86,6 +88,7 @@ class FakeNotificationBus final : public NotificationBus {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             sent_.push_back(request);
+            if (failing_) return std::nullopt;
             id = nextId_++;
         }
         if (afterNotify) afterNotify(id);
@@ -98,6 +101,10 @@ class FakeNotificationBus final : public NotificationBus {
         std::lock_guard<std::mutex> lock(mutex_);
         available_ = available;
     }
+    void setFailing(bool failing) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failing_ = failing;
+    }
     std::vector<Request> sent() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return sent_;
@@ -106,6 +113,7 @@ class FakeNotificationBus final : public NotificationBus {
   private:
     mutable std::mutex mutex_;
     bool available_ = true;
+    bool failing_ = false;
     int availabilityChecks_ = 0;
     uint nextId_ = 1;
     std::vector<Request> sent_;
@@ -132,7 +140,8 @@ class RefusingTrasher final : public Trasher {
     }
 };
 
-// Records the addresses, folders and revealed items it is asked to show; opens nothing. GUI thread.
+// Records the addresses, folders, revealed items and Trash views it is asked to show; opens nothing. GUI
+// thread.
 class FakeDesktopOpener final : public DesktopOpener {
   public:
     bool openUrl(const QUrl& url) override {
@@ -147,9 +156,16 @@ class FakeDesktopOpener final : public DesktopOpener {
         revealed.push_back(path);
         return true;
     }
+    // Answers later, as the desktop does, with `trashOpens`.
+    void openTrash(const QString& trashFolder, std::function<void(bool)> done) override {
+        trashes.push_back(trashFolder);
+        QTimer::singleShot(0, [done = std::move(done), opens = trashOpens] { done(opens); });
+    }
     std::vector<QUrl> opened;
     std::vector<QString> folders;
     std::vector<QString> revealed;
+    std::vector<QString> trashes;
+    bool trashOpens = true;
 };
 
 // A clipboard in memory: what it holds, and each call in order ("clear", "set"). GUI thread.

@@ -57,9 +57,10 @@ struct WindowFixture {
     std::string home = tmp / "home";
     FixtureTree tree{home};
     Store store{tmp / "data/Corvalen"};
-    // Two hours ago, so that the footer reads "Scanned 2 hours ago".
+    // Stands still at the fixture's making; a saved report is two hours older ("Scanned 2 hours ago").
     std::shared_ptr<FixedClock> clock =
-        std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch() - 2 * 3600));
+        std::make_shared<FixedClock>(static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+    static constexpr double kReportAge = 2 * 3600;
     std::shared_ptr<FakeNotificationBus> notifications = std::make_shared<FakeNotificationBus>();
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
     // Set before open(): update checks against this feed (none: no update checking at all).
@@ -97,10 +98,10 @@ struct WindowFixture {
         return services;
     }
 
-    // A saved report of the fixture home, as a scan by another process leaves it, with the disk's
-    // figures fixed: `total` bytes of which `free` are free.
+    // A saved report of the fixture home, as a scan by another process leaves it two hours ago, with the
+    // disk's figures fixed: `total` bytes of which `free` are free.
     bool saveReport(int64_t total = 994'662'584'320, int64_t free = 112'400'000'000) const {
-        scanElsewhere(store, home, clock->now());
+        scanElsewhere(store, home, clock->now() - kReportAge);
         std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
         if (!report) return false;
         report->disk.total = total;

@@ -1,0 +1,101 @@
+// The real desktop opener against a fake file manager on this test's own session bus: the Trash view and
+// revealed items go to the file manager; without one, the folder is opened instead (caught by a handler of
+// file addresses, so no program is started), and the Trash's opener says when nothing could be opened.
+#include <QDBusConnectionInterface>
+#include <QDesktopServices>
+#include <QtTest/QtTest>
+
+#include <optional>
+
+#include "fixtures/temp_dir.h"
+#include "platform/desktop_opener.h"
+#include "support/app_test.h"
+#include "support/fake_desktop.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace desktop_opener_test {
+
+// Stands in for the desktop's handler of file: addresses while it lives.
+class FolderCatcher : public QObject {
+    Q_OBJECT
+  public:
+    FolderCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList opened;
+
+  public slots:
+    void open(const QUrl& url) { opened.append(url.toLocalFile()); }
+};
+
+class DesktopOpenerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theTrashAndRevealedItems_data() {
+        QTest::addColumn<bool>("fileManager");
+        QTest::addColumn<bool>("trashExists");
+        QTest::addColumn<QStringList>("trashCall");  // what the file manager was asked, if it was there
+        QTest::addColumn<bool>("folderOpened");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("the file manager's Trash view")
+            << true << true << QStringList{"ShowFolders", "trash:///"} << false << true;
+        QTest::addRow("no file manager: the Trash folder") << false << true << QStringList{} << true << true;
+        QTest::addRow("no file manager, no Trash folder: nothing")
+            << false << false << QStringList{} << false << false;
+    }
+    void theTrashAndRevealedItems() {
+        QFETCH(bool, fileManager);
+        QFETCH(bool, trashExists);
+        QFETCH(QStringList, trashCall);
+        QFETCH(bool, folderOpened);
+        QFETCH(bool, opened);
+        TempDir tmp;
+        const QString trash = QString::fromStdString(tmp / "Trash");
+        if (trashExists) makeDirs(trash.toStdString() + "/files", 0700);
+        writeFile(tmp / "work/report.pdf", "x");
+        const QString item = QString::fromStdString(tmp / "work/report.pdf");
+
+        if (!fileManager) {
+            // The bus would start the machine's real file manager in place of the missing one.
+            QDBusConnectionInterface* daemon = QDBusConnection::sessionBus().interface();
+            if (daemon && daemon->activatableServiceNames().value().contains(
+                              QStringLiteral("org.freedesktop.FileManager1")))
+                QSKIP("a file manager of this machine can be started on the session bus");
+        }
+        PeerBus peer;
+        std::optional<FakeFileManager> manager;
+        if (fileManager) {
+            manager.emplace(peer.connection());
+            QVERIFY(manager->registered());
+        }
+        FolderCatcher catcher;
+        SystemDesktopOpener opener;
+
+        std::optional<bool> answer;
+        opener.openTrash(trash, [&answer](bool result) { answer = result; });
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, opened);
+        QCOMPARE(catcher.opened, folderOpened ? QStringList{trash} : QStringList{});
+        if (manager) QCOMPARE(manager->calls(), QList<QStringList>{trashCall});
+
+        // Revealing an item: the file manager selects it; without one its folder opens, never the item.
+        catcher.opened.clear();
+        QVERIFY(opener.reveal(item));
+        if (manager) {
+            QTRY_COMPARE(manager->calls().size(), 2);
+            QCOMPARE(manager->calls().back(),
+                     (QStringList{"ShowItems", QUrl::fromLocalFile(item).toString()}));
+            QTest::qWait(50);
+            QVERIFY(catcher.opened.isEmpty());
+        } else {
+            QTRY_COMPARE(catcher.opened, QStringList{QString::fromStdString(tmp / "work")});
+        }
+    }
+};
+
+CORVALEN_APP_TEST(DesktopOpenerTest)
+}  // namespace desktop_opener_test
+
+#include "desktop_opener_test.moc"
