@@ -13,7 +13,7 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
-#include "views/sidebar_status.h"
+#include "views/relative_date.h"
 
 namespace corvalen::overview {
 
@@ -136,7 +136,7 @@ QString changesSubtitle(const std::optional<ChangeSummary>& changes, const QDate
                         const QLocale& locale) {
     if (!changes) return Corvalen::tr("Rescan later to see what changed");
     const QDateTime since = dateOf(changes->since, now.timeZone());
-    return Corvalen::tr("Compared with %1").arg(SidebarStatus::relativeDate(since, now, locale));
+    return Corvalen::tr("Compared with %1").arg(RelativeDate::text(since, now, locale));
 }
 
 QString displayName(std::string_view path) {
