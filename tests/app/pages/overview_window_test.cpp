@@ -2,6 +2,7 @@
 // the cards' rows lead to their pages with the filters they set, and the Full Disk Access banner (never
 // shown on this platform) still works when the permission is forced on.
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest/QtTest>
 
 #include "app_model.h"
@@ -107,9 +108,11 @@ class OverviewWindowTest : public QObject {
         QCOMPARE(f.model->cleanupSafetyText(), QString());
 
         QVERIFY(f.showPage(QStringLiteral("overview")));
+        // The map takes the request as it opens, so it is the request's arrival that shows.
+        QSignalSpy focus(f.model.get(), &AppModel::mapFocusRequestChanged);
         QVERIFY(click(f, f.visibleItem(QStringLiteral("hotspot-1"))));
         QTRY_COMPARE(f.model->routeId(), QStringLiteral("map"));
-        QVERIFY(f.model->mapFocusRequest().has_value());
+        QVERIFY(focus.count() >= 1);
     }
 
     void accessBannerWithAForcedPermission() {
