@@ -45,6 +45,13 @@ QString abbreviatedDate(const QDate& date, const QLocale& locale) {
     return locale.toString(date, format.trimmed());
 }
 
+// Hour and minute in the locale's order, without seconds.
+QString shortTime(const QTime& time, const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return locale.toString(time, format);
+}
+
 }  // namespace
 
 double gigabytes(int64_t bytes) {
@@ -121,7 +128,7 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, co
     auto label = [&](const QDateTime& when) {
         switch (band) {
             case AxisBand::hours:
-                return locale.toString(when.time(), QLocale::ShortFormat);
+                return shortTime(when.time(), locale);
             case AxisBand::weekdays:
                 return locale.toString(when.date(), QStringLiteral("ddd d"));
             case AxisBand::monthDays:
@@ -285,7 +292,7 @@ Popover popover(const std::vector<HistoryEntry>& entries, size_t index, const st
     const HistoryEntry& entry = entries[index];
     const QDateTime when = at(usable(entry.date), zone);
     result.date = abbreviatedDate(when.date(), locale) + QStringLiteral(", ") +
-                  locale.toString(when.time(), QLocale::ShortFormat);
+                  shortTime(when.time(), locale);
     result.used = Corvalen::tr("%1 used").arg(bytes(entry.used, locale));
     if (const std::optional<size_t> before = previous(entries, index)) {
         const int64_t delta = subtractingSaturated(entry.used, entries[*before].used);

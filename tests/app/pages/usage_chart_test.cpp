@@ -229,6 +229,7 @@ class UsageChartTest : public QObject {
         const Popover p = popover(entries, 1, cleanups, zone, QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(p.date.left(13), QStringLiteral("Jun 11, 2025,"));
         QVERIFY(p.date.contains("2:30"));
+        QVERIFY(!p.date.contains("2:30:00"));
         QCOMPARE(p.used, QStringLiteral("498 GB used"));
         QCOMPARE(p.change, QStringLiteral("\u22122.00 GB since the scan before"));
         QVERIFY(p.changeGreen);

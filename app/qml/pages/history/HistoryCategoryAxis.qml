@@ -9,7 +9,8 @@ CategoryAxis {
     property var marks: []
 
     function refill() {
-        for (const label of axis.categoriesLabels) axis.remove(label)
+        // The label list is read anew at every step, so remove from its front until it is empty.
+        while (axis.count > 0) axis.remove(axis.categoriesLabels[0])
         for (const mark of axis.marks) axis.append(mark.label, mark.value)
     }
 

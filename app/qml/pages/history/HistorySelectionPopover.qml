@@ -39,7 +39,6 @@ Rectangle {
             color: Theme.primary
             font.pixelSize: Theme.callout
             font.weight: Font.Bold
-            font.features: { "tnum": 1 }
             textFormat: Text.PlainText
         }
         Text {

@@ -90,7 +90,6 @@ AbstractButton {
                 color: Theme.orange
                 font.pixelSize: Theme.callout
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
                 textFormat: Text.PlainText
             }
             Text {
@@ -98,7 +97,6 @@ AbstractButton {
                 text: row.perWeekText
                 color: Theme.secondary
                 font.pixelSize: Theme.caption2
-                font.features: { "tnum": 1 }
                 textFormat: Text.PlainText
             }
         }

@@ -56,7 +56,6 @@ Rectangle {
                         color: Theme.primary
                         font.pixelSize: 28
                         font.weight: Font.DemiBold
-                        font.features: { "tnum": 1 }
                         textFormat: Text.PlainText
                     }
                     Text {
@@ -96,7 +95,6 @@ Rectangle {
                         color: badge.tint
                         font.pixelSize: Theme.callout
                         font.weight: Font.DemiBold
-                        font.features: { "tnum": 1 }
                         textFormat: Text.PlainText
                     }
                     Symbol {
@@ -110,37 +108,39 @@ Rectangle {
         }
 
         // Fewer than two scans.
-        ColumnLayout {
+        Item {
             objectName: "usage.empty"
             visible: usage.count < 2
             Layout.fillWidth: true
-            Layout.minimumHeight: 220
-            spacing: 10
-            Item { Layout.fillHeight: true }
-            Symbol {
-                Layout.alignment: Qt.AlignHCenter
-                name: "chart.xyaxis.line"
-                size: Theme.title
-                color: Theme.tertiary
+            implicitHeight: Math.max(220, empty.implicitHeight)
+            Column {
+                id: empty
+                anchors.centerIn: parent
+                width: parent.width
+                spacing: 10
+                Symbol {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "chart.xyaxis.line"
+                    size: Theme.title
+                    color: Theme.tertiary
+                }
+                Text {
+                    width: parent.width
+                    text: usage.emptyText
+                    color: Theme.secondary
+                    font.pixelSize: Theme.body
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                }
+                LinkButton {
+                    objectName: "usage.widen"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: usage.canWiden
+                    text: qsTr("Show all time")
+                    onClicked: card.scope.widen()
+                }
             }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: column.width
-                text: usage.emptyText
-                color: Theme.secondary
-                font.pixelSize: Theme.body
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                textFormat: Text.PlainText
-            }
-            LinkButton {
-                objectName: "usage.widen"
-                Layout.alignment: Qt.AlignHCenter
-                visible: usage.canWiden
-                text: qsTr("Show all time")
-                onClicked: card.scope.widen()
-            }
-            Item { Layout.fillHeight: true }
         }
 
         Item {
@@ -289,7 +289,7 @@ Rectangle {
                 objectName: "usage.popover"
                 chart: usage
                 visible: usage.selectedIndex >= 0
-                x: UsageChartModel.popoverX(plot.area.x + usage.selectedPosition.x * plot.area.width, width, plot.width)
+                x: usage.popoverX(plot.area.x + usage.selectedPosition.x * plot.area.width, width, plot.width)
                 y: Math.max(0, plot.area.y - 6 - height)
                 z: 2
             }
