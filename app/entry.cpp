@@ -25,6 +25,7 @@
 #include "shell.h"
 #include "support/product.h"
 #include "support/translations.h"
+#include "views/file_icons.h"
 #include "views/theme.h"
 
 namespace corvalen::Entry {
@@ -50,6 +51,9 @@ void prepareLook() {
 bool loadMainWindow(QQmlApplicationEngine& engine) {
     // Where the module's own files are; Qt 6.4 does not look there by itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // File-type icons for every list of files; the engine owns the provider.
+    if (!engine.imageProvider(QLatin1String(FileIconProvider::kId)))
+        engine.addImageProvider(QLatin1String(FileIconProvider::kId), new FileIconProvider);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
     return !engine.rootObjects().isEmpty();
 }

@@ -54,6 +54,9 @@ struct Services {
     std::shared_ptr<PhotoPicker> photoPicker;
     // Where Copy puts its text. GUI thread.
     std::shared_ptr<Clipboard> clipboard;
+    // The command-line front end, by its absolute path: what the AI assistants' settings start and what
+    // the pages show in commands. Empty: the one beside the application (support/app_paths.h).
+    QString cliPath;
     // The full name of the user's account (the passwd entry's GECOS name); empty when it has none.
     std::function<QString()> accountFullName;
 

@@ -482,9 +482,15 @@ void AppModelTest::keepingSavesOrShowsTheFailure() {
         model->setKept(modules, true);
         model->setKept(npmText, false);
     }
-    QTRY_VERIFY(model->isKept(modules) && !model->isKept(npmText));
-    QTest::qWait(200);
+    // Saves run one after another and report back in order: once a last, different change is in, every
+    // earlier one is too (waiting for the wanted state alone could stop at a passing state on the way).
+    const QString last = QString::fromStdString(f.path("Documents/notes.txt"));
+    model->setKept(last, true);
+    QTRY_VERIFY(model->isKept(last));
     QVERIFY(model->isKept(modules) && !model->isKept(npmText));
+    QCOMPARE(KeepList(f.store).paths(), (std::set<std::string>{modules.toStdString(), last.toStdString()}));
+    model->setKept(last, false);
+    QTRY_VERIFY(!model->isKept(last));
     QCOMPARE(KeepList(f.store).paths(), std::set<std::string>{modules.toStdString()});
     model->setKept(modules, false);
     QTRY_VERIFY(!model->isKept(modules));

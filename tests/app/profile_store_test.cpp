@@ -62,7 +62,8 @@ struct Fixture {
         auto profile = std::make_unique<ProfileStore>(store, services());
         if (!profile->isPhotoLoaded()) {
             QSignalSpy loaded(profile.get(), &ProfileStore::photoLoaded);
-            loaded.wait(5000);
+            // Reading the 40 MiB picture of the limit takes a while on a busy machine.
+            loaded.wait(30000);
         }
         return profile;
     }

@@ -23,6 +23,8 @@ Dialog {
     property string rejectText
     property string alternativeText
     property bool destructive: false
+    // False: the accept button is disabled and Return does not accept.
+    property bool acceptEnabled: true
     // The width of the content; the dialog never gets wider than its window allows.
     property real bodyWidth: 380
 
@@ -133,6 +135,7 @@ Dialog {
                 objectName: "acceptButton"
                 role: dialog.destructive ? "destructive" : "primary"
                 text: dialog.acceptText
+                enabled: dialog.acceptEnabled
                 Layout.minimumWidth: 76
                 onClicked: dialog.accept()
             }
@@ -145,7 +148,7 @@ Dialog {
         onActivated: {
             if (alternativeButton.activeFocus) alternativeButton.clicked()
             else if (rejectButton.activeFocus) rejectButton.clicked()
-            else dialog.accept()
+            else if (dialog.acceptEnabled) dialog.accept()
         }
     }
     Shortcut {

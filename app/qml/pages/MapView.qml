@@ -1,9 +1,116 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Corvalen
 
-// The page of the route "map"; a placeholder until the page itself is built.
-PlaceholderPage {
+// The Disk Map: the path header with the mode picker, the focused folder drawn as rings, blocks or (later)
+// a 3D city, and the list of its children. The navigator holds every rule; this page lays it out. Escape
+// (with the keyboard focus inside the page) and Ctrl+Up go up one level.
+Item {
+    id: page
     objectName: "page.map"
-    title: Shell.routeTitle("map")
-    symbol: Shell.routeSymbol("map")
+
+    MapNavigator {
+        id: nav
+        objectName: "mapNavigator"
+        model: App
+        dark: Theme.dark
+    }
+
+    Column {
+        objectName: "mapBuilding"
+        anchors.centerIn: parent
+        spacing: 12
+        visible: !nav.hasLayout
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: parent.visible
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTranslate("Corvalen", "Building map…")
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            textFormat: Text.PlainText
+        }
+    }
+
+    FocusScope {
+        id: content
+        objectName: "mapContent"
+        anchors.fill: parent
+        visible: nav.hasLayout
+        focus: true
+
+        Keys.onEscapePressed: (event) => {
+            event.accepted = true
+            nav.goUp()
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            MapHeader {
+                id: header
+                objectName: "mapHeader"
+                Layout.fillWidth: true
+                navigator: nav
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: Theme.alpha(Theme.separator, 0.6)
+            }
+            SplitView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                orientation: Qt.Horizontal
+                handle: Rectangle {
+                    implicitWidth: 1
+                    color: Theme.alpha(Theme.separator, 0.6)
+                }
+
+                Item {
+                    SplitView.fillWidth: true
+                    SplitView.minimumWidth: 320
+
+                    Loader {
+                        id: visualization
+                        objectName: "mapVisualization"
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        sourceComponent: nav.mode === "blocks" ? blocksView
+                                       : nav.mode === "city" ? cityView : ringsView
+                    }
+                }
+                MapChildList {
+                    objectName: "mapChildList"
+                    SplitView.minimumWidth: 240
+                    SplitView.preferredWidth: 320
+                    SplitView.maximumWidth: 440
+                    navigator: nav
+                }
+            }
+        }
+    }
+
+    Component {
+        id: ringsView
+        MapRingsView { navigator: nav }
+    }
+    Component {
+        id: blocksView
+        MapBlocksView { navigator: nav }
+    }
+    Component {
+        id: cityView
+        MapCityView { navigator: nav }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Up"
+        enabled: nav.canGoUp
+        onActivated: nav.goUp()
+    }
 }

@@ -52,7 +52,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        anchors.bottomMargin: 8
+        // Above a page's bottom action bar while it is shown (the page's `bottomBarHeight`).
+        anchors.bottomMargin: 8 + (page.item && page.item.bottomBarHeight ? page.item.bottomBarHeight : 0)
         outcome: App.trash.lastOutcome
         notice: App.notice
         noticeIsSuccess: App.noticeIsSuccess

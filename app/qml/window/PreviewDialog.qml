@@ -23,6 +23,13 @@ ThemedDialog {
         url: dialog.target
     }
 
+    // Space closes the preview again, as it opened it from a list.
+    Shortcut {
+        sequence: "Space"
+        enabled: dialog.visible
+        onActivated: dialog.reject()
+    }
+
     Item {
         anchors.fill: parent
 

@@ -71,6 +71,8 @@ struct WindowFixture {
     QQuickWindow* window = nullptr;
     // The inventories' engine calls the model's tools store makes (the real ones where empty).
     ToolsStore::Seams toolsSeams;
+    // The command-line front end the pages name (empty: the one beside the application).
+    QString cliPath;
 
     struct EmptyHome {};
 
@@ -95,6 +97,7 @@ struct WindowFixture {
         fakeDesktop(services, tmp.path(), notifications, desktop);
         services.updateFeed = updateFeed;
         services.clipboard = clipboard;
+        services.cliPath = cliPath;
         return services;
     }
 

@@ -1,0 +1,222 @@
+#include "pages/large_files_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "notify/format.h"
+#include "support/paths.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+
+namespace corvalen {
+
+namespace {
+
+const char* const kSubtitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld files over 100 MB · %1");
+const char* const kSelected = QT_TRANSLATE_N_NOOP("Corvalen", "%lld selected · %1");
+const char* const kConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld files (%1) to the Trash?");
+const char* const kMoveFiles = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld files to Trash…");
+
+// The age labels, for lupdate (the table above holds the same texts).
+[[maybe_unused]] const char* const kAgeLabels[] = {
+    QT_TRANSLATE_NOOP("Corvalen", "Any age"),
+    QT_TRANSLATE_NOOP("Corvalen", "6 mo+"),
+    QT_TRANSLATE_NOOP("Corvalen", "1 yr+"),
+    QT_TRANSLATE_NOOP("Corvalen", "2 yr+"),
+};
+
+QString fromUtf8View(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// -1, 0 or 1 for one step; the direction turns the answer.
+int compareBy(const LargeFile& a, const LargeFile& b, LargeFileKey key) {
+    switch (key) {
+        case LargeFileKey::path: {
+            // Byte order of UTF-8 is code-point order: case-sensitive, no locale.
+            const int c = a.path.compare(b.path);
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
+        case LargeFileKey::modified:
+            return a.modified < b.modified ? -1 : (a.modified > b.modified ? 1 : 0);
+        case LargeFileKey::size:
+            return a.size < b.size ? -1 : (a.size > b.size ? 1 : 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+LargeFileSort defaultLargeFileSort() {
+    return {{LargeFileKey::size, true}};
+}
+
+LargeFileSort sortAfterClick(const LargeFileSort& sort, LargeFileKey key) {
+    LargeFileOrder first{key, false};
+    if (!sort.empty() && sort.front().key == key) first.reverse = !sort.front().reverse;
+    LargeFileSort next{first};
+    for (const LargeFileOrder& order : sort)
+        if (order.key != key) next.push_back(order);
+    return next;
+}
+
+bool isAgeChoice(int days) {
+    return std::any_of(kAgeChoices.begin(), kAgeChoices.end(),
+                       [days](const AgeChoice& choice) { return choice.days == days; });
+}
+
+FileKind largeFileKind(std::string_view path) {
+    if (std::optional<FileKind> forced = fileKindOverride(path)) return *forced;
+    return fileKindOf(path);
+}
+
+std::vector<LargeFile> visibleLargeFiles(std::span<const LargeFile> files, const HiddenPaths& hidden) {
+    std::vector<LargeFile> visible;
+    visible.reserve(files.size());
+    for (const LargeFile& file : files)
+        if (!hidden.contains(file.path)) visible.push_back(file);
+    return visible;
+}
+
+std::vector<LargeFile> largeFileRows(std::span<const LargeFile> visible, const LargeFilesFilter& filter,
+                                     double now) {
+    const int64_t wholeNow = clampedInt64(std::floor(now));
+    const int64_t cutoff =
+        subtractingSaturated(wholeNow, multipliedSaturated(filter.minAgeDays, kSecondsPerDay));
+    const QString query = filter.search.toLower();
+    std::vector<LargeFile> rows;
+    rows.reserve(visible.size());
+    for (const LargeFile& file : visible) {
+        if (filter.minAgeDays != 0 && !(file.modified < cutoff)) continue;
+        if (!query.isEmpty() && !QString::fromStdString(file.path).toLower().contains(query)) continue;
+        if (filter.kind && largeFileKind(file.path) != *filter.kind) continue;
+        rows.push_back(file);
+    }
+    sortLargeFiles(rows, filter.sort);
+    return rows;
+}
+
+void sortLargeFiles(std::vector<LargeFile>& files, const LargeFileSort& sort) {
+    std::stable_sort(files.begin(), files.end(), [&sort](const LargeFile& a, const LargeFile& b) {
+        for (const LargeFileOrder& order : sort) {
+            const int c = compareBy(a, b, order.key);
+            if (c != 0) return order.reverse ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+std::vector<KindTotal> largeFileKinds(std::span<const LargeFile> visible) {
+    std::map<FileKind, int64_t> totals;
+    for (const LargeFile& file : visible) {
+        int64_t& total = totals[largeFileKind(file.path)];
+        total = addingSaturated(total, file.size);
+    }
+    std::vector<KindTotal> kinds;
+    for (const auto& [kind, total] : totals) kinds.push_back({kind, total});
+    // The map gave the kinds' own order; a stable sort keeps it for equal totals.
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const KindTotal& a, const KindTotal& b) { return a.total > b.total; });
+    return kinds;
+}
+
+std::vector<LargeFile> pickedFiles(std::span<const LargeFile> rows, const std::set<std::string>& paths) {
+    std::vector<LargeFile> picked;
+    if (paths.empty()) return picked;
+    for (const LargeFile& file : rows)
+        if (paths.contains(file.path)) picked.push_back(file);
+    return picked;
+}
+
+FileFigures figuresOf(std::span<const LargeFile> files) {
+    return {static_cast<int64_t>(files.size()), saturatedSum(files, [](const LargeFile& f) { return f.size; })};
+}
+
+QString largeFilesSubtitle(const FileFigures& rows) {
+    return countText(kSubtitle, rows.count).arg(bytes(rows.bytes));
+}
+
+QString largeFilesSelectionText(const FileFigures& picked) {
+    return countText(kSelected, picked.count).arg(bytes(picked.bytes));
+}
+
+QString kindLabel(FileKind kind) {
+    return kitText(label(kind));
+}
+
+QString kindMenuText(const KindTotal& kind) {
+    return Corvalen::tr("%1 · %2").arg(kindLabel(kind.kind), bytes(kind.total));
+}
+
+QString largeFilesConfirmTitle(std::span<const LargeFile> confirming) {
+    const FileFigures figures = figuresOf(confirming);
+    return countText(kConfirmTitle, figures.count).arg(bytes(figures.bytes));
+}
+
+QString largeFilesConfirmMessage(std::span<const LargeFile> confirming) {
+    // Put together as it is, not looked up: the names are the user's own.
+    QStringList names;
+    for (std::size_t i = 0; i < confirming.size() && i < kConfirmNames; ++i)
+        names << largeFileName(confirming[i].path);
+    QString message = names.join(QLatin1Char('\n'));
+    if (confirming.size() > kConfirmNames)
+        message += QStringLiteral("\n…and %1 more").arg(confirming.size() - kConfirmNames);
+    message += QStringLiteral(
+        "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
+    return message;
+}
+
+QString largeFileName(std::string_view path) {
+    return fromUtf8View(lastComponent(path));
+}
+
+QString largeFileFolder(std::string_view path, std::string_view home) {
+    return QString::fromStdString(Format::shortPath(parentPath(path), home));
+}
+
+bool isOnDisk(std::string_view path) {
+    return path.starts_with('/');
+}
+
+std::set<std::string> menuTarget(const std::string& clicked, const std::set<std::string>& selection) {
+    if (selection.contains(clicked)) return selection;
+    return {clicked};
+}
+
+QString menuMoveTitle(std::size_t picked) {
+    if (picked == 0) return {};
+    if (picked == 1) return Corvalen::tr("Move to Trash…");
+    return countText(kMoveFiles, static_cast<qint64>(picked));
+}
+
+LargeFileMenu largeFileMenu(std::span<const LargeFile> rows, const std::set<std::string>& target) {
+    LargeFileMenu menu;
+    if (target.size() == 1) menu.single = *target.begin();
+    menu.picked = pickedFiles(rows, target);
+    menu.moveTitle = menuMoveTitle(menu.picked.size());
+    return menu;
+}
+
+SelectionBar selectionBar(std::span<const LargeFile> picked) {
+    SelectionBar bar;
+    bar.figure = largeFilesSelectionText(figuresOf(picked));
+    if (picked.size() == 1) bar.single = picked.front().path;
+    bar.canMove = !picked.empty();
+    return bar;
+}
+
+SpaceAction spaceAction(std::span<const LargeFile> picked, bool previewShown) {
+    SpaceAction action;
+    if (picked.empty()) return action;
+    action.handled = true;
+    if (previewShown) {
+        action.closes = true;
+    } else if (isOnDisk(picked.front().path)) {
+        action.opens = picked.front().path;
+    }
+    return action;
+}
+
+}  // namespace corvalen

@@ -1,0 +1,157 @@
+// The rules of the Large Files page, without a view: which of the report's large files it lists and in
+// what order, the kind of each file, the kinds behind the Kind menu with their totals, the figures and
+// texts of the subtitle, the selection bar and the confirmation, and what the context menu offers. Pure
+// functions over engine values; any thread, except where a text is looked up (the translators installed
+// at start apply).
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/hidden_paths.h"
+#include "model/file_kind.h"
+#include "model/report_rows.h"
+
+namespace corvalen {
+
+// The keys the table sorts by, and one sort step: a key and its direction.
+enum class LargeFileKey { path, modified, size };
+
+struct LargeFileOrder {
+    LargeFileKey key = LargeFileKey::size;
+    bool reverse = false;
+    bool operator==(const LargeFileOrder&) const = default;
+};
+
+// The steps in order: a later one decides only between files the earlier ones find equal.
+using LargeFileSort = std::vector<LargeFileOrder>;
+
+// Largest file first.
+LargeFileSort defaultLargeFileSort();
+
+// The sort after a click on the header of `key`: the key's step comes first; a click on the key that is
+// already first turns its direction, a key that was not first starts forward. The other steps keep their
+// order behind it, so they still decide ties.
+LargeFileSort sortAfterClick(const LargeFileSort& sort, LargeFileKey key);
+
+// The age choices of the Age control: days and their labels (keys of the main table).
+struct AgeChoice {
+    int days;
+    const char* label;
+};
+inline constexpr std::array<AgeChoice, 4> kAgeChoices = {{
+    {0, "Any age"},
+    {182, "6 mo+"},
+    {365, "1 yr+"},
+    {730, "2 yr+"},
+}};
+bool isAgeChoice(int days);
+
+inline constexpr int64_t kSecondsPerDay = 86'400;
+
+// The kind of a file by its whole path: what a folder of the path forces, else what the text after the
+// last "." anywhere in the path gives.
+FileKind largeFileKind(std::string_view path);
+
+// What narrows and orders the rows.
+struct LargeFilesFilter {
+    int minAgeDays = 0;  // 0: any age
+    QString search;      // as typed; matched lower-cased, nothing trimmed
+    std::optional<FileKind> kind;
+    LargeFileSort sort = defaultLargeFileSort();
+};
+
+// The report's files that are neither kept nor at or under a path moved to the Trash, in report order.
+std::vector<LargeFile> visibleLargeFiles(std::span<const LargeFile> files, const HiddenPaths& hidden);
+
+// The visible files that pass the age, search and kind filters, stably sorted. `now` is seconds since
+// 1970; its fraction is dropped.
+std::vector<LargeFile> largeFileRows(std::span<const LargeFile> visible, const LargeFilesFilter& filter,
+                                     double now);
+
+// Stable: files equal under every step keep their order.
+void sortLargeFiles(std::vector<LargeFile>& files, const LargeFileSort& sort);
+
+// One kind of the visible files and the saturating total of their sizes.
+struct KindTotal {
+    FileKind kind = FileKind::other;
+    int64_t total = 0;
+    bool operator==(const KindTotal&) const = default;
+};
+// Every kind present among the visible files (no other filter applies), largest total first; equal totals
+// in the kinds' own order.
+std::vector<KindTotal> largeFileKinds(std::span<const LargeFile> visible);
+
+// The rows whose path is in `paths`, in row order.
+std::vector<LargeFile> pickedFiles(std::span<const LargeFile> rows, const std::set<std::string>& paths);
+
+// A number of files and the saturating sum of their sizes.
+struct FileFigures {
+    int64_t count = 0;
+    int64_t bytes = 0;
+    bool operator==(const FileFigures&) const = default;
+};
+FileFigures figuresOf(std::span<const LargeFile> files);
+
+// "45 files over 100 MB · 27.3 GB" of the rows.
+QString largeFilesSubtitle(const FileFigures& rows);
+// "2 selected · 3.10 GB" of the picked files.
+QString largeFilesSelectionText(const FileFigures& picked);
+// "Videos · 1.64 GB": a kind's label (through the Kit table) and total, as the Kind menu lists it.
+QString kindMenuText(const KindTotal& kind);
+// The Kit table's label of a kind.
+QString kindLabel(FileKind kind);
+
+// The confirmation: "Move 5 files (7.2 GB) to the Trash?" and the names of the first four files, the
+// number of the others, and the reminder that Undo exists.
+QString largeFilesConfirmTitle(std::span<const LargeFile> confirming);
+QString largeFilesConfirmMessage(std::span<const LargeFile> confirming);
+inline constexpr std::size_t kConfirmNames = 4;
+
+// The last component of a path, and the short text of its folder ("~/Movies").
+QString largeFileName(std::string_view path);
+QString largeFileFolder(std::string_view path, std::string_view home);
+
+// Whether a path names a file on disk that can be previewed and revealed.
+bool isOnDisk(std::string_view path);
+
+// The paths a context menu opened on a row acts on: the selection when the row is selected, else the row.
+std::set<std::string> menuTarget(const std::string& clicked, const std::set<std::string>& selection);
+
+// What the context menu shows for its target: the single-file entries (Quick Look, Reveal, Show on Disk
+// Map, Copy path) only for a target of one path, and Move to Trash for the picked files of the target.
+struct LargeFileMenu {
+    std::optional<std::string> single;  // the one path, when the target holds exactly one
+    std::vector<LargeFile> picked;      // the target's files among the rows, in row order
+    QString moveTitle;                  // "" when nothing is picked
+};
+LargeFileMenu largeFileMenu(std::span<const LargeFile> rows, const std::set<std::string>& target);
+// "Move to Trash…" for one file, "Move 3 files to Trash…" for more, "" for none.
+QString menuMoveTitle(std::size_t picked);
+
+// What the selection bar shows: the figure, and Quick Look and Reveal only for exactly one picked file.
+struct SelectionBar {
+    QString figure;
+    std::optional<std::string> single;
+    bool canMove = false;  // something is picked
+};
+SelectionBar selectionBar(std::span<const LargeFile> picked);
+
+// What Space does with the picked files of the selection and the preview that is shown.
+struct SpaceAction {
+    bool handled = false;           // false: nothing picked, the key goes on
+    bool closes = false;            // a preview is shown: it closes
+    std::optional<std::string> opens;  // else the first picked file in row order, when it is on disk
+    bool operator==(const SpaceAction&) const = default;
+};
+SpaceAction spaceAction(std::span<const LargeFile> picked, bool previewShown);
+
+}  // namespace corvalen

@@ -1,0 +1,389 @@
+#include "pages/large_files_page.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+#include "app_model.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "views/file_icons.h"
+#include "views/relative_date.h"
+
+namespace corvalen {
+
+namespace {
+
+QString keyName(LargeFileKey key) {
+    switch (key) {
+        case LargeFileKey::path: return QStringLiteral("path");
+        case LargeFileKey::modified: return QStringLiteral("modified");
+        case LargeFileKey::size: return QStringLiteral("size");
+    }
+    return {};
+}
+
+std::optional<LargeFileKey> keyFromName(const QString& name) {
+    for (LargeFileKey key : {LargeFileKey::path, LargeFileKey::modified, LargeFileKey::size})
+        if (keyName(key) == name) return key;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Rows
+
+LargeFileRows::LargeFileRows(QObject* parent) : QAbstractListModel(parent) {}
+
+int LargeFileRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant LargeFileRows::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case NameRole: return row.name;
+        case PathRole: return row.path;
+        case FolderRole: return row.folder;
+        case KindRole: return row.kind;
+        case ModifiedRole: return row.modified;
+        case SizeRole: return row.size;
+        case IconRole: return row.icon;
+        case SelectedRole: return row.selected;
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> LargeFileRows::roleNames() const {
+    return {
+        {PathRole, "path"},         {NameRole, "name"},         {FolderRole, "folder"},
+        {KindRole, "kind"},         {ModifiedRole, "modified"}, {SizeRole, "size"},
+        {IconRole, "icon"},         {SelectedRole, "selected"},
+    };
+}
+
+void LargeFileRows::setRows(std::vector<LargeFile> files, const std::set<std::string>& selection,
+                            const std::string& home, double now) {
+    beginResetModel();
+    files_ = std::move(files);
+    rows_.clear();
+    rows_.reserve(files_.size());
+    for (const LargeFile& file : files_) {
+        Row row;
+        row.path = QString::fromStdString(file.path);
+        row.name = largeFileName(file.path);
+        row.folder = largeFileFolder(file.path, home);
+        row.kind = kindLabel(largeFileKind(file.path));
+        row.modified = RelativeDate::text(static_cast<double>(file.modified), now);
+        row.size = bytes(file.size);
+        row.icon = FileIconProvider::source(fileExtension(row.path));
+        row.selected = selection.contains(file.path);
+        rows_.push_back(std::move(row));
+    }
+    endResetModel();
+}
+
+void LargeFileRows::setSelection(const std::set<std::string>& selection) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const bool selected = selection.contains(files_[i].path);
+        if (rows_[i].selected == selected) continue;
+        rows_[i].selected = selected;
+        const QModelIndex at = index(static_cast<int>(i));
+        emit dataChanged(at, at, {SelectedRole});
+    }
+}
+
+int LargeFileRows::indexOf(const std::string& path) const {
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (files_[i].path == path) return static_cast<int>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The page
+
+LargeFilesPage::LargeFilesPage(QObject* parent) : QObject(parent), rows_(new LargeFileRows(this)) {}
+
+LargeFilesPage::~LargeFilesPage() = default;
+
+void LargeFilesPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    for (const auto& connection : connections_) disconnect(connection);
+    connections_.clear();
+    model_ = model;
+    if (model) {
+        connections_.push_back(connect(model, &AppModel::cleanupChanged, this, [this] { takeSource(false); }));
+        connections_.push_back(
+            connect(model->trash(), &TrashCoordinator::isTrashingChanged, this, &LargeFilesPage::canMoveChanged));
+    }
+    emit modelChanged();
+    emit canMoveChanged();
+    takeSource(true);
+}
+
+void LargeFilesPage::takeSource(bool force) {
+    std::vector<LargeFile> visible;
+    if (model_) {
+        if (const auto& report = model_->scanner()->report()) {
+            const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
+            visible = visibleLargeFiles(report->largeFiles, hidden);
+        }
+    }
+    if (!force && visible == visible_) return;
+    visible_ = std::move(visible);
+    std::vector<KindTotal> kinds = largeFileKinds(visible_);
+    if (kinds != kinds_) {
+        kinds_ = std::move(kinds);
+        emit kindsChanged();
+    }
+    rebuild();
+}
+
+void LargeFilesPage::rebuild() {
+    const std::string current = pathAt(currentRow_);
+    const double now = model_ ? model_->now() : 0;
+    const std::string home = model_ ? model_->home() : std::string();
+    rows_->setRows(largeFileRows(visible_, filter_, now), selection_, home, now);
+    setCurrentRow(rows_->indexOf(current));
+    emit rowsChanged();
+    // The picked files are those of the selection among the new rows.
+    emit selectionChanged();
+}
+
+void LargeFilesPage::setSearch(const QString& search) {
+    if (search == filter_.search) return;
+    filter_.search = search;
+    emit searchChanged();
+    rebuild();
+}
+
+void LargeFilesPage::setMinAgeDays(int days) {
+    if (!isAgeChoice(days) || days == filter_.minAgeDays) return;
+    filter_.minAgeDays = days;
+    emit minAgeDaysChanged();
+    rebuild();
+}
+
+void LargeFilesPage::setKind(std::optional<FileKind> kind) {
+    if (kind == filter_.kind) return;
+    filter_.kind = kind;
+    emit kindChanged();
+    rebuild();
+}
+
+void LargeFilesPage::setKindValue(int raw) {
+    if (raw < 0) {
+        setKind(std::nullopt);
+    } else if (std::optional<FileKind> kind = fileKindFromRaw(raw)) {
+        setKind(kind);
+    }
+}
+
+void LargeFilesPage::setSort(LargeFileSort sort) {
+    if (sort == filter_.sort) return;
+    filter_.sort = std::move(sort);
+    emit sortChanged();
+    rebuild();
+}
+
+QString LargeFilesPage::sortKey() const {
+    return filter_.sort.empty() ? QString() : keyName(filter_.sort.front().key);
+}
+
+bool LargeFilesPage::sortReverse() const {
+    return !filter_.sort.empty() && filter_.sort.front().reverse;
+}
+
+QVariantList LargeFilesPage::ageChoices() {
+    QVariantList choices;
+    for (const AgeChoice& choice : kAgeChoices)
+        choices.push_back(QVariantMap{{QStringLiteral("days"), choice.days},
+                                      {QStringLiteral("label"), Corvalen::tr(choice.label)}});
+    return choices;
+}
+
+QVariantList LargeFilesPage::kinds() const {
+    QVariantList kinds;
+    for (const KindTotal& kind : kinds_)
+        kinds.push_back(QVariantMap{{QStringLiteral("kind"), static_cast<int>(kind.kind)},
+                                    {QStringLiteral("text"), kindMenuText(kind)}});
+    return kinds;
+}
+
+QString LargeFilesPage::kindTitle() const {
+    return filter_.kind ? kindLabel(*filter_.kind) : Corvalen::tr("All kinds");
+}
+
+QString LargeFilesPage::emptyTitle() const {
+    if (rowCount() > 0) return {};
+    return visible_.empty() ? Corvalen::tr("No large files") : Corvalen::tr("No matching files");
+}
+
+QString LargeFilesPage::emptyDetail() const {
+    if (rowCount() > 0) return {};
+    return visible_.empty() ? Corvalen::tr("The last scan found no files over 100 MB that are still there.")
+                            : Corvalen::tr("No large file matches this kind, age and search.");
+}
+
+// --- Selection ---
+
+void LargeFilesPage::setSelection(std::set<std::string> selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    rows_->setSelection(selection_);
+    emit selectionChanged();
+}
+
+QString LargeFilesPage::selectionText() const {
+    return largeFilesSelectionText(figuresOf(picked()));
+}
+
+QString LargeFilesPage::singlePicked() const {
+    const SelectionBar bar = selectionBar(picked());
+    return bar.single ? QString::fromStdString(*bar.single) : QString();
+}
+
+bool LargeFilesPage::canMove() const {
+    return model_ && !model_->trash()->isTrashing();
+}
+
+std::string LargeFilesPage::pathAt(int row) const {
+    const auto& files = rows_->files();
+    if (row < 0 || row >= static_cast<int>(files.size())) return {};
+    return files[static_cast<std::size_t>(row)].path;
+}
+
+void LargeFilesPage::setCurrentRow(int row) {
+    if (row == currentRow_) return;
+    currentRow_ = row;
+    emit currentRowChanged();
+}
+
+void LargeFilesPage::clickRow(int row, int modifiers) {
+    const std::string path = pathAt(row);
+    if (path.empty()) return;
+    const bool toggle = modifiers & Qt::ControlModifier;
+    const bool range = (modifiers & Qt::ShiftModifier) && anchor_ && rows_->indexOf(*anchor_) >= 0;
+    std::set<std::string> selection = toggle ? selection_ : std::set<std::string>();
+    if (range) {
+        const int from = rows_->indexOf(*anchor_);
+        for (int i = std::min(from, row); i <= std::max(from, row); ++i) selection.insert(pathAt(i));
+    } else if (toggle && selection.contains(path)) {
+        selection.erase(path);
+        anchor_ = path;
+    } else {
+        selection.insert(path);
+        anchor_ = path;
+    }
+    setCurrentRow(row);
+    setSelection(std::move(selection));
+}
+
+void LargeFilesPage::moveCurrent(int step, bool extend) {
+    const int count = rowCount();
+    if (count == 0) return;
+    const int row = currentRow_ < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(currentRow_ + step, 0, count - 1);
+    clickRow(row, extend ? static_cast<int>(Qt::ShiftModifier) : 0);
+}
+
+void LargeFilesPage::selectAll() {
+    std::set<std::string> selection = selection_;
+    for (const LargeFile& file : rows_->files()) selection.insert(file.path);
+    setSelection(std::move(selection));
+}
+
+void LargeFilesPage::clearSelection() {
+    setSelection({});
+}
+
+// --- Menu ---
+
+void LargeFilesPage::openMenu(int row) {
+    const std::string path = pathAt(row);
+    if (path.empty()) return;
+    menu_ = largeFileMenu(rows_->files(), menuTarget(path, selection_));
+    emit menuChanged();
+}
+
+QString LargeFilesPage::menuSingle() const {
+    return menu_.single ? QString::fromStdString(*menu_.single) : QString();
+}
+
+bool LargeFilesPage::menuSingleOnDisk() const {
+    return menu_.single && isOnDisk(*menu_.single);
+}
+
+// --- Moving ---
+
+void LargeFilesPage::askToMoveSelection() {
+    askToMove(picked());
+}
+
+void LargeFilesPage::askToMoveMenu() {
+    askToMove(menu_.picked);
+}
+
+void LargeFilesPage::askToMove(std::vector<LargeFile> files) {
+    if (files.empty() || !canMove()) return;
+    confirming_ = std::move(files);
+    emit confirmingChanged();
+}
+
+void LargeFilesPage::confirmMove() {
+    // While another move runs the confirmation stays up, its button disabled, rather than lose this one.
+    if (confirming_.empty() || !canMove()) return;
+    std::vector<LargeFile> files = std::move(confirming_);
+    confirming_.clear();
+    model_->trash()->trashFiles(files);
+    std::set<std::string> selection = selection_;
+    for (const LargeFile& file : files) selection.erase(file.path);
+    setSelection(std::move(selection));
+    emit confirmingChanged();
+}
+
+void LargeFilesPage::cancelMove() {
+    if (confirming_.empty()) return;
+    confirming_.clear();
+    emit confirmingChanged();
+}
+
+// --- Single files ---
+
+bool LargeFilesPage::togglePreview() {
+    if (!model_) return false;
+    const SpaceAction action = spaceAction(picked(), !model_->quickLookURL().isEmpty());
+    if (action.closes) model_->setQuickLookURL(QUrl());
+    if (action.opens) model_->setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(*action.opens)));
+    return action.handled;
+}
+
+void LargeFilesPage::preview(const QString& path) {
+    if (!model_ || !isOnDisk(path.toStdString())) return;
+    model_->setQuickLookURL(QUrl::fromLocalFile(path));
+}
+
+void LargeFilesPage::reveal(const QString& path) {
+    if (model_) model_->reveal(path);
+}
+
+void LargeFilesPage::showOnMap(const QString& path) {
+    if (model_) model_->showOnMap(path);
+}
+
+void LargeFilesPage::copyPath(const QString& path) {
+    if (model_) model_->copy(path);
+}
+
+void LargeFilesPage::activate(int row) {
+    const std::string path = pathAt(row);
+    if (!path.empty()) reveal(QString::fromStdString(path));
+}
+
+void LargeFilesPage::sortBy(const QString& key) {
+    if (std::optional<LargeFileKey> which = keyFromName(key)) setSort(sortAfterClick(filter_.sort, *which));
+}
+
+}  // namespace corvalen

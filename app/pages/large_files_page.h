@@ -1,0 +1,248 @@
+// The Large Files page's state and everything it shows, for its QML to lay out: the filters (age, kind,
+// search), the sort the column headers edit, the rows of the table, the selection and its bar, the
+// context menu, the confirmation before a move, and the actions of the page (preview, reveal, show on the
+// map, copy the path, move to the Trash). It acts only through the app model and its trash coordinator.
+//
+// Made afresh on each visit of the page (the view state starts anew). The rows are rebuilt (a reset) when
+// the report, the Keep list, the moved paths, a filter, the search or the sort change; a change of the
+// selection only changes the rows' "selected" role. GUI thread only.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pages/large_files_model.h"
+
+namespace corvalen {
+
+class AppModel;
+
+// The table's rows as its delegates read them.
+class LargeFileRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by LargeFilesPage")
+
+  public:
+    enum Role {
+        PathRole = Qt::UserRole + 1,
+        NameRole,
+        FolderRole,
+        KindRole,
+        ModifiedRole,
+        SizeRole,
+        IconRole,
+        SelectedRole,
+    };
+
+    explicit LargeFileRows(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // A new list (a reset). `now` dates the Modified column; `home` shortens the folders.
+    void setRows(std::vector<LargeFile> rows, const std::set<std::string>& selection, const std::string& home,
+                 double now);
+    // Marks the selected rows; only the rows whose mark changed are announced.
+    void setSelection(const std::set<std::string>& selection);
+
+    const std::vector<LargeFile>& files() const { return files_; }
+    // The row of a path, or -1.
+    int indexOf(const std::string& path) const;
+
+  private:
+    struct Row {
+        QString path;
+        QString name;
+        QString folder;
+        QString kind;
+        QString modified;
+        QString size;
+        QString icon;
+        bool selected = false;
+    };
+    std::vector<LargeFile> files_;
+    std::vector<Row> rows_;
+};
+
+class LargeFilesPage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(corvalen::LargeFileRows* rows READ rows CONSTANT)
+
+    // --- View state ---
+    Q_PROPERTY(QString search READ searchText WRITE setSearch NOTIFY searchChanged)
+    // One of the age choices' days (0: any age); other values are ignored.
+    Q_PROPERTY(int minAgeDays READ minAgeDays WRITE setMinAgeDays NOTIFY minAgeDaysChanged)
+    // A FileKind's raw value, or -1 for all kinds; other values are ignored.
+    Q_PROPERTY(int kind READ kindValue WRITE setKindValue NOTIFY kindChanged)
+    // The first sort step: "path", "modified" or "size", and whether it runs backwards (largest, newest,
+    // last first).
+    Q_PROPERTY(QString sortKey READ sortKey NOTIFY sortChanged)
+    Q_PROPERTY(bool sortReverse READ sortReverse NOTIFY sortChanged)
+
+    // --- Header ---
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY rowsChanged)
+    // {days, label} of each age choice, in order.
+    Q_PROPERTY(QVariantList ageChoices READ ageChoices CONSTANT)
+    // {kind, text} of each kind present among the visible files, largest total first.
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY kindsChanged)
+    // What the Kind menu's button reads: "All kinds", or the chosen kind's label.
+    Q_PROPERTY(QString kindTitle READ kindTitle NOTIFY kindChanged)
+
+    // --- Table ---
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
+    // The row the keyboard moves from (-1 for none).
+    Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY rowsChanged)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail NOTIFY rowsChanged)
+
+    // --- Selection bar ---
+    // The bar is there while anything is selected, even when a filter hides all of it.
+    Q_PROPERTY(bool barShown READ barShown NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
+    // The one picked file's path when exactly one is picked, else "".
+    Q_PROPERTY(QString singlePicked READ singlePicked NOTIFY selectionChanged)
+    Q_PROPERTY(int pickedCount READ pickedCount NOTIFY selectionChanged)
+    // Every way to the Trash is closed while a move runs, so no confirmed move waits unseen behind it.
+    Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
+
+    // --- Context menu (of the row it was last opened on) ---
+    Q_PROPERTY(QString menuSingle READ menuSingle NOTIFY menuChanged)
+    Q_PROPERTY(bool menuSingleOnDisk READ menuSingleOnDisk NOTIFY menuChanged)
+    Q_PROPERTY(QString menuMoveTitle READ menuMoveTitle NOTIFY menuChanged)
+
+    // --- Confirmation ---
+    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmingChanged)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmingChanged)
+    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmingChanged)
+
+  public:
+    explicit LargeFilesPage(QObject* parent = nullptr);
+    ~LargeFilesPage() override;
+
+    AppModel* model() const { return model_; }
+    void setModel(AppModel* model);
+    LargeFileRows* rows() const { return rows_; }
+
+    const LargeFilesFilter& filter() const { return filter_; }
+    QString searchText() const { return filter_.search; }
+    void setSearch(const QString& search);
+    int minAgeDays() const { return filter_.minAgeDays; }
+    void setMinAgeDays(int days);
+    const std::optional<FileKind>& kind() const { return filter_.kind; }
+    void setKind(std::optional<FileKind> kind);
+    int kindValue() const { return filter_.kind ? static_cast<int>(*filter_.kind) : -1; }
+    void setKindValue(int raw);
+    const LargeFileSort& sort() const { return filter_.sort; }
+    void setSort(LargeFileSort sort);
+    QString sortKey() const;
+    bool sortReverse() const;
+
+    QString subtitle() const { return largeFilesSubtitle(figuresOf(rows_->files())); }
+    static QVariantList ageChoices();
+    QVariantList kinds() const;
+    const std::vector<KindTotal>& kindTotals() const { return kinds_; }
+    QString kindTitle() const;
+
+    int rowCount() const { return static_cast<int>(rows_->files().size()); }
+    int currentRow() const { return currentRow_; }
+    QString emptyTitle() const;
+    QString emptyDetail() const;
+
+    const std::set<std::string>& selection() const { return selection_; }
+    void setSelection(std::set<std::string> selection);
+    std::vector<LargeFile> picked() const { return pickedFiles(rows_->files(), selection_); }
+    bool barShown() const { return !selection_.empty(); }
+    QString selectionText() const;
+    QString singlePicked() const;
+    int pickedCount() const { return static_cast<int>(picked().size()); }
+    bool canMove() const;
+
+    QString menuSingle() const;
+    bool menuSingleOnDisk() const;
+    QString menuMoveTitle() const { return menu_.moveTitle; }
+    const LargeFileMenu& menu() const { return menu_; }
+
+    bool confirming() const { return !confirming_.empty(); }
+    const std::vector<LargeFile>& confirmingFiles() const { return confirming_; }
+    QString confirmTitle() const { return largeFilesConfirmTitle(confirming_); }
+    QString confirmMessage() const { return largeFilesConfirmMessage(confirming_); }
+
+    // --- Actions ---
+    // A click on a header: "path", "modified" or "size" (the Kind column sorts nothing).
+    Q_INVOKABLE void sortBy(const QString& key);
+    // A click on a row: alone it selects the row; with Ctrl it adds or takes away the row; with Shift it
+    // selects the rows from the last clicked one to this one (with Ctrl too, in addition).
+    Q_INVOKABLE void clickRow(int row, int modifiers = 0);
+    // The arrow keys: the current row moves by `step`; with `extend` the selection grows from the anchor.
+    Q_INVOKABLE void moveCurrent(int step, bool extend = false);
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void clearSelection();
+    // A right click on a row: the menu's target is the selection when the row is selected, else the row.
+    Q_INVOKABLE void openMenu(int row);
+    // Ask to move the selection's picked files (the bar, the Delete key), or the menu's.
+    Q_INVOKABLE void askToMoveSelection();
+    Q_INVOKABLE void askToMoveMenu();
+    void askToMove(std::vector<LargeFile> files);
+    Q_INVOKABLE void confirmMove();
+    Q_INVOKABLE void cancelMove();
+    // Space: true when it was handled (something is picked).
+    Q_INVOKABLE bool togglePreview();
+    Q_INVOKABLE void preview(const QString& path);
+    Q_INVOKABLE void reveal(const QString& path);
+    Q_INVOKABLE void showOnMap(const QString& path);
+    Q_INVOKABLE void copyPath(const QString& path);
+    // A double click on a row: reveals it.
+    Q_INVOKABLE void activate(int row);
+
+  signals:
+    void modelChanged();
+    void searchChanged();
+    void minAgeDaysChanged();
+    void kindChanged();
+    void sortChanged();
+    void rowsChanged();
+    void kindsChanged();
+    void currentRowChanged();
+    void selectionChanged();
+    void canMoveChanged();
+    void menuChanged();
+    void confirmingChanged();
+
+  private:
+    // The report, the Keep list or the moved paths changed: the visible files again, then the rows (only
+    // when the visible files differ, unless forced).
+    void takeSource(bool force);
+    void rebuild();
+    void setCurrentRow(int row);
+    std::string pathAt(int row) const;
+
+    QPointer<AppModel> model_;
+    std::vector<QMetaObject::Connection> connections_;
+    LargeFileRows* rows_;
+
+    LargeFilesFilter filter_;
+    std::vector<LargeFile> visible_;
+    std::vector<KindTotal> kinds_;
+    std::set<std::string> selection_;
+    int currentRow_ = -1;
+    // Where a Shift-click or Shift-arrow selection starts.
+    std::optional<std::string> anchor_;
+    LargeFileMenu menu_;
+    std::vector<LargeFile> confirming_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// One file of the table: its type's icon, name and folder, kind, how long ago it changed, and size. A
+// click selects (Ctrl adds, Shift extends), a right click opens the menu, a double click reveals it.
+Rectangle {
+    id: row
+
+    required property var model
+    required property int index
+    required property LargeFilesPage page
+    required property real kindWidth
+    required property real modifiedWidth
+    required property real sizeWidth
+    required property real sidePadding
+    // The table has the keyboard focus and this is its current row.
+    property bool current: false
+
+    signal pressed()
+    signal menuRequested(real x, real y)
+
+    implicitHeight: 44
+    color: model.selected ? Theme.alpha(Theme.accent, Theme.dark ? 0.38 : 0.2)
+         : area.containsMouse ? Theme.alpha(Theme.secondary, 0.07) : "transparent"
+    Accessible.role: Accessible.ListItem
+    Accessible.name: model.name
+    Accessible.selectable: true
+    Accessible.selected: model.selected
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1
+        visible: row.current
+        color: "transparent"
+        radius: 3
+        border.width: 2
+        border.color: Theme.alpha(Theme.accent, 0.85)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: row.sidePadding
+        anchors.rightMargin: row.sidePadding
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.rightMargin: 12
+            spacing: 8
+            Image {
+                objectName: "icon"
+                Layout.preferredWidth: 22
+                Layout.preferredHeight: 22
+                source: row.model.icon
+                sourceSize: Qt.size(44, 44)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                Accessible.ignored: true
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+                Text {
+                    objectName: "name"
+                    Layout.fillWidth: true
+                    text: row.model.name
+                    color: Theme.primary
+                    font.pixelSize: Theme.body
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    objectName: "folder"
+                    Layout.fillWidth: true
+                    text: row.model.folder
+                    color: Theme.secondary
+                    font.pixelSize: Theme.caption
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+        Text {
+            objectName: "kind"
+            Layout.preferredWidth: row.kindWidth
+            rightPadding: 8
+            text: row.model.kind
+            color: Theme.secondary
+            font.pixelSize: Theme.callout
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "modified"
+            Layout.preferredWidth: row.modifiedWidth
+            rightPadding: 8
+            text: row.model.modified
+            color: Theme.secondary
+            font.pixelSize: Theme.callout
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "size"
+            Layout.preferredWidth: row.sizeWidth
+            text: row.model.size
+            color: Theme.primary
+            font.pixelSize: Theme.callout
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            textFormat: Text.PlainText
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onPressed: row.pressed()
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton) {
+                row.page.openMenu(row.index)
+                row.menuRequested(mouse.x, mouse.y)
+            } else {
+                row.page.clickRow(row.index, mouse.modifiers)
+            }
+        }
+        onDoubleClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton) row.page.activate(row.index)
+        }
+    }
+}

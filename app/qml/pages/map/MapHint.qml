@@ -1,0 +1,43 @@
+import QtQuick
+import Corvalen
+
+// The hint under the rings and the blocks: a symbol and one line of text on a faint capsule.
+Rectangle {
+    id: hint
+
+    property string text
+    property string symbol
+
+    implicitWidth: mark.width + row.spacing + label.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 12
+    radius: height / 2
+    color: Theme.alpha(Theme.secondary, 0.08)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        Symbol {
+            id: mark
+            name: hint.symbol
+            size: Theme.callout
+            color: Theme.secondary
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            id: label
+            width: Math.max(0, Math.min(implicitWidth, hint.width - 24 - mark.width - row.spacing))
+            text: hint.text
+            color: Theme.secondary
+            font.pixelSize: Theme.callout
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.callout * 0.8)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+}

@@ -1,0 +1,515 @@
+// The Large Files page without a window: which files it lists and in what order (age, search, kind, the
+// sort's keys), the kinds with their totals, the texts of the subtitle, bar, menu and confirmation, Space,
+// the way to the Trash over the page fixture, and the shared cache of file-type icons.
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+
+#include "pages/large_files_page.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "support/size_text.h"
+#include "views/file_icons.h"
+
+namespace large_files_test {
+// A list of files for the data tables.
+struct Files {
+    std::vector<corvalen::LargeFile> list;
+};
+}  // namespace large_files_test
+
+Q_DECLARE_METATYPE(large_files_test::Files)
+Q_DECLARE_METATYPE(corvalen::LargeFileSort)
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace large_files_test {
+
+constexpr double kNow = 1'749'722'400;
+constexpr int64_t kDay = 86'400;
+
+LargeFile file(const std::string& path, int64_t size = 1000, int64_t modified = 0) {
+    return LargeFile{path, size, modified, modified};
+}
+
+QStringList pathsOf(const std::vector<LargeFile>& files) {
+    QStringList paths;
+    for (const LargeFile& f : files) paths << QString::fromStdString(f.path);
+    return paths;
+}
+
+std::vector<LargeFile> someFiles() {
+    return {
+        file("/h/Movies/abc.mp4", 5000, 100),
+        file("/h/AbC/notes.txt", 3000, 200),
+        file("/h/Music/a b.flac", 3000, 300),
+        file("/h/Music/ab.flac", 4000, 400),
+    };
+}
+
+// The picked rows of a page, by path.
+QStringList pickedOf(const LargeFilesPage& page) {
+    return pathsOf(page.picked());
+}
+
+class LargeFilesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void rowsFollowAgeSearchKindAndSort_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<LargeFileSort>("sort");
+        QTest::addColumn<double>("now");
+        QTest::addColumn<QStringList>("rows");
+
+        const LargeFileSort bySize = defaultLargeFileSort();
+        const LargeFileSort byPath = {{LargeFileKey::path, false}};
+        const int64_t cutoff = static_cast<int64_t>(kNow) - 182 * kDay;
+        const Files aged{{file("/h/exactly", 1, cutoff), file("/h/older", 2, cutoff - 1),
+                          file("/h/future", 3, static_cast<int64_t>(kNow) + 5 * kDay)}};
+        const Files some{someFiles()};
+        QTest::newRow("6 mo+: exactly 182 days is not older, one second more is")
+            << aged << 182 << "" << -1 << bySize << kNow << QStringList{"/h/older"};
+        QTest::newRow("6 mo+: the fraction of now is dropped")
+            << aged << 182 << "" << -1 << bySize << kNow + 0.9 << QStringList{"/h/older"};
+        QTest::newRow("any age lists a future date")
+            << aged << 0 << "" << -1 << bySize << kNow << QStringList{"/h/future", "/h/older", "/h/exactly"};
+        QTest::newRow("2 yr+ leaves nothing") << aged << 730 << "" << -1 << bySize << kNow << QStringList{};
+
+        QTest::newRow("capitals find the name and a folder in mixed case")
+            << some << 0 << "ABC" << -1 << bySize << kNow
+            << QStringList{"/h/Movies/abc.mp4", "/h/AbC/notes.txt"};
+        QTest::newRow("one space is a query: only paths with a space")
+            << some << 0 << " " << -1 << bySize << kNow << QStringList{"/h/Music/a b.flac"};
+        QTest::newRow("nothing is trimmed") << some << 0 << " ab" << -1 << bySize << kNow << QStringList{};
+        QTest::newRow("kind: music only")
+            << some << 0 << "" << static_cast<int>(FileKind::audio) << bySize << kNow
+            << QStringList{"/h/Music/ab.flac", "/h/Music/a b.flac"};
+        QTest::newRow("kind, age and search together")
+            << some << 0 << "b." << static_cast<int>(FileKind::audio) << bySize << kNow
+            << QStringList{"/h/Music/ab.flac", "/h/Music/a b.flac"};
+
+        const Files names{{file("/x/a", 1), file("/x/B", 2), file("/x/b/c", 3), file("/x/a b", 4), file("/x/ä", 5)}};
+        QTest::newRow("path: code points, capitals before small letters, no locale")
+            << names << 0 << "" << -1 << byPath << kNow << QStringList{"/x/B", "/x/a", "/x/a b", "/x/b/c", "/x/ä"};
+        QTest::newRow("path backwards")
+            << names << 0 << "" << -1 << LargeFileSort{{LargeFileKey::path, true}} << kNow
+            << QStringList{"/x/ä", "/x/b/c", "/x/a b", "/x/a", "/x/B"};
+
+        const Files ties{{file("/t/c", 10, 1), file("/t/a", 20, 1), file("/t/b", 10, 2), file("/t/d", 20, 1)}};
+        QTest::newRow("size first, the path decides equal sizes")
+            << ties << 0 << "" << -1
+            << LargeFileSort{{LargeFileKey::size, true}, {LargeFileKey::path, false}} << kNow
+            << QStringList{"/t/a", "/t/d", "/t/b", "/t/c"};
+        QTest::newRow("modified first, then size backwards")
+            << ties << 0 << "" << -1
+            << LargeFileSort{{LargeFileKey::modified, false}, {LargeFileKey::size, true}} << kNow
+            << QStringList{"/t/a", "/t/d", "/t/c", "/t/b"};
+        QTest::newRow("equal under every key: report order")
+            << ties << 0 << "" << -1 << LargeFileSort{{LargeFileKey::modified, false}} << kNow
+            << QStringList{"/t/c", "/t/a", "/t/d", "/t/b"};
+    }
+    void rowsFollowAgeSearchKindAndSort() {
+        QFETCH(Files, files);
+        QFETCH(int, days);
+        QFETCH(QString, search);
+        QFETCH(int, kind);
+        QFETCH(LargeFileSort, sort);
+        QFETCH(double, now);
+        QFETCH(QStringList, rows);
+        LargeFilesFilter filter;
+        filter.minAgeDays = days;
+        filter.search = search;
+        if (kind >= 0) filter.kind = static_cast<FileKind>(kind);
+        filter.sort = sort;
+        QCOMPARE(pathsOf(largeFileRows(files.list, filter, now)), rows);
+    }
+
+    void kindsComeFromTheWholePathWithTheFolderFirst_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("a hidden file named after an extension") << "/x/.mp4" << static_cast<int>(FileKind::video);
+        QTest::newRow("a dot in a folder's name") << "/x/v1.2/README" << static_cast<int>(FileKind::other);
+        QTest::newRow("capital extension") << "/x/Clip.MOV" << static_cast<int>(FileKind::video);
+        QTest::newRow("a developer folder over the extension")
+            << "/h/site/node_modules/intro.mp4" << static_cast<int>(FileKind::dev);
+        QTest::newRow("a cache folder") << "/h/Library/Caches/x.zip" << static_cast<int>(FileKind::caches);
+        QTest::newRow("a model folder inside a cache folder")
+            << "/h/.cache/huggingface/hub/w.bin" << static_cast<int>(FileKind::models);
+        QTest::newRow("inside a bundle") << "/h/Foo.app/Contents/big" << static_cast<int>(FileKind::apps);
+        QTest::newRow("no extension") << "/h/Makefile" << static_cast<int>(FileKind::other);
+    }
+    void kindsComeFromTheWholePathWithTheFolderFirst() {
+        QFETCH(QString, path);
+        QFETCH(int, kind);
+        QCOMPARE(static_cast<int>(largeFileKind(path.toStdString())), kind);
+    }
+
+    void hiddenFilesAreInNeitherRowsNorKinds() {
+        const std::vector<LargeFile> files = {
+            file("/h/kept.mkv", 7000),         file("/h/gone/inside.iso", 9000), file("/h/gone", 100),
+            file("/h/gone-not/a.iso", 2000),   file("/h/b.mp4", 3000),           file("/h/c.iso", 1000),
+            file("/h/d.mp4", 2000),
+        };
+        const HiddenPaths hidden{{"/h/kept.mkv"}, {"/h/gone"}};
+        const std::vector<LargeFile> visible = visibleLargeFiles(files, hidden);
+        QCOMPARE(pathsOf(visible), (QStringList{"/h/gone-not/a.iso", "/h/b.mp4", "/h/c.iso", "/h/d.mp4"}));
+        QCOMPARE(largeFileKinds(visible),
+                 (std::vector<KindTotal>{{FileKind::video, 5000}, {FileKind::diskImages, 3000}}));
+        // Equal totals keep the kinds' own order; sums saturate.
+        QCOMPARE(largeFileKinds(std::vector<LargeFile>{file("/a.iso", 5), file("/b.mp4", 5)}),
+                 (std::vector<KindTotal>{{FileKind::video, 5}, {FileKind::diskImages, 5}}));
+        QCOMPARE(largeFileKinds(std::vector<LargeFile>{file("/a.iso", kInt64Max), file("/b.iso", 1)}),
+                 (std::vector<KindTotal>{{FileKind::diskImages, kInt64Max}}));
+    }
+
+    void headerClicksPutTheirKeyFirst_data() {
+        QTest::addColumn<LargeFileSort>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<LargeFileSort>("after");
+        using K = LargeFileKey;
+        QTest::newRow("a new key starts forward, the old one decides ties")
+            << defaultLargeFileSort() << static_cast<int>(K::path) << LargeFileSort{{K::path, false}, {K::size, true}};
+        QTest::newRow("the first key again turns round")
+            << LargeFileSort{{K::path, false}, {K::size, true}} << static_cast<int>(K::path)
+            << LargeFileSort{{K::path, true}, {K::size, true}};
+        QTest::newRow("a later key moves to the front, once")
+            << LargeFileSort{{K::path, true}, {K::size, true}} << static_cast<int>(K::size)
+            << LargeFileSort{{K::size, false}, {K::path, true}};
+        QTest::newRow("from no sort") << LargeFileSort{} << static_cast<int>(K::modified)
+                                      << LargeFileSort{{K::modified, false}};
+    }
+    void headerClicksPutTheirKeyFirst() {
+        QFETCH(LargeFileSort, before);
+        QFETCH(int, key);
+        QFETCH(LargeFileSort, after);
+        QCOMPARE(sortAfterClick(before, static_cast<LargeFileKey>(key)), after);
+    }
+
+    void confirmationNamesFourFilesThenCountsTheRest() {
+        std::vector<LargeFile> five;
+        for (const char* name : {"one.iso", "two.mkv", "three.zip", "four.pdf", "five.mp4"})
+            five.push_back(file(std::string("/h/d/") + name, 1'000'000'000));
+        const QString closing =
+            QStringLiteral("\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
+        QCOMPARE(largeFilesConfirmMessage(five),
+                 QStringLiteral("one.iso\ntwo.mkv\nthree.zip\nfour.pdf\n…and 1 more") + closing);
+        QCOMPARE(largeFilesConfirmTitle(five), QStringLiteral("Move 5 files (5.00 GB) to the Trash?"));
+        const std::vector<LargeFile> four(five.begin(), five.begin() + 4);
+        QCOMPARE(largeFilesConfirmMessage(four), QStringLiteral("one.iso\ntwo.mkv\nthree.zip\nfour.pdf") + closing);
+        // One file reads through the same key.
+        QCOMPARE(largeFilesConfirmTitle(std::vector<LargeFile>{five.front()}),
+                 QStringLiteral("Move 1 files (1.00 GB) to the Trash?"));
+    }
+
+    void figuresAndTexts() {
+        QCOMPARE(largeFilesSubtitle(figuresOf(someFiles())), QStringLiteral("4 files over 100 MB · 15.0 KB"));
+        QCOMPARE(largeFilesSubtitle(FileFigures{}), QStringLiteral("0 files over 100 MB · 0 B"));
+        QCOMPARE(largeFilesSelectionText(figuresOf(std::vector<LargeFile>{file("/a", kInt64Max), file("/b", 5)})),
+                 QStringLiteral("2 selected · ") + bytes(kInt64Max));
+        QCOMPARE(kindMenuText({FileKind::video, 1'640'000'000}), QStringLiteral("Videos · 1.64 GB"));
+        QCOMPARE(menuMoveTitle(0), QString());
+        QCOMPARE(menuMoveTitle(1), QStringLiteral("Move to Trash…"));
+        QCOMPARE(menuMoveTitle(3), QStringLiteral("Move 3 files to Trash…"));
+        QCOMPARE(largeFileName("/h/Movies/clip.mp4"), QStringLiteral("clip.mp4"));
+        QCOMPARE(largeFileFolder("/h/Movies/clip.mp4", "/h"), QStringLiteral("~/Movies"));
+        QCOMPARE(largeFileFolder("/h/clip.mp4", "/h"), QStringLiteral("~"));
+        QCOMPARE(largeFileFolder("/hx/clip.mp4", "/h"), QStringLiteral("/hx"));
+    }
+
+    void menuActsOnTheSelectionOnlyWhenOpenedInsideIt_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<QString>("move");
+        const QStringList three{"/h/Movies/abc.mp4", "/h/AbC/notes.txt", "/h/Music/ab.flac"};
+        QTest::newRow("outside the selection: the row alone")
+            << "/h/Music/a b.flac" << three << "/h/Music/a b.flac" << QStringList{"/h/Music/a b.flac"}
+            << "Move to Trash…";
+        QTest::newRow("inside a selection of three: no single entries, three to move")
+            << "/h/AbC/notes.txt" << three << "" << QStringList{"/h/Movies/abc.mp4", "/h/Music/ab.flac", "/h/AbC/notes.txt"}
+            << "Move 3 files to Trash…";
+        QTest::newRow("inside a selection of one") << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt"}
+                                                   << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt"}
+                                                   << "Move to Trash…";
+        QTest::newRow("a selection partly filtered out counts what is listed")
+            << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt", "/h/elsewhere.iso"} << ""
+            << QStringList{"/h/AbC/notes.txt"} << "Move to Trash…";
+    }
+    void menuActsOnTheSelectionOnlyWhenOpenedInsideIt() {
+        QFETCH(QString, clicked);
+        QFETCH(QStringList, selection);
+        QFETCH(QString, single);
+        QFETCH(QStringList, picked);
+        QFETCH(QString, move);
+        std::set<std::string> selected;
+        for (const QString& path : selection) selected.insert(path.toStdString());
+        LargeFilesFilter filter;
+        const std::vector<LargeFile> rows = largeFileRows(someFiles(), filter, kNow);
+        const LargeFileMenu menu = largeFileMenu(rows, menuTarget(clicked.toStdString(), selected));
+        QCOMPARE(menu.single ? QString::fromStdString(*menu.single) : QString(), single);
+        QCOMPARE(pathsOf(menu.picked), picked);
+        QCOMPARE(menu.moveTitle, move);
+    }
+
+    void spaceOpensTheFirstPickedRowOrClosesThePreview_data() {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("nothing picked: the key goes on") << QStringList{} << false << false << false << "";
+        QTest::newRow("nothing picked leaves a preview alone") << QStringList{} << true << false << false << "";
+        QTest::newRow("the first in row order") << QStringList{"/h/b", "/h/a"} << false << true << false << "/h/b";
+        QTest::newRow("a preview closes, whatever is picked") << QStringList{"/h/a"} << true << true << true << "";
+        QTest::newRow("not a file on disk: handled, nothing opens")
+            << QStringList{"relative/x"} << false << true << false << "";
+    }
+    void spaceOpensTheFirstPickedRowOrClosesThePreview() {
+        QFETCH(QStringList, picked);
+        QFETCH(bool, shown);
+        QFETCH(bool, handled);
+        QFETCH(bool, closes);
+        QFETCH(QString, opens);
+        std::vector<LargeFile> files;
+        for (const QString& path : picked) files.push_back(file(path.toStdString()));
+        const SpaceAction action = spaceAction(files, shown);
+        QCOMPARE(action.handled, handled);
+        QCOMPARE(action.closes, closes);
+        QCOMPARE(action.opens ? QString::fromStdString(*action.opens) : QString(), opens);
+    }
+
+    void iconCacheSharesCasesAndStopsGrowingAtItsLimit() {
+        QStringList asked;
+        FileIconCache cache([&asked](const QString& key) {
+            asked << key;
+            return QIcon();
+        });
+        cache.icon(QStringLiteral("PDF"));
+        cache.icon(QStringLiteral("pdf"));
+        cache.icon(QStringLiteral("Pdf"));
+        QCOMPARE(asked, QStringList{"pdf"});
+        cache.icon(QString());
+        QVERIFY(cache.contains(QString()));
+        for (int i = cache.size(); i < FileIconCache::kCapacity; ++i) cache.icon(QStringLiteral("e%1").arg(i));
+        QCOMPARE(cache.size(), FileIconCache::kCapacity);
+        asked.clear();
+        // The 257th extension is answered every time and never stored; those stored stay.
+        cache.icon(QStringLiteral("XYZ"));
+        cache.icon(QStringLiteral("xyz"));
+        QCOMPARE(asked, (QStringList{"xyz", "xyz"}));
+        QCOMPARE(cache.size(), FileIconCache::kCapacity);
+        QVERIFY(!cache.contains(QStringLiteral("xyz")));
+        cache.icon(QStringLiteral("PDF"));
+        QCOMPARE(asked.size(), 2);
+    }
+
+    void iconAddressesCarryAnyExtension_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plain") << "/h/report.PDF" << "PDF";
+        QTest::newRow("last dot") << "/h/a.tar.gz" << "gz";
+        QTest::newRow("none") << "/h/v1.2/README" << "";
+        QTest::newRow("a dot at the end") << "/h/name." << "";
+        QTest::newRow("a hidden file") << "/h/.mp4" << "mp4";
+        QTest::newRow("characters an address would misread") << "/h/x.a?b#c%2F d" << "a?b#c%2F d";
+    }
+    void iconAddressesCarryAnyExtension() {
+        QFETCH(QString, path);
+        QFETCH(QString, extension);
+        QCOMPARE(fileExtension(path), extension);
+        const QUrl address(FileIconProvider::source(extension));
+        QCOMPARE(address.scheme(), QStringLiteral("image"));
+        QCOMPARE(address.host(), QStringLiteral("fileicons"));
+        QCOMPARE(FileIconProvider::extensionOf(address.path().mid(1)), extension.toLower());
+    }
+};
+
+// The page over the fixture's report.
+class LargeFilesPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void kindsKeepTheirFullTotalsUnderEveryFilter() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(page.rowCount() > 30);
+        const std::vector<KindTotal> all = page.kindTotals();
+        QVERIFY(all.size() >= 8);
+        QCOMPARE(all, largeFileKinds(visibleLargeFiles(f.savedReport().largeFiles,
+                                                       {f.model->keep(), f.model->trash()->removed()})));
+        QCOMPARE(page.subtitle(), largeFilesSubtitle(figuresOf(page.rows()->files())));
+
+        page.setKind(FileKind::audio);
+        page.setMinAgeDays(730);
+        page.setSearch(QStringLiteral("PODCAST"));
+        QCOMPARE(page.kindTotals(), all);
+        QCOMPARE(page.rowCount(), 0);
+        QCOMPARE(page.subtitle(), QStringLiteral("0 files over 100 MB · 0 B"));
+        QVERIFY(!page.emptyTitle().isEmpty());
+        page.setSearch(QStringLiteral("ROUNDHOUSE"));
+        QCOMPARE(page.rowCount(), 1);
+        QCOMPARE(page.kindTotals(), all);
+        page.setMinAgeDays(100);  // not a choice
+        QCOMPARE(page.minAgeDays(), 730);
+
+        // A kept file leaves rows and kinds at once.
+        page.setKind(std::nullopt);
+        page.setMinAgeDays(0);
+        page.setSearch(QString());
+        const std::string kept = f.path("VMs/windows-11-dev.qcow2");
+        QVERIFY(page.rows()->indexOf(kept) >= 0);
+        f.model->setKept(QString::fromStdString(kept), true);
+        QTRY_COMPARE(page.rows()->indexOf(kept), -1);
+        QVERIFY(page.kindTotals() != all);
+    }
+
+    void selectionTicksChangeOnlyTheirRows() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(page.rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(page.rows(), &QAbstractItemModel::dataChanged);
+        page.clickRow(0);
+        page.clickRow(2, Qt::ControlModifier);
+        page.clickRow(4, Qt::ShiftModifier);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(changes.count() > 0);
+        // Shift extends from the last clicked row: 2 to 4, without the first.
+        QCOMPARE(page.pickedCount(), 3);
+        QVERIFY(!page.rows()->data(page.rows()->index(0), LargeFileRows::SelectedRole).toBool());
+        QVERIFY(page.rows()->data(page.rows()->index(3), LargeFileRows::SelectedRole).toBool());
+        page.clickRow(3, Qt::ControlModifier);
+        QCOMPARE(page.pickedCount(), 2);
+        page.moveCurrent(1);
+        QCOMPARE(page.currentRow(), 4);
+        QCOMPARE(page.pickedCount(), 1);
+        QCOMPARE(page.singlePicked(), page.rows()->data(page.rows()->index(4), LargeFileRows::PathRole).toString());
+    }
+
+    void aFilteredOutSelectionIsKeptButNotCounted() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        const std::string video = f.path("Movies/Family Holiday 2024 (4K).mp4");
+        const std::string image = f.path("Pictures/Panorama - Dolomites.psd");
+        page.setSelection({video, image});
+        QCOMPARE(page.pickedCount(), 2);
+        QVERIFY(page.singlePicked().isEmpty());
+
+        page.setKind(FileKind::video);
+        QCOMPARE(page.selection().size(), size_t(2));
+        QCOMPARE(page.pickedCount(), 1);
+        QCOMPARE(page.singlePicked(), QString::fromStdString(video));
+        QVERIFY(page.selectionText().startsWith(QStringLiteral("1 selected · ")));
+        page.askToMoveSelection();
+        QCOMPARE(pathsOf(page.confirmingFiles()), QStringList{QString::fromStdString(video)});
+        page.cancelMove();
+
+        // With the one listed file hidden too, the bar stays and reads 0; Move opens nothing.
+        page.setKind(FileKind::archives);
+        QVERIFY(page.barShown());
+        QCOMPARE(page.selectionText(), QStringLiteral("0 selected · 0 B"));
+        page.askToMoveSelection();
+        QVERIFY(!page.confirming());
+    }
+
+    void spaceOpensAndClosesThePreview() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        QVERIFY(!page.togglePreview());
+        QVERIFY(f.model->quickLookURL().isEmpty());
+
+        // Two picked whose paths sort the other way round: the first in row order opens.
+        const auto& rows = page.rows()->files();
+        int later = 1;
+        while (later < static_cast<int>(rows.size()) && !(rows[later].path < rows[0].path)) ++later;
+        QVERIFY(later < static_cast<int>(rows.size()));
+        page.clickRow(later);
+        page.clickRow(0, Qt::ControlModifier);
+        const QString first = QString::fromStdString(rows[0].path);
+        QVERIFY(page.togglePreview());
+        QCOMPARE(f.model->quickLookURL(), QUrl::fromLocalFile(first));
+
+        // Another row chosen meanwhile: Space closes first, then opens that row.
+        page.clickRow(5);
+        QVERIFY(page.togglePreview());
+        QVERIFY(f.model->quickLookURL().isEmpty());
+        QVERIFY(page.togglePreview());
+        QCOMPARE(f.model->quickLookURL(),
+                 QUrl::fromLocalFile(page.rows()->data(page.rows()->index(5), LargeFileRows::PathRole).toString()));
+    }
+
+    void aConfirmedMoveLeavesTheSelectionAtOnceAndTheTableWhenDone() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const std::string first = f.path("Music/Live at the Roundhouse.flac");
+        const std::string second = f.path("Documents/Backups/photos-2023.tar.gz");
+        const std::string other = f.path("Pictures/Raw/DSC_0420.nef");
+        page.setSelection({first, second});
+        page.openMenu(page.rows()->indexOf(first));
+        QCOMPARE(page.menuMoveTitle(), QStringLiteral("Move 2 files to Trash…"));
+        page.askToMoveMenu();
+        QVERIFY(page.confirming());
+        page.setSelection({first, second, other});
+
+        page.confirmMove();
+        QCOMPARE(page.selection(), (std::set<std::string>{other}));
+        QVERIFY(!page.confirming());
+        QVERIFY(f.model->trash()->isTrashing());
+        QVERIFY(!page.canMove());
+        // While it runs, no way to the Trash opens, and a confirmation already up stays until it can move.
+        page.askToMoveSelection();
+        QVERIFY(!page.confirming());
+        QTRY_VERIFY(!f.model->trash()->isTrashing());
+        QVERIFY(page.canMove());
+        QCOMPARE(page.rows()->indexOf(first), -1);
+        QCOMPARE(page.rows()->indexOf(second), -1);
+        QVERIFY(page.rows()->indexOf(other) >= 0);
+        QVERIFY(!exists(first) && !exists(second));
+    }
+
+    void aConfirmationWaitsForTheRunningMove() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        const std::string mine = f.path("Music/podcast-episode-112.mp3");
+        page.setSelection({mine});
+        page.askToMoveSelection();
+        QVERIFY(page.confirming());
+        f.model->trash()->trashFiles({LargeFile{f.path("Pictures/Raw/DSC_0420.nef"), 300 * 1024, 0, 0}});
+        QVERIFY(!page.canMove());
+        page.confirmMove();
+        QVERIFY(page.confirming());
+        QTRY_VERIFY(page.canMove());
+        page.confirmMove();
+        QVERIFY(!page.confirming());
+        QTRY_VERIFY(!exists(mine));
+    }
+};
+
+CORVALEN_APP_TEST(LargeFilesTest)
+CORVALEN_APP_TEST(LargeFilesPageTest)
+
+}  // namespace large_files_test
+
+#include "large_files_test.moc"

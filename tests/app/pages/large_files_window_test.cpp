@@ -1,0 +1,185 @@
+// The Large Files page in the real window over the page fixture: two rows picked with the mouse, Delete,
+// the confirmation, both files in the fixture's Trash and gone from the table, and Undo from the toast
+// bringing them back; Space opening and closing the preview of the picked row; the page from the keyboard
+// alone, every control it reaches named.
+#include <QAccessible>
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "pages/large_files_page.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "support/paths.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace large_files_window_test {
+
+// The row item of `path`, scrolled into sight.
+QQuickItem* rowItem(PageFixture& f, const LargeFilesPage& page, const std::string& path) {
+    auto* table = qobject_cast<QQuickItem*>(f.visibleItem(QStringLiteral("largeFiles.table")));
+    const int row = page.rows()->indexOf(path);
+    if (!table || row < 0) return nullptr;
+    QMetaObject::invokeMethod(table, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));  // Contain
+    QQuickItem* item = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+            return item && item->isVisible();
+        },
+        5000);
+    if (!shown) return nullptr;
+    PageFixture::waitForFrame(f.window);
+    return item;
+}
+
+void click(PageFixture& f, QQuickItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(f.window, Qt::LeftButton, modifiers, center.toPoint());
+}
+
+class LargeFilesWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pickTwoDeleteConfirmAndUndo() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->rowCount() > 30);
+
+        const std::string first = f.path("Pictures/Raw/DSC_0420.nef");
+        const std::string second = f.path("Music/Live at the Roundhouse.flac");
+        QVERIFY(exists(first) && exists(second));
+        QQuickItem* row = rowItem(f, *page, first);
+        QVERIFY(row);
+        click(f, row);
+        row = rowItem(f, *page, second);
+        QVERIFY(row);
+        click(f, row, Qt::ControlModifier);
+        QTRY_COMPARE(page->pickedCount(), 2);
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("largeFiles.bar")));
+
+        // Delete asks about the two picked files; confirming moves both into the fixture's Trash.
+        f.key(Qt::Key_Delete);
+        QTRY_VERIFY(page->confirming());
+        QCOMPARE(page->confirmingFiles().size(), size_t(2));
+        QQuickItem* confirm = nullptr;
+        QTRY_VERIFY((confirm = f.visibleItem(QStringLiteral("acceptButton"))) != nullptr);
+        PageFixture::waitForFrame(f.window);
+        click(f, confirm);
+        QTRY_VERIFY(!exists(first) && !exists(second));
+        QVERIFY(exists(f.trashFolder() + "/files/" + std::string(lastComponent(first))));
+        QVERIFY(exists(f.trashFolder() + "/files/" + std::string(lastComponent(second))));
+        QTRY_COMPARE(page->rows()->indexOf(first), -1);
+        QCOMPARE(page->rows()->indexOf(second), -1);
+        QVERIFY(page->selection().empty());
+
+        // Undo from the toast puts both back, and the table lists them again.
+        QQuickItem* toast = f.find<QQuickItem>(QStringLiteral("toast"));
+        QVERIFY(toast);
+        QQuickItem* undo = nullptr;
+        QTRY_VERIFY((undo = PageFixture::visibleItemBelow(toast, QStringLiteral("undo"))) != nullptr);
+        // The toast springs up from below the window's edge.
+        QTRY_VERIFY(undo->mapToScene(QPointF(0, undo->height())).y() < f.window->height() - 8);
+        QTest::qWait(400);
+        click(f, undo);
+        QTRY_VERIFY(exists(first) && exists(second));
+        QTRY_VERIFY(page->rows()->indexOf(first) >= 0 && page->rows()->indexOf(second) >= 0);
+    }
+
+    void spaceOpensAndClosesThePreview() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        const std::string video = f.path("Movies/Family Holiday 2024 (4K).mp4");
+        QQuickItem* row = rowItem(f, *page, video);
+        QVERIFY(row);
+        click(f, row);
+        QTRY_COMPARE(page->pickedCount(), 1);
+
+        f.key(Qt::Key_Space);
+        QTRY_COMPARE(f.model->quickLookURL(), QUrl::fromLocalFile(QString::fromStdString(video)));
+        QObject* preview = f.find<QObject>(QStringLiteral("preview"));
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->property("opened").toBool());
+        f.key(Qt::Key_Space);
+        QTRY_VERIFY(f.model->quickLookURL().isEmpty());
+        QTRY_VERIFY(!preview->property("visible").toBool());
+
+        // Back in the table, Space opens it again; Escape closes it as well.
+        PageFixture::waitForFrame(f.window);
+        f.key(Qt::Key_Space);
+        QTRY_COMPARE(f.model->quickLookURL(), QUrl::fromLocalFile(QString::fromStdString(video)));
+        PageFixture::waitForFrame(f.window);
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(f.model->quickLookURL().isEmpty());
+    }
+
+    void theKeyboardReachesEveryNamedControlAndTheRows() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        auto* root = f.find<QQuickItem>(QStringLiteral("page.largeFiles"));
+        auto* table = f.find<QQuickItem>(QStringLiteral("largeFiles.table"));
+        QVERIFY(page && root && table);
+
+        // Tab goes round the whole window once; note what it reaches on the page and how it is named.
+        QStringList reached;
+        QQuickItem* first = nullptr;
+        for (int i = 0; i < 80; ++i) {
+            f.key(Qt::Key_Tab);
+            QQuickItem* focused = f.window->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == first) break;
+            if (!first) first = focused;
+            if (!root->isAncestorOf(focused)) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
+            // Inside the table the focus rests on the table or on its current row.
+            reached << (table->isAncestorOf(focused) ? table->objectName() : focused->objectName());
+        }
+        for (const char* name : {"largeFiles.kind", "segment:0", "segment:182", "segment:365", "segment:730",
+                                 "largeFiles.search", "largeFiles.sort:path", "largeFiles.sort:modified",
+                                 "largeFiles.sort:size", "largeFiles.table"})
+            QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(','))));
+        // The Kind column sorts nothing and takes no focus.
+        QVERIFY(!reached.contains(QStringLiteral("largeFiles.column:kind")));
+
+        // In the table: the arrows pick rows, Shift extends, the menu key opens the menu for both.
+        for (int i = 0; i < 80 && !table->hasActiveFocus(); ++i) f.key(Qt::Key_Tab);
+        QVERIFY(table->hasActiveFocus());
+        f.key(Qt::Key_Down);
+        QTRY_COMPARE(page->currentRow(), 0);
+        QCOMPARE(page->pickedCount(), 1);
+        f.key(Qt::Key_Down, Qt::ShiftModifier);
+        QTRY_COMPARE(page->pickedCount(), 2);
+        f.key(Qt::Key_Menu);
+        QObject* menu = f.find<QObject>(QStringLiteral("largeFiles.menu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(page->menuMoveTitle(), QStringLiteral("Move 2 files to Trash…"));
+        QVERIFY(page->menuSingle().isEmpty());
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        // Ctrl+A picks every listed row; Escape in the table clears the selection and the bar goes.
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(page->pickedCount(), page->rowCount());
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!page->barShown());
+    }
+};
+
+CORVALEN_APP_TEST(LargeFilesWindowTest)
+
+}  // namespace large_files_window_test
+
+#include "large_files_window_test.moc"
