@@ -69,12 +69,14 @@ const char* kView = R"(
 import QtQuick
 import QtQuick3D
 View3D {
+    id: root
     width: 1000; height: 700
     property var boxes: []
     PerspectiveCamera { z: 215 }
     DirectionalLight {}
     Repeater3D {
-        model: parent.boxes
+        objectName: "boxes"
+        model: root.boxes
         delegate: Model {
             required property var modelData
             source: "#Cube"
@@ -127,10 +129,11 @@ int main(int argc, char** argv) {
         view->setProperty("boxes", boxesOf(built));
         rebuild.push_back(millisecondsSince(start));
     }
-    const int models = static_cast<int>(view->findChildren<QObject*>().size());
+    QObject* repeater = view->findChild<QObject*>(QStringLiteral("boxes"));
+    const int models = repeater ? repeater->property("count").toInt() : -1;
 
     std::printf("{\"boxes\":%d,\"runs\":%d,\"scene_ms_median\":%.4f,\"scene_ms_max\":%.4f,"
-                "\"rebuild_ms_median\":%.3f,\"rebuild_ms_max\":%.3f,\"objects\":%d}\n",
+                "\"rebuild_ms_median\":%.3f,\"rebuild_ms_max\":%.3f,\"models\":%d}\n",
                 kCityBoxLimit, runs, median(scene), largest(scene), median(rebuild), largest(rebuild), models);
     std::printf("%-34s %10s %10s %10s\n", "figure", "median", "max", "budget");
     std::printf("%-34s %10.4f %10.4f %10s\n", "scene of 90 boxes (ms)", median(scene), largest(scene), "-");

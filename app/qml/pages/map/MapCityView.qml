@@ -48,7 +48,8 @@ Item {
             position: Qt.vector3d(1.4 * view.unit, 3 * view.unit, 1.8 * view.unit)
             brightness: 1.1
             ambientColor: Qt.rgba(0.45, 0.45, 0.45, 1)
-            Component.onCompleted: lookAt(Qt.vector3d(0, 0, 0))
+            // Facing the origin from (1.4, 3, 1.8).
+            eulerRotation: Qt.vector3d(-52.76, 37.87, 0)
         }
 
         Node {
