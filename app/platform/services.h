@@ -59,6 +59,8 @@ struct Services {
     QString cliPath;
     // The full name of the user's account (the passwd entry's GECOS name); empty when it has none.
     std::function<QString()> accountFullName;
+    // The folder of the release notes that ship with the application; none (empty) shows none.
+    QString releaseNotes;
 
     // The real services of this machine, read from the environment now. Needs the application object (the
     // notification bus listens on the session bus). `appPath` is the application executable the launcher

@@ -12,6 +12,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"app.fill", 0xe5c3},                                 // apps
     {u"apple.logo", 0xe31e},                               // laptop
     {u"apple.terminal", 0xeb8e},                           // terminal
+    {u"archivebox", 0xe149},                               // archive
     {u"arrow.clockwise", 0xe5d5},                          // refresh
     {u"arrow.down.circle", 0xf181},                        // arrow_circle_down
     {u"arrow.down.circle.fill", 0xf181},                   // arrow_circle_down
@@ -26,6 +27,8 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"bell", 0xe7f4},                                     // notifications
     {u"bell.badge", 0xe7f7},                               // notifications_active
     {u"bell.slash", 0xe7f6},                               // notifications_off
+    {u"bolt", 0xea0b},                                     // bolt
+    {u"bookmark", 0xe866},                                 // bookmark
     {u"brain", 0xea4a},                                    // psychology
     {u"building.2", 0xe7ee},                               // domain
     {u"calendar.badge.clock", 0xeb7b},                     // event_repeat

@@ -2,11 +2,13 @@
 
 #include <random>
 
+#include "fixtures/found.h"
 #include "model/disk_node.h"
 #include "model/file_kind.h"
 #include "model/report_rows.h"
 
 using namespace corvalen;
+using corvalen::testing::found;
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST(DiskNode, NodeAtPath) {
     EXPECT_EQ(root.node("a/c"), nullptr);  // only reachable through the smaller node
     EXPECT_EQ(root.node("a/missing"), nullptr);
     EXPECT_EQ(root.child(""), nullptr);
-    EXPECT_EQ(root.node("a")->child(""), nullptr);
+    EXPECT_EQ(found(root.node("a"), "a").child(""), nullptr);
 }
 
 TEST(FileKind, ClassificationTable) {

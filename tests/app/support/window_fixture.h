@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -73,6 +74,11 @@ struct WindowFixture {
     ToolsStore::Seams toolsSeams;
     // The command-line front end the pages name (empty: the one beside the application).
     QString cliPath;
+    // Set before open(): changes the fakes the model is made with (the user manager the schedules talk
+    // to, the folder of their units, the application's path, ...).
+    std::function<void(Services&)> changeServices;
+    // The folder of the release notes What's New shows; none by default.
+    QString releaseNotes;
 
     struct EmptyHome {};
 
@@ -98,6 +104,8 @@ struct WindowFixture {
         services.updateFeed = updateFeed;
         services.clipboard = clipboard;
         services.cliPath = cliPath;
+        services.releaseNotes = releaseNotes;
+        if (changeServices) changeServices(services);
         return services;
     }
 
