@@ -113,10 +113,10 @@ class MapWindowTest : public QObject {
         const int hovered = navigator->hoverIndex();
         QVERIFY(hovered == -1 || navigator->layout()->arcs()[static_cast<size_t>(hovered)].parent == tile.index);
 
-        // The city waits for its own view.
+        // The city mode shows the 3D view.
         QQuickItem* city = f.visibleItem(QStringLiteral("mapMode.city"));
         click(f, city->mapToScene(QPointF(city->width() / 2, city->height() / 2)).toPoint());
-        QTRY_VERIFY(f.visibleItem(QStringLiteral("mapCityPlaceholder")));
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("mapCity")));
     }
 
     void showOnMapFromAnotherPage() {
