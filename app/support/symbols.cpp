@@ -83,6 +83,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"hand.wave", 0xe766},                                // waving_hand
     {u"hare", 0xe799},                                     // cruelty_free
     {u"hourglass", 0xe88b},                                // hourglass_empty
+    {u"icloud", 0xe2bd},                                   // cloud
     {u"icloud.and.arrow.down", 0xe2c0},                    // cloud_download
     {u"internaldrive", 0xe1db},                            // storage
     {u"internaldrive.fill", 0xe1db},                       // storage

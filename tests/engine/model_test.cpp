@@ -161,8 +161,16 @@ TEST(ReportRows, JsonAndDerivedValues) {
     Bucket bucket{"apps", "Apps", 3};
     EXPECT_EQ(Json(bucket).get<Bucket>(), bucket);
 
-    DiskInfo info{"Disk", 100, 40, 30, 50, true};
+    DiskInfo info{"Disk", 100, 40, 30, 50, true, 7};
     EXPECT_EQ(Json(info).get<DiskInfo>(), info);
+    // Reports saved before the reserve was recorded still read, with no reserve; a reserve that is no
+    // number is refused like any other figure.
+    Json older = Json(info);
+    older.erase("reservedForRoot");
+    EXPECT_EQ(older.get<DiskInfo>().reservedForRoot, 0);
+    Json wrong = Json(info);
+    wrong["reservedForRoot"] = "7";
+    EXPECT_THROW(wrong.get<DiskInfo>(), DecodeError);
     EXPECT_EQ(info.used(), 60);
     EXPECT_EQ(info.purgeable(), 0);
     info.availableForImportant = 55;
