@@ -3,7 +3,8 @@
 //   - the scene: the 90 largest children squarified, their colours, heights and labels;
 //   - the view: a View3D whose Repeater3D makes one Model per box with its material, as the city does,
 //     switched from one focus's 90 boxes to another's (every old Model destroyed, every new one made).
-//     The GPU's drawing is not timed (it depends on the driver, not on us).
+//     The GPU's drawing is not timed (it depends on the driver, not on us). The rebuild is timed by the
+//     wall clock and by the thread's processor time (what it costs where no one else loads the machine).
 // Prints one JSON line, then each figure beside its budget. Needs a platform plugin: run with
 // `QT_QPA_PLATFORM=offscreen taskset -c 2 build/bench/map_city_bench`.
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -32,6 +34,14 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the calling thread: on a machine others load, the wall clock also counts the time
+// spent waiting for a core.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values) {
@@ -123,21 +133,28 @@ int main(int argc, char** argv) {
     const QVariantList boxes[2] = {boxesOf(cityScene(first, 0, false)), boxesOf(cityScene(second, 0, false))};
     view->setProperty("boxes", boxes[0]);
     std::vector<double> rebuild;
+    std::vector<double> rebuildCpu;
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
+        const double cpu = threadMilliseconds();
         const CityScene built = cityScene(run % 2 ? first : second, 0, false);
         view->setProperty("boxes", boxesOf(built));
+        rebuildCpu.push_back(threadMilliseconds() - cpu);
         rebuild.push_back(millisecondsSince(start));
     }
     QObject* repeater = view->findChild<QObject*>(QStringLiteral("boxes"));
     const int models = repeater ? repeater->property("count").toInt() : -1;
 
     std::printf("{\"boxes\":%d,\"runs\":%d,\"scene_ms_median\":%.4f,\"scene_ms_max\":%.4f,"
-                "\"rebuild_ms_median\":%.3f,\"rebuild_ms_max\":%.3f,\"models\":%d}\n",
-                kCityBoxLimit, runs, median(scene), largest(scene), median(rebuild), largest(rebuild), models);
+                "\"rebuild_ms_median\":%.3f,\"rebuild_ms_max\":%.3f,\"rebuild_cpu_ms_median\":%.3f,"
+                "\"rebuild_cpu_ms_max\":%.3f,\"models\":%d}\n",
+                kCityBoxLimit, runs, median(scene), largest(scene), median(rebuild), largest(rebuild),
+                median(rebuildCpu), largest(rebuildCpu), models);
     std::printf("%-34s %10s %10s %10s\n", "figure", "median", "max", "budget");
     std::printf("%-34s %10.4f %10.4f %10s\n", "scene of 90 boxes (ms)", median(scene), largest(scene), "-");
     std::printf("%-34s %10.3f %10.3f %10s\n", "city rebuilt, 90 Models (ms)", median(rebuild), largest(rebuild),
                 "30");
+    std::printf("%-34s %10.3f %10.3f %10s\n", "  of it on the thread's CPU (ms)", median(rebuildCpu),
+                largest(rebuildCpu), "30");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "pages/map_city.h"
 
 #include <QVariant>
+#include <QVector3D>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,25 @@ double CityCamera::clampPitch(double pitch) {
     return std::clamp(pitch, kMinPitch, kMaxPitch);
 }
 
+std::optional<CityCamera::Orbit> CityCamera::afterKey(int key, Orbit now) {
+    Orbit next = now;
+    switch (key) {
+        case Qt::Key_Left: next.yaw -= kKeyYawStep; break;
+        case Qt::Key_Right: next.yaw += kKeyYawStep; break;
+        case Qt::Key_Up: next.pitch -= kKeyPitchStep; break;
+        case Qt::Key_Down: next.pitch += kKeyPitchStep; break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: next.distance *= kKeyZoomStep; break;
+        case Qt::Key_Minus: next.distance /= kKeyZoomStep; break;
+        case Qt::Key_Home: return Orbit{startPitch(), startYaw(), startDistance()};
+        default: return std::nullopt;
+    }
+    next.yaw = std::remainder(next.yaw, 360.0);
+    next.pitch = clampPitch(next.pitch);
+    next.distance = clampDistance(next.distance);
+    return next;
+}
+
 std::optional<MapSelectionCard> mapSelectionCard(const SunburstLayout& layout, int32_t focus, int32_t selected) {
     if (!isArc(layout, selected)) return std::nullopt;
     if (!isArc(layout, focus)) focus = 0;
@@ -187,6 +207,13 @@ int MapCityModel::pickedArc(QObject* hit) const {
     bool ok = false;
     const int arc = hit->property("arcIndex").toInt(&ok);
     return ok && rows_.contains(arc) ? arc : -1;
+}
+
+QVariant MapCityModel::cameraAfterKey(int key, double pitch, double yaw, double distance) const {
+    const auto next = CityCamera::afterKey(key, {pitch, yaw, distance});
+    if (!next) return {};
+    return QVector3D(static_cast<float>(next->pitch), static_cast<float>(next->yaw),
+                     static_cast<float>(next->distance));
 }
 
 void MapCityModel::refresh() {

@@ -93,6 +93,20 @@ struct CityCamera {
     static double clampPitch(double pitch);
     // Whether the field of view applies horizontally: when the view is narrower than tall.
     static bool horizontalField(double width, double height) { return width < height; }
+
+    // Where the camera is around its target (degrees and scene units).
+    struct Orbit {
+        double pitch = 0;
+        double yaw = 0;
+        double distance = 0;
+        bool operator==(const Orbit&) const = default;
+    };
+    static constexpr double kKeyYawStep = 10;
+    static constexpr double kKeyPitchStep = 5;
+    static constexpr double kKeyZoomStep = 0.85;  // the distance after one step nearer
+    // The camera after a key (a Qt::Key): the arrows orbit, + and - zoom, Home goes back to the start,
+    // always within the limits. None for any other key.
+    static std::optional<Orbit> afterKey(int key, Orbit now);
 };
 
 // The card of the selected arc in the city.
@@ -176,6 +190,8 @@ class MapCityModel : public QAbstractListModel {
     }
     Q_INVOKABLE double clampDistance(double distance) const { return CityCamera::clampDistance(distance); }
     Q_INVOKABLE double clampPitch(double pitch) const { return CityCamera::clampPitch(pitch); }
+    // The camera after a key as (pitch, yaw, distance), or undefined when the key does not move it.
+    Q_INVOKABLE QVariant cameraAfterKey(int key, double pitch, double yaw, double distance) const;
 
   signals:
     void navigatorChanged();

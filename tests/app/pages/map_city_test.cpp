@@ -10,12 +10,15 @@
 #include <numbers>
 
 #include "map/sun_color.h"
+#include "map_test_helpers.h"
 #include "pages/map_city.h"
 #include "pages/map_navigator.h"
 #include "pages/map_values.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/size_text.h"
+
+Q_DECLARE_METATYPE(corvalen::CityCamera::Orbit)
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -24,15 +27,8 @@ namespace map_city_test {
 
 using Kind = DiskNode::Kind;
 
-DiskNode node(std::string name, int64_t size, Kind kind = Kind::folder, std::vector<DiskNode> children = {}) {
-    return DiskNode(std::move(name), size, 1, 0, kind, std::move(children));
-}
-
-DiskNode folder(std::string name, std::vector<DiskNode> children) {
-    int64_t size = 0;
-    for (const auto& child : children) size += child.size;
-    return node(std::move(name), size, Kind::folder, std::move(children));
-}
+using map_helpers::folder;
+using map_helpers::node;
 
 // root: Projects (two files), a long-named file, the smaller items, an empty folder, Zero (a folder of
 // empty files).
@@ -204,6 +200,43 @@ class MapCityTest : public QObject {
         QFETCH(double, clampedPitch);
         QCOMPARE(CityCamera::clampDistance(distance), clampedDistance);
         QCOMPARE(CityCamera::clampPitch(pitch), clampedPitch);
+    }
+
+    void cameraFromTheKeyboard_data() {
+        using Orbit = CityCamera::Orbit;
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Orbit>("before");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<Orbit>("after");
+        const Orbit mid{-30, 40, 2};
+        QTest::newRow("left") << int(Qt::Key_Left) << mid << true << Orbit{-30, 30, 2};
+        QTest::newRow("right past half a turn wraps") << int(Qt::Key_Right) << Orbit{-30, 175, 2} << true
+                                                      << Orbit{-30, -175, 2};
+        QTest::newRow("up looks more from above") << int(Qt::Key_Up) << mid << true << Orbit{-35, 40, 2};
+        QTest::newRow("down stops above the ground") << int(Qt::Key_Down) << Orbit{-7, 40, 2} << true
+                                                     << Orbit{CityCamera::kMaxPitch, 40, 2};
+        QTest::newRow("plus zooms in") << int(Qt::Key_Plus) << mid << true << Orbit{-30, 40, 1.7};
+        QTest::newRow("= is + without shift") << int(Qt::Key_Equal) << mid << true << Orbit{-30, 40, 1.7};
+        QTest::newRow("plus stops at the nearest") << int(Qt::Key_Plus) << Orbit{-30, 40, 0.65} << true
+                                                   << Orbit{-30, 40, CityCamera::kMinDistance};
+        QTest::newRow("minus stops at the farthest") << int(Qt::Key_Minus) << Orbit{-30, 40, 5.5} << true
+                                                     << Orbit{-30, 40, CityCamera::kMaxDistance};
+        QTest::newRow("home goes back to the start")
+            << int(Qt::Key_Home) << mid << true
+            << Orbit{CityCamera::startPitch(), CityCamera::startYaw(), CityCamera::startDistance()};
+        QTest::newRow("other keys leave it") << int(Qt::Key_Return) << mid << false << Orbit{};
+    }
+    void cameraFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(CityCamera::Orbit, before);
+        QFETCH(bool, moves);
+        QFETCH(CityCamera::Orbit, after);
+        const auto next = CityCamera::afterKey(key, before);
+        QCOMPARE(next.has_value(), moves);
+        if (!next) return;
+        QVERIFY2(std::abs(next->pitch - after.pitch) < 1e-9, qPrintable(QString::number(next->pitch)));
+        QVERIFY2(std::abs(next->yaw - after.yaw) < 1e-9, qPrintable(QString::number(next->yaw)));
+        QVERIFY2(std::abs(next->distance - after.distance) < 1e-9, qPrintable(QString::number(next->distance)));
     }
 
     void cameraStartsAtItsPlaceAndFitsTheShorterSide() {

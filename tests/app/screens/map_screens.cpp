@@ -2,7 +2,7 @@
 // its share, the blocks with their labels and grandchild blocks, the header at 880 points wide, the child
 // list with its bars, long names in the chips, the title and the list, an empty disk, the map still being
 // built, the page at the smallest window size, and the 3D city at the root, with a selected box and its
-// card, and in a window taller than wide.
+// card, in a window taller than wide, and in the smallest window.
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
@@ -12,6 +12,7 @@
 #include "pages/map_blocks_item.h"
 #include "pages/map_city.h"
 #include "pages/map_navigator.h"
+#include "pages/map_test_helpers.h"
 #include "screens/page_scenes.h"
 
 namespace map_screens {
@@ -19,10 +20,7 @@ namespace map_screens {
 using namespace corvalen;
 using namespace corvalen::testing;
 
-MapNavigator* navigatorOf(PageFixture& f) {
-    QQuickItem* page = f.visibleItem(QStringLiteral("page.map"));
-    return page ? page->findChild<MapNavigator*>(QStringLiteral("mapNavigator")) : nullptr;
-}
+using map_helpers::navigatorOf;
 
 // The map shown and its layout adopted.
 MapNavigator* openMap(PageShot& shot, PageFixture& f, QSize size = PageShot::kDefaultSize) {
@@ -177,7 +175,8 @@ void emptyDisk(PageShot& shot) {
     shot.save(f, QStringLiteral("empty-city"));
 }
 
-// The 3D city at the root, its largest box selected with its card, then in a window taller than wide.
+// The 3D city at the root, its largest box selected with its card, then in a window taller than wide and in
+// the smallest one.
 void cityView(PageShot& shot) {
     PageFixture f;
     MapNavigator* navigator = openMap(shot, f);
@@ -200,6 +199,12 @@ void cityView(PageShot& shot) {
     f.window->resize(PageShot::kSmallestSize.width(), 1000);
     shot.settle(f, 600);
     shot.save(f, QStringLiteral("city-portrait"));
+
+    // The smallest window, with a box of the home folder and its card.
+    f.window->resize(PageShot::kSmallestSize);
+    navigator->select(largestChild(navigator));
+    shot.settle(f, 600);
+    shot.save(f, QStringLiteral("city-small"));
 }
 
 CORVALEN_PAGE_SCENE("map", rings)

@@ -12,7 +12,8 @@ Rectangle {
     width: 240
     implicitHeight: column.implicitHeight + 28
     radius: 12
-    color: Theme.alpha(Theme.material, 0.92)
+    // Nearly opaque: the labels of the boxes behind it must not show through.
+    color: Theme.alpha(Theme.material, 0.97)
     border.width: 1
     border.color: Theme.alpha(Theme.separator, 0.5)
 

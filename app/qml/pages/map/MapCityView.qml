@@ -6,7 +6,8 @@ import Corvalen
 // The 3D city mode: the focused folder's largest children as boxes on a ground plate (one Model per box,
 // so each can be picked), orbited around (0, 0.08, 0). The scene is 100 times the city's units, the size of
 // the built-in cube. Labels are 2D texts over the view that let clicks through to their boxes; a click
-// selects the box under it (or clears the selection), a double click opens it.
+// selects the box under it (or clears the selection), a double click opens it. With the keyboard focus,
+// the arrows orbit and + / - zoom.
 Item {
     id: view
 
@@ -34,8 +35,20 @@ Item {
         objectName: "mapCity"
         anchors.fill: parent
         camera: camera
+        activeFocusOnTab: true
         Accessible.role: Accessible.Graphic
         Accessible.name: view.navigator.accessibleLabel
+        Accessible.description: qsTranslate("Corvalen", "Arrow keys orbit, + and - zoom, Home goes back to the start")
+
+        // The camera from the keyboard, as the mouse moves it.
+        Keys.onPressed: (event) => {
+            const next = city.cameraAfterKey(event.key, origin.eulerRotation.x, origin.eulerRotation.y,
+                                             camera.z / view.unit)
+            if (next === undefined) return
+            origin.eulerRotation = Qt.vector3d(next.x, next.y, 0)
+            camera.z = next.z * view.unit
+            event.accepted = true
+        }
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
@@ -54,6 +67,7 @@ Item {
 
         Node {
             id: origin
+            objectName: "mapCityOrigin"
             position: Qt.vector3d(0, city.targetY * view.unit, 0)
             eulerRotation: Qt.vector3d(city.startPitch, city.startYaw, 0)
             onEulerRotationChanged: {
@@ -63,6 +77,7 @@ Item {
 
             PerspectiveCamera {
                 id: camera
+                objectName: "mapCityCamera"
                 z: city.startDistance * view.unit
                 fieldOfView: city.fieldOfView
                 fieldOfViewOrientation: city.horizontalField(scene.width, scene.height)
@@ -111,6 +126,11 @@ Item {
         }
     }
 
+    Item {
+        anchors.fill: scene
+        FocusRing { control: scene; radius: 16 }
+    }
+
     OrbitCameraController {
         anchors.fill: scene
         origin: origin
@@ -136,7 +156,9 @@ Item {
         Repeater {
             model: city
             delegate: Text {
+                objectName: "mapCityLabel"
                 required property string label
+                required property int arcIndex
                 required property real boxX
                 required property real boxZ
                 required property real boxHeight
