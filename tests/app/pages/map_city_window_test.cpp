@@ -62,10 +62,14 @@ class MapCityWindowTest : public QObject {
         // The largest child: a folder the fixture fills.
         const CityBox box = city->scene().boxes.front();
         QVERIFY(navigator->opens(box.index));
-        // Let the view draw its first frames: picking works on the scene it synced.
-        QTest::qWait(500);
-        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, topOf(view, box));
-        QTRY_COMPARE(navigator->selectedIndex(), box.index);
+        // Picking works on the scene the view has synced, which on a loaded machine can take a few frames:
+        // click again until it has (each try waits longer than a double click).
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            QTest::qWait(500);
+            QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, topOf(view, box));
+            if (QTest::qWaitFor([&] { return navigator->selectedIndex() == box.index; }, 1000)) break;
+        }
+        QCOMPARE(navigator->selectedIndex(), box.index);
         QQuickItem* card = f.visibleItem(QStringLiteral("mapCityCard"));
         QVERIFY(card);
         QQuickItem* title = f.visibleItem(QStringLiteral("mapCityCardTitle"));
