@@ -26,6 +26,11 @@ AppDelegate::AppDelegate(std::shared_ptr<NotificationBus> bus, QString memoryFil
     pool_.setMaxThreadCount(1);
     if (bus_) connect(bus_.get(), &NotificationBus::actionInvoked, this, &AppDelegate::notificationAction);
     connect(&tray_, &TrayIcon::clicked, this, &AppDelegate::trayClicked);
+    connect(&tray_, &TrayIcon::openRequested, this, &AppDelegate::activate);
+    connect(&tray_, &TrayIcon::scanRequested, this, [this] {
+        if (model_) model_->scanner()->scan();
+    });
+    connect(&tray_, &TrayIcon::quitRequested, this, [] { QCoreApplication::quit(); });
     updateTray();
 }
 
