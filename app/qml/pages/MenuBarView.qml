@@ -11,19 +11,19 @@ Item {
 
     objectName: "menuBarView"
     implicitWidth: 380
-    implicitHeight: state.showsPanel ? 560 : starting.implicitHeight + 48
+    implicitHeight: tray.showsPanel ? 560 : starting.implicitHeight + 48
 
-    property alias panelState: state
+    property alias panelState: tray
 
     MenuBarPanel {
-        id: state
+        id: tray
         app: App
     }
 
     // Before the launch: a short message and a way to the main window.
     ColumnLayout {
         id: starting
-        visible: !state.showsPanel
+        visible: !tray.showsPanel
         anchors.centerIn: parent
         width: parent.width - 48
         spacing: 10
@@ -40,12 +40,12 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             role: "primary"
             text: qsTranslate("Corvalen", "Open Corvalen")
-            onClicked: state.show("")
+            onClicked: tray.show("")
         }
     }
 
     ColumnLayout {
-        visible: state.showsPanel
+        visible: tray.showsPanel
         anchors.fill: parent
         spacing: 0
 
@@ -71,15 +71,15 @@ Item {
                     spacing: 4
                     Layout.fillWidth: true
                     Rectangle {
-                        visible: state.health !== ""
+                        visible: tray.health !== ""
                         width: 6; height: 6; radius: 3
-                        color: state.health === "critical" ? Theme.red
-                             : state.health === "getting-full" ? Theme.orange : Theme.green
+                        color: tray.health === "critical" ? Theme.red
+                             : tray.health === "getting-full" ? Theme.orange : Theme.green
                     }
                     Text {
                         objectName: "menuBarStatus"
                         Layout.fillWidth: true
-                        text: state.status + (state.scanned !== "" ? " " + state.scanned : "")
+                        text: tray.status + (tray.scanned !== "" ? " " + tray.scanned : "")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.caption
@@ -92,14 +92,14 @@ Item {
                 symbol: "macwindow"
                 help: qsTranslate("Corvalen", "Open Corvalen")
                 tint: Theme.secondary
-                onClicked: state.show("")
+                onClicked: tray.show("")
             }
             SymbolButton {
                 objectName: "menuBarSettings"
                 symbol: "gearshape"
                 help: qsTranslate("Corvalen", "Settings")
                 tint: Theme.secondary
-                onClicked: state.openSettings()
+                onClicked: tray.openSettings()
             }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.separator; opacity: 0.5 }
@@ -124,7 +124,7 @@ Item {
 
                 // No report yet
                 ColumnLayout {
-                    visible: !state.hasReport
+                    visible: !tray.hasReport
                     Layout.fillWidth: true
                     Layout.topMargin: 24
                     Layout.bottomMargin: 24
@@ -150,7 +150,7 @@ Item {
                 // The disk card
                 Rectangle {
                     objectName: "menuBarDisk"
-                    visible: state.hasReport
+                    visible: tray.hasReport
                     Layout.fillWidth: true
                     implicitHeight: diskRow.implicitHeight + 28
                     radius: 14
@@ -166,13 +166,13 @@ Item {
                             ProgressRing {
                                 anchors.fill: parent
                                 lineWidth: 8
-                                fraction: state.usedFraction
+                                fraction: tray.usedFraction
                             }
                             Column {
                                 anchors.centerIn: parent
                                 Text {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    text: state.percentText
+                                    text: tray.percentText
                                     font.pixelSize: Theme.title3
                                     font.bold: true
                                     color: Theme.primary
@@ -190,13 +190,13 @@ Item {
                             Layout.fillWidth: true
                             Text {
                                 objectName: "menuBarFree"
-                                text: state.freeText
+                                text: tray.freeText
                                 font.pixelSize: 30
                                 font.bold: true
                                 color: Theme.primary
                             }
                             Text {
-                                text: state.totalText
+                                text: tray.totalText
                                 font.pixelSize: Theme.caption
                                 color: Theme.secondary
                             }
@@ -205,12 +205,12 @@ Item {
                                 Row {
                                     spacing: 3
                                     Symbol { name: "checkmark.seal.fill"; size: Theme.caption; color: Theme.green }
-                                    Text { text: state.safeText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.green }
+                                    Text { text: tray.safeText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.green }
                                 }
                                 Row {
                                     spacing: 3
                                     Symbol { name: "eye.fill"; size: Theme.caption; color: Theme.orange }
-                                    Text { text: state.reviewText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.orange }
+                                    Text { text: tray.reviewText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.orange }
                                 }
                             }
                         }
@@ -221,7 +221,7 @@ Item {
                 Rectangle {
                     id: trendCard
                     objectName: "menuBarTrend"
-                    visible: state.showsTrend
+                    visible: tray.showsTrend
                     Layout.fillWidth: true
                     implicitHeight: trendColumn.implicitHeight + 24
                     radius: 12
@@ -229,14 +229,14 @@ Item {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTranslate("Corvalen", "Used space")
-                    Keys.onReturnPressed: state.show("history")
-                    Keys.onSpacePressed: state.show("history")
+                    Keys.onReturnPressed: tray.show("history")
+                    Keys.onSpacePressed: tray.show("history")
                     FocusRing { control: trendCard; radius: 14 }
                     MouseArea {
                         id: trendArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: state.show("history")
+                        onClicked: tray.show("history")
                     }
                     ColumnLayout {
                         id: trendColumn
@@ -254,19 +254,19 @@ Item {
                             Item { Layout.fillWidth: true }
                             Text {
                                 objectName: "menuBarDelta"
-                                visible: state.deltaText !== ""
-                                text: state.deltaText
+                                visible: tray.deltaText !== ""
+                                text: tray.deltaText
                                 font.pixelSize: Theme.caption
                                 font.weight: Font.DemiBold
-                                color: state.deltaGrows ? Theme.orange : Theme.green
+                                color: tray.deltaGrows ? Theme.orange : Theme.green
                             }
                         }
                         Canvas {
                             id: chart
                             Layout.fillWidth: true
                             Layout.preferredHeight: 46
-                            property var values: state.trend
-                            property real floor: state.trendFloor
+                            property var values: tray.trend
+                            property real floor: tray.trendFloor
                             property color accent: Theme.accent
                             onValuesChanged: requestPaint()
                             onAccentChanged: requestPaint()
@@ -306,7 +306,7 @@ Item {
 
                 // The top recommendations
                 ColumnLayout {
-                    visible: state.hasReport && state.recommendations.length > 0
+                    visible: tray.hasReport && tray.recommendations.length > 0
                     Layout.fillWidth: true
                     spacing: 8
                     Text {
@@ -316,7 +316,7 @@ Item {
                         color: Theme.secondary
                     }
                     Repeater {
-                        model: state.recommendations
+                        model: tray.recommendations
                         delegate: Rectangle {
                             id: recommendation
                             required property var modelData
@@ -329,14 +329,14 @@ Item {
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.title
-                            Keys.onReturnPressed: state.openRecommendation(index)
-                            Keys.onSpacePressed: state.openRecommendation(index)
+                            Keys.onReturnPressed: tray.openRecommendation(index)
+                            Keys.onSpacePressed: tray.openRecommendation(index)
                             FocusRing { control: recommendation; radius: 12 }
                             MouseArea {
                                 id: recommendationArea
                                 anchors.fill: parent
                                 hoverEnabled: true
-                                onClicked: state.openRecommendation(recommendation.index)
+                                onClicked: tray.openRecommendation(recommendation.index)
                             }
                             RowLayout {
                                 id: recommendationRow
@@ -388,7 +388,7 @@ Item {
 
                 // Jump to
                 ColumnLayout {
-                    visible: state.hasReport
+                    visible: tray.hasReport
                     Layout.fillWidth: true
                     spacing: 8
                     Text {
@@ -403,7 +403,7 @@ Item {
                         rowSpacing: 8
                         columnSpacing: 8
                         Repeater {
-                            model: state.shortcuts
+                            model: tray.shortcuts
                             delegate: Rectangle {
                                 id: shortcut
                                 required property var modelData
@@ -416,14 +416,14 @@ Item {
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
                                 Accessible.name: modelData.title
-                                Keys.onReturnPressed: state.show(modelData.id)
-                                Keys.onSpacePressed: state.show(modelData.id)
+                                Keys.onReturnPressed: tray.show(modelData.id)
+                                Keys.onSpacePressed: tray.show(modelData.id)
                                 FocusRing { control: shortcut; radius: 12 }
                                 MouseArea {
                                     id: shortcutArea
                                     anchors.fill: parent
                                     hoverEnabled: true
-                                    onClicked: state.show(shortcut.modelData.id)
+                                    onClicked: tray.show(shortcut.modelData.id)
                                 }
                                 Column {
                                     id: shortcutColumn
@@ -460,7 +460,7 @@ Item {
             spacing: 8
 
             RowLayout {
-                visible: !state.isScanning
+                visible: !tray.isScanning
                 Layout.fillWidth: true
                 spacing: 8
                 ThemedButton {
@@ -471,46 +471,46 @@ Item {
                     large: true
                     symbol: "arrow.clockwise"
                     text: qsTranslate("Corvalen", "Scan Now")
-                    onClicked: state.scanNow()
+                    onClicked: tray.scanNow()
                 }
                 ThemedButton {
                     objectName: "menuBarCleanSafe"
-                    visible: state.canCleanSafe
+                    visible: tray.canCleanSafe
                     Layout.fillWidth: true
                     Layout.preferredWidth: 10
                     large: true
                     tint: Theme.green
                     symbol: "sparkles"
                     text: qsTranslate("Corvalen", "Clean Safe")
-                    help: state.cleanSafeHelp
-                    onClicked: state.cleanSafe()
+                    help: tray.cleanSafeHelp
+                    onClicked: tray.cleanSafe()
                 }
             }
 
             // The running scan
             RowLayout {
                 objectName: "menuBarProgress"
-                visible: state.isScanning
+                visible: tray.isScanning
                 Layout.fillWidth: true
                 spacing: 10
                 ProgressRing {
                     implicitWidth: 18
                     implicitHeight: 18
                     lineWidth: 3
-                    fraction: state.scanFraction
+                    fraction: tray.scanFraction
                 }
                 ColumnLayout {
                     spacing: 1
                     Layout.fillWidth: true
                     Text {
-                        text: state.scanText
+                        text: tray.scanText
                         font.pixelSize: Theme.callout
                         font.weight: Font.DemiBold
                         color: Theme.primary
                     }
                     Text {
                         Layout.fillWidth: true
-                        text: state.scanPath
+                        text: tray.scanPath
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         font.pixelSize: Theme.caption2
@@ -522,14 +522,14 @@ Item {
                     role: "destructive"
                     symbol: "stop.fill"
                     text: qsTranslate("Corvalen", "Stop")
-                    onClicked: state.stop()
+                    onClicked: tray.stop()
                 }
             }
 
             RowLayout {
                 Layout.fillWidth: true
                 Text {
-                    text: state.versionText
+                    text: tray.versionText
                     font.pixelSize: Theme.caption2
                     color: Theme.tertiary
                 }
@@ -538,7 +538,7 @@ Item {
                     objectName: "menuBarQuit"
                     text: qsTranslate("Corvalen", "Quit Corvalen")
                     font.pixelSize: Theme.caption
-                    onClicked: state.quit()
+                    onClicked: tray.quit()
                 }
             }
         }
