@@ -101,6 +101,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     });
     connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
+    connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
     // Inputs of the figures the sidebar and pages show.
     connect(scanner_.get(), &ScanController::reportChanged, this, &AppModel::updateFigures);

@@ -17,6 +17,7 @@
 #include "app_model.h"
 #include "platform/app_launcher.h"
 #include "platform/process_priority.h"
+#include "platform/relauncher.h"
 #include "platform/services.h"
 #include "platform/single_instance.h"
 #include "services/background_agent.h"
@@ -147,6 +148,7 @@ int runWindowed(int argc, char** argv) {
     // One windowed Corvalen per session: a later start brings the first forward and ends.
     SingleInstance instance(QDBusConnection::sessionBus());
     if (instance.claim() == SingleInstance::Role::another) return 0;
+    Relauncher::steps().release = [&instance] { instance.release(); };
     prepareLook();
     installTranslations(interfaceLocale(Preferences().language()));
     // Made before the engine and gone after it: QML's `App` is this one model.
@@ -187,7 +189,9 @@ int runWindowed(int argc, char** argv) {
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     if (!loadMainWindow(engine)) return 1;
-    return app.exec();
+    const int status = app.exec();
+    Relauncher::steps().release = nullptr;
+    return status;
 }
 
 }  // namespace corvalen::Entry

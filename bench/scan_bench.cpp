@@ -8,10 +8,12 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -70,19 +72,32 @@ int main(int argc, char** argv) {
     configuration.maxThreads = maxThreads;
     CancelToken cancel;
     // The most workers alive during the run (every thread but this sampler; the main thread is one), looked
-    // at every few milliseconds: how far the scan grew.
-    std::atomic<bool> running{true};
+    // at every few milliseconds: how far the scan grew. The sampler is woken when the scan ends, so its
+    // last sleep is not part of the run's time.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool running = true;
     std::atomic<int> peakThreads{0};
     std::jthread sampler([&] {
-        while (running.load()) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running) {
+            lock.unlock();
             int now = threadCount() - 1;
             if (now > peakThreads.load()) peakThreads.store(now);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            lock.lock();
+            ended.wait_for(lock, std::chrono::milliseconds(5), [&] { return !running; });
         }
     });
+    const auto stop = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            running = false;
+        }
+        ended.notify_all();
+    };
     try {
         RawScan scan = Scanner(configuration).run(cancel);
-        running.store(false);
+        stop();
         struct rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
         Json line = {{"root", root},
@@ -96,7 +111,7 @@ int main(int argc, char** argv) {
                      {"peak_rss_bytes", static_cast<int64_t>(usage.ru_maxrss) * 1024}};
         std::cout << json::dump(line) << '\n';
     } catch (const std::exception& error) {
-        running.store(false);
+        stop();
         std::fprintf(stderr, "scan_bench: %s\n", error.what());
         return 1;
     }

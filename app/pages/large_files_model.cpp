@@ -27,10 +27,6 @@ const char* const kMoveFiles = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld files 
     QT_TRANSLATE_NOOP("Corvalen", "2 yr+"),
 };
 
-QString fromUtf8View(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // -1, 0 or 1 for one step; the direction turns the answer.
 int compareBy(const LargeFile& a, const LargeFile& b, LargeFileKey key) {
     switch (key) {
@@ -169,15 +165,11 @@ QString largeFilesConfirmMessage(std::span<const LargeFile> confirming) {
 }
 
 QString largeFileName(std::string_view path) {
-    return fromUtf8View(lastComponent(path));
+    return utf8Text(lastComponent(path));
 }
 
 QString largeFileFolder(std::string_view path, std::string_view home) {
     return QString::fromStdString(Format::shortPath(parentPath(path), home));
-}
-
-bool isOnDisk(std::string_view path) {
-    return path.starts_with('/');
 }
 
 std::set<std::string> menuTarget(const std::string& clicked, const std::set<std::string>& selection) {

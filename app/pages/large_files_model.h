@@ -19,6 +19,7 @@
 #include "analysis/hidden_paths.h"
 #include "model/file_kind.h"
 #include "model/report_rows.h"
+#include "views/file_paths.h"
 
 namespace corvalen {
 
@@ -119,9 +120,6 @@ inline constexpr std::size_t kConfirmNames = 4;
 // The last component of a path, and the short text of its folder ("~/Movies").
 QString largeFileName(std::string_view path);
 QString largeFileFolder(std::string_view path, std::string_view home);
-
-// Whether a path names a file on disk that can be previewed and revealed.
-bool isOnDisk(std::string_view path);
 
 // The paths a context menu opened on a row acts on: the selection when the row is selected, else the row.
 std::set<std::string> menuTarget(const std::string& clicked, const std::set<std::string>& selection);

@@ -7,6 +7,7 @@
 #include "platform/account_name.h"
 #include "platform/home.h"
 #include "services/scheduler.h"
+#include "support/app_paths.h"
 
 namespace corvalen {
 
@@ -40,6 +41,7 @@ Services Services::standard(const QString& appPath) {
     services.photoPicker = std::make_shared<DialogPhotoPicker>();
     services.clipboard = std::make_shared<SystemClipboard>();
     services.accountFullName = [] { return corvalen::accountFullName(); };
+    services.releaseNotes = AppPaths::releaseNotesFolder(appPath);
     return services;
 }
 

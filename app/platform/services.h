@@ -54,8 +54,13 @@ struct Services {
     std::shared_ptr<PhotoPicker> photoPicker;
     // Where Copy puts its text. GUI thread.
     std::shared_ptr<Clipboard> clipboard;
+    // The command-line front end, by its absolute path: what the AI assistants' settings start and what
+    // the pages show in commands. Empty: the one beside the application (support/app_paths.h).
+    QString cliPath;
     // The full name of the user's account (the passwd entry's GECOS name); empty when it has none.
     std::function<QString()> accountFullName;
+    // The folder of the release notes that ship with the application; none (empty) shows none.
+    QString releaseNotes;
 
     // The real services of this machine, read from the environment now. Needs the application object (the
     // notification bus listens on the session bus). `appPath` is the application executable the launcher

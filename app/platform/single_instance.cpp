@@ -15,10 +15,16 @@ SingleInstance::SingleInstance(QDBusConnection bus, QString lockFile, QObject* p
     : QObject(parent), bus_(std::move(bus)), lockPath_(std::move(lockFile)) {}
 
 SingleInstance::~SingleInstance() {
+    release();
+}
+
+void SingleInstance::release() {
     if (onBus_) {
         bus_.unregisterObject(QString::fromLatin1(BusAppLauncher::kObjectPath));
         bus_.unregisterService(QString::fromLatin1(BusAppLauncher::kBusName));
+        onBus_ = false;
     }
+    lock_.reset();
 }
 
 QString SingleInstance::standardLockFile() {

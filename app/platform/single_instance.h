@@ -39,6 +39,8 @@ class SingleInstance final : public QObject {
     static QString standardLockFile();
 
     Role claim();
+    // Gives the claim up while the process still runs, so that a new start (a relaunch) becomes the first.
+    void release();
     // Whether the bus name (rather than the lock file) holds the claim.
     bool onBus() const { return onBus_; }
 

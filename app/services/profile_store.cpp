@@ -355,7 +355,11 @@ void ProfileStore::choosePhoto() {
 void ProfileStore::removePhoto() {
     ++removals_;
     runInPool(
-        &pool_, this, [path = QFile::encodeName(photoPath_)] { (void)::unlink(path.constData()); },
+        &pool_, this,
+        [store = store_, path = QFile::encodeName(photoPath_)] {
+            // Through a data folder that is a link or someone else's, the file there is not ours to delete.
+            if (store.isTrusted()) (void)::unlink(path.constData());
+        },
         [this] { emit photoRemoved(); });
     if (!photo_.isNull()) setPhoto(QImage());
 }

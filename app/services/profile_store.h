@@ -134,7 +134,8 @@ class ProfileStore final : public QObject {
     // Shows the photo picker; a chosen picture goes to setPhotoFrom(), a cancel does nothing.
     Q_INVOKABLE void choosePhoto();
     // Clears the photo and deletes the photo file in the background (photoRemoved() when done; a missing
-    // file or any error is ignored). A photo still being made when this is called is not shown.
+    // file or any error is ignored; nothing is deleted through a data folder the store does not trust). A
+    // photo still being made when this is called is not shown.
     Q_INVOKABLE void removePhoto();
 
   signals:

@@ -13,6 +13,7 @@
 #include "scanning/scan_cancelled.h"
 #include "services/preferences.h"
 #include "storage/keep_list.h"
+#include "storage/scan_lock.h"
 #include "support/run_in_pool.h"
 
 namespace corvalen {
@@ -276,9 +277,23 @@ void ScanController::deleteData() {
     runInPool(
         &writes_, this,
         [store = store_] {
+            // A scan in another process writes these files when it ends: holding the lock keeps it from
+            // starting meanwhile, and a scan already holding it keeps them. A folder that cannot be locked
+            // (missing, untrusted) is left to remove()'s own checks.
+            std::optional<ScanLock> lock;
+            try {
+                lock.emplace(store);
+            } catch (const ScanLock::Failure& failure) {
+                if (failure.which() == ScanLock::Failure::Case::busy) return false;
+            }
             for (Store::File file : kScanDataFiles) store.remove(file);
+            return true;
         },
-        [this] {
+        [this](bool removed) {
+            if (!removed) {
+                emit deleteRefused(QString::fromUtf8(PipelineError::kAlreadyScanning));
+                return;
+            }
             // Whatever a load started before now read is gone.
             ++generation_;
             if (mapLayout_) {

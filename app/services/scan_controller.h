@@ -142,7 +142,8 @@ class ScanController final : public QObject {
     Q_INVOKABLE void stop();
     // Removes the saved scan files (report, history, snapshot, timings, notification state, folder history;
     // the keep list and the trash journal stay), clears the state and sends `cleared`. Nothing while a scan
-    // runs.
+    // runs. While a scan of another process holds the scan lock nothing is removed either, and
+    // `deleteRefused` says why.
     Q_INVOKABLE void deleteData();
     // Builds the map layout of the current report when there is none for its date yet.
     Q_INVOKABLE void buildMapLayout();
@@ -159,6 +160,8 @@ class ScanController final : public QObject {
     void isScanningChanged();
     void mapLayoutChanged();
     void scanEvent(const corvalen::ScanEvent& event);
+    // deleteData() removed nothing: a scheduled scan (or another Corvalen) is scanning.
+    void deleteRefused(const QString& message);
 
   private:
     struct LoadResult;

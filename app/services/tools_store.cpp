@@ -213,13 +213,23 @@ void ToolsStore::reset() {
 // The duplicate search
 
 void ToolsStore::findDuplicates(const std::string& folder, int64_t minimum) {
-    std::optional<std::string> searchHome;
-    if (isSameOrInside(folder, home_)) searchHome = home_;
     Lister list = [listFiles = seams_.listFiles, folder, home = home_, minimum, limit = seams_.listingLimit](
                       const CancelToken& cancel, const std::function<void(int64_t)>& listed) {
-        return listFiles(folder, home, minimum, limit, cancel, listed);
+        // Resolved here, off the GUI thread, as the command line and the agent tool resolve it: a folder
+        // that is a link is searched where it leads, and the home rule is decided on where that is. A
+        // folder outside the home folder gives the finder no home.
+        Candidates candidates;
+        std::string root = folder;
+        if (auto resolved = DuplicateFinder::searchRoot(folder, home)) {
+            root = std::move(resolved->path);
+            candidates.home = std::move(resolved->home);
+        } else if (isSameOrInside(folder, home)) {
+            candidates.home = home;
+        }
+        candidates.listing = listFiles(root, candidates.home.value_or(home), minimum, limit, cancel, listed);
+        return candidates;
     };
-    runDuplicates(DuplicateScope::inFolder(folder, minimum), std::move(searchHome), std::move(list));
+    runDuplicates(DuplicateScope::inFolder(folder, minimum), std::move(list));
 }
 
 void ToolsStore::findDuplicatesInFolder(const QString& folder, qint64 minimum) {
@@ -230,18 +240,18 @@ void ToolsStore::findDuplicates(const std::vector<LargeFile>& files) {
     std::vector<DuplicateFinder::ListedFile> candidates;
     candidates.reserve(files.size());
     for (const LargeFile& file : files) candidates.push_back({file.path, file.size, file.modified});
-    Lister list = [candidates = std::move(candidates)](const CancelToken&,
-                                                       const std::function<void(int64_t)>&) {
-        return DuplicateFinder::Listing{candidates, false};
+    Lister list = [candidates = std::move(candidates), home = home_](const CancelToken&,
+                                                                      const std::function<void(int64_t)>&) {
+        return Candidates{DuplicateFinder::Listing{candidates, false}, home};
     };
-    runDuplicates(DuplicateScope::largeFiles(), home_, std::move(list));
+    runDuplicates(DuplicateScope::largeFiles(), std::move(list));
 }
 
 void ToolsStore::stopDuplicates() {
     if (duplicateCancel_) duplicateCancel_->cancel();
 }
 
-void ToolsStore::runDuplicates(DuplicateScope scope, std::optional<std::string> home, Lister list) {
+void ToolsStore::runDuplicates(DuplicateScope scope, Lister list) {
     // One search at a time; a second request is not queued.
     if (duplicateProgress_) return;
     auto token = std::make_shared<CancelToken>();
@@ -255,11 +265,11 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::optional<std::string> 
     auto post = [relay = relay_, token](const DuplicateProgress& progress) {
         relay->post([token, progress](ToolsStore* store) { store->applyDuplicateProgress(token, progress); });
     };
-    auto work = [post, token, throttle, list = std::move(list), home = std::move(home), minimum,
-                 find = seams_.findDuplicates, store = store_] {
+    auto work = [post, token, throttle, list = std::move(list), minimum, find = seams_.findDuplicates,
+                 store = store_] {
         SearchResult result;
         // Listing counts are few (one per 2,000 files): they all pass.
-        const DuplicateFinder::Listing listing = list(*token, [&post](int64_t count) {
+        const auto [listing, home] = list(*token, [&post](int64_t count) {
             post(DuplicateProgress{0, 0, count});
         });
         if (token->isCancelled()) return result;

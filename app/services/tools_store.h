@@ -251,11 +251,17 @@ class ToolsStore final : public QObject {
     void appsLoadingChanged();
 
   private:
-    using Lister = std::function<DuplicateFinder::Listing(const CancelToken& cancel,
-                                                          const std::function<void(int64_t)>& listed)>;
+    // The files a search compares, and the home folder (in the spelling of their paths) that decides which
+    // of them are the user's own; nothing: all of them.
+    struct Candidates {
+        DuplicateFinder::Listing listing;
+        std::optional<std::string> home;
+    };
+    using Lister =
+        std::function<Candidates(const CancelToken& cancel, const std::function<void(int64_t)>& listed)>;
     struct SearchResult;
 
-    void runDuplicates(DuplicateScope scope, std::optional<std::string> home, Lister list);
+    void runDuplicates(DuplicateScope scope, Lister list);
     void finishDuplicates(const std::shared_ptr<CancelToken>& token, const SearchResult& result);
     void applyDuplicateProgress(const std::shared_ptr<CancelToken>& token, const DuplicateProgress& progress);
     bool isCurrent(Route route, uint64_t generation) const;

@@ -246,6 +246,7 @@ void TrashCoordinator::undo(const std::string& batch) {
     // A second press while the first runs would only find nothing left to put back.
     if (undoing_.contains(batch)) return;
     undoing_.insert(batch);
+    emit undoingChanged();
     updateCanUndoLast();
     runInPool(
         &undos_, this, [service = service_, batch] { return service->undo(batch); },
@@ -281,6 +282,7 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     // not pick it again from the list that still holds it.
     refreshThen([this, batch] {
         undoing_.erase(batch);
+        emit undoingChanged();
         updateCanUndoLast();
     });
 }

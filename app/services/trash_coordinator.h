@@ -139,6 +139,8 @@ class TrashCoordinator final : public QObject {
     void batchesChanged();
     void allBatchesChanged();
     void canUndoLastChanged();
+    // A batch started or finished being undone (see isUndoing).
+    void undoingChanged();
     // After every assignment to `removed`, also of an equal set.
     void removedChanged();
     // After a move, with the paths that really moved (possibly none).

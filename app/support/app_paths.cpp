@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace corvalen::AppPaths {
 
@@ -22,6 +24,11 @@ bool isExecutableFile(const QString& path) {
 
 bool hasCLI() {
     return isExecutableFile(cliPath());
+}
+
+QString releaseNotesFolder(const QString& appPath) {
+    return QDir::cleanPath(QFileInfo(appPath).absolutePath() +
+                           QStringLiteral("/../share/corvalen/release-notes"));
 }
 
 }  // namespace corvalen::AppPaths

@@ -65,6 +65,29 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Part of the system — remove it with your package manager"),
     // Notification texts.
     QT_TRANSLATE_NOOP("Kit", "Caches and build output that rebuild themselves."),
+    // File kinds ("Other", "Caches" and "Simulators" are above).
+    QT_TRANSLATE_NOOP("Kit", "Videos"),
+    QT_TRANSLATE_NOOP("Kit", "Photos & images"),
+    QT_TRANSLATE_NOOP("Kit", "Music & audio"),
+    QT_TRANSLATE_NOOP("Kit", "Archives & installers"),
+    QT_TRANSLATE_NOOP("Kit", "Disk images"),
+    QT_TRANSLATE_NOOP("Kit", "AI models & data"),
+    QT_TRANSLATE_NOOP("Kit", "Documents"),
+    QT_TRANSLATE_NOOP("Kit", "Databases"),
+    QT_TRANSLATE_NOOP("Kit", "Code, dependencies & builds"),
+    QT_TRANSLATE_NOOP("Kit", "App bundles"),
+    // Storage areas ("AI models", "App caches" and "Downloads" are above).
+    QT_TRANSLATE_NOOP("Kit", "Applications"),
+    QT_TRANSLATE_NOOP("Kit", "Xcode & simulators"),
+    QT_TRANSLATE_NOOP("Kit", "Code projects"),
+    QT_TRANSLATE_NOOP("Kit", "Package caches"),
+    QT_TRANSLATE_NOOP("Kit", "Docker & VMs"),
+    QT_TRANSLATE_NOOP("Kit", "Desktop & Documents"),
+    QT_TRANSLATE_NOOP("Kit", "Photos, music & video"),
+    QT_TRANSLATE_NOOP("Kit", "App data"),
+    QT_TRANSLATE_NOOP("Kit", "Trash"),
+    QT_TRANSLATE_NOOP("Kit", "Other in home folder"),
+    QT_TRANSLATE_NOOP("Kit", "System & shared"),
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"app.fill", 0xe5c3},                                 // apps
     {u"apple.logo", 0xe31e},                               // laptop
     {u"apple.terminal", 0xeb8e},                           // terminal
+    {u"archivebox", 0xe149},                               // archive
     {u"arrow.clockwise", 0xe5d5},                          // refresh
     {u"arrow.down.circle", 0xf181},                        // arrow_circle_down
     {u"arrow.down.circle.fill", 0xf181},                   // arrow_circle_down
@@ -26,6 +27,8 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"bell", 0xe7f4},                                     // notifications
     {u"bell.badge", 0xe7f7},                               // notifications_active
     {u"bell.slash", 0xe7f6},                               // notifications_off
+    {u"bolt", 0xea0b},                                     // bolt
+    {u"bookmark", 0xe866},                                 // bookmark
     {u"brain", 0xea4a},                                    // psychology
     {u"building.2", 0xe7ee},                               // domain
     {u"calendar.badge.clock", 0xeb7b},                     // event_repeat
@@ -51,6 +54,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
     {u"cpu", 0xe30d},                                      // developer_board
+    {u"curlybraces", 0xead3},                              // data_object
     {u"cursorarrow.click", 0xe913},                        // touch_app
     {u"cursorarrow.rays", 0xe762},                         // ads_click
     {u"doc", 0xe873},                                      // description
@@ -77,7 +81,9 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"hammer", 0xea3c},                                   // construction
     {u"hand.point.right", 0xe913},                         // touch_app
     {u"hand.wave", 0xe766},                                // waving_hand
+    {u"hare", 0xe799},                                     // cruelty_free
     {u"hourglass", 0xe88b},                                // hourglass_empty
+    {u"icloud", 0xe2bd},                                   // cloud
     {u"icloud.and.arrow.down", 0xe2c0},                    // cloud_download
     {u"internaldrive", 0xe1db},                            // storage
     {u"internaldrive.fill", 0xe1db},                       // storage
@@ -107,6 +113,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"rotate.3d", 0xe84d},                                // 3d_rotation
     {u"server.rack", 0xe875},                              // dns
     {u"shippingbox", 0xe1a1},                              // inventory_2
+    {u"sparkle", 0xe3e4},                                  // flare
     {u"sparkles", 0xe65f},                                 // auto_awesome
     {u"square.grid.2x2", 0xe9b0},                          // grid_view
     {u"square.grid.3x3.square", 0xe3ec},                   // grid_on
@@ -121,6 +128,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"vm.swapusage", 0xe322},                             // memory
     {u"wand.and.stars", 0xe663},                           // auto_fix_high
     {u"waveform.path.ecg", 0xeaa2},                        // monitor_heart
+    {u"wind", 0xefd8},                                     // air
     {u"wrench.and.screwdriver", 0xe869},                   // build
     {u"xmark", 0xe5cd},                                    // close
     {u"xmark.app", 0xe5c9},                                // cancel

@@ -4,6 +4,10 @@
 
 namespace corvalen {
 
+QString utf8Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString kitText(std::string_view english) {
     const QByteArray key(english.data(), static_cast<qsizetype>(english.size()));
     return QCoreApplication::translate("Kit", key.constData());

@@ -16,6 +16,9 @@ class Corvalen {
 
 namespace corvalen {
 
+// An engine text (UTF-8) as it is, without a lookup. Any thread.
+QString utf8Text(std::string_view text);
+
 // The engine text through the "Kit" table; the text itself when the table has no entry. Any thread.
 QString kitText(std::string_view english);
 

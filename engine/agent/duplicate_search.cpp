@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <climits>
-#include <cstdlib>
 #include <optional>
 
 #include "agent/tool_arguments.h"
@@ -27,40 +26,23 @@ class SavesOnExit {
     DuplicateCache& cache_;
 };
 
-}  // namespace
-
-namespace {
-
-std::optional<std::string> resolved(const std::string& path) {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return std::nullopt;
-    std::string result(real);
-    std::free(real);
-    return result;
-}
-
-// `home` as it is spelled inside `folder`: `home` itself, or its resolved path when the home folder is a
-// link and the resolved folder lies below its target; nothing when the folder is not the user's.
-std::optional<std::string> homeOf(const std::string& folder, const std::string& home) {
-    const auto inside = [&](const std::string& h) {
-        return folder == h || DuplicateFinder::isUserFile(folder + "/x", h);
-    };
-    if (inside(home)) return home;
-    if (auto real = resolved(home); real && *real != home && inside(*real)) return real;
-    return std::nullopt;
+// The folder argument resolved and accepted: the resolved folder is the home folder itself or one whose
+// files count as the user's own, in the spelling of the home folder it lies in.
+DuplicateFinder::SearchRoot acceptedRoot(std::string_view argument, const std::string& home) {
+    auto root = DuplicateFinder::searchRoot(argument, home);
+    if (!root) throw FolderRefused(kNoSuchFolder);
+    struct stat st {};
+    if (::stat(root->path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
+    if (!root->home ||
+        (root->path != *root->home && !DuplicateFinder::isUserFile(root->path + "/x", *root->home)))
+        throw FolderRefused(kOutsideHome);
+    return *root;
 }
 
 }  // namespace
 
 std::string folder(std::string_view argument, const std::string& home) {
-    std::string path(argument);
-    if (path.starts_with("~")) path = home + path.substr(1);
-    const auto canonical = resolved(path);
-    if (!canonical) throw FolderRefused(kNoSuchFolder);
-    struct stat st {};
-    if (::stat(canonical->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
-    if (!homeOf(*canonical, home)) throw FolderRefused(kOutsideHome);
-    return *canonical;
+    return acceptedRoot(argument, home).path;
 }
 
 int64_t minimumBytes(const Json& arguments) {
@@ -81,10 +63,10 @@ Result search(const Json& arguments, const Store& store, const std::string& home
     int64_t minimum = kReportMinimum;
     std::string searchHome = home;
     if (auto argument = ToolArguments::text(arguments, "folder")) {
-        const std::string root = folder(*argument, home);
         // With a linked home folder the resolved folder lies below the link's target, and only that
         // spelling of the home folder counts its files as the user's own.
-        searchHome = homeOf(root, home).value_or(home);
+        auto [root, rootHome] = acceptedRoot(*argument, home);
+        searchHome = std::move(*rootHome);
         minimum = minimumBytes(arguments);
         std::function<void(int64_t)> listed;
         if (options.progress)
@@ -105,7 +87,12 @@ Result search(const Json& arguments, const Store& store, const std::string& home
 Json groupJSON(const DuplicateGroup& group) {
     Json paths = Json::array();
     for (const auto& file : group.files) paths.push_back(file.path);
-    return {{"file_size", group.size}, {"reclaimable", group.reclaimable()}, {"files", std::move(paths)}};
+    // A set matched by samples of large files agrees in those samples only until the byte check before a
+    // move; the assistant is told so, as the command line's text says "(matched by samples)".
+    return {{"file_size", group.size},
+            {"reclaimable", group.reclaimable()},
+            {"matched_by_samples", !group.verified},
+            {"files", std::move(paths)}};
 }
 
 Json resultJSON(const Result& result) {

@@ -42,10 +42,10 @@ class FolderRefused : public Error {
     explicit FolderRefused(std::string_view message) : Error(std::string(message), 0) {}
 };
 
-// The folder argument resolved: a leading "~" becomes `home`, then every link, "." and ".." is resolved
-// (realpath). Accepted when it is `home` itself or a folder whose files count as the user's own
-// (DuplicateFinder::isUserFile of the folder + "/x"); when the home folder is a link, its resolved path
-// counts as well. Throws FolderRefused.
+// The folder argument resolved as every caller resolves a search's folder (DuplicateFinder::searchRoot:
+// "~", links, "." and ".."). Accepted when it is the home folder itself or a folder whose files count as
+// the user's own (DuplicateFinder::isUserFile of the folder + "/x"); when the home folder is a link, its
+// resolved path counts as well. A text holding NUL names no folder. Throws FolderRefused.
 std::string folder(std::string_view argument, const std::string& home);
 
 // `min_size_mb` in bytes: 5 MiB when absent or not a number, else the number cut toward zero and clamped
@@ -70,7 +70,8 @@ struct Options {
 Result search(const Json& arguments, const Store& store, const std::string& home,
               const std::function<std::shared_ptr<const ScanReport>()>& report, const Options& options = {});
 
-// The duplicate-set object: file_size, reclaimable and files (the paths in the group's order).
+// The duplicate-set object: file_size, reclaimable, matched_by_samples (true when the hash covered samples
+// of the files only, not every byte) and files (the paths in the group's order).
 Json groupJSON(const DuplicateGroup& group);
 
 // The tool's result object: reclaimable_bytes over all groups, group_count, the first 100 groups, `note`

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "agent/agent_records.h"
+#include "support/clean_text.h"
 #include "support/saturating.h"
 
 namespace corvalen::InventoryRecords {
@@ -16,6 +17,12 @@ using AgentRecords::kNameLimit;
 
 Json textOrNull(const std::optional<std::string>& value) {
     return value ? Json(*value) : Json(nullptr);
+}
+
+// A text that must keep its bytes where it is used (a path, a command to copy): shown as it is, or null
+// when it holds what cleaning would remove.
+Json shownOrNull(const std::optional<std::string>& value) {
+    return value && isCleanText(*value) ? Json(*value) : Json(nullptr);
 }
 
 Json actionJSON(const SystemDataPart::Action& action) {
@@ -46,14 +53,14 @@ Json aiModelJSON(const AIModel& model) {
         {"parameters", textOrNull(model.parameters)},
         {"quantization", textOrNull(model.quantization)},
         {"last_used", model.lastUsed ? Json(agentDate(*model.lastUsed)) : Json(nullptr)},
-        {"path", model.path},
-        {"command", textOrNull(model.command())},
+        {"path", shownOrNull(model.path)},
+        {"command", shownOrNull(model.command())},
     };
 }
 
 Json storedTwiceJSON(const ModelDuplicate& duplicate) {
     Json copies = Json::array();
-    for (const auto& copy : duplicate.copies) copies.push_back(copy.path);
+    for (const auto& copy : duplicate.copies) copies.push_back(shownOrNull(copy.path));
     return {{"file_size", duplicate.fileSize}, {"wasted", duplicate.wasted}, {"copies", std::move(copies)}};
 }
 

@@ -23,10 +23,12 @@
 namespace corvalen::InventoryRecords {
 
 // The AI-model object: name (cleaned), source, size, format, parameters, quantization, last_used, path and
-// command (null when absent).
+// command (null when absent). The path and the command keep their bytes, so they are null when they hold
+// what cleaning would remove (isCleanText), never shown changed.
 Json aiModelJSON(const AIModel& model);
 
-// The stored-twice object: file_size, wasted and copies (the copies' paths in order).
+// The stored-twice object: file_size, wasted and copies (the copies' paths in order; null for a path that
+// cannot be shown as it is).
 Json storedTwiceJSON(const ModelDuplicate& duplicate);
 
 // The ai_models result: total_bytes, stored_twice_bytes, models and duplicates.

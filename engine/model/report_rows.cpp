@@ -56,7 +56,8 @@ void to_json(Json& j, const DiskInfo& v) {
              {"free", v.free},
              {"availableForImportant", v.availableForImportant},
              {"dataVolumeUsed", v.dataVolumeUsed},
-             {"fullDiskAccess", v.fullDiskAccess}};
+             {"fullDiskAccess", v.fullDiskAccess},
+             {"reservedForRoot", v.reservedForRoot}};
 }
 
 void from_json(const Json& j, DiskInfo& v) {
@@ -66,6 +67,7 @@ void from_json(const Json& j, DiskInfo& v) {
     v.availableForImportant = json::int64(j, "availableForImportant");
     v.dataVolumeUsed = json::int64(j, "dataVolumeUsed");
     v.fullDiskAccess = json::boolean(j, "fullDiskAccess");
+    v.reservedForRoot = json::optionalInt64(j, "reservedForRoot").value_or(0);
 }
 
 }  // namespace corvalen

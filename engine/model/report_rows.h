@@ -1,5 +1,6 @@
 // Rows of a scan report (totals per file kind, large files, storage buckets, hotspots) and the volume
-// figures. Plain values; JSON keys are the field names, every field required on reading.
+// figures. Plain values; JSON keys are the field names, every field required on reading but the volume's
+// reservedForRoot, which reports written before it existed lack (read as 0).
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,9 @@ struct DiskInfo {
     int64_t availableForImportant = 0;
     int64_t dataVolumeUsed = 0;
     bool fullDiskAccess = false;
+    // The free space only root may write (the file system's reserve), which neither `total` nor `free`
+    // counts.
+    int64_t reservedForRoot = 0;
 
     // total - free.
     int64_t used() const;

@@ -14,6 +14,7 @@ DiskInfo diskInfo(const std::string& home, const std::string& root, const std::s
     if (auto figures = platform::volumeFigures({"/", home})) {
         info.total = figures->total;
         info.free = figures->available;
+        info.reservedForRoot = figures->reserved;
     }
     // Linux has no purgeable space: what is available is available for important use too.
     info.availableForImportant = info.free;

@@ -12,9 +12,9 @@ namespace corvalen {
 inline constexpr const char* kFallbackVolumeName = "/";
 
 // Capacity and free space of the file systems holding "/" and the home folder (as df gives them: the
-// blocks reserved for root count neither as used nor as capacity), the bytes in use on the file systems the
-// scan of `root` covers, the label of the root file system, and Full Disk Access. `labelFolder` is
-// injectable for tests.
+// blocks reserved for root count neither as used nor as capacity), that reserve on its own, the bytes in
+// use on the file systems the scan of `root` covers, the label of the root file system, and Full Disk
+// Access. `labelFolder` is injectable for tests.
 DiskInfo diskInfo(const std::string& home, const std::string& root,
                   const std::string& labelFolder = "/dev/disk/by-label");
 

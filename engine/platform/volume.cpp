@@ -47,6 +47,9 @@ VolumeFigures figuresOf(const VolumeBlocks& blocks) {
     figures.used = bytes(usedBlocks, blocks.blockSize);
     figures.available = bytes(blocks.availableBlocks, blocks.blockSize);
     figures.total = addingSaturated(figures.used, figures.available);
+    uint64_t reservedBlocks =
+        blocks.freeBlocks > blocks.availableBlocks ? blocks.freeBlocks - blocks.availableBlocks : 0;
+    figures.reserved = bytes(reservedBlocks, blocks.blockSize);
     return figures;
 }
 
@@ -66,6 +69,7 @@ std::optional<VolumeFigures> volumeFigures(const std::vector<std::string>& paths
         sum.total = addingSaturated(sum.total, one.total);
         sum.available = addingSaturated(sum.available, one.available);
         sum.used = addingSaturated(sum.used, one.used);
+        sum.reserved = addingSaturated(sum.reserved, one.reserved);
         any = true;
     }
     if (!any) return std::nullopt;

@@ -94,6 +94,14 @@ std::string cleanText(std::string_view text, size_t limit) {
     return out;
 }
 
+bool isCleanText(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = nextUtf8Scalar(text, i);
+        if (!c || isControlOrFormat(*c) || *c == 0x2028 || *c == 0x2029) return false;
+    }
+    return true;
+}
+
 std::string printableText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

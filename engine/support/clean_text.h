@@ -13,6 +13,11 @@ namespace corvalen {
 // scalars. Bytes that are not valid UTF-8 become U+FFFD first.
 std::string cleanText(std::string_view text, size_t limit);
 
+// Whether the text can be shown as it is: valid UTF-8 without control or format characters (cleanText of
+// any length gives it back unchanged) and without the line and paragraph separators U+2028 and U+2029.
+// Texts that must keep their bytes (paths, commands) are shown only when this holds.
+bool isCleanText(std::string_view text);
+
 // The text as a terminal may show it: every control or format character (Unicode Cc and Cf, the bidi
 // controls among them) and the line and paragraph separators U+2028 and U+2029 become "?"; bytes that are
 // not valid UTF-8 become U+FFFD.

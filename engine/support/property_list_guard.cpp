@@ -1,39 +1,13 @@
 #include "support/property_list_guard.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace corvalen::PropertyListGuard {
 
-bool xmlIsTame(std::string_view text, const Limits& limits) {
-    // Every value is an element, and so is every dictionary key.
-    const uint64_t maxElements =
-        limits.expandedNodes > UINT64_MAX / 2 ? UINT64_MAX : 2 * limits.expandedNodes;
-    size_t depth = 0;
-    uint64_t elements = 0;
-    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        std::string_view tag = text.substr(at + 1);
-        bool closing = tag.starts_with('/');
-        if (closing) {
-            tag.remove_prefix(1);
-        } else if (!tag.starts_with('?') && !tag.starts_with('!') && ++elements > maxElements) {
-            return false;
-        }
-        size_t length = tag.starts_with("array") ? 5 : tag.starts_with("dict") ? 4 : 0;
-        if (length == 0) continue;
-        if (tag.size() > length && std::string_view(" \t\r\n/>").find(tag[length]) == std::string_view::npos)
-            continue;
-        size_t end = tag.find('>');
-        bool empty = end != std::string_view::npos && end > 0 && tag[end - 1] == '/';
-        if (closing) {
-            if (depth > 0) --depth;
-        } else if (!empty && ++depth > limits.depth) {
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
+
+constexpr size_t kNone = std::string_view::npos;
 
 uint64_t bigEndian(const unsigned char* bytes, size_t width) {
     uint64_t value = 0;
@@ -41,7 +15,100 @@ uint64_t bigEndian(const unsigned char* bytes, size_t width) {
     return value;
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.' || c == ':';
+}
+
+// The position of the ">" that ends the markup whose inside starts at `at`, or kNone when there is none or
+// the inside is not plain: a "<" outside quotes, or a quoted value holding "<", ">" or the other quote. Then
+// every parser, whichever quotes it honours, ends the markup at this same ">".
+size_t markupEnd(std::string_view text, size_t at) {
+    char quote = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else if (c == '<' || c == '>' || c == '"' || c == '\'')
+                return kNone;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return at;
+        } else if (c == '<') {
+            return kNone;
+        }
+    }
+    return kNone;
+}
+
 }  // namespace
+
+bool xmlIsTame(std::string_view text, const Limits& limits) {
+    // Every value is an element, and so is every dictionary key.
+    const uint64_t maxElements =
+        limits.expandedNodes > UINT64_MAX / 2 ? UINT64_MAX : 2 * limits.expandedNodes;
+    // Besides the arrays and dictionaries: the plist element and one value or key inside the innermost.
+    const size_t maxOpen = limits.depth > SIZE_MAX - 2 ? SIZE_MAX : limits.depth + 2;
+    std::vector<std::string_view> open;  // names of the elements open at this point
+    size_t containers = 0;               // arrays and dictionaries among them
+    uint64_t elements = 0;
+    bool begun = false;  // the first element has started: the prolog is over
+    for (size_t at = text.find('<'); at != kNone; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at + 1);
+        if (rest.starts_with('?')) {
+            const size_t end = markupEnd(text, at + 2);
+            if (begun || end == kNone || end < at + 3 || text[end - 1] != '?') return false;
+            at = end + 1;
+            continue;
+        }
+        if (rest.starts_with('!')) {
+            // Only a DOCTYPE without an internal subset; comments and CDATA sections are refused.
+            constexpr std::string_view kDoctype = "!DOCTYPE";
+            if (begun || !rest.starts_with(kDoctype) || rest.size() == kDoctype.size() ||
+                !isBlank(rest[kDoctype.size()]))
+                return false;
+            const size_t end = markupEnd(text, at + 1 + kDoctype.size());
+            if (end == kNone || text.substr(at, end - at).find('[') != kNone) return false;
+            at = end + 1;
+            continue;
+        }
+        const bool closing = rest.starts_with('/');
+        const size_t nameAt = at + 1 + (closing ? 1 : 0);
+        const size_t end = markupEnd(text, nameAt);
+        if (end == kNone) return false;
+        const std::string_view inside = text.substr(nameAt, end - nameAt);
+        size_t length = 0;
+        while (length < inside.size() && isNameCharacter(inside[length])) ++length;
+        if (length == 0) return false;
+        const std::string_view name = inside.substr(0, length), after = inside.substr(length);
+        const bool container = name == "array" || name == "dict";
+        if (closing) {
+            // A closing tag ends exactly the element open last.
+            for (char c : after)
+                if (!isBlank(c)) return false;
+            if (open.empty() || open.back() != name) return false;
+            open.pop_back();
+            if (container) --containers;
+        } else {
+            if (!after.empty() && !isBlank(after.front()) && after != "/") return false;
+            if (++elements > maxElements) return false;
+            begun = true;
+            if (after.empty() || after.back() != '/') {
+                if (container && ++containers > limits.depth) return false;
+                open.push_back(name);
+                if (open.size() > maxOpen) return false;
+            }
+        }
+        at = end + 1;
+    }
+    return true;
+}
 
 bool binaryIsTame(std::string_view text, const Limits& limits) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -151,7 +218,7 @@ bool binaryIsTame(std::string_view text, const Limits& limits) {
 }
 
 bool isTame(std::string_view bytes, const Limits& limits) {
-    return bytes.starts_with("bplist") ? binaryIsTame(bytes, limits) : xmlIsTame(bytes, limits);
+    return bytes.starts_with("bplist00") ? binaryIsTame(bytes, limits) : xmlIsTame(bytes, limits);
 }
 
 }  // namespace corvalen::PropertyListGuard

@@ -17,17 +17,21 @@ struct Limits {
                              // list may hold twice as many elements
 };
 
-// Whether the arrays and dictionaries of an XML property list nest at most `limits.depth` deep and it holds
-// at most twice `limits.expandedNodes` elements (a value and a key for each): a flat list of a few MiB of
-// tiny elements costs libplist seconds and over a hundred MiB. Over-counts rather than under-counts (tags
-// inside comments count too).
+// Whether an XML property list is plain enough that the nesting read here is the nesting libplist will
+// build, nests its arrays and dictionaries at most `limits.depth` deep and holds at most twice
+// `limits.expandedNodes` elements (a value and a key for each): a flat list of a few MiB of tiny elements
+// costs libplist seconds and over a hundred MiB. Plain means: every tag closes the element it opened;
+// comments, CDATA sections and other "<!" declarations are refused, as are processing instructions after the
+// first element and a DOCTYPE with an internal subset (markup libplist skips by rules of its own, which
+// could hide tags from this count or show it tags libplist never sees); quoted attribute values hold no
+// "<", ">" or quote of the other kind. No property list any program writes is refused.
 bool xmlIsTame(std::string_view text, const Limits& limits);
 
 // Whether a binary property list is acyclic and within the limits; anything malformed counts as not tame
 // (libplist would refuse it too).
 bool binaryIsTame(std::string_view bytes, const Limits& limits);
 
-// binaryIsTame for bytes that start with "bplist", else xmlIsTame.
+// binaryIsTame for bytes that start with "bplist00" (as libplist tells the formats apart), else xmlIsTame.
 bool isTame(std::string_view bytes, const Limits& limits);
 
 }  // namespace corvalen::PropertyListGuard

@@ -49,12 +49,17 @@ std::string orderKey(std::string_view name) {
     return key;
 }
 
-// The folder's entries in name order (a link to the folder is followed); with `hidden` false, names that
-// begin with "." are left out. Empty when the folder cannot be listed.
-std::vector<Entry> sortedEntries(const std::string& path, bool hidden) {
+// The folder's entries in name order (a link to the folder is followed only with `followLink`); with
+// `hidden` false, names that begin with "." are left out. Empty when the folder cannot be listed.
+std::vector<Entry> sortedEntries(const std::string& path, bool hidden, bool followLink = true) {
     std::vector<Entry> entries;
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir) return entries;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) return entries;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return entries;
+    }
     while (const dirent* item = ::readdir(dir)) {
         const std::string_view name(item->d_name);
         if (name == "." || name == "..") continue;
@@ -234,10 +239,10 @@ std::optional<AIModel> ollamaModel(const std::string& root, const std::string& p
 }
 
 // Manifests lie exactly four levels down (registry/namespace/model/tag), so the walk enters folders (never
-// through a link) only as far as that.
+// through a link, the manifests folder itself included) only as far as that.
 void walkManifests(const std::string& root, const std::string& folder, std::vector<std::string>& parts,
                    std::vector<AIModel>& models) {
-    for (const auto& entry : sortedEntries(folder, true)) {
+    for (const auto& entry : sortedEntries(folder, true, false)) {
         const std::string path = joinPath(folder, entry.name);
         parts.push_back(entry.name);
         if (parts.size() == 4) {
@@ -251,6 +256,14 @@ void walkManifests(const std::string& root, const std::string& folder, std::vect
         }
         parts.pop_back();
     }
+}
+
+// The children of a store's root folder: a link in the root's place is not followed, so a store linked to
+// "/" or elsewhere lists nothing.
+std::vector<std::string> storeChildren(const std::string& root) {
+    std::vector<std::string> names;
+    for (auto& entry : sortedEntries(root, false, false)) names.push_back(std::move(entry.name));
+    return names;
 }
 
 }  // namespace
@@ -278,7 +291,7 @@ std::vector<AIModel> ollama(const std::string& home) {
 std::vector<AIModel> lmStudio(const std::string& home) {
     const std::string root = home + "/.lmstudio/models";
     std::vector<AIModel> models;
-    for (const auto& publisher : children(root)) {
+    for (const auto& publisher : storeChildren(root)) {
         for (const auto& folderName : children(root + "/" + publisher)) {
             const std::string folder = root + "/" + publisher + "/" + folderName;
             auto files = weightFiles(folder, kLMStudioDepth);
@@ -304,7 +317,7 @@ std::vector<AIModel> lmStudio(const std::string& home) {
 std::vector<AIModel> huggingFace(const std::string& home) {
     const std::string root = home + "/.cache/huggingface/hub";
     std::vector<AIModel> models;
-    for (const auto& entry : children(root)) {
+    for (const auto& entry : storeChildren(root)) {
         if (!entry.starts_with(kHuggingFacePrefix)) continue;
         const std::string folder = root + "/" + entry;
         const std::string blobs = folder + "/blobs";

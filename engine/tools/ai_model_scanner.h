@@ -45,7 +45,8 @@ inline constexpr std::string_view paramPattern =
 
 // Every model of the three tools below `home` (absolute, no trailing "/"), largest first (equal sizes in
 // the order Ollama, LM Studio, Hugging Face, each in its reader's order), and the weights stored twice
-// among them.
+// among them. A store's root folder (the manifests, LM Studio's models, the Hugging Face hub) that is a
+// symbolic link is not followed: it lists nothing.
 ModelInventory scan(const std::string& home);
 
 // The models of Ollama's manifests (home + "/.ollama/models/manifests/registry/namespace/model/tag"),

@@ -12,6 +12,7 @@
 #include "platform/utf8.h"
 #include "rules/shell_quote.h"
 #include "rules/tool_probe.h"
+#include "support/clean_text.h"
 #include "support/json_coding.h"
 #include "support/saturating.h"
 
@@ -167,14 +168,19 @@ DockerReport collect(const std::string& home, const Options& options) {
 
 std::vector<DockerReport::Usage> usage(std::string_view json) {
     std::vector<DockerReport::Usage> rows;
-    for (std::string_view line : pieces(json, '\n')) {
+    for (size_t start = 0; start < json.size() && rows.size() < kMaxUsageRows;) {
+        size_t end = json.find('\n', start);
+        if (end == std::string_view::npos) end = json.size();
+        const std::string_view line = json.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
         Json row = Json::parse(line.begin(), line.end(), nullptr, false);
         if (row.is_discarded() || !row.is_object()) continue;
         auto type = row.find("Type");
         if (type == row.end() || !type->is_string()) continue;
         auto reclaimable = pieces(text(row, "Reclaimable", "0B"), ' ');
         DockerReport::Usage usage;
-        usage.type = type->get<std::string>();
+        usage.type = cleanText(type->get_ref<const std::string&>(), kMaxTypeLength);
         usage.count = count(row, "TotalCount");
         usage.active = count(row, "Active");
         usage.size = bytes(text(row, "Size", "0B"));

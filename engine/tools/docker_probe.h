@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,8 +54,14 @@ DockerReport collect(const std::string& home, const Options& options);
 // folder, OrbStack's app, then the system's own /usr/bin/docker.
 std::vector<std::string> cliPaths(const std::string& home);
 
-// The rows of the tool's JSON lines output, in order; lines that are not objects with a text "Type" are
-// skipped. Any thread.
+// The tool prints a handful of rows (images, containers, volumes, build cache); a tool that prints more is
+// not answered with more than these, nor with longer type names.
+inline constexpr size_t kMaxUsageRows = 1'000;
+inline constexpr size_t kMaxTypeLength = 200;  // Unicode scalars
+
+// The rows of the tool's JSON lines output, in order, at most kMaxUsageRows; lines that are not objects
+// with a text "Type" are skipped. Type names are cleaned for display (cleanText) and cut to
+// kMaxTypeLength scalars. Any thread.
 std::vector<DockerReport::Usage> usage(std::string_view json);
 
 // A size text of the tool ("1.2GB", "12.5kB", "0B") in bytes, decimal units, cut toward zero; 0 for a

@@ -131,24 +131,26 @@ struct StageHash {
     bool read = false;
 };
 
-// The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`), by the
-// identity key each file had in the listing pass, go into `results` (marked used in the cache); the groups
-// of the files left to hash are returned. Looked up on the calling thread: a repeated search then starts
-// no workers at all.
+// The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`) go into
+// `results` (marked used in the cache); the groups of the files left to hash are returned. Each file's
+// identity key is taken as it is looked up, and kept in `keys` for storing what is computed next: a key
+// from an earlier moment could serve the hash of a file that has changed since. Looked up on the calling
+// thread: a repeated search then starts no workers at all.
 std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
+                                               const std::vector<ListedFile>& files,
                                                const std::vector<std::vector<size_t>>& groups,
-                                               const std::vector<std::optional<std::string>>& keys,
+                                               std::vector<std::optional<std::string>>& keys,
                                                std::vector<StageHash>& results) {
     if (!cache) return groups;
     std::vector<std::vector<size_t>> left;
     for (const auto& group : groups) {
         std::vector<size_t> rest;
         for (size_t member : group) {
-            if (keys[member]) {
-                if (auto text = cache->stored(kind, *keys[member])) {
-                    results[member].text = std::move(text);
-                    continue;
-                }
+            auto found = cache->lookup(kind, files[member].path);
+            keys[member] = std::move(found.key);
+            if (found.text) {
+                results[member].text = std::move(found.text);
+                continue;
             }
             rest.push_back(member);
         }
@@ -237,11 +239,11 @@ std::vector<std::pair<std::string, std::vector<size_t>>> bucketsOfTwoOrMore(
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,
                                  const CancelToken& cancel, DuplicateStats& stats,
-                                 const std::function<void(const DuplicateProgress&)>& progress) {
+                                 const std::function<void(const DuplicateProgress&)>& progress,
+                                 const std::function<void()>& betweenStages) {
     platform::LowIoPriority priority;
 
-    // Listing pass: the candidates, bucketed by listed size in first-seen order. The status taken here
-    // also gives each file's identity key for the cache.
+    // Listing pass: the candidates, bucketed by listed size in first-seen order.
     std::vector<size_t> candidates;
     std::unordered_set<LinkKey, LinkKeyHash> seen;
     std::unordered_map<int64_t, size_t> sizeIndex;
@@ -261,7 +263,6 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
         if (added) bySize.emplace_back();
         bySize[it->second].push_back(i);
-        if (cache) keys[i] = FileFacts::identity(st);
     }
     std::erase_if(bySize, [](const auto& group) { return group.size() < 2; });
     int64_t sameSize = 0;
@@ -276,7 +277,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // Fingerprint stage, over every file of every same-size group.
     if (cancel.isCancelled()) return {};
     std::vector<StageHash> fingerprints(files.size());
-    auto left = servedByCache(cache, DuplicateCache::Kind::fingerprint, bySize, keys, fingerprints);
+    auto left = servedByCache(cache, DuplicateCache::Kind::fingerprint, files, bySize, keys, fingerprints);
     auto tasks = batchesOf(left, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
     Workers(noProgress).run(tasks.size(), [&](size_t task) {
         if (cancel.isCancelled()) {
@@ -306,7 +307,8 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
     const DuplicateCache::Kind kind = fullHash ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
     std::vector<StageHash> hashes(files.size());
-    left = servedByCache(cache, kind, survivors, keys, hashes);
+    if (betweenStages) betweenStages();
+    left = servedByCache(cache, kind, files, survivors, keys, hashes);
     tasks = batchesOf(left, files, [&](size_t i) { return share(files[i].size); });
     const std::function<void(int64_t)> relay = [&](int64_t hashed) {
         if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
@@ -368,10 +370,11 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         }
     }
     // One open and extent map per copy: spread over the workers too, as a search served by the cache does
-    // little else.
+    // little else. A copy with another hard link (outside the set: links inside it were left out above)
+    // frees nothing when it goes.
     Workers(noProgress).run(places.size(), [&](size_t i) {
         auto& copy = groups[places[i].first].files[places[i].second];
-        copy.privateSize = FileFacts::privateSize(copy.path).value_or(copy.privateSize);
+        copy.privateSize = FileFacts::freeableSize(copy.path).value_or(copy.privateSize);
     });
     std::vector<std::pair<int64_t, size_t>> order;
     for (size_t i = 0; i < groups.size(); ++i) order.emplace_back(groups[i].reclaimable(), i);

@@ -44,8 +44,26 @@ inline constexpr int64_t kSampledCap = 5'242'880;
 // tested). Every regular file visited counts toward `limit`: past it the walk stops with `truncated`.
 // `listed(count)` is called every 2,000 regular files and once at the end, on the calling thread.
 // Unreadable folders are skipped silently; a cancelled walk gives an empty, untruncated listing.
+// Each folder is opened relative to its parent's descriptor and never through a link (the root only at its
+// last component), and its files are examined relative to its own, so a folder swapped for a link while
+// the walk runs leads nowhere else; paths are reported as walked. `folderListed(path)` (tests) is called
+// right after each folder was listed, before the walk goes into it.
 Listing collect(const std::string& root, const std::string& home, int64_t minimum, int64_t limit,
-                const CancelToken& cancel, const std::function<void(int64_t)>& listed = nullptr);
+                const CancelToken& cancel, const std::function<void(int64_t)>& listed = nullptr,
+                const std::function<void(const std::string&)>& folderListed = nullptr);
+
+// A folder chosen for a search, resolved the one way every caller resolves it (the Duplicates page, the
+// command line and the find_duplicates tool): `path` with every link, "." and ".." resolved (a leading "~"
+// is `home`), so a suggested folder that is a link is searched where it leads; and `home`, the spelling
+// of the home folder that `path` is or lies in (`home` itself, or its resolved path when the home folder
+// is a link), nothing when it lies outside. Whose files count as the user's own is decided on `path`.
+struct SearchRoot {
+    std::string path;
+    std::optional<std::string> home;
+};
+// Nothing when `folder` is empty, holds a NUL (which would cut the path the system sees) or cannot be
+// resolved (missing, unreadable on the way). `path` may be something other than a folder: callers check.
+std::optional<SearchRoot> searchRoot(std::string_view folder, const std::string& home);
 
 // The standard user folders that exist as folders (links followed): Downloads, Documents, Desktop, Movies,
 // Pictures, Music, in that order.
@@ -58,11 +76,14 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // hash), and files sharing that form a set. Hashes go through `cache` when given. Hashing runs on a few
 // worker threads at the lowest I/O priority; the calling thread's I/O priority is lowered as well and
 // restored before returning, and `progress` is called only on the calling thread, as the content stage
-// advances. A cancelled search gives no sets.
+// advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key
+// taken at that moment. Each copy's privateSize is what moving it would free (FileFacts::freeableSize).
+// `betweenStages` (tests) is called on the calling thread after the fingerprints, before the content stage.
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,
                                  const CancelToken& cancel, DuplicateStats& stats,
-                                 const std::function<void(const DuplicateProgress&)>& progress = nullptr);
+                                 const std::function<void(const DuplicateProgress&)>& progress = nullptr,
+                                 const std::function<void()>& betweenStages = nullptr);
 
 // Whether `path` is one of the user's own documents under `home` (without a trailing "/"): inside home,
 // not under its top-level Library, not hidden anywhere on the way, and not inside an ".app", ".photoslibrary"

@@ -12,8 +12,9 @@ struct DuplicateGroup {
     struct File {
         std::string path;
         int64_t modified = 0;  // whole seconds since 1970, as listed
-        int64_t privateSize =
-            0;  // bytes only this copy holds (clones excluded); the listed size when unknown
+        // Bytes that moving this copy away would free: what no clone shares, and 0 when another hard link
+        // keeps the file; the listed size when unknown.
+        int64_t privateSize = 0;
 
         const std::string& id() const { return path; }
         bool operator==(const File&) const = default;

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 #include "model/file_kind.h"
 #include "platform/dirents.h"
+#include "platform/file_names.h"
 #include "support/paths.h"
 #include "tools/duplicate_finder.h"
 
@@ -25,22 +27,48 @@ struct Item {
     int64_t modified = 0;
 };
 
-// One folder of the walk: its path and its visible entries, listed whole so that no folder stays open
-// while the walk goes deeper.
+// A folder descriptor that closes itself.
+class FolderHandle {
+  public:
+    explicit FolderHandle(int fd = -1) : fd_(fd) {}
+    ~FolderHandle() { reset(); }
+    FolderHandle(FolderHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FolderHandle& operator=(FolderHandle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+// One folder of the walk: its path as walked, its name in its parent, its visible entries (listed whole)
+// and, while it is held, its descriptor, through which its subfolders are opened.
 struct Frame {
     std::string path;
+    std::string name;
+    FolderHandle folder;
     std::vector<Item> items;
     size_t next = 0;
 };
 
 constexpr size_t kBufferSize = 65536;
+// Folders this deep and deeper give their descriptor back once listed, which bounds the descriptors a walk
+// holds; their subfolders are opened from the deepest held folder, one name at a time.
+constexpr size_t kHeldFolders = 64;
 
-// The visible folders and regular files of `path` in the order the file system gives them; links, devices
-// and pipes are left out (never followed, never counted). False when the folder cannot be opened or read.
-bool listFolder(const std::string& path, char* buffer, std::vector<Item>& items) {
+// The visible folders and regular files of the open folder `fd` in the order the file system gives them;
+// links, devices and pipes are left out (never followed, never counted). False when it cannot be read.
+bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
     items.clear();
-    int fd = platform::openDirectory(-1, nullptr, path.c_str());
-    if (fd < 0) return false;
     bool ok = true;
     for (;;) {
         long n = platform::getdents64(fd, buffer, kBufferSize);
@@ -71,9 +99,26 @@ bool listFolder(const std::string& path, char* buffer, std::vector<Item>& items)
         });
         if (!ok) break;
     }
-    ::close(fd);
     if (!ok) items.clear();
     return ok;
+}
+
+// Opens the subfolder `name` of the innermost frame relative to the folders already open, never through a
+// symbolic link: a folder swapped for a link after it was listed is not followed, so every path listed is
+// the path walked. -1 when it cannot be opened.
+int openSubfolder(const std::vector<Frame>& stack, const std::string& name) {
+    size_t held = stack.size() - 1;
+    while (held > 0 && stack[held].folder.get() < 0) --held;
+    if (stack[held].folder.get() < 0) return -1;
+    FolderHandle through;
+    int at = stack[held].folder.get();
+    for (size_t k = held + 1; k < stack.size(); ++k) {
+        FolderHandle next(::openat(at, stack[k].name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) return -1;
+        through = std::move(next);
+        at = through.get();
+    }
+    return platform::openDirectory(at, name.c_str(), nullptr);
 }
 
 bool skipsFolder(std::string_view name, std::string_view path, std::string_view library) {
@@ -84,7 +129,8 @@ bool skipsFolder(std::string_view name, std::string_view path, std::string_view 
 }  // namespace
 
 Listing collect(const std::string& root, const std::string& home, int64_t minimum, int64_t limit,
-                const CancelToken& cancel, const std::function<void(int64_t)>& listed) {
+                const CancelToken& cancel, const std::function<void(int64_t)>& listed,
+                const std::function<void(const std::string&)>& folderListed) {
     Listing listing;
     const std::string library = home + "/Library";
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
@@ -92,7 +138,10 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
 
     std::vector<Frame> stack(1);
     stack.back().path = root;
-    if (!listFolder(root, buffer.get(), stack.back().items)) return listing;
+    stack.back().folder = FolderHandle(platform::openDirectory(-1, nullptr, root.c_str()));
+    if (stack.back().folder.get() < 0 || !listFolder(stack.back().folder.get(), buffer.get(), stack.back().items))
+        return listing;
+    if (folderListed) folderListed(root);
 
     int64_t counter = 0;
     while (!stack.empty()) {
@@ -108,9 +157,15 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
             if (skipsFolder(item.name, path, library)) continue;
             Frame child;
             child.path = std::move(path);
+            child.name = item.name;
+            child.folder = FolderHandle(openSubfolder(stack, item.name));
             // An unreadable folder is passed over like an empty one.
-            listFolder(child.path, buffer.get(), child.items);
+            if (child.folder.get() >= 0) {
+                listFolder(child.folder.get(), buffer.get(), child.items);
+                if (stack.size() >= kHeldFolders) child.folder.reset();
+            }
             stack.push_back(std::move(child));
+            if (folderListed) folderListed(stack.back().path);
             continue;
         }
         ++counter;
@@ -123,6 +178,21 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
     }
     if (listed) listed(counter);
     return listing;
+}
+
+std::optional<SearchRoot> searchRoot(std::string_view folder, const std::string& home) {
+    if (folder.empty() || folder.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string path(folder);
+    if (path.starts_with("~")) path = home + path.substr(1);
+    auto resolved = platform::realPath(path);
+    if (!resolved) return std::nullopt;
+    SearchRoot root{std::move(*resolved), std::nullopt};
+    if (isSameOrInside(root.path, home)) {
+        root.home = home;
+    } else if (auto realHome = platform::realPath(home); realHome && isSameOrInside(root.path, *realHome)) {
+        root.home = std::move(*realHome);
+    }
+    return root;
 }
 
 std::vector<std::string> suggestedFolders(const std::string& home) {

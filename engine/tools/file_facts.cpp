@@ -586,12 +586,26 @@ void appendNumber(std::string& text, auto value) {
 
 }  // namespace
 
-std::optional<int64_t> privateSize(const std::string& path) {
-    struct stat st {};
-    // Only the extent map is asked for: the descriptor may stay non-blocking.
-    Descriptor fd(openForReading(path, &st, false));
-    if (!fd.valid()) return std::nullopt;
+ExtentTally tallyExtents(std::span<const struct fiemap_extent> extents) {
+    ExtentTally tally;
+    for (const auto& extent : extents) {
+        if (!(extent.fe_flags & FIEMAP_EXTENT_SHARED)) {
+            const uint64_t length = std::min<uint64_t>(extent.fe_length, static_cast<uint64_t>(kInt64Max));
+            tally.unshared = addingSaturated(tally.unshared, static_cast<int64_t>(length));
+        }
+        tally.next = extent.fe_logical + extent.fe_length;
+        if (extent.fe_flags & FIEMAP_EXTENT_LAST) {
+            tally.last = true;
+            break;
+        }
+    }
+    return tally;
+}
 
+namespace {
+
+// privateSize of an open regular file whose status is `st`.
+int64_t privateSizeOf(int fd, const struct stat& st) {
     constexpr uint32_t kExtents = 128;
     constexpr size_t kBytes = sizeof(struct fiemap) + kExtents * sizeof(struct fiemap_extent);
     std::vector<uint64_t> storage((kBytes + sizeof(uint64_t) - 1) / sizeof(uint64_t));
@@ -604,23 +618,32 @@ std::optional<int64_t> privateSize(const std::string& path) {
         map->fm_length = FIEMAP_MAX_OFFSET - start;
         map->fm_extent_count = kExtents;
         // The file system cannot say which blocks are shared: count the file as all its own.
-        if (::ioctl(fd.get(), FS_IOC_FIEMAP, map) != 0) return static_cast<int64_t>(st.st_size);
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) return static_cast<int64_t>(st.st_size);
         const uint32_t mapped = std::min(map->fm_mapped_extents, kExtents);
         if (mapped == 0) return total;
-        for (uint32_t i = 0; i < mapped; ++i) {
-            const auto& extent = map->fm_extents[i];
-            if (!(extent.fe_flags & FIEMAP_EXTENT_SHARED)) {
-                const uint64_t length =
-                    std::min<uint64_t>(extent.fe_length, static_cast<uint64_t>(kInt64Max));
-                total = addingSaturated(total, static_cast<int64_t>(length));
-            }
-            if (extent.fe_flags & FIEMAP_EXTENT_LAST) return total;
-        }
-        const auto& last = map->fm_extents[mapped - 1];
-        const uint64_t next = last.fe_logical + last.fe_length;
-        if (next <= start || next >= FIEMAP_MAX_OFFSET) return total;
-        start = next;
+        const ExtentTally tally = tallyExtents(std::span<const struct fiemap_extent>(map->fm_extents, mapped));
+        total = addingSaturated(total, tally.unshared);
+        if (tally.last || tally.next <= start || tally.next >= FIEMAP_MAX_OFFSET) return total;
+        start = tally.next;
     }
+}
+
+}  // namespace
+
+std::optional<int64_t> privateSize(const std::string& path) {
+    struct stat st {};
+    // Only the extent map is asked for: the descriptor may stay non-blocking.
+    Descriptor fd(openForReading(path, &st, false));
+    if (!fd.valid()) return std::nullopt;
+    return privateSizeOf(fd.get(), st);
+}
+
+std::optional<int64_t> freeableSize(const std::string& path) {
+    struct stat st {};
+    Descriptor fd(openForReading(path, &st, false));
+    if (!fd.valid()) return std::nullopt;
+    if (st.st_nlink > 1) return 0;
+    return privateSizeOf(fd.get(), st);
 }
 
 bool isDataless(const std::string&) {

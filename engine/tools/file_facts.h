@@ -6,6 +6,7 @@
 // given back. Nothing throws or keeps state; failures are nothing or false. Any thread, any number at once.
 #pragma once
 
+#include <linux/fiemap.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -32,6 +33,21 @@ inline constexpr size_t kHashedTogether = 16;      // files the *Each functions 
 // as shared; the file's size when the file system cannot say. Nothing when the path is not a regular file
 // or cannot be opened.
 std::optional<int64_t> privateSize(const std::string& path);
+
+// The bytes that moving this path to the Trash would free: 0 when the file has other hard links (they keep
+// its data), else privateSize. Nothing when privateSize gives nothing.
+std::optional<int64_t> freeableSize(const std::string& path);
+
+// What one FIEMAP answer's extent records add up to: the bytes of the extents not flagged as shared
+// (saturating), whether the file's last extent was among them (records after it are not counted), and
+// the offset the next question starts at (the end of the last record).
+struct ExtentTally {
+    int64_t unshared = 0;
+    bool last = false;
+    uint64_t next = 0;
+    bool operator==(const ExtentTally&) const = default;
+};
+ExtentTally tallyExtents(std::span<const struct fiemap_extent> extents);
 
 // Whether the file's contents live only in the cloud. Linux has no such files: always false.
 bool isDataless(const std::string& path);

@@ -337,6 +337,8 @@ bool anyFileNewer(const struct timespec& than, const std::string& folder, const 
         if (skipping.contains(path)) continue;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) continue;
+        // Folders count too: a work tree of countless empty folders costs as much to walk as one of files.
+        if (++compared > limit) return false;
         if (S_ISDIR(st.st_mode)) {
             // A bundle counts as one item, as the file manager shows it; its contents are not the project's.
             if (hasBundleSuffix(name)) continue;
@@ -344,7 +346,6 @@ bool anyFileNewer(const struct timespec& than, const std::string& folder, const 
                 stack.push_back({std::move(path), std::move(*names)});
             continue;
         }
-        if (++compared > limit) return false;
         if (isNewer(st.st_mtim, than)) return true;
     }
     return false;

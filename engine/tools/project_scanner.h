@@ -24,7 +24,7 @@ namespace corvalen::ProjectScanner {
 inline constexpr size_t kReadersAtOnce = 4;         // git readings that run at once
 inline constexpr int64_t kSmallFileLimit = 4'096;   // largest HEAD and .git file read
 inline constexpr int64_t kReflogTail = 4'096;       // bytes read from the end of logs/HEAD
-inline constexpr int64_t kDirtyFileLimit = 20'000;  // files the dirty test compares per project
+inline constexpr int64_t kDirtyFileLimit = 20'000;  // items the dirty test examines per project
 inline constexpr int kGitLimit = 40;                // projects both callers read the git state of
 
 using PathSet = std::unordered_set<std::string>;
@@ -45,7 +45,7 @@ using GitReader = std::function<std::optional<DevProject::Git>(const std::string
 std::vector<DevProject> withGit(std::vector<DevProject> projects, int limit, const GitReader& reader);
 
 // The git state of the project folder `path`, or nothing without a usable .git entry. The dirty walk
-// skips `skipping` (exact paths) and the folder's .git, and compares at most `fileLimit` files.
+// skips `skipping` (exact paths) and the folder's .git, and examines at most `fileLimit` items.
 std::optional<DevProject::Git> git(const std::string& path, const PathSet& skipping, int64_t fileLimit);
 
 // The repository folder of a project: its .git folder, or the target of a .git file's "gitdir: " line
@@ -62,7 +62,7 @@ std::optional<int64_t> lastReflogTime(const std::string& path);
 
 // True when a file below `folder` (links not followed, hidden ones included, contents of bundles and the
 // paths in `skipping` left out) was modified after `than`; false at the end or once more than `limit`
-// files have been compared.
+// items (files and folders) have been examined.
 bool anyFileNewer(const struct timespec& than, const std::string& folder, const PathSet& skipping,
                   int64_t limit);
 

@@ -39,8 +39,8 @@ std::optional<std::string> readSmallRegularFile(const std::string& path) {
     return bytes;
 }
 
-// Real Info.plist files and launch agents nest a few levels and hold a few thousand values at most.
-constexpr PropertyListGuard::Limits kLimits{512, 65'536, 65'536};
+// Real Info.plist files and launch agents hold a few thousand values at most.
+constexpr PropertyListGuard::Limits kLimits{PropertyList::kMaxDepth, 65'536, 65'536};
 
 std::optional<std::string> stringOf(plist_t node) {
     if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;

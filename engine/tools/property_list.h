@@ -4,6 +4,7 @@
 // copied out. Never throws; any thread.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ class PropertyList final {
   public:
     // Files larger than this are not property lists any program of interest writes.
     static constexpr long kMaxBytes = 8 * 1024 * 1024;
+    // Arrays and dictionaries nested deeper than this are refused (real ones nest a few levels); libplist
+    // parses nesting recursively, about a hundred bytes of stack a level.
+    static constexpr size_t kMaxDepth = 64;
 
     // The dictionary stored at `path` (symbolic links followed), or nothing when the file is missing, is not
     // a regular file, is empty or too large, fails the checks, does not parse or is not a dictionary.

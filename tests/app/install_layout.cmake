@@ -1,5 +1,7 @@
 # Installs the build into PREFIX and checks the installed layout: the two executables side by side in bin/,
-# the desktop entry naming the application by its installed path, and the icon.
+# the desktop entry naming the application by its installed path, the icon, and the release notes of
+# VERSION where the application looks for them (bin/../share/corvalen/release-notes), in the build folder
+# as in the installation.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -32,4 +34,14 @@ endif()
 if(NOT EXISTS "${PREFIX}/share/icons/hicolor/scalable/apps/com.morvex.Corvalen.svg")
   message(FATAL_ERROR "the icon is not installed")
 endif()
+foreach(notes "${PREFIX}/share/corvalen/release-notes" "${BUILD_DIR}/share/corvalen/release-notes")
+  set(note "${notes}/${VERSION}.html")
+  if(NOT EXISTS "${note}")
+    message(FATAL_ERROR "the release notes of ${VERSION} are not at ${note}")
+  endif()
+  file(READ "${note}" text)
+  if(NOT text MATCHES "<h2>[^<]+</h2>" OR NOT text MATCHES "<li>")
+    message(FATAL_ERROR "the release notes of ${VERSION} have no headline or no items")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -637,6 +637,12 @@ class ProfileStoreTest : public QObject {
         QCOMPARE(setPhoto(profile, fileUrl(picture)), std::optional<PhotoError>(PhotoError::notSaved));
         QVERIFY(!profile.hasPhoto());
         QCOMPARE(readFile(real + "/profile-photo.png"), before);
+
+        // Removing the photo deletes nothing there either.
+        QSignalSpy removed(&profile, &ProfileStore::photoRemoved);
+        profile.removePhoto();
+        QVERIFY(removed.wait(5000));
+        QCOMPARE(readFile(real + "/profile-photo.png"), before);
     }
 
     void aPhotoSetBeforeTheStartReadEndsIsKept() {

@@ -7,11 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app_model.h"
-#include "fixtures/temp_dir.h"
-#include "support/app_fixture.h"
 #include "support/app_test.h"
-#include "support/settings_folder.h"
+#include "support/model_fixture.h"
 #include "views/command_box_state.h"
 #include "views/tool_frame.h"
 
@@ -21,26 +18,8 @@ using namespace corvalen::testing;
 namespace tool_frame_test {
 
 // An app model over a temporary home with a clipboard and a file manager in memory.
-struct Fixture {
-    SettingsFolder settings;
-    TempDir tmp;
-    std::string home = tmp / "home";
-    Store store{tmp / "data/Corvalen"};
-    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
-    std::unique_ptr<AppModel> model;
-
-    Fixture() {
-        makeDirs(home);
-        Services services = fixtureServices(home, store, std::make_shared<FixedClock>(1'800'000'000.0), tmp.path());
-        fakeDesktop(services, tmp.path(), std::make_shared<FakeNotificationBus>(), desktop);
-        services.clipboard = clipboard;
-        AppModel::Options options;
-        options.scanSeams.run = runWithoutToolProbe;
-        options.applyAppearance = [](Preferences::Appearance) {};
-        options.followActivation = false;
-        model = std::make_unique<AppModel>(services, std::move(options));
-    }
+struct Fixture : ModelFixture {
+    Fixture() { open(); }
 };
 
 // Waits that the test ends by hand, in any order.

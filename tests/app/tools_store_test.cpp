@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -384,6 +386,49 @@ class ToolsStoreTest : public QObject {
         QCOMPARE(calls->back().files, size_t(2));
         QCOMPARE(calls->back().minimum, ToolsStore::kLargeFilesMinimum);
         QCOMPARE(calls->back().home, std::optional<std::string>(f.home));
+    }
+
+    // A folder that is a symbolic link (a suggested ~/Downloads kept on another disk) is searched where it
+    // leads, resolved as the command line and the agent tool resolve it; the home rule is decided there.
+    void aLinkedFolderIsSearchedWhereItLeads() {
+        Fixture f;
+        makeDirs(f.home + "/Real/Downloads");
+        makeDirs(f.tmp / "disk/Downloads");
+        QCOMPARE(::symlink((f.home + "/Real/Downloads").c_str(), (f.home + "/Downloads").c_str()), 0);
+        QCOMPARE(::symlink((f.tmp / "disk/Downloads").c_str(), (f.home + "/Away").c_str()), 0);
+        struct Call {
+            std::string root;
+            std::optional<std::string> home;
+        };
+        auto calls = std::make_shared<std::vector<Call>>();
+        auto mutex = std::make_shared<std::mutex>();
+        ToolsStore::Seams seams;
+        seams.listFiles = [calls, mutex](const std::string& root, const std::string&, int64_t, int64_t,
+                                         const CancelToken&, const std::function<void(int64_t)>&) {
+            std::lock_guard<std::mutex> lock(*mutex);
+            calls->push_back({root, std::nullopt});
+            return DuplicateFinder::Listing{};
+        };
+        seams.findDuplicates = [calls, mutex](const std::vector<DuplicateFinder::ListedFile>&,
+                                              const std::optional<std::string>& home, int64_t, DuplicateCache*,
+                                              const CancelToken&,
+                                              const std::function<void(const DuplicateProgress&)>&) {
+            std::lock_guard<std::mutex> lock(*mutex);
+            calls->back().home = home;
+            return std::vector<DuplicateGroup>{};
+        };
+        ToolsStore store(f.services(), seams);
+
+        store.findDuplicates(f.home + "/Downloads", 1000);
+        QTRY_VERIFY(!store.isSearchingDuplicates());
+        QCOMPARE(store.duplicateScope(), ToolsStore::DuplicateScope::inFolder(f.home + "/Downloads", 1000));
+        QCOMPARE(calls->back().root, f.home + "/Real/Downloads");
+        QCOMPARE(calls->back().home, std::optional<std::string>(f.home));
+
+        store.findDuplicates(f.home + "/Away", 1000);
+        QTRY_VERIFY(!store.isSearchingDuplicates());
+        QCOMPARE(calls->back().root, f.tmp / "disk/Downloads");
+        QCOMPARE(calls->back().home, std::nullopt);
     }
 
     void hashingProgressIsThrottled() {

@@ -417,6 +417,32 @@ TEST(AIModelScan, HomeWithAllThreeStores) {
                   {org + "/blobs/" + std::string(64, 'F'), 57 * MiB, "sha256:" + std::string(64, 'F')}}));
 }
 
+// A store whose root folder is a symbolic link (the Ollama manifests, LM Studio's models folder, the Hugging
+// Face hub) lists nothing: the link could lead the walk anywhere, "/" included. The same stores read
+// through their real folders are the control.
+TEST(AIModelScan, LinkedStoreRootsAreNotFollowed) {
+    ModelHome real;
+    real.manifest("registry.ollama.ai/library/llama3/8b", layers({layer(digest('1'), 60 * MiB)}));
+    writeSparseFile(real.lmStudio + "/acme/Model-1B/w.gguf", 60 * MiB);
+    writeSparseFile(real.hub + "/models--acme--Hub-1B/blobs/" + std::string(64, 'c'), 60 * MiB);
+    ASSERT_EQ(AIModelScanner::scan(real.home).models.size(), 3u);
+
+    ModelHome linked;
+    makeDirs(linked.ollama);
+    makeDirs(linked.lmStudio.substr(0, linked.lmStudio.rfind('/')));
+    makeDirs(linked.hub.substr(0, linked.hub.rfind('/')));
+    ASSERT_EQ(::symlink((real.ollama + "/manifests").c_str(), (linked.ollama + "/manifests").c_str()), 0);
+    ASSERT_EQ(::symlink(real.lmStudio.c_str(), linked.lmStudio.c_str()), 0);
+    ASSERT_EQ(::symlink(real.hub.c_str(), linked.hub.c_str()), 0);
+    EXPECT_TRUE(AIModelScanner::ollama(linked.home).empty());
+    EXPECT_TRUE(AIModelScanner::lmStudio(linked.home).empty());
+    EXPECT_TRUE(AIModelScanner::huggingFace(linked.home).empty());
+
+    ::unlink(linked.lmStudio.c_str());
+    ASSERT_EQ(::symlink("/", linked.lmStudio.c_str()), 0);
+    EXPECT_TRUE(AIModelScanner::scan(linked.home).models.empty());
+}
+
 TEST(AIModelScan, HomeWithoutStores) {
     TempDir dir;
     const ModelInventory inventory = AIModelScanner::scan(dir.path());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "fixtures/found.h"
 #include "fixtures/projections.h"
 
 #include <algorithm>
@@ -60,8 +61,7 @@ const CleanupItem* find(const std::vector<CleanupItem>& items, std::string_view 
 
 // The item at `path`; the test fails (by an exception, never a null dereference) when there is none.
 const CleanupItem& found(const std::vector<CleanupItem>& items, std::string_view path) {
-    if (const CleanupItem* item = find(items, path)) return *item;
-    throw std::runtime_error("no item at " + std::string(path));
+    return corvalen::testing::found(find(items, path), "item at " + std::string(path));
 }
 
 std::vector<std::string> titles(const std::vector<CleanupItem>& items) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "fixtures/fixture_tree.h"
+#include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "platform/dirents.h"
 #include "platform/mount_info.h"
@@ -32,8 +33,7 @@ const DirEntry* find(const std::vector<DirEntry>& entries, const std::string& na
 
 // The entry `name`; the test fails (by an exception, never a null dereference) when there is none.
 const DirEntry& found(const std::vector<DirEntry>& entries, const std::string& name) {
-    if (const DirEntry* entry = find(entries, name)) return *entry;
-    throw std::runtime_error("no entry " + name);
+    return testing::found(find(entries, name), "entry " + name);
 }
 
 struct stat lstatOf(const std::string& path) {

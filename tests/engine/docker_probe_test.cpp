@@ -8,7 +8,9 @@
 #include <chrono>
 #include <thread>
 
+#include "agent/inventory_records.h"
 #include "fixtures/projections.h"
+#include "fixtures/processes.h"
 #include "fixtures/temp_dir.h"
 #include "platform/home.h"
 #include "support/saturating.h"
@@ -28,19 +30,6 @@ const char* kRows =
     "\n"
     R"J({"Type":"Containers","TotalCount":"3","Active":"1","Size":"12.5kB","Reclaimable":"0B (0%)"})J"
     "\n";
-
-bool processGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-template <class Condition>
-bool eventually(Condition condition) {
-    for (int i = 0; i < 4000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 DockerProbe::Options at(std::vector<std::string> locations) {
     DockerProbe::Options options;
@@ -281,6 +270,21 @@ TEST(DockerProbe, CollectWhenTheToolFails) {
         pid_t pid = std::stoi(text);
         EXPECT_TRUE(eventually([&] { return processGone(pid); })) << name;
     }
+}
+
+// A tool that prints rows without end, up to the output limit, and one row with a huge type name: the
+// report keeps the first rows only, and the agent's answer stays small.
+TEST(DockerProbe, EndlessRowsAreCapped) {
+    TempDir dir;
+    const std::string tool = dir / "docker";
+    writeScript(tool, "printf '{\"Type\":\"%s\",\"Size\":\"1B\"}\\n' \"$(head -c 100000 /dev/zero | tr '\\0' x)\"\n"
+                      "yes '{\"Type\":\"Images\",\"Size\":\"1B\"}' | head -c 67000000\n");
+    const auto report = DockerProbe::collect(dir / "home", at({tool}));
+    EXPECT_TRUE(report.running);
+    ASSERT_EQ(report.usage.size(), DockerProbe::kMaxUsageRows);
+    EXPECT_EQ(report.usage.front().type, std::string(DockerProbe::kMaxTypeLength, 'x'));
+    EXPECT_EQ(report.usage.back(), (Usage{"Images", 0, 0, 1, 0}));
+    EXPECT_LT(InventoryRecords::dockerStatusJSON(report).dump().size(), 256'000u);
 }
 
 TEST(DockerProbe, CollectWithTheRealClientAndNoEngine) {

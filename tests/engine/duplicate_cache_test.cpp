@@ -310,3 +310,41 @@ TEST(DuplicateCache, FilesThatChangeOrCannotBeIdentifiedAreNotStored) {
     EXPECT_EQ(cache.hash(Kind::sampled, path, [] { return std::optional<std::string>(); }), std::nullopt);
     EXPECT_EQ(cache.count(), 0u);
 }
+
+// The cache is read and written only through a data folder that is the user's own and no link: through
+// another, someone else could hand the search hashes of their choosing or have it write where they like.
+TEST(DuplicateCache, NeverThroughADataFolderThatIsALinkOrSomeoneElses) {
+    TempDir tmp;
+    const DuplicateCache::Saved saved{4, {{"k", {{{Kind::full, kHashA}}, 3}}}};
+    writeFile(tmp / "f", "contents");
+    std::vector<std::string> folders = {tmp / "linked"};
+    makeDirs(tmp / "real");
+    writeSaved(tmp / "real/duplicate-hashes.plist", saved);
+    ASSERT_EQ(::symlink((tmp / "real").c_str(), (tmp / "linked").c_str()), 0);
+    if (::getuid() == 0) {
+        makeDirs(tmp / "foreign");
+        writeSaved(tmp / "foreign/duplicate-hashes.plist", saved);
+        ASSERT_EQ(::chown((tmp / "foreign").c_str(), 65534, 65534), 0);
+        folders.push_back(tmp / "foreign");
+    }
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder);
+        const std::string file = folder + "/duplicate-hashes.plist";
+        const std::string before = readFile(file);
+        const FileStamp stamp = stampOf(file);
+        const Store store(folder);
+        DuplicateCache cache(store);
+        EXPECT_EQ(cache.count(), 0u);
+        EXPECT_EQ(cache.run(), 1);
+        Computer computer;
+        EXPECT_EQ(cache.hash(Kind::full, tmp / "f", computer.gives(kHashB)), kHashB);
+        cache.save();
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(stampOf(file), stamp);
+    }
+    // The control: the real folder reads.
+    DuplicateCache real{Store(tmp / "real")};
+    EXPECT_EQ(real.count(), 1u);
+    EXPECT_EQ(real.run(), 5);
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to make a folder owned by someone else";
+}

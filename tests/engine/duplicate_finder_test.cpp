@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,8 @@ TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
     };
     std::vector<Case> cases = {
         {dir / "f", 400'000, false, {2'000, 4'000, 4'001}},
+        // Exactly the limit is a complete listing; one file more is cut.
+        {dir / "f", 4'001, false, {2'000, 4'000, 4'001}},
         {dir / "f", 4'000, true, {2'000, 4'000}},
         {dir / "g", 400'000, false, {1}},
     };
@@ -121,6 +124,46 @@ TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
                                               [&](int64_t) { cancel.cancel(); });
     EXPECT_TRUE(cancelled.files.empty());
     EXPECT_FALSE(cancelled.truncated);
+}
+
+// A folder swapped for a link after it was listed: the walk goes on in the folder it listed, reports the
+// paths it walked, and never lists what the link leads to.
+TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
+    TempDir dir;
+    const std::string root = dir / "home/Documents";
+    writeFile(root + "/a/b/inside.bin", std::string(100, 'i'));
+    writeFile(dir / "outside/b/secret.bin", std::string(200, 's'));
+    CancelToken never;
+    bool swapped = false;
+    auto listing = DuplicateFinder::collect(root, dir / "home", 1, 400'000, never, nullptr,
+                                            [&](const std::string& folder) {
+                                                if (folder != root + "/a" || swapped) return;
+                                                swapped = true;
+                                                ASSERT_EQ(::rename((root + "/a").c_str(), (dir / "moved").c_str()), 0);
+                                                ASSERT_EQ(::symlink((dir / "outside").c_str(), (root + "/a").c_str()), 0);
+                                            });
+    ASSERT_TRUE(swapped);
+    ASSERT_EQ(listing.files.size(), 1u);
+    EXPECT_EQ(listing.files[0], (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified}));
+
+    // Deeper than the folders a walk keeps open, where a folder is opened from a held one name by name: the
+    // swapped folder is no longer found on the way, and the link is not followed.
+    std::string deep = dir / "deep";
+    for (int i = 0; i < 70; ++i) deep += "/d";
+    writeFile(deep + "/inside.bin", std::string(100, 'i'));
+    std::string parent = dir / "deep";
+    for (int i = 0; i < 68; ++i) parent += "/d";
+    writeFile(dir / "outside2/d/secret.bin", std::string(200, 's'));
+    swapped = false;
+    listing = DuplicateFinder::collect(dir / "deep", dir / "home", 1, 400'000, never, nullptr,
+                                       [&](const std::string& folder) {
+                                           if (folder != parent || swapped) return;
+                                           swapped = true;
+                                           ASSERT_EQ(::rename(parent.c_str(), (dir / "moved2").c_str()), 0);
+                                           ASSERT_EQ(::symlink((dir / "outside2").c_str(), parent.c_str()), 0);
+                                       });
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(listing.files.empty());
 }
 
 TEST(DuplicateListing, SuggestedFolders) {
@@ -333,6 +376,53 @@ TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
                                                      {home + "/Downloads/s1", home + "/Documents/s2"}}));
     Search everyone;
     EXPECT_EQ(everyone.run(files).front().files.size(), 5u);
+}
+
+// A hash is looked up by the file's identity key as it is when looked up: a file rewritten after it was
+// listed and fingerprinted is hashed again, never served the hash its old contents left in the cache.
+TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
+    TempDir dir;
+    const std::string content = pseudoRandomBytes(2 * MiB, 4);
+    writeFile(dir / "a", content);
+    writeFile(dir / "b", content);
+    const std::vector<ListedFile> files = {listed(dir / "a"), listed(dir / "b")};
+    DuplicateCache cache(std::nullopt);
+    Search first;
+    ASSERT_EQ(first.run(files, false, &cache).size(), 1u);
+
+    DuplicateStats stats;
+    CancelToken never;
+    const auto groups = DuplicateFinder::find(files, std::nullopt, 1, false, &cache, never, stats, nullptr, [&] {
+        // Same size, new bytes in the middle, where the fingerprint does not look; a modification time of
+        // its own, as a coarse clock could give the rewrite the time of the first write.
+        writeFile(dir / "b", flipped(content, MiB + 7));
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "b").c_str(), times, 0), 0);
+    });
+    EXPECT_TRUE(groups.empty());
+}
+
+// Moving a copy that another hard link keeps (outside the set: links inside it are one file) frees nothing.
+TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetFreesNothing) {
+    TempDir dir;
+    const std::string content = pseudoRandomBytes(MiB, 5);
+    writeFile(dir / "home/Documents/old", content);
+    writeFile(dir / "home/Downloads/new", content);
+    writeFile(dir / "home/Music/alone", content);
+    std::vector<ListedFile> files = {listed(dir / "home/Documents/old", 100), listed(dir / "home/Downloads/new", 200),
+                                     listed(dir / "home/Music/alone", 300)};
+    Search plain;
+    auto groups = plain.run(files);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_GE(groups[0].files[1].privateSize, MiB);
+    EXPECT_EQ(groups[0].reclaimable(), groups[0].files[1].privateSize + groups[0].files[2].privateSize);
+
+    ASSERT_EQ(::link((dir / "home/Downloads/new").c_str(), (dir / "home/.backup").c_str()), 0);
+    Search linked;
+    groups = linked.run(files);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(projected(groups[0].files, &DuplicateGroup::File::privateSize)[1], 0);
+    EXPECT_EQ(groups[0].reclaimable(), groups[0].files[2].privateSize);
 }
 
 // ---- Records, the user-file rule and the confirmation ----

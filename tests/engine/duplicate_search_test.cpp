@@ -50,6 +50,9 @@ TEST(DuplicateSearchTool, FolderRule) {
         {"~/file.txt", std::string(DuplicateSearch::kNotAFolder)},
         {"~/missing", std::string(DuplicateSearch::kNoSuchFolder)},
         {"", std::string(DuplicateSearch::kNoSuchFolder)},
+        // The system would read the path only up to the NUL, and search ~/Downloads.
+        {std::string("~/Downloads\0/x", 14), std::string(DuplicateSearch::kNoSuchFolder)},
+        {std::string("~/Downloads\0", 12), std::string(DuplicateSearch::kNoSuchFolder)},
     };
     for (const auto& [argument, expected] : cases) EXPECT_EQ(refusal(argument, home), expected) << argument;
 }
@@ -76,10 +79,15 @@ TEST(DuplicateSearchTool, ResultObject) {
     EXPECT_EQ(json["group_count"], 150);
     EXPECT_EQ(json["reclaimable_bytes"], 1500);
     EXPECT_EQ(json["groups"].size(), 100u);
-    EXPECT_EQ(json["groups"][0],
-              (Json{{"file_size", 10}, {"reclaimable", 10}, {"files", {"/h/a0", "/h/b0"}}}));
+    EXPECT_EQ(json["groups"][0], (Json{{"file_size", 10},
+                                       {"reclaimable", 10},
+                                       {"matched_by_samples", false},
+                                       {"files", {"/h/a0", "/h/b0"}}}));
     EXPECT_EQ(json["note"], DuplicateSearch::kManyGroupsNote);
     EXPECT_FALSE(json.contains("truncated"));
+    // A set whose hash covered samples of the files says so, as the command line's text does.
+    result.groups[1].verified = false;
+    EXPECT_EQ(DuplicateSearch::resultJSON(result)["groups"][1]["matched_by_samples"], true);
 
     result.groups.resize(1);
     result.groups[0].files[1].privateSize = kInt64Max;

@@ -299,6 +299,47 @@ TEST(FileFacts, PrivateSize) {
     EXPECT_EQ(FileFacts::privateSize(dir / "dense"), 0);
 }
 
+// The extent accounting behind privateSize, over records as FIEMAP gives them: ext4 and tmpfs cannot make
+// the clones whose shared extents it must leave out.
+TEST(FileFacts, ExtentTallyLeavesOutSharedExtents) {
+    const auto extent = [](uint64_t logical, uint64_t length, uint32_t flags) {
+        struct fiemap_extent e {};
+        e.fe_logical = logical;
+        e.fe_length = length;
+        e.fe_flags = flags;
+        return e;
+    };
+    constexpr uint32_t kShared = FIEMAP_EXTENT_SHARED, kLast = FIEMAP_EXTENT_LAST;
+    const uint64_t half = UINT64_MAX / 2;
+    struct Case {
+        const char* what;
+        std::vector<struct fiemap_extent> extents;
+        FileFacts::ExtentTally tally;
+    };
+    const std::vector<Case> cases = {
+        {"own extents", {extent(0, 4096, 0), extent(4096, 8192, kLast)}, {12'288, true, 12'288}},
+        {"one shared with a clone",
+         {extent(0, 4096, 0), extent(4096, 8192, kShared), extent(12'288, 4096, kLast)},
+         {8192, true, 16'384}},
+        {"a whole clone", {extent(0, MiB, kShared | kLast)}, {0, true, MiB}},
+        {"more to ask for", {extent(0, 4096, kShared), extent(8192, 4096, 0)}, {4096, false, 12'288}},
+        {"nothing after the last", {extent(0, 4096, kLast), extent(4096, 4096, 0)}, {4096, true, 4096}},
+        {"lengths beyond the range", {extent(0, half, 0), extent(half, half, 0)}, {kInt64Max, false, 2 * half}},
+        {"none", {}, {0, false, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileFacts::tallyExtents(c.extents), c.tally) << c.what;
+}
+
+// A file with other hard links frees nothing when one of its paths goes.
+TEST(FileFacts, FreeableSize) {
+    TempDir dir;
+    writeSynced(dir / "file", pseudoRandomBytes(MiB, 6));
+    EXPECT_EQ(FileFacts::freeableSize(dir / "file"), FileFacts::privateSize(dir / "file"));
+    ASSERT_EQ(::link((dir / "file").c_str(), (dir / "link").c_str()), 0);
+    EXPECT_EQ(FileFacts::freeableSize(dir / "file"), 0);
+    EXPECT_EQ(FileFacts::freeableSize(dir / "missing"), std::nullopt);
+}
+
 TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
     TempDir dir;
     const int64_t size = 40 * MiB + 3;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fixtures/fixture_tree.h"
+#include "fixtures/found.h"
 #include "fixtures/projections.h"
 #include "fixtures/property_lists.h"
 #include "fixtures/temp_dir.h"
@@ -192,7 +193,7 @@ TEST(InstalledApps, SizesAndAccessDates) {
         EXPECT_EQ(app.size, AppUninstaller::treeSize(app.path)) << app.path;
         EXPECT_GT(app.size, 0) << app.path;
     }
-    EXPECT_GT(AppUninstaller::app(f.user + "/Chess.app", f.home, true)->size, 100'000);
+    EXPECT_GT(found(AppUninstaller::app(f.user + "/Chess.app", f.home, true), "Chess.app").size, 100'000);
 }
 
 TEST(InstalledApps, ReadsOneBundle) {

@@ -75,51 +75,71 @@ class InventoryTools : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(InventoryTools, AIModelsCleanNamesButNotPaths) {
+// Names are cleaned; paths and commands keep their bytes where they are used, so one that cleaning would
+// change is not shown at all (null) rather than shown changed.
+TEST_F(InventoryTools, AIModelsCleanNamesAndShowOnlyCleanPathsAndCommands) {
     EXPECT_EQ(ok("ai_models"), Json({{"total_bytes", 0},
                                      {"stored_twice_bytes", 0},
                                      {"models", Json::array()},
                                      {"duplicates", Json::array()}}));
 
-    // An LM Studio model whose folder names hold a line feed, a right-to-left override and 300 letters.
+    // An LM Studio model whose folder names hold a line feed, a right-to-left override and 300 letters,
+    // and one with plain names.
     const std::string publisher = "evil\n\u202E" + std::string(150, 'p');
     const std::string longName(150, 'm');
     const std::string lmFolder = f.home + "/.lmstudio/models/" + publisher + "/" + longName;
     makeDirs(lmFolder);
     writeSparseFile(lmFolder + "/weights-Q4_K_M.gguf", 60 * MiB);
-    // An Ollama model with one weight layer.
+    const std::string plainFolder = f.home + "/.lmstudio/models/acme/Plain-1B";
+    writeSparseFile(plainFolder + "/w.gguf", 55 * MiB);
+    // Ollama models with one weight layer: one plainly named, one whose tag holds a bidi override and an
+    // escape sequence.
     const std::string digest = "sha256:" + std::string(64, 'a');
-    const std::string manifest = f.home + "/.ollama/models/manifests/registry.ollama.ai/library/llama3/8b";
-    makeDirs(manifest.substr(0, manifest.rfind('/')));
-    writeFile(manifest, json::dump(Json{{"schemaVersion", 2},
+    const auto manifest = [&](const std::string& relative, int64_t size) {
+        const std::string path = f.home + "/.ollama/models/manifests/registry.ollama.ai/library/" + relative;
+        makeDirs(path.substr(0, path.rfind('/')));
+        writeFile(path, json::dump(Json{{"schemaVersion", 2},
                                         {"layers",
                                          {{{"mediaType", "application/vnd.ollama.image.model"},
                                            {"digest", digest},
-                                           {"size", 70 * MiB}}}}}));
+                                           {"size", size}}}}}));
+    };
+    manifest("llama3/8b", 70 * MiB);
+    manifest("llama3/x\u202E\x1b[2Jy", 65 * MiB);
 
     const Json models = ok("ai_models");
-    ASSERT_EQ(models["models"].size(), 2u) << models.dump();
+    ASSERT_EQ(models["models"].size(), 4u) << models.dump();
     const Json& ollama = models["models"][0];
     EXPECT_EQ(ollama["source"], "Ollama");
     EXPECT_EQ(ollama["size"], 70 * MiB);
     EXPECT_EQ(ollama["path"], "ollama://llama3:8b");
     EXPECT_EQ(ollama["command"], "ollama rm llama3:8b");
-    const Json& lm = models["models"][1];
+    const Json& crafted = models["models"][1];
+    EXPECT_EQ(crafted["name"], "llama3:x[2Jy");
+    EXPECT_EQ(crafted["path"], nullptr);
+    EXPECT_EQ(crafted["command"], nullptr);
+    const Json& lm = models["models"][2];
     EXPECT_EQ(lm["source"], "LM Studio");
     EXPECT_EQ(lm["name"], "evil" + std::string(150, 'p') + "/" + std::string(45, 'm'));
-    EXPECT_EQ(lm["path"], lmFolder);
+    EXPECT_EQ(lm["path"], nullptr);
     EXPECT_EQ(lm["command"], nullptr);
     EXPECT_EQ(lm["quantization"], "Q4_K_M");
     EXPECT_EQ(lm["format"], "GGUF");
     EXPECT_TRUE(lm.contains("parameters") && lm["parameters"].is_null());
-    EXPECT_EQ(models["total_bytes"], 130 * MiB);
+    const Json& plain = models["models"][3];
+    EXPECT_EQ(plain["name"], "acme/Plain-1B");
+    EXPECT_EQ(plain["path"], plainFolder);
+    EXPECT_EQ(models["total_bytes"], 250 * MiB);
     EXPECT_EQ(models["stored_twice_bytes"], 0);
 }
 
 TEST(InventoryRecords, StoredTwiceObjectSendsThePathsOnly) {
-    ModelDuplicate duplicate{"fp", 300, {{"Ollama:a", "/x/a", 300}, {"LM Studio:b", "/x/b", 280}}, 280};
+    ModelDuplicate duplicate{"fp",
+                             300,
+                             {{"Ollama:a", "/x/a", 300}, {"LM Studio:b", "/x/b", 280}, {"LM Studio:c", "/x/\x1b]c\xff", 1}},
+                             280};
     EXPECT_EQ(InventoryRecords::storedTwiceJSON(duplicate),
-              Json({{"file_size", 300}, {"wasted", 280}, {"copies", {"/x/a", "/x/b"}}}));
+              Json({{"file_size", 300}, {"wasted", 280}, {"copies", {"/x/a", "/x/b", nullptr}}}));
 }
 
 TEST_F(InventoryTools, DevProjectsReadTheGitStateOfTheFirstForty) {

@@ -9,6 +9,7 @@
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "fixtures/agent_home.h"
+#include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "storage/scan_lock.h"
@@ -589,7 +590,7 @@ TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
     const auto saved = f.store().load<ScanReport>(Store::File::report);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->home, f.home);
-    EXPECT_EQ(f.store().load<std::vector<HistoryEntry>>(Store::File::history)->size(), 1u);
+    EXPECT_EQ(found(f.store().load<std::vector<HistoryEntry>>(Store::File::history), "the history").size(), 1u);
 
     // The cache notices the new report: the next calls read the fresh scan.
     clock += 2 * 3600;

@@ -2,11 +2,13 @@
 
 #include <random>
 
+#include "fixtures/found.h"
 #include "model/disk_node.h"
 #include "model/file_kind.h"
 #include "model/report_rows.h"
 
 using namespace corvalen;
+using corvalen::testing::found;
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST(DiskNode, NodeAtPath) {
     EXPECT_EQ(root.node("a/c"), nullptr);  // only reachable through the smaller node
     EXPECT_EQ(root.node("a/missing"), nullptr);
     EXPECT_EQ(root.child(""), nullptr);
-    EXPECT_EQ(root.node("a")->child(""), nullptr);
+    EXPECT_EQ(found(root.node("a"), "a").child(""), nullptr);
 }
 
 TEST(FileKind, ClassificationTable) {
@@ -159,8 +161,16 @@ TEST(ReportRows, JsonAndDerivedValues) {
     Bucket bucket{"apps", "Apps", 3};
     EXPECT_EQ(Json(bucket).get<Bucket>(), bucket);
 
-    DiskInfo info{"Disk", 100, 40, 30, 50, true};
+    DiskInfo info{"Disk", 100, 40, 30, 50, true, 7};
     EXPECT_EQ(Json(info).get<DiskInfo>(), info);
+    // Reports saved before the reserve was recorded still read, with no reserve; a reserve that is no
+    // number is refused like any other figure.
+    Json older = Json(info);
+    older.erase("reservedForRoot");
+    EXPECT_EQ(older.get<DiskInfo>().reservedForRoot, 0);
+    Json wrong = Json(info);
+    wrong["reservedForRoot"] = "7";
+    EXPECT_THROW(wrong.get<DiskInfo>(), DecodeError);
     EXPECT_EQ(info.used(), 60);
     EXPECT_EQ(info.purgeable(), 0);
     info.availableForImportant = 55;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "fixtures/found.h"
 #include "fixtures/projections.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
@@ -281,7 +282,7 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
     setTreeModified(repo, kProjectT0 - 100);
     setModified(repo + "/.git/index", kProjectT0, 500);
     const ProjectScanner::PathSet clutter = {repo + "/node_modules"};
-    auto dirty = [&] { return ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit)->dirty; };
+    auto dirty = [&] { return found(ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit), repo).dirty; };
 
     EXPECT_EQ(dirty(), false);
     // Newer files inside the clutter, inside .git or inside a bundle do not count.
@@ -289,7 +290,7 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
     writeFile(repo + "/.git/ORIG_HEAD", "x\n");
     setModified(repo + "/Tool.app/Contents/Info.plist", kProjectT0 + 100);
     EXPECT_EQ(dirty(), false);
-    EXPECT_EQ(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit)->dirty, true);  // clutter walked
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit), repo).dirty, true);  // clutter walked
     setModified(repo + "/node_modules/dep/index.js", kProjectT0 - 100);
 
     struct Case {
@@ -334,9 +335,28 @@ TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
     ::closedir(folder);
     setModified(repo + "/" + last, kProjectT0 + 100);
 
-    EXPECT_EQ(ProjectScanner::git(repo, {}, 20'000)->dirty, false);
-    EXPECT_EQ(ProjectScanner::git(repo, {}, 20'001)->dirty, true);
-    EXPECT_EQ(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git->dirty, false);
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'000), repo).dirty, false);
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'001), repo).dirty, true);
+    EXPECT_EQ(found(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git, repo).dirty, false);
+}
+
+// Folders count toward the limit as files do: a work tree of countless empty folders is no cheaper to walk.
+TEST(ProjectScanner, DirtyWalkCountsFoldersTowardItsLimit) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "folders";
+    git.repository(repo, "main", kProjectT0);
+    ASSERT_EQ(::unlink((repo + "/README").c_str()), 0);
+    std::string chain = repo;
+    for (int i = 0; i < 60; ++i) chain += "/d";
+    makeDirs(chain);
+    writeFileOfSize(chain + "/newer", 0);
+    setTreeModified(repo, kProjectT0 - 100);
+    setModified(repo + "/.git/index", kProjectT0);
+    setModified(chain + "/newer", kProjectT0 + 100);
+
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 60), repo).dirty, false);
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 61), repo).dirty, true);
 }
 
 TEST(ProjectScanner, BranchFromHead) {

@@ -14,6 +14,7 @@
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
 #include "fixtures/fixture_tree.h"
+#include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
 #include "scanning/scan_cancelled.h"
@@ -313,7 +314,7 @@ TEST(ScanPipeline, TheUsedSpaceChangeHasTheSignOfTheChange) {
     ASSERT_TRUE(grown.report.changes);
     EXPECT_EQ(grown.report.changes->usedDelta, 30 * GiB);
     EXPECT_EQ(grown.history.back().used, 130 * GiB);
-    EXPECT_EQ(f.store.load<Snapshot>(Store::File::snapshot)->used, 130 * GiB);
+    EXPECT_EQ(found(f.store.load<Snapshot>(Store::File::snapshot), "the snapshot").used, 130 * GiB);
     free += 50 * GiB;
     PipelineResult shrunk = runOnce(pipeline, kPipelineNow + 120);
     ASSERT_TRUE(shrunk.report.changes);

@@ -3,9 +3,11 @@
 #include "analysis/change_summary.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
+#include "fixtures/found.h"
 #include "support/paths.h"
 
 using namespace corvalen;
+using corvalen::testing::found;
 
 namespace {
 
@@ -77,11 +79,11 @@ TEST(ChangeSummary, TopChangeAndTopGrowth) {
                           {{"/a", -5 * G, 5 * G, 0, Change::Status::gone},
                            {"/b", 3 * G, 0, 3 * G, Change::Status::new_},
                            {"/c", 3 * G, 1, 3 * G + 1, Change::Status::grew}}};
-    EXPECT_EQ(summary.topChange()->path, "/a");
-    EXPECT_EQ(summary.topGrowth()->path, "/b");
+    EXPECT_EQ(found(summary.topChange(), "the top change").path, "/a");
+    EXPECT_EQ(found(summary.topGrowth(), "the top growth").path, "/b");
 
     ChangeSummary shrinking{0, 0, {{"/a", -1, 1, 0, Change::Status::shrank}}};
-    EXPECT_EQ(shrinking.topChange()->path, "/a");
+    EXPECT_EQ(found(shrinking.topChange(), "the top change").path, "/a");
     EXPECT_FALSE(shrinking.topGrowth());
     EXPECT_FALSE(ChangeSummary{}.topChange());
 }

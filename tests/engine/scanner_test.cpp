@@ -11,6 +11,7 @@
 #include <set>
 
 #include "fixtures/fixture_tree.h"
+#include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "scanning/scan_cancelled.h"
 #include "scanning/scanner.h"
@@ -19,6 +20,7 @@ namespace corvalen {
 namespace {
 
 using testing::FixtureTree;
+using testing::found;
 using testing::TempDir;
 using Kind = DiskNode::Kind;
 using Phase = ScanProgress::Phase;
@@ -72,7 +74,7 @@ TEST(ScannerTest, RootWithoutSubfoldersHasNoTasks) {
     EXPECT_EQ(ann->files, 2);
     EXPECT_EQ(scan.scannedBytes(), allocatedOf(f.tree / "a.txt") + allocatedOf(f.tree / "b.txt"));
     EXPECT_EQ(scan.fileCount(), 2);
-    EXPECT_EQ(scan.tree.node("home")->size, scan.tree.size);
+    EXPECT_EQ(found(scan.tree.node("home"), "home").size, scan.tree.size);
 }
 
 TEST(ScannerTest, ProgressReportsEveryTask) {
@@ -180,10 +182,10 @@ TEST(ScannerTest, HardLinksAcrossTasksCountOnce) {
     EXPECT_EQ(scan.hardlinkBytesDeduped, 2 * big + small);
     EXPECT_EQ(scan.scannedBytes(), big + small);
     EXPECT_EQ(scan.fileCount(), 2);
-    EXPECT_EQ(scan.tree.node("home/ann/a")->size, big);
-    EXPECT_EQ(scan.tree.node("home/ann/a/f")->size, big);
-    EXPECT_EQ(scan.tree.node("home/ann/b")->size, 0);
-    EXPECT_EQ(scan.tree.node("home/ann/c")->files, 0);
+    EXPECT_EQ(found(scan.tree.node("home/ann/a"), "home/ann/a").size, big);
+    EXPECT_EQ(found(scan.tree.node("home/ann/a/f"), "home/ann/a/f").size, big);
+    EXPECT_EQ(found(scan.tree.node("home/ann/b"), "home/ann/b").size, 0);
+    EXPECT_EQ(found(scan.tree.node("home/ann/c"), "home/ann/c").files, 0);
     // Kind totals count the file once, like the tree.
     ASSERT_EQ(scan.types.size(), 1u);
     EXPECT_EQ(scan.types[0], (TypeTotal{FileKind::other, big + small, 2}));
@@ -197,8 +199,8 @@ TEST(ScannerTest, AnchoringHangsTheTreeUnderItsDisplayPath) {
               DiskNode("/", 5, 2, 7, Kind::folder, {DiskNode("Users", 5, 2, 7, Kind::folder, {})}));
     DiskNode deep = Scanner::anchor(tree, "/Users/ann/Projects");
     ASSERT_NE(deep.node("Users/ann/Projects"), nullptr);
-    EXPECT_EQ(deep.node("Users/ann")->size, 5);
-    EXPECT_EQ(deep.node("Users/ann")->children.size(), 1u);
+    EXPECT_EQ(found(deep.node("Users/ann"), "Users/ann").size, 5);
+    EXPECT_EQ(found(deep.node("Users/ann"), "Users/ann").children.size(), 1u);
 }
 
 TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
@@ -213,9 +215,10 @@ TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
     EXPECT_EQ(Scanner::dedupeHardlinks(t, {{1, 20, "/0-first", 0, FileKind::other}, {1, 20, "/a/gone/k", 0, FileKind::other}}), 20);
     EXPECT_EQ(t.size, 95);
     EXPECT_EQ(t.files, 10);
-    EXPECT_EQ(t.node("a")->size, 80);
-    EXPECT_EQ(t.node("a")->children[1], DiskNode("", 10, 7, 0, Kind::smaller, {}));
-    EXPECT_EQ(t.node("b")->size, 15);
+    EXPECT_EQ(found(t.node("a"), "a").size, 80);
+    ASSERT_EQ(found(t.node("a"), "a").children.size(), 2u);
+    EXPECT_EQ(found(t.node("a"), "a").children[1], DiskNode("", 10, 7, 0, Kind::smaller, {}));
+    EXPECT_EQ(found(t.node("b"), "b").size, 15);
     // Its own node when it has one; a folder smaller than the link ends at 0.
     t = tree();
     Accumulator tallies;
@@ -223,9 +226,9 @@ TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
     Scanner::dedupeHardlinks(t, {{2, 20, "/a/big", 0, FileKind::video}, {2, 20, "/b/z", 0, FileKind::video},
                                  {3, 7, "/x", 0, FileKind::other}},
                              &tallies);
-    EXPECT_EQ(t.node("a")->size, 100);
-    EXPECT_EQ(t.node("b")->size, 0);
-    EXPECT_EQ(t.node("b")->files, 0);
+    EXPECT_EQ(found(t.node("a"), "a").size, 100);
+    EXPECT_EQ(found(t.node("b"), "b").size, 0);
+    EXPECT_EQ(found(t.node("b"), "b").files, 0);
     EXPECT_EQ(tallies.typeBytes[static_cast<size_t>(FileKind::video)], 0);
     EXPECT_EQ(tallies.typeFiles[static_cast<size_t>(FileKind::video)], 0);
     // The same inode on two devices is two files.

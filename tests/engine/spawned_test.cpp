@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fixtures/processes.h"
 #include "fixtures/temp_dir.h"
 #include "support/spawned.h"
 
@@ -39,10 +40,6 @@ size_t openDescriptorCount() {
     size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
     return count;
-}
-
-bool processGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <map>
 
+#include "fixtures/found.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
 #include "support/saturating.h"
@@ -72,8 +73,7 @@ const SystemDataPart* find(const std::vector<SystemDataPart>& parts, const std::
 
 // The part `id`; the test fails (by an exception, never a null dereference) when there is none.
 const SystemDataPart& found(const std::vector<SystemDataPart>& parts, const std::string& id) {
-    if (const SystemDataPart* part = find(parts, id)) return *part;
-    throw std::runtime_error("no part " + id);
+    return corvalen::testing::found(find(parts, id), "part " + id);
 }
 
 }  // namespace

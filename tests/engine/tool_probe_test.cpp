@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "fixtures/processes.h"
 #include "fixtures/temp_dir.h"
 #include "rules/tool_probe.h"
 #include "support/saturating.h"
@@ -69,20 +70,6 @@ std::string store(const std::string& home) {
 
 std::vector<std::string> names(const std::vector<OllamaModel>& models) {
     return corvalen::testing::projected(models, &OllamaModel::name);
-}
-
-bool processGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-// Waits (bounded) for a condition that another thread or process brings about.
-template <class Condition>
-bool eventually(Condition condition) {
-    for (int i = 0; i < 4000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
     EXPECT_NEAR(static_cast<double>(info.free), static_cast<double>(avail), 64.0 * 1024 * 1024);
     EXPECT_EQ(info.availableForImportant, info.free);
     EXPECT_EQ(info.purgeable(), 0);
+    EXPECT_GE(info.reservedForRoot, 0);
     EXPECT_GT(info.dataVolumeUsed, 0);
     EXPECT_TRUE(info.fullDiskAccess);
 }
@@ -70,12 +71,18 @@ TEST(VolumeInfo, Fallbacks) {
 TEST(VolumeInfo, FiguresAsDfComputesThem) {
     using platform::figuresOf;
     constexpr int64_t block = 4096;
+    // The reserve is what is free but not available; a file system that reports more available than free
+    // has none.
     EXPECT_EQ(figuresOf({1000, 500, 150, block}),
-              (platform::VolumeFigures{650 * block, 150 * block, 500 * block}));
-    EXPECT_EQ(figuresOf({1000, 50, 0, block}), (platform::VolumeFigures{950 * block, 0, 950 * block}));
-    EXPECT_EQ(figuresOf({10, 20, 20, block}), (platform::VolumeFigures{20 * block, 20 * block, 0}));
+              (platform::VolumeFigures{650 * block, 150 * block, 500 * block, 350 * block}));
+    EXPECT_EQ(figuresOf({1000, 50, 0, block}),
+              (platform::VolumeFigures{950 * block, 0, 950 * block, 50 * block}));
+    EXPECT_EQ(figuresOf({10, 20, 20, block}), (platform::VolumeFigures{20 * block, 20 * block, 0, 0}));
+    EXPECT_EQ(figuresOf({1000, 100, 300, block}),
+              (platform::VolumeFigures{1200 * block, 300 * block, 900 * block, 0}));
     EXPECT_EQ(figuresOf({~0ull, 0, ~0ull, block}),
-              (platform::VolumeFigures{kInt64Max, kInt64Max, kInt64Max}));
+              (platform::VolumeFigures{kInt64Max, kInt64Max, kInt64Max, 0}));
+    EXPECT_EQ(figuresOf({~0ull, ~0ull, 0, block}).reserved, kInt64Max);
 
     const auto figures = figuresOf({1000, 500, 150, block});
     DiskInfo disk;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_tree.h"
+#include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "scanning/walk_context.h"
 #include "scanning/walker.h"
@@ -15,6 +16,7 @@ namespace corvalen {
 namespace {
 
 using testing::FixtureTree;
+using testing::found;
 using testing::TempDir;
 using Kind = DiskNode::Kind;
 
@@ -265,7 +267,7 @@ TEST(WalkerTest, VenvMarkerAndProjectJunk) {
     // The 800 KiB one is not listed but stays a child node.
     EXPECT_NE(node.node("lib/node_modules"), nullptr);
     // The folder's time is the later of its own and the newest seen in it.
-    EXPECT_EQ(node.child("app")->modified, 3'000'000);
+    EXPECT_EQ(found(node.child("app"), "app").modified, 3'000'000);
 }
 
 TEST(WalkerTest, CancelledWalkCountsNothing) {

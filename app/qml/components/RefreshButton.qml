@@ -6,5 +6,5 @@ SymbolButton {
     objectName: "refresh"
     symbol: "arrow.clockwise"
     help: qsTranslate("Corvalen", "Look again")
-    font.pixelSize: Theme.title3
+    font.pixelSize: Theme.title3 + 2
 }

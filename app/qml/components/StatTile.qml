@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Corvalen
 
-// A figure with its title and caption. With an action the tile is a button that lifts under the pointer;
-// without one it stays still.
+// A figure with its title and caption. With an action the tile is a button that lifts under the pointer
+// and that Tab, Space and Return reach; without one it stays still.
 Item {
     id: tile
 
@@ -22,6 +22,10 @@ Item {
     Accessible.role: actionable ? Accessible.Button : Accessible.StaticText
     Accessible.name: title + " " + value
     Accessible.onPressAction: if (actionable) activated()
+    activeFocusOnTab: actionable
+    Keys.onSpacePressed: if (actionable) activated()
+    Keys.onReturnPressed: if (actionable) activated()
+    Keys.onEnterPressed: if (actionable) activated()
 
     Rectangle {
         id: shadowLayer
@@ -100,6 +104,10 @@ Item {
         }
     }
 
+    FocusRing {
+        control: tile
+        radius: 14
+    }
     HoverHandler {
         id: hover
         enabled: tile.actionable

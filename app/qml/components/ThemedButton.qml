@@ -55,6 +55,7 @@ Button {
             }
             Text {
                 objectName: "label"
+                visible: text.length > 0
                 text: button.text
                 font: button.font
                 color: button.textColor

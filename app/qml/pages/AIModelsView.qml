@@ -1,9 +1,115 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Corvalen
 
-// The page of the route "aiModels"; a placeholder until the page itself is built.
-PlaceholderPage {
+// The page of the route "aiModels": the local models of Ollama, LM Studio and Hugging Face, biggest
+// first, with a chip per source to narrow the list, the weights stored more than once, and a move to the
+// Trash after asking (Ollama models only offer their removal command).
+PageScroll {
+    id: view
     objectName: "page.aiModels"
-    title: Shell.routeTitle("aiModels")
-    symbol: Shell.routeSymbol("aiModels")
+
+    AIModelsPage {
+        id: page
+        objectName: "aiModelsPage"
+        model: App
+    }
+
+    PageColumn {
+        ToolHeader {
+            Layout.fillWidth: true
+            title: qsTranslate("Corvalen", "AI Models")
+            subtitle: qsTranslate("Corvalen", "Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.")
+            symbol: "brain"
+            color: Theme.pink
+            value: page.headerValue
+            valueCaption: page.headerCaption
+            RefreshButton {
+                onClicked: page.refresh()
+            }
+        }
+
+        LoadingState {
+            objectName: "loading"
+            visible: !page.hasInventory
+            text: qsTranslate("Corvalen", "Reading model folders…")
+        }
+
+        NoModelsView {
+            objectName: "noModels"
+            Layout.fillWidth: true
+            visible: page.isEmpty
+        }
+
+        SourceChips {
+            objectName: "chips"
+            Layout.fillWidth: true
+            visible: page.hasInventory && !page.isEmpty
+            chips: page.chips
+            onToggled: (source) => page.toggleSource(source)
+        }
+
+        DuplicatesPanel {
+            objectName: "duplicates"
+            Layout.fillWidth: true
+            visible: page.hasInventory && !page.isEmpty && page.hasDuplicates
+            title: page.wastedTitle
+            duplicates: page.duplicates
+            onCopyCommand: (modelId) => page.copyCommandOf(modelId)
+            onRemove: (modelId) => page.askToRemove(modelId)
+        }
+
+        Card {
+            objectName: "modelCard"
+            Layout.fillWidth: true
+            visible: page.hasInventory && !page.isEmpty
+            title: qsTranslate("Corvalen", "Models")
+            subtitle: qsTranslate("Corvalen", "Biggest first · last used is the last time a model file was read")
+            symbol: "list.bullet"
+            ColumnLayout {
+                width: parent.width
+                spacing: 0
+                Repeater {
+                    model: page.models
+                    delegate: ModelRow {
+                        Layout.fillWidth: true
+                        barWidthOf: (available, fraction) => page.barWidth(available, fraction)
+                        onMenuAction: (action) => page.runMenu(index, action)
+                    }
+                }
+            }
+        }
+    }
+
+    ThemedDialog {
+        id: confirm
+        objectName: "confirmTrash"
+        title: page.confirmTitle
+        acceptText: qsTranslate("Corvalen", "Move to Trash")
+        rejectText: qsTranslate("Corvalen", "Cancel")
+        destructive: true
+        acceptEnabled: !App.trash.isTrashing
+        onAccepted: page.confirmMove()
+        onClosed: page.cancel()
+        Text {
+            objectName: "message"
+            width: parent.width
+            text: qsTranslate("Corvalen", "You can download it again later. Undo is in Cleanup › Recently moved to Trash.")
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+    }
+
+    Connections {
+        target: page
+        function onConfirmChanged() {
+            if (page.confirming)
+                confirm.open()
+            else
+                confirm.close()
+        }
+    }
 }

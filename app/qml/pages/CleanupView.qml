@@ -1,9 +1,158 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Corvalen
 
-// The page of the route "cleanup"; a placeholder until the page itself is built.
-PlaceholderPage {
+// The Cleanup page: the toolbar (search, Sort, Safety, Kept), the summary with its chips, the list of
+// recent batches and of suggestions by category, the action bar for the selection, and the one
+// confirmation every move to the Trash passes through. CleanupPage holds the state and every rule.
+Item {
+    id: view
     objectName: "page.cleanup"
-    title: Shell.routeTitle("cleanup")
-    symbol: Shell.routeSymbol("cleanup")
+
+    // The toast stands above the action bar while the bar is shown.
+    readonly property real bottomBarHeight: bar.visible ? bar.height : 0
+
+    CleanupPage {
+        id: cleanup
+        objectName: "cleanup.state"
+        model: App
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        CleanupToolbar {
+            Layout.fillWidth: true
+            page: cleanup
+        }
+
+        CleanupSummary {
+            id: summary
+            objectName: "cleanup.summary"
+            Layout.fillWidth: true
+            page: cleanup
+            onWidthChanged: cleanup.summaryWidth = width
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.alpha(Theme.separator, 0.6)
+        }
+
+        ListView {
+            id: list
+            objectName: "cleanup.list"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: cleanup.rows
+            boundsBehavior: Flickable.StopAtBounds
+            topMargin: 8
+            bottomMargin: 12
+            reuseItems: false
+            keyNavigationEnabled: false
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            // A row that takes the focus from Tab comes into view (and the rows after it are made).
+            Connections {
+                target: list.Window.window
+                function onActiveFocusItemChanged() {
+                    let item = list.Window.window ? list.Window.window.activeFocusItem : null
+                    // A click has its row in view already; scrolling under the pointer would only jar.
+                    if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return
+                    while (item && item.parent !== list.contentItem) item = item.parent
+                    if (item && item.index !== undefined) list.positionViewAtIndex(item.index, ListView.Contain)
+                }
+            }
+
+            delegate: Item {
+                id: cell
+                required property var model
+                required property int index
+                width: ListView.view.width
+                height: loader.item ? loader.item.implicitHeight : 0
+
+                Loader {
+                    id: loader
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    sourceComponent: cell.model.kind === "item" ? itemRow
+                                   : cell.model.kind === "groupHeader" ? groupHeader
+                                   : cell.model.kind === "history" ? historyRow
+                                   : cell.model.kind === "historyHeader" ? sectionHeader
+                                   : emptyRow
+                }
+                Component {
+                    id: itemRow
+                    CleanupItemRow { row: cell.model; page: cleanup }
+                }
+                Component {
+                    id: groupHeader
+                    CleanupGroupHeader { row: cell.model; page: cleanup; first: cell.index === 0 }
+                }
+                Component {
+                    id: historyRow
+                    CleanupHistoryRow { row: cell.model }
+                }
+                Component {
+                    id: sectionHeader
+                    CleanupSectionTitle { text: cell.model.title }
+                }
+                Component {
+                    id: emptyRow
+                    CleanupEmptyRow {
+                        row: cell.model
+                        // The rest of the list's height, below the history section when there is one.
+                        room: list.height - list.topMargin - list.bottomMargin - cell.y
+                    }
+                }
+            }
+        }
+
+        CleanupActionBar {
+            id: bar
+            objectName: "cleanup.bar"
+            Layout.fillWidth: true
+            visible: cleanup.barShown
+            page: cleanup
+        }
+    }
+
+    ThemedDialog {
+        id: confirm
+        objectName: "cleanup.confirm"
+        title: cleanup.confirmTitle
+        symbol: "trash"
+        symbolColor: Theme.red
+        acceptText: qsTranslate("Corvalen", "Move to Trash")
+        rejectText: qsTranslate("Corvalen", "Cancel")
+        destructive: true
+        acceptEnabled: cleanup.canMove
+        bodyWidth: 400
+        onAccepted: cleanup.confirmMove()
+        onRejected: cleanup.cancelMove()
+        onClosed: if (cleanup.confirming) cleanup.cancelMove()
+
+        Text {
+            width: confirm.bodyWidth
+            text: qsTranslate("Corvalen", "Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.")
+            color: Theme.secondary
+            font.pixelSize: Theme.callout
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+    }
+
+    Connections {
+        target: cleanup
+        function onConfirmingChanged() {
+            if (cleanup.confirming) confirm.open()
+            else confirm.close()
+        }
+    }
 }

@@ -13,12 +13,16 @@ ApplicationWindow {
     objectName: "settings"
     title: qsTranslate("Corvalen", "Settings")
     width: Math.max(560, page.implicitWidth)
+    minimumWidth: width
+    maximumWidth: width
     height: Math.max(240, page.implicitHeight)
     color: Theme.window
 
     Shortcut {
         objectName: "settings.close"
         sequences: ["Escape", Shell.shortcut("closeWindow")]
+        // A dialog of the form takes Escape for itself.
+        enabled: !(page.item && page.item.dialogOpen)
         onActivated: settings.close()
     }
     Shortcut {

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -394,6 +395,15 @@ bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     window->update();
     return frames.wait(ms);
+}
+
+bool PageFixture::click(QQuickItem* item) {
+    if (!item || !window || !waitForFrame(window)) return false;
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!QRectF(0, 0, window->width(), window->height()).contains(centre)) return false;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
 }
 
 bool PageFixture::showPage(const QString& route) {

@@ -78,6 +78,9 @@ struct PageFixture : WindowFixture {
     bool showPage(const QString& route);
     // Waits until `window` has drawn a new frame.
     static bool waitForFrame(QQuickWindow* window, int ms = 5000);
+    // Clicks the centre of `item` once it is laid out (a frame drawn), well apart from an earlier click so
+    // that the two are not taken for a double click. False when the centre is outside the window.
+    bool click(QQuickItem* item);
 
     // The Settings window and the tray's panel, shown and drawn, or nullptr.
     QQuickWindow* openSettings();

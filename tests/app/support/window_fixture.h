@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -71,6 +72,13 @@ struct WindowFixture {
     QQuickWindow* window = nullptr;
     // The inventories' engine calls the model's tools store makes (the real ones where empty).
     ToolsStore::Seams toolsSeams;
+    // The command-line front end the pages name (empty: the one beside the application).
+    QString cliPath;
+    // Set before open(): changes the fakes the model is made with (the user manager the schedules talk
+    // to, the folder of their units, the application's path, ...).
+    std::function<void(Services&)> changeServices;
+    // The folder of the release notes What's New shows; none by default.
+    QString releaseNotes;
 
     struct EmptyHome {};
 
@@ -95,6 +103,9 @@ struct WindowFixture {
         fakeDesktop(services, tmp.path(), notifications, desktop);
         services.updateFeed = updateFeed;
         services.clipboard = clipboard;
+        services.cliPath = cliPath;
+        services.releaseNotes = releaseNotes;
+        if (changeServices) changeServices(services);
         return services;
     }
 

@@ -1,0 +1,484 @@
+#include "pages/ai_models_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app_model.h"
+#include "support/raw_values.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "views/relative_date.h"
+
+namespace corvalen {
+
+namespace {
+
+constexpr AIModel::Source kSources[] = {AIModel::Source::ollama, AIModel::Source::lmStudio,
+                                        AIModel::Source::huggingFace};
+
+QString sourceTitle(AIModel::Source source) {
+    return utf8Text(rawValue(source));
+}
+
+QString optionalText(const std::optional<std::string>& text) {
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+}  // namespace
+
+ModelSourceLook modelSourceLook(AIModel::Source source) {
+    switch (source) {
+        case AIModel::Source::ollama:
+            return {"hare", "indigo"};
+        case AIModel::Source::lmStudio:
+            return {"cpu", "purple"};
+        case AIModel::Source::huggingFace:
+            return {"face.smiling", "orange"};
+    }
+    return {"brain", "gray"};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rules
+
+namespace ModelPageRules {
+
+std::vector<Chip> chips(const ModelInventory& inventory) {
+    std::vector<Chip> result;
+    for (AIModel::Source source : kSources) {
+        Chip chip{source, 0, 0};
+        for (const AIModel& model : inventory.models) {
+            if (model.source != source) continue;
+            ++chip.count;
+            chip.size = addingSaturated(chip.size, model.size);
+        }
+        if (chip.count > 0) result.push_back(chip);
+    }
+    return result;
+}
+
+std::vector<AIModel> visibleModels(const ModelInventory& inventory, const std::optional<AIModel::Source>& source,
+                                   const HiddenPaths& hidden) {
+    std::vector<AIModel> result;
+    for (const AIModel& model : inventory.models) {
+        if (source && model.source != *source) continue;
+        if (hidden.contains(model.path)) continue;
+        result.push_back(model);
+    }
+    return result;
+}
+
+int64_t scale(const std::vector<AIModel>& visible) {
+    if (visible.empty()) return 1;
+    return std::max<int64_t>(1, visible.front().size);
+}
+
+double fraction(int64_t size, int64_t scale) {
+    const double share = static_cast<double>(std::max<int64_t>(0, size)) /
+                         static_cast<double>(std::max<int64_t>(1, scale));
+    return std::min(1.0, share);
+}
+
+double barWidth(double available, double fraction) {
+    if (!std::isfinite(available) || available <= 0 || !std::isfinite(fraction)) return 3;
+    return std::max(3.0, available * std::clamp(fraction, 0.0, 1.0));
+}
+
+bool sharesStorage(int64_t privateSize, int64_t fileSize) {
+    return privateSize < fileSize / 10;
+}
+
+std::map<std::string, const AIModel*> modelsById(const ModelInventory& inventory) {
+    std::map<std::string, const AIModel*> table;
+    for (const AIModel& model : inventory.models) table.try_emplace(model.id(), &model);
+    return table;
+}
+
+std::vector<MenuEntry> menu(const AIModel& model) {
+    if (const std::optional<std::string> command = model.command())
+        return {{QStringLiteral("copyCommand"), Corvalen::tr("Copy “%1”").arg(QString::fromStdString(*command))}};
+    return {
+        {QStringLiteral("reveal"), Corvalen::tr("Reveal in Finder")},
+        {QStringLiteral("showOnMap"), Corvalen::tr("Show on Disk Map")},
+        {QStringLiteral("separator"), QString()},
+        {QStringLiteral("trash"), Corvalen::tr("Move to Trash…"), true},
+    };
+}
+
+QString lastUsedText(const std::optional<int64_t>& lastUsed, const QDateTime& now) {
+    if (!lastUsed) return {};
+    return Corvalen::tr("used %1").arg(RelativeDate::text(QDateTime::fromSecsSinceEpoch(*lastUsed), now));
+}
+
+QString confirmTitle(const std::optional<AIModel>& model) {
+    return Corvalen::tr("Move %1 (%2) to the Trash?")
+        .arg(model ? QString::fromStdString(model->name) : QString(), model ? bytes(model->size) : QString());
+}
+
+}  // namespace ModelPageRules
+
+// ---------------------------------------------------------------------------------------------------------
+// Chips
+
+int ModelChipModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(chips_.size());
+}
+
+QVariant ModelChipModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const ModelPageRules::Chip& chip = chips_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case TitleRole:
+        case SourceRole:
+            return sourceTitle(chip.source);
+        case SymbolRole:
+            return QString::fromLatin1(modelSourceLook(chip.source).symbol);
+        case TintRole:
+            return QString::fromLatin1(modelSourceLook(chip.source).color);
+        case DetailRole:
+            return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld · %1"), chip.count).arg(bytes(chip.size));
+        case SelectedRole:
+            return selected_ == chip.source;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ModelChipModel::roleNames() const {
+    return {{SourceRole, "source"}, {TitleRole, "title"},     {SymbolRole, "symbol"},
+            {TintRole, "tint"},     {DetailRole, "detail"}, {SelectedRole, "selected"}};
+}
+
+void ModelChipModel::reset(std::vector<ModelPageRules::Chip> chips, const std::optional<AIModel::Source>& selected) {
+    if (chips == chips_) {
+        select(selected);
+        return;
+    }
+    beginResetModel();
+    chips_ = std::move(chips);
+    selected_ = selected;
+    endResetModel();
+}
+
+void ModelChipModel::select(const std::optional<AIModel::Source>& selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    if (!chips_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The model list
+
+int ModelListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(models_.size());
+}
+
+QVariant ModelListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const AIModel& model = models_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case NameRole:
+            return QString::fromStdString(model.name);
+        case IdRole:
+            return QString::fromStdString(model.id());
+        case SourceTitleRole:
+            return sourceTitle(model.source);
+        case SymbolRole:
+            return QString::fromLatin1(modelSourceLook(model.source).symbol);
+        case TintRole:
+            return QString::fromLatin1(modelSourceLook(model.source).color);
+        case ParametersRole:
+            return optionalText(model.parameters);
+        case QuantizationRole:
+            return optionalText(model.quantization);
+        case FormatRole:
+            return QString::fromStdString(model.format);
+        case LastUsedRole:
+            return ModelPageRules::lastUsedText(model.lastUsed, now_);
+        case SizeTextRole:
+            return bytes(model.size);
+        case FractionRole:
+            return ModelPageRules::fraction(model.size, scale_);
+        case MenuRole: {
+            QVariantList entries;
+            for (const ModelPageRules::MenuEntry& entry : ModelPageRules::menu(model)) {
+                entries.append(QVariantMap{{QStringLiteral("action"), entry.action},
+                                           {QStringLiteral("text"), entry.text},
+                                           {QStringLiteral("destructive"), entry.destructive}});
+            }
+            return entries;
+        }
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ModelListModel::roleNames() const {
+    return {{IdRole, "modelId"},
+            {NameRole, "name"},
+            {SourceTitleRole, "sourceTitle"},
+            {SymbolRole, "symbol"},
+            {TintRole, "tint"},
+            {ParametersRole, "parameters"},
+            {QuantizationRole, "quantization"},
+            {FormatRole, "format"},
+            {LastUsedRole, "lastUsed"},
+            {SizeTextRole, "sizeText"},
+            {FractionRole, "fraction"},
+            {MenuRole, "menu"}};
+}
+
+void ModelListModel::reset(std::vector<AIModel> models, const QDateTime& now) {
+    beginResetModel();
+    models_ = std::move(models);
+    scale_ = ModelPageRules::scale(models_);
+    now_ = now;
+    endResetModel();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Duplicates
+
+int ModelDuplicateModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant ModelDuplicateModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const Row& row = rows_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case LineRole:
+            return row.line;
+        case CopiesRole:
+            return row.copies;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ModelDuplicateModel::roleNames() const {
+    return {{LineRole, "line"}, {CopiesRole, "copies"}};
+}
+
+void ModelDuplicateModel::reset(const ModelInventory& inventory) {
+    const std::map<std::string, const AIModel*> byId = ModelPageRules::modelsById(inventory);
+    std::vector<Row> rows;
+    for (const ModelDuplicate& duplicate : inventory.duplicates) {
+        Row row;
+        row.line = countText(QT_TRANSLATE_NOOP("Corvalen", "%1 file in %lld places · %2 could be freed"),
+                             static_cast<qint64>(duplicate.copies.size()))
+                       .arg(bytes(duplicate.fileSize), bytes(duplicate.wasted));
+        for (const ModelDuplicate::Copy& copy : duplicate.copies) {
+            const auto found = byId.find(copy.modelID);
+            const AIModel* model = found == byId.end() ? nullptr : found->second;
+            QVariantMap entry;
+            entry.insert(QStringLiteral("path"), QString::fromStdString(copy.path));
+            entry.insert(QStringLiteral("modelId"), QString::fromStdString(copy.modelID));
+            entry.insert(QStringLiteral("found"), model != nullptr);
+            entry.insert(QStringLiteral("clone"), ModelPageRules::sharesStorage(copy.privateSize, duplicate.fileSize));
+            if (model) {
+                entry.insert(QStringLiteral("name"), QString::fromStdString(model->name));
+                entry.insert(QStringLiteral("sourceTitle"), sourceTitle(model->source));
+                entry.insert(QStringLiteral("symbol"), QString::fromLatin1(modelSourceLook(model->source).symbol));
+                entry.insert(QStringLiteral("tint"), QString::fromLatin1(modelSourceLook(model->source).color));
+                const bool command = model->command().has_value();
+                entry.insert(QStringLiteral("button"), command ? QStringLiteral("copyCommand") : QStringLiteral("remove"));
+                entry.insert(QStringLiteral("buttonText"),
+                             command ? Corvalen::tr("Copy command") : Corvalen::tr("Remove this copy…"));
+            } else {
+                entry.insert(QStringLiteral("name"), QString::fromStdString(copy.modelID));
+                entry.insert(QStringLiteral("sourceTitle"), QString());
+                entry.insert(QStringLiteral("symbol"), QStringLiteral("doc"));
+                entry.insert(QStringLiteral("tint"), QString());
+                entry.insert(QStringLiteral("button"), QString());
+                entry.insert(QStringLiteral("buttonText"), QString());
+            }
+            row.copies.append(entry);
+        }
+        rows.push_back(std::move(row));
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The page
+
+AIModelsPage::AIModelsPage(QObject* parent)
+    : QObject(parent),
+      chips_(new ModelChipModel(this)),
+      list_(new ModelListModel(this)),
+      duplicates_(new ModelDuplicateModel(this)) {}
+
+AppModel* AIModelsPage::model() const {
+    return model_;
+}
+
+void AIModelsPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    if (model_) {
+        disconnect(model_, nullptr, this, nullptr);
+        disconnect(model_->tools(), nullptr, this, nullptr);
+        disconnect(model_->trash(), nullptr, this, nullptr);
+        disconnect(model_->scanner(), nullptr, this, nullptr);
+    }
+    model_ = model;
+    if (model) {
+        connect(model->tools(), &ToolsStore::modelInventoryChanged, this, &AIModelsPage::rebuild);
+        connect(model, &AppModel::keepChanged, this, &AIModelsPage::rebuildList);
+        connect(model->trash(), &TrashCoordinator::removedChanged, this, &AIModelsPage::rebuildList);
+        // A new report's date: the store loads the inventory again for it.
+        connect(model->scanner(), &ScanController::reportChanged, this, &AIModelsPage::ensureLoaded);
+    }
+    emit modelChanged();
+    rebuild();
+}
+
+const ModelInventory* AIModelsPage::inventory() const {
+    if (!model_ || !model_->tools()->modelInventory()) return nullptr;
+    return &*model_->tools()->modelInventory();
+}
+
+bool AIModelsPage::hasInventory() const {
+    return inventory() != nullptr;
+}
+
+bool AIModelsPage::isEmpty() const {
+    return inventory() && inventory()->models.empty();
+}
+
+bool AIModelsPage::hasDuplicates() const {
+    return inventory() && !inventory()->duplicates.empty();
+}
+
+QString AIModelsPage::headerValue() const {
+    return inventory() ? bytes(inventory()->total()) : QString();
+}
+
+QString AIModelsPage::headerCaption() const {
+    if (!inventory()) return {};
+    return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld models"), static_cast<qint64>(inventory()->models.size()));
+}
+
+QString AIModelsPage::wastedTitle() const {
+    return Corvalen::tr("%1 stored more than once").arg(bytes(inventory() ? inventory()->wasted() : 0));
+}
+
+QString AIModelsPage::sourceText() const {
+    return source_ ? sourceTitle(*source_) : QString();
+}
+
+void AIModelsPage::rebuild() {
+    if (const ModelInventory* current = inventory()) {
+        chips_->reset(ModelPageRules::chips(*current), source_);
+        duplicates_->reset(*current);
+    } else {
+        chips_->reset({}, source_);
+        duplicates_->reset(ModelInventory{});
+        // Before the first load, and after the store forgot the inventory for a new report.
+        ensureLoaded();
+    }
+    rebuildList();
+    emit inventoryChanged();
+}
+
+void AIModelsPage::rebuildList() {
+    const ModelInventory* current = inventory();
+    if (!current) {
+        list_->reset({}, QDateTime());
+        return;
+    }
+    const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(std::llround(model_->services().clock->now() * 1000)));
+    list_->reset(ModelPageRules::visibleModels(*current, source_, hidden), now);
+}
+
+void AIModelsPage::ensureLoaded() {
+    if (loadQueued_) return;
+    loadQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            loadQueued_ = false;
+            if (model_) model_->loadTool(Route::aiModels, false);
+        },
+        Qt::QueuedConnection);
+}
+
+void AIModelsPage::refresh() {
+    if (model_) model_->loadTool(Route::aiModels, true);
+}
+
+void AIModelsPage::toggleSource(const QString& title) {
+    const std::optional<AIModel::Source> source = fromRaw<AIModel::Source>(title.toStdString());
+    if (!source) return;
+    source_ = source_ == source ? std::nullopt : source;
+    chips_->select(source_);
+    rebuildList();
+    emit sourceChanged();
+}
+
+void AIModelsPage::runMenu(int row, const QString& action) {
+    if (!model_ || row < 0 || row >= static_cast<int>(list_->models().size())) return;
+    const AIModel& chosen = list_->models()[static_cast<size_t>(row)];
+    const QString path = QString::fromStdString(chosen.path);
+    if (action == QLatin1String("copyCommand")) {
+        if (const std::optional<std::string> command = chosen.command())
+            model_->copy(QString::fromStdString(*command));
+    } else if (action == QLatin1String("reveal")) {
+        model_->reveal(path);
+    } else if (action == QLatin1String("showOnMap")) {
+        model_->showOnMap(path);
+    } else if (action == QLatin1String("trash")) {
+        // Ollama models are removed with their own command, never moved.
+        if (!chosen.command()) setConfirm(chosen);
+    }
+}
+
+void AIModelsPage::copyCommandOf(const QString& modelId) {
+    const ModelInventory* current = inventory();
+    if (!current) return;
+    const auto byId = ModelPageRules::modelsById(*current);
+    const auto found = byId.find(modelId.toStdString());
+    if (found == byId.end()) return;
+    if (const std::optional<std::string> command = found->second->command())
+        model_->copy(QString::fromStdString(*command));
+}
+
+void AIModelsPage::askToRemove(const QString& modelId) {
+    const ModelInventory* current = inventory();
+    if (!current) return;
+    const auto byId = ModelPageRules::modelsById(*current);
+    const auto found = byId.find(modelId.toStdString());
+    if (found == byId.end() || found->second->command()) return;
+    setConfirm(*found->second);
+}
+
+void AIModelsPage::confirmMove() {
+    if (confirm_ && model_) {
+        model_->trash()->trash({{confirm_->path, confirm_->size}}, TrashService::Origin::suggestion);
+    }
+    setConfirm(std::nullopt);
+}
+
+void AIModelsPage::cancel() {
+    setConfirm(std::nullopt);
+}
+
+void AIModelsPage::setConfirm(std::optional<AIModel> model) {
+    if (model == confirm_) return;
+    confirm_ = std::move(model);
+    emit confirmChanged();
+}
+
+double AIModelsPage::barWidth(double available, double fraction) const {
+    return ModelPageRules::barWidth(available, fraction);
+}
+
+}  // namespace corvalen

@@ -1,0 +1,330 @@
+#include "pages/cleanup_page.h"
+
+#include <QUrl>
+
+#include "analysis/de_nested_total.h"
+#include "app_model.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+
+namespace corvalen {
+
+namespace {
+
+const char* const kKeptTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Kept (%lld)");
+
+}  // namespace
+
+CleanupPage::CleanupPage(QObject* parent)
+    : QObject(parent), rows_(new CleanupRows(this)), chips_(new CleanupChips(this)) {
+    filter_.sort = storedCleanupSort();
+    suggestions_ = std::make_shared<const CleanupSource>();
+    kept_ = suggestions_;
+}
+
+CleanupPage::~CleanupPage() = default;
+
+void CleanupPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
+    connections_.clear();
+    model_ = model;
+    if (model_) {
+        auto* trash = model_->trash();
+        connections_ = {
+            connect(model_, &AppModel::cleanupChanged, this, &CleanupPage::takeDigest),
+            connect(model_, &AppModel::cleanupSafetyChanged, this, &CleanupPage::rebuild),
+            connect(model_, &AppModel::cleanupCategoryChanged, this, &CleanupPage::rebuild),
+            connect(model_, &AppModel::selectionChanged, this,
+                    [this] {
+                        rows_->selectionChanged();
+                        updateBar();
+                    }),
+            connect(model_, &AppModel::selectedItemsChanged, this, &CleanupPage::updateBar),
+            connect(trash, &TrashCoordinator::batchesChanged, this, &CleanupPage::rebuild),
+            connect(trash, &TrashCoordinator::undoingChanged, rows_, &CleanupRows::undoingChanged),
+            connect(trash, &TrashCoordinator::isTrashingChanged, this, &CleanupPage::canMoveChanged),
+            // The rows point into the model's sets: they let go of them before the model goes.
+            connect(model_, &QObject::destroyed, this,
+                    [this] {
+                        rows_->setContext({});
+                        suggestions_ = kept_ = std::make_shared<const CleanupSource>();
+                        rows_->reset({suggestions_, {}, {}, showKept_});
+                    }),
+        };
+    }
+    updateContext();
+    takeDigest();
+    emit modelChanged();
+    emit canMoveChanged();
+}
+
+void CleanupPage::updateContext() {
+    CleanupRows::Context context;
+    if (model_) {
+        context.home = model_->home();
+        context.now = model_->clock()->now();
+        context.selection = &model_->selection();
+        context.keep = &model_->keep();
+        context.recommended = &model_->cleanup().recommendedPaths;
+        context.undoing = [trash = QPointer<TrashCoordinator>(model_->trash())](const std::string& batch) {
+            return trash && trash->isUndoing(batch);
+        };
+    }
+    rows_->setContext(std::move(context));
+}
+
+void CleanupPage::takeDigest() {
+    if (model_) {
+        suggestions_ = std::make_shared<const CleanupSource>(model_->cleanup().items);
+        kept_ = std::make_shared<const CleanupSource>(model_->cleanup().keptItems);
+    } else {
+        suggestions_ = kept_ = std::make_shared<const CleanupSource>();
+    }
+    rebuild();
+    emit summaryChanged();
+    updateBar();
+}
+
+const CleanupSource& CleanupPage::source() const {
+    return showKept_ ? *kept_ : *suggestions_;
+}
+
+std::vector<const CleanupItem*> CleanupPage::visible() const {
+    CleanupFilter filter = filter_;
+    if (model_) {
+        filter.safety = model_->cleanupSafety();
+        filter.category = model_->cleanupCategory();
+    }
+    return source().visible(filter);
+}
+
+std::vector<CleanupGroup> CleanupPage::groups() const {
+    return cleanupGroups(visible());
+}
+
+void CleanupPage::rebuild() {
+    // The clock moves on between lists: dates read as of now.
+    updateContext();
+    CleanupRows::Content content;
+    content.source = showKept_ ? kept_ : suggestions_;
+    content.showKept = showKept_;
+    content.groups = groups();
+    if (model_ && !showKept_) content.history = historyRows(model_->trash()->batches(), model_->clock()->now());
+    rows_->reset(std::move(content));
+    chips_->reset(source().chipTotals(),
+                  model_ ? model_->cleanupCategory() : std::optional<CleanupCategory>());
+}
+
+void CleanupPage::updateBar() {
+    figures_ = model_ ? selectionFigures(model_->selectedItems()) : SelectionFigures{};
+    emit barChanged();
+    if (confirming_) emit confirmTitleChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// View state
+
+void CleanupPage::setSort(CleanupSort sort) {
+    // Stored on every choice, so it is the one the next launch starts with.
+    storeCleanupSort(sort);
+    if (sort == filter_.sort) return;
+    filter_.sort = sort;
+    rebuild();
+    emit sortChanged();
+}
+
+QString CleanupPage::sortText() const {
+    return utf8Text(rawValue(filter_.sort));
+}
+
+void CleanupPage::setSortText(const QString& raw) {
+    if (std::optional<CleanupSort> sort = fromRaw<CleanupSort>(raw.toStdString())) setSort(*sort);
+}
+
+QStringList CleanupPage::sortOptions() {
+    QStringList options;
+    for (CleanupSort sort : allCases<CleanupSort>()) options.append(utf8Text(rawValue(sort)));
+    return options;
+}
+
+void CleanupPage::setSearch(const QString& search) {
+    if (search == filter_.search) return;
+    filter_.search = search;
+    rebuild();
+    emit searchChanged();
+}
+
+void CleanupPage::setShowKept(bool shown) {
+    if (shown == showKept_) return;
+    showKept_ = shown;
+    rebuild();
+    emit showKeptChanged();
+}
+
+void CleanupPage::setConfirming(bool confirming) {
+    if (confirming == confirming_) return;
+    confirming_ = confirming;
+    emit confirmingChanged();
+    emit confirmTitleChanged();
+}
+
+void CleanupPage::setSummaryWidth(double width) {
+    if (width == summaryWidth_) return;
+    summaryWidth_ = width;
+    emit summaryWidthChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Figures and texts
+
+QString CleanupPage::keptTitle() const {
+    return countText(kKeptTitle, model_ ? static_cast<qint64>(model_->cleanup().keptItems.size()) : 0);
+}
+
+QString CleanupPage::figureText() const {
+    if (!model_) return bytes(0);
+    return bytes(addingSaturated(model_->cleanup().safeTotal, model_->cleanup().reviewTotal));
+}
+
+bool CleanupPage::legendShown() const {
+    return corvalen::legendShown(summaryWidth_);
+}
+
+QString CleanupPage::legendSafeText() const {
+    return corvalen::legendSafeText(model_ ? model_->cleanup().safeTotal : 0);
+}
+
+QString CleanupPage::legendReviewText() const {
+    return corvalen::legendReviewText(model_ ? model_->cleanup().reviewTotal : 0);
+}
+
+bool CleanupPage::cleanAllSafeShown() const {
+    return !safeList(suggestions_->items()).empty();
+}
+
+QString CleanupPage::cleanAllSafeTitle() const {
+    const std::vector<const CleanupItem*> safe = safeList(suggestions_->items());
+    return corvalen::cleanAllSafeTitle(deNestedTotal(std::span<const CleanupItem* const>(safe)));
+}
+
+bool CleanupPage::barShown() const {
+    return model_ && !model_->selection().empty();
+}
+
+bool CleanupPage::canMove() const {
+    return model_ && !model_->trash()->isTrashing();
+}
+
+QString CleanupPage::confirmTitle() const {
+    return confirming_ ? corvalen::confirmTitle(figures_) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Actions
+
+const CleanupItem* CleanupPage::find(const std::string& path) const {
+    for (const auto* list : {&suggestions_->items(), &kept_->items()})
+        for (const CleanupItem& item : *list)
+            if (item.path == path) return &item;
+    return nullptr;
+}
+
+void CleanupPage::toggle(const QString& path) {
+    if (!model_ || showKept_) return;
+    model_->toggle(path);
+}
+
+void CleanupPage::toggleCollapsed(const QString& category) {
+    if (const std::optional<CleanupCategory> c = fromRaw<CleanupCategory>(category.toStdString()))
+        rows_->setCollapsed(*c, !rows_->isCollapsed(*c));
+}
+
+void CleanupPage::toggleExpanded(const QString& path) {
+    const std::string key = path.toStdString();
+    rows_->setExpanded(key, !rows_->isExpanded(key));
+}
+
+void CleanupPage::chooseChip(const QString& key) {
+    if (!model_) return;
+    const std::optional<CleanupCategory> category = fromRaw<CleanupCategory>(key.toStdString());
+    if (!category || model_->cleanupCategory() == category) {
+        model_->setCleanupCategory(std::nullopt);
+        return;
+    }
+    model_->setCleanupCategory(category);
+}
+
+void CleanupPage::chooseSafety(const QString& raw) {
+    if (model_) model_->setCleanupSafety(fromRaw<Safety>(raw.toStdString()));
+}
+
+void CleanupPage::selectAll(const QString& category) {
+    const std::optional<CleanupCategory> c = fromRaw<CleanupCategory>(category.toStdString());
+    if (!model_ || !c || showKept_) return;
+    const std::vector<std::string> paths = rows_->groupPaths(*c);
+    std::set<std::string> selection = model_->selection();
+    const bool all = std::all_of(paths.begin(), paths.end(),
+                                 [&](const std::string& path) { return selection.contains(path); });
+    for (const std::string& path : paths) {
+        if (all) {
+            selection.erase(path);
+        } else {
+            selection.insert(path);
+        }
+    }
+    model_->setSelection(std::move(selection));
+}
+
+void CleanupPage::cleanAllSafe() {
+    if (!model_ || !canMove()) return;
+    model_->setSelection(pathsOf(safeList(suggestions_->items())));
+    setConfirming(true);
+}
+
+void CleanupPage::askToMove() {
+    if (!canMove() || figures_.trashableCount == 0) return;
+    setConfirming(true);
+}
+
+void CleanupPage::confirmMove() {
+    // The button is disabled meanwhile; a confirm that still arrives is not queued behind the running move.
+    if (model_ && canMove()) model_->trashSelection();
+    setConfirming(false);
+}
+
+void CleanupPage::cancelMove() {
+    setConfirming(false);
+}
+
+void CleanupPage::clearSelection() {
+    if (model_) model_->clearSelection();
+}
+
+void CleanupPage::copyCommands() {
+    copyText(commandsText(figures_));
+}
+
+void CleanupPage::copyText(const QString& text) {
+    if (model_) model_->copy(text);
+}
+
+void CleanupPage::perform(const QString& action, const QString& path) {
+    if (!model_) return;
+    const CleanupItem* item = find(path.toStdString());
+    if (!item) return;
+    if (action == QLatin1String("quickLook")) {
+        if (isOnDisk(item->path)) model_->setQuickLookURL(QUrl::fromLocalFile(path));
+    } else if (action == QLatin1String("reveal")) {
+        if (isOnDisk(item->path)) model_->reveal(path);
+    } else if (action == QLatin1String("copyCommand")) {
+        if (item->command) copyText(QString::fromStdString(*item->command));
+    } else if (action == QLatin1String("showOnMap")) {
+        if (isOnDisk(item->path)) model_->showOnMap(path);
+    } else if (action == QLatin1String("keep")) {
+        model_->setKept(path, !model_->isKept(path));
+    }
+}
+
+}  // namespace corvalen

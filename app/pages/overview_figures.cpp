@@ -1,0 +1,336 @@
+#include "pages/overview_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "analysis/de_nested_total.h"
+#include "notify/format.h"
+#include "support/paths.h"
+#include "support/raw_values.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "support/view_texts.h"
+#include "views/relative_date.h"
+
+namespace corvalen::overview {
+
+namespace {
+
+constexpr double kTileMinWidth = 170;
+constexpr double kTileSpacing = 12;
+constexpr double kDonutSize = 180;
+constexpr double kTypesSpacing = 18;
+constexpr double kLegendMinWidth = 230;
+constexpr size_t kBiggestAreas = 3;
+constexpr double kDay = 86'400;
+// How far below its lowest point the chart's area starts, in GB.
+constexpr double kFloorMargin = 0.5;
+constexpr size_t kMostTicks = 4;
+constexpr size_t kMostDateTicks = 6;
+
+QString qtext(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+QDateTime dateOf(double seconds, const QTimeZone& zone) {
+    return QDateTime::fromMSecsSinceEpoch(clampedInt64(seconds * 1000), zone);
+}
+
+double secondsOf(const QDateTime& date) {
+    return static_cast<double>(date.toMSecsSinceEpoch()) / 1000;
+}
+
+}  // namespace
+
+int64_t truncatedPercent(int64_t part, int64_t total) {
+    return clampedInt64(static_cast<double>(part) / static_cast<double>(std::max<int64_t>(total, 1)) * 100);
+}
+
+DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
+    DiskFigures figures;
+    figures.used = disk.used();
+    figures.usedPercent = truncatedPercent(figures.used, disk.total);
+    figures.freePercent = truncatedPercent(disk.free, disk.total);
+    figures.protectedData = subtractingSaturated(disk.dataVolumeUsed, scannedBytes);
+    figures.systemVolumes = subtractingSaturated(figures.used, disk.dataVolumeUsed);
+    figures.purgeable = std::max<int64_t>(disk.reservedForRoot, 0);
+    return figures;
+}
+
+QString headline(int64_t usedPercent) {
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Your Mac is %lld% full"), usedPercent);
+}
+
+QString biggestAreas(std::span<const Bucket> buckets) {
+    QStringList areas;
+    for (const Bucket& bucket : buckets.first(std::min(buckets.size(), kBiggestAreas)))
+        areas.append(Corvalen::tr("%1 (%2)").arg(kitText(bucket.label), bytes(bucket.size)));
+    return areas.join(QStringLiteral(", "));
+}
+
+QString summaryLine(const DiskInfo& disk, std::span<const Bucket> buckets) {
+    return Corvalen::tr("%1 of %2 used. Biggest areas: %3.")
+        .arg(bytes(disk.used()), bytes(disk.total), biggestAreas(buckets));
+}
+
+QString storageTitle(const DiskInfo& disk) {
+    return Corvalen::tr("%1 used of %2").arg(bytes(disk.used()), bytes(disk.total));
+}
+
+QString storageSubtitle(const DiskInfo& disk) {
+    return Corvalen::tr("%1 free").arg(bytes(disk.free));
+}
+
+std::vector<Segment> storageSegments(std::span<const Bucket> buckets, const DiskFigures& figures, bool dark) {
+    std::vector<Segment> segments;
+    for (const Bucket& bucket : buckets) {
+        const QString key = qtext(bucket.key);
+        segments.push_back({key, kitText(bucket.label), bucket.size, shade(bucketColor(key), dark)});
+    }
+    if (figures.protectedData >= 1)
+        segments.push_back({QStringLiteral("hidden"), Corvalen::tr("Protected / unreadable data"),
+                            figures.protectedData, QColor::fromRgbF(0.35f, 0.35f, 0.35f)});
+    // Looked up like every other label, so that the English for Linux can name what this is here.
+    if (figures.systemVolumes >= 1)
+        segments.push_back({QStringLiteral("macos"), Corvalen::tr("macOS system volumes"), figures.systemVolumes,
+                            QColor::fromRgbF(0.25f, 0.25f, 0.25f)});
+    return segments;
+}
+
+bool showsAccessBanner(bool reportHadAccess, bool platformHasPermission) {
+    return platformHasPermission && !reportHadAccess;
+}
+
+std::array<Tile, 4> tiles(const DiskFigures& figures, const DiskInfo& disk, int64_t safeTotal,
+                          int64_t reviewTotal) {
+    return {{
+        {Corvalen::tr("Free right now"), bytes(disk.free),
+         countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of your disk"), figures.freePercent), QString(),
+         QStringLiteral("internaldrive"), TileAction::showMap},
+        {Corvalen::tr("Safe to clean"), bytes(safeTotal), Corvalen::tr("Rebuilds automatically"),
+         QStringLiteral("green"), QStringLiteral("checkmark.seal"), TileAction::cleanupSafe},
+        {Corvalen::tr("Worth reviewing"), bytes(reviewTotal), Corvalen::tr("Models, simulators, VMs"),
+         QStringLiteral("orange"), QStringLiteral("eye"), TileAction::cleanupReview},
+        {Corvalen::tr("Purgeable"), bytes(figures.purgeable), Corvalen::tr("macOS frees this on its own"),
+         QString(), QStringLiteral("icloud"), TileAction::openHelp},
+    }};
+}
+
+bool tilesInOneRow(double width) {
+    return 4 * kTileMinWidth + 3 * kTileSpacing <= width;
+}
+
+bool typesSideBySide(double width) {
+    return kDonutSize + kTypesSpacing + kLegendMinWidth <= width;
+}
+
+QString signedBytes(int64_t delta, bool plusAtZero) {
+    const bool plus = delta > 0 || (plusAtZero && delta == 0);
+    return (plus ? QStringLiteral("+") : QStringLiteral("\u2212")) + bytes(magnitudeSaturated(delta));
+}
+
+QString changesSubtitle(const std::optional<ChangeSummary>& changes, const QDateTime& now,
+                        const QLocale& locale) {
+    if (!changes) return Corvalen::tr("Rescan later to see what changed");
+    const QDateTime since = dateOf(changes->since, now.timeZone());
+    return Corvalen::tr("Compared with %1").arg(RelativeDate::text(since, now, locale));
+}
+
+QString displayName(std::string_view path) {
+    const QString whole = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    if (std::optional<QString> friendly = friendlyName(whole)) return *friendly;
+    const std::string_view last = lastComponent(path);
+    return QString::fromUtf8(last.data(), static_cast<qsizetype>(last.size()));
+}
+
+std::vector<ChangeRow> changeRows(const ChangeSummary& changes, std::string_view home) {
+    std::vector<ChangeRow> rows;
+    for (const Change& change : std::span(changes.items).first(std::min(changes.items.size(), kChangeRows))) {
+        const bool marked = change.status == Change::Status::new_ || change.status == Change::Status::gone;
+        const std::string_view status = rawValue(change.status);
+        rows.push_back({qtext(change.path), displayName(change.path),
+                        marked ? QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size()))
+                               : QString(),
+                        qtext(Format::shortPath(change.path, home)), signedBytes(change.delta, false),
+                        change.delta > 0});
+    }
+    return rows;
+}
+
+double gigabytes(int64_t bytes) {
+    return static_cast<double>(bytes) / 1'000'000'000;
+}
+
+double chartFloor(std::span<const HistoryEntry> history) {
+    if (history.empty()) return 0;
+    const auto lowest = std::min_element(history.begin(), history.end(),
+                                         [](const auto& a, const auto& b) { return a.used < b.used; });
+    return gigabytes(lowest->used) - kFloorMargin;
+}
+
+QString axisLabel(double gigabytes) {
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld GB"), clampedInt64(gigabytes));
+}
+
+std::vector<double> valueTicks(double low, double high) {
+    if (!std::isfinite(low) || !std::isfinite(high) || high < low) return {};
+    for (double power = 1; power < 1e18; power *= 10) {
+        for (double multiple : {1.0, 2.0, 5.0}) {
+            const double step = multiple * power;
+            const double first = std::ceil(low / step);
+            const double last = std::floor(high / step);
+            if (last - first + 1 > static_cast<double>(kMostTicks)) continue;
+            std::vector<double> ticks;
+            for (double at = first; at <= last; ++at) ticks.push_back(at * step);
+            return ticks;
+        }
+    }
+    return {};
+}
+
+std::vector<ChartTick> dateTicks(double start, double end, const QTimeZone& zone, const QLocale& locale) {
+    std::vector<ChartTick> ticks;
+    if (!(end > start)) return ticks;
+    const QDate first = dateOf(start, zone).date();
+    const double span = end - start;
+    // Month starts for a season, Mondays for some weeks, else days.
+    QDate date;
+    int days = 0;
+    QString format = QStringLiteral("d MMM");
+    if (span >= 60 * kDay) {
+        date = QDate(first.year(), first.month(), 1);
+        format = QStringLiteral("MMM");
+    } else if (span >= 14 * kDay) {
+        date = first.addDays((8 - first.dayOfWeek()) % 7);
+        days = 7;
+    } else {
+        date = first;
+        days = 1;
+    }
+    for (;; date = days ? date.addDays(days) : date.addMonths(1)) {
+        const double at = secondsOf(QDateTime(date, QTime(0, 0), zone));
+        if (at > end) break;
+        if (at >= start) ticks.push_back({at, locale.toString(date, format)});
+    }
+    if (ticks.size() > kMostDateTicks) {
+        const size_t every = (ticks.size() + kMostDateTicks - 1) / kMostDateTicks;
+        std::vector<ChartTick> thinned;
+        for (size_t i = 0; i < ticks.size(); i += every) thinned.push_back(ticks[i]);
+        ticks = std::move(thinned);
+    }
+    return ticks;
+}
+
+std::optional<UsageChart> usageChart(std::span<const HistoryEntry> history, const QTimeZone& zone,
+                                     const QLocale& locale) {
+    if (history.size() < 2) return std::nullopt;
+    UsageChart chart;
+    chart.floor = chartFloor(history);
+    double highest = chart.floor;
+    chart.start = history.front().date;
+    chart.end = history.front().date;
+    for (const HistoryEntry& entry : history) {
+        chart.points.emplace_back(entry.date, gigabytes(entry.used));
+        highest = std::max(highest, gigabytes(entry.used));
+        chart.start = std::min(chart.start, entry.date);
+        chart.end = std::max(chart.end, entry.date);
+    }
+    // Room above the highest point and beside the first and last, so that their marks are not cut.
+    chart.top = highest + std::max(kFloorMargin, (highest - chart.floor) * 0.06);
+    for (double value : valueTicks(chart.floor, chart.top)) chart.yTicks.push_back({value, axisLabel(value)});
+    chart.xTicks = dateTicks(chart.start, chart.end, zone, locale);
+    const double margin = std::max((chart.end - chart.start) * 0.02, 3600.0);
+    chart.start -= margin;
+    chart.end += margin;
+    return chart;
+}
+
+std::span<const TypeTotal> shownTypes(std::span<const TypeTotal> types) {
+    return types.first(std::min(types.size(), kShownTypes));
+}
+
+int64_t typesTotal(std::span<const TypeTotal> types) {
+    return saturatedSum(types, [](const TypeTotal& row) { return row.size; });
+}
+
+std::optional<size_t> selectedType(std::span<const TypeTotal> types, std::optional<FileKind> hovered,
+                                   std::optional<int64_t> angle) {
+    if (hovered) {
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i].kind == *hovered) return i;
+        return std::nullopt;
+    }
+    if (!angle) return std::nullopt;
+    int64_t running = 0;
+    for (size_t i = 0; i < types.size(); ++i) {
+        running = addingSaturated(running, types[i].size);
+        if (running >= *angle) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<FileKind> hoverAfterLeaving(std::optional<FileKind> hovered, FileKind left) {
+    return hovered == left ? std::nullopt : hovered;
+}
+
+int64_t share(int64_t size, int64_t total) {
+    const double fraction = static_cast<double>(size) / static_cast<double>(std::max<int64_t>(total, 1));
+    // std::round takes halves away from zero.
+    return clampedInt64(std::round(fraction * 100));
+}
+
+std::optional<int64_t> donutValue(QPointF point, const QRectF& plot, double holeRatio, int64_t plotted) {
+    const double outer = std::min(plot.width(), plot.height()) / 2;
+    if (!(outer > 0) || plotted < 1) return std::nullopt;
+    const QPointF offset = point - plot.center();
+    const double distance = std::hypot(offset.x(), offset.y());
+    if (distance > outer || distance < outer * holeRatio) return std::nullopt;
+    double angle = std::atan2(offset.x(), -offset.y());
+    if (angle < 0) angle += 2 * std::numbers::pi;
+    // Rounded up, so that a point just past a sector's end never selects that sector.
+    return clampedInt64(std::ceil(angle / (2 * std::numbers::pi) * static_cast<double>(plotted)));
+}
+
+int64_t recommendationsTotal(std::span<const Recommendation> recommendations) {
+    return saturatedSum(recommendations, [](const Recommendation& r) { return r.size; });
+}
+
+double barFraction(int64_t size, int64_t reference) {
+    const double fraction = static_cast<double>(size) / static_cast<double>(std::max<int64_t>(reference, 1));
+    return std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
+}
+
+std::vector<HotspotRow> hotspotRows(std::span<const Hotspot> hotspots, const HiddenPaths& hidden,
+                                    std::string_view home) {
+    // Taken before hiding: with the first one kept, none of the others is full.
+    const int64_t reference = hotspots.empty() ? 1 : hotspots.front().size;
+    std::vector<HotspotRow> rows;
+    for (const Hotspot& hotspot : hotspots) {
+        if (hidden.contains(hotspot.path)) continue;
+        rows.push_back({qtext(hotspot.path), static_cast<int64_t>(rows.size()) + 1, displayName(hotspot.path),
+                        bytes(hotspot.size), qtext(Format::shortPath(hotspot.path, home)),
+                        barFraction(hotspot.size, reference)});
+    }
+    return rows;
+}
+
+std::vector<CategoryTotal> categoryTotals(std::span<const CleanupItem> items) {
+    std::vector<std::pair<CleanupCategory, std::vector<const CleanupItem*>>> groups;
+    for (const CleanupItem& item : items) {
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == item.category; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {item.category, {}});
+        group->second.push_back(&item);
+    }
+    std::vector<CategoryTotal> totals;
+    for (const auto& [category, members] : groups)
+        totals.push_back({category, deNestedTotal(std::span<const CleanupItem* const>(members)),
+                          static_cast<int64_t>(members.size())});
+    std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) { return a.total > b.total; });
+    return totals;
+}
+
+}  // namespace corvalen::overview

@@ -1,0 +1,379 @@
+#include "pages/overview_page.h"
+
+#include <QDateTime>
+#include <QPointF>
+#include <QRectF>
+#include <QVariantMap>
+
+#include <utility>
+
+#include "app_model.h"
+#include "support/engine_texts.h"
+#include "support/help_topics.h"
+#include "support/named_colors.h"
+#include "support/raw_values.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "support/view_texts.h"
+
+namespace corvalen {
+
+namespace {
+
+QString pageText(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+QVariantList ticksList(const std::vector<overview::ChartTick>& ticks) {
+    QVariantList list;
+    for (const auto& tick : ticks)
+        list.append(QVariantMap{{QStringLiteral("value"), tick.value}, {QStringLiteral("label"), tick.label}});
+    return list;
+}
+
+QString numberText(int64_t n) {
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), n);
+}
+
+}  // namespace
+
+OverviewPage::OverviewPage(QObject* parent)
+    : QObject(parent),
+      tiles_({"title", "value", "caption", "tone", "symbol"}),
+      recommendations_({"recommendationId", "symbol", "categoryTint", "sizeText", "title", "detail", "badge", "kindTint",
+                        "buttonText", "buttonSymbol"}),
+      changeRows_({"path", "name", "badge", "pathText", "change", "grew"}),
+      typeRows_({"kind", "name", "sizeText", "tone", "selected"}),
+      hotspots_({"path", "rankText", "name", "sizeText", "pathText", "fraction"}),
+      categories_({"category", "symbol", "tone", "name", "countText", "totalText"}) {}
+
+AppModel* OverviewPage::model() const {
+    return model_;
+}
+
+void OverviewPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    for (const auto& connection : connections_) disconnect(connection);
+    connections_.clear();
+    model_ = model;
+    if (model) {
+        ScanController* scanner = model->scanner();
+        connections_ = {
+            connect(scanner, &ScanController::reportChanged, this, &OverviewPage::refresh),
+            connect(scanner, &ScanController::historyChanged, this, &OverviewPage::refresh),
+            // The digest is derived again whenever the report, the keep list or the removed paths change.
+            connect(model, &AppModel::cleanupChanged, this, &OverviewPage::refresh),
+            connect(model, &AppModel::fullDiskAccessNowChanged, this, &OverviewPage::changed),
+        };
+    }
+    emit modelChanged();
+    refresh();
+}
+
+void OverviewPage::setDark(bool dark) {
+    if (dark == dark_) return;
+    dark_ = dark;
+    emit changed();
+}
+
+void OverviewPage::setAccessPermission(bool permission) {
+    if (permission == accessPermission_) return;
+    accessPermission_ = permission;
+    emit changed();
+}
+
+bool OverviewPage::hasReport() const {
+    return model_ && model_->scanner()->hasReport();
+}
+
+QString OverviewPage::headline() const {
+    if (!hasReport()) return {};
+    const ScanReport& report = *model_->scanner()->report();
+    return overview::headline(overview::diskFigures(report.disk, report.scannedBytes).usedPercent);
+}
+
+QString OverviewPage::summary() const {
+    if (!hasReport()) return {};
+    const ScanReport& report = *model_->scanner()->report();
+    return overview::summaryLine(report.disk, report.buckets);
+}
+
+bool OverviewPage::showsBanner() const {
+    return hasReport() &&
+           overview::showsAccessBanner(model_->scanner()->report()->disk.fullDiskAccess, accessPermission_);
+}
+
+bool OverviewPage::bannerGranted() const {
+    return model_ && model_->fullDiskAccessNow();
+}
+
+QString OverviewPage::storageTitle() const {
+    return hasReport() ? overview::storageTitle(model_->scanner()->report()->disk) : QString();
+}
+
+QString OverviewPage::storageSubtitle() const {
+    return hasReport() ? overview::storageSubtitle(model_->scanner()->report()->disk) : QString();
+}
+
+QVariantList OverviewPage::segments() const {
+    QVariantList list;
+    if (!hasReport()) return list;
+    const ScanReport& report = *model_->scanner()->report();
+    const auto figures = overview::diskFigures(report.disk, report.scannedBytes);
+    for (const auto& segment : overview::storageSegments(report.buckets, figures, dark_)) {
+        list.append(QVariantMap{{QStringLiteral("id"), segment.id},
+                                {QStringLiteral("label"), segment.label},
+                                {QStringLiteral("size"), static_cast<double>(segment.size)},
+                                {QStringLiteral("color"), segment.color}});
+    }
+    return list;
+}
+
+double OverviewPage::diskTotal() const {
+    return hasReport() ? static_cast<double>(model_->scanner()->report()->disk.total) : 0;
+}
+
+bool OverviewPage::hasRecommendations() const {
+    return model_ && !model_->cleanup().recommendations.empty();
+}
+
+QString OverviewPage::recommendationsTotalText() const {
+    if (!model_) return {};
+    return Corvalen::tr("Free up to %1").arg(bytes(overview::recommendationsTotal(model_->cleanup().recommendations)));
+}
+
+QString OverviewPage::changesSubtitle() const {
+    if (!hasReport()) return {};
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(model_->now() * 1000));
+    return overview::changesSubtitle(model_->scanner()->report()->changes, now);
+}
+
+bool OverviewPage::showsDelta() const {
+    return hasReport() && model_->scanner()->report()->changes.has_value();
+}
+
+QString OverviewPage::deltaText() const {
+    if (!showsDelta()) return {};
+    return overview::signedBytes(model_->scanner()->report()->changes->usedDelta, true);
+}
+
+bool OverviewPage::deltaGrew() const {
+    return showsDelta() && model_->scanner()->report()->changes->usedDelta >= 1;
+}
+
+bool OverviewPage::showsNoChangeText() const {
+    return showsDelta() && model_->scanner()->report()->changes->items.empty();
+}
+
+QVariantList OverviewPage::chartPoints() const {
+    QVariantList list;
+    if (chart_)
+        for (const QPointF& point : chart_->points) list.append(point);
+    return list;
+}
+
+QVariantList OverviewPage::chartYTicks() const {
+    return chart_ ? ticksList(chart_->yTicks) : QVariantList();
+}
+
+QVariantList OverviewPage::chartXTicks() const {
+    return chart_ ? ticksList(chart_->xTicks) : QVariantList();
+}
+
+QVariantList OverviewPage::typeSlices() const {
+    QVariantList list;
+    if (!hasReport()) return list;
+    for (const TypeTotal& row : overview::shownTypes(model_->scanner()->report()->types))
+        list.append(QVariantMap{{QStringLiteral("kind"), static_cast<int>(row.kind)},
+                                {QStringLiteral("size"), static_cast<double>(row.size)}});
+    return list;
+}
+
+std::optional<size_t> OverviewPage::selectedRow() const {
+    if (!hasReport()) return std::nullopt;
+    return overview::selectedType(model_->scanner()->report()->types, hovered_, angle_);
+}
+
+int OverviewPage::selectedKind() const {
+    const auto row = selectedRow();
+    return row ? static_cast<int>(model_->scanner()->report()->types[*row].kind) : -1;
+}
+
+QString OverviewPage::typesCenterName() const {
+    const auto row = selectedRow();
+    if (!row) return Corvalen::tr("All data");
+    return kitText(label(model_->scanner()->report()->types[*row].kind));
+}
+
+QString OverviewPage::typesCenterSize() const {
+    if (!hasReport()) return bytes(0);
+    const auto& types = model_->scanner()->report()->types;
+    const auto row = selectedRow();
+    return bytes(row ? types[*row].size : overview::typesTotal(types));
+}
+
+QString OverviewPage::typesCenterShare() const {
+    const auto row = selectedRow();
+    if (!row) return {};
+    const auto& types = model_->scanner()->report()->types;
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld%"),
+                     overview::share(types[*row].size, overview::typesTotal(types)));
+}
+
+void OverviewPage::refresh() {
+    const bool report = hasReport();
+    const std::shared_ptr<const ScanReport> scan = report ? model_->scanner()->report() : nullptr;
+
+    std::vector<QVariantList> rows;
+    if (report) {
+        const auto figures = overview::diskFigures(scan->disk, scan->scannedBytes);
+        for (const auto& tile : overview::tiles(figures, scan->disk, model_->cleanup().safeTotal,
+                                                model_->cleanup().reviewTotal))
+            rows.push_back({tile.title, tile.value, tile.caption, tile.tint, tile.symbol});
+    }
+    tiles_.setRows(std::move(rows));
+
+    rows.clear();
+    if (model_) {
+        for (const Recommendation& rec : model_->cleanup().recommendations) {
+            const bool safe = rec.kind == Recommendation::Kind::safe;
+            rows.push_back({pageText(rec.id), pageText(symbol(rec.category)), name(color(rec.category)), bytes(rec.size),
+                            localizedTitle(rec), localizedDetail(rec),
+                            safe ? label(Safety::safe) : Corvalen::tr("Unused 6+ mo"),
+                            name(safe ? NamedColor::green : NamedColor::orange),
+                            safe ? Corvalen::tr("Clean up") : Corvalen::tr("Review"),
+                            safe ? QStringLiteral("sparkles") : QStringLiteral("eye")});
+        }
+    }
+    recommendations_.setRows(std::move(rows));
+
+    rows.clear();
+    if (report && scan->changes) {
+        for (const auto& row : overview::changeRows(*scan->changes, model_->home()))
+            rows.push_back({row.path, row.name, row.badge, row.pathText, row.change, row.grew});
+    }
+    changeRows_.setRows(std::move(rows));
+    chart_ = report ? overview::usageChart(model_->scanner()->history()) : std::nullopt;
+
+    rows.clear();
+    if (report) {
+        const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
+        for (const auto& row : overview::hotspotRows(scan->hotspots, hidden, model_->home()))
+            rows.push_back({row.path, numberText(row.rank), row.name, row.sizeText, row.pathText, row.fraction});
+    }
+    hotspots_.setRows(std::move(rows));
+
+    rows.clear();
+    if (model_) {
+        for (const auto& total : overview::categoryTotals(model_->cleanup().items))
+            rows.push_back({pageText(rawValue(total.category)), pageText(symbol(total.category)),
+                            name(color(total.category)), kitText(label(total.category)), numberText(total.count),
+                            bytes(total.total)});
+    }
+    categories_.setRows(std::move(rows));
+
+    refreshTypeRows();
+    emit changed();
+    emit typesSelectionChanged();
+}
+
+void OverviewPage::refreshTypeRows() {
+    std::vector<QVariantList> rows;
+    if (hasReport()) {
+        const int selected = selectedKind();
+        for (const TypeTotal& row : overview::shownTypes(model_->scanner()->report()->types)) {
+            const int kind = static_cast<int>(row.kind);
+            rows.push_back({kind, kitText(label(row.kind)), bytes(row.size), name(color(row.kind)), kind == selected});
+        }
+    }
+    typeRows_.setRows(std::move(rows));
+}
+
+void OverviewPage::activateTile(int index) {
+    if (!model_ || index < 0 || index > 3) return;
+    switch (overview::tiles({}, {}, 0, 0)[static_cast<size_t>(index)].action) {
+        case overview::TileAction::showMap:
+            model_->setRoute(Route::map);
+            break;
+        case overview::TileAction::cleanupSafe:
+            model_->openCleanup(Safety::safe, std::nullopt);
+            break;
+        case overview::TileAction::cleanupReview:
+            model_->openCleanup(Safety::review, std::nullopt);
+            break;
+        case overview::TileAction::openHelp:
+            model_->openHelp(pageText(HelpTopics::kOverview));
+            break;
+    }
+}
+
+void OverviewPage::cleanUp(const QString& recommendationId) {
+    if (!model_) return;
+    for (const Recommendation& rec : model_->cleanup().recommendations) {
+        if (pageText(rec.id) != recommendationId) continue;
+        const CleanupCategory category = rec.category;
+        model_->setSelection(std::set<std::string>(rec.paths.begin(), rec.paths.end()));
+        model_->openCleanup(std::nullopt, category);
+        return;
+    }
+}
+
+void OverviewPage::openAllSuggestions() {
+    if (model_) model_->openCleanup(std::nullopt, std::nullopt);
+}
+
+void OverviewPage::openCategory(const QString& category) {
+    const auto value = fromRaw<CleanupCategory>(category.toStdString());
+    if (model_ && value) model_->openCleanup(std::nullopt, value);
+}
+
+void OverviewPage::showHotspot(const QString& path) {
+    if (model_) model_->showOnMap(path);
+}
+
+void OverviewPage::openHistory() {
+    if (model_) model_->setRoute(Route::history);
+}
+
+void OverviewPage::setHovered(std::optional<FileKind> hovered) {
+    if (hovered == hovered_) return;
+    hovered_ = hovered;
+    refreshTypeRows();
+    emit typesSelectionChanged();
+}
+
+void OverviewPage::setAngle(std::optional<int64_t> angle) {
+    if (angle == angle_) return;
+    const int before = selectedKind();
+    angle_ = angle;
+    if (selectedKind() == before) return;
+    refreshTypeRows();
+    emit typesSelectionChanged();
+}
+
+void OverviewPage::hoverType(int kind) {
+    if (const auto value = fileKindFromRaw(kind)) setHovered(*value);
+}
+
+void OverviewPage::leaveType(int kind) {
+    if (const auto value = fileKindFromRaw(kind)) setHovered(overview::hoverAfterLeaving(hovered_, *value));
+}
+
+void OverviewPage::pointDonut(double x, double y, double plotX, double plotY, double plotWidth,
+                              double plotHeight) {
+    if (!hasReport()) return;
+    const int64_t plotted = overview::typesTotal(overview::shownTypes(model_->scanner()->report()->types));
+    setAngle(overview::donutValue(QPointF(x, y), QRectF(plotX, plotY, plotWidth, plotHeight), kHoleRatio,
+                                  plotted));
+}
+
+void OverviewPage::leaveDonut() {
+    setAngle(std::nullopt);
+}
+
+double OverviewPage::sliceOpacity(int kind) const {
+    const int selected = selectedKind();
+    return selected < 0 || selected == kind ? 1 : 0.3;
+}
+
+}  // namespace corvalen

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// A pop-up choice of texts (`model` is a list of texts): the quiet bordered surface of a secondary button
+// with the chosen text and a chevron, and a list in the menu's look. Space, Return or Alt+Down open it;
+// Up and Down choose without opening. `activated(index)` tells a choice the user made.
+ComboBox {
+    id: box
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    font.pixelSize: Theme.callout
+    implicitHeight: 26
+    leftPadding: 10
+    rightPadding: 26
+    Accessible.role: Accessible.ComboBox
+    Accessible.description: displayText
+
+    contentItem: Text {
+        text: box.displayText
+        font: box.font
+        color: Theme.primary
+        opacity: box.enabled ? 1 : 0.45
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+    indicator: Symbol {
+        x: box.width - width - 9
+        anchors.verticalCenter: parent.verticalCenter
+        name: "chevron.up"
+        rotation: box.popup.visible ? 0 : 180
+        size: 10
+        color: Theme.secondary
+        opacity: box.enabled ? 1 : 0.45
+    }
+    background: Rectangle {
+        implicitWidth: 160
+        radius: 6
+        color: box.hovered && box.enabled ? Theme.alpha(Theme.secondary, 0.14) : Theme.alpha(Theme.secondary, 0.08)
+        border.width: 1
+        border.color: Theme.alpha(Theme.separator, 0.9)
+        opacity: box.enabled ? 1 : 0.6
+        FocusRing {
+            control: box
+            radius: 8
+        }
+    }
+    delegate: ItemDelegate {
+        id: row
+        required property int index
+        required property var modelData
+        width: ListView.view ? ListView.view.width : implicitWidth
+        implicitHeight: 26
+        highlighted: box.highlightedIndex === index
+        Accessible.name: modelData
+        contentItem: Row {
+            spacing: 6
+            Symbol {
+                name: "checkmark"
+                size: 11
+                color: row.highlighted ? "white" : Theme.primary
+                opacity: box.currentIndex === row.index ? 1 : 0
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: row.modelData
+                font.pixelSize: Theme.callout
+                color: row.highlighted ? "white" : Theme.primary
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        background: Rectangle {
+            radius: 5
+            color: row.highlighted ? Theme.accent : "transparent"
+        }
+    }
+    popup: Popup {
+        y: box.height + 2
+        width: Math.max(box.width, list.contentItem.childrenRect.width + 24)
+        implicitHeight: list.contentHeight + topPadding + bottomPadding
+        padding: 5
+        contentItem: ListView {
+            id: list
+            clip: true
+            implicitHeight: contentHeight
+            model: box.popup.visible ? box.delegateModel : null
+            currentIndex: box.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+        }
+        background: Rectangle {
+            radius: 8
+            color: Theme.dark ? Qt.lighter(Theme.window, 1.25) : Theme.window
+            border.width: 1
+            border.color: Theme.alpha(Theme.separator, Theme.dark ? 1 : 0.9)
+            DialogShadow {
+                radius: parent.radius
+                depth: 2
+                strength: Theme.dark ? 0.45 : 0.16
+            }
+        }
+    }
+}

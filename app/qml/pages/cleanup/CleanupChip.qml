@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// A category chip: symbol, title and total on a capsule of the category's colour; filled while it is the
+// active filter.
+AbstractButton {
+    id: chip
+
+    property string chipTitle
+    property string chipSymbol
+    property color tint
+    property string size
+    property bool active
+    // Black text on the filled chip (the yellow one).
+    property bool darkText
+
+    readonly property color foreground: active ? (darkText ? "black" : "white") : tint
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 7
+    bottomPadding: 7
+    font.pixelSize: Theme.callout
+    Accessible.role: Accessible.Button
+    Accessible.name: size.length > 0 ? chipTitle + " " + size : chipTitle
+    Accessible.checked: active
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
+
+    contentItem: Row {
+        spacing: 6
+        Symbol {
+            name: chip.chipSymbol
+            size: chip.font.pixelSize
+            color: chip.foreground
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: chip.chipTitle
+            font.pixelSize: chip.font.pixelSize
+            font.weight: Font.Medium
+            color: chip.foreground
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            visible: chip.size.length > 0
+            text: chip.size
+            font.pixelSize: chip.font.pixelSize
+            color: chip.foreground
+            opacity: 0.75
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        radius: height / 2
+        gradient: chip.active ? filled : null
+        color: chip.active ? chip.tint : Theme.alpha(chip.tint, chip.hovered ? 0.18 : 0.12)
+        FocusRing { control: chip; radius: parent.radius + 2 }
+        Gradient {
+            id: filled
+            GradientStop { position: 0; color: Qt.lighter(chip.tint, 1.12) }
+            GradientStop { position: 1; color: chip.tint }
+        }
+    }
+}

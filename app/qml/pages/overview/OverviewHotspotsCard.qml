@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvalen
+
+// "Where your space went": the biggest single folders and files still on the disk, each with a bar
+// against the biggest one; a click shows one on the Disk Map.
+Card {
+    id: card
+
+    property OverviewPage page
+
+    objectName: "hotspotsCard"
+    title: qsTranslate("Corvalen", "Where your space went")
+    subtitle: qsTranslate("Corvalen", "The biggest concrete folders and files")
+    symbol: "flame"
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 4
+        Repeater {
+            model: card.page.hotspots
+            delegate: OverviewRowButton {
+                id: row
+                required property string path
+                required property string rankText
+                required property string name
+                required property string sizeText
+                required property string pathText
+                required property real fraction
+
+                objectName: "hotspot-" + rankText
+                Layout.fillWidth: true
+                Accessible.name: name + " " + sizeText
+                onClicked: card.page.showHotspot(path)
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 10
+                    Text {
+                        Layout.preferredWidth: 16
+                        Layout.alignment: Qt.AlignTop
+                        text: row.rankText
+                        color: Theme.tertiary
+                        font.pixelSize: Theme.caption
+                        horizontalAlignment: Text.AlignRight
+                        textFormat: Text.PlainText
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 3
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.name
+                                color: Theme.primary
+                                font.pixelSize: Theme.body
+                                font.weight: Font.Medium
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                            }
+                            Text {
+                                text: row.sizeText
+                                color: Theme.primary
+                                font.pixelSize: Theme.body
+                                font.weight: Font.DemiBold
+                                textFormat: Text.PlainText
+                            }
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: row.pathText
+                            color: Theme.secondary
+                            font.pixelSize: Theme.caption
+                            elide: Text.ElideMiddle
+                            textFormat: Text.PlainText
+                        }
+                        Rectangle {
+                            id: track
+                            Layout.fillWidth: true
+                            implicitHeight: 6
+                            radius: 3
+                            color: Theme.alpha(Theme.secondary, 0.12)
+                            Rectangle {
+                                objectName: "bar"
+                                width: track.width * row.fraction
+                                height: parent.height
+                                radius: 3
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop { position: 0; color: Theme.teal }
+                                    GradientStop { position: 0.5; color: Theme.blue }
+                                    GradientStop { position: 1; color: Theme.purple }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

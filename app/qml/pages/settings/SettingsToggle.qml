@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// A switch with its text at the leading side. Disabled, it still shows its value.
+Switch {
+    id: toggle
+
+    Layout.fillWidth: true
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    padding: 0
+    spacing: 12
+    Accessible.name: text
+
+    function press() {
+        toggle.toggle()
+        toggle.toggled()
+    }
+    Keys.onReturnPressed: toggle.press()
+    Keys.onEnterPressed: toggle.press()
+
+    contentItem: Text {
+        rightPadding: toggle.indicator.width + toggle.spacing
+        text: toggle.text
+        color: Theme.primary
+        opacity: toggle.enabled ? 1 : 0.45
+        font.pixelSize: Theme.body
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+    }
+    indicator: Rectangle {
+        x: toggle.width - width
+        y: (toggle.height - height) / 2
+        implicitWidth: 34
+        implicitHeight: 20
+        radius: 10
+        color: toggle.checked ? Theme.accent : Theme.alpha(Theme.secondary, 0.3)
+        opacity: toggle.enabled ? 1 : 0.45
+        Rectangle {
+            width: 16
+            height: 16
+            radius: 8
+            y: 2
+            x: toggle.checked ? parent.width - width - 2 : 2
+            color: "white"
+            border.width: 1
+            border.color: Theme.alpha(Theme.shadow, 0.12)
+            Behavior on x { NumberAnimation { duration: 120 } }
+        }
+        FocusRing {
+            control: toggle
+            radius: 12
+        }
+    }
+}

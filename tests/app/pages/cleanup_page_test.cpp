@@ -1,0 +1,355 @@
+// The Cleanup page's state over the page fixture's model, without a window: the flat list with its
+// history, groups and empty state, ticks that change only a role, collapsed groups that survive filters, the
+// Kept view, the chips, Clean All Safe, and the ways to the Trash and back closed while a move or an undo
+// runs.
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+
+#include "pages/cleanup_page.h"
+#include "english_texts.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "support/paths.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace cleanup_page_test {
+
+using Kind = CleanupRows::Kind;
+
+// The list as "kind:key" lines, with item paths relative to the home.
+QStringList layout(const CleanupRows& rows, const PageFixture& f) {
+    QStringList lines;
+    const QString home = QString::fromStdString(f.home) + "/";
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        QString key = rows.key(i);
+        if (key.startsWith(home)) key = key.mid(home.size());
+        lines.append(rows.data(rows.index(i), CleanupRows::KindRole).toString() + ":" + key);
+    }
+    return lines;
+}
+
+QVariant value(const CleanupRows& rows, const QString& key, int role) {
+    const int row = rows.rowOf(key);
+    return row < 0 ? QVariant() : rows.data(rows.index(row), role);
+}
+
+int count(const QStringList& lines, const QString& prefix) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const QString& line) { return line.startsWith(prefix); }));
+}
+
+class CleanupPageTest : public QObject {
+    Q_OBJECT
+
+    EnglishTexts english_;
+
+  private slots:
+    void theListIsOneFlatModel() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        QTRY_COMPARE(f.model->trash()->batches().size(), size_t(4));
+        CleanupPage page;
+        QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester chipsTester(page.chips(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.setModel(f.model.get());
+        const CleanupRows& rows = *page.rows();
+
+        // The batches of the last 30 days first, then one header per group followed by its items.
+        QStringList lines = layout(rows, f);
+        QCOMPARE(lines.first(), QStringLiteral("historyHeader:history"));
+        QCOMPARE(count(lines, "history:"), 4);
+        const std::vector<CleanupGroup> groups = page.groups();
+        QCOMPARE(count(lines, "groupHeader:"), int(groups.size()));
+        QCOMPARE(count(lines, "item:"), int(page.visible().size()));
+        QCOMPARE(int(page.visible().size()), int(f.model->cleanup().items.size()));
+        QVERIFY(!lines.contains("item:" + QString(PageFixture::kKeptItem)));
+        // The worktree and the dependencies inside it: two items, the folder's bytes once.
+        const int worktree = rows.rowOf(f.qpath(PageFixture::kWorktree));
+        QVERIFY(worktree > 0);
+        const QString agents = QStringLiteral("agents");
+        const auto agentGroup = std::find_if(groups.begin(), groups.end(), [](const CleanupGroup& g) {
+            return g.category == CleanupCategory::agents;
+        });
+        QVERIFY(agentGroup != groups.end());
+        QCOMPARE(value(rows, agents, CleanupRows::CountTextRole).toString(),
+                 QString::number(agentGroup->items.size()));
+
+        // The Zadiridur batch carries its label.
+        bool labelled = false;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            labelled |= rows.kind(i) == Kind::history &&
+                        rows.data(rows.index(i), CleanupRows::BadgeRole).toString() == QStringLiteral("Zadiridur");
+        QVERIFY(labelled);
+
+        // A tick changes one role of one row (and the group's Select all), never the list.
+        QSignalSpy resets(page.rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(page.rows(), &QAbstractItemModel::dataChanged);
+        const QString npm = f.qpath(PageFixture::kNpmCache);
+        QVERIFY(!page.barShown());
+        page.toggle(npm);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(changes.count() >= 1);
+        QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), rows.rowOf(npm));
+        QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>{CleanupRows::CheckedRole});
+        QVERIFY(value(rows, npm, CleanupRows::CheckedRole).toBool());
+        QVERIFY(page.barShown());
+        QVERIFY(page.countLine().startsWith(QStringLiteral("1 selected · ")));
+        page.clearSelection();
+        QVERIFY(!page.barShown());
+        QCOMPARE(resets.count(), 0);
+
+        // Select all, then Deselect, of one group; other ticks stay.
+        const QString category = QStringLiteral("packageCaches");
+        page.toggle(f.qpath(PageFixture::kColima));
+        QCOMPARE(value(rows, category, CleanupRows::ActionTitleRole).toString(), QStringLiteral("Select all"));
+        page.selectAll(category);
+        QCOMPARE(value(rows, category, CleanupRows::ActionTitleRole).toString(), QStringLiteral("Deselect"));
+        const std::vector<std::string> packagePaths = page.rows()->groupPaths(CleanupCategory::packageCaches);
+        QCOMPARE(f.model->selection().size(), packagePaths.size() + 1);
+        page.selectAll(category);
+        QCOMPARE(f.model->selection(), std::set<std::string>{f.path(PageFixture::kColima)});
+        QCOMPARE(resets.count(), 0);
+
+        // An opened row: a role of its own.
+        page.toggleExpanded(npm);
+        QVERIFY(value(rows, npm, CleanupRows::ExpandedRole).toBool());
+        QCOMPARE(value(rows, npm, CleanupRows::CommandRole).toString(), QStringLiteral("npm cache clean --force"));
+    }
+
+    void collapsedGroupsSurviveFiltersAndSearch() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.setModel(f.model.get());
+        const CleanupRows& rows = *page.rows();
+        const QString xcode = QStringLiteral("xcode");
+        const int xcodeItems = int(page.rows()->groupPaths(CleanupCategory::xcode).size());
+        QVERIFY(xcodeItems >= 2);
+        const int before = rows.rowCount();
+
+        page.toggleCollapsed(xcode);
+        QCOMPARE(rows.rowCount(), before - xcodeItems);
+        QVERIFY(!value(rows, xcode, CleanupRows::ExpandedRole).toBool());
+        for (const std::string& path : page.rows()->groupPaths(CleanupCategory::xcode))
+            QCOMPARE(rows.rowOf(QString::fromStdString(path)), -1);
+
+        // Filtered away by a chip and back: still collapsed.
+        page.chooseChip(QStringLiteral("logs"));
+        QCOMPARE(rows.rowOf(xcode), -1);
+        page.chooseChip(QString());
+        QVERIFY(rows.rowOf(xcode) >= 0);
+        QVERIFY(!value(rows, xcode, CleanupRows::ExpandedRole).toBool());
+        QCOMPARE(rows.rowCount(), before - xcodeItems);
+
+        // A search that finds nothing: the history stays above "Nothing to clean here"; cleared, the groups
+        // come back as they were.
+        page.setSearch(QStringLiteral("  no such thing  "));
+        QStringList lines = layout(rows, f);
+        QCOMPARE(lines.last(), QStringLiteral("empty:empty"));
+        QCOMPARE(value(rows, "empty", CleanupRows::TitleRole).toString(), QStringLiteral("Nothing to clean here"));
+        QCOMPARE(value(rows, "empty", CleanupRows::SubtitleRole).toString(),
+                 QStringLiteral("No suggestions match these filters."));
+        QVERIFY(lines.first().startsWith("historyHeader"));
+        page.setSearch(QString());
+        QCOMPARE(rows.rowCount(), before - xcodeItems);
+
+        page.toggleCollapsed(xcode);
+        QCOMPARE(rows.rowCount(), before);
+
+        // A new page starts with every group open.
+        CleanupPage fresh;
+        fresh.setModel(f.model.get());
+        QCOMPARE(fresh.rows()->rowCount(), before);
+    }
+
+    void theKeptViewListsKeptItemsWithoutTicks() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.setModel(f.model.get());
+        QCOMPARE(page.keptTitle(), QStringLiteral("Kept (1)"));
+        const QString kept = f.qpath(PageFixture::kKeptItem);
+
+        page.setShowKept(true);
+        const CleanupRows& rows = *page.rows();
+        const QStringList lines = layout(rows, f);
+        QCOMPARE(count(lines, "history"), 0);
+        QCOMPARE(count(lines, "item:"), 1);
+        QVERIFY(!value(rows, kept, CleanupRows::CheckableRole).toBool());
+        const QString category = rows.key(rows.rowOf(kept) - 1);
+        QCOMPARE(rows.kind(rows.rowOf(kept) - 1), Kind::groupHeader);
+        QVERIFY(!value(rows, category, CleanupRows::ActionShownRole).toBool());
+        // Neither a tick nor Select all selects a kept item.
+        page.toggle(kept);
+        page.selectAll(category);
+        QVERIFY(f.model->selection().empty());
+        // The chips are the kept items'; the summary still the suggestions'.
+        QCOMPARE(page.chipTotals().size(), size_t(1));
+        QCOMPARE(page.chips()->rowCount(), 2);
+        QVERIFY(page.cleanAllSafeShown());
+        // Its menu offers to stop keeping it.
+        const QVariantList menu = value(rows, kept, CleanupRows::MenuRole).toList();
+        QCOMPARE(menu.last().toMap().value("title").toString(), QStringLiteral("Stop keeping"));
+
+        // Filtered to nothing: "Nothing kept", and no history section even with recent batches.
+        page.chooseSafety(QStringLiteral("safe"));
+        QCOMPARE(layout(rows, f), QStringList{"empty:empty"});
+        QCOMPARE(value(rows, "empty", CleanupRows::TitleRole).toString(), QStringLiteral("Nothing kept"));
+        QCOMPARE(value(rows, "empty", CleanupRows::SymbolRole).toString(), QStringLiteral("bookmark"));
+
+        // Stop keeping it: it returns to the suggestions, and the toggle's count follows.
+        page.chooseSafety(QString());
+        page.perform(QStringLiteral("keep"), kept);
+        QTRY_COMPARE(page.keptTitle(), QStringLiteral("Kept (0)"));
+        QCOMPARE(layout(rows, f), QStringList{"empty:empty"});
+        page.setShowKept(false);
+        QVERIFY(rows.rowOf(kept) >= 0);
+    }
+
+    void chipsAndCleanAllSafe() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        QAbstractItemModelTester tester(page.chips(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.setModel(f.model.get());
+        CleanupChips& chips = *page.chips();
+        auto on = [&chips](int row) { return chips.data(chips.index(row), CleanupChips::OnRole).toBool(); };
+        auto rowOf = [&chips](const QString& key) {
+            for (int i = 0; i < chips.rowCount(); ++i)
+                if (chips.data(chips.index(i), CleanupChips::KeyRole).toString() == key) return i;
+            return -1;
+        };
+        QVERIFY(on(0));
+        const int js = rowOf(QStringLiteral("javascript"));
+        QVERIFY(js > 0);
+        QVERIFY(chips.data(chips.index(js), CleanupChips::BlackTextRole).toBool());
+
+        // A chip sets the category; the same chip again clears it; All when active changes nothing.
+        page.chooseChip(QStringLiteral("javascript"));
+        QCOMPARE(f.model->cleanupCategory(), std::optional(CleanupCategory::javascript));
+        QVERIFY(on(js) && !on(0));
+        for (const CleanupItem* item : page.visible()) QCOMPARE(item->category, CleanupCategory::javascript);
+        QCOMPARE(int(chips.rowCount()), int(page.chipTotals().size()) + 1);
+        page.chooseChip(QStringLiteral("javascript"));
+        QCOMPARE(f.model->cleanupCategory(), std::optional<CleanupCategory>());
+        QSignalSpy categoryChanges(f.model.get(), &AppModel::cleanupCategoryChanged);
+        page.chooseChip(QString());
+        QCOMPARE(categoryChanges.count(), 0);
+
+        // Clean All Safe while the list shows only Review items: the Safe ones, replacing the selection.
+        page.chooseSafety(QStringLiteral("review"));
+        page.toggle(f.qpath(PageFixture::kColima));
+        QVERIFY(page.cleanAllSafeShown());
+        page.cleanAllSafe();
+        QVERIFY(page.confirming());
+        std::set<std::string> safe;
+        int64_t count = 0;
+        for (const CleanupItem& item : f.model->cleanup().items)
+            if (item.safety == Safety::safe && item.trashable) {
+                safe.insert(item.path);
+                ++count;
+            }
+        QCOMPARE(f.model->selection(), safe);
+        QVERIFY(page.confirmTitle().startsWith(QStringLiteral("Move %1 items (").arg(count)));
+        QVERIFY(page.cleanAllSafeTitle().startsWith(QStringLiteral("Clean All Safe · ")));
+        // Cancelling leaves them selected.
+        page.cancelMove();
+        QVERIFY(!page.confirming());
+        QCOMPARE(page.confirmTitle(), QString());
+        QCOMPARE(f.model->selection(), safe);
+    }
+
+    void theSortIsKeptForTheNextVisit() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        {
+            CleanupPage page;
+            page.setModel(f.model.get());
+            QCOMPARE(page.sortText(), QStringLiteral("Size"));
+            QCOMPARE(page.sortOptions(), (QStringList{"Size", "Name", "Least recently used"}));
+            QSignalSpy resets(page.rows(), &QAbstractItemModel::modelReset);
+            page.setSortText(QStringLiteral("Name"));
+            QCOMPARE(resets.count(), 1);
+            page.setSortText(QStringLiteral("Oldest"));
+            QCOMPARE(page.sortText(), QStringLiteral("Name"));
+        }
+        flushSettings();
+        CleanupPage next;
+        QCOMPARE(next.sortText(), QStringLiteral("Name"));
+    }
+
+    // A confirmed move is never dropped or queued unseen: while one runs, no other can be asked for.
+    void movesAreClosedWhileOneRuns() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        page.setModel(f.model.get());
+        QVERIFY(page.canMove());
+        page.toggle(f.qpath(PageFixture::kNpmCache));
+        page.toggle(f.qpath(PageFixture::kLongNameItem));
+        QVERIFY(page.moveShown());
+        QCOMPARE(page.moveTitle(), QStringLiteral("Move 2 to Trash"));
+        page.askToMove();
+        QVERIFY(page.confirming());
+        QSignalSpy canMove(&page, &CleanupPage::canMoveChanged);
+        page.confirmMove();
+        QVERIFY(!page.confirming());
+        QVERIFY(f.model->trash()->isTrashing());
+        QVERIFY(!page.canMove());
+        QVERIFY(canMove.count() >= 1);
+
+        // The bar, Clean All Safe and a dialog that was still up do nothing meanwhile.
+        page.toggle(f.qpath(".cache/pip"));
+        page.askToMove();
+        QVERIFY(!page.confirming());
+        page.cleanAllSafe();
+        QVERIFY(!page.confirming());
+        page.setConfirming(true);
+        page.confirmMove();
+        QVERIFY(!page.confirming());
+
+        QTRY_VERIFY(!f.model->trash()->isTrashing());
+        QVERIFY(page.canMove());
+        QVERIFY(!exists(f.path(PageFixture::kNpmCache)));
+        QVERIFY(exists(f.path(".cache/pip")));
+        QCOMPARE(f.model->trash()->lastOutcome()->moved.size(), size_t(2));
+        QCOMPARE(page.rows()->rowOf(f.qpath(PageFixture::kNpmCache)), -1);
+    }
+
+    // A batch's Undo is closed while its undo runs, and open again when it has ended.
+    void undoIsClosedWhileItRuns() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        QTRY_COMPARE(f.model->trash()->batches().size(), size_t(4));
+        CleanupPage page;
+        QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.setModel(f.model.get());
+        const CleanupRows& rows = *page.rows();
+        const QString newest = QString::fromStdString(f.model->trash()->batches().front().id);
+        const QString other = QString::fromStdString(f.model->trash()->batches().back().id);
+        QVERIFY(value(rows, newest, CleanupRows::ActionEnabledRole).toBool());
+
+        QSignalSpy resets(page.rows(), &QAbstractItemModel::modelReset);
+        f.model->trash()->undo(newest);
+        QVERIFY(!value(rows, newest, CleanupRows::ActionEnabledRole).toBool());
+        QVERIFY(value(rows, other, CleanupRows::ActionEnabledRole).toBool());
+        QCOMPARE(resets.count(), 0);
+        // Its row goes once the journal no longer lists it.
+        QTRY_COMPARE(rows.rowOf(newest), -1);
+        QTRY_VERIFY(!f.model->trash()->isUndoing(newest.toStdString()));
+        QVERIFY(value(rows, other, CleanupRows::ActionEnabledRole).toBool());
+    }
+};
+
+CORVALEN_APP_TEST(CleanupPageTest)
+
+}  // namespace cleanup_page_test
+
+#include "cleanup_page_test.moc"

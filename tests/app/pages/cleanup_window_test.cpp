@@ -1,0 +1,162 @@
+// The Cleanup page in the real window over the page fixture: two suggestions ticked, moved to the fixture's
+// Trash after the confirmation, offered back by the toast and the history section, and put back by Undo.
+#include <QAccessible>
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "pages/cleanup_page.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "support/engine_texts.h"
+#include "support/paths.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace cleanup_window_test {
+
+// Scrolls the page's list to `key` and returns the visible item named `name` of that row.
+QQuickItem* rowItem(PageFixture& f, const CleanupPage& page, const QString& key, const QString& name) {
+    QQuickItem* list = f.visibleItem(QStringLiteral("cleanup.list"));
+    const int row = page.rows()->rowOf(key);
+    if (!list || row < 0) return nullptr;
+    // ListView.Contain
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
+    QQuickItem* item = nullptr;
+    if (!QTest::qWaitFor([&] { return (item = f.visibleItem(name)) != nullptr; }, 5000)) return nullptr;
+    PageFixture::waitForFrame(f.window);
+    return item;
+}
+
+void click(PageFixture& f, QQuickItem* item) {
+    const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, center.toPoint());
+}
+
+bool isInside(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item; item = item->parentItem())
+        if (item == ancestor) return true;
+    return false;
+}
+
+QString accessibleName(QQuickItem* item) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+class CleanupWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void tickTwoMoveThemAndUndo() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+        QVERIFY(page);
+
+        const QString first = f.qpath(PageFixture::kNpmCache);
+        const QString second = f.qpath(PageFixture::kLongNameItem);
+        for (const QString& path : {first, second}) {
+            QQuickItem* box = rowItem(f, *page, path, QStringLiteral("cleanup.check:") + path);
+            QVERIFY2(box, qPrintable(path));
+            click(f, box);
+            QTRY_VERIFY(f.model->isSelected(path));
+            // The tick is the box's own click: the row stays closed.
+            QVERIFY(!page->rows()->isExpanded(path.toStdString()));
+        }
+        QCOMPARE(f.model->selection().size(), size_t(2));
+
+        // The bar's Move to Trash asks first; confirming moves both into the fixture's Trash.
+        QQuickItem* move = f.visibleItem(QStringLiteral("cleanup.move"));
+        QVERIFY(move);
+        QVERIFY(move->isEnabled());
+        click(f, move);
+        QQuickItem* confirm = nullptr;
+        QTRY_VERIFY((confirm = f.visibleItem(QStringLiteral("acceptButton"))) != nullptr);
+        QVERIFY(page->confirming());
+        PageFixture::waitForFrame(f.window);
+        click(f, confirm);
+        QTRY_VERIFY(!exists(first.toStdString()) && !exists(second.toStdString()));
+        QVERIFY(exists(f.trashFolder() + "/files/_cacache"));
+        QVERIFY(exists(f.trashFolder() + "/files/" + std::string(lastComponent(second.toStdString()))));
+        QTRY_VERIFY(!f.model->trash()->isTrashing());
+        QVERIFY(!page->confirming());
+
+        // The toast offers Undo, and the history section lists the batch first.
+        QVERIFY(f.model->trash()->lastOutcome());
+        const QString batch = QString::fromStdString(f.model->trash()->lastOutcome()->batch);
+        QQuickItem* toast = f.find<QQuickItem>(QStringLiteral("toast"));
+        QVERIFY(toast);
+        QTRY_VERIFY(PageFixture::visibleItemBelow(toast, QStringLiteral("undo")));
+        QTRY_COMPARE(page->rows()->rowOf(batch), 1);
+        QCOMPARE(page->rows()->rowOf(first), -1);
+
+        // Its own Undo puts both back, and they are listed again.
+        QQuickItem* undo = rowItem(f, *page, batch, QStringLiteral("cleanup.undo:") + batch);
+        QVERIFY(undo);
+        click(f, undo);
+        QTRY_VERIFY(exists(first.toStdString()) && exists(second.toStdString()));
+        QTRY_COMPARE(page->rows()->rowOf(batch), -1);
+        QTRY_VERIFY(page->rows()->rowOf(first) >= 0);
+    }
+
+    // Tab walks every control of the page, each shown and named: the toolbar, the summary and its chips (the
+    // last one beyond the strip's edge), the history's Undo, a group's Select all, every row's tick, details
+    // and menu (the rows below the list's end come into view as the focus reaches them), the command's Copy
+    // and the bar.
+    void tabReachesEveryControlAndEachHasAName() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+        QVERIFY(page);
+        QTRY_VERIFY(!f.model->trash()->batches().empty());
+        const QString npm = f.qpath(PageFixture::kNpmCache);
+        page->toggle(npm);
+        page->toggleExpanded(npm);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QQuickItem* root = f.visibleItem(QStringLiteral("page.cleanup"));
+        QQuickItem* search = f.visibleItem(QStringLiteral("cleanup.search"));
+        QVERIFY(root && search);
+        search->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(search->hasActiveFocus());
+
+        QStringList names;
+        for (int step = 0; step < 1000; ++step) {
+            f.key(Qt::Key_Tab);
+            QQuickItem* focused = f.window->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == search) break;
+            if (!isInside(focused, root)) continue;
+            const QString name = accessibleName(focused);
+            QVERIFY2(focused->isVisible() && focused->isEnabled(), qPrintable(focused->objectName() + " " + name));
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QStringLiteral("no name: ") + focused->objectName() + " " +
+                                                           focused->metaObject()->className()));
+            names.append(name);
+        }
+        QVERIFY2(names.size() > 1, "Tab leaves the page's first control");
+        for (const QString& expected :
+             {QStringLiteral("Sort"), QStringLiteral("All"), QStringLiteral("Safe"), QStringLiteral("Review"),
+              page->keptTitle(), page->cleanAllSafeTitle(), QStringLiteral("Undo"), QStringLiteral("Select all"),
+              QStringLiteral("Select npm cache"), QStringLiteral("Hide details"), QStringLiteral("Show details"),
+              QStringLiteral("More"), QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()})
+            QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
+        // The last row of the list and the last chip lie beyond the edges at first.
+        const std::vector<CleanupGroup> groups = page->groups();
+        QVERIFY(!groups.empty() && !page->chipTotals().empty());
+        const ChipTotal& lastChip = page->chipTotals().back();
+        for (const QString& expected : {QStringLiteral("Select ") + kitText(groups.back().items.back()->title),
+                                        localized(lastChip.category) + " " + bytes(lastChip.total)})
+            QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
+    }
+};
+
+CORVALEN_APP_TEST(CleanupWindowTest)
+
+}  // namespace cleanup_window_test
+
+#include "cleanup_window_test.moc"

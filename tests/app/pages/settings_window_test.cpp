@@ -1,0 +1,118 @@
+// The Settings window on screen: a schedule picked from the keyboard becomes systemd user units through a
+// fake systemctl and turns the status row green; Tab reaches every control, each with a name.
+#include <QAccessible>
+#include <QFile>
+#include <QtTest/QtTest>
+
+#include "fixtures/temp_dir.h"
+#include "platform/systemctl.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "views/theme.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace settings_window_test {
+
+// The first visible item of that name, through the item tree (the form is made by a Loader).
+QQuickItem* itemBelow(QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = itemBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+QQuickItem* itemIn(QQuickWindow* window, const QString& name) {
+    return itemBelow(window->contentItem(), name);
+}
+
+// systemctl on PATH is the fake script, with its state and the unit folder in the fixture's temporary
+// folder.
+struct ScriptedSystemd {
+    QString root;
+    ScopedEnv path;
+
+    explicit ScriptedSystemd(PageFixture& f)
+        : root(QString::fromStdString(f.tmp / "systemd")), path("PATH", (f.tmp / "systemd/bin").c_str()) {
+        makeDirs(f.tmp / "systemd/bin");
+        makeDirs(f.tmp / "systemd/state");
+        const QString script = root + QStringLiteral("/bin/systemctl");
+        const QString source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../support/fake_systemctl");
+        QFile::copy(source, script);
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        f.changeServices = [units = unitFolder()](Services& services) {
+            services.systemctl = std::make_shared<ProcessSystemctl>();
+            services.userUnitFolder = units;
+            services.appPath = QCoreApplication::applicationFilePath();
+        };
+    }
+    QString unitFolder() const { return root + QStringLiteral("/config/systemd/user"); }
+    bool enabled(const QString& unit) const { return QFile::exists(root + QStringLiteral("/state/enabled/") + unit); }
+};
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pickingDailyRegistersTheTimer() {
+        PageFixture f;
+        ScriptedSystemd systemd(f);
+        QVERIFY(f.open());
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        QCOMPARE(settings->width(), 560);
+        QVERIFY(!itemIn(settings, "scheduleStatus"));
+
+        QQuickItem* picker = itemIn(settings, "schedulePicker");
+        QVERIFY(picker);
+        settings->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(settings));
+        picker->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(settings, Qt::Key_Down);
+        QCOMPARE(picker->property("displayText").toString(), QStringLiteral("Every day at 10:00"));
+
+        QTRY_VERIFY(systemd.enabled(QStringLiteral("com.morvex.Corvalen.daily.timer")));
+        for (const char* unit : {"com.morvex.Corvalen.daily.timer", "com.morvex.Corvalen.daily.service"})
+            QVERIFY2(QFile::exists(systemd.unitFolder() + QLatin1Char('/') + QLatin1String(unit)), unit);
+        QTRY_VERIFY(itemIn(settings, "scheduleStatus"));
+        QQuickItem* text = itemBelow(itemIn(settings, "scheduleStatus"), QStringLiteral("text"));
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(),
+                 QStringLiteral("Scheduled — runs in the background, even when Corvalen is closed."));
+        QCOMPARE(text->property("color").value<QColor>(), Theme::instance()->green());
+    }
+
+    void tabReachesEveryControlWithAName() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        settings->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(settings));
+        QStringList reached;
+        QQuickItem* first = nullptr;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(settings, Qt::Key_Tab);
+            QQuickItem* focused = settings->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == first) break;
+            if (!first) first = focused;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
+            reached << focused->objectName();
+        }
+        for (const char* name : {"schedulePicker", "autopilotToggle", "languagePicker", "notificationsToggle",
+                                 "deleteScanData", "openHelp"})
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+        // The age picker is disabled while Zadiridur is off, and Tab passes it by.
+        QVERIFY(!reached.contains(QStringLiteral("agePicker")));
+    }
+};
+
+CORVALEN_APP_TEST(SettingsWindowTest)
+}  // namespace settings_window_test
+
+#include "settings_window_test.moc"

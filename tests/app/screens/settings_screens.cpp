@@ -1,0 +1,73 @@
+// The Settings window: Zadiridur on with its preview and the warning that no automatic scan is set, top and
+// bottom (updates set up); and a schedule whose user manager cannot be reached, in red.
+#include <QQuickItem>
+
+#include "fixtures/temp_dir.h"
+#include "screens/page_scenes.h"
+#include "support/page_fixture.h"
+
+namespace settings_screens {
+using namespace corvalen;
+using namespace corvalen::testing;
+
+// A user manager that is not there: every call fails as systemctl does without one.
+class MissingSystemd final : public Systemctl {
+  public:
+    Result run(const QStringList&) override {
+        return {true, 1, {}, QStringLiteral("Failed to connect to bus: No medium found")};
+    }
+};
+
+QQuickItem* scrollBelow(QQuickItem* parent) {
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == QLatin1String("settingsScroll")) return child;
+        if (QQuickItem* found = scrollBelow(child)) return found;
+    }
+    return nullptr;
+}
+QQuickItem* scrollOf(QQuickWindow* window) {
+    return scrollBelow(window->contentItem());
+}
+
+QQuickWindow* openSettings(PageShot& shot, PageFixture& f) {
+    if (!shot.open(f, QStringLiteral("overview"))) return nullptr;
+    QQuickWindow* settings = f.openSettings();
+    if (!settings) shot.fail(QStringLiteral("settings: the window did not open"));
+    return settings;
+}
+
+void zadiridur(PageShot& shot) {
+    PageFixture f;
+    f.updateFeed = std::make_shared<FakeUpdateFeed>();
+    AutopilotSettings autopilot;
+    autopilot.enabled = true;
+    autopilot.minAgeDays = 14;
+    Preferences().setAutopilot(autopilot);
+    QQuickWindow* settings = openSettings(shot, f);
+    if (!settings) return;
+    shot.save(settings, QStringLiteral("settings"), QStringLiteral("zadiridur-top"));
+    QQuickItem* scroll = scrollOf(settings);
+    if (!scroll) return shot.fail(QStringLiteral("settings: no scroll"));
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+    PageFixture::waitForFrame(settings);
+    shot.save(settings, QStringLiteral("settings"), QStringLiteral("zadiridur-bottom"));
+}
+
+void failedSchedule(PageShot& shot) {
+    PageFixture f;
+    f.changeServices = [](Services& services) { services.systemctl = std::make_shared<MissingSystemd>(); };
+    Preferences().setSchedule(Preferences::Schedule::daily);
+    makeDirs(f.tmp / "units");
+    writeFile(f.tmp / "units/com.morvex.Corvalen.daily.timer", "");
+    QQuickWindow* settings = openSettings(shot, f);
+    if (!settings) return;
+    if (!shot.waitFor([&] { return f.model->scheduleStateText() == QLatin1String("failed"); },
+                      QStringLiteral("the failed schedule")))
+        return;
+    PageFixture::waitForFrame(settings);
+    shot.save(settings, QStringLiteral("settings"), QStringLiteral("schedule-failed"));
+}
+
+CORVALEN_PAGE_SCENE("settings-zadiridur", zadiridur)
+CORVALEN_PAGE_SCENE("settings-schedule-failed", failedSchedule)
+}  // namespace settings_screens
