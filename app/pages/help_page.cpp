@@ -138,7 +138,8 @@ void HelpPage::setDeveloperDetails(bool on) {
 }
 
 QString HelpPage::noMatchText() const {
-    if (!HelpSearch::matching(search_).empty()) return {};
+    // The sidebar holds the rows of this search already.
+    if (sidebar_.rowCount() > 0) return {};
     return Corvalen::tr("No topics match “%1”").arg(search_);
 }
 

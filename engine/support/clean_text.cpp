@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace corvalen {
 
 std::optional<char32_t> nextUtf8Scalar(std::string_view text, size_t& i) {
@@ -60,24 +62,6 @@ char32_t nextScalar(std::string_view text, size_t& i) {
     return nextUtf8Scalar(text, i).value_or(U'\uFFFD');
 }
 
-void appendUTF8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string cleanText(std::string_view text, size_t limit) {
@@ -88,7 +72,7 @@ std::string cleanText(std::string_view text, size_t limit) {
     while (i < text.size() && kept < limit) {
         const char32_t c = nextScalar(text, i);
         if (isControlOrFormat(c)) continue;
-        appendUTF8(out, c);
+        platform::appendUtf8(out, c);
         ++kept;
     }
     return out;
@@ -111,7 +95,7 @@ std::string printableText(std::string_view text) {
         if (isControlOrFormat(c) || c == 0x2028 || c == 0x2029)
             out += '?';
         else
-            appendUTF8(out, c);
+            platform::appendUtf8(out, c);
     }
     return out;
 }

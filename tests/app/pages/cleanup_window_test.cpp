@@ -95,9 +95,12 @@ class CleanupWindowTest : public QObject {
         QCOMPARE(page->rows()->rowOf(first), -1);
 
         // Its own Undo puts both back, and they are listed again.
+        // The row settles first (the journal read after the move lays the list out again).
+        QVERIFY(PageFixture::waitForFrame(f.window));
         QQuickItem* undo = rowItem(f, *page, batch, QStringLiteral("cleanup.undo:") + batch);
         QVERIFY(undo);
-        click(f, undo);
+        QTRY_VERIFY(undo->isEnabled());
+        QVERIFY(f.click(undo));
         QTRY_VERIFY(exists(first.toStdString()) && exists(second.toStdString()));
         QTRY_COMPARE(page->rows()->rowOf(batch), -1);
         QTRY_VERIFY(page->rows()->rowOf(first) >= 0);

@@ -1,0 +1,312 @@
+#include "pages/usage_chart.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+
+namespace corvalen::usage_chart {
+namespace {
+
+constexpr double kDay = 86'400;
+constexpr double kHalfDay = 43'200;
+
+QDateTime at(double date, const QTimeZone& zone) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date * 1000.0)), zone);
+}
+
+double seconds(const QDateTime& dateTime) {
+    return static_cast<double>(dateTime.toMSecsSinceEpoch()) / 1000.0;
+}
+
+// Dates beyond what QDateTime holds (a damaged journal) count as 1970.
+double usable(double date) {
+    return std::isfinite(date) && std::fabs(date) < 1e13 ? date : 0;
+}
+
+double startOfDay(double date, const QTimeZone& zone) {
+    return seconds(at(usable(date), zone).date().startOfDay(zone));
+}
+
+// The abbreviated date ("Jun 12, 2025") in the locale's order: its long format without the weekday and with
+// the month's short name.
+QString abbreviatedDate(const QDate& date, const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("dddd[,.]?\\s*")));
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return locale.toString(date, format.trimmed());
+}
+
+// Hour and minute in the locale's order, without seconds.
+QString shortTime(const QTime& time, const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return locale.toString(time, format);
+}
+
+}  // namespace
+
+double gigabytes(int64_t bytes) {
+    return static_cast<double>(bytes) / 1'000'000'000.0;
+}
+
+std::vector<DayTotal> dayTotals(const std::vector<TrashBatch>& batches, const QTimeZone& zone) {
+    std::map<double, int64_t> days;
+    for (const TrashBatch& batch : batches) {
+        int64_t& total = days[startOfDay(batch.date, zone)];
+        total = addingSaturated(total, batch.size);
+    }
+    std::vector<DayTotal> totals;
+    totals.reserve(days.size());
+    for (const auto& [start, size] : days) totals.push_back({start + kHalfDay, size});
+    return totals;
+}
+
+double spanDays(const std::vector<HistoryEntry>& entries) {
+    if (entries.empty()) return 0;
+    return (entries.back().date - entries.front().date) / kDay;
+}
+
+Domain yDomain(const std::vector<HistoryEntry>& entries) {
+    double lo = 0;
+    double hi = 1;
+    if (!entries.empty()) {
+        const auto [low, high] = std::minmax_element(entries.begin(), entries.end(),
+                                                     [](const HistoryEntry& a, const HistoryEntry& b) { return a.used < b.used; });
+        lo = gigabytes(low->used);
+        hi = gigabytes(high->used);
+    }
+    const double span = hi - lo;
+    double pad = span * 0.35;
+    if (pad <= 8) pad = 8;
+    const double step = span + 2 * pad > 200 ? 50 : 10;
+    double lower = step * std::floor((lo - pad) / step);
+    if (lower < 0) lower = 0;
+    double upper = step * std::ceil((hi + pad) / step);
+    // Used space below zero (a damaged history) would leave nothing above the raised lower bound.
+    if (!(upper > lower)) upper = lower + step;
+    return {lower, upper};
+}
+
+AxisBand axisBand(double spanDays) {
+    if (spanDays < 2) return AxisBand::hours;
+    if (spanDays < 10) return AxisBand::weekdays;
+    if (spanDays < 150) return AxisBand::monthDays;
+    return AxisBand::monthYears;
+}
+
+Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups, double fallback) {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    auto take = [&](double date) {
+        if (!std::isfinite(date)) return;
+        lo = std::min(lo, date);
+        hi = std::max(hi, date);
+    };
+    for (const HistoryEntry& entry : entries) take(entry.date);
+    for (const DayTotal& day : cleanups) take(day.date);
+    if (!(lo < hi)) {
+        const double middle = std::isfinite(lo) ? lo : fallback;
+        return {middle - kHalfDay, middle + kHalfDay};
+    }
+    return {lo, hi};
+}
+
+std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, const QLocale& locale) {
+    std::vector<Mark> marks;
+    if (!(extent.upper >= extent.lower) || !std::isfinite(extent.lower) || !std::isfinite(extent.upper)) return marks;
+    extent = {usable(extent.lower), usable(extent.upper)};
+
+    auto label = [&](const QDateTime& when) {
+        switch (band) {
+            case AxisBand::hours:
+                return shortTime(when.time(), locale);
+            case AxisBand::weekdays:
+                return locale.toString(when.date(), QStringLiteral("ddd d"));
+            case AxisBand::monthDays:
+                return locale.toString(when.date(), QStringLiteral("MMM d"));
+            case AxisBand::monthYears:
+                return locale.toString(when.date(), QStringLiteral("MMM yy"));
+        }
+        return QString();
+    };
+
+    // Strides from the shortest; the first that gives at most six marks is taken.
+    enum class Unit { minute, day, month };
+    struct Stride {
+        Unit unit;
+        int count;
+    };
+    static constexpr std::array<Stride, 22> kStrides = {{
+        {Unit::minute, 5},   {Unit::minute, 10},  {Unit::minute, 15},  {Unit::minute, 30},
+        {Unit::minute, 60},  {Unit::minute, 120}, {Unit::minute, 180}, {Unit::minute, 360},
+        {Unit::minute, 720}, {Unit::day, 1},      {Unit::day, 2},      {Unit::day, 7},
+        {Unit::day, 14},     {Unit::month, 1},    {Unit::month, 2},    {Unit::month, 3},
+        {Unit::month, 6},    {Unit::month, 12},   {Unit::month, 24},   {Unit::month, 60},
+        {Unit::month, 120},  {Unit::month, 1200},
+    }};
+
+    auto walk = [&](Stride stride, size_t limit) {
+        std::vector<QDateTime> found;
+        const QDateTime first = at(extent.lower, zone);
+        QDateTime day = first.date().startOfDay(zone);
+        if (stride.unit == Unit::minute) {
+            // Round times of each local day.
+            for (; seconds(day) <= extent.upper && found.size() <= limit; day = day.date().addDays(1).startOfDay(zone)) {
+                for (int minute = 0; minute < 24 * 60; minute += stride.count) {
+                    const QDateTime when(day.date(), QTime(minute / 60, minute % 60), zone);
+                    const double value = seconds(when);
+                    if (value >= extent.lower && value <= extent.upper) found.push_back(when);
+                    if (found.size() > limit) break;
+                }
+            }
+        } else if (stride.unit == Unit::day) {
+            for (; found.size() <= limit; day = day.date().addDays(stride.count).startOfDay(zone)) {
+                const double value = seconds(day);
+                if (value > extent.upper) break;
+                if (value >= extent.lower) found.push_back(day);
+            }
+        } else {
+            const QDate start = first.date();
+            int month = (start.year() * 12 + start.month() - 1) / stride.count * stride.count;
+            for (; found.size() <= limit; month += stride.count) {
+                const QDateTime when = QDate(month / 12, month % 12 + 1, 1).startOfDay(zone);
+                const double value = seconds(when);
+                if (value > extent.upper) break;
+                if (value >= extent.lower) found.push_back(when);
+            }
+        }
+        return found;
+    };
+
+    std::vector<QDateTime> chosen;
+    if (band == AxisBand::weekdays) {
+        chosen = walk({Unit::day, 1}, 400);
+    } else {
+        constexpr size_t kDesired = 6;
+        for (const Stride& stride : kStrides) {
+            // Hour and minute labels need strides within a day; the others need whole days.
+            if ((band == AxisBand::hours) != (stride.unit == Unit::minute)) continue;
+            chosen = walk(stride, kDesired);
+            if (chosen.size() <= kDesired) break;
+        }
+    }
+    for (const QDateTime& when : chosen) marks.push_back({seconds(when), label(when)});
+    return marks;
+}
+
+std::vector<Mark> gigabyteMarks(Domain domain, int desired) {
+    std::vector<Mark> marks;
+    const double span = domain.upper - domain.lower;
+    if (!std::isfinite(span) || span <= 0 || desired < 1) return marks;
+    // The round step whose number of marks comes nearest the wish (the finer one on a tie).
+    double best = 0;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    const double base = std::pow(10.0, std::floor(std::log10(span / desired)));
+    for (double scale : {base / 10, base, base * 10}) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            const double step = scale * factor;
+            const double count = std::floor(domain.upper / step) - std::ceil(domain.lower / step) + 1;
+            const double miss = std::fabs(count - desired);
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                best = step;
+            }
+        }
+    }
+    for (double k = std::ceil(domain.lower / best); k * best <= domain.upper + best * 1e-9; k += 1) {
+        const double value = k * best;
+        marks.push_back({value, countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld GB"), clampedInt64(value))});
+    }
+    return marks;
+}
+
+std::optional<size_t> nearest(const std::vector<HistoryEntry>& entries, double date) {
+    std::optional<size_t> found;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const double distance = std::fabs(entries[i].date - date);
+        if (distance < best) {
+            best = distance;
+            found = i;
+        }
+    }
+    if (!found && !entries.empty()) found = 0;  // every distance was NaN
+    return found;
+}
+
+std::optional<size_t> previous(const std::vector<HistoryEntry>& entries, size_t index) {
+    if (index >= entries.size()) return std::nullopt;
+    for (size_t i = entries.size(); i-- > 0;)
+        if (entries[i].date < entries[index].date) return i;
+    return std::nullopt;
+}
+
+std::optional<int64_t> cleanedOn(const std::vector<DayTotal>& cleanups, double date, const QTimeZone& zone) {
+    const double day = startOfDay(date, zone);
+    for (const DayTotal& total : cleanups)
+        if (startOfDay(total.date, zone) == day) return total.size;
+    return std::nullopt;
+}
+
+std::optional<int64_t> change(const std::vector<HistoryEntry>& entries) {
+    if (entries.size() < 2) return std::nullopt;
+    return subtractingSaturated(entries.back().used, entries.front().used);
+}
+
+QString signedBytes(int64_t delta, const QLocale& locale) {
+    return (delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + bytes(magnitudeSaturated(delta), locale);
+}
+
+QString capacityText(int64_t capacity, const QLocale& locale) {
+    return Corvalen::tr("of %1").arg(bytes(capacity, locale));
+}
+
+QString badgeHelp(HistoryRange range) {
+    return Corvalen::tr("Change over the %1").arg(history_range::label(range));
+}
+
+QString emptyText(int count, HistoryRange range) {
+    if (count >= 2) return QString();
+    const QString text = count == 1 ? Corvalen::tr("One scan in the %1 — the trend needs two.")
+                                    : Corvalen::tr("No scans in the %1.");
+    return text.arg(history_range::label(range));
+}
+
+QString scansText(int count) {
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans"), count);
+}
+
+Popover popover(const std::vector<HistoryEntry>& entries, size_t index, const std::vector<DayTotal>& cleanups,
+                const QTimeZone& zone, const QLocale& locale) {
+    Popover result;
+    if (index >= entries.size()) return result;
+    const HistoryEntry& entry = entries[index];
+    const QDateTime when = at(usable(entry.date), zone);
+    result.date = abbreviatedDate(when.date(), locale) + QStringLiteral(", ") +
+                  shortTime(when.time(), locale);
+    result.used = Corvalen::tr("%1 used").arg(bytes(entry.used, locale));
+    if (const std::optional<size_t> before = previous(entries, index)) {
+        const int64_t delta = subtractingSaturated(entry.used, entries[*before].used);
+        result.change = Corvalen::tr("%1%2 since the scan before")
+                            .arg(delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"),
+                                 bytes(magnitudeSaturated(delta), locale));
+        result.changeGreen = shrankOrSame(delta);
+    }
+    if (const std::optional<int64_t> cleaned = cleanedOn(cleanups, entry.date, zone))
+        result.cleaned = Corvalen::tr("%1 moved to the Trash that day").arg(bytes(*cleaned, locale));
+    result.space =
+        Corvalen::tr("%1 free · %2 safe to clean").arg(bytes(entry.free, locale), bytes(entry.reclaimableSafe, locale));
+    result.scheduled = entry.trigger == ScanTrigger::scheduled;
+    return result;
+}
+
+}  // namespace corvalen::usage_chart

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Layouts
+import QtCharts
+import Corvalen
+
+// "Clutter over time": what the Safe and the Review suggestions could have freed at each scan of the
+// range, Review from zero and Safe stacked on top of it.
+Card {
+    id: card
+
+    required property HistoryScope scope
+    readonly property ClutterChartModel chart: clutter
+
+    title: qsTr("Clutter over time")
+    subtitle: qsTr("What Corvalen could free at each scan")
+    symbol: "sparkles"
+
+    ClutterChartModel {
+        id: clutter
+        scope: card.scope
+        onChanged: body.refill()
+    }
+
+    ColumnLayout {
+        id: body
+        width: parent.width
+        spacing: 6
+
+        function refill() {
+            reviewTop.clear()
+            safeBottom.clear()
+            safeTop.clear()
+            for (const p of clutter.reviewPoints) {
+                reviewTop.append(p.x, p.y)
+                safeBottom.append(p.x, p.y)
+            }
+            for (const p of clutter.topPoints) safeTop.append(p.x, p.y)
+        }
+
+        Text {
+            objectName: "clutter.empty"
+            visible: !clutter.hasChart
+            Layout.fillWidth: true
+            Layout.minimumHeight: 150
+            text: qsTr("Appears after two scans.")
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+
+        ChartView {
+            objectName: "clutter.chart"
+            visible: clutter.hasChart
+            Layout.fillWidth: true
+            Layout.preferredHeight: 200
+            antialiasing: true
+            backgroundColor: "transparent"
+            plotAreaColor: "transparent"
+            legend.visible: false
+            margins.left: 0
+            margins.right: 0
+            margins.top: 4
+            margins.bottom: 0
+            backgroundRoundness: 0
+            dropShadowEnabled: false
+            Accessible.role: Accessible.Chart
+            Accessible.name: card.title
+
+            HistoryCategoryAxis {
+                id: xAxis
+                min: clutter.xMin
+                max: clutter.xMax
+                startValue: clutter.xMin
+                marks: clutter.xMarks
+                gridVisible: false
+            }
+            HistoryCategoryAxis {
+                id: yAxis
+                min: 0
+                max: clutter.yMax
+                startValue: 0
+                marks: clutter.yMarks
+                gridLineColor: Theme.alpha(Theme.separator, 0.7)
+            }
+            AreaSeries {
+                name: qsTr("Review")
+                axisX: xAxis
+                axisY: yAxis
+                color: Theme.alpha(Theme.orange, 0.75)
+                borderColor: Theme.orange
+                borderWidth: 1
+                upperSeries: LineSeries { id: reviewTop }
+            }
+            AreaSeries {
+                name: qsTr("Safe")
+                axisX: xAxis
+                axisY: yAxis
+                color: Theme.alpha(Theme.green, 0.75)
+                borderColor: Theme.green
+                borderWidth: 1
+                upperSeries: LineSeries { id: safeTop }
+                lowerSeries: LineSeries { id: safeBottom }
+            }
+        }
+
+        Row {
+            objectName: "clutter.legend"
+            visible: clutter.hasChart
+            spacing: 14
+            Repeater {
+                model: [{ text: qsTr("Safe"), tint: Theme.green }, { text: qsTr("Review"), tint: Theme.orange }]
+                Row {
+                    required property var modelData
+                    spacing: 5
+                    Rectangle {
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: parent.modelData.tint
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        text: parent.modelData.text
+                        color: Theme.secondary
+                        font.pixelSize: Theme.caption
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: body.refill()
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvalen
+
+// "Keeps growing": the folders that grew steadily across the recent scans, or how many scans trends still
+// need (with the way to turn on scheduled scans), or that nothing grows.
+Card {
+    id: card
+
+    readonly property GrowingFoldersModel folders: growing
+
+    title: qsTr("Keeps growing")
+    subtitle: qsTr("Folders that grew steadily across recent scans")
+    symbol: "arrow.up.forward.circle"
+
+    GrowingFoldersModel {
+        id: growing
+        model: App
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+
+        ColumnLayout {
+            objectName: "growing.collecting"
+            visible: growing.state === "collecting"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 150
+            Layout.alignment: Qt.AlignTop
+            spacing: 10
+            Row {
+                spacing: 6
+                Symbol { name: "hourglass"; color: Theme.secondary; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: growing.collectingText
+                    color: Theme.secondary
+                    font.pixelSize: Theme.body
+                    textFormat: Text.PlainText
+                }
+            }
+            Rectangle {
+                objectName: "growing.progress"
+                Layout.fillWidth: true
+                implicitHeight: 6
+                radius: 3
+                color: Theme.alpha(Theme.separator, 0.5)
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: growing.collectingText
+                Rectangle {
+                    width: parent.width * growing.progress
+                    height: parent.height
+                    radius: parent.radius
+                    color: Theme.purple
+                }
+            }
+            ThemedButton {
+                objectName: "growing.schedule"
+                visible: growing.showsScheduleButton
+                role: "primary"
+                tint: Theme.purple
+                symbol: "calendar.badge.clock"
+                text: qsTr("Turn on weekly scans")
+                onClicked: App.perform("settings")
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        Row {
+            objectName: "growing.stable"
+            visible: growing.state === "stable"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.minimumHeight: 150
+            spacing: 6
+            Symbol { name: "checkmark.seal"; color: Theme.green; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Nothing is growing steadily. Nice and stable.")
+                color: Theme.green
+                font.pixelSize: Theme.body
+                textFormat: Text.PlainText
+            }
+        }
+
+        Repeater {
+            model: growing.state === "growing" ? growing : null
+            HistoryTrendRow { Layout.fillWidth: true }
+        }
+    }
+}

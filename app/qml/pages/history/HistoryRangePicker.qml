@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The segmented range picker: one segment per range, the chosen one raised.
+Rectangle {
+    id: picker
+
+    required property HistoryScope scope
+
+    implicitWidth: row.implicitWidth + 4
+    implicitHeight: row.implicitHeight + 4
+    radius: 8
+    color: Theme.alpha(Theme.separator, 0.35)
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: qsTr("Time range")
+    ToolTip.visible: hover.hovered
+    ToolTip.delay: 600
+    ToolTip.text: qsTr("Time range for the totals, charts and timeline below")
+
+    HoverHandler { id: hover }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 2
+        Repeater {
+            model: picker.scope.ranges
+            AbstractButton {
+                id: segment
+                required property var modelData
+                readonly property bool chosen: picker.scope.range === modelData.raw
+                objectName: "range." + modelData.raw
+                text: modelData.text
+                focusPolicy: Qt.StrongFocus
+                checkable: true
+                checked: chosen
+                implicitWidth: Math.max(38, label.implicitWidth + 18)
+                implicitHeight: label.implicitHeight + 8
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                onClicked: picker.scope.range = modelData.raw
+                contentItem: Text {
+                    id: label
+                    text: segment.text
+                    color: segment.chosen ? Theme.primary : Theme.secondary
+                    font.pixelSize: Theme.callout
+                    font.weight: segment.chosen ? Font.DemiBold : Font.Normal
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                }
+                background: Rectangle {
+                    radius: 6
+                    color: segment.chosen ? Theme.card : segment.hovered ? Theme.alpha(Theme.card, 0.5) : "transparent"
+                    border.width: segment.chosen ? 1 : 0
+                    border.color: Theme.alpha(Theme.separator, 0.6)
+                    FocusRing { control: segment; radius: 8 }
+                }
+            }
+        }
+    }
+}

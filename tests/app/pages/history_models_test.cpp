@@ -1,0 +1,140 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include "pages/history_models.h"
+#include "services/preferences.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "support/settings_writer.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace history_models_test {
+
+class HistoryModelsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void scopeFollowsTheStoredRange() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        Preferences().setValue(QStringLiteral("history.range"), QStringLiteral("1w"));
+        HistoryScope scope;
+        scope.setModel(f.model.get());
+        QCOMPARE(scope.range(), HistoryRange::all);  // no raw value: all time
+        const size_t all = f.model->scanner()->history().size();
+        QCOMPARE(scope.entries().size(), all);
+        QVERIFY(all >= 20);
+        QCOMPARE(scope.cleanups().size(), f.model->trash()->allBatches().size());
+        QCOMPARE(scope.capacity(), std::optional<int64_t>(PageFixture::kDiskTotal));
+
+        QSignalSpy changed(&scope, &HistoryScope::changed);
+        scope.setRangeText(QStringLiteral("1W"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(scope.label(), QStringLiteral("past week"));
+        QVERIFY(!scope.entries().empty() && scope.entries().size() < all);
+        for (const HistoryEntry& entry : scope.entries()) QVERIFY(entry.date >= PageFixture::kNow - 7 * PageFixture::kDay);
+        for (const TrashBatch& batch : scope.cleanups()) QVERIFY(batch.date >= PageFixture::kNow - 7 * PageFixture::kDay);
+        scope.setRangeText(QStringLiteral("fortnight"));  // ignored
+        QCOMPARE(scope.rangeText(), QStringLiteral("1W"));
+
+        flushSettings();
+        QCOMPARE(Preferences().text(QStringLiteral("history.range")), std::optional<QString>("1W"));
+        HistoryScope again;
+        QCOMPARE(again.range(), HistoryRange::week);
+        scope.widen();
+        QVERIFY(scope.isAll());
+        flushSettings();
+        QCOMPARE(Preferences().text(QStringLiteral("history.range")), std::optional<QString>("All"));
+    }
+
+    void usageChartSelectsAndWidens() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        HistoryScope scope;
+        scope.setModel(f.model.get());
+        UsageChartModel chart;
+        chart.setScope(&scope);
+        const int count = chart.count();
+        QCOMPARE(chart.points().size(), count);
+        QVERIFY(chart.hasBadge());
+        QCOMPARE(chart.capacityText(), QStringLiteral("of 995 GB"));
+        QVERIFY(!chart.canWiden());
+        QCOMPARE(chart.emptyText(), QString());
+        QVERIFY(chart.yMin() < chart.yMax());
+        QVERIFY(!chart.xMarks().isEmpty() && !chart.yMarks().isEmpty());
+        QVERIFY(!chart.cleanupPositions().isEmpty());
+
+        QCOMPARE(chart.selectedIndex(), -1);
+        chart.pointAt(0);
+        QCOMPARE(chart.selectedIndex(), 0);
+        QCOMPARE(chart.popoverChange(), QString());  // the range's first scan
+        chart.pointAt(1);
+        QCOMPARE(chart.selectedIndex(), count - 1);
+        QVERIFY(chart.popoverChange().endsWith("since the scan before"));
+        QCOMPARE(chart.selectedPosition(), chart.newestPosition());
+
+        // The selection follows the pointer's date into a narrower range.
+        scope.setRange(HistoryRange::week);
+        QVERIFY(chart.canWiden());
+        QVERIFY(chart.count() < count);
+        QCOMPARE(chart.selectedIndex(), chart.count() - 1);
+        chart.clearSelection();
+        QCOMPARE(chart.selectedIndex(), -1);
+        QCOMPARE(chart.popoverUsed(), QString());
+    }
+
+    void popoverStaysInsideTheChart_data() {
+        QTest::addColumn<double>("anchor");
+        QTest::addColumn<double>("x");
+        QTest::newRow("middle") << 300.0 << 240.0;
+        QTest::newRow("left edge") << 10.0 << 0.0;
+        QTest::newRow("right edge") << 590.0 << 480.0;
+    }
+    void popoverStaysInsideTheChart() {
+        QFETCH(double, anchor);
+        QFETCH(double, x);
+        QCOMPARE(UsageChartModel::popoverX(anchor, 120, 600), x);
+    }
+
+    void growingFoldersOfTheFixture() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        GrowingFoldersModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setModel(f.model.get());
+        const auto& trends = f.model->scanner()->growingFolders();
+        QVERIFY(!trends.empty());
+        QCOMPARE(model.stateText(), QStringLiteral("growing"));
+        QVERIFY(!model.showsScheduleButton());
+        QCOMPARE(model.rowCount(), int(trends.size()));
+        const QModelIndex first = model.index(0);
+        QCOMPARE(first.data(GrowingFoldersModel::PathRole).toString(), QString::fromStdString(trends[0].path));
+        QVERIFY(first.data(GrowingFoldersModel::ShortPathRole).toString().startsWith("~"));
+        QVERIFY(first.data(GrowingFoldersModel::DeltaRole).toString().startsWith("+"));
+        QVERIFY(first.data(GrowingFoldersModel::PerWeekRole).toString().endsWith("/wk"));
+        QCOMPARE(first.data(GrowingFoldersModel::SparkRole).toList().size(), int(trends[0].series.size()));
+    }
+
+    void scheduleButtonOnlyWhileCollectingWithoutSchedule() {
+        PageFixture::Options options;
+        options.data = false;
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        GrowingFoldersModel model;
+        model.setModel(f.model.get());
+        QCOMPARE(model.stateText(), QStringLiteral("collecting"));
+        QCOMPARE(model.collectingText(), QStringLiteral("Trends appear after 3 scans — 0 so far."));
+        QCOMPARE(model.progress(), 0.0);
+        QVERIFY(model.showsScheduleButton());
+    }
+};
+
+CORVALEN_APP_TEST(HistoryModelsTest)
+}  // namespace history_models_test
+
+#include "history_models_test.moc"
