@@ -5,6 +5,7 @@
 
 #include "app_model.h"
 #include "notify/format.h"
+#include "pages/main_window_present.h"
 #include "services/notifier.h"
 #include "shell.h"
 #include "support/run_in_pool.h"
@@ -76,29 +77,14 @@ void AppDelegate::updateTray() {
     QGuiApplication::setQuitOnLastWindowClosed(quitsAfterLastWindow());
 }
 
-QWindow* AppDelegate::mainWindow() const {
-    if (window_) return window_;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->objectName().startsWith(QLatin1String("main"))) return window;
-    }
-    return nullptr;
-}
-
 void AppDelegate::open(Route route) {
-    if (model_ && model_->route() != route) model_->setRoute(route);
-    activate();
+    QtWindowSystem windows(window_);
+    present(windows, model_, route);
 }
 
 void AppDelegate::activate() {
-    QWindow* window = mainWindow();
-    if (!window) return;
-    if (window->windowStates() & Qt::WindowMinimized) {
-        window->showNormal();
-    } else {
-        window->show();
-    }
-    window->raise();
-    window->requestActivate();
+    QtWindowSystem windows(window_);
+    present(windows);
 }
 
 void AppDelegate::comeForward() {

@@ -7,7 +7,8 @@
 
 namespace corvalen {
 
-QWindow* QtWindowSystem::find(bool shownOnly) {
+QWindow* QtWindowSystem::find(bool shownOnly) const {
+    if (main_) return !shownOnly || main_->isVisible() ? main_.data() : nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (!window->objectName().startsWith(QLatin1String("main"))) continue;
         if (shownOnly && !window->isVisible()) continue;
@@ -35,7 +36,10 @@ void QtWindowSystem::raise() {
 
 void QtWindowSystem::open() {
     // Closing the main window only hides it: the one window is shown again rather than a second made.
-    if (QWindow* window = find(false)) window->show();
+    if (QWindow* window = find(false)) {
+        window->show();
+        window->raise();
+    }
 }
 
 void QtWindowSystem::activate() {

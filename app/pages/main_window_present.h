@@ -3,11 +3,12 @@
 // small interface so that the rule is tested without a desktop. GUI thread.
 #pragma once
 
+#include <QPointer>
+#include <QWindow>
+
 #include <optional>
 
 #include "route.h"
-
-class QWindow;
 
 namespace corvalen {
 
@@ -27,9 +28,12 @@ class WindowSystem {
     virtual void activate() = 0;
 };
 
-// The application's own windows.
+// The application's own windows. `main`: the main window when it is known; otherwise it is looked for by
+// its name each time.
 class QtWindowSystem final : public WindowSystem {
   public:
+    explicit QtWindowSystem(QWindow* main = nullptr) : main_(main) {}
+
     MainWindow mainWindow() const override;
     void restore() override;
     void raise() override;
@@ -37,8 +41,10 @@ class QtWindowSystem final : public WindowSystem {
     void activate() override;
 
   private:
-    // The first "main" window, shown or not.
-    static QWindow* find(bool shownOnly);
+    // The main window, shown or not.
+    QWindow* find(bool shownOnly) const;
+
+    QPointer<QWindow> main_;
 };
 
 // Sets `route` on the model first when one is given (the same route again notifies nothing), then brings

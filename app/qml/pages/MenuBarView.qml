@@ -115,6 +115,19 @@ Item {
             contentHeight: content.implicitHeight + 28
             boundsBehavior: Flickable.StopAtBounds
 
+            // A card reached with Tab scrolls into view.
+            property Item focused: Window.activeFocusItem
+            onFocusedChanged: reveal(focused)
+            function reveal(item) {
+                let inside = item
+                while (inside && inside !== content) inside = inside.parent
+                if (!inside) return
+                const top = item.mapToItem(contentItem, 0, 0).y - 14
+                const bottom = top + item.height + 28
+                if (top < contentY) contentY = Math.max(0, top)
+                else if (bottom > contentY + height) contentY = Math.min(contentHeight - height, bottom - height)
+            }
+
             ColumnLayout {
                 id: content
                 x: 14

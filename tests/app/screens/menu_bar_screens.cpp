@@ -26,7 +26,9 @@ void noReport(PageShot& shot) {
     PageFixture::Options options;
     options.data = false;
     PageFixture f(options);
-    if (!shot.open(f, QStringLiteral("overview"))) return;
+    // The first start shows the welcome instead of a page; the panel needs only the window's model.
+    if (!f.open()) return shot.fail(QStringLiteral("tray: no window"));
+    f.model->setAppearanceText(shot.scheme());
     QQuickWindow* panel = f.openTrayPanel();
     if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
     shot.save(panel, QStringLiteral("tray"), QStringLiteral("no-report"));
