@@ -90,6 +90,19 @@ class MenuBarWindowTest : public QObject {
         QCOMPARE(panel->width(), 380);
         QCOMPARE(panel->height(), 560);
 
+        // Tab reaches the shortcuts below the fold, and the body scrolls to show the one with the focus.
+        QQuickItem* body = WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
+        QVERIFY(body);
+        QQuickItem* focused = nullptr;
+        for (int i = 0; i < 20 && !(focused && focused->objectName().startsWith(QLatin1String("menuBarJump."))); ++i) {
+            QTest::keyClick(panel, Qt::Key_Tab);
+            focused = panel->activeFocusItem();
+        }
+        QVERIFY(focused && focused->objectName().startsWith(QLatin1String("menuBarJump.")));
+        QVERIFY(PageFixture::waitForFrame(panel));
+        const QRectF seen = focused->mapRectToItem(body, QRectF(0, 0, focused->width(), focused->height()));
+        QVERIFY2(seen.top() >= 0 && seen.bottom() <= body->height(), "the focused shortcut is out of view");
+
         // Scan Now: the scan runs, the main window stays hidden.
         QVERIFY(click(panel, QStringLiteral("menuBarScanNow")));
         QTRY_VERIFY(f.model->scanner()->isScanning());
