@@ -8,7 +8,7 @@ import Corvalen
 // by the user and moved to the Trash after asking.
 PageScroll {
     id: view
-    objectName: "apps.apps"
+    objectName: "page.apps"
 
     AppsPage {
         id: apps

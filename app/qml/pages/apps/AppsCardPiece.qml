@@ -6,17 +6,17 @@ import Corvalen
 Item {
     id: piece
 
-    property bool top: true
-    property bool bottom: true
+    property bool roundTop: true
+    property bool roundBottom: true
     readonly property real overhang: 16
 
     clip: true
 
     Rectangle {
         x: 0
-        y: piece.top ? 0 : -piece.overhang
+        y: piece.roundTop ? 0 : -piece.overhang
         width: piece.width
-        height: piece.height + (piece.top ? 0 : piece.overhang) + (piece.bottom ? 0 : piece.overhang)
+        height: piece.height + (piece.roundTop ? 0 : piece.overhang) + (piece.roundBottom ? 0 : piece.overhang)
         radius: 12
         color: Theme.card
         border.width: 1

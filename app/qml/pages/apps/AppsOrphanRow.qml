@@ -39,8 +39,8 @@ Item {
     AppsCardPiece {
         anchors.fill: parent
         anchors.topMargin: row.isGroup && !row.first ? 18 : 0
-        top: row.isGroup
-        bottom: row.last
+        roundTop: row.isGroup
+        roundBottom: row.last
     }
 
     RowLayout {
