@@ -77,13 +77,18 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
                     spacing: 2
-                    RowLayout {
+                    // The name, cut at its end only when the version and the badge after it would not fit.
+                    Item {
+                        id: nameLine
                         Layout.fillWidth: true
-                        spacing: 6
+                        implicitHeight: nameText.implicitHeight
                         Text {
+                            id: nameText
                             objectName: "appName"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, nameLine.width
+                                - (versionText.visible ? versionText.width + 6 : 0)
+                                - (storeBadge.visible ? storeBadge.width + 6 : 0))
                             text: row.name
                             color: Theme.primary
                             font.pixelSize: Theme.body
@@ -93,8 +98,12 @@ Item {
                             textFormat: Text.PlainText
                         }
                         Text {
+                            id: versionText
+                            anchors.left: nameText.right
+                            anchors.leftMargin: 6
+                            anchors.baseline: nameText.baseline
                             visible: row.version.length > 0
-                            Layout.maximumWidth: 140
+                            width: Math.min(implicitWidth, 140)
                             text: row.version
                             color: Theme.tertiary
                             font.pixelSize: Theme.caption
@@ -103,11 +112,14 @@ Item {
                             textFormat: Text.PlainText
                         }
                         Badge {
+                            id: storeBadge
+                            anchors.left: versionText.visible ? versionText.right : nameText.right
+                            anchors.leftMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: row.appStore
                             text: qsTranslate("Corvalen", "App Store")
                             tint: Theme.blue
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     Text {
                         objectName: "appDetail"
@@ -125,8 +137,9 @@ Item {
                     objectName: "measuring"
                     visible: !row.measured
                     running: visible
-                    Layout.preferredWidth: 18
-                    Layout.preferredHeight: 18
+                    padding: 1
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
                 }
                 Text {
                     objectName: "appSize"

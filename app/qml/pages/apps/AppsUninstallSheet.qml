@@ -148,6 +148,7 @@ Dialog {
                     Item { Layout.fillWidth: true }
                     BusyIndicator {
                         running: parent.visible
+                        padding: 1
                         Layout.preferredWidth: 20
                         Layout.preferredHeight: 20
                     }
