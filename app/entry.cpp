@@ -15,6 +15,7 @@
 
 #include "app_delegate.h"
 #include "app_model.h"
+#include "pages/app_icons.h"
 #include "platform/app_launcher.h"
 #include "platform/process_priority.h"
 #include "platform/relauncher.h"
@@ -56,6 +57,8 @@ bool loadMainWindow(QQmlApplicationEngine& engine) {
     // File-type icons for every list of files; the engine owns the provider.
     if (!engine.imageProvider(QLatin1String(FileIconProvider::kId)))
         engine.addImageProvider(QLatin1String(FileIconProvider::kId), new FileIconProvider);
+    if (!engine.imageProvider(QLatin1String(AppIconProvider::kId)))
+        engine.addImageProvider(QLatin1String(AppIconProvider::kId), new AppIconProvider);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
     return !engine.rootObjects().isEmpty();
 }
