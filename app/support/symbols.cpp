@@ -50,7 +50,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"chevron.left.forwardslash.chevron.right", 0xe86f},  // code
     {u"chevron.right", 0xe5cc},                            // chevron_right
     {u"chevron.up", 0xe5ce},                               // expand_less
-    {u"circle", 0xef4a},                                   // circle
+    {u"circle", 0xe836},                                   // radio_button_unchecked
     {u"circle.lefthalf.filled", 0xeb37},                   // contrast
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule

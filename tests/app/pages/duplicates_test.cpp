@@ -88,6 +88,8 @@ struct Fixture : ModelFixture {
     // Opens the model, makes a page over it and waits for its folder checks.
     std::unique_ptr<DuplicatesPage> page() {
         if (!model) open();
+        // Without the report a search of the big files does not start.
+        if (!QTest::qWaitFor([&] { return model->scanner()->report() != nullptr; }, 5000)) return nullptr;
         auto page = std::make_unique<DuplicatesPage>();
         page->setModel(model.get());
         if (!QTest::qWaitFor([&] { return page->scopeReady(); }, 5000)) return nullptr;
@@ -409,8 +411,9 @@ class DuplicatesPageTest : public QObject {
         QTRY_COMPARE(page->stateText(), QStringLiteral("progress"));
         QVERIFY(page->searching());
         QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
-        QTRY_COMPARE(page->progressText(), QStringLiteral("Comparing sizes and samples…"));
-        QVERIFY(!page->progressIndeterminate());
+        // A folder search starts by listing.
+        QCOMPARE(page->progressText(), QStringLiteral("Listing files · 0"));
+        QVERIFY(page->progressIndeterminate());
         page->stop();
         gate->open();
         QTRY_COMPARE(page->stateText(), QStringLiteral("results"));

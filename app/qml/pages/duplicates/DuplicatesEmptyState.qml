@@ -45,6 +45,8 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
+        // Without this the row's own width would cap the column's, and the two would not stand centred.
+        Layout.maximumWidth: Number.POSITIVE_INFINITY
         spacing: 12
         DuplicatesScopeBar {
             Layout.alignment: Qt.AlignHCenter
