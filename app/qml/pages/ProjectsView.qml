@@ -28,18 +28,18 @@ PageScroll {
         }
 
         // The stale controls and the clean-stale button in one row while both fit, else one under the other.
-        GridLayout {
+        Item {
             id: controls
             objectName: "controls"
-            readonly property bool wide: width >= staleControls.implicitWidth + 12 + (cleanStale.visible ? cleanStale.implicitWidth + 12 : 0)
+            readonly property bool wide: !cleanStale.visible || width >= staleControls.implicitWidth + 12 + cleanStale.implicitWidth
             Layout.fillWidth: true
-            columns: wide ? 3 : 1
-            columnSpacing: 12
-            rowSpacing: 10
+            implicitHeight: !cleanStale.visible ? staleControls.implicitHeight
+                          : wide ? Math.max(staleControls.implicitHeight, cleanStale.implicitHeight)
+                          : staleControls.implicitHeight + 10 + cleanStale.implicitHeight
 
             RowLayout {
                 id: staleControls
-                Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
+                y: controls.wide ? (controls.height - height) / 2 : 0
                 spacing: 12
                 Text {
                     text: qsTranslate("Corvalen", "Stale after")
@@ -50,10 +50,10 @@ PageScroll {
                 ThemedComboBox {
                     id: staleAfter
                     objectName: "staleAfter"
+                    Layout.preferredWidth: 130
                     Accessible.name: qsTranslate("Corvalen", "Stale after")
                     model: page.staleChoices
                     currentIndex: page.staleIndex
-                    implicitContentWidthPolicy: ComboBox.WidestText
                     onActivated: (index) => page.chooseStale(index)
                 }
                 ProjectsStaleToggle {
@@ -63,13 +63,11 @@ PageScroll {
                     onToggled: page.staleOnly = checked
                 }
             }
-            Item {
-                visible: controls.wide
-                Layout.fillWidth: true
-            }
             ThemedButton {
                 id: cleanStale
                 objectName: "cleanStale"
+                x: controls.wide ? controls.width - width : 0
+                y: controls.wide ? (controls.height - height) / 2 : staleControls.height + 10
                 visible: page.canCleanStale
                 role: "primary"
                 tint: Theme.orange

@@ -1,11 +1,7 @@
 // The Projects page: the fixture's projects with a git project on a branch with uncommitted changes and
 // five clutter folders, a stale Rust project on main and one with a very long name; the confirmation of
-// the stale projects; at 980x640; and the page before its inventory, with no project clutter and with
-// "Stale only" and none stale.
-#include <atomic>
-#include <chrono>
-#include <thread>
-
+// the stale projects and of one project with an agent's worktree; at 980x640; and with no project
+// clutter and with "Stale only" and none stale.
 #include "fixtures/temp_dir.h"
 #include "pages/projects_page.h"
 #include "screens/page_scenes.h"
@@ -83,27 +79,21 @@ void projects(PageShot& shot) {
     shot.save(f, QStringLiteral("confirm"));
     page->cancel();
     shot.settle(f, 400);
-    page->clean(0);
+    // site: its agent's worktree stays, and the dialog says so.
+    for (int row = 0; row < page->projects()->rowCount(); ++row)
+        if (page->projects()->data(page->projects()->index(row), ProjectListModel::NameRole) == QStringLiteral("site"))
+            page->clean(row);
     shot.settle(f, 1200);
     shot.save(f, QStringLiteral("confirm-one"));
     page->cancel();
 }
 
-// Before the first inventory arrives, then an inventory without projects.
-void loadingAndEmpty(PageShot& shot) {
+// An inventory without projects. (The list is grouped from the report at once, so there is no loading
+// state to draw.)
+void empty(PageShot& shot) {
     PageFixture f;
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    f.toolsSeams.projects = [release](const std::vector<CleanupItem>&) {
-        while (!*release) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return std::vector<DevProject>{};
-    };
-    const bool opened = shot.open(f, QStringLiteral("projects"), PageShot::kSmallestSize);
-    if (opened) {
-        shot.settle(f, 800);
-        shot.save(f, QStringLiteral("loading"));
-    }
-    *release = true;
-    if (!opened || !loaded(shot, f)) return;
+    f.toolsSeams.projects = [](const std::vector<CleanupItem>&) { return std::vector<DevProject>{}; };
+    if (!shot.open(f, QStringLiteral("projects"), PageShot::kSmallestSize) || !loaded(shot, f)) return;
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("empty"));
 }
@@ -124,7 +114,7 @@ void staleOnlyEmpty(PageShot& shot) {
 }
 
 CORVALEN_PAGE_SCENE("projects", projects)
-CORVALEN_PAGE_SCENE("projects-loading", loadingAndEmpty)
+CORVALEN_PAGE_SCENE("projects-empty", empty)
 CORVALEN_PAGE_SCENE("projects-staleOnly", staleOnlyEmpty)
 
 }  // namespace projects_screens
