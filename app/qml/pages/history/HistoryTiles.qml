@@ -26,6 +26,8 @@ GridLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 170
             Layout.minimumWidth: tiles.oneRow ? 170 : 0
+            Layout.fillHeight: true
+            captionLines: 2
             title: modelData.title
             value: modelData.value
             caption: modelData.caption

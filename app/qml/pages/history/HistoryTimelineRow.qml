@@ -79,7 +79,9 @@ Item {
             onClicked: if (row.timeline) row.timeline.undo(row.batch)
         }
         ColumnLayout {
+            // A common least width keeps the Undo buttons of neighbouring rows in one column.
             Layout.alignment: Qt.AlignTop
+            Layout.minimumWidth: 80
             spacing: 2
             Text {
                 Layout.alignment: Qt.AlignRight
