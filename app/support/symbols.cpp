@@ -118,6 +118,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"shippingbox", 0xe1a1},                              // inventory_2
     {u"sparkle", 0xe3e4},                                  // flare
     {u"sparkles", 0xe65f},                                 // auto_awesome
+    {u"speedometer", 0xe9e4},                              // speed
     {u"square.grid.2x2", 0xe9b0},                          // grid_view
     {u"square.grid.3x3.square", 0xe3ec},                   // grid_on
     {u"square.stack.3d.up", 0xe53b},                       // layers
