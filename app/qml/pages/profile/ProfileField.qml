@@ -46,6 +46,9 @@ RowLayout {
         selectByMouse: true
         Accessible.name: row.label
         onTextEdited: row.edited(text)
+        // A long value set from elsewhere (or there when the page opens) shows its beginning, not its end.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        Component.onCompleted: cursorPosition = 0
 
         background: Rectangle {
             implicitWidth: 200
