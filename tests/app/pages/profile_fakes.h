@@ -8,10 +8,12 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/photo_picker.h"
+#include "platform/services.h"
 
 namespace profile_fakes {
 
@@ -27,6 +29,15 @@ class FakePhotoPicker final : public corvalen::PhotoPicker {
             context, [done = std::move(done), answer = answer] { done(answer); }, Qt::QueuedConnection);
     }
 };
+
+// Puts the picker in and gives the account's full name, so that nothing reads this machine's own.
+inline std::function<void(corvalen::Services&)> profileServices(
+    std::shared_ptr<FakePhotoPicker> picker, QString account = QStringLiteral("Ada Lovelace")) {
+    return [picker = std::move(picker), account = std::move(account)](corvalen::Services& services) {
+        services.photoPicker = picker;
+        services.accountFullName = [account] { return account; };
+    };
+}
 
 // A PNG at `path`: a landscape picture, a warm left half and a cool right half with a circle in the
 // middle, so that a photo made from it is easy to tell from the initials.

@@ -40,10 +40,7 @@ struct Fixture : WindowFixture {
     std::unique_ptr<ProfilePage> page;
 
     Fixture() : WindowFixture(EmptyHome{}) {
-        changeServices = [this](Services& services) {
-            services.accountFullName = [name = account] { return name; };
-            services.photoPicker = picker;
-        };
+        changeServices = [this](Services& services) { profile_fakes::profileServices(picker, account)(services); };
     }
     ProfilePage& open() {
         makeModel();

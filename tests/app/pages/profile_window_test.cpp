@@ -24,12 +24,7 @@ namespace profile_window_test {
 struct Fixture : PageFixture {
     std::shared_ptr<FakePhotoPicker> picker = std::make_shared<FakePhotoPicker>();
 
-    Fixture() {
-        changeServices = [picker = picker](Services& services) {
-            services.photoPicker = picker;
-            services.accountFullName = [] { return QStringLiteral("Ada Lovelace"); };
-        };
-    }
+    Fixture() { changeServices = profile_fakes::profileServices(picker); }
     QQuickItem* inCard(const char* name) const {
         QQuickItem* card = visibleItem(QStringLiteral("profileCard"));
         return card ? visibleItemBelow(card, QLatin1String(name)) : nullptr;

@@ -21,12 +21,7 @@ using profile_fakes::writePicture;
 struct Fixture : PageFixture {
     std::shared_ptr<FakePhotoPicker> picker = std::make_shared<FakePhotoPicker>();
 
-    Fixture() {
-        changeServices = [picker = picker](Services& services) {
-            services.photoPicker = picker;
-            services.accountFullName = [] { return QStringLiteral("Ada Lovelace"); };
-        };
-    }
+    Fixture() { changeServices = profile_fakes::profileServices(picker); }
 };
 
 void scrollTo(PageFixture& f, bool bottom) {
