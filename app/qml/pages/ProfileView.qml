@@ -177,7 +177,6 @@ PageScroll {
                     label: qsTranslate("Corvalen", "Email")
                     text: App.profile.email
                     prompt: profile.emailPrompt
-                    field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     onEdited: (text) => App.profile.email = text
                 }
                 ProfileField {
