@@ -110,7 +110,8 @@ DockerPage::DockerPage(QObject* parent)
       usage_(new OverviewRows({"type", "counts", "sizeText", "freeText", "sizeShare", "reclaimableShare"},
                               this)),
       disks_(new OverviewRows({"name", "path", "onDiskText", "upToText", "footer", "command"}, this)),
-      commands_(new OverviewRows({"title", "detail", "command"}, this)) {
+      commands_(new OverviewRows({"title", "detail", "command"}, this)),
+      load_(this, Route::docker) {
     std::vector<QVariantList> rows;
     for (const DockerProbe::CleanupCommand& row : DockerProbe::commands)
         rows.push_back({kitText(row.title), kitText(row.detail), utf8Text(row.command)});
@@ -131,7 +132,7 @@ void DockerPage::setModel(AppModel* model) {
     if (model) {
         connect(model->tools(), &ToolsStore::dockerChanged, this, &DockerPage::rebuild);
         // A new report's date: the store probes again for it.
-        connect(model->scanner(), &ScanController::reportChanged, this, &DockerPage::ensureLoaded);
+        connect(model->scanner(), &ScanController::reportChanged, this, [this] { load_.request(model_); });
     }
     emit modelChanged();
     rebuild();
@@ -216,23 +217,11 @@ void DockerPage::rebuild() {
         }
     } else {
         // Before the first probe, and after the store forgot the report for a new scan report.
-        ensureLoaded();
+        load_.request(model_);
     }
     usage_->setRows(std::move(usageRows));
     disks_->setRows(std::move(diskRows));
     emit reportChanged();
-}
-
-void DockerPage::ensureLoaded() {
-    if (loadQueued_) return;
-    loadQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            loadQueued_ = false;
-            if (model_) model_->loadTool(Route::docker, false);
-        },
-        Qt::QueuedConnection);
 }
 
 void DockerPage::refresh() {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/tool_load.h"
 #include "tools/docker_report.h"
 
 namespace corvalen {
@@ -111,15 +112,12 @@ class DockerPage : public QObject {
   private:
     const std::optional<DockerReport>& report() const;
     void rebuild();
-    // Asks the store for the report of the current scan report, once the running event is over (a reset
-    // of the store ends before a new load starts); the store skips it when it has it already.
-    void ensureLoaded();
 
     QPointer<AppModel> model_;
     OverviewRows* usage_;
     OverviewRows* disks_;
     OverviewRows* commands_;
-    bool loadQueued_ = false;
+    ToolLoad load_;
 };
 
 }  // namespace corvalen

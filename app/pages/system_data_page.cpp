@@ -110,7 +110,8 @@ SystemDataPage::SystemDataPage(QObject* parent)
     : QObject(parent),
       rows_(new OverviewRows({"partId", "title", "detail", "symbol", "sizeText", "note", "tint", "action",
                               "actionText", "actionSymbol"},
-                             this)) {}
+                             this)),
+      load_(this, Route::systemData) {}
 
 AppModel* SystemDataPage::model() const {
     return model_;
@@ -126,7 +127,7 @@ void SystemDataPage::setModel(AppModel* model) {
     if (model) {
         connect(model->tools(), &ToolsStore::systemPartsChanged, this, &SystemDataPage::rebuild);
         // A new report's date (or the first report): the store computes the parts again for it.
-        connect(model->scanner(), &ScanController::reportChanged, this, &SystemDataPage::ensureLoaded);
+        connect(model->scanner(), &ScanController::reportChanged, this, [this] { load_.request(model_); });
     }
     emit modelChanged();
     rebuild();
@@ -184,7 +185,7 @@ void SystemDataPage::rebuild() {
     } else {
         shown_.clear();
         // Before the first load, and after the store forgot the parts for a new report.
-        ensureLoaded();
+        load_.request(model_);
     }
     const std::vector<NamedColor> colors = SystemDataRules::colors(shown_);
     std::vector<QVariantList> rows;
@@ -200,18 +201,6 @@ void SystemDataPage::rebuild() {
     rows_->setRows(std::move(rows));
     emit partsChanged();
     emit segmentsChanged();
-}
-
-void SystemDataPage::ensureLoaded() {
-    if (loadQueued_) return;
-    loadQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            loadQueued_ = false;
-            if (model_) model_->loadTool(Route::systemData, false);
-        },
-        Qt::QueuedConnection);
 }
 
 void SystemDataPage::refresh() {

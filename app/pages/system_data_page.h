@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/tool_load.h"
 #include "support/named_colors.h"
 #include "tools/system_data_part.h"
 
@@ -107,16 +108,13 @@ class SystemDataPage : public QObject {
   private:
     const std::optional<std::vector<SystemDataPart>>& current() const;
     void rebuild();
-    // Asks the store for the parts of the current report, once the running event is over; the store skips
-    // it when it has them already, and loads nothing without a report.
-    void ensureLoaded();
 
     QPointer<AppModel> model_;
     OverviewRows* rows_;
     // The parts the rows show, in their order.
     std::vector<SystemDataPart> shown_;
     bool dark_ = false;
-    bool loadQueued_ = false;
+    ToolLoad load_;
 };
 
 }  // namespace corvalen
