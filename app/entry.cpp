@@ -23,6 +23,7 @@
 #include "services/background_agent.h"
 #include "services/notifier.h"
 #include "services/preferences.h"
+#include "services/quit_gate.h"
 #include "shell.h"
 #include "support/product.h"
 #include "support/translations.h"
@@ -154,6 +155,9 @@ int runWindowed(int argc, char** argv) {
     const Services services = Services::standard(QCoreApplication::applicationFilePath());
     AppModel model(services);
     AppModel::setQmlInstance(&model);
+    // Every quit stops a scan and waits for a move to the Trash to be journaled.
+    QuitGate quitGate(model.scanner(), model.trash());
+    quitGate.install();
     Shell* shell = Shell::instance();
     shell->setSkipLaunch(skipLaunch);
 
