@@ -227,11 +227,22 @@ void TrashCoordinator::trashDuplicates(std::vector<DuplicateMove> groups, Comple
     runInPool(&reads_, this, std::move(work),
               [this, requested, done = std::move(done)](
                   const std::vector<std::pair<std::string, int64_t>>& confirmed) mutable {
-                  const bool moving = !confirmed.empty();
-                  if (moving) trash(confirmed, TrashService::Origin::userChoice, done);
                   const size_t skipped = requested - confirmed.size();
-                  if (skipped >= 1) emit notice(countText(kCopiesNotMoved, static_cast<qint64>(skipped)));
-                  if (!moving && done) done(TrashOutcome{});
+                  const auto tellSkipped = [this, skipped] {
+                      if (skipped >= 1) emit notice(countText(kCopiesNotMoved, static_cast<qint64>(skipped)));
+                  };
+                  if (confirmed.empty()) {
+                      tellSkipped();
+                      if (done) done(TrashOutcome{});
+                      return;
+                  }
+                  // Told once the move's outcome is up, so that the outcome does not cut the notice short
+                  // before anyone could read it: it waits its turn behind the outcome.
+                  trash(confirmed, TrashService::Origin::userChoice,
+                        [tellSkipped, done = std::move(done)](const TrashOutcome& outcome) {
+                            tellSkipped();
+                            if (done) done(outcome);
+                        });
               });
 }
 
