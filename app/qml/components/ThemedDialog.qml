@@ -8,7 +8,7 @@ import Corvalen
 // bold title; and the buttons at the bottom right, the accept button in the primary role (red with
 // `destructive`). Return presses the accept button (or the dialog's button that has the keyboard focus),
 // Escape rejects; both also when nothing in the dialog has the focus. Put the content as children:
-//   ThemedDialog { title: qsTr("Remove?"); acceptText: qsTr("Move to Trash"); rejectText: qsTr("Cancel")
+//   ThemedDialog { title: qsTranslate("Corvalen", "Remove?"); acceptText: qsTranslate("Corvalen", "Move to Trash"); rejectText: qsTranslate("Corvalen", "Cancel")
 //                  destructive: true; onAccepted: …; Label { text: … } }
 // `alternativeText` adds a third button at the left (Skip This Version); it emits `alternative()` and closes.
 Dialog {

@@ -11,8 +11,8 @@ Card {
     required property HistoryScope scope
     readonly property ClutterChartModel chart: clutter
 
-    title: qsTr("Clutter over time")
-    subtitle: qsTr("What Corvalen could free at each scan")
+    title: qsTranslate("Corvalen", "Clutter over time")
+    subtitle: qsTranslate("Corvalen", "What Corvalen could free at each scan")
     symbol: "sparkles"
 
     ClutterChartModel {
@@ -42,7 +42,7 @@ Card {
             visible: !clutter.hasChart
             Layout.fillWidth: true
             Layout.minimumHeight: 150
-            text: qsTr("Appears after two scans.")
+            text: qsTranslate("Corvalen", "Appears after two scans.")
             color: Theme.secondary
             font.pixelSize: Theme.body
             horizontalAlignment: Text.AlignHCenter
@@ -86,7 +86,7 @@ Card {
                 gridLineColor: Theme.alpha(Theme.separator, 0.7)
             }
             AreaSeries {
-                name: qsTr("Review")
+                name: qsTranslate("Corvalen", "Review")
                 axisX: xAxis
                 axisY: yAxis
                 color: Theme.alpha(Theme.orange, 0.75)
@@ -95,7 +95,7 @@ Card {
                 upperSeries: LineSeries { id: reviewTop }
             }
             AreaSeries {
-                name: qsTr("Safe")
+                name: qsTranslate("Corvalen", "Safe")
                 axisX: xAxis
                 axisY: yAxis
                 color: Theme.alpha(Theme.green, 0.75)
@@ -111,7 +111,7 @@ Card {
             visible: clutter.hasChart
             spacing: 14
             Repeater {
-                model: [{ text: qsTr("Safe"), tint: Theme.green }, { text: qsTr("Review"), tint: Theme.orange }]
+                model: [{ text: qsTranslate("Corvalen", "Safe"), tint: Theme.green }, { text: qsTranslate("Corvalen", "Review"), tint: Theme.orange }]
                 Row {
                     required property var modelData
                     spacing: 5

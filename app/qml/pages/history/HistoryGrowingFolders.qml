@@ -9,8 +9,8 @@ Card {
 
     readonly property GrowingFoldersModel folders: growing
 
-    title: qsTr("Keeps growing")
-    subtitle: qsTr("Folders that grew steadily across recent scans")
+    title: qsTranslate("Corvalen", "Keeps growing")
+    subtitle: qsTranslate("Corvalen", "Folders that grew steadily across recent scans")
     symbol: "arrow.up.forward.circle"
 
     GrowingFoldersModel {
@@ -60,7 +60,7 @@ Card {
                 role: "primary"
                 tint: Theme.purple
                 symbol: "calendar.badge.clock"
-                text: qsTr("Turn on weekly scans")
+                text: qsTranslate("Corvalen", "Turn on weekly scans")
                 onClicked: App.perform("settings")
             }
             Item { Layout.fillHeight: true }
@@ -75,7 +75,7 @@ Card {
             Symbol { name: "checkmark.seal"; color: Theme.green; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Nothing is growing steadily. Nice and stable.")
+                text: qsTranslate("Corvalen", "Nothing is growing steadily. Nice and stable.")
                 color: Theme.green
                 font.pixelSize: Theme.body
                 textFormat: Text.PlainText

@@ -13,10 +13,10 @@ Rectangle {
     radius: 8
     color: Theme.alpha(Theme.separator, 0.35)
     Accessible.role: Accessible.PageTabList
-    Accessible.name: qsTr("Time range")
+    Accessible.name: qsTranslate("Corvalen", "Time range")
     ToolTip.visible: hover.hovered
     ToolTip.delay: 600
-    ToolTip.text: qsTr("Time range for the totals, charts and timeline below")
+    ToolTip.text: qsTranslate("Corvalen", "Time range for the totals, charts and timeline below")
 
     HoverHandler { id: hover }
 

@@ -23,7 +23,7 @@ AbstractButton {
     Accessible.name: name + ", " + deltaText
     ToolTip.visible: hovered
     ToolTip.delay: 600
-    ToolTip.text: qsTr("Show on Disk Map")
+    ToolTip.text: qsTranslate("Corvalen", "Show on Disk Map")
     onClicked: App.showOnMap(row.path)
 
     TapHandler {
@@ -34,11 +34,11 @@ AbstractButton {
     ThemedMenu {
         id: menu
         MenuItem {
-            text: qsTr("Show on Disk Map")
+            text: qsTranslate("Corvalen", "Show on Disk Map")
             onTriggered: App.showOnMap(row.path)
         }
         MenuItem {
-            text: qsTr("Reveal in Finder")
+            text: qsTranslate("Corvalen", "Reveal in Finder")
             onTriggered: App.reveal(row.path)
         }
     }

@@ -40,7 +40,7 @@ Rectangle {
                 spacing: 4
                 Layout.alignment: Qt.AlignBottom
                 Text {
-                    text: qsTr("Used space")
+                    text: qsTranslate("Corvalen", "Used space")
                     color: Theme.primary
                     font.pixelSize: Theme.headline
                     font.weight: Font.DemiBold
@@ -137,7 +137,7 @@ Rectangle {
                     objectName: "usage.widen"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: usage.canWiden
-                    text: qsTr("Show all time")
+                    text: qsTranslate("Corvalen", "Show all time")
                     onClicked: card.scope.widen()
                 }
             }
@@ -150,7 +150,7 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: 52 + 260
             Accessible.role: Accessible.Chart
-            Accessible.name: qsTr("Used space")
+            Accessible.name: qsTranslate("Corvalen", "Used space")
 
             // The plot area in this item's coordinates.
             readonly property rect area: Qt.rect(view.x + view.plotArea.x, view.y + view.plotArea.y,
@@ -325,7 +325,7 @@ Rectangle {
                     }
                 }
                 Text {
-                    text: qsTr("Used space")
+                    text: qsTranslate("Corvalen", "Used space")
                     color: Theme.secondary
                     font.pixelSize: Theme.caption
                     textFormat: Text.PlainText
@@ -335,7 +335,7 @@ Rectangle {
                 spacing: 5
                 Symbol { name: "arrow.down.circle.fill"; color: Theme.green; size: Theme.caption }
                 Text {
-                    text: qsTr("Moved to Trash")
+                    text: qsTranslate("Corvalen", "Moved to Trash")
                     color: Theme.secondary
                     font.pixelSize: Theme.caption
                     textFormat: Text.PlainText
