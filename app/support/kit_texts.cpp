@@ -64,6 +64,8 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Installed with Flatpak — remove it with flatpak uninstall"),
     QT_TRANSLATE_NOOP("Kit", "Installed with Snap — remove it with snap remove"),
     QT_TRANSLATE_NOOP("Kit", "Part of the system — remove it with your package manager"),
+    // Who moved a batch, when not the app itself ("Zadiridur" is a name and stays as it is).
+    QT_TRANSLATE_NOOP("Kit", "AI agent"),
     // Notification texts, the patterns of those with figures or names included.
     QT_TRANSLATE_NOOP("Kit", "Caches and build output that rebuild themselves."),
     QT_TRANSLATE_NOOP("Kit", "Only %1 free on your Mac"),

@@ -34,9 +34,19 @@ QString loadTables(QTranslator& ours, QTranslator& qt, const QLocale& locale, co
         !ours.load(QStringLiteral("corvalen_en"), folder))
         return {};
     const QString language = ours.language();
-    // Qt's own texts (standard buttons, file dialogs) in the same language as ours, never in another one.
-    if (!language.startsWith(kEnglish)) qt.load(QLocale(language), QStringLiteral("qt"), prefix, qtFolder);
+    // Qt's own texts (standard buttons, file dialogs) in the same language as ours, never in another one;
+    // without Qt's table they stay English (`qt` stays empty).
+    if (!language.startsWith(kEnglish))
+        static_cast<void>(qt.load(QLocale(language), QStringLiteral("qt"), prefix, qtFolder));
     return language;
+}
+
+QLocale localeForTables(const QString& loaded, const QLocale& current) {
+    if (loaded.isEmpty()) return current;
+    const QLocale table(loaded);
+    const bool same = table.language() == current.language() &&
+                      (table.language() != QLocale::Chinese || table.script() == current.script());
+    return same ? current : table;
 }
 
 QString installTranslations(const QLocale& locale) {

@@ -22,8 +22,13 @@ QLocale interfaceLocale(Preferences::Language language);
 // of the table loaded ("de", "zh_Hans", "en"), empty when none could be loaded.
 QString loadTables(QTranslator& ours, QTranslator& qt, const QLocale& locale, const QString& qtFolder);
 
+// The locale dates and numbers follow once the table of `loaded` is installed: `current` when it speaks that
+// language already (its region kept), else the table's language, so that "2 days ago" reads in the language
+// of the words around it.
+QLocale localeForTables(const QString& loaded, const QLocale& current);
+
 // Installs the tables `loadTables` picks for `locale`, with Qt's from its installed translations. Returns
-// the language installed, empty when none. Call once, on the main thread, after the application object
+// the language installed, empty when none, and makes `localeForTables` the default locale. Call once, on the main thread, after the application object
 // exists.
 QString installTranslations(const QLocale& locale);
 

@@ -5,2184 +5,2199 @@
     <name>Corvalen</name>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld alter Cache- oder Build-Ordner in den Papierkorb verschoben. Jederzeit in Corvalen rückgängig zu machen.</numerusform>
+            <numerusform>%lld alte Cache- und Build-Ordner in den Papierkorb verschoben. Jederzeit in Corvalen rückgängig zu machen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld alter Cache- oder Build-Ordner in den Papierkorb verschoben. Sie können ihn aus dem Papierkorb wiederherstellen.</numerusform>
+            <numerusform>%lld alte Cache- und Build-Ordner in den Papierkorb verschoben. Sie können sie aus dem Papierkorb wiederherstellen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Review cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen prüfen</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Every day at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich um 10:00</translation>
     </message>
     <message>
         <source>Every Monday at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Montags um 10:00</translation>
     </message>
     <message>
         <source>System (Automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>System (automatisch)</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Automatic: follow macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: wie die Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Always %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer %1</translation>
     </message>
     <message>
         <source>Find out what&apos;s filling your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Finden Sie heraus, was Ihren Computer füllt</translation>
     </message>
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen erfasst jeden Ordner und findet dann Xcode-Reste, Simulatoren, node_modules,
+KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Scan my Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Computer scannen</translation>
     </message>
     <message>
         <source>Nothing leaves your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts verlässt Ihren Computer</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>So funktioniert es</translation>
     </message>
     <message>
         <source>Open Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb öffnen</translation>
     </message>
     <message>
         <source>Show the Trash in Finder. The space comes back when you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb in der Dateiverwaltung anzeigen. Der Speicherplatz wird frei, wenn Sie ihn leeren.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo (⌘Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (Strg+Z)</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Your profile — right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Profil – Rechtsklick für mehr</translation>
     </message>
     <message>
         <source>Your Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Profil</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 aktualisieren …</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet …</translation>
     </message>
     <message>
         <source>Results update when it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse werden danach aktualisiert</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan stoppen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop scanning — the previous results stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan stoppen – die bisherigen Ergebnisse bleiben erhalten</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Never deletes permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht nie endgültig</translation>
     </message>
     <message>
         <source>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Nichts wird je endgültig gelöscht.** Elemente kommen in den Papierkorb und lassen sich rückgängig machen – nur Sie können ihn leeren.</translation>
     </message>
     <message>
         <source>Careful by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Haus aus vorsichtig</translation>
     </message>
     <message>
         <source>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Löscht nie endgültig.** Alles kommt in den Papierkorb und lässt sich rückgängig machen – nur Sie können ihn leeren.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen ansehen und installieren – kostenlos</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob es eine neuere Version von Corvalen gibt</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 aktualisieren</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <source>Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesund</translation>
     </message>
     <message>
         <source>Getting full</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird voll</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Plenty of free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichlich freier Speicherplatz.</translation>
     </message>
     <message>
         <source>Less than 20% free — macOS slows down as the disk fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 20 % frei – das System wird langsamer, je voller die Festplatte ist.</translation>
     </message>
     <message>
         <source>Less than 10% free — updates and apps may start failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 10 % frei – Updates und Apps können fehlschlagen.</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geplant …</translation>
     </message>
     <message>
         <source>Scanning %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan läuft: %1 %</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert …</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Scanning your disk · %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte wird gescannt · %1 %</translation>
     </message>
     <message>
         <source>%1 s · only sizes and dates are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s · nur Größen und Datumsangaben werden gelesen</translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element in den Papierkorb verschoben · %1</numerusform>
+            <numerusform>%lld Elemente in den Papierkorb verschoben · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld not moved: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld nicht verschoben: %1</numerusform>
+            <numerusform>%lld nicht verschoben: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde verschoben</translation>
     </message>
     <message>
         <source>Empty the Trash to get the space back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Sie den Papierkorb, um den Speicherplatz freizugeben.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message>
         <source>Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungskarte</translation>
     </message>
     <message>
         <source>Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dateien</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Modelle</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker</translation>
     </message>
     <message>
         <source>System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten</translation>
     </message>
     <message>
         <source>AI Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Agenten</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates fehlgeschlagen: </translation>
     </message>
     <message>
         <source>the update feed is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Update-Feed ist ungültig.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen ist auf dem neuesten Stand!</translation>
     </message>
     <message>
         <source>%1 is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist derzeit die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild für Ihr Profil. Es bleibt auf diesem Computer.</translation>
     </message>
     <message>
         <source>Use Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto verwenden</translation>
     </message>
     <message>
         <source>That file isn&apos;t an image Corvalen can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein Bild, das Corvalen lesen kann.</translation>
     </message>
     <message>
         <source>That image is too large. Choose one under 40 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild ist zu groß. Wählen Sie eines unter 40 MB.</translation>
     </message>
     <message>
         <source>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen konnte das Foto nicht speichern. Prüfen Sie, ob Ihre Festplatte voll ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie</translation>
     </message>
     <message numerus="yes">
         <source>%lld items that rebuild automatically — nothing to lose.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element, das sich automatisch neu erstellt – nichts geht verloren.</numerusform>
+            <numerusform>%lld Elemente, die sich automatisch neu erstellen – nichts geht verloren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items you haven&apos;t touched in half a year. Check, then remove.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element, das Sie seit einem halben Jahr nicht angerührt haben. Erst prüfen, dann entfernen.</numerusform>
+            <numerusform>%lld Elemente, die Sie seit einem halben Jahr nicht angerührt haben. Erst prüfen, dann entfernen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufräumen</translation>
     </message>
     <message>
         <source>%1 unused for 6+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, seit über 6 Monaten ungenutzt</translation>
     </message>
     <message>
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld</translation>
     </message>
     <message>
         <source>Couldn&apos;t save your Keep list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Behalten-Liste konnte nicht gespeichert werden: </translation>
     </message>
     <message numerus="yes">
         <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Kopie wurde nicht verschoben: Beim vollständigen Byte-Vergleich wich sie von der behaltenen Datei ab.</numerusform>
+            <numerusform>%lld Kopien wurden nicht verschoben: Beim vollständigen Byte-Vergleich wichen sie von der behaltenen Datei ab.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen nicht möglich – der Papierkorb wurde geleert oder am ursprünglichen Ort befindet sich jetzt etwas anderes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen nicht möglich – der Papierkorb wurde geleert oder am ursprünglichen Ort befindet sich jetzt etwas anderes.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>AI-Agent Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für KI-Agenten</translation>
     </message>
     <message>
         <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrierter MCP-Server · Claude, Cursor, Codex und Gemini räumen mit denselben Schutzregeln auf wie Sie</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Rescan the disk (⌘R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte erneut scannen (Strg+R)</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen Sie, was Ihren Computer füllt – und holen Sie sich den Platz sicher zurück.</translation>
     </message>
     <message>
         <source>This item no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element existiert nicht mehr.</translation>
     </message>
     <message>
         <source>Scan problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Scan</translation>
     </message>
     <message>
         <source>Corvalen is starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen wird gestartet …</translation>
     </message>
     <message>
         <source>Settings open as soon as the launch screen is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen öffnen sich, sobald der Startbildschirm fertig ist.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <source>Empty it in Finder to free the space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Sie ihn in der Dateiverwaltung, um Platz freizugeben</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>Not scanned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gescannt</translation>
     </message>
     <message>
         <source>New in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu in dieser Version</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Quit Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen beenden</translation>
     </message>
     <message>
         <source>Corvalen Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen-Hilfe</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>What Is Safe to Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was kann sicher gelöscht werden?</translation>
     </message>
     <message>
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz &amp; Sicherheit</translation>
     </message>
     <message>
         <source>About Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Corvalen</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.
 Built for developers and AI users. Nothing leaves your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen Sie, was Ihren Computer füllt – und holen Sie sich den Platz sicher zurück.
+Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Corvalen %1 aktualisieren …</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Papierkorb</translation>
     </message>
     <message>
         <source>Scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescannt %1</translation>
     </message>
     <message numerus="yes">
         <source>Undo Move to Trash (%lld items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verschieben in den Papierkorb rückgängig machen (%lld Element)</numerusform>
+            <numerusform>Verschieben in den Papierkorb rückgängig machen (%lld Elemente)</numerusform>
         </translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The new language applies when Corvalen reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache gilt, sobald Corvalen neu geöffnet wird.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu öffnen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut nachsehen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lokalen Modelle aus Ollama, LM Studio und Hugging Face an einem Ort – und die doppelt gespeicherten.</translation>
     </message>
     <message>
         <source>Reading model folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellordner werden gelesen …</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>Biggest first · last used is the last time a model file was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte zuerst · „Zuletzt verwendet“ ist der letzte Lesezugriff auf eine Modelldatei</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können es später erneut herunterladen. Rückgängig machen können Sie unter Aufräumen › Kürzlich in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie Claude, Cursor, Codex, Gemini und andere Assistenten Ihre Festplatte prüfen und mit Corvalen aufräumen – über MCP, in ihrer App oder im Terminal.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Build enthält das Hilfsprogramm corvalen nicht. Erstellen Sie ihn mit scripts/build.sh.</translation>
     </message>
     <message>
         <source>Try asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen Sie zum Beispiel</translation>
     </message>
     <message>
         <source>Once connected, in any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Verbinden in jedem dieser Programme</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Agents get the same guard rails as you</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenten gelten dieselben Schutzregeln wie für Sie</translation>
     </message>
     <message>
         <source>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenten können nur Elemente verschieben, die Corvalen selbst vorschlägt – nach einer Vorschau und Ihrer Bestätigung. Alles kommt in den Papierkorb, lässt sich rückgängig machen (auch auf Bitte an den Agenten), und persönliche Daten werden immer abgelehnt.</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszeile</translation>
     </message>
     <message>
         <source>For scripts, CI and agents without MCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Skripte, CI und Agenten ohne MCP</translation>
     </message>
     <message>
         <source>Copy the agent guide (for AGENTS.md / CLAUDE.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenten-Anleitung kopieren (für AGENTS.md / CLAUDE.md)</translation>
     </message>
     <message>
         <source>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wird endgültig gelöscht: Nur Sie können den Papierkorb leeren, und Sie können dies hier rückgängig machen. Jedes Element wird vor dem Verschieben noch einmal auf der Festplatte geprüft.</translation>
     </message>
     <message>
         <source>Large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dateien</translation>
     </message>
     <message>
         <source>Building map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte wird erstellt …</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>A scheduled scan runs at low priority, then exits — nothing stays running in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein geplanter Scan läuft mit niedriger Priorität und beendet sich dann – dazwischen läuft nichts weiter.</translation>
     </message>
     <message>
         <source>Automatic scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Scan</translation>
     </message>
     <message>
         <source>Zadiridur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadiridur</translation>
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur sichere Elemente (Caches und Build-Ausgaben, die sich selbst neu erstellen) – niemals Modelle, Simulatoren, VMs, Downloads oder etwas, das Sie behalten haben. Alles kommt in den Papierkorb und lässt sich rückgängig machen; Sie erhalten eine Benachrichtigung.</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach geplanten Scans automatisch aufräumen</translation>
     </message>
     <message>
         <source>Only items unused for</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Elemente, ungenutzt seit</translation>
     </message>
     <message>
         <source>Right now it would move</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde jetzt verschieben</translation>
     </message>
     <message>
         <source>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren Sie oben einen automatischen Scan – Zadiridur läuft nach geplanten Scans.</translation>
     </message>
     <message>
         <source>Corvalen uses this language; your Mac keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen verwendet diese Sprache; Ihre Arbeitsumgebung behält ihre eigene.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen in der Menüleiste anzeigen</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Freien Speicherplatz neben dem Symbol anzeigen</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Notify me when something needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn etwas Aufmerksamkeit erfordert</translation>
     </message>
     <message>
         <source>No notification service is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Benachrichtigungsdienst</translation>
     </message>
     <message>
         <source>Low space</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenig Speicherplatz</translation>
     </message>
     <message>
         <source>Disk grew by</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte gewachsen um</translation>
     </message>
     <message>
         <source>Safe cleanup reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicheres Aufräumen erreicht</translation>
     </message>
     <message>
         <source>Command Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszeile</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy install command</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsbefehl kopieren</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen aus dem Terminal, aus Skripten oder Raycast</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten &amp; Datenschutz</translation>
     </message>
     <message>
         <source>Scan data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Daten</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Forget all scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Scans vergessen</translation>
     </message>
     <message>
         <source>Delete Scan Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Daten löschen …</translation>
     </message>
     <message>
         <source>Scans list your folder names, so they&apos;re stored only on this Mac and readable only by your user account. They never leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scans enthalten Ihre Ordnernamen. Deshalb werden sie nur auf diesem Computer gespeichert und sind nur für Ihr Benutzerkonto lesbar. Sie verlassen ihn nie.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>Open Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe öffnen</translation>
     </message>
     <message>
         <source>Delete all scan data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Scan-Daten löschen?</translation>
     </message>
     <message>
         <source>Delete Scan Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Daten löschen</translation>
     </message>
     <message>
         <source>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den gespeicherten Bericht, das Verlaufsdiagramm und die Änderungsverfolgung. Ihre Dateien, die Behalten-Liste und der Verlauf zum Rückgängigmachen bleiben unberührt. Sie können jederzeit erneut scannen.</translation>
     </message>
     <message>
         <source>Scan data not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Daten nicht gelöscht</translation>
     </message>
     <message>
         <source>Every Corvalen update, newest first. Updates are free for life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Corvalen-Update, neuestes zuerst. Updates sind lebenslang kostenlos.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
         <source>No release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Versionshinweise</translation>
     </message>
     <message>
         <source>They&apos;re part of the app download. Check for Updates to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind Teil des App-Downloads. Suchen Sie nach Updates, um die neueste Version zu erhalten.</translation>
     </message>
     <message>
         <source>This version</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Copy setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung kopieren</translation>
     </message>
     <message>
         <source>Same weights, different apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Modellgewichte, verschiedene Apps</translation>
     </message>
     <message>
         <source>Shares storage (clone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilt Speicher (Klon)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>No local models</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine lokalen Modelle</translation>
     </message>
     <message>
         <source>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle, die mit Ollama geladen oder in LM Studio und Hugging Face heruntergeladen wurden, erscheinen hier.</translation>
     </message>
     <message>
         <source>These are cleaned by their own tool — paste into Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese werden von ihrem eigenen Werkzeug bereinigt – zum Einfügen ins Terminal</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Einklappen</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausklappen</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details ausblenden</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>You can free up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben lässt sich bis zu</translation>
     </message>
     <message>
         <source>Selects every green item and asks before moving them to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt alle grünen Elemente aus und fragt nach, bevor sie in den Papierkorb verschoben werden</translation>
     </message>
     <message>
         <source>Filter suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge filtern</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Sort suggestions within each group</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge innerhalb jeder Gruppe sortieren</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>History range: all time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Items you chose to keep are hidden from suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente, die Sie behalten möchten, werden in den Vorschlägen ausgeblendet</translation>
     </message>
     <message>
         <source>Corvalen Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen-Handbuch</translation>
     </message>
     <message>
         <source>Everything you need, from your first scan to the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was Sie brauchen – vom ersten Scan bis zur Befehlszeile.</translation>
     </message>
     <message>
         <source>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie schreiben Code? Aktivieren Sie **Entwicklerdetails** in der Werkzeugleiste für Pfade, Befehle und Interna.</translation>
     </message>
     <message>
         <source>Under the hood</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter der Haube</translation>
     </message>
     <message>
         <source>Copy to paste into Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Einfügen ins Terminal kopieren</translation>
     </message>
     <message>
         <source>Developer details</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklerdetails</translation>
     </message>
     <message>
         <source>Show paths, commands and how things work under the hood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade, Befehle und die Funktionsweise unter der Haube anzeigen</translation>
     </message>
     <message>
         <source>Search help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe durchsuchen</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>Space to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste: Vorschau</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Show one kind of file: videos, disk images, archives…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einen Dateityp anzeigen: Videos, Disk-Images, Archive …</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Only files not modified for at least…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien, die mindestens so lange nicht geändert wurden …</translation>
     </message>
     <message>
         <source>Filter by name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name oder Pfad filtern</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Typen</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message>
         <source>Show on Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Belegungskarte zeigen</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Click a block to go inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Block, um hineinzugehen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>3D City</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Stadt</translation>
     </message>
     <message>
         <source>Up one level (⌘↑ or Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene höher (Strg+↑ oder Esc)</translation>
     </message>
     <message>
         <source>Up one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene höher</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Rings, blocks (treemap) or a 3D city</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe, Blöcke (Treemap) oder eine 3D-Stadt</translation>
     </message>
     <message>
         <source>Click a ring to go inside · centre or Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Ring, um hineinzugehen · Mitte oder Esc für zurück</translation>
     </message>
     <message>
         <source>Full Disk Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen kann Ihren gesamten Benutzerordner lesen</translation>
     </message>
     <message>
         <source>Give Corvalen Full Disk Access for a complete map</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben Sie Corvalen, Ihren gesamten Benutzerordner zu lesen, für eine vollständige Karte</translation>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Scan wurde erstellt, bevor Sie den Zugriff erlaubt haben. Scannen Sie erneut, um Mail, Safari und andere geschützte Ordner zu erfassen.</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne diesen Zugriff können geschützte Ordner (Mail, Safari, Container anderer Apps) nicht erfasst werden. Erlauben Sie ihn und scannen Sie dann erneut.</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut scannen</translation>
     </message>
     <message>
         <source>Developer &amp; AI clutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler- &amp; KI-Ballast</translation>
     </message>
     <message>
         <source>What you could remove, by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie entfernen könnten, nach Art</translation>
     </message>
     <message>
         <source>Review all in Cleanup →</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unter Aufräumen prüfen →</translation>
     </message>
     <message>
         <source>Since last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem letzten Scan</translation>
     </message>
     <message>
         <source>No folder changed by more than 300 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner hat sich um mehr als 300 MB verändert.</translation>
     </message>
     <message>
         <source>Open History →</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf öffnen →</translation>
     </message>
     <message>
         <source>Where your space went</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Ihr Speicherplatz geblieben ist</translation>
     </message>
     <message>
         <source>The biggest concrete folders and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größten einzelnen Ordner und Dateien</translation>
     </message>
     <message>
         <source>Recommended for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen für Sie</translation>
     </message>
     <message>
         <source>See all suggestions →</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorschläge ansehen →</translation>
     </message>
     <message>
         <source>By file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Dateityp</translation>
     </message>
     <message>
         <source>What kind of data fills the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Daten die Festplatte füllt</translation>
     </message>
     <message>
         <source>Used space at each scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicherplatz bei jedem Scan</translation>
     </message>
     <message>
         <source>Lower %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringern</translation>
     </message>
     <message>
         <source>Raise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöhen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Open Release Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Release-Seite öffnen</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version überspringen</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the Trash. Open %1 in your file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht geöffnet werden. Öffnen Sie %1 in Ihrer Dateiverwaltung.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>What&apos;s filling my disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was füllt meine Festplatte?</translation>
     </message>
     <message>
         <source>Find caches I can safely delete and move them to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde Caches, die ich sicher löschen kann, und verschiebe sie in den Papierkorb.</translation>
     </message>
     <message>
         <source>Which of my local AI models haven&apos;t I used in months?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche meiner lokalen KI-Modelle habe ich seit Monaten nicht benutzt?</translation>
     </message>
     <message>
         <source>Are there stale projects with big node_modules?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt es verwaiste Projekte mit großen node_modules?</translation>
     </message>
     <message>
         <source>Why is System Data so big?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum sind die Systemdaten so groß?</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Not found on this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer nicht gefunden</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgelaufen.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>Copies the claude mcp add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den Befehl claude mcp add</translation>
     </message>
     <message>
         <source>Copies the config entry to add by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den Konfigurationseintrag zum Hinzufügen von Hand</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kopieren</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben …</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verwendet %1</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>%lld · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld · %1</translation>
     </message>
     <message>
         <source>%1 file in %lld places · %2 could be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit %1 an %lld Orten · %2 freigebbar</translation>
     </message>
     <message>
         <source>Copy command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl kopieren</translation>
     </message>
     <message>
         <source>Remove this copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie entfernen …</translation>
     </message>
     <message>
         <source>%lld models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle: %lld</translation>
     </message>
     <message>
         <source>%1 stored more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mehrfach gespeichert</translation>
     </message>
     <message numerus="yes">
         <source>%lld selected · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld ausgewählt · %1</numerusform>
+            <numerusform>%lld ausgewählt · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld marked “review” — make sure you don&apos;t need them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld als „Prüfen“ markiert – stellen Sie sicher, dass Sie es nicht brauchen</numerusform>
+            <numerusform>%lld als „Prüfen“ markiert – stellen Sie sicher, dass Sie sie nicht brauchen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %lld commands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Befehl kopieren</numerusform>
+            <numerusform>%lld Befehle kopieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld to Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld in den Papierkorb verschieben</numerusform>
+            <numerusform>%lld in den Papierkorb verschieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld items (%1) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%lld Elemente (%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element · %1</numerusform>
+            <numerusform>%lld Elemente · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>All safe — rebuilt automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles sicher – wird automatisch neu erstellt</translation>
     </message>
     <message>
         <source>**%1** safe — rebuilds automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>**%1** sicher – wird automatisch neu erstellt</translation>
     </message>
     <message>
         <source>**%1** review — your data or a re-download</source>
-        <translation type="unfinished"></translation>
+        <translation>**%1** prüfen – Ihre Daten oder ein erneuter Download</translation>
     </message>
     <message>
         <source>Clean All Safe · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Sichere aufräumen · %1</translation>
     </message>
     <message>
         <source>project touched %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt geändert %1</translation>
     </message>
     <message>
         <source>modified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geändert %1</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message>
         <source>Stop keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr behalten</translation>
     </message>
     <message>
         <source>Keep — hide from suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten – aus Vorschlägen ausblenden</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts behalten</translation>
     </message>
     <message>
         <source>Use the bookmark on a suggestion to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie das Lesezeichen an einem Vorschlag, um ihn zu behalten.</translation>
     </message>
     <message>
         <source>Nothing to clean here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es nichts aufzuräumen</translation>
     </message>
     <message>
         <source>No suggestions match these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge passen zu diesen Filtern.</translation>
     </message>
     <message numerus="yes">
         <source>Kept (%lld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Behalten (%lld)</numerusform>
+            <numerusform>Behalten (%lld)</numerusform>
         </translation>
     </message>
     <message>
         <source>Recently moved to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzlich in den Papierkorb verschoben</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt: %1</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswählen</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>No topics match “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Themen zu „%1“</translation>
     </message>
     <message numerus="yes">
         <source>Trends appear after 3 scans — %lld so far.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trends erscheinen nach 3 Scans – bisher %lld.</numerusform>
+            <numerusform>Trends erscheinen nach 3 Scans – bisher %lld.</numerusform>
         </translation>
     </message>
     <message>
         <source>+%1/wk</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1/Woche</translation>
     </message>
     <message>
         <source>1W</source>
         <extracomment>History range: one week</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1W</translation>
     </message>
     <message>
         <source>1M</source>
         <extracomment>History range: one month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1M</translation>
     </message>
     <message>
         <source>3M</source>
         <extracomment>History range: three months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3M</translation>
     </message>
     <message>
         <source>6M</source>
         <extracomment>History range: six months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6M</translation>
     </message>
     <message>
         <source>1Y</source>
         <extracomment>History range: one year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1J</translation>
     </message>
     <message>
         <source>past week</source>
-        <translation type="unfinished"></translation>
+        <translation>in der letzten Woche</translation>
     </message>
     <message>
         <source>past month</source>
-        <translation type="unfinished"></translation>
+        <translation>im letzten Monat</translation>
     </message>
     <message>
         <source>past 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>in den letzten 3 Monaten</translation>
     </message>
     <message>
         <source>past 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>in den letzten 6 Monaten</translation>
     </message>
     <message>
         <source>past year</source>
-        <translation type="unfinished"></translation>
+        <translation>im letzten Jahr</translation>
     </message>
     <message>
         <source>all time</source>
-        <translation type="unfinished"></translation>
+        <translation>im gesamten Zeitraum</translation>
     </message>
     <message numerus="yes">
         <source>%lld files over 100 MB · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Datei über 100 MB · %1</numerusform>
+            <numerusform>%lld Dateien über 100 MB · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld files (%1) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Datei (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%lld Dateien (%1) in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld files to Trash…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Datei in den Papierkorb verschieben …</numerusform>
+            <numerusform>%lld Dateien in den Papierkorb verschieben …</numerusform>
         </translation>
     </message>
     <message>
         <source>Any age</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Alter</translation>
     </message>
     <message>
         <source>6 mo+</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Mon.+</translation>
     </message>
     <message>
         <source>1 yr+</source>
-        <translation type="unfinished"></translation>
+        <translation>1 J.+</translation>
     </message>
     <message>
         <source>2 yr+</source>
-        <translation type="unfinished"></translation>
+        <translation>2 J.+</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine großen Dateien</translation>
     </message>
     <message>
         <source>No matching files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Dateien</translation>
     </message>
     <message>
         <source>The last scan found no files over 100 MB that are still there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Scan hat keine noch vorhandenen Dateien über 100 MB gefunden.</translation>
     </message>
     <message>
         <source>No large file matches this kind, age and search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine große Datei passt zu diesem Typ, Alter und Suchbegriff.</translation>
     </message>
     <message>
         <source>Disk map of your disk, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungskarte Ihrer Festplatte, %1</translation>
     </message>
     <message>
         <source>Disk map of %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungskarte von %1, %2</translation>
     </message>
     <message numerus="yes">
         <source>Contains %lld items, biggest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enthält %lld Element.</numerusform>
+            <numerusform>Enthält %lld Elemente, größte zuerst.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Opens this folder on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet diesen Ordner auf der Karte</translation>
     </message>
     <message>
         <source>Smaller items</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Elemente</translation>
     </message>
     <message numerus="yes">
         <source>%lld items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element</numerusform>
+            <numerusform>%lld Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of everything scanned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld % von allem Gescannten</numerusform>
+            <numerusform>%lld % von allem Gescannten</numerusform>
         </translation>
     </message>
     <message>
         <source>Macintosh HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer</translation>
     </message>
     <message>
         <source>Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>click a ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring anklicken</translation>
     </message>
     <message>
         <source>↑ click to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ klicken, um zurückzugehen</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld % der Festplatte</numerusform>
+            <numerusform>%lld % der Festplatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld% of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld % von %1</numerusform>
+            <numerusform>%lld % von %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your Mac is %lld% full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ihr Computer ist zu %lld % voll</numerusform>
+            <numerusform>Ihr Computer ist zu %lld % voll</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 of %2 used. Biggest areas: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 belegt. Größte Bereiche: %3.</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 belegt</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frei</translation>
     </message>
     <message>
         <source>Protected / unreadable data</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte / nicht lesbare Daten</translation>
     </message>
     <message>
         <source>macOS system volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdateien</translation>
     </message>
     <message>
         <source>Free right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt frei</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of your disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld % Ihrer Festplatte</numerusform>
+            <numerusform>%lld % Ihrer Festplatte</numerusform>
         </translation>
     </message>
     <message>
         <source>Safe to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher aufräumbar</translation>
     </message>
     <message>
         <source>Rebuilds automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird automatisch neu erstellt</translation>
     </message>
     <message>
         <source>Worth reviewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfenswert</translation>
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle, Simulatoren, VMs</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom System freigebbar</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System gibt dies selbst frei</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie später erneut, um Änderungen zu sehen</translation>
     </message>
     <message>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit %1</translation>
     </message>
     <message numerus="yes">
         <source>%lld GB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld GB</numerusform>
+            <numerusform>%lld GB</numerusform>
         </translation>
     </message>
     <message>
         <source>Free up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu %1 freigeben</translation>
     </message>
     <message>
         <source>All data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten</translation>
     </message>
     <message numerus="yes">
         <source>%lld%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld %</numerusform>
+            <numerusform>%lld %</numerusform>
         </translation>
     </message>
     <message>
         <source>Unused 6+ mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit 6+ Mon. ungenutzt</translation>
     </message>
     <message>
         <source>Clean up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message>
         <source>Scheduled — runs in the background, even when Corvalen is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant – läuft im Hintergrund, auch wenn Corvalen geschlossen ist.</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Monate</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>This desktop has no system tray, so Corvalen can&apos;t show an icon there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher kann Corvalen dort kein Symbol anzeigen.</translation>
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz auf einen Blick, dazu Scannen und Alles Sichere aufräumen. Beim Schließen des Fensters läuft Corvalen dort weiter.</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>unter %1 % oder %2 GB</translation>
     </message>
     <message>
         <source>%1 GB since the last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB seit dem letzten Scan</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens eine Benachrichtigung pro Scan, und dieselbe Art wird innerhalb von %1 Tagen nicht wiederholt, außer es hat sich verschlechtert.</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen aus dem Terminal, aus Skripten oder Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Siehe Hilfe › Befehlszeile.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Build enthält das Werkzeug corvalen nicht. Erstellen Sie es mit `%1` in CorvalenKit.</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1 ist verfügbar</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft %1</translation>
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht geprüft</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal am Tag fragt Corvalen bei %1 nach, ob eine neue Version erschienen ist. Die Anfrage enthält nur die Versionsnummern von Corvalen und des Systems. Jedes Update ist von Morvex signiert und wird vor der Installation geprüft. Updates sind lebenslang kostenlos.</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>Change over the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderung %1</translation>
     </message>
     <message>
         <source>One scan in the %1 — the trend needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Scan %1 – für einen Trend braucht es zwei.</translation>
     </message>
     <message>
         <source>No scans in the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Scans %1.</translation>
     </message>
     <message numerus="yes">
         <source>%lld scans</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Scan</numerusform>
+            <numerusform>%lld Scans</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belegt</translation>
     </message>
     <message>
         <source>%1%2 since the scan before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 seit dem vorherigen Scan</translation>
     </message>
     <message>
         <source>%1 moved to the Trash that day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an diesem Tag in den Papierkorb verschoben</translation>
     </message>
     <message>
         <source>%1 free · %2 safe to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frei · %2 sicher aufräumbar</translation>
     </message>
     <message>
         <source>A new version of %1 is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar!</translation>
     </message>
     <message>
         <source>%1 %2 is out — you have %3. Its release page tells what&apos;s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist erschienen – Sie haben %3. Auf der Release-Seite steht, was neu ist und wie Sie es installieren.</translation>
     </message>
-</context>
-<context>
-    <name>HistoryClutterChart</name>
     <message>
         <source>Clutter over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballast im Zeitverlauf</translation>
     </message>
     <message>
         <source>What Corvalen could free at each scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Corvalen bei jedem Scan freigeben könnte</translation>
     </message>
     <message>
         <source>Appears after two scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheint nach zwei Scans.</translation>
     </message>
-    <message>
-        <source>Review</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Safe</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HistoryGrowingFolders</name>
     <message>
         <source>Keeps growing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wächst weiter</translation>
     </message>
     <message>
         <source>Folders that grew steadily across recent scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, die in den letzten Scans stetig gewachsen sind</translation>
     </message>
     <message>
         <source>Turn on weekly scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentliche Scans aktivieren</translation>
     </message>
     <message>
         <source>Nothing is growing steadily. Nice and stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wächst stetig. Schön stabil.</translation>
     </message>
-</context>
-<context>
-    <name>HistoryRangePicker</name>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Time range for the totals, charts and timeline below</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum für die Summen, Diagramme und die Zeitleiste unten</translation>
     </message>
-</context>
-<context>
-    <name>HistoryTrendRow</name>
-    <message>
-        <source>Show on Disk Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HistoryUsageChart</name>
     <message>
         <source>Used space</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicherplatz</translation>
     </message>
     <message>
         <source>Show all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamten Zeitraum anzeigen</translation>
     </message>
     <message>
         <source>Moved to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
+        <translation>Wiederhergestellt: %1, nicht wiederherstellbar: %2. Stellen Sie die übrigen in der Dateiverwaltung aus dem Papierkorb wieder her.</translation>
     </message>
 </context>
 <context>
     <name>Kit</name>
     <message>
         <source>Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode</translation>
     </message>
     <message>
         <source>Simulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatoren</translation>
     </message>
     <message>
         <source>JavaScript &amp; Node</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript &amp; Node</translation>
     </message>
     <message>
         <source>Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Python</translation>
     </message>
     <message>
         <source>AI models</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Modelle</translation>
     </message>
     <message>
         <source>Docker, VMs &amp; emulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker, VMs &amp; Emulatoren</translation>
     </message>
     <message>
         <source>AI agent leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste von KI-Agenten</translation>
     </message>
     <message>
         <source>Package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketmanager-Caches</translation>
     </message>
     <message>
         <source>Build output</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Ausgaben</translation>
     </message>
     <message>
         <source>App caches</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Caches</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsdaten</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Container (App-Daten)</translation>
     </message>
     <message>
         <source>Shared container</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsamer Container</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherter Fensterzustand</translation>
     </message>
     <message>
         <source>Web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Webdaten</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-Eintrag (Launch Agent)</translation>
     </message>
     <message>
         <source>Invalid path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Pfad</translation>
     </message>
     <message>
         <source>No longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert nicht mehr</translation>
     </message>
     <message>
         <source>Path changed since the scan — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad hat sich seit dem Scan geändert – erst erneut scannen</translation>
     </message>
     <message>
         <source>Not an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine App</translation>
     </message>
     <message>
         <source>Not one of the app&apos;s own items</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehört nicht zur App selbst</translation>
     </message>
     <message>
         <source>Protected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützter Ordner</translation>
     </message>
     <message>
         <source>Already in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits im Papierkorb</translation>
     </message>
     <message>
         <source>Personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Daten – Corvalen rührt sie nie an</translation>
     </message>
     <message>
         <source>Contains personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält persönliche Daten – Corvalen rührt sie nie an</translation>
     </message>
     <message>
         <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einer anderen Festplatte – Corvalen räumt Ihren Benutzerordner auf diesem Computer auf. Verwenden Sie für externe Laufwerke die Dateiverwaltung</translation>
     </message>
     <message>
         <source>Outside your home folder — use the command shown, or Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb Ihres Benutzerordners – verwenden Sie den angezeigten Befehl oder die Dateiverwaltung</translation>
     </message>
     <message>
         <source>Not a recognised cleanup item — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein erkanntes Aufräum-Element – erst erneut scannen</translation>
     </message>
     <message>
         <source>You chose to keep this</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben entschieden, dies zu behalten</translation>
     </message>
     <message>
         <source>Part of a git repository&apos;s history</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil der Historie eines Git-Repositorys</translation>
     </message>
     <message>
         <source>Looks like a key or password file — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieht aus wie eine Schlüssel- oder Passwortdatei – Corvalen rührt sie nie an</translation>
     </message>
     <message>
         <source>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschoben, aber das System hat nicht gemeldet, wohin – stellen Sie es in der Dateiverwaltung aus dem Papierkorb wieder her</translation>
     </message>
     <message>
         <source>Changed while moving — left in place. Rescan and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Verschiebens geändert – an Ort und Stelle belassen. Erneut scannen und noch einmal versuchen.</translation>
     </message>
     <message>
         <source>No longer in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr im Papierkorb</translation>
     </message>
     <message>
         <source>A different item has that name in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Papierkorb trägt ein anderes Element diesen Namen</translation>
     </message>
     <message>
         <source>Not in your Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in Ihrem Papierkorb</translation>
     </message>
     <message>
         <source>Original location isn&apos;t allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Ort ist nicht zulässig</translation>
     </message>
     <message>
         <source>Something already exists at the original location</source>
-        <translation type="unfinished"></translation>
+        <translation>Am ursprünglichen Ort existiert bereits etwas</translation>
     </message>
     <message>
         <source>Original folder moved or was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Ordner wurde verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>Caches and build output that rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches und Build-Ausgaben, die sich selbst neu erstellen.</translation>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Apps in den Programmordnern können entfernt werden</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist Corvalen – entfernen Sie es bei Bedarf mit der Dateiverwaltung</translation>
     </message>
     <message>
         <source>Part of macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil des Systems</translation>
     </message>
     <message>
         <source>Installed with Flatpak — remove it with flatpak uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Flatpak installiert – entfernen Sie es mit flatpak uninstall</translation>
     </message>
     <message>
         <source>Installed with Snap — remove it with snap remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Snap installiert – entfernen Sie es mit snap remove</translation>
     </message>
     <message>
         <source>Part of the system — remove it with your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil des Systems – entfernen Sie es mit Ihrer Paketverwaltung</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <source>Photos &amp; images</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos &amp; Bilder</translation>
     </message>
     <message>
         <source>Music &amp; audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik &amp; Audio</translation>
     </message>
     <message>
         <source>Archives &amp; installers</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive &amp; Installer</translation>
     </message>
     <message>
         <source>Disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk-Images</translation>
     </message>
     <message>
         <source>AI models &amp; data</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Modelle &amp; Daten</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken</translation>
     </message>
     <message>
         <source>Code, dependencies &amp; builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Code, Abhängigkeiten &amp; Builds</translation>
     </message>
     <message>
         <source>App bundles</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Pakete</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Xcode &amp; simulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode &amp; Simulatoren</translation>
     </message>
     <message>
         <source>Code projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Projekte</translation>
     </message>
     <message>
         <source>Package caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket-Caches</translation>
     </message>
     <message>
         <source>Docker &amp; VMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker &amp; VMs</translation>
     </message>
     <message>
         <source>Desktop &amp; Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch &amp; Dokumente</translation>
     </message>
     <message>
         <source>Photos, music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos, Musik &amp; Video</translation>
     </message>
     <message>
         <source>App data</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Daten</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Other in home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges im Benutzerordner</translation>
     </message>
     <message>
         <source>System &amp; shared</source>
-        <translation type="unfinished"></translation>
+        <translation>System &amp; Gemeinsames</translation>
+    </message>
+    <message>
+        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
+        <translation>Verschoben, aber für „Rückgängig“ nicht erfasst (%1). Stellen Sie es bei Bedarf in der Dateiverwaltung aus dem Papierkorb wieder her.</translation>
+    </message>
+    <message>
+        <source>Only %1 free on your Mac</source>
+        <translation>Nur noch %1 frei auf Ihrem Computer</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full.</source>
+        <translation>Ihre Festplatte ist zu %1 % voll.</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full. You can safely free %2 right now.</source>
+        <translation>Ihre Festplatte ist zu %1 % voll. Sie können jetzt %2 sicher freigeben.</translation>
+    </message>
+    <message>
+        <source>Your disk grew %1</source>
+        <translation>Ihre Festplatte ist um %1 gewachsen</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan.</source>
+        <translation>Der belegte Speicherplatz ist seit dem letzten Scan um %1 gewachsen.</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</source>
+        <translation>Der belegte Speicherplatz ist seit dem letzten Scan um %1 gewachsen. Größte Änderung: %2 (+%3).</translation>
+    </message>
+    <message>
+        <source>%1 of safe cleanup available</source>
+        <translation>%1 sicher aufräumbar</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2). Caches and build output that rebuild themselves.</source>
+        <translation>Vorwiegend %1 (%2). Caches und Build-Ausgaben, die sich selbst neu erstellen.</translation>
+    </message>
+    <message>
+        <source>AI agent</source>
+        <translation>KI-Agent</translation>
     </message>
 </context>
 </TS>

@@ -5,2155 +5,2170 @@
     <name>Corvalen</name>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld eski önbellek ve derleme klasörü Çöp Kutusu&apos;na taşındı. Corvalen&apos;de istediğiniz zaman geri alabilirsiniz.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld eski önbellek ve derleme klasörü Çöp Kutusu&apos;na taşındı. Bunları Çöp Kutusu&apos;ndan geri yükleyebilirsiniz.</numerusform>
         </translation>
     </message>
     <message>
         <source>Review cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizliği incele</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Every day at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Her gün 10:00&apos;da</translation>
     </message>
     <message>
         <source>Every Monday at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Her pazartesi 10:00&apos;da</translation>
     </message>
     <message>
         <source>System (Automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem (Otomatik)</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Automatic: follow macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik: masaüstüne uy</translation>
     </message>
     <message>
         <source>Always %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman %1</translation>
     </message>
     <message>
         <source>Find out what&apos;s filling your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızı neyin doldurduğunu öğrenin</translation>
     </message>
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen her klasörü haritalar, ardından güvenle kaldırabileceğiniz Xcode artıklarını, simülatörleri, node_modules klasörlerini,
+yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bulur.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Scan my Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarımı tara</translation>
     </message>
     <message>
         <source>Nothing leaves your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey bilgisayarınızdan çıkmaz</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl çalışır</translation>
     </message>
     <message>
         <source>Open Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nu Aç</translation>
     </message>
     <message>
         <source>Show the Trash in Finder. The space comes back when you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nu dosya yöneticisinde gösterir. Alan, Çöp Kutusu&apos;nu boşalttığınızda geri gelir.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Al</translation>
     </message>
     <message>
         <source>Undo (⌘Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Al (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Your profile — right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiliniz — daha fazlası için sağ tıklayın</translation>
     </message>
     <message>
         <source>Your Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiliniz</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümüne güncelle…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle…</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlanıyor…</translation>
     </message>
     <message>
         <source>Results update when it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçlar tarama bitince güncellenir</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramayı Durdur</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Stop scanning — the previous results stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramayı durdurur — önceki sonuçlar kalır</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Never deletes permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Asla kalıcı olarak silmez</translation>
     </message>
     <message>
         <source>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Hiçbir şey kalıcı olarak silinmez.** Öğeler Geri Al seçeneğiyle Çöp Kutusu&apos;na gider — onu yalnızca siz boşaltabilirsiniz.</translation>
     </message>
     <message>
         <source>Careful by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan olarak dikkatli</translation>
     </message>
     <message>
         <source>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Asla kalıcı olarak silmez.** Her şey Geri Al seçeneğiyle Çöp Kutusu&apos;na gider — onu yalnızca siz boşaltabilirsiniz.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme var</translation>
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenilikleri görün ve yükleyin — ücretsiz</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha yeni bir Corvalen sürümü olup olmadığına bakın</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümüne güncelle</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni</translation>
     </message>
     <message>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <source>Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>İncele</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlıklı</translation>
     </message>
     <message>
         <source>Getting full</source>
-        <translation type="unfinished"></translation>
+        <translation>Doluyor</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik</translation>
     </message>
     <message>
         <source>Plenty of free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol boş alan var.</translation>
     </message>
     <message>
         <source>Less than 20% free — macOS slows down as the disk fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş alan yüzde 20&apos;nin altında — disk doldukça sistem yavaşlar.</translation>
     </message>
     <message>
         <source>Less than 10% free — updates and apps may start failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş alan yüzde 10&apos;un altında — güncellemeler ve uygulamalar başarısız olmaya başlayabilir.</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlanıyor…</translation>
     </message>
     <message>
         <source>Scanning %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Taranıyor %1%</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözümleniyor…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Scanning your disk · %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskiniz taranıyor · %1%</translation>
     </message>
     <message>
         <source>%1 s · only sizes and dates are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn · yalnızca boyutlar ve tarihler okunur</translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe Çöp Kutusu&apos;na taşındı · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld not moved: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe taşınmadı: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey taşınmadı</translation>
     </message>
     <message>
         <source>Empty the Trash to get the space back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alanı geri kazanmak için Çöp Kutusu&apos;nu boşaltın.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel Bakış</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlik</translation>
     </message>
     <message>
         <source>Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Haritası</translation>
     </message>
     <message>
         <source>Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük Dosyalar</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay Zekâ Modelleri</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeler</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenenler</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar</translation>
     </message>
     <message>
         <source>Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker</translation>
     </message>
     <message>
         <source>System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri</translation>
     </message>
     <message>
         <source>AI Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay Zekâ Ajanları</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenilikler</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetlenemedi: </translation>
     </message>
     <message>
         <source>the update feed is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme akışı geçerli değil.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelsiniz!</translation>
     </message>
     <message>
         <source>%1 is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 şu anda mevcut olan en yeni sürüm.</translation>
     </message>
     <message>
         <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiliniz için bir resim seçin. Resim bu bilgisayarda kalır.</translation>
     </message>
     <message>
         <source>Use Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı Kullan</translation>
     </message>
     <message>
         <source>That file isn&apos;t an image Corvalen can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya Corvalen&apos;in okuyabildiği bir resim değil.</translation>
     </message>
     <message>
         <source>That image is too large. Choose one under 40 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu resim çok büyük. 40 MB&apos;tan küçük bir resim seçin.</translation>
     </message>
     <message>
         <source>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen fotoğrafı kaydedemedi. Diskinizin dolu olmadığını denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz</translation>
     </message>
     <message numerus="yes">
         <source>%lld items that rebuild automatically — nothing to lose.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kendiliğinden yeniden oluşan %lld öğe — kaybedecek bir şey yok.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items you haven&apos;t touched in half a year. Check, then remove.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yarım yıldır dokunmadığınız %lld öğe. Kontrol edin, sonra kaldırın.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 temizle</translation>
     </message>
     <message>
         <source>%1 unused for 6+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 aydan uzun süredir kullanılmayan %1</translation>
     </message>
     <message>
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld</translation>
     </message>
     <message>
         <source>Couldn&apos;t save your Keep list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tutulanlar listeniz kaydedilemedi: </translation>
     </message>
     <message numerus="yes">
         <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld kopya taşınmadı: tam bayt denetiminde tutulan dosyadan farklı çıktılar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenemedi — Çöp Kutusu boşaltılmış ya da özgün konumda artık başka bir şey var.</translation>
     </message>
     <message>
         <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenemediler — Çöp Kutusu boşaltılmış ya da özgün konumda artık başka bir şey var.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>AI-Agent Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay Zekâ Ajanlarına Hazır</translation>
     </message>
     <message>
         <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşik MCP sunucusu · Claude, Cursor, Codex, Gemini sizinle aynı güvenlik önlemleriyle temizlik yapar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Rescan the disk (⌘R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski yeniden tara (Ctrl+R)</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızı neyin doldurduğunu görün — ve alanı güvenle geri kazanın.</translation>
     </message>
     <message>
         <source>This item no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe artık yok.</translation>
     </message>
     <message>
         <source>Scan problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama sorunu</translation>
     </message>
     <message>
         <source>Corvalen is starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen başlatılıyor…</translation>
     </message>
     <message>
         <source>Settings open as soon as the launch screen is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar, açılış ekranı biter bitmez açılır.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Araçlar</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek</translation>
     </message>
     <message>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Tara</translation>
     </message>
     <message>
         <source>Empty it in Finder to free the space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alanı boşaltmak için dosya yöneticisinde boşaltın</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>boş</translation>
     </message>
     <message>
         <source>Not scanned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz taranmadı</translation>
     </message>
     <message>
         <source>New in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürümdeki yenilikler</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Kapat</translation>
     </message>
     <message>
         <source>Quit Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen&apos;den Çık</translation>
     </message>
     <message>
         <source>Corvalen Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen Yardımı</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye Kısayolları</translation>
     </message>
     <message>
         <source>What Is Safe to Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neyi Silmek Güvenli?</translation>
     </message>
     <message>
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik ve Güvenlik</translation>
     </message>
     <message>
         <source>About Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen Hakkında</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.
 Built for developers and AI users. Nothing leaves your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızı neyin doldurduğunu görün — ve alanı güvenle geri kazanın.
+Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey bilgisayarınızdan çıkmaz.</translation>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1 sürümüne güncelle…</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nda %1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarandı</translation>
     </message>
     <message numerus="yes">
         <source>Undo Move to Trash (%lld items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Çöp Kutusu&apos;na Taşımayı Geri Al (%lld öğe)</numerusform>
         </translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>The new language applies when Corvalen reopens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dil, Corvalen yeniden açıldığında uygulanır.</translation>
     </message>
     <message>
         <source>Reopen Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Yeniden Aç</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha Sonra</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden bak</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama, LM Studio ve Hugging Face&apos;teki tüm yerel modeller tek bir yerde — iki kez depolananlar da.</translation>
     </message>
     <message>
         <source>Reading model folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Model klasörleri okunuyor…</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller</translation>
     </message>
     <message>
         <source>Biggest first · last used is the last time a model file was read</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyükler önce · son kullanım, bir model dosyasının en son okunduğu zamandır</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;na Taşı</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha sonra yeniden indirebilirsiniz. Geri Al, Temizlik › Yakın zamanda Çöp Kutusu&apos;na taşınanlar bölümündedir.</translation>
     </message>
     <message>
         <source>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude, Cursor, Codex, Gemini ve diğer asistanların diskinizi denetlemesine ve Corvalen ile temizlik yapmasına izin verin — MCP üzerinden, kendi uygulamalarında ya da terminalde.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu derleme corvalen yardımcısını içermiyor. scripts/build.sh ile derleyin.</translation>
     </message>
     <message>
         <source>Try asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunu sormayı deneyin</translation>
     </message>
     <message>
         <source>Once connected, in any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlandıktan sonra herhangi birinde</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik</translation>
     </message>
     <message>
         <source>Agents get the same guard rails as you</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajanlar sizinle aynı güvenlik önlemlerine tabidir</translation>
     </message>
     <message>
         <source>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajanlar yalnızca Corvalen&apos;in kendi önerdiği öğeleri, bir önizleme ve sizin onayınızdan sonra taşıyabilir. Her şey Çöp Kutusu&apos;na gider, geri alınabilir (ajandan isteyerek de) ve kişisel veriler her zaman reddedilir.</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Komut satırı</translation>
     </message>
     <message>
         <source>For scripts, CI and agents without MCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Betikler, CI ve MCP&apos;siz ajanlar için</translation>
     </message>
     <message>
         <source>Copy the agent guide (for AGENTS.md / CLAUDE.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajan kılavuzunu kopyala (AGENTS.md / CLAUDE.md için)</translation>
     </message>
     <message>
         <source>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kalıcı olarak silinmez: Çöp Kutusu&apos;nu yalnızca siz boşaltabilirsiniz ve bu işlemi buradan geri alabilirsiniz. Her öğe taşınmadan önce diskte yeniden denetlenir.</translation>
     </message>
     <message>
         <source>Large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosyalar</translation>
     </message>
     <message>
         <source>Building map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Harita oluşturuluyor…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlama</translation>
     </message>
     <message>
         <source>A scheduled scan runs at low priority, then exits — nothing stays running in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlanmış tarama düşük öncelikle çalışır, sonra kapanır — aradaki sürede hiçbir şey çalışır durumda kalmaz.</translation>
     </message>
     <message>
         <source>Automatic scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik tarama</translation>
     </message>
     <message>
         <source>Zadiridur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadiridur</translation>
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Güvenli öğeler (kendiliğinden yeniden oluşan önbellekler ve derleme çıktıları) — asla modeller, simülatörler, sanal makineler, indirmeler ya da tuttuğunuz herhangi bir şey değil. Her şey Çöp Kutusu&apos;na gider ve geri alınabilir; size bildirim gönderilir.</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlanmış taramalardan sonra otomatik olarak temizle</translation>
     </message>
     <message>
         <source>Only items unused for</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca şu süredir kullanılmayanlar</translation>
     </message>
     <message>
         <source>Right now it would move</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda taşınacak miktar</translation>
     </message>
     <message>
         <source>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarıdan otomatik taramayı açın — Zadiridur zamanlanmış taramalardan sonra çalışır.</translation>
     </message>
     <message>
         <source>Corvalen uses this language; your Mac keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen bu dili kullanır; masaüstünüz kendi dilini korur.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Çubuğu</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen&apos;i menü çubuğunda göster</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş alanı simgenin yanında göster</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildirimler</translation>
     </message>
     <message>
         <source>Notify me when something needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir şey ilgi gerektirdiğinde bana bildir</translation>
     </message>
     <message>
         <source>No notification service is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan bildirim hizmeti yok</translation>
     </message>
     <message>
         <source>Low space</source>
-        <translation type="unfinished"></translation>
+        <translation>Az boş alan</translation>
     </message>
     <message>
         <source>Disk grew by</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskteki artış</translation>
     </message>
     <message>
         <source>Safe cleanup reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli temizlik miktarı</translation>
     </message>
     <message>
         <source>Command Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Komut Satırı</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Copy install command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum komutunu kopyala</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal, betikler veya Raycast üzerinden tarayın</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler ve Gizlilik</translation>
     </message>
     <message>
         <source>Scan data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama verileri</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Forget all scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm taramaları unut</translation>
     </message>
     <message>
         <source>Delete Scan Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Verilerini Sil…</translation>
     </message>
     <message>
         <source>Scans list your folder names, so they&apos;re stored only on this Mac and readable only by your user account. They never leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramalar klasör adlarınızı listeler; bu yüzden yalnızca bu bilgisayarda saklanır ve yalnızca kullanıcı hesabınız tarafından okunabilir. Bilgisayarınızdan asla çıkmaz.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri otomatik olarak denetle</translation>
     </message>
     <message>
         <source>Open Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımı Aç</translation>
     </message>
     <message>
         <source>Delete all scan data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm tarama verileri silinsin mi?</translation>
     </message>
     <message>
         <source>Delete Scan Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Verilerini Sil</translation>
     </message>
     <message>
         <source>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmiş raporu, geçmiş grafiğini ve değişiklik izlemeyi kaldırır. Dosyalarınıza, Tutulanlar listesine ve Geri Al geçmişine dokunulmaz. İstediğiniz zaman yeniden tarayabilirsiniz.</translation>
     </message>
     <message>
         <source>Scan data not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama verileri silinmedi</translation>
     </message>
     <message>
         <source>Every Corvalen update, newest first. Updates are free for life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Corvalen güncellemeleri, en yenisi önce. Güncellemeler ömür boyu ücretsizdir.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Güncelle</translation>
     </message>
     <message>
         <source>No release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notu yok</translation>
     </message>
     <message>
         <source>They&apos;re part of the app download. Check for Updates to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notları uygulama indirmesinin bir parçasıdır. En son sürümü almak için güncellemeleri denetleyin.</translation>
     </message>
     <message>
         <source>This version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürüm</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı Kes</translation>
     </message>
     <message>
         <source>Copy setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumu kopyala</translation>
     </message>
     <message>
         <source>Same weights, different apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı ağırlıklar, farklı uygulamalar</translation>
     </message>
     <message>
         <source>Shares storage (clone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolamayı paylaşır (klon)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler</translation>
     </message>
     <message>
         <source>No local models</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel model yok</translation>
     </message>
     <message>
         <source>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama ile çekilen ya da LM Studio ve Hugging Face&apos;ten indirilen modeller burada görünür.</translation>
     </message>
     <message>
         <source>These are cleaned by their own tool — paste into Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar kendi araçlarıyla temizlenir — Terminal&apos;e yapıştırın</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Daralt</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlet</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntıları gizle</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntıları göster</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>You can free up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşaltabileceğiniz alan</translation>
     </message>
     <message>
         <source>Selects every green item and asks before moving them to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm yeşil öğeleri seçer ve Çöp Kutusu&apos;na taşımadan önce sorar</translation>
     </message>
     <message>
         <source>Filter suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerileri filtrele</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırala</translation>
     </message>
     <message>
         <source>Sort suggestions within each group</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerileri her grup içinde sırala</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralama ölçütü</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>History range: all time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Items you chose to keep are hidden from suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutmayı seçtiğiniz öğeler önerilerde gizlenir</translation>
     </message>
     <message>
         <source>Corvalen Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen Kılavuzu</translation>
     </message>
     <message>
         <source>Everything you need, from your first scan to the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk taramanızdan komut satırına kadar ihtiyacınız olan her şey.</translation>
     </message>
     <message>
         <source>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod mu yazıyorsunuz? Yollar, komutlar ve iç ayrıntılar için araç çubuğunda **Geliştirici ayrıntıları**&apos;nı açın.</translation>
     </message>
     <message>
         <source>Under the hood</source>
-        <translation type="unfinished"></translation>
+        <translation>Perde arkası</translation>
     </message>
     <message>
         <source>Copy to paste into Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal&apos;e yapıştırmak için kopyalayın</translation>
     </message>
     <message>
         <source>Developer details</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici ayrıntıları</translation>
     </message>
     <message>
         <source>Show paths, commands and how things work under the hood</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolları, komutları ve işlerin perde arkasında nasıl yürüdüğünü göster</translation>
     </message>
     <message>
         <source>Search help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımda ara</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım konuları</translation>
     </message>
     <message>
         <source>Space to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemek için Boşluk</translation>
     </message>
     <message>
         <source>Quick Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde Göster</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilme</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Show one kind of file: videos, disk images, archives…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir dosya türünü göster: videolar, disk görüntüleri, arşivler…</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaş</translation>
     </message>
     <message>
         <source>Only files not modified for at least…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca en az şu süredir değiştirilmemiş dosyalar…</translation>
     </message>
     <message>
         <source>Filter by name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada veya yola göre filtrele</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm türler</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde Göster</translation>
     </message>
     <message>
         <source>Show on Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Haritasında Göster</translation>
     </message>
     <message>
         <source>Copy path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu kopyala</translation>
     </message>
     <message>
         <source>Click a block to go inside</source>
-        <translation type="unfinished"></translation>
+        <translation>İçine girmek için bir bloğa tıklayın</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>İçindekiler</translation>
     </message>
     <message>
         <source>3D City</source>
-        <translation type="unfinished"></translation>
+        <translation>3B Şehir</translation>
     </message>
     <message>
         <source>Up one level (⌘↑ or Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir üst düzey (Ctrl+↑ veya Esc)</translation>
     </message>
     <message>
         <source>Up one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir üst düzey</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu Kopyala</translation>
     </message>
     <message>
         <source>Rings, blocks (treemap) or a 3D city</source>
-        <translation type="unfinished"></translation>
+        <translation>Halkalar, bloklar (ağaç haritası) veya 3B şehir</translation>
     </message>
     <message>
         <source>Click a ring to go inside · centre or Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>İçine girmek için bir halkaya tıklayın · geri dönmek için merkez veya Esc</translation>
     </message>
     <message>
         <source>Full Disk Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen tüm ana klasörünüzü okuyabiliyor</translation>
     </message>
     <message>
         <source>Give Corvalen Full Disk Access for a complete map</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksiksiz bir harita için Corvalen&apos;in tüm ana klasörünüzü okumasına izin verin</translation>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tarama, izni vermeden önce yapıldı. Mail, Safari ve diğer korumalı klasörleri ölçmek için yeniden tarayın.</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu izin olmadan korumalı klasörler (Mail, Safari, diğer uygulamaların kapsayıcıları) ölçülemez. İzni verin, sonra yeniden tarayın.</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları Aç</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Tara</translation>
     </message>
     <message>
         <source>Developer &amp; AI clutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici ve yapay zekâ artıkları</translation>
     </message>
     <message>
         <source>What you could remove, by kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Türe göre kaldırabilecekleriniz</translation>
     </message>
     <message>
         <source>Review all in Cleanup →</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Temizlik&apos;te incele →</translation>
     </message>
     <message>
         <source>Since last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Son taramadan beri</translation>
     </message>
     <message>
         <source>No folder changed by more than 300 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir klasör 300 MB&apos;tan fazla değişmedi.</translation>
     </message>
     <message>
         <source>Open History →</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi Aç →</translation>
     </message>
     <message>
         <source>Where your space went</source>
-        <translation type="unfinished"></translation>
+        <translation>Alanınız nereye gitti</translation>
     </message>
     <message>
         <source>The biggest concrete folders and files</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük somut klasörler ve dosyalar</translation>
     </message>
     <message>
         <source>Recommended for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizin için önerilenler</translation>
     </message>
     <message>
         <source>See all suggestions →</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm önerileri gör →</translation>
     </message>
     <message>
         <source>By file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya türüne göre</translation>
     </message>
     <message>
         <source>What kind of data fills the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski ne tür verilerin doldurduğu</translation>
     </message>
     <message>
         <source>Used space at each scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Her taramadaki kullanılan alan</translation>
     </message>
     <message>
         <source>Lower %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değerini azalt</translation>
     </message>
     <message>
         <source>Raise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değerini artır</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Open Release Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm Sayfasını Aç</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Sürümü Atla</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme denetimi başarısız oldu</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the Trash. Open %1 in your file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu açılamadı. %1 konumunu dosya yöneticinizde açın.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>What&apos;s filling my disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskimi ne dolduruyor?</translation>
     </message>
     <message>
         <source>Find caches I can safely delete and move them to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenle silebileceğim önbellekleri bul ve Çöp Kutusu&apos;na taşı.</translation>
     </message>
     <message>
         <source>Which of my local AI models haven&apos;t I used in months?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel yapay zekâ modellerimden hangilerini aylardır kullanmadım?</translation>
     </message>
     <message>
         <source>Are there stale projects with big node_modules?</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük node_modules klasörleri olan eski projeler var mı?</translation>
     </message>
     <message>
         <source>Why is System Data so big?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri neden bu kadar büyük?</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Not found on this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda bulunamadı</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sorun oluştu.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Copies the claude mcp add command</source>
-        <translation type="unfinished"></translation>
+        <translation>claude mcp add komutunu kopyalar</translation>
     </message>
     <message>
         <source>Copies the config entry to add by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle eklenecek yapılandırma girdisini kopyalar</translation>
     </message>
     <message>
         <source>Copy “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala: “%1”</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;na Taşı…</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanıldı</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) Çöp Kutusu&apos;na taşınsın mı?</translation>
     </message>
     <message>
         <source>%lld · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld · %1</translation>
     </message>
     <message>
         <source>%1 file in %lld places · %2 could be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boyutunda bir dosya %lld konumda · %2 boşaltılabilir</translation>
     </message>
     <message>
         <source>Copy command</source>
-        <translation type="unfinished"></translation>
+        <translation>Komutu kopyala</translation>
     </message>
     <message>
         <source>Remove this copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kopyayı kaldır…</translation>
     </message>
     <message>
         <source>%lld models</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld model</translation>
     </message>
     <message>
         <source>%1 stored more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birden fazla kez depolanmış</translation>
     </message>
     <message numerus="yes">
         <source>%lld selected · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld seçili · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld marked “review” — make sure you don&apos;t need them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe “incele” olarak işaretli — bunlara ihtiyacınız olmadığından emin olun</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy %lld commands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld komutu kopyala</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld to Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğeyi Çöp Kutusu&apos;na taşı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld items (%1) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe (%1) Çöp Kutusu&apos;na taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>All safe — rebuilt automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü güvenli — kendiliğinden yeniden oluşur</translation>
     </message>
     <message>
         <source>**%1** safe — rebuilds automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>**%1** güvenli — kendiliğinden yeniden oluşur</translation>
     </message>
     <message>
         <source>**%1** review — your data or a re-download</source>
-        <translation type="unfinished"></translation>
+        <translation>**%1** incelenmeli — verileriniz ya da yeniden indirme gerektirir</translation>
     </message>
     <message>
         <source>Clean All Safe · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Güvenlileri Temizle · %1</translation>
     </message>
     <message>
         <source>project touched %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proje %1 değiştirildi</translation>
     </message>
     <message>
         <source>modified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değiştirildi</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Komut</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerilen</translation>
     </message>
     <message>
         <source>Stop keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutmayı bırak</translation>
     </message>
     <message>
         <source>Keep — hide from suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tut — önerilerde gizle</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutulan öğe yok</translation>
     </message>
     <message>
         <source>Use the bookmark on a suggestion to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir öneriyi tutmak için üzerindeki yer imini kullanın.</translation>
     </message>
     <message>
         <source>Nothing to clean here</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada temizlenecek bir şey yok</translation>
     </message>
     <message>
         <source>No suggestions match these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu filtrelerle eşleşen öneri yok.</translation>
     </message>
     <message numerus="yes">
         <source>Kept (%lld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tutulanlar (%lld)</numerusform>
         </translation>
     </message>
     <message>
         <source>Recently moved to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakın zamanda Çöp Kutusu&apos;na taşınanlar</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje: %1</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seç</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimi kaldır</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>No topics match “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ile eşleşen konu yok</translation>
     </message>
     <message numerus="yes">
         <source>Trends appear after 3 scans — %lld so far.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eğilimler 3 taramadan sonra görünür — şimdiye kadar %lld.</numerusform>
         </translation>
     </message>
     <message>
         <source>+%1/wk</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1/hf</translation>
     </message>
     <message>
         <source>1W</source>
         <extracomment>History range: one week</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1H</translation>
     </message>
     <message>
         <source>1M</source>
         <extracomment>History range: one month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1A</translation>
     </message>
     <message>
         <source>3M</source>
         <extracomment>History range: three months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3A</translation>
     </message>
     <message>
         <source>6M</source>
         <extracomment>History range: six months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6A</translation>
     </message>
     <message>
         <source>1Y</source>
         <extracomment>History range: one year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1Y</translation>
     </message>
     <message>
         <source>past week</source>
-        <translation type="unfinished"></translation>
+        <translation>son bir hafta</translation>
     </message>
     <message>
         <source>past month</source>
-        <translation type="unfinished"></translation>
+        <translation>son bir ay</translation>
     </message>
     <message>
         <source>past 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>son 3 ay</translation>
     </message>
     <message>
         <source>past 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>son 6 ay</translation>
     </message>
     <message>
         <source>past year</source>
-        <translation type="unfinished"></translation>
+        <translation>son bir yıl</translation>
     </message>
     <message>
         <source>all time</source>
-        <translation type="unfinished"></translation>
+        <translation>tüm zamanlar</translation>
     </message>
     <message numerus="yes">
         <source>%lld files over 100 MB · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>100 MB üzerinde %lld dosya · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld files (%1) to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld dosya (%1) Çöp Kutusu&apos;na taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld files to Trash…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld dosyayı Çöp Kutusu&apos;na taşı…</numerusform>
         </translation>
     </message>
     <message>
         <source>Any age</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yaş</translation>
     </message>
     <message>
         <source>6 mo+</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ay+</translation>
     </message>
     <message>
         <source>1 yr+</source>
-        <translation type="unfinished"></translation>
+        <translation>1 yıl+</translation>
     </message>
     <message>
         <source>2 yr+</source>
-        <translation type="unfinished"></translation>
+        <translation>2 yıl+</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosya yok</translation>
     </message>
     <message>
         <source>No matching files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen dosya yok</translation>
     </message>
     <message>
         <source>The last scan found no files over 100 MB that are still there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son tarama, 100 MB üzerinde hâlâ yerinde duran bir dosya bulmadı.</translation>
     </message>
     <message>
         <source>No large file matches this kind, age and search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tür, yaş ve aramayla eşleşen büyük dosya yok.</translation>
     </message>
     <message>
         <source>Disk map of your disk, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskinizin disk haritası, %1</translation>
     </message>
     <message>
         <source>Disk map of %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için disk haritası, %2</translation>
     </message>
     <message numerus="yes">
         <source>Contains %lld items, biggest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe içerir, en büyükler önce.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Opens this folder on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasörü haritada açar</translation>
     </message>
     <message>
         <source>Smaller items</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha küçük öğeler</translation>
     </message>
     <message numerus="yes">
         <source>%lld items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe</numerusform>
         </translation>
     </message>
     <message>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumuna git</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of everything scanned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Taranan her şeyin %lld%</numerusform>
         </translation>
     </message>
     <message>
         <source>Macintosh HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar</translation>
     </message>
     <message>
         <source>Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Halkalar</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloklar</translation>
     </message>
     <message>
         <source>click a ring</source>
-        <translation type="unfinished"></translation>
+        <translation>bir halkaya tıklayın</translation>
     </message>
     <message>
         <source>↑ click to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ geri dönmek için tıklayın</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diskin %lld%</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld% of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 içinde %lld%</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your Mac is %lld% full</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bilgisayarınız %lld% dolu</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 of %2 used. Biggest areas: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 alanın %1 kadarı kullanılıyor. En büyük alanlar: %3.</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 alanın %1 kadarı kullanılıyor</translation>
     </message>
     <message>
         <source>%1 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boş</translation>
     </message>
     <message>
         <source>Protected / unreadable data</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı / okunamayan veriler</translation>
     </message>
     <message>
         <source>macOS system volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dosyaları</translation>
     </message>
     <message>
         <source>Free right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda boş</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of your disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diskinizin %lld%</numerusform>
         </translation>
     </message>
     <message>
         <source>Safe to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenmesi güvenli</translation>
     </message>
     <message>
         <source>Rebuilds automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendiliğinden yeniden oluşur</translation>
     </message>
     <message>
         <source>Worth reviewing</source>
-        <translation type="unfinished"></translation>
+        <translation>İncelemeye değer</translation>
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller, simülatörler, sanal makineler</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenebilir</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem bunu kendiliğinden boşaltır</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelerin değiştiğini görmek için daha sonra yeniden tarayın</translation>
     </message>
     <message>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma: %1</translation>
     </message>
     <message numerus="yes">
         <source>%lld GB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld GB</numerusform>
         </translation>
     </message>
     <message>
         <source>Free up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla %1 boşaltın</translation>
     </message>
     <message>
         <source>All data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm veriler</translation>
     </message>
     <message numerus="yes">
         <source>%lld%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld%</numerusform>
         </translation>
     </message>
     <message>
         <source>Unused 6+ mo</source>
-        <translation type="unfinished"></translation>
+        <translation>6+ aydır kullanılmıyor</translation>
     </message>
     <message>
         <source>Clean up</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Scheduled — runs in the background, even when Corvalen is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlanmış — Corvalen kapalıyken bile arka planda çalışır.</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 hafta</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ay</translation>
     </message>
     <message>
         <source>2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ay</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 ay</translation>
     </message>
     <message>
         <source>This desktop has no system tray, so Corvalen can&apos;t show an icon there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstünde sistem tepsisi yok; bu yüzden Corvalen orada simge gösteremez.</translation>
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bakışta boş alan, ayrıca Tara ve Tüm Güvenlileri Temizle. Pencereyi kapatmak uygulamayı orada çalışır durumda tutar.</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% veya %2 GB altında</translation>
     </message>
     <message>
         <source>%1 GB since the last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Son taramadan bu yana %1 GB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama başına en fazla bir bildirim gönderilir ve durum kötüleşmedikçe aynı tür bildirim %1 gün içinde tekrarlanmaz.</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal, betikler veya Raycast üzerinden tarayın: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Bkz. Yardım › Komut satırı.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu derleme corvalen aracını içermiyor. CorvalenKit içinde `%1` ile derleyin.</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1 kullanıma sunuldu</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son denetim: %1</translation>
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz denetlenmedi</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Denetle</translation>
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen günde bir kez yeni bir sürüm çıkıp çıkmadığını %1 adresine sorar. İstek yalnızca Corvalen ve sistem sürüm numaralarını içerir. Her güncelleme Morvex tarafından imzalanır ve yüklenmeden önce doğrulanır. Güncellemeler ömür boyu ücretsizdir.</translation>
     </message>
     <message>
         <source>of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>toplam %1</translation>
     </message>
     <message>
         <source>Change over the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boyunca değişim</translation>
     </message>
     <message>
         <source>One scan in the %1 — the trend needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde bir tarama var — eğilim için iki tarama gerekir.</translation>
     </message>
     <message>
         <source>No scans in the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde tarama yok.</translation>
     </message>
     <message numerus="yes">
         <source>%lld scans</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld tarama</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanılıyor</translation>
     </message>
     <message>
         <source>%1%2 since the scan before</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki taramadan bu yana %1%2</translation>
     </message>
     <message>
         <source>%1 moved to the Trash that day</source>
-        <translation type="unfinished"></translation>
+        <translation>O gün Çöp Kutusu&apos;na %1 taşındı</translation>
     </message>
     <message>
         <source>%1 free · %2 safe to clean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boş · %2 temizlenmesi güvenli</translation>
     </message>
     <message>
         <source>A new version of %1 is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için yeni bir sürüm var!</translation>
     </message>
     <message>
         <source>%1 %2 is out — you have %3. Its release page tells what&apos;s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 çıktı — sizdeki sürüm %3. Sürüm sayfasında yenilikler ve nasıl yükleneceği anlatılıyor.</translation>
     </message>
-</context>
-<context>
-    <name>HistoryClutterChart</name>
     <message>
         <source>Clutter over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman içindeki artıklar</translation>
     </message>
     <message>
         <source>What Corvalen could free at each scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen&apos;in her taramada boşaltabileceği alan</translation>
     </message>
     <message>
         <source>Appears after two scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki taramadan sonra görünür.</translation>
     </message>
-    <message>
-        <source>Review</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Safe</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HistoryGrowingFolders</name>
     <message>
         <source>Keeps growing</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyümeye devam ediyor</translation>
     </message>
     <message>
         <source>Folders that grew steadily across recent scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Son taramalarda sürekli büyüyen klasörler</translation>
     </message>
     <message>
         <source>Turn on weekly scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalık taramaları aç</translation>
     </message>
     <message>
         <source>Nothing is growing steadily. Nice and stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürekli büyüyen bir şey yok. Her şey dengeli.</translation>
     </message>
-</context>
-<context>
-    <name>HistoryRangePicker</name>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>Time range for the totals, charts and timeline below</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki toplamlar, grafikler ve zaman çizelgesi için zaman aralığı</translation>
     </message>
-</context>
-<context>
-    <name>HistoryTrendRow</name>
-    <message>
-        <source>Show on Disk Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HistoryUsageChart</name>
     <message>
         <source>Used space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan alan</translation>
     </message>
     <message>
         <source>Show all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm zamanları göster</translation>
     </message>
     <message>
         <source>Moved to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;na taşındı</translation>
+    </message>
+    <message>
+        <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
+        <translation>%1 geri yüklendi, ancak %2 geri konamadı. Bunları dosya yöneticisinde Çöp Kutusu&apos;ndan geri yükleyin.</translation>
     </message>
 </context>
 <context>
     <name>Kit</name>
     <message>
         <source>Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode</translation>
     </message>
     <message>
         <source>Simulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Simülatörler</translation>
     </message>
     <message>
         <source>JavaScript &amp; Node</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript ve Node</translation>
     </message>
     <message>
         <source>Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Python</translation>
     </message>
     <message>
         <source>AI models</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ modelleri</translation>
     </message>
     <message>
         <source>Docker, VMs &amp; emulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker, sanal makineler ve öykünücüler</translation>
     </message>
     <message>
         <source>AI agent leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ajanı artıkları</translation>
     </message>
     <message>
         <source>Package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket yöneticisi önbellekleri</translation>
     </message>
     <message>
         <source>Build output</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme çıktısı</translation>
     </message>
     <message>
         <source>App caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama önbellekleri</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlükler</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Desteği</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekler</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapsayıcı (uygulama verileri)</translation>
     </message>
     <message>
         <source>Shared container</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşılan kapsayıcı</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmiş pencere durumu</translation>
     </message>
     <message>
         <source>Web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Web verileri</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma öğesi (başlatma aracısı)</translation>
     </message>
     <message>
         <source>Invalid path</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz yol</translation>
     </message>
     <message>
         <source>No longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık yok</translation>
     </message>
     <message>
         <source>Path changed since the scan — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol taramadan sonra değişti — önce yeniden tarayın</translation>
     </message>
     <message>
         <source>Not an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir uygulama değil</translation>
     </message>
     <message>
         <source>Not one of the app&apos;s own items</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın kendi öğelerinden biri değil</translation>
     </message>
     <message>
         <source>Protected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı klasör</translation>
     </message>
     <message>
         <source>Already in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten Çöp Kutusu&apos;nda</translation>
     </message>
     <message>
         <source>Personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel veri — Corvalen buna asla dokunmaz</translation>
     </message>
     <message>
         <source>Contains personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel veri içeriyor — Corvalen buna asla dokunmaz</translation>
     </message>
     <message>
         <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir diskte — Corvalen bu bilgisayardaki ana klasörünüzü temizler. Harici sürücüler için dosya yöneticisini kullanın</translation>
     </message>
     <message>
         <source>Outside your home folder — use the command shown, or Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana klasörünüzün dışında — gösterilen komutu ya da dosya yöneticisini kullanın</translation>
     </message>
     <message>
         <source>Not a recognised cleanup item — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınan bir temizlik öğesi değil — önce yeniden tarayın</translation>
     </message>
     <message>
         <source>You chose to keep this</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu tutmayı seçtiniz</translation>
     </message>
     <message>
         <source>Part of a git repository&apos;s history</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir git deposunun geçmişinin parçası</translation>
     </message>
     <message>
         <source>Looks like a key or password file — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar ya da parola dosyasına benziyor — Corvalen buna asla dokunmaz</translation>
     </message>
     <message>
         <source>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;na taşındı, ancak sistem nereye taşındığını bildirmedi — dosya yöneticisinde Çöp Kutusu&apos;ndan geri yükleyin</translation>
     </message>
     <message>
         <source>Changed while moving — left in place. Rescan and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınırken değişti — yerinde bırakıldı. Yeniden tarayıp tekrar deneyin.</translation>
     </message>
     <message>
         <source>No longer in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık Çöp Kutusu&apos;nda değil</translation>
     </message>
     <message>
         <source>A different item has that name in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nda bu ada sahip farklı bir öğe var</translation>
     </message>
     <message>
         <source>Not in your Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutunuzda değil</translation>
     </message>
     <message>
         <source>Original location isn&apos;t allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün konuma izin verilmiyor</translation>
     </message>
     <message>
         <source>Something already exists at the original location</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün konumda zaten bir şey var</translation>
     </message>
     <message>
         <source>Original folder moved or was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün klasör taşınmış ya da değiştirilmiş</translation>
     </message>
     <message>
         <source>Caches and build output that rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendiliğinden yeniden oluşan önbellekler ve derleme çıktıları.</translation>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Uygulamalar klasöründeki uygulamalar kaldırılabilir</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, Corvalen&apos;in kendisi — isterseniz dosya yöneticisiyle kaldırın</translation>
     </message>
     <message>
         <source>Part of macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin parçası</translation>
     </message>
     <message>
         <source>Installed with Flatpak — remove it with flatpak uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatpak ile yüklendi — flatpak uninstall ile kaldırın</translation>
     </message>
     <message>
         <source>Installed with Snap — remove it with snap remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap ile yüklendi — snap remove ile kaldırın</translation>
     </message>
     <message>
         <source>Part of the system — remove it with your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin parçası — paket yöneticinizle kaldırın</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolar</translation>
     </message>
     <message>
         <source>Photos &amp; images</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraflar ve resimler</translation>
     </message>
     <message>
         <source>Music &amp; audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Müzik ve ses</translation>
     </message>
     <message>
         <source>Archives &amp; installers</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivler ve yükleyiciler</translation>
     </message>
     <message>
         <source>Disk images</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk görüntüleri</translation>
     </message>
     <message>
         <source>AI models &amp; data</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ modelleri ve verileri</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanları</translation>
     </message>
     <message>
         <source>Code, dependencies &amp; builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod, bağımlılıklar ve derlemeler</translation>
     </message>
     <message>
         <source>App bundles</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama paketleri</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar</translation>
     </message>
     <message>
         <source>Xcode &amp; simulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode ve simülatörler</translation>
     </message>
     <message>
         <source>Code projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod projeleri</translation>
     </message>
     <message>
         <source>Package caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket önbellekleri</translation>
     </message>
     <message>
         <source>Docker &amp; VMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker ve sanal makineler</translation>
     </message>
     <message>
         <source>Desktop &amp; Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü ve Belgeler</translation>
     </message>
     <message>
         <source>Photos, music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraflar, müzik ve video</translation>
     </message>
     <message>
         <source>App data</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama verileri</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu</translation>
     </message>
     <message>
         <source>Other in home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana klasördeki diğer öğeler</translation>
     </message>
     <message>
         <source>System &amp; shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem ve paylaşılanlar</translation>
+    </message>
+    <message>
+        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
+        <translation>Taşındı, ancak Geri Al için kaydedilemedi (%1). Gerekirse dosya yöneticisinde Çöp Kutusu&apos;ndan geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>Only %1 free on your Mac</source>
+        <translation>Bilgisayarınızda yalnızca %1 boş alan kaldı</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full.</source>
+        <translation>Diskiniz %1% dolu.</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full. You can safely free %2 right now.</source>
+        <translation>Diskiniz %1% dolu. Şu anda güvenle %2 boşaltabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Your disk grew %1</source>
+        <translation>Disk kullanımınız %1 arttı</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan.</source>
+        <translation>Kullanılan alan son taramadan bu yana %1 arttı.</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</source>
+        <translation>Kullanılan alan son taramadan bu yana %1 arttı. En büyük değişiklik: %2 (+%3).</translation>
+    </message>
+    <message>
+        <source>%1 of safe cleanup available</source>
+        <translation>%1 güvenle temizlenebilir</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2). Caches and build output that rebuild themselves.</source>
+        <translation>Çoğunlukla %1 (%2). Kendiliğinden yeniden oluşan önbellekler ve derleme çıktıları.</translation>
+    </message>
+    <message>
+        <source>AI agent</source>
+        <translation>Yapay zekâ ajanı</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,9 @@ struct Notification {
     Phrase titlePhrase;
     Phrase bodyPhrase;
 
+    Notification() = default;
+    Notification(Kind kind, std::string title, std::string body)
+        : kind(kind), title(std::move(title)), body(std::move(body)) {}
     static Notification fromPhrases(Kind kind, Phrase title, Phrase body);
     bool operator==(const Notification&) const = default;
 };

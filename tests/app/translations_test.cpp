@@ -36,13 +36,13 @@ QList<Entry> readTable(const QString& path) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            const bool numerus = xml.attributes().value(u"numerus") == u"yes";
+            const bool numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
             Entry entry{context, {}, false, {}};
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
                     entry.source = xml.readElementText();
                 } else if (xml.name() == u"translation") {
-                    entry.unfinished = xml.attributes().value(u"type") == u"unfinished";
+                    entry.unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
                     if (!numerus) {
                         entry.forms << xml.readElementText();
                         continue;
@@ -221,6 +221,24 @@ class TranslationsTest : public QObject {
                  ours);
         QCOMPARE(!qtTable.isEmpty(), qt);
         if (qt) QVERIFY2(qtTable.language().startsWith(ours.left(2)), qPrintable(qtTable.language()));
+    }
+
+    void datesFollowTheLanguageOfTheTable_data() {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("German on an English desktop") << "de" << "en_US" << "de_DE";
+        QTest::addRow("German on a Swiss German desktop keeps its region") << "de" << "de_CH" << "de_CH";
+        QTest::addRow("no table for French: English") << "en" << "fr_FR" << "en_US";
+        QTest::addRow("English on a British desktop") << "en" << "en_GB" << "en_GB";
+        QTest::addRow("Simplified over Traditional Chinese") << "zh_Hans" << "zh_TW" << "zh_CN";
+        QTest::addRow("nothing loaded") << "" << "tr_TR" << "tr_TR";
+    }
+    void datesFollowTheLanguageOfTheTable() {
+        QFETCH(QString, loaded);
+        QFETCH(QString, current);
+        QFETCH(QString, expected);
+        QCOMPARE(localeForTables(loaded, QLocale(current)).name(), expected);
     }
 
     void theStoredLanguageChoosesTheLocale_data() {

@@ -28,7 +28,7 @@ ScanFacts facts(int64_t free, int64_t reclaimableSafe, std::optional<int64_t> us
 }
 
 Notification note(Notification::Kind kind, std::string title, std::string body) {
-    return {kind, std::move(title), std::move(body), {}, {}};
+    return {kind, std::move(title), std::move(body)};
 }
 
 // The texts as shown in English; the patterns must give exactly those texts.
