@@ -5,6 +5,7 @@
 
 #include "app_model.h"
 #include "notify/format.h"
+#include "pages/main_window_present.h"
 #include "services/notifier.h"
 #include "shell.h"
 #include "support/run_in_pool.h"
@@ -26,6 +27,11 @@ AppDelegate::AppDelegate(std::shared_ptr<NotificationBus> bus, QString memoryFil
     pool_.setMaxThreadCount(1);
     if (bus_) connect(bus_.get(), &NotificationBus::actionInvoked, this, &AppDelegate::notificationAction);
     connect(&tray_, &TrayIcon::clicked, this, &AppDelegate::trayClicked);
+    connect(&tray_, &TrayIcon::openRequested, this, &AppDelegate::activate);
+    connect(&tray_, &TrayIcon::scanRequested, this, [this] {
+        if (model_) model_->scanner()->scan();
+    });
+    connect(&tray_, &TrayIcon::quitRequested, this, [] { QCoreApplication::quit(); });
     updateTray();
 }
 
@@ -71,29 +77,14 @@ void AppDelegate::updateTray() {
     QGuiApplication::setQuitOnLastWindowClosed(quitsAfterLastWindow());
 }
 
-QWindow* AppDelegate::mainWindow() const {
-    if (window_) return window_;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->objectName().startsWith(QLatin1String("main"))) return window;
-    }
-    return nullptr;
-}
-
 void AppDelegate::open(Route route) {
-    if (model_ && model_->route() != route) model_->setRoute(route);
-    activate();
+    QtWindowSystem windows(window_);
+    present(windows, model_, route);
 }
 
 void AppDelegate::activate() {
-    QWindow* window = mainWindow();
-    if (!window) return;
-    if (window->windowStates() & Qt::WindowMinimized) {
-        window->showNormal();
-    } else {
-        window->show();
-    }
-    window->raise();
-    window->requestActivate();
+    QtWindowSystem windows(window_);
+    present(windows);
 }
 
 void AppDelegate::comeForward() {

@@ -65,7 +65,6 @@ class AppDelegate final : public QObject {
     void openedFromNotification();
 
   private:
-    QWindow* mainWindow() const;
     // The app model asks for the application to come forward (after it opened Settings, say).
     void comeForward();
     void updateTray();

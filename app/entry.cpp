@@ -15,6 +15,7 @@
 
 #include "app_delegate.h"
 #include "app_model.h"
+#include "pages/app_icons.h"
 #include "platform/app_launcher.h"
 #include "platform/process_priority.h"
 #include "platform/relauncher.h"
@@ -23,6 +24,7 @@
 #include "services/background_agent.h"
 #include "services/notifier.h"
 #include "services/preferences.h"
+#include "services/quit_gate.h"
 #include "shell.h"
 #include "support/product.h"
 #include "support/translations.h"
@@ -55,6 +57,8 @@ bool loadMainWindow(QQmlApplicationEngine& engine) {
     // File-type icons for every list of files; the engine owns the provider.
     if (!engine.imageProvider(QLatin1String(FileIconProvider::kId)))
         engine.addImageProvider(QLatin1String(FileIconProvider::kId), new FileIconProvider);
+    if (!engine.imageProvider(QLatin1String(AppIconProvider::kId)))
+        engine.addImageProvider(QLatin1String(AppIconProvider::kId), new AppIconProvider);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/Main.qml")));
     return !engine.rootObjects().isEmpty();
 }
@@ -154,6 +158,9 @@ int runWindowed(int argc, char** argv) {
     const Services services = Services::standard(QCoreApplication::applicationFilePath());
     AppModel model(services);
     AppModel::setQmlInstance(&model);
+    // Every quit stops a scan and waits for a move to the Trash to be journaled.
+    QuitGate quitGate(model.scanner(), model.trash());
+    quitGate.install();
     Shell* shell = Shell::instance();
     shell->setSkipLaunch(skipLaunch);
 

@@ -1,11 +1,25 @@
 #include "platform/tray_icon.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QSystemTrayIcon>
+
+#include "support/texts.h"
 
 namespace corvalen {
 
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
+
+void TrayIcon::makeMenu() {
+    // Widgets need the widget application object; without it the icon has no menu.
+    if (menu_ || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    menu_ = std::make_unique<QMenu>();
+    connect(menu_->addAction(Corvalen::tr("Open Corvalen")), &QAction::triggered, this, &TrayIcon::openRequested);
+    connect(menu_->addAction(Corvalen::tr("Scan Now")), &QAction::triggered, this, &TrayIcon::scanRequested);
+    menu_->addSeparator();
+    connect(menu_->addAction(Corvalen::tr("Quit Corvalen")), &QAction::triggered, this, &TrayIcon::quitRequested);
+}
 
 TrayIcon::~TrayIcon() = default;
 
@@ -22,6 +36,8 @@ void TrayIcon::setShown(bool shown) {
     if (!available()) return;
     icon_ = std::make_unique<QSystemTrayIcon>(QIcon(QString::fromLatin1(kIconResource)));
     icon_->setToolTip(toolTip());
+    makeMenu();
+    if (menu_) icon_->setContextMenu(menu_.get());
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) emit clicked();
     });

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QMenu;
 class QSystemTrayIcon;
 
 namespace corvalen {
@@ -30,10 +31,20 @@ class TrayIcon final : public QObject {
     void setFreeText(const QString& text);
     QString toolTip() const;
 
+    // The icon's context menu, for desktops that deliver only the menu and not the click.
+    QMenu* menu() const { return menu_.get(); }
+
   signals:
     void clicked();
+    // The context menu's "Open Corvalen", "Scan Now" and "Quit Corvalen".
+    void openRequested();
+    void scanRequested();
+    void quitRequested();
 
   private:
+    void makeMenu();
+
+    std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;
     QString freeText_;
 };

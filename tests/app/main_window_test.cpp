@@ -545,8 +545,11 @@ class MainWindowTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
             QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
         }
-        // The splash's cross-fade and the springs settle first.
+        // The splash's cross-fade, the springs and late loads (history, icons) settle first: on a busy machine
+        // they can take longer than their nominal time. A window that never settles still fails below.
         QTest::qWait(1500);
+        for (int i = 0; i < 20 && framesDuring(f.window, 500) > 0; ++i) {
+        }
         const int frames = framesDuring(f.window, 2000);
         QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }

@@ -1,11 +1,559 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Corvalen
 
-// The tray extra's panel; a placeholder until the panel itself is built.
-PlaceholderPage {
+// The tray extra's panel: the starting message until the main window's launch has finished, then the disk
+// at a glance with Scan Now (or the running scan with Stop), Clean Safe, the version and Quit. Every rule
+// and text comes from MenuBarPanel.
+Item {
+    id: view
+
     objectName: "menuBarView"
-    title: "Corvalen"
-    symbol: "internaldrive"
-    implicitWidth: 340
-    implicitHeight: 220
+    implicitWidth: 380
+    implicitHeight: tray.showsPanel ? 560 : starting.implicitHeight + 48
+
+    property alias panelState: tray
+
+    MenuBarPanel {
+        id: tray
+        app: App
+    }
+
+    // Before the launch: a short message and a way to the main window.
+    ColumnLayout {
+        id: starting
+        visible: !tray.showsPanel
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 10
+        AppIconView { size: 56; Layout.alignment: Qt.AlignHCenter }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTranslate("Corvalen", "Corvalen is starting…")
+            font.pixelSize: Theme.headline
+            font.bold: true
+            color: Theme.primary
+        }
+        ThemedButton {
+            objectName: "menuBarStartingOpen"
+            Layout.alignment: Qt.AlignHCenter
+            role: "primary"
+            text: qsTranslate("Corvalen", "Open Corvalen")
+            onClicked: tray.show("")
+        }
+    }
+
+    ColumnLayout {
+        visible: tray.showsPanel
+        anchors.fill: parent
+        spacing: 0
+
+        // Header
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            spacing: 10
+            AppIconView { size: 32 }
+            ColumnLayout {
+                spacing: 1
+                Layout.fillWidth: true
+                Text {
+                    text: "Corvalen"
+                    font.pixelSize: Theme.headline
+                    font.bold: true
+                    color: Theme.primary
+                }
+                RowLayout {
+                    spacing: 4
+                    Layout.fillWidth: true
+                    Rectangle {
+                        visible: tray.health !== ""
+                        width: 6; height: 6; radius: 3
+                        color: tray.health === "critical" ? Theme.red
+                             : tray.health === "getting-full" ? Theme.orange : Theme.green
+                    }
+                    Text {
+                        objectName: "menuBarStatus"
+                        Layout.fillWidth: true
+                        text: tray.status + (tray.scanned !== "" ? " " + tray.scanned : "")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.caption
+                        color: Theme.secondary
+                    }
+                }
+            }
+            SymbolButton {
+                objectName: "menuBarOpenWindow"
+                symbol: "macwindow"
+                help: qsTranslate("Corvalen", "Open Corvalen")
+                tint: Theme.secondary
+                onClicked: tray.show("")
+            }
+            SymbolButton {
+                objectName: "menuBarSettings"
+                symbol: "gearshape"
+                help: qsTranslate("Corvalen", "Settings")
+                tint: Theme.secondary
+                onClicked: tray.openSettings()
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.separator; opacity: 0.5 }
+
+        // Body
+        Flickable {
+            id: body
+            objectName: "menuBarBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: content.implicitHeight + 28
+            boundsBehavior: Flickable.StopAtBounds
+
+            // A card reached with Tab scrolls into view.
+            property Item focused: Window.activeFocusItem
+            onFocusedChanged: reveal(focused)
+            function reveal(item) {
+                let inside = item
+                while (inside && inside !== content) inside = inside.parent
+                if (!inside) return
+                const top = item.mapToItem(contentItem, 0, 0).y - 14
+                const bottom = top + item.height + 28
+                if (top < contentY) contentY = Math.max(0, top)
+                else if (bottom > contentY + height) contentY = Math.min(contentHeight - height, bottom - height)
+            }
+
+            ColumnLayout {
+                id: content
+                x: 14
+                y: 14
+                width: body.width - 28
+                spacing: 14
+
+                // No report yet
+                ColumnLayout {
+                    visible: !tray.hasReport
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    Layout.bottomMargin: 24
+                    spacing: 10
+                    AppIconView { size: 64; Layout.alignment: Qt.AlignHCenter }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTranslate("Corvalen", "No scan yet")
+                        font.pixelSize: Theme.headline
+                        font.bold: true
+                        color: Theme.primary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: qsTranslate("Corvalen", "Scan once to see what fills your Mac.")
+                        font.pixelSize: Theme.callout
+                        color: Theme.secondary
+                    }
+                }
+
+                // The disk card
+                Rectangle {
+                    objectName: "menuBarDisk"
+                    visible: tray.hasReport
+                    Layout.fillWidth: true
+                    implicitHeight: diskRow.implicitHeight + 28
+                    radius: 14
+                    color: Theme.alpha(Theme.secondary, 0.1)
+                    RowLayout {
+                        id: diskRow
+                        anchors.fill: parent
+                        anchors.margins: 14
+                        spacing: 16
+                        Item {
+                            implicitWidth: 74
+                            implicitHeight: 74
+                            ProgressRing {
+                                anchors.fill: parent
+                                lineWidth: 8
+                                fraction: tray.usedFraction
+                            }
+                            Column {
+                                anchors.centerIn: parent
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: tray.percentText
+                                    font.pixelSize: Theme.title3
+                                    font.bold: true
+                                    color: Theme.primary
+                                }
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: qsTranslate("Corvalen", "used")
+                                    font.pixelSize: Theme.caption2
+                                    color: Theme.secondary
+                                }
+                            }
+                        }
+                        ColumnLayout {
+                            spacing: 4
+                            Layout.fillWidth: true
+                            Text {
+                                objectName: "menuBarFree"
+                                text: tray.freeText
+                                font.pixelSize: 30
+                                font.bold: true
+                                color: Theme.primary
+                            }
+                            Text {
+                                text: tray.totalText
+                                font.pixelSize: Theme.caption
+                                color: Theme.secondary
+                            }
+                            RowLayout {
+                                spacing: 10
+                                Row {
+                                    spacing: 3
+                                    Symbol { name: "checkmark.seal.fill"; size: Theme.caption; color: Theme.green }
+                                    Text { text: tray.safeText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.green }
+                                }
+                                Row {
+                                    spacing: 3
+                                    Symbol { name: "eye.fill"; size: Theme.caption; color: Theme.orange }
+                                    Text { text: tray.reviewText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.orange }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // The trend card: a button to the History page
+                Rectangle {
+                    id: trendCard
+                    objectName: "menuBarTrend"
+                    visible: tray.showsTrend
+                    Layout.fillWidth: true
+                    implicitHeight: trendColumn.implicitHeight + 24
+                    radius: 12
+                    color: trendArea.containsMouse ? Theme.alpha(Theme.secondary, 0.16) : Theme.alpha(Theme.secondary, 0.1)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTranslate("Corvalen", "Used space")
+                    Keys.onReturnPressed: tray.show("history")
+                    Keys.onSpacePressed: tray.show("history")
+                    FocusRing { control: trendCard; radius: 14 }
+                    MouseArea {
+                        id: trendArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: tray.show("history")
+                    }
+                    ColumnLayout {
+                        id: trendColumn
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        spacing: 6
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text {
+                                text: qsTranslate("Corvalen", "Used space")
+                                font.pixelSize: Theme.caption
+                                font.weight: Font.DemiBold
+                                color: Theme.secondary
+                            }
+                            Item { Layout.fillWidth: true }
+                            Text {
+                                objectName: "menuBarDelta"
+                                visible: tray.deltaText !== ""
+                                text: tray.deltaText
+                                font.pixelSize: Theme.caption
+                                font.weight: Font.DemiBold
+                                color: tray.deltaGrows ? Theme.orange : Theme.green
+                            }
+                        }
+                        Canvas {
+                            id: chart
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 46
+                            property var values: tray.trend
+                            property real floor: tray.trendFloor
+                            property color accent: Theme.accent
+                            onValuesChanged: requestPaint()
+                            onAccentChanged: requestPaint()
+                            onWidthChanged: requestPaint()
+                            onPaint: {
+                                const ctx = getContext("2d")
+                                ctx.reset()
+                                const n = values.length
+                                if (n < 2) return
+                                let top = floor
+                                for (let i = 0; i < n; ++i) top = Math.max(top, values[i])
+                                const span = Math.max(top - floor, 1e-9)
+                                const px = i => i * (width - 2) / (n - 1) + 1
+                                const py = v => height - 1 - (v - floor) / span * (height - 2)
+                                const gradient = ctx.createLinearGradient(0, 0, 0, height)
+                                gradient.addColorStop(0, Qt.rgba(accent.r, accent.g, accent.b, 0.3))
+                                gradient.addColorStop(1, Qt.rgba(accent.r, accent.g, accent.b, 0))
+                                ctx.beginPath()
+                                ctx.moveTo(px(0), height)
+                                for (let i = 0; i < n; ++i) ctx.lineTo(px(i), py(values[i]))
+                                ctx.lineTo(px(n - 1), height)
+                                ctx.closePath()
+                                ctx.fillStyle = gradient
+                                ctx.fill()
+                                ctx.beginPath()
+                                for (let i = 0; i < n; ++i) {
+                                    if (i === 0) ctx.moveTo(px(i), py(values[i]))
+                                    else ctx.lineTo(px(i), py(values[i]))
+                                }
+                                ctx.strokeStyle = accent
+                                ctx.lineWidth = 2
+                                ctx.stroke()
+                            }
+                        }
+                    }
+                }
+
+                // The top recommendations
+                ColumnLayout {
+                    visible: tray.hasReport && tray.recommendations.length > 0
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Text {
+                        text: qsTranslate("Corvalen", "Recommended")
+                        font.pixelSize: Theme.caption
+                        font.weight: Font.DemiBold
+                        color: Theme.secondary
+                    }
+                    Repeater {
+                        model: tray.recommendations
+                        delegate: Rectangle {
+                            id: recommendation
+                            required property var modelData
+                            required property int index
+                            objectName: "menuBarRecommendation" + index
+                            Layout.fillWidth: true
+                            implicitHeight: recommendationRow.implicitHeight + 20
+                            radius: 10
+                            color: Theme.alpha(Theme.categoryColor(modelData.category), recommendationArea.containsMouse ? 0.18 : 0.1)
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.title
+                            Keys.onReturnPressed: tray.openRecommendation(index)
+                            Keys.onSpacePressed: tray.openRecommendation(index)
+                            FocusRing { control: recommendation; radius: 12 }
+                            MouseArea {
+                                id: recommendationArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: tray.openRecommendation(recommendation.index)
+                            }
+                            RowLayout {
+                                id: recommendationRow
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                spacing: 10
+                                Rectangle {
+                                    implicitWidth: 30
+                                    implicitHeight: 30
+                                    radius: 8
+                                    color: Theme.categoryColor(recommendation.modelData.category)
+                                    Symbol {
+                                        anchors.centerIn: parent
+                                        name: recommendation.modelData.symbol
+                                        size: 16
+                                        color: "white"
+                                    }
+                                }
+                                ColumnLayout {
+                                    spacing: 1
+                                    Layout.fillWidth: true
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: recommendation.modelData.title
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                        font.pixelSize: Theme.callout
+                                        font.weight: Font.DemiBold
+                                        color: Theme.primary
+                                    }
+                                    Text {
+                                        text: recommendation.modelData.subtitle
+                                        font.pixelSize: Theme.caption
+                                        color: Theme.secondary
+                                    }
+                                }
+                                Text {
+                                    text: recommendation.modelData.size
+                                    font.pixelSize: Theme.callout
+                                    font.bold: true
+                                    color: Theme.primary
+                                }
+                                Symbol { name: "chevron.right"; size: Theme.caption; color: Theme.tertiary }
+                            }
+                        }
+                    }
+                }
+
+                // Jump to
+                ColumnLayout {
+                    visible: tray.hasReport
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Text {
+                        text: qsTranslate("Corvalen", "Jump to")
+                        font.pixelSize: Theme.caption
+                        font.weight: Font.DemiBold
+                        color: Theme.secondary
+                    }
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columns: 3
+                        rowSpacing: 8
+                        columnSpacing: 8
+                        Repeater {
+                            model: tray.shortcuts
+                            delegate: Rectangle {
+                                id: shortcut
+                                required property var modelData
+                                objectName: "menuBarJump." + modelData.id
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 10
+                                implicitHeight: shortcutColumn.implicitHeight + 16
+                                radius: 10
+                                color: Theme.alpha(Theme.secondary, shortcutArea.containsMouse ? 0.16 : 0.1)
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: modelData.title
+                                Keys.onReturnPressed: tray.show(modelData.id)
+                                Keys.onSpacePressed: tray.show(modelData.id)
+                                FocusRing { control: shortcut; radius: 12 }
+                                MouseArea {
+                                    id: shortcutArea
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: tray.show(shortcut.modelData.id)
+                                }
+                                Column {
+                                    id: shortcutColumn
+                                    anchors.centerIn: parent
+                                    width: parent.width - 8
+                                    spacing: 4
+                                    Symbol {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        name: shortcut.modelData.symbol
+                                        size: Theme.title3
+                                        color: Theme.accent
+                                    }
+                                    Text {
+                                        width: parent.width
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: shortcut.modelData.title
+                                        elide: Text.ElideRight
+                                        font.pixelSize: Theme.caption2
+                                        color: Theme.primary
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.separator; opacity: 0.5 }
+
+        // Actions
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 8
+
+            RowLayout {
+                visible: !tray.isScanning
+                Layout.fillWidth: true
+                spacing: 8
+                ThemedButton {
+                    objectName: "menuBarScanNow"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 10
+                    role: "primary"
+                    large: true
+                    symbol: "arrow.clockwise"
+                    text: qsTranslate("Corvalen", "Scan Now")
+                    onClicked: tray.scanNow()
+                }
+                ThemedButton {
+                    objectName: "menuBarCleanSafe"
+                    visible: tray.canCleanSafe
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 10
+                    large: true
+                    tint: Theme.green
+                    symbol: "sparkles"
+                    text: qsTranslate("Corvalen", "Clean Safe")
+                    help: tray.cleanSafeHelp
+                    onClicked: tray.cleanSafe()
+                }
+            }
+
+            // The running scan
+            RowLayout {
+                objectName: "menuBarProgress"
+                visible: tray.isScanning
+                Layout.fillWidth: true
+                spacing: 10
+                ProgressRing {
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    lineWidth: 3
+                    fraction: tray.scanFraction
+                }
+                ColumnLayout {
+                    spacing: 1
+                    Layout.fillWidth: true
+                    Text {
+                        text: tray.scanText
+                        font.pixelSize: Theme.callout
+                        font.weight: Font.DemiBold
+                        color: Theme.primary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: tray.scanPath
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font.pixelSize: Theme.caption2
+                        color: Theme.secondary
+                    }
+                }
+                ThemedButton {
+                    objectName: "menuBarStop"
+                    role: "destructive"
+                    symbol: "stop.fill"
+                    text: qsTranslate("Corvalen", "Stop")
+                    onClicked: tray.stop()
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    text: tray.versionText
+                    font.pixelSize: Theme.caption2
+                    color: Theme.tertiary
+                }
+                Item { Layout.fillWidth: true }
+                LinkButton {
+                    objectName: "menuBarQuit"
+                    text: qsTranslate("Corvalen", "Quit Corvalen")
+                    font.pixelSize: Theme.caption
+                    onClicked: tray.quit()
+                }
+            }
+        }
+    }
 }

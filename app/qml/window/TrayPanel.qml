@@ -9,15 +9,19 @@ Window {
 
     objectName: "trayPanel"
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
-    width: Math.max(340, view.implicitWidth)
-    height: Math.max(220, view.implicitHeight)
+    width: 380
+    height: view.implicitHeight
     color: Theme.window
+
+    // When the panel lost the focus to a click on the tray icon, that click must not open it again.
+    property double hiddenAt: 0
 
     function toggle() {
         if (visible) {
             close()
             return
         }
+        if (Date.now() - hiddenAt < 300) return
         const at = Shell.cursorPosition()
         const screen = panel.screen
         x = Math.max(screen.virtualX, Math.min(at.x - width / 2, screen.virtualX + screen.width - width))
@@ -27,7 +31,10 @@ Window {
         requestActivate()
     }
 
-    onActiveChanged: if (!active && visible) close()
+    onActiveChanged: if (!active && visible) {
+        hiddenAt = Date.now()
+        close()
+    }
 
     Rectangle {
         anchors.fill: parent

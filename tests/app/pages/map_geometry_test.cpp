@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "map/sun_color.h"
+#include "map_test_helpers.h"
 #include "pages/map_accessibility.h"
 #include "pages/map_blocks.h"
 #include "pages/map_children.h"
@@ -28,16 +29,8 @@ namespace map_geometry_test {
 using Kind = DiskNode::Kind;
 constexpr double kPi = std::numbers::pi;
 
-DiskNode node(std::string name, int64_t size, Kind kind = Kind::folder, std::vector<DiskNode> children = {}) {
-    return DiskNode(std::move(name), size, 1, 0, kind, std::move(children));
-}
-
-// A folder whose own size is the sum of its children's.
-DiskNode folder(std::string name, std::vector<DiskNode> children) {
-    int64_t size = 0;
-    for (const auto& child : children) size += child.size;
-    return node(std::move(name), size, Kind::folder, std::move(children));
-}
+using map_helpers::folder;
+using map_helpers::node;
 
 // The index of the arc at `path` ("/A/A1").
 int32_t at(const SunburstLayout& layout, const char* path) {

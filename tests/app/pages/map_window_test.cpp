@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include "map_test_helpers.h"
 #include "pages/map_blocks_item.h"
 #include "pages/map_navigator.h"
 #include "pages/map_rings_item.h"
@@ -17,10 +18,8 @@ using namespace corvalen::testing;
 
 namespace map_window_test {
 
-MapNavigator* navigatorOf(PageFixture& f) {
-    QQuickItem* page = f.visibleItem(QStringLiteral("page.map"));
-    return page ? page->findChild<MapNavigator*>(QStringLiteral("mapNavigator")) : nullptr;
-}
+using map_helpers::navigatorOf;
+using map_helpers::shownMap;
 
 template <class T>
 T* itemOf(PageFixture& f, const QString& name) {
@@ -42,11 +41,8 @@ class MapWindowTest : public QObject {
   private slots:
     void ringsZoomAndGoUp() {
         PageFixture f;
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("map")));
-        MapNavigator* navigator = navigatorOf(f);
+        MapNavigator* navigator = shownMap(f);
         QVERIFY(navigator);
-        QTRY_VERIFY(navigator->hasLayout());
         auto* rings = itemOf<MapRingsItem>(f, QStringLiteral("mapRings"));
         QVERIFY(rings);
         QTRY_VERIFY(rings->drawnArcs() > 0);
@@ -80,10 +76,8 @@ class MapWindowTest : public QObject {
 
     void blocksAndTheStoredMode() {
         PageFixture f;
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("map")));
-        MapNavigator* navigator = navigatorOf(f);
-        QTRY_VERIFY(navigator && navigator->hasLayout());
+        MapNavigator* navigator = shownMap(f);
+        QVERIFY(navigator);
         navigator->zoom(navigator->layout()->indexOf(f.home), false);
 
         QQuickItem* segment = f.visibleItem(QStringLiteral("mapMode.blocks"));
@@ -113,10 +107,10 @@ class MapWindowTest : public QObject {
         const int hovered = navigator->hoverIndex();
         QVERIFY(hovered == -1 || navigator->layout()->arcs()[static_cast<size_t>(hovered)].parent == tile.index);
 
-        // The city waits for its own view.
+        // The city mode shows the 3D view.
         QQuickItem* city = f.visibleItem(QStringLiteral("mapMode.city"));
         click(f, city->mapToScene(QPointF(city->width() / 2, city->height() / 2)).toPoint());
-        QTRY_VERIFY(f.visibleItem(QStringLiteral("mapCityPlaceholder")));
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("mapCity")));
     }
 
     void showOnMapFromAnotherPage() {

@@ -1,7 +1,8 @@
 // The Disk Map over the page fixture: the rings at the root, three levels down with the pointer on an arc and
 // its share, the blocks with their labels and grandchild blocks, the header at 880 points wide, the child
 // list with its bars, long names in the chips, the title and the list, an empty disk, the map still being
-// built, and the page at the smallest window size.
+// built, the page at the smallest window size, and the 3D city at the root, with a selected box and its
+// card, in a window taller than wide, and in the smallest window.
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
@@ -9,7 +10,9 @@
 #include <numbers>
 
 #include "pages/map_blocks_item.h"
+#include "pages/map_city.h"
 #include "pages/map_navigator.h"
+#include "pages/map_test_helpers.h"
 #include "screens/page_scenes.h"
 
 namespace map_screens {
@@ -17,10 +20,7 @@ namespace map_screens {
 using namespace corvalen;
 using namespace corvalen::testing;
 
-MapNavigator* navigatorOf(PageFixture& f) {
-    QQuickItem* page = f.visibleItem(QStringLiteral("page.map"));
-    return page ? page->findChild<MapNavigator*>(QStringLiteral("mapNavigator")) : nullptr;
-}
+using map_helpers::navigatorOf;
 
 // The map shown and its layout adopted.
 MapNavigator* openMap(PageShot& shot, PageFixture& f, QSize size = PageShot::kDefaultSize) {
@@ -170,6 +170,41 @@ void emptyDisk(PageShot& shot) {
     navigator->setModeText(QStringLiteral("blocks"));
     shot.settle(f, 400);
     shot.save(f, QStringLiteral("empty-blocks"));
+    navigator->setModeText(QStringLiteral("city"));
+    shot.settle(f, 600);
+    shot.save(f, QStringLiteral("empty-city"));
+}
+
+// The 3D city at the root, its largest box selected with its card, then in a window taller than wide and in
+// the smallest one.
+void cityView(PageShot& shot) {
+    PageFixture f;
+    MapNavigator* navigator = openMap(shot, f);
+    if (!navigator) return;
+    navigator->setModeText(QStringLiteral("city"));
+    shot.settle(f, 800);
+    shot.save(f, QStringLiteral("city"));
+
+    QQuickItem* view = f.visibleItem(QStringLiteral("mapCity"));
+    auto* city = view ? view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel")) : nullptr;
+    if (!city || city->count() == 0) {
+        shot.fail(QStringLiteral("the city has no boxes"));
+        return;
+    }
+    navigator->select(city->scene().boxes.front().index);
+    shot.settle(f, 400);
+    shot.save(f, QStringLiteral("city-selected"));
+
+    focusOn(shot, f, navigator, f.home);
+    f.window->resize(PageShot::kSmallestSize.width(), 1000);
+    shot.settle(f, 600);
+    shot.save(f, QStringLiteral("city-portrait"));
+
+    // The smallest window, with a box of the home folder and its card.
+    f.window->resize(PageShot::kSmallestSize);
+    navigator->select(largestChild(navigator));
+    shot.settle(f, 600);
+    shot.save(f, QStringLiteral("city-small"));
 }
 
 CORVALEN_PAGE_SCENE("map", rings)
@@ -177,5 +212,6 @@ CORVALEN_PAGE_SCENE("map-blocks", blocks)
 CORVALEN_PAGE_SCENE("map-narrow", narrow)
 CORVALEN_PAGE_SCENE("map-long-names", longNames)
 CORVALEN_PAGE_SCENE("map-empty", emptyDisk)
+CORVALEN_PAGE_SCENE("map-city", cityView)
 
 }  // namespace map_screens

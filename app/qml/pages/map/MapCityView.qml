@@ -1,17 +1,204 @@
 import QtQuick
+import QtQuick3D
+import QtQuick3D.Helpers
 import Corvalen
 
-// The 3D city mode. Until the city is built it shows its title; the city takes `navigator` (the layout,
-// the focus, `select()` for the picked block and `open()` for a click) and places its own hint and card.
+// The 3D city mode: the focused folder's largest children as boxes on a ground plate (one Model per box,
+// so each can be picked), orbited around (0, 0.08, 0). The scene is 100 times the city's units, the size of
+// the built-in cube. Labels are 2D texts over the view that let clicks through to their boxes; a click
+// selects the box under it (or clears the selection), a double click opens it. With the keyboard focus,
+// the arrows orbit and + / - zoom.
 Item {
     id: view
 
     property MapNavigator navigator
+    readonly property real unit: 100
 
-    PlaceholderPage {
-        objectName: "mapCityPlaceholder"
+    MapCityModel {
+        id: city
+        objectName: "mapCityModel"
+        navigator: view.navigator
+        accent: Theme.accent
+    }
+
+    Rectangle {
         anchors.fill: parent
-        title: qsTranslate("Corvalen", "3D City")
-        symbol: "building.2"
+        radius: 14
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.dark ? Qt.rgba(0.16, 0.16, 0.16, 1) : Qt.rgba(0.98, 0.98, 0.98, 1) }
+            GradientStop { position: 1; color: Theme.dark ? Qt.rgba(0.07, 0.07, 0.07, 1) : Qt.rgba(0.86, 0.86, 0.86, 1) }
+        }
+    }
+
+    View3D {
+        id: scene
+        objectName: "mapCity"
+        anchors.fill: parent
+        camera: camera
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: view.navigator.accessibleLabel
+        Accessible.description: qsTranslate("Corvalen", "Arrow keys orbit, + and - zoom, Home goes back to the start")
+
+        // The camera from the keyboard, as the mouse moves it.
+        Keys.onPressed: (event) => {
+            const next = city.cameraAfterKey(event.key, origin.eulerRotation.x, origin.eulerRotation.y,
+                                             camera.z / view.unit)
+            if (next === undefined) return
+            origin.eulerRotation = Qt.vector3d(next.x, next.y, 0)
+            camera.z = next.z * view.unit
+            event.accepted = true
+        }
+
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+        }
+
+        DirectionalLight {
+            id: sun
+            position: Qt.vector3d(1.4 * view.unit, 3 * view.unit, 1.8 * view.unit)
+            brightness: 1.1
+            ambientColor: Qt.rgba(0.45, 0.45, 0.45, 1)
+            // Facing the origin from (1.4, 3, 1.8).
+            eulerRotation: Qt.vector3d(-52.76, 37.87, 0)
+        }
+
+        Node {
+            id: origin
+            objectName: "mapCityOrigin"
+            position: Qt.vector3d(0, city.targetY * view.unit, 0)
+            eulerRotation: Qt.vector3d(city.startPitch, city.startYaw, 0)
+            onEulerRotationChanged: {
+                const pitch = city.clampPitch(eulerRotation.x)
+                if (pitch !== eulerRotation.x) eulerRotation.x = pitch
+            }
+
+            PerspectiveCamera {
+                id: camera
+                objectName: "mapCityCamera"
+                z: city.startDistance * view.unit
+                fieldOfView: city.fieldOfView
+                fieldOfViewOrientation: city.horizontalField(scene.width, scene.height)
+                                        ? PerspectiveCamera.Horizontal : PerspectiveCamera.Vertical
+                clipNear: 1
+                clipFar: 10000
+                onZChanged: {
+                    const distance = city.clampDistance(z / view.unit) * view.unit
+                    if (Math.abs(distance - z) > 1e-6) z = distance
+                }
+            }
+        }
+
+        Model {
+            objectName: "mapCityGround"
+            source: "#Cube"
+            position: Qt.vector3d(0, -0.01 * view.unit, 0)
+            scale: Qt.vector3d(1.08, 0.02, 1.08)
+            pickable: true
+            materials: PrincipledMaterial {
+                baseColor: city.groundColor
+                roughness: 0.8
+            }
+        }
+
+        Repeater3D {
+            id: boxes
+            model: city
+            delegate: Model {
+                required property int arcIndex
+                required property real boxX
+                required property real boxZ
+                required property real boxWidth
+                required property real boxLength
+                required property real boxHeight
+                required property color boxColor
+                source: "#Cube"
+                pickable: true
+                position: Qt.vector3d(boxX * view.unit, boxHeight / 2 * view.unit, boxZ * view.unit)
+                scale: Qt.vector3d(boxWidth, boxHeight, boxLength)
+                materials: PrincipledMaterial {
+                    baseColor: boxColor
+                    roughness: 0.5
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors.fill: scene
+        FocusRing { control: scene; radius: 16 }
+    }
+
+    OrbitCameraController {
+        anchors.fill: scene
+        origin: origin
+        camera: camera
+        panEnabled: false
+    }
+
+    TapHandler {
+        onTapped: (eventPoint, button) => {
+            const arc = city.pickedArc(scene.pick(eventPoint.position.x, eventPoint.position.y).objectHit)
+            if (tapCount >= 2) {
+                if (arc >= 0) view.navigator.open(arc)
+            } else {
+                view.navigator.select(arc)
+            }
+        }
+    }
+
+    // The labels follow the camera: their places are worked out again whenever it moves.
+    Item {
+        anchors.fill: scene
+        enabled: false
+        Repeater {
+            model: city
+            delegate: Text {
+                objectName: "mapCityLabel"
+                required property string label
+                required property int arcIndex
+                required property real boxX
+                required property real boxZ
+                required property real boxHeight
+                readonly property vector3d anchor: {
+                    origin.eulerRotation; camera.z; scene.width; scene.height
+                    return scene.mapFrom3DScene(Qt.vector3d(boxX * view.unit, (boxHeight + 0.008) * view.unit,
+                                                            boxZ * view.unit))
+                }
+                visible: label !== "" && anchor.z > 0
+                x: anchor.x - width / 2
+                y: anchor.y - height
+                text: label
+                color: city.labelColor
+                font.pixelSize: Theme.caption
+                font.weight: Font.DemiBold
+                style: Text.Outline
+                styleColor: Theme.alpha(Theme.dark ? "black" : "white", 0.35)
+                textFormat: Text.PlainText
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    MapCityCard {
+        objectName: "mapCityCard"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 12
+        width: Math.min(240, view.width - 24)
+        visible: city.cardShown
+        navigator: view.navigator
+        city: city
+    }
+
+    MapHint {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        width: Math.min(implicitWidth, view.width - 24)
+        text: qsTranslate("Corvalen", "Drag to orbit · scroll to zoom · double-click to open")
+        symbol: "rotate.3d"
     }
 }

@@ -1,0 +1,349 @@
+#include "pages/uninstall_sheet.h"
+
+#include <unistd.h>
+
+#include <QThreadPool>
+#include <QTimer>
+
+#include "app_model.h"
+#include "notify/format.h"
+#include "pages/app_icons.h"
+#include "pages/app_processes.h"
+#include "support/engine_texts.h"
+#include "support/run_in_pool.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "tools/app_uninstaller.h"
+#include "views/relative_date.h"
+
+namespace corvalen {
+
+// ---------------------------------------------------------------------------------------------------------
+// Rules
+
+namespace UninstallRules {
+
+int64_t appSize(const InstalledApp& app, const std::map<std::string, int64_t>& sizes) {
+    const auto found = sizes.find(app.path);
+    return found == sizes.end() ? app.size : found->second;
+}
+
+int64_t total(int64_t appSize, const std::optional<std::vector<AppLeftover>>& leftovers,
+              const std::set<std::string>& chosen) {
+    if (!leftovers) return appSize;
+    const int64_t ticked = saturatedSum(*leftovers, [&](const AppLeftover& leftover) {
+        return chosen.contains(leftover.path) ? leftover.size : 0;
+    });
+    return addingSaturated(appSize, ticked);
+}
+
+std::set<std::string> defaultChoice(const std::vector<AppLeftover>& leftovers) {
+    std::set<std::string> chosen;
+    for (const AppLeftover& leftover : leftovers)
+        if (leftover.selectedByDefault()) chosen.insert(leftover.path);
+    return chosen;
+}
+
+QString subtitle(const InstalledApp& app, double now) {
+    QStringList parts;
+    if (app.version) parts.append(Corvalen::tr("Version %1").arg(utf8Text(*app.version)));
+    if (app.lastUsed) parts.append(Corvalen::tr("Last opened %1").arg(RelativeDate::text(*app.lastUsed, now)));
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+Badge badge(const AppLeftover& leftover) {
+    if (leftover.mayHoldDocuments) return Badge::documents;
+    if (leftover.matchedByName) return Badge::name;
+    return Badge::none;
+}
+
+Buttons buttons(bool searching, bool running, bool trashing) {
+    return {running, !running, !running && !searching && !trashing};
+}
+
+QString appTitle(const InstalledApp& app) {
+    if (app.source == AppSource::bundle) return utf8Text(app.name) + QStringLiteral(".app");
+    const std::string_view path(app.path);
+    const size_t slash = path.find_last_of('/');
+    return utf8Text(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+QString confirmTitle(const InstalledApp& app, int64_t chosenCount) {
+    return countText(QT_TRANSLATE_NOOP("Corvalen", "Move %1 and %lld items to the Trash?"), chosenCount)
+        .arg(utf8Text(app.name));
+}
+
+QString confirmMessage(const InstalledApp& app) {
+    if (app.fromAppStore)
+        return Corvalen::tr("You can put it all back with Undo. If macOS asks for your password, it's because the "
+                            "App Store installed this app.");
+    return Corvalen::tr("You can put it all back with Undo, or from the Trash, until you empty it.");
+}
+
+}  // namespace UninstallRules
+
+// ---------------------------------------------------------------------------------------------------------
+// The leftover rows
+
+int UninstallLeftoverModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(leftovers_.size());
+}
+
+QVariant UninstallLeftoverModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const AppLeftover& leftover = leftovers_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case PathRole:
+            return utf8Text(leftover.path);
+        case Qt::DisplayRole:
+        case TitleRole:
+            return localized(leftover.kind);
+        case DetailRole:
+            return utf8Text(Format::shortPath(leftover.path, home_));
+        case SizeTextRole:
+            return bytes(leftover.size);
+        case BadgeRole:
+            switch (UninstallRules::badge(leftover)) {
+                case UninstallRules::Badge::documents:
+                    return QStringLiteral("documents");
+                case UninstallRules::Badge::name:
+                    return QStringLiteral("name");
+                case UninstallRules::Badge::none:
+                    return QString();
+            }
+            return QString();
+        case BadgeTextRole:
+            switch (UninstallRules::badge(leftover)) {
+                case UninstallRules::Badge::documents:
+                    return Corvalen::tr("May hold your documents");
+                case UninstallRules::Badge::name:
+                    return Corvalen::tr("Matched by name");
+                case UninstallRules::Badge::none:
+                    return QString();
+            }
+            return QString();
+        case CheckedRole:
+            return chosen_.contains(leftover.path);
+        case AccessibleNameRole:
+            return Corvalen::tr("Include %1").arg(localized(leftover.kind));
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> UninstallLeftoverModel::roleNames() const {
+    return {{PathRole, "path"},         {TitleRole, "title"},       {DetailRole, "detail"},
+            {SizeTextRole, "sizeText"}, {BadgeRole, "badge"},       {BadgeTextRole, "badgeText"},
+            {CheckedRole, "checked"},   {AccessibleNameRole, "accessibleName"}};
+}
+
+void UninstallLeftoverModel::reset(std::vector<AppLeftover> leftovers, std::string home,
+                                   std::set<std::string> chosen) {
+    beginResetModel();
+    leftovers_ = std::move(leftovers);
+    home_ = std::move(home);
+    chosen_ = std::move(chosen);
+    endResetModel();
+}
+
+void UninstallLeftoverModel::setChecked(int row, bool checked) {
+    if (row < 0 || row >= rowCount()) return;
+    const std::string& path = leftovers_[static_cast<size_t>(row)].path;
+    if (chosen_.contains(path) == checked) return;
+    if (checked)
+        chosen_.insert(path);
+    else
+        chosen_.erase(path);
+    emit dataChanged(index(row), index(row), {CheckedRole});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The sheet
+
+UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, QObject* parent)
+    : QObject(parent), model_(model), app_(std::move(app)), seams_(std::move(seams)),
+      list_(new UninstallLeftoverModel(this)) {
+    if (!seams_.leftovers) {
+        seams_.leftovers = [](const InstalledApp& app, const std::string& home,
+                              const std::vector<InstalledApp>& others) {
+            return AppUninstaller::leftovers(app, home, others);
+        };
+    }
+    if (!seams_.isRunning) {
+        seams_.isRunning = [](const InstalledApp& app) {
+            return !AppProcesses::instances(app, ::getuid()).empty();
+        };
+    }
+    if (!seams_.quit) {
+        seams_.quit = [](const InstalledApp& app) {
+            for (pid_t pid : AppProcesses::instances(app, ::getuid())) AppProcesses::terminate(pid, app);
+        };
+    }
+    if (model_) {
+        connect(model_->tools(), &ToolsStore::appSizesChanged, this, &UninstallSheet::totalChanged);
+        connect(model_->trash(), &TrashCoordinator::isTrashingChanged, this, &UninstallSheet::buttonsChanged);
+    }
+
+    runInPool(QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
+              [this](bool running) { setRunning(running); });
+    std::string home = model_ ? model_->tools()->appsHome() : std::string();
+    std::vector<InstalledApp> others =
+        model_ ? model_->tools()->apps().value_or(std::vector<InstalledApp>{}) : std::vector<InstalledApp>{};
+    runInPool(
+        QThreadPool::globalInstance(), this,
+        [search = seams_.leftovers, app = app_, home = std::move(home), others = std::move(others)] {
+            return search(app, home, others);
+        },
+        [this](const std::vector<AppLeftover>& leftovers) { applyLeftovers(leftovers); });
+}
+
+UninstallSheet::~UninstallSheet() = default;
+
+QString UninstallSheet::title() const {
+    return Corvalen::tr("Remove %1").arg(utf8Text(app_.name));
+}
+
+QString UninstallSheet::subtitle() const {
+    return UninstallRules::subtitle(app_, model_ ? model_->now() : 0);
+}
+
+QString UninstallSheet::appName() const {
+    return utf8Text(app_.name);
+}
+
+QString UninstallSheet::appTitle() const {
+    return UninstallRules::appTitle(app_);
+}
+
+QString UninstallSheet::appDetail() const {
+    return utf8Text(Format::shortPath(app_.path, model_ ? model_->home() : std::string()));
+}
+
+QString UninstallSheet::iconSource() const {
+    return AppIconProvider::source(utf8Text(app_.path), utf8Text(app_.icon.value_or(std::string())));
+}
+
+int64_t UninstallSheet::appSize() const {
+    return model_ ? UninstallRules::appSize(app_, model_->tools()->appSizes()) : app_.size;
+}
+
+int64_t UninstallSheet::total() const {
+    return UninstallRules::total(appSize(), leftovers_, chosen());
+}
+
+QString UninstallSheet::appSizeText() const {
+    return bytes(appSize());
+}
+
+QString UninstallSheet::totalText() const {
+    return bytes(total());
+}
+
+QString UninstallSheet::warningText() const {
+    return Corvalen::tr("%1 is open. Quit it first, so it doesn't write its files again.").arg(appName());
+}
+
+QString UninstallSheet::quitText() const {
+    return Corvalen::tr("Quit %1").arg(appName());
+}
+
+UninstallRules::Buttons UninstallSheet::buttons() const {
+    return UninstallRules::buttons(searching(), running_, model_ && model_->trash()->isTrashing());
+}
+
+QString UninstallSheet::confirmTitle() const {
+    return UninstallRules::confirmTitle(app_, static_cast<int64_t>(chosen().size()));
+}
+
+QString UninstallSheet::confirmMessage() const {
+    return UninstallRules::confirmMessage(app_);
+}
+
+void UninstallSheet::applyLeftovers(std::vector<AppLeftover> leftovers) {
+    std::set<std::string> chosen = UninstallRules::defaultChoice(leftovers);
+    list_->reset(leftovers, model_ ? model_->home() : std::string(), std::move(chosen));
+    leftovers_ = std::move(leftovers);
+    emit leftoversChanged();
+    emit totalChanged();
+    emit buttonsChanged();
+}
+
+void UninstallSheet::setChecked(int row, bool checked) {
+    const size_t before = chosen().size();
+    list_->setChecked(row, checked);
+    if (chosen().size() != before) emit totalChanged();
+}
+
+void UninstallSheet::reveal() {
+    if (model_ && app_.path.starts_with('/')) model_->reveal(utf8Text(app_.path));
+}
+
+void UninstallSheet::quit() {
+    runInPool(QThreadPool::globalInstance(), this, [quit = seams_.quit, app = app_] { quit(app); },
+              [this] { poll(seams_.pollCount); });
+}
+
+void UninstallSheet::poll(int remaining) {
+    if (remaining <= 0) return;
+    QTimer::singleShot(seams_.pollInterval, this, [this, remaining] {
+        runInPool(QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
+                  [this, remaining](bool running) {
+                      ++checks_;
+                      setRunning(running);
+                      if (running) poll(remaining - 1);
+                  });
+    });
+}
+
+void UninstallSheet::askToMove() {
+    if (!buttons().moveEnabled || closed_) return;
+    setConfirming(true);
+}
+
+void UninstallSheet::cancelMove() {
+    setConfirming(false);
+}
+
+void UninstallSheet::confirmMove() {
+    if (!confirming_ || moving_ || closed_) return;
+    moving_ = true;
+    runInPool(QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
+              [this](bool running) {
+                  moving_ = false;
+                  setConfirming(false);
+                  if (running) {
+                      // Started again since the sheet looked: it must quit first.
+                      setRunning(true);
+                      return;
+                  }
+                  if (!model_ || closed_) return;
+                  std::vector<AppLeftover> chosen;
+                  for (const AppLeftover& leftover : leftovers_.value_or(std::vector<AppLeftover>{}))
+                      if (this->chosen().contains(leftover.path)) chosen.push_back(leftover);
+                  model_->uninstall(app_, chosen);
+                  close();
+              });
+}
+
+void UninstallSheet::close() {
+    if (closed_) return;
+    closed_ = true;
+    setConfirming(false);
+    emit closed();
+}
+
+void UninstallSheet::setRunning(bool running) {
+    if (running == running_) return;
+    running_ = running;
+    emit runningChanged();
+    emit buttonsChanged();
+}
+
+void UninstallSheet::setConfirming(bool confirming) {
+    if (confirming == confirming_) return;
+    confirming_ = confirming;
+    emit confirmingChanged();
+}
+
+}  // namespace corvalen

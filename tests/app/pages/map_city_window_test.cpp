@@ -1,0 +1,135 @@
+// The Disk Map's 3D city in the real window over the page fixture: a click on a box picks it through the
+// 3D view and the selection card names it, a click on its label reaches it too, a click beside the ground
+// clears it, a double click goes one level down; the keyboard orbits and zooms the camera.
+#include <QQuickItem>
+#include <QVector3D>
+#include <QtTest/QtTest>
+
+#include "map_test_helpers.h"
+#include "tool_page_keys.h"
+#include "pages/map_city.h"
+#include "pages/map_navigator.h"
+#include "pages/map_values.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace map_city_window_test {
+
+using map_helpers::shownMap;
+
+// The window point where the 3D view shows the centre of the top of `box`.
+QPoint topOf(QQuickItem* view, const CityBox& box) {
+    QVector3D at;
+    QMetaObject::invokeMethod(view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, at),
+                              Q_ARG(QVector3D, QVector3D(float(box.x * 100), float(box.height * 100 - 0.5),
+                                                         float(box.z * 100))));
+    return view->mapToScene(QPointF(at.x(), at.y())).toPoint();
+}
+
+// The label drawn for the box of `arc` below `item` (a repeater's items are children of its parent item only).
+QQuickItem* labelOf(QQuickItem* item, int32_t arc) {
+    if (item->objectName() == QStringLiteral("mapCityLabel") && item->property("arcIndex").toInt() == arc)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* label = labelOf(child, arc)) return label;
+    return nullptr;
+}
+
+QVector3D vectorOf(QObject* object, const char* name) {
+    return object->property(name).value<QVector3D>();
+}
+
+class MapCityWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pickSelectsAndADoubleClickOpens() {
+        PageFixture f;
+        MapNavigator* navigator = shownMap(f);
+        QVERIFY(navigator);
+        navigator->setModeText(QStringLiteral("city"));
+        const int32_t home = navigator->layout()->indexOf(f.home);
+        navigator->zoom(home, false);
+        QQuickItem* view = nullptr;
+        QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
+        auto* city = view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel"));
+        QVERIFY(city && city->count() > 0);
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+
+        // The largest child: a folder the fixture fills.
+        const CityBox box = city->scene().boxes.front();
+        QVERIFY(navigator->opens(box.index));
+        // Picking works on the scene the view has synced, which on a loaded machine can take a few frames:
+        // click again until it has (each try waits longer than a double click).
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            QTest::qWait(500);
+            QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, topOf(view, box));
+            if (QTest::qWaitFor([&] { return navigator->selectedIndex() == box.index; }, 1000)) break;
+        }
+        QCOMPARE(navigator->selectedIndex(), box.index);
+        QQuickItem* card = f.visibleItem(QStringLiteral("mapCityCard"));
+        QVERIFY(card);
+        QQuickItem* title = f.visibleItem(QStringLiteral("mapCityCardTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(),
+                 arcName(navigator->layout()->arcs()[static_cast<size_t>(box.index)]));
+
+        // Every control of the city and its card has a name.
+        QCOMPARE(tool_page_keys::unnamedControls(view->parentItem()), QStringList());
+
+        // Beside the ground: nothing picked, no selection, no card.
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(4, 4)).toPoint());
+        QTRY_COMPARE(navigator->selectedIndex(), -1);
+        QTRY_VERIFY(!card->isVisible());
+
+        // A click on the box's label reaches the box: the label's foot stands on the box's top.
+        QQuickItem* label = labelOf(view->parentItem(), box.index);
+        QVERIFY(!box.label.isEmpty());
+        QVERIFY(label && label->isVisible());
+        const QPointF foot(label->width() / 2, label->height() - 3);
+        QVERIFY(label->contains(foot));
+        QTest::qWait(600);
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, label->mapToScene(foot).toPoint());
+        QTRY_COMPARE(navigator->selectedIndex(), box.index);
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(4, 4)).toPoint());
+        QTRY_COMPARE(navigator->selectedIndex(), -1);
+
+        // A double click opens the box one level down.
+        QTest::qWait(600);
+        QTest::mouseDClick(f.window, Qt::LeftButton, Qt::NoModifier, topOf(view, box));
+        QTRY_COMPARE(navigator->focus(), box.index);
+    }
+
+    void theKeyboardMovesTheCamera() {
+        PageFixture f;
+        MapNavigator* navigator = shownMap(f);
+        QVERIFY(navigator);
+        navigator->setModeText(QStringLiteral("city"));
+        QQuickItem* view = nullptr;
+        QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
+        auto* origin = view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
+        auto* camera = view->findChild<QObject*>(QStringLiteral("mapCityCamera"));
+        QVERIFY(origin && camera);
+        const QVector3D start = vectorOf(origin, "eulerRotation");
+        const double distance = camera->property("z").toDouble();
+
+        QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("mapCity")));
+        f.key(Qt::Key_Left);
+        QCOMPARE(vectorOf(origin, "eulerRotation").y(), start.y() - float(CityCamera::kKeyYawStep));
+        f.key(Qt::Key_Up);
+        QCOMPARE(vectorOf(origin, "eulerRotation").x(), start.x() - float(CityCamera::kKeyPitchStep));
+        f.key(Qt::Key_Plus);
+        QVERIFY(camera->property("z").toDouble() < distance);
+        f.key(Qt::Key_Home);
+        QVERIFY(qFuzzyCompare(vectorOf(origin, "eulerRotation"), start));
+        QVERIFY(std::abs(camera->property("z").toDouble() - distance) < 1e-3);
+    }
+};
+
+CORVALEN_APP_TEST(MapCityWindowTest)
+}  // namespace map_city_window_test
+
+#include "map_city_window_test.moc"

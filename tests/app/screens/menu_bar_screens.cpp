@@ -1,0 +1,60 @@
+#include "screens/page_scenes.h"
+
+namespace menu_bar_screens {
+using namespace corvalen::testing;
+
+void withReport(PageShot& shot) {
+    PageFixture f;
+    if (!shot.open(f, QStringLiteral("overview"))) return;
+    QQuickWindow* panel = f.openTrayPanel();
+    if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("report"));
+}
+
+void starting(PageShot& shot) {
+    PageFixture f;
+    if (!shot.open(f, QStringLiteral("overview"))) return;
+    QQuickWindow* panel = f.openTrayPanel();
+    if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
+    // As before the main window's launch has finished.
+    f.model->setLaunched(false);
+    PageFixture::waitForFrame(panel);
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("starting"));
+}
+
+void noReport(PageShot& shot) {
+    PageFixture::Options options;
+    options.data = false;
+    PageFixture f(options);
+    // The first start shows the welcome instead of a page; the panel needs only the window's model.
+    if (!f.open()) return shot.fail(QStringLiteral("tray: no window"));
+    f.model->setAppearanceText(shot.scheme());
+    QQuickWindow* panel = f.openTrayPanel();
+    if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("no-report"));
+}
+
+void scanning(PageShot& shot) {
+    HeldScan held;
+    held.current = "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoing/data";
+    PageFixture f;
+    if (!f.open(held.seams())) return shot.fail(QStringLiteral("tray: no window"));
+    f.model->setAppearanceText(shot.scheme());
+    if (!f.showPage(QStringLiteral("overview"))) return shot.fail(QStringLiteral("tray: no page"));
+    QQuickWindow* panel = f.openTrayPanel();
+    if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
+    f.model->scanner()->scan();
+    if (!shot.waitFor([&] { return f.model->scanner()->progress().has_value(); }, QStringLiteral("tray: scan")))
+        return;
+    PageFixture::waitForFrame(panel);
+    QTest::qWait(400);
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("scanning"));
+    *held.release = true;
+    f.model->scanner()->stop();
+}
+
+CORVALEN_PAGE_SCENE("tray-report", withReport)
+CORVALEN_PAGE_SCENE("tray-starting", starting)
+CORVALEN_PAGE_SCENE("tray-no-report", noReport)
+CORVALEN_PAGE_SCENE("tray-scanning", scanning)
+}  // namespace menu_bar_screens
