@@ -399,9 +399,12 @@ AI models, Docker disks and agent worktrees you can safely remove.</translation>
         <source>%1 unused for 6+ months</source>
         <translation>%1 unused for 6+ months</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld</source>
-        <translation>%lld</translation>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t save your Keep list: </source>
@@ -1244,13 +1247,19 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Move %1 (%2) to the Trash?</source>
         <translation>Move %1 (%2) to the Trash?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld · %1</source>
-        <translation>%lld · %1</translation>
+        <translation>
+            <numerusform>%lld · %1</numerusform>
+            <numerusform>%lld · %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 file in %lld places · %2 could be freed</source>
-        <translation>%1 file in %lld places · %2 could be freed</translation>
+        <translation>
+            <numerusform>%1 file in %lld place · %2 could be freed</numerusform>
+            <numerusform>%1 file in %lld places · %2 could be freed</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -1260,9 +1269,12 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Remove this copy…</source>
         <translation>Remove this copy…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld models</source>
-        <translation>%lld models</translation>
+        <translation>
+            <numerusform>%lld model</numerusform>
+            <numerusform>%lld models</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 stored more than once</source>
@@ -1867,6 +1879,214 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
         <translation>Restored %1, but %2 couldn&apos;t be put back. Restore those from the Trash in the file manager.</translation>
+    </message>
+    <message>
+        <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
+        <translation>Remove apps you no longer use, along with what they leave in your settings and caches. It all goes to the Trash with Undo — parts of the system are never offered.</translation>
+    </message>
+    <message>
+        <source>Installed Apps</source>
+        <translation>Installed Apps</translation>
+    </message>
+    <message>
+        <source>Looking through your Applications folders…</source>
+        <translation>Looking through your Applications folders…</translation>
+    </message>
+    <message>
+        <source>Looking for leftovers of removed apps…</source>
+        <translation>Looking for leftovers of removed apps…</translation>
+    </message>
+    <message>
+        <source>Open Corvalen</source>
+        <translation>Open Corvalen</translation>
+    </message>
+    <message>
+        <source>No scan yet</source>
+        <translation>No scan yet</translation>
+    </message>
+    <message>
+        <source>Scan once to see what fills your Mac.</source>
+        <translation>Scan once to see what fills your computer.</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>Jump to</source>
+        <translation>Jump to</translation>
+    </message>
+    <message>
+        <source>Clean Safe</source>
+        <translation>Clean Safe</translation>
+    </message>
+    <message>
+        <source>App Store</source>
+        <translation>Software store</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Search apps</translation>
+    </message>
+    <message>
+        <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
+        <translation>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</translation>
+    </message>
+    <message>
+        <source>No leftovers found</source>
+        <translation>No leftovers found</translation>
+    </message>
+    <message>
+        <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
+        <translation>Nothing in your settings and caches belongs to an app that&apos;s no longer installed.</translation>
+    </message>
+    <message>
+        <source>Hide items</source>
+        <translation>Hide items</translation>
+    </message>
+    <message>
+        <source>Show items</source>
+        <translation>Show items</translation>
+    </message>
+    <message>
+        <source>May hold your documents</source>
+        <translation>May hold your documents</translation>
+    </message>
+    <message>
+        <source>Matched by name</source>
+        <translation>Matched by name</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>Include %1</translation>
+    </message>
+    <message>
+        <source>Finding what it left behind…</source>
+        <translation>Finding what it left behind…</translation>
+    </message>
+    <message>
+        <source>It left nothing in your Library.</source>
+        <translation>It left nothing in your settings or caches.</translation>
+    </message>
+    <message>
+        <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
+        <translation>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
+        <translation>Arrow keys orbit, + and - zoom, Home goes back to the start</translation>
+    </message>
+    <message>
+        <source>Drag to orbit · scroll to zoom · double-click to open</source>
+        <translation>Drag to orbit · scroll to zoom · double-click to open</translation>
+    </message>
+    <message>
+        <source>Last opened %1</source>
+        <translation>Last opened %1</translation>
+    </message>
+    <message>
+        <source>Never opened</source>
+        <translation>Never opened</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Apps</source>
+        <translation>Leftovers of Removed Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leftovers of Removed Apps (%lld)</source>
+        <translation>
+            <numerusform>Leftovers of Removed Apps (%lld)</numerusform>
+            <numerusform>Leftovers of Removed Apps (%lld)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld of them may hold your documents.</source>
+        <translation>
+            <numerusform>%lld of them may hold your documents.</numerusform>
+            <numerusform>%lld of them may hold your documents.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · last changed %2</source>
+        <translation>%1 · last changed %2</translation>
+    </message>
+    <message>
+        <source>in apps</source>
+        <translation>in apps</translation>
+    </message>
+    <message>
+        <source>Last Opened</source>
+        <translation>Last Opened</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation>Move %1 to Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of the disk</source>
+        <translation>
+            <numerusform>%lld% of the disk</numerusform>
+            <numerusform>%lld% of the disk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% of %2</translation>
+    </message>
+    <message>
+        <source>· scanned %1</source>
+        <translation>· scanned %1</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>free of %1</translation>
+    </message>
+    <message>
+        <source>%1 since last scan</source>
+        <translation>%1 since last scan</translation>
+    </message>
+    <message>
+        <source>Opens Cleanup with every safe item (%1) selected</source>
+        <translation>Opens Cleanup with every safe item (%1) selected</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %1 and %lld items to the Trash?</source>
+        <translation>
+            <numerusform>Move %1 and %lld item to the Trash?</numerusform>
+            <numerusform>Move %1 and %lld items to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
+        <translation>You can put it all back with Undo. If the system asks for your password, it&apos;s because a software store installed this app.</translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation>You can put it all back with Undo, or from the Trash, until you empty it.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
+        <translation>%1 is open. Quit it first, so it doesn&apos;t write its files again.</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Quit %1</translation>
     </message>
 </context>
 <context>

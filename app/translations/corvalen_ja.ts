@@ -1,2174 +1,2386 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
-    <context>
-        <name>Corvalen</name>
-        <message numerus="yes">
-            <source>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</source>
-            <translation>
-                <numerusform>古いキャッシュとビルドフォルダ %lld 個をゴミ箱に移動しました。Corvalen でいつでも取り消せます。</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-            <translation>
-                <numerusform>古いキャッシュとビルドフォルダ %lld 個をゴミ箱に移動しました。ゴミ箱から元に戻せます。</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Review cleanup</source>
-            <translation>クリーンアップを確認</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>自動</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>ライト</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>ダーク</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>自動</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <translation>オフ</translation>
-        </message>
-        <message>
-            <source>Every day at 10:00</source>
-            <translation>毎日 10:00</translation>
-        </message>
-        <message>
-            <source>Every Monday at 10:00</source>
-            <translation>毎週月曜日 10:00</translation>
-        </message>
-        <message>
-            <source>System (Automatic)</source>
-            <translation>システム（自動）</translation>
-        </message>
-        <message>
-            <source>Appearance</source>
-            <translation>外観</translation>
-        </message>
-        <message>
-            <source>Automatic: follow macOS</source>
-            <translation>自動：デスクトップの設定に従う</translation>
-        </message>
-        <message>
-            <source>Always %1</source>
-            <translation>常に%1</translation>
-        </message>
-        <message>
-            <source>Find out what's filling your Mac</source>
-            <translation>コンピュータの容量を何が占めているか調べましょう</translation>
-        </message>
-        <message>
-            <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
+<context>
+    <name>Corvalen</name>
+    <message numerus="yes">
+        <source>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</source>
+        <translation>
+            <numerusform>古いキャッシュとビルドフォルダ %lld 個をゴミ箱に移動しました。Corvalen でいつでも取り消せます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
+        <translation>
+            <numerusform>古いキャッシュとビルドフォルダ %lld 個をゴミ箱に移動しました。ゴミ箱から元に戻せます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review cleanup</source>
+        <translation>クリーンアップを確認</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Every day at 10:00</source>
+        <translation>毎日 10:00</translation>
+    </message>
+    <message>
+        <source>Every Monday at 10:00</source>
+        <translation>毎週月曜日 10:00</translation>
+    </message>
+    <message>
+        <source>System (Automatic)</source>
+        <translation>システム（自動）</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Automatic: follow macOS</source>
+        <translation>自動：デスクトップの設定に従う</translation>
+    </message>
+    <message>
+        <source>Always %1</source>
+        <translation>常に%1</translation>
+    </message>
+    <message>
+        <source>Find out what&apos;s filling your Mac</source>
+        <translation>コンピュータの容量を何が占めているか調べましょう</translation>
+    </message>
+    <message>
+        <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-            <translation>Corvalen はすべてのフォルダを調べ、安全に削除できる Xcode の残りファイル、シミュレータ、node_modules、
+        <translation>Corvalen はすべてのフォルダを調べ、安全に削除できる Xcode の残りファイル、シミュレータ、node_modules、
 AI モデル、Docker ディスク、エージェントのワークツリーを見つけます。</translation>
-        </message>
-        <message>
-            <source>%1. %2</source>
-            <translation>%1。%2</translation>
-        </message>
-        <message>
-            <source>Scan my Mac</source>
-            <translation>コンピュータをスキャン</translation>
-        </message>
-        <message>
-            <source>Nothing leaves your Mac</source>
-            <translation>データはコンピュータの外に出ません</translation>
-        </message>
-        <message>
-            <source>How it works</source>
-            <translation>仕組み</translation>
-        </message>
-        <message>
-            <source>Open Trash</source>
-            <translation>ゴミ箱を開く</translation>
-        </message>
-        <message>
-            <source>Show the Trash in Finder. The space comes back when you empty it.</source>
-            <translation>ファイルマネージャでゴミ箱を表示します。ゴミ箱を空にすると容量が戻ります。</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>取り消す</translation>
-        </message>
-        <message>
-            <source>Undo (⌘Z)</source>
-            <translation>取り消す（Ctrl+Z）</translation>
-        </message>
-        <message>
-            <source>Dismiss</source>
-            <translation>閉じる</translation>
-        </message>
-        <message>
-            <source>Your profile — right-click for more</source>
-            <translation>プロフィール — 右クリックでその他の操作</translation>
-        </message>
-        <message>
-            <source>Your Profile</source>
-            <translation>プロフィール</translation>
-        </message>
-        <message>
-            <source>Settings…</source>
-            <translation>設定…</translation>
-        </message>
-        <message>
-            <source>Update to %1…</source>
-            <translation>%1 にアップデート…</translation>
-        </message>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>アップデートを確認…</translation>
-        </message>
-        <message>
-            <source>Preparing…</source>
-            <translation>準備中…</translation>
-        </message>
-        <message>
-            <source>Results update when it finishes</source>
-            <translation>完了すると結果が更新されます</translation>
-        </message>
-        <message>
-            <source>Stop Scan</source>
-            <translation>スキャンを停止</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Stop scanning — the previous results stay</source>
-            <translation>スキャンを停止します — 前回の結果は残ります</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
-        </message>
-        <message>
-            <source>Never deletes permanently</source>
-            <translation>完全に削除することはありません</translation>
-        </message>
-        <message>
-            <source>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</source>
-            <translation>**完全に削除されることはありません**。項目は取り消し可能な状態でゴミ箱に移動されます — ゴミ箱を空にできるのはあなただけです。</translation>
-        </message>
-        <message>
-            <source>Careful by default</source>
-            <translation>標準で慎重</translation>
-        </message>
-        <message>
-            <source>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</source>
-            <translation>**完全に削除することはありません**。すべて取り消し可能な状態でゴミ箱に移動されます — ゴミ箱を空にできるのはあなただけです。</translation>
-        </message>
-        <message>
-            <source>Update available</source>
-            <translation>アップデートがあります</translation>
-        </message>
-        <message>
-            <source>See what's new and install it — free</source>
-            <translation>新機能を確認してインストール — 無料</translation>
-        </message>
-        <message>
-            <source>See if a newer Corvalen is out</source>
-            <translation>新しい Corvalen が出ているか確認します</translation>
-        </message>
-        <message>
-            <source>Update to %1</source>
-            <translation>%1 にアップデート</translation>
-        </message>
-        <message>
-            <source>Check for Updates</source>
-            <translation>アップデートを確認</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>新規</translation>
-        </message>
-        <message>
-            <source>v%1</source>
-            <translation>v%1</translation>
-        </message>
-        <message>
-            <source>Safe</source>
-            <translation>安全</translation>
-        </message>
-        <message>
-            <source>Review</source>
-            <translation>要確認</translation>
-        </message>
-        <message>
-            <source>Healthy</source>
-            <translation>良好</translation>
-        </message>
-        <message>
-            <source>Getting full</source>
-            <translation>残りわずか</translation>
-        </message>
-        <message>
-            <source>Critical</source>
-            <translation>危険</translation>
-        </message>
-        <message>
-            <source>Plenty of free space.</source>
-            <translation>空き容量は十分です。</translation>
-        </message>
-        <message>
-            <source>Less than 20% free — macOS slows down as the disk fills.</source>
-            <translation>空き容量が 20% 未満です — ディスクがいっぱいになるとシステムの動作が遅くなります。</translation>
-        </message>
-        <message>
-            <source>Less than 10% free — updates and apps may start failing.</source>
-            <translation>空き容量が 10% 未満です — アップデートやアプリが失敗し始める可能性があります。</translation>
-        </message>
-        <message>
-            <source>Planning…</source>
-            <translation>計画中…</translation>
-        </message>
-        <message>
-            <source>Scanning %1%</source>
-            <translation>スキャン中 %1%</translation>
-        </message>
-        <message>
-            <source>Analyzing…</source>
-            <translation>分析中…</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>Scanning your disk · %1%</source>
-            <translation>ディスクをスキャン中 · %1%</translation>
-        </message>
-        <message>
-            <source>%1 s · only sizes and dates are read</source>
-            <translation>%1 秒 · 読み取るのはサイズと日付のみです</translation>
-        </message>
-        <message numerus="yes">
-            <source>Moved %lld items to the Trash · %1</source>
-            <translation>
-                <numerusform>%lld 個の項目をゴミ箱に移動しました · %1</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld not moved: %1</source>
-            <translation>
-                <numerusform>%lld 個は移動されませんでした：%1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Nothing was moved</source>
-            <translation>何も移動されませんでした</translation>
-        </message>
-        <message>
-            <source>Empty the Trash to get the space back.</source>
-            <translation>ゴミ箱を空にすると容量が戻ります。</translation>
-        </message>
-        <message>
-            <source>Overview</source>
-            <translation>概要</translation>
-        </message>
-        <message>
-            <source>Cleanup</source>
-            <translation>クリーンアップ</translation>
-        </message>
-        <message>
-            <source>Disk Map</source>
-            <translation>ディスクマップ</translation>
-        </message>
-        <message>
-            <source>Large Files</source>
-            <translation>大きなファイル</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>履歴</translation>
-        </message>
-        <message>
-            <source>AI Models</source>
-            <translation>AI モデル</translation>
-        </message>
-        <message>
-            <source>Projects</source>
-            <translation>プロジェクト</translation>
-        </message>
-        <message>
-            <source>Duplicates</source>
-            <translation>重複</translation>
-        </message>
-        <message>
-            <source>Apps</source>
-            <translation>アプリ</translation>
-        </message>
-        <message>
-            <source>Docker</source>
-            <translation>Docker</translation>
-        </message>
-        <message>
-            <source>System Data</source>
-            <translation>システムデータ</translation>
-        </message>
-        <message>
-            <source>AI Agents</source>
-            <translation>AI エージェント</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>ヘルプ</translation>
-        </message>
-        <message>
-            <source>What's New</source>
-            <translation>新機能</translation>
-        </message>
-        <message>
-            <source>Profile</source>
-            <translation>プロフィール</translation>
-        </message>
-        <message>
-            <source>Couldn't check for updates: </source>
-            <translation>アップデートを確認できませんでした：</translation>
-        </message>
-        <message>
-            <source>the update feed is not valid.</source>
-            <translation>アップデート情報が無効です。</translation>
-        </message>
-        <message>
-            <source>You're up to date!</source>
-            <translation>最新の状態です！</translation>
-        </message>
-        <message>
-            <source>%1 is currently the newest version available.</source>
-            <translation>%1 が現在入手できる最新バージョンです。</translation>
-        </message>
-        <message>
-            <source>Choose a picture for your profile. It stays on this Mac.</source>
-            <translation>プロフィールの画像を選択してください。画像はこのコンピュータにのみ保存されます。</translation>
-        </message>
-        <message>
-            <source>Use Photo</source>
-            <translation>写真を使用</translation>
-        </message>
-        <message>
-            <source>That file isn't an image Corvalen can read.</source>
-            <translation>このファイルは Corvalen で読み込める画像ではありません。</translation>
-        </message>
-        <message>
-            <source>That image is too large. Choose one under 40 MB.</source>
-            <translation>画像が大きすぎます。40 MB 未満の画像を選択してください。</translation>
-        </message>
-        <message>
-            <source>Corvalen couldn't save the photo. Check that your disk isn't full, then try again.</source>
-            <translation>Corvalen は写真を保存できませんでした。ディスクがいっぱいでないことを確認して、もう一度お試しください。</translation>
-        </message>
-        <message>
-            <source>You</source>
-            <translation>あなた</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld items that rebuild automatically — nothing to lose.</source>
-            <translation>
-                <numerusform>自動的に再作成される %lld 個の項目 — 失うものはありません。</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld items you haven't touched in half a year. Check, then remove.</source>
-            <translation>
-                <numerusform>半年間使用していない %lld 個の項目。確認してから削除してください。</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Clear %1</source>
-            <translation>%1 を削除</translation>
-        </message>
-        <message>
-            <source>%1 unused for 6+ months</source>
-            <translation>6 か月以上未使用：%1</translation>
-        </message>
-        <message>
-            <source>%lld</source>
-            <translation>%lld</translation>
-        </message>
-        <message>
-            <source>Couldn't save your Keep list: </source>
-            <translation>保持リストを保存できませんでした：</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld copies weren't moved: on a full byte check they differed from the kept file.</source>
-            <translation>
-                <numerusform>%lld 個のコピーは移動されませんでした：全バイトを比較したところ、保持したファイルと異なっていました。</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Couldn't restore it — the Trash was emptied, or something is in the original place now.</source>
-            <translation>復元できませんでした — ゴミ箱が空にされたか、元の場所に別のものがあります。</translation>
-        </message>
-        <message>
-            <source>Couldn't restore them — the Trash was emptied, or something is in the original place now.</source>
-            <translation>復元できませんでした — ゴミ箱が空にされたか、元の場所に別のものがあります。</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>設定</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>バージョン %1</translation>
-        </message>
-        <message>
-            <source>AI-Agent Ready</source>
-            <translation>AI エージェント対応</translation>
-        </message>
-        <message>
-            <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
-            <translation>MCP サーバ内蔵 · Claude、Cursor、Codex、Gemini もあなたと同じ安全策でクリーンアップします</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>表示</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>スキャン</translation>
-        </message>
-        <message>
-            <source>Rescan the disk (⌘R)</source>
-            <translation>ディスクを再スキャン（Ctrl+R）</translation>
-        </message>
-        <message>
-            <source>See what fills your Mac — and safely get it back.</source>
-            <translation>コンピュータの容量を何が占めているかを確認し、安全に取り戻しましょう。</translation>
-        </message>
-        <message>
-            <source>This item no longer exists.</source>
-            <translation>この項目はもう存在しません。</translation>
-        </message>
-        <message>
-            <source>Scan problem</source>
-            <translation>スキャンの問題</translation>
-        </message>
-        <message>
-            <source>Corvalen is starting…</source>
-            <translation>Corvalen を起動しています…</translation>
-        </message>
-        <message>
-            <source>Settings open as soon as the launch screen is done.</source>
-            <translation>起動画面が終わるとすぐに設定が開きます。</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>ツール</translation>
-        </message>
-        <message>
-            <source>Support</source>
-            <translation>サポート</translation>
-        </message>
-        <message>
-            <source>Scan Now</source>
-            <translation>今すぐスキャン</translation>
-        </message>
-        <message>
-            <source>Empty it in Finder to free the space</source>
-            <translation>容量を空けるにはファイルマネージャでゴミ箱を空にしてください</translation>
-        </message>
-        <message>
-            <source>free</source>
-            <translation>空き</translation>
-        </message>
-        <message>
-            <source>Not scanned yet</source>
-            <translation>未スキャン</translation>
-        </message>
-        <message>
-            <source>New in this version</source>
-            <translation>このバージョンの新機能</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>ウインドウを閉じる</translation>
-        </message>
-        <message>
-            <source>Quit Corvalen</source>
-            <translation>Corvalen を終了</translation>
-        </message>
-        <message>
-            <source>Corvalen Help</source>
-            <translation>Corvalen ヘルプ</translation>
-        </message>
-        <message>
-            <source>Keyboard Shortcuts</source>
-            <translation>キーボードショートカット</translation>
-        </message>
-        <message>
-            <source>What Is Safe to Delete?</source>
-            <translation>何を削除しても安全？</translation>
-        </message>
-        <message>
-            <source>Privacy &amp; Security</source>
-            <translation>プライバシーとセキュリティ</translation>
-        </message>
-        <message>
-            <source>About Corvalen</source>
-            <translation>Corvalen について</translation>
-        </message>
-        <message>
-            <source>See what fills your Mac — and safely get it back.
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Scan my Mac</source>
+        <translation>コンピュータをスキャン</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your Mac</source>
+        <translation>データはコンピュータの外に出ません</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>仕組み</translation>
+    </message>
+    <message>
+        <source>Open Trash</source>
+        <translation>ゴミ箱を開く</translation>
+    </message>
+    <message>
+        <source>Show the Trash in Finder. The space comes back when you empty it.</source>
+        <translation>ファイルマネージャでゴミ箱を表示します。ゴミ箱を空にすると容量が戻ります。</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Undo (⌘Z)</source>
+        <translation>取り消す（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Your profile — right-click for more</source>
+        <translation>プロフィール — 右クリックでその他の操作</translation>
+    </message>
+    <message>
+        <source>Your Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Update to %1…</source>
+        <translation>%1 にアップデート…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>準備中…</translation>
+    </message>
+    <message>
+        <source>Results update when it finishes</source>
+        <translation>完了すると結果が更新されます</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stop scanning — the previous results stay</source>
+        <translation>スキャンを停止します — 前回の結果は残ります</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Never deletes permanently</source>
+        <translation>完全に削除することはありません</translation>
+    </message>
+    <message>
+        <source>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</source>
+        <translation>**完全に削除されることはありません**。項目は取り消し可能な状態でゴミ箱に移動されます — ゴミ箱を空にできるのはあなただけです。</translation>
+    </message>
+    <message>
+        <source>Careful by default</source>
+        <translation>標準で慎重</translation>
+    </message>
+    <message>
+        <source>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</source>
+        <translation>**完全に削除することはありません**。すべて取り消し可能な状態でゴミ箱に移動されます — ゴミ箱を空にできるのはあなただけです。</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>See what&apos;s new and install it — free</source>
+        <translation>新機能を確認してインストール — 無料</translation>
+    </message>
+    <message>
+        <source>See if a newer Corvalen is out</source>
+        <translation>新しい Corvalen が出ているか確認します</translation>
+    </message>
+    <message>
+        <source>Update to %1</source>
+        <translation>%1 にアップデート</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Getting full</source>
+        <translation>残りわずか</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>危険</translation>
+    </message>
+    <message>
+        <source>Plenty of free space.</source>
+        <translation>空き容量は十分です。</translation>
+    </message>
+    <message>
+        <source>Less than 20% free — macOS slows down as the disk fills.</source>
+        <translation>空き容量が 20% 未満です — ディスクがいっぱいになるとシステムの動作が遅くなります。</translation>
+    </message>
+    <message>
+        <source>Less than 10% free — updates and apps may start failing.</source>
+        <translation>空き容量が 10% 未満です — アップデートやアプリが失敗し始める可能性があります。</translation>
+    </message>
+    <message>
+        <source>Planning…</source>
+        <translation>計画中…</translation>
+    </message>
+    <message>
+        <source>Scanning %1%</source>
+        <translation>スキャン中 %1%</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>分析中…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Scanning your disk · %1%</source>
+        <translation>ディスクをスキャン中 · %1%</translation>
+    </message>
+    <message>
+        <source>%1 s · only sizes and dates are read</source>
+        <translation>%1 秒 · 読み取るのはサイズと日付のみです</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %lld items to the Trash · %1</source>
+        <translation>
+            <numerusform>%lld 個の項目をゴミ箱に移動しました · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld not moved: %1</source>
+        <translation>
+            <numerusform>%lld 個は移動されませんでした：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was moved</source>
+        <translation>何も移動されませんでした</translation>
+    </message>
+    <message>
+        <source>Empty the Trash to get the space back.</source>
+        <translation>ゴミ箱を空にすると容量が戻ります。</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Disk Map</source>
+        <translation>ディスクマップ</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>AI モデル</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Docker</source>
+        <translation>Docker</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>AI Agents</source>
+        <translation>AI エージェント</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates: </source>
+        <translation>アップデートを確認できませんでした：</translation>
+    </message>
+    <message>
+        <source>the update feed is not valid.</source>
+        <translation>アップデート情報が無効です。</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message>
+        <source>%1 is currently the newest version available.</source>
+        <translation>%1 が現在入手できる最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Choose a picture for your profile. It stays on this Mac.</source>
+        <translation>プロフィールの画像を選択してください。画像はこのコンピュータにのみ保存されます。</translation>
+    </message>
+    <message>
+        <source>Use Photo</source>
+        <translation>写真を使用</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t an image Corvalen can read.</source>
+        <translation>このファイルは Corvalen で読み込める画像ではありません。</translation>
+    </message>
+    <message>
+        <source>That image is too large. Choose one under 40 MB.</source>
+        <translation>画像が大きすぎます。40 MB 未満の画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</source>
+        <translation>Corvalen は写真を保存できませんでした。ディスクがいっぱいでないことを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items that rebuild automatically — nothing to lose.</source>
+        <translation>
+            <numerusform>自動的に再作成される %lld 個の項目 — 失うものはありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items you haven&apos;t touched in half a year. Check, then remove.</source>
+        <translation>
+            <numerusform>半年間使用していない %lld 個の項目。確認してから削除してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>%1 unused for 6+ months</source>
+        <translation>6 か月以上未使用：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld</source>
+        <translation>
+            <numerusform>%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your Keep list: </source>
+        <translation>保持リストを保存できませんでした：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
+        <translation>
+            <numerusform>%lld 個のコピーは移動されませんでした：全バイトを比較したところ、保持したファイルと異なっていました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
+        <translation>復元できませんでした — ゴミ箱が空にされたか、元の場所に別のものがあります。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
+        <translation>復元できませんでした — ゴミ箱が空にされたか、元の場所に別のものがあります。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>AI-Agent Ready</source>
+        <translation>AI エージェント対応</translation>
+    </message>
+    <message>
+        <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
+        <translation>MCP サーバ内蔵 · Claude、Cursor、Codex、Gemini もあなたと同じ安全策でクリーンアップします</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Rescan the disk (⌘R)</source>
+        <translation>ディスクを再スキャン（Ctrl+R）</translation>
+    </message>
+    <message>
+        <source>See what fills your Mac — and safely get it back.</source>
+        <translation>コンピュータの容量を何が占めているかを確認し、安全に取り戻しましょう。</translation>
+    </message>
+    <message>
+        <source>This item no longer exists.</source>
+        <translation>この項目はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>Scan problem</source>
+        <translation>スキャンの問題</translation>
+    </message>
+    <message>
+        <source>Corvalen is starting…</source>
+        <translation>Corvalen を起動しています…</translation>
+    </message>
+    <message>
+        <source>Settings open as soon as the launch screen is done.</source>
+        <translation>起動画面が終わるとすぐに設定が開きます。</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Scan Now</source>
+        <translation>今すぐスキャン</translation>
+    </message>
+    <message>
+        <source>Empty it in Finder to free the space</source>
+        <translation>容量を空けるにはファイルマネージャでゴミ箱を空にしてください</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Not scanned yet</source>
+        <translation>未スキャン</translation>
+    </message>
+    <message>
+        <source>New in this version</source>
+        <translation>このバージョンの新機能</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Quit Corvalen</source>
+        <translation>Corvalen を終了</translation>
+    </message>
+    <message>
+        <source>Corvalen Help</source>
+        <translation>Corvalen ヘルプ</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>What Is Safe to Delete?</source>
+        <translation>何を削除しても安全？</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security</source>
+        <translation>プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>About Corvalen</source>
+        <translation>Corvalen について</translation>
+    </message>
+    <message>
+        <source>See what fills your Mac — and safely get it back.
 Built for developers and AI users. Nothing leaves your Mac.</source>
-            <translation>コンピュータの容量を何が占めているかを確認し、安全に取り戻しましょう。
+        <translation>コンピュータの容量を何が占めているかを確認し、安全に取り戻しましょう。
 開発者と AI ユーザーのために。データはコンピュータの外に出ません。</translation>
-        </message>
-        <message>
-            <source>Update to Corvalen %1…</source>
-            <translation>Corvalen %1 にアップデート…</translation>
-        </message>
-        <message>
-            <source>%1 in the Trash</source>
-            <translation>ゴミ箱に %1</translation>
-        </message>
-        <message>
-            <source>Scanned %1</source>
-            <translation>%1 にスキャン</translation>
-        </message>
-        <message numerus="yes">
-            <source>Undo Move to Trash (%lld items)</source>
-            <translation>
-                <numerusform>ゴミ箱への移動を取り消す（%lld 項目）</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>言語</translation>
-        </message>
-        <message>
-            <source>The new language applies when Corvalen reopens.</source>
-            <translation>新しい言語は Corvalen を再起動すると適用されます。</translation>
-        </message>
-        <message>
-            <source>Reopen Now</source>
-            <translation>今すぐ再起動</translation>
-        </message>
-        <message>
-            <source>Later</source>
-            <translation>あとで</translation>
-        </message>
-        <message>
-            <source>Look again</source>
-            <translation>もう一度確認</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>クリア</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</source>
-            <translation>Ollama、LM Studio、Hugging Face のすべてのローカルモデルを一か所に — 重複して保存されているものも。</translation>
-        </message>
-        <message>
-            <source>Reading model folders…</source>
-            <translation>モデルフォルダを読み込み中…</translation>
-        </message>
-        <message>
-            <source>Models</source>
-            <translation>モデル</translation>
-        </message>
-        <message>
-            <source>Biggest first · last used is the last time a model file was read</source>
-            <translation>大きい順 · 最終使用日はモデルファイルが最後に読み込まれた日時です</translation>
-        </message>
-        <message>
-            <source>Move to Trash</source>
-            <translation>ゴミ箱に移動</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</source>
-            <translation>あとで再ダウンロードできます。取り消しは「クリーンアップ › 最近ゴミ箱に移動した項目」から行えます。</translation>
-        </message>
-        <message>
-            <source>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</source>
-            <translation>Claude、Cursor、Codex、Gemini などのアシスタントが、MCP を通じてアプリやターミナルから Corvalen でディスクを調べ、クリーンアップできるようにします。</translation>
-        </message>
-        <message>
-            <source>This build doesn't include the corvalen helper. Build with scripts/build.sh.</source>
-            <translation>このビルドには corvalen ヘルパーが含まれていません。scripts/build.sh でビルドしてください。</translation>
-        </message>
-        <message>
-            <source>Try asking</source>
-            <translation>試しに聞いてみましょう</translation>
-        </message>
-        <message>
-            <source>Once connected, in any of them</source>
-            <translation>接続後、どのアシスタントでも</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>コピー</translation>
-        </message>
-        <message>
-            <source>Safety</source>
-            <translation>安全性</translation>
-        </message>
-        <message>
-            <source>Agents get the same guard rails as you</source>
-            <translation>エージェントにもあなたと同じ安全策が適用されます</translation>
-        </message>
-        <message>
-            <source>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</source>
-            <translation>エージェントが移動できるのは Corvalen 自身が提案した項目のみで、プレビューとあなたの確認が必要です。すべてゴミ箱に移動され、取り消すことができ（エージェントに頼むこともできます）、個人データは常に拒否されます。</translation>
-        </message>
-        <message>
-            <source>Command line</source>
-            <translation>コマンドライン</translation>
-        </message>
-        <message>
-            <source>For scripts, CI and agents without MCP</source>
-            <translation>スクリプト、CI、MCP を使わないエージェント向け</translation>
-        </message>
-        <message>
-            <source>Copy the agent guide (for AGENTS.md / CLAUDE.md)</source>
-            <translation>エージェントガイドをコピー（AGENTS.md / CLAUDE.md 用）</translation>
-        </message>
-        <message>
-            <source>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</source>
-            <translation>完全に削除されることはありません。ゴミ箱を空にできるのはあなただけで、ここから取り消すこともできます。各項目は移動する前にディスク上で再確認されます。</translation>
-        </message>
-        <message>
-            <source>Large files</source>
-            <translation>大きなファイル</translation>
-        </message>
-        <message>
-            <source>Building map…</source>
-            <translation>マップを作成中…</translation>
-        </message>
-        <message>
-            <source>Schedule</source>
-            <translation>スケジュール</translation>
-        </message>
-        <message>
-            <source>A scheduled scan runs at low priority, then exits — nothing stays running in between.</source>
-            <translation>スケジュールされたスキャンは低い優先度で実行され、終わると終了します — その間に常駐するものはありません。</translation>
-        </message>
-        <message>
-            <source>Automatic scan</source>
-            <translation>自動スキャン</translation>
-        </message>
-        <message>
-            <source>Zadiridur</source>
-            <translation>Zadiridur</translation>
-        </message>
-        <message>
-            <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-            <translation>安全な項目（自動的に再作成されるキャッシュとビルド出力）のみ — モデル、シミュレータ、仮想マシン、ダウンロード、保持した項目は対象外です。すべてゴミ箱に移動されて取り消すことができ、通知でお知らせします。</translation>
-        </message>
-        <message>
-            <source>Clean up automatically after scheduled scans</source>
-            <translation>スケジュールされたスキャンの後に自動でクリーンアップ</translation>
-        </message>
-        <message>
-            <source>Only items unused for</source>
-            <translation>次の期間未使用の項目のみ</translation>
-        </message>
-        <message>
-            <source>Right now it would move</source>
-            <translation>現時点で移動される量</translation>
-        </message>
-        <message>
-            <source>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</source>
-            <translation>上で自動スキャンをオンにしてください — Zadiridur はスケジュールされたスキャンの後に実行されます。</translation>
-        </message>
-        <message>
-            <source>Corvalen uses this language; your Mac keeps its own.</source>
-            <translation>Corvalen はこの言語を使います。デスクトップの言語設定は変わりません。</translation>
-        </message>
-        <message>
-            <source>Menu Bar</source>
-            <translation>メニューバー</translation>
-        </message>
-        <message>
-            <source>Show Corvalen in the menu bar</source>
-            <translation>メニューバーに Corvalen を表示</translation>
-        </message>
-        <message>
-            <source>Show free space next to the icon</source>
-            <translation>アイコンの横に空き容量を表示</translation>
-        </message>
-        <message>
-            <source>Notifications</source>
-            <translation>通知</translation>
-        </message>
-        <message>
-            <source>Notify me when something needs attention</source>
-            <translation>注意が必要なときに通知する</translation>
-        </message>
-        <message>
-            <source>No notification service is running</source>
-            <translation>通知サービスが実行されていません</translation>
-        </message>
-        <message>
-            <source>Low space</source>
-            <translation>空き容量の不足</translation>
-        </message>
-        <message>
-            <source>Disk grew by</source>
-            <translation>ディスクの増加量</translation>
-        </message>
-        <message>
-            <source>Safe cleanup reaches</source>
-            <translation>安全に削除できる量</translation>
-        </message>
-        <message>
-            <source>Command Line</source>
-            <translation>コマンドライン</translation>
-        </message>
-        <message>
-            <source>Copied</source>
-            <translation>コピーしました</translation>
-        </message>
-        <message>
-            <source>Copy install command</source>
-            <translation>インストールコマンドをコピー</translation>
-        </message>
-        <message>
-            <source>Scan from Terminal, scripts or Raycast</source>
-            <translation>ターミナル、スクリプト、Raycast からスキャン</translation>
-        </message>
-        <message>
-            <source>Data &amp; Privacy</source>
-            <translation>データとプライバシー</translation>
-        </message>
-        <message>
-            <source>Scan data</source>
-            <translation>スキャンデータ</translation>
-        </message>
-        <message>
-            <source>Show</source>
-            <translation>表示</translation>
-        </message>
-        <message>
-            <source>Forget all scans</source>
-            <translation>すべてのスキャンを消去</translation>
-        </message>
-        <message>
-            <source>Delete Scan Data…</source>
-            <translation>スキャンデータを削除…</translation>
-        </message>
-        <message>
-            <source>Scans list your folder names, so they're stored only on this Mac and readable only by your user account. They never leave it.</source>
-            <translation>スキャンにはフォルダ名が含まれるため、このコンピュータにのみ保存され、あなたのユーザアカウントだけが読み取れます。外部に送信されることはありません。</translation>
-        </message>
-        <message>
-            <source>Updates</source>
-            <translation>アップデート</translation>
-        </message>
-        <message>
-            <source>Check for updates automatically</source>
-            <translation>アップデートを自動的に確認</translation>
-        </message>
-        <message>
-            <source>Open Help</source>
-            <translation>ヘルプを開く</translation>
-        </message>
-        <message>
-            <source>Delete all scan data?</source>
-            <translation>すべてのスキャンデータを削除しますか？</translation>
-        </message>
-        <message>
-            <source>Delete Scan Data</source>
-            <translation>スキャンデータを削除</translation>
-        </message>
-        <message>
-            <source>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</source>
-            <translation>保存されたレポート、履歴グラフ、変更の追跡を削除します。ファイル、保持リスト、取り消し履歴には影響しません。いつでも再スキャンできます。</translation>
-        </message>
-        <message>
-            <source>Scan data not deleted</source>
-            <translation>スキャンデータは削除されませんでした</translation>
-        </message>
-        <message>
-            <source>Every Corvalen update, newest first. Updates are free for life.</source>
-            <translation>Corvalen のすべてのアップデート（新しい順）。アップデートはずっと無料です。</translation>
-        </message>
-        <message>
-            <source>Update Now</source>
-            <translation>今すぐアップデート</translation>
-        </message>
-        <message>
-            <source>No release notes</source>
-            <translation>リリースノートはありません</translation>
-        </message>
-        <message>
-            <source>They're part of the app download. Check for Updates to get the latest version.</source>
-            <translation>リリースノートはアプリのダウンロードに含まれています。「アップデートを確認」で最新バージョンを入手してください。</translation>
-        </message>
-        <message>
-            <source>This version</source>
-            <translation>このバージョン</translation>
-        </message>
-        <message>
-            <source>Connect</source>
-            <translation>接続</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>切断</translation>
-        </message>
-        <message>
-            <source>Copy setup</source>
-            <translation>設定をコピー</translation>
-        </message>
-        <message>
-            <source>Same weights, different apps</source>
-            <translation>同じ重み、別のアプリ</translation>
-        </message>
-        <message>
-            <source>Shares storage (clone)</source>
-            <translation>ストレージを共有（クローン）</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>操作</translation>
-        </message>
-        <message>
-            <source>No local models</source>
-            <translation>ローカルモデルはありません</translation>
-        </message>
-        <message>
-            <source>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</source>
-            <translation>Ollama で取得したモデルや、LM Studio、Hugging Face でダウンロードしたモデルがここに表示されます。</translation>
-        </message>
-        <message>
-            <source>These are cleaned by their own tool — paste into Terminal</source>
-            <translation>これらは専用のツールで削除します — ターミナルに貼り付けてください</translation>
-        </message>
-        <message>
-            <source>Collapse</source>
-            <translation>折りたたむ</translation>
-        </message>
-        <message>
-            <source>Expand</source>
-            <translation>展開</translation>
-        </message>
-        <message>
-            <source>Hide details</source>
-            <translation>詳細を隠す</translation>
-        </message>
-        <message>
-            <source>Show details</source>
-            <translation>詳細を表示</translation>
-        </message>
-        <message>
-            <source>More</source>
-            <translation>その他</translation>
-        </message>
-        <message>
-            <source>You can free up to</source>
-            <translation>最大で解放できる容量</translation>
-        </message>
-        <message>
-            <source>Selects every green item and asks before moving them to the Trash</source>
-            <translation>緑色の項目をすべて選択し、ゴミ箱に移動する前に確認します</translation>
-        </message>
-        <message>
-            <source>Filter suggestions</source>
-            <translation>提案を絞り込む</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>並べ替え</translation>
-        </message>
-        <message>
-            <source>Sort suggestions within each group</source>
-            <translation>各グループ内で提案を並べ替え</translation>
-        </message>
-        <message>
-            <source>Sort by</source>
-            <translation>並べ替え</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <extracomment>History range: all time</extracomment>
-            <translation>すべて</translation>
-        </message>
-        <message>
-            <source>Items you chose to keep are hidden from suggestions</source>
-            <translation>保持を選んだ項目は提案に表示されません</translation>
-        </message>
-        <message>
-            <source>Corvalen Manual</source>
-            <translation>Corvalen マニュアル</translation>
-        </message>
-        <message>
-            <source>Everything you need, from your first scan to the command line.</source>
-            <translation>最初のスキャンからコマンドラインまで、必要な情報をすべて。</translation>
-        </message>
-        <message>
-            <source>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</source>
-            <translation>コードを書いていますか？ツールバーで**開発者向けの詳細**をオンにすると、パス、コマンド、内部の仕組みが表示されます。</translation>
-        </message>
-        <message>
-            <source>Under the hood</source>
-            <translation>内部の仕組み</translation>
-        </message>
-        <message>
-            <source>Copy to paste into Terminal</source>
-            <translation>ターミナルに貼り付けるためにコピー</translation>
-        </message>
-        <message>
-            <source>Developer details</source>
-            <translation>開発者向けの詳細</translation>
-        </message>
-        <message>
-            <source>Show paths, commands and how things work under the hood</source>
-            <translation>パス、コマンド、内部の仕組みを表示</translation>
-        </message>
-        <message>
-            <source>Search help</source>
-            <translation>ヘルプを検索</translation>
-        </message>
-        <message>
-            <source>Help topics</source>
-            <translation>ヘルプトピック</translation>
-        </message>
-        <message>
-            <source>Space to preview</source>
-            <translation>スペースキーでプレビュー</translation>
-        </message>
-        <message>
-            <source>Quick Look</source>
-            <translation>プレビュー</translation>
-        </message>
-        <message>
-            <source>Reveal</source>
-            <translation>フォルダに表示</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名前</translation>
-        </message>
-        <message>
-            <source>Kind</source>
-            <translation>種類</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>変更日</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>サイズ</translation>
-        </message>
-        <message>
-            <source>Show one kind of file: videos, disk images, archives…</source>
-            <translation>1 種類のファイルのみ表示：ビデオ、ディスクイメージ、アーカイブ…</translation>
-        </message>
-        <message>
-            <source>Age</source>
-            <translation>期間</translation>
-        </message>
-        <message>
-            <source>Only files not modified for at least…</source>
-            <translation>次の期間以上変更されていないファイルのみ…</translation>
-        </message>
-        <message>
-            <source>Filter by name or path</source>
-            <translation>名前またはパスで絞り込む</translation>
-        </message>
-        <message>
-            <source>All kinds</source>
-            <translation>すべての種類</translation>
-        </message>
-        <message>
-            <source>Reveal in Finder</source>
-            <translation>フォルダに表示</translation>
-        </message>
-        <message>
-            <source>Show on Disk Map</source>
-            <translation>ディスクマップに表示</translation>
-        </message>
-        <message>
-            <source>Copy path</source>
-            <translation>パスをコピー</translation>
-        </message>
-        <message>
-            <source>Click a block to go inside</source>
-            <translation>ブロックをクリックすると中に入ります</translation>
-        </message>
-        <message>
-            <source>Contents</source>
-            <translation>内容</translation>
-        </message>
-        <message>
-            <source>3D City</source>
-            <translation>3D シティ</translation>
-        </message>
-        <message>
-            <source>Up one level (⌘↑ or Esc)</source>
-            <translation>1 つ上の階層へ（Ctrl+↑ または Esc）</translation>
-        </message>
-        <message>
-            <source>Up one level</source>
-            <translation>1 つ上の階層へ</translation>
-        </message>
-        <message>
-            <source>Copy Path</source>
-            <translation>パスをコピー</translation>
-        </message>
-        <message>
-            <source>Rings, blocks (treemap) or a 3D city</source>
-            <translation>リング、ブロック（ツリーマップ）、または 3D シティ</translation>
-        </message>
-        <message>
-            <source>Click a ring to go inside · centre or Esc to go back</source>
-            <translation>リングをクリックすると中に入ります · 中央または Esc で戻ります</translation>
-        </message>
-        <message>
-            <source>Full Disk Access is on</source>
-            <translation>Corvalen はホームフォルダ全体を読み取れます</translation>
-        </message>
-        <message>
-            <source>Give Corvalen Full Disk Access for a complete map</source>
-            <translation>完全なマップを作成するには、Corvalen がホームフォルダ全体を読み取れるようにしてください</translation>
-        </message>
-        <message>
-            <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-            <translation>このスキャンは許可する前に行われました。Mail、Safari などの保護されたフォルダを測定するには、もう一度スキャンしてください。</translation>
-        </message>
-        <message>
-            <source>Without it, protected folders (Mail, Safari, other apps' containers) can't be measured. Grant it, then rescan.</source>
-            <translation>許可しないと、保護されたフォルダ（Mail、Safari、他のアプリのコンテナ）は測定できません。許可してから再スキャンしてください。</translation>
-        </message>
-        <message>
-            <source>Learn more</source>
-            <translation>詳しく見る</translation>
-        </message>
-        <message>
-            <source>Open Settings</source>
-            <translation>設定を開く</translation>
-        </message>
-        <message>
-            <source>Scan Again</source>
-            <translation>再スキャン</translation>
-        </message>
-        <message>
-            <source>Developer &amp; AI clutter</source>
-            <translation>開発と AI の不要データ</translation>
-        </message>
-        <message>
-            <source>What you could remove, by kind</source>
-            <translation>削除できるもの（種類別）</translation>
-        </message>
-        <message>
-            <source>Review all in Cleanup →</source>
-            <translation>クリーンアップですべて確認 →</translation>
-        </message>
-        <message>
-            <source>Since last scan</source>
-            <translation>前回のスキャン以降</translation>
-        </message>
-        <message>
-            <source>No folder changed by more than 300 MB.</source>
-            <translation>300 MB 以上変化したフォルダはありません。</translation>
-        </message>
-        <message>
-            <source>Open History →</source>
-            <translation>履歴を開く →</translation>
-        </message>
-        <message>
-            <source>Where your space went</source>
-            <translation>容量の使われ方</translation>
-        </message>
-        <message>
-            <source>The biggest concrete folders and files</source>
-            <translation>最も大きい具体的なフォルダとファイル</translation>
-        </message>
-        <message>
-            <source>Recommended for you</source>
-            <translation>おすすめ</translation>
-        </message>
-        <message>
-            <source>See all suggestions →</source>
-            <translation>すべての提案を表示 →</translation>
-        </message>
-        <message>
-            <source>By file type</source>
-            <translation>ファイルの種類別</translation>
-        </message>
-        <message>
-            <source>What kind of data fills the disk</source>
-            <translation>ディスクを占めているデータの種類</translation>
-        </message>
-        <message>
-            <source>Used space at each scan</source>
-            <translation>スキャンごとの使用容量</translation>
-        </message>
-        <message>
-            <source>Lower %1</source>
-            <translation>%1を下げる</translation>
-        </message>
-        <message>
-            <source>Raise %1</source>
-            <translation>%1を上げる</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>閉じる</translation>
-        </message>
-        <message>
-            <source>Open Release Page</source>
-            <translation>リリースページを開く</translation>
-        </message>
-        <message>
-            <source>Skip This Version</source>
-            <translation>このバージョンをスキップ</translation>
-        </message>
-        <message>
-            <source>Update check failed</source>
-            <translation>アップデートの確認に失敗しました</translation>
-        </message>
-        <message>
-            <source>Couldn't open the Trash. Open %1 in your file manager.</source>
-            <translation>ゴミ箱を開けませんでした。ファイルマネージャで %1 を開いてください。</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>カット</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>ペースト</translation>
-        </message>
-        <message>
-            <source>Select All</source>
-            <translation>すべてを選択</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>ファイル(&amp;F)</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>編集(&amp;E)</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>表示(&amp;V)</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>ヘルプ(&amp;H)</translation>
-        </message>
-        <message>
-            <source>What's filling my disk?</source>
-            <translation>ディスクを何が占めていますか？</translation>
-        </message>
-        <message>
-            <source>Find caches I can safely delete and move them to the Trash.</source>
-            <translation>安全に削除できるキャッシュを見つけて、ゴミ箱に移動してください。</translation>
-        </message>
-        <message>
-            <source>Which of my local AI models haven't I used in months?</source>
-            <translation>何か月も使っていないローカル AI モデルはどれですか？</translation>
-        </message>
-        <message>
-            <source>Are there stale projects with big node_modules?</source>
-            <translation>大きな node_modules を持つ放置されたプロジェクトはありますか？</translation>
-        </message>
-        <message>
-            <source>Why is System Data so big?</source>
-            <translation>システムデータがこんなに大きいのはなぜですか？</translation>
-        </message>
-        <message>
-            <source>Connected</source>
-            <translation>接続済み</translation>
-        </message>
-        <message>
-            <source>Not connected</source>
-            <translation>未接続</translation>
-        </message>
-        <message>
-            <source>Not found on this Mac</source>
-            <translation>このコンピュータに見つかりません</translation>
-        </message>
-        <message>
-            <source>Something went wrong.</source>
-            <translation>問題が発生しました。</translation>
-        </message>
-        <message>
-            <source>“%1”</source>
-            <translation>「%1」</translation>
-        </message>
-        <message>
-            <source>Copies the claude mcp add command</source>
-            <translation>claude mcp add コマンドをコピーします</translation>
-        </message>
-        <message>
-            <source>Copies the config entry to add by hand</source>
-            <translation>手動で追加する設定項目をコピーします</translation>
-        </message>
-        <message>
-            <source>Copy “%1”</source>
-            <translation>「%1」をコピー</translation>
-        </message>
-        <message>
-            <source>Move to Trash…</source>
-            <translation>ゴミ箱に移動…</translation>
-        </message>
-        <message>
-            <source>used %1</source>
-            <translation>%1に使用</translation>
-        </message>
-        <message>
-            <source>Move %1 (%2) to the Trash?</source>
-            <translation>%1（%2）をゴミ箱に移動しますか？</translation>
-        </message>
-        <message>
-            <source>%lld · %1</source>
-            <translation>%lld · %1</translation>
-        </message>
-        <message>
-            <source>%1 file in %lld places · %2 could be freed</source>
-            <translation>%1 のファイルが %lld か所にあります · %2 を解放できます</translation>
-        </message>
-        <message>
-            <source>Copy command</source>
-            <translation>コマンドをコピー</translation>
-        </message>
-        <message>
-            <source>Remove this copy…</source>
-            <translation>このコピーを削除…</translation>
-        </message>
-        <message>
-            <source>%lld models</source>
-            <translation>%lld 個のモデル</translation>
-        </message>
-        <message>
-            <source>%1 stored more than once</source>
-            <translation>%1 が重複して保存されています</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld selected · %1</source>
-            <translation>
-                <numerusform>%lld 個を選択 · %1</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld marked “review” — make sure you don't need them</source>
-            <translation>
-                <numerusform>%lld 個が「要確認」です — 不要であることを確認してください</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Copy %lld commands</source>
-            <translation>
-                <numerusform>%lld 個のコマンドをコピー</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Move %lld to Trash</source>
-            <translation>
-                <numerusform>%lld 個をゴミ箱に移動</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Move %lld items (%1) to the Trash?</source>
-            <translation>
-                <numerusform>%lld 個の項目（%1）をゴミ箱に移動しますか？</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld items · %1</source>
-            <translation>
-                <numerusform>%lld 個の項目 · %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>All safe — rebuilt automatically</source>
-            <translation>すべて安全 — 自動的に再作成されます</translation>
-        </message>
-        <message>
-            <source>**%1** safe — rebuilds automatically</source>
-            <translation>**%1** 安全 — 自動的に再作成されます</translation>
-        </message>
-        <message>
-            <source>**%1** review — your data or a re-download</source>
-            <translation>**%1** 要確認 — あなたのデータまたは再ダウンロードが必要なもの</translation>
-        </message>
-        <message>
-            <source>Clean All Safe · %1</source>
-            <translation>安全な項目をすべて削除 · %1</translation>
-        </message>
-        <message>
-            <source>project touched %1</source>
-            <translation>プロジェクトの最終更新 %1</translation>
-        </message>
-        <message>
-            <source>modified %1</source>
-            <translation>%1に変更</translation>
-        </message>
-        <message>
-            <source>Command</source>
-            <translation>コマンド</translation>
-        </message>
-        <message>
-            <source>Recommended</source>
-            <translation>おすすめ</translation>
-        </message>
-        <message>
-            <source>Stop keeping</source>
-            <translation>保持をやめる</translation>
-        </message>
-        <message>
-            <source>Keep — hide from suggestions</source>
-            <translation>保持 — 提案に表示しない</translation>
-        </message>
-        <message>
-            <source>Nothing kept</source>
-            <translation>保持している項目はありません</translation>
-        </message>
-        <message>
-            <source>Use the bookmark on a suggestion to keep it.</source>
-            <translation>提案のブックマークを使うと保持できます。</translation>
-        </message>
-        <message>
-            <source>Nothing to clean here</source>
-            <translation>ここで削除するものはありません</translation>
-        </message>
-        <message>
-            <source>No suggestions match these filters.</source>
-            <translation>この条件に一致する提案はありません。</translation>
-        </message>
-        <message numerus="yes">
-            <source>Kept (%lld)</source>
-            <translation>
-                <numerusform>保持（%lld）</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Recently moved to Trash</source>
-            <translation>最近ゴミ箱に移動した項目</translation>
-        </message>
-        <message>
-            <source>Project: %1</source>
-            <translation>プロジェクト：%1</translation>
-        </message>
-        <message>
-            <source>Select %1</source>
-            <translation>%1 を選択</translation>
-        </message>
-        <message>
-            <source>Deselect</source>
-            <translation>選択解除</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>すべてを選択</translation>
-        </message>
-        <message>
-            <source>No topics match “%1”</source>
-            <translation>「%1」に一致するトピックはありません</translation>
-        </message>
-        <message numerus="yes">
-            <source>Trends appear after 3 scans — %lld so far.</source>
-            <translation>
-                <numerusform>傾向は 3 回スキャンした後に表示されます — 現在 %lld 回です。</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>+%1/wk</source>
-            <translation>+%1/週</translation>
-        </message>
-        <message>
-            <source>1W</source>
-            <extracomment>History range: one week</extracomment>
-            <translation>1週</translation>
-        </message>
-        <message>
-            <source>1M</source>
-            <extracomment>History range: one month</extracomment>
-            <translation>1か月</translation>
-        </message>
-        <message>
-            <source>3M</source>
-            <extracomment>History range: three months</extracomment>
-            <translation>3か月</translation>
-        </message>
-        <message>
-            <source>6M</source>
-            <extracomment>History range: six months</extracomment>
-            <translation>6か月</translation>
-        </message>
-        <message>
-            <source>1Y</source>
-            <extracomment>History range: one year</extracomment>
-            <translation>1年</translation>
-        </message>
-        <message>
-            <source>past week</source>
-            <translation>過去 1 週間</translation>
-        </message>
-        <message>
-            <source>past month</source>
-            <translation>過去 1 か月</translation>
-        </message>
-        <message>
-            <source>past 3 months</source>
-            <translation>過去 3 か月</translation>
-        </message>
-        <message>
-            <source>past 6 months</source>
-            <translation>過去 6 か月</translation>
-        </message>
-        <message>
-            <source>past year</source>
-            <translation>過去 1 年</translation>
-        </message>
-        <message>
-            <source>all time</source>
-            <translation>全期間</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld files over 100 MB · %1</source>
-            <translation>
-                <numerusform>100 MB を超えるファイル %lld 個 · %1</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Move %lld files (%1) to the Trash?</source>
-            <translation>
-                <numerusform>%lld 個のファイル（%1）をゴミ箱に移動しますか？</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Move %lld files to Trash…</source>
-            <translation>
-                <numerusform>%lld 個のファイルをゴミ箱に移動…</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Any age</source>
-            <translation>すべての期間</translation>
-        </message>
-        <message>
-            <source>6 mo+</source>
-            <translation>6か月以上</translation>
-        </message>
-        <message>
-            <source>1 yr+</source>
-            <translation>1年以上</translation>
-        </message>
-        <message>
-            <source>2 yr+</source>
-            <translation>2年以上</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
-        </message>
-        <message>
-            <source>No large files</source>
-            <translation>大きなファイルはありません</translation>
-        </message>
-        <message>
-            <source>No matching files</source>
-            <translation>一致するファイルはありません</translation>
-        </message>
-        <message>
-            <source>The last scan found no files over 100 MB that are still there.</source>
-            <translation>前回のスキャンでは、現在も存在する 100 MB を超えるファイルは見つかりませんでした。</translation>
-        </message>
-        <message>
-            <source>No large file matches this kind, age and search.</source>
-            <translation>この種類、期間、検索条件に一致する大きなファイルはありません。</translation>
-        </message>
-        <message>
-            <source>Disk map of your disk, %1</source>
-            <translation>ディスク全体のディスクマップ、%1</translation>
-        </message>
-        <message>
-            <source>Disk map of %1, %2</source>
-            <translation>%1 のディスクマップ、%2</translation>
-        </message>
-        <message numerus="yes">
-            <source>Contains %lld items, biggest first.</source>
-            <translation>
-                <numerusform>%lld 個の項目を含みます（大きい順）。</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>%1, %2</source>
-            <translation>%1、%2</translation>
-        </message>
-        <message>
-            <source>Opens this folder on the map</source>
-            <translation>このフォルダをマップで開きます</translation>
-        </message>
-        <message>
-            <source>Smaller items</source>
-            <translation>小さな項目</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld items</source>
-            <translation>
-                <numerusform>%lld 個の項目</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Go to %1</source>
-            <translation>%1 に移動</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld% of everything scanned</source>
-            <translation>
-                <numerusform>スキャンした全体の %lld%</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Macintosh HD</source>
-            <translation>このコンピュータ</translation>
-        </message>
-        <message>
-            <source>Rings</source>
-            <translation>リング</translation>
-        </message>
-        <message>
-            <source>Blocks</source>
-            <translation>ブロック</translation>
-        </message>
-        <message>
-            <source>click a ring</source>
-            <translation>リングをクリック</translation>
-        </message>
-        <message>
-            <source>↑ click to go back</source>
-            <translation>↑ クリックして戻る</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld% of disk</source>
-            <translation>
-                <numerusform>ディスクの %lld%</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld% of %1</source>
-            <translation>
-                <numerusform>%1 の %lld%</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Your Mac is %lld% full</source>
-            <translation>
-                <numerusform>コンピュータの使用率は %lld% です</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>%1 (%2)</source>
-            <translation>%1（%2）</translation>
-        </message>
-        <message>
-            <source>%1 of %2 used. Biggest areas: %3.</source>
-            <translation>%2 のうち %1 を使用中。主な内訳：%3。</translation>
-        </message>
-        <message>
-            <source>%1 used of %2</source>
-            <translation>%2 中 %1 使用</translation>
-        </message>
-        <message>
-            <source>%1 free</source>
-            <translation>空き %1</translation>
-        </message>
-        <message>
-            <source>Protected / unreadable data</source>
-            <translation>保護された／読み取れないデータ</translation>
-        </message>
-        <message>
-            <source>macOS system volumes</source>
-            <translation>システムファイル</translation>
-        </message>
-        <message>
-            <source>Free right now</source>
-            <translation>現在の空き容量</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld% of your disk</source>
-            <translation>
-                <numerusform>ディスクの %lld%</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Safe to clean</source>
-            <translation>安全に削除可能</translation>
-        </message>
-        <message>
-            <source>Rebuilds automatically</source>
-            <translation>自動的に再作成されます</translation>
-        </message>
-        <message>
-            <source>Worth reviewing</source>
-            <translation>確認をおすすめ</translation>
-        </message>
-        <message>
-            <source>Models, simulators, VMs</source>
-            <translation>モデル、シミュレータ、仮想マシン</translation>
-        </message>
-        <message>
-            <source>Purgeable</source>
-            <translation>削除可能な領域</translation>
-        </message>
-        <message>
-            <source>macOS frees this on its own</source>
-            <translation>システムが自動的に解放します</translation>
-        </message>
-        <message>
-            <source>Rescan later to see what changed</source>
-            <translation>あとで再スキャンすると変化を確認できます</translation>
-        </message>
-        <message>
-            <source>Compared with %1</source>
-            <translation>%1との比較</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld GB</source>
-            <translation>
-                <numerusform>%lld GB</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Free up to %1</source>
-            <translation>最大 %1 を解放</translation>
-        </message>
-        <message>
-            <source>All data</source>
-            <translation>すべてのデータ</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld%</source>
-            <translation>
-                <numerusform>%lld%</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Unused 6+ mo</source>
-            <translation>6か月以上未使用</translation>
-        </message>
-        <message>
-            <source>Clean up</source>
-            <translation>クリーンアップ</translation>
-        </message>
-        <message>
-            <source>Scheduled — runs in the background, even when Corvalen is closed.</source>
-            <translation>スケジュール済み — Corvalen を閉じていてもバックグラウンドで実行されます。</translation>
-        </message>
-        <message>
-            <source>2 weeks</source>
-            <translation>2 週間</translation>
-        </message>
-        <message>
-            <source>1 month</source>
-            <translation>1 か月</translation>
-        </message>
-        <message>
-            <source>2 months</source>
-            <translation>2 か月</translation>
-        </message>
-        <message>
-            <source>3 months</source>
-            <translation>3 か月</translation>
-        </message>
-        <message>
-            <source>This desktop has no system tray, so Corvalen can't show an icon there.</source>
-            <translation>このデスクトップにはシステムトレイがないため、Corvalen はアイコンを表示できません。</translation>
-        </message>
-        <message>
-            <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-            <translation>空き容量をひと目で確認でき、スキャンや安全な項目の一括削除もできます。ウインドウを閉じてもそこで動作し続けます。</translation>
-        </message>
-        <message>
-            <source>below %1% or %2 GB</source>
-            <translation>%1% または %2 GB 未満</translation>
-        </message>
-        <message>
-            <source>%1 GB since the last scan</source>
-            <translation>前回のスキャンから %1 GB</translation>
-        </message>
-        <message>
-            <source>%1 GB</source>
-            <translation>%1 GB</translation>
-        </message>
-        <message>
-            <source>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</source>
-            <translation>通知はスキャンごとに最大 1 回です。状況が悪化しない限り、同じ種類の通知が %1 日以内に繰り返されることはありません。</translation>
-        </message>
-        <message>
-            <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-            <translation>ターミナル、スクリプト、Raycast からスキャン：`corvalen`、`corvalen --json`、`corvalen --no-scan --json`。詳しくは「ヘルプ › コマンドライン」をご覧ください。</translation>
-        </message>
-        <message>
-            <source>This build doesn't include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-            <translation>このビルドには corvalen ツールが含まれていません。CorvalenKit で `%1` を実行してビルドしてください。</translation>
-        </message>
-        <message>
-            <source>Corvalen %1 is available</source>
-            <translation>Corvalen %1 が利用可能です</translation>
-        </message>
-        <message>
-            <source>Last checked %1</source>
-            <translation>最終確認：%1</translation>
-        </message>
-        <message>
-            <source>Not checked yet</source>
-            <translation>未確認</translation>
-        </message>
-        <message>
-            <source>Check Now</source>
-            <translation>今すぐ確認</translation>
-        </message>
-        <message>
-            <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it's installed. Updates are free for life.</source>
-            <translation>Corvalen は 1 日に 1 回、新しいバージョンが出ているかを %1 に問い合わせます。リクエストに含まれるのは Corvalen とシステムのバージョン番号だけです。すべてのアップデートは Morvex によって署名され、インストール前に検証されます。アップデートはずっと無料です。</translation>
-        </message>
-        <message>
-            <source>of %1</source>
-            <translation>/ %1</translation>
-        </message>
-        <message>
-            <source>Change over the %1</source>
-            <translation>%1の変化</translation>
-        </message>
-        <message>
-            <source>One scan in the %1 — the trend needs two.</source>
-            <translation>%1のスキャンは 1 回です — 傾向の表示には 2 回必要です。</translation>
-        </message>
-        <message>
-            <source>No scans in the %1.</source>
-            <translation>%1のスキャンはありません。</translation>
-        </message>
-        <message numerus="yes">
-            <source>%lld scans</source>
-            <translation>
-                <numerusform>%lld 回のスキャン</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>%1 used</source>
-            <translation>%1 使用</translation>
-        </message>
-        <message>
-            <source>%1%2 since the scan before</source>
-            <translation>前回のスキャンから %1%2</translation>
-        </message>
-        <message>
-            <source>%1 moved to the Trash that day</source>
-            <translation>この日 %1 をゴミ箱に移動</translation>
-        </message>
-        <message>
-            <source>%1 free · %2 safe to clean</source>
-            <translation>空き %1 · 安全に削除可能 %2</translation>
-        </message>
-        <message>
-            <source>A new version of %1 is available!</source>
-            <translation>%1 の新しいバージョンが利用可能です！</translation>
-        </message>
-        <message>
-            <source>%1 %2 is out — you have %3. Its release page tells what's new and how to install it.</source>
-            <translation>%1 %2 が公開されました — 現在のバージョンは %3 です。新機能とインストール方法はリリースページをご覧ください。</translation>
-        </message>
-        <message>
-            <source>Clutter over time</source>
-            <translation>不要データの推移</translation>
-        </message>
-        <message>
-            <source>What Corvalen could free at each scan</source>
-            <translation>各スキャン時に Corvalen が解放できた容量</translation>
-        </message>
-        <message>
-            <source>Appears after two scans.</source>
-            <translation>2 回スキャンすると表示されます。</translation>
-        </message>
-        <message>
-            <source>Keeps growing</source>
-            <translation>増え続けているもの</translation>
-        </message>
-        <message>
-            <source>Folders that grew steadily across recent scans</source>
-            <translation>最近のスキャンで着実に増えているフォルダ</translation>
-        </message>
-        <message>
-            <source>Turn on weekly scans</source>
-            <translation>毎週のスキャンをオンにする</translation>
-        </message>
-        <message>
-            <source>Nothing is growing steadily. Nice and stable.</source>
-            <translation>着実に増えているものはありません。安定しています。</translation>
-        </message>
-        <message>
-            <source>Time range</source>
-            <translation>期間</translation>
-        </message>
-        <message>
-            <source>Time range for the totals, charts and timeline below</source>
-            <translation>下の合計、グラフ、タイムラインの期間</translation>
-        </message>
-        <message>
-            <source>Used space</source>
-            <translation>使用容量</translation>
-        </message>
-        <message>
-            <source>Show all time</source>
-            <translation>全期間を表示</translation>
-        </message>
-        <message>
-            <source>Moved to Trash</source>
-            <translation>ゴミ箱に移動済み</translation>
-        </message>
-        <message>
-            <source>Restored %1, but %2 couldn't be put back. Use Finder's Put Back for those.</source>
-            <translation>%1 を復元しましたが、%2 は元に戻せませんでした。それらはファイルマネージャでゴミ箱から復元してください。</translation>
-        </message>
-    </context>
-    <context>
-        <name>Kit</name>
-        <message>
-            <source>Xcode</source>
-            <translation>Xcode</translation>
-        </message>
-        <message>
-            <source>Simulators</source>
-            <translation>シミュレータ</translation>
-        </message>
-        <message>
-            <source>JavaScript &amp; Node</source>
-            <translation>JavaScript と Node</translation>
-        </message>
-        <message>
-            <source>Python</source>
-            <translation>Python</translation>
-        </message>
-        <message>
-            <source>AI models</source>
-            <translation>AI モデル</translation>
-        </message>
-        <message>
-            <source>Docker, VMs &amp; emulators</source>
-            <translation>Docker、仮想マシン、エミュレータ</translation>
-        </message>
-        <message>
-            <source>AI agent leftovers</source>
-            <translation>AI エージェントの残りファイル</translation>
-        </message>
-        <message>
-            <source>Package manager caches</source>
-            <translation>パッケージマネージャのキャッシュ</translation>
-        </message>
-        <message>
-            <source>Build output</source>
-            <translation>ビルド出力</translation>
-        </message>
-        <message>
-            <source>App caches</source>
-            <translation>アプリのキャッシュ</translation>
-        </message>
-        <message>
-            <source>Logs</source>
-            <translation>ログ</translation>
-        </message>
-        <message>
-            <source>Downloads</source>
-            <translation>ダウンロード</translation>
-        </message>
-        <message>
-            <source>Other</source>
-            <translation>その他</translation>
-        </message>
-        <message>
-            <source>Application Support</source>
-            <translation>アプリケーションサポート</translation>
-        </message>
-        <message>
-            <source>Caches</source>
-            <translation>キャッシュ</translation>
-        </message>
-        <message>
-            <source>Preferences</source>
-            <translation>環境設定</translation>
-        </message>
-        <message>
-            <source>Container (app data)</source>
-            <translation>コンテナ（アプリのデータ）</translation>
-        </message>
-        <message>
-            <source>Shared container</source>
-            <translation>共有コンテナ</translation>
-        </message>
-        <message>
-            <source>Saved window state</source>
-            <translation>保存されたウインドウの状態</translation>
-        </message>
-        <message>
-            <source>Web data</source>
-            <translation>Web データ</translation>
-        </message>
-        <message>
-            <source>Login item (launch agent)</source>
-            <translation>ログイン項目（起動エージェント）</translation>
-        </message>
-        <message>
-            <source>Invalid path</source>
-            <translation>無効なパス</translation>
-        </message>
-        <message>
-            <source>No longer exists</source>
-            <translation>もう存在しません</translation>
-        </message>
-        <message>
-            <source>Path changed since the scan — rescan first</source>
-            <translation>スキャン後にパスが変更されました — 先に再スキャンしてください</translation>
-        </message>
-        <message>
-            <source>Not an app</source>
-            <translation>アプリではありません</translation>
-        </message>
-        <message>
-            <source>Not one of the app's own items</source>
-            <translation>このアプリ自身の項目ではありません</translation>
-        </message>
-        <message>
-            <source>Protected folder</source>
-            <translation>保護されたフォルダ</translation>
-        </message>
-        <message>
-            <source>Already in the Trash</source>
-            <translation>すでにゴミ箱にあります</translation>
-        </message>
-        <message>
-            <source>Personal data — Corvalen never touches it</source>
-            <translation>個人データ — Corvalen が触れることはありません</translation>
-        </message>
-        <message>
-            <source>Contains personal data — Corvalen never touches it</source>
-            <translation>個人データを含みます — Corvalen が触れることはありません</translation>
-        </message>
-        <message>
-            <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
-            <translation>別のディスク上にあります — Corvalen がクリーンアップするのはこのコンピュータのホームフォルダです。外付けドライブにはファイルマネージャを使用してください</translation>
-        </message>
-        <message>
-            <source>Outside your home folder — use the command shown, or Finder</source>
-            <translation>ホームフォルダの外にあります — 表示されたコマンドかファイルマネージャを使用してください</translation>
-        </message>
-        <message>
-            <source>Not a recognised cleanup item — rescan first</source>
-            <translation>認識されたクリーンアップ項目ではありません — 先に再スキャンしてください</translation>
-        </message>
-        <message>
-            <source>You chose to keep this</source>
-            <translation>保持することを選んだ項目です</translation>
-        </message>
-        <message>
-            <source>Part of a git repository's history</source>
-            <translation>git リポジトリの履歴の一部です</translation>
-        </message>
-        <message>
-            <source>Looks like a key or password file — Corvalen never touches it</source>
-            <translation>鍵またはパスワードのファイルのようです — Corvalen が触れることはありません</translation>
-        </message>
-        <message>
-            <source>Moved to the Trash, but macOS didn't say where — use Finder's Put Back</source>
-            <translation>ゴミ箱に移動しましたが、システムから移動先が返されませんでした — ファイルマネージャでゴミ箱から復元してください</translation>
-        </message>
-        <message>
-            <source>Changed while moving — left in place. Rescan and try again.</source>
-            <translation>移動中に変更されたため、そのままにしました。再スキャンしてもう一度お試しください。</translation>
-        </message>
-        <message>
-            <source>No longer in the Trash</source>
-            <translation>もうゴミ箱にありません</translation>
-        </message>
-        <message>
-            <source>A different item has that name in the Trash</source>
-            <translation>ゴミ箱に同じ名前の別の項目があります</translation>
-        </message>
-        <message>
-            <source>Not in your Trash</source>
-            <translation>ゴミ箱にありません</translation>
-        </message>
-        <message>
-            <source>Original location isn't allowed</source>
-            <translation>元の場所は許可されていません</translation>
-        </message>
-        <message>
-            <source>Something already exists at the original location</source>
-            <translation>元の場所にすでに何かがあります</translation>
-        </message>
-        <message>
-            <source>Original folder moved or was replaced</source>
-            <translation>元のフォルダが移動されたか置き換えられました</translation>
-        </message>
-        <message>
-            <source>Caches and build output that rebuild themselves.</source>
-            <translation>自動的に再作成されるキャッシュとビルド出力です。</translation>
-        </message>
-        <message>
-            <source>Only apps in Applications can be removed</source>
-            <translation>削除できるのはアプリケーションフォルダ内のアプリのみです</translation>
-        </message>
-        <message>
-            <source>That's Corvalen — remove it in Finder if you want to</source>
-            <translation>これは Corvalen です — 削除したい場合はファイルマネージャで削除してください</translation>
-        </message>
-        <message>
-            <source>Part of macOS</source>
-            <translation>システムの一部です</translation>
-        </message>
-        <message>
-            <source>Installed with Flatpak — remove it with flatpak uninstall</source>
-            <translation>Flatpak でインストールされています — flatpak uninstall で削除してください</translation>
-        </message>
-        <message>
-            <source>Installed with Snap — remove it with snap remove</source>
-            <translation>Snap でインストールされています — snap remove で削除してください</translation>
-        </message>
-        <message>
-            <source>Part of the system — remove it with your package manager</source>
-            <translation>システムの一部です — パッケージマネージャで削除してください</translation>
-        </message>
-        <message>
-            <source>Videos</source>
-            <translation>ビデオ</translation>
-        </message>
-        <message>
-            <source>Photos &amp; images</source>
-            <translation>写真と画像</translation>
-        </message>
-        <message>
-            <source>Music &amp; audio</source>
-            <translation>音楽とオーディオ</translation>
-        </message>
-        <message>
-            <source>Archives &amp; installers</source>
-            <translation>アーカイブとインストーラ</translation>
-        </message>
-        <message>
-            <source>Disk images</source>
-            <translation>ディスクイメージ</translation>
-        </message>
-        <message>
-            <source>AI models &amp; data</source>
-            <translation>AI モデルとデータ</translation>
-        </message>
-        <message>
-            <source>Documents</source>
-            <translation>書類</translation>
-        </message>
-        <message>
-            <source>Databases</source>
-            <translation>データベース</translation>
-        </message>
-        <message>
-            <source>Code, dependencies &amp; builds</source>
-            <translation>コード、依存関係、ビルド</translation>
-        </message>
-        <message>
-            <source>App bundles</source>
-            <translation>アプリバンドル</translation>
-        </message>
-        <message>
-            <source>Applications</source>
-            <translation>アプリケーション</translation>
-        </message>
-        <message>
-            <source>Xcode &amp; simulators</source>
-            <translation>Xcode とシミュレータ</translation>
-        </message>
-        <message>
-            <source>Code projects</source>
-            <translation>コードプロジェクト</translation>
-        </message>
-        <message>
-            <source>Package caches</source>
-            <translation>パッケージキャッシュ</translation>
-        </message>
-        <message>
-            <source>Docker &amp; VMs</source>
-            <translation>Docker と仮想マシン</translation>
-        </message>
-        <message>
-            <source>Desktop &amp; Documents</source>
-            <translation>デスクトップと書類</translation>
-        </message>
-        <message>
-            <source>Photos, music &amp; video</source>
-            <translation>写真、音楽、ビデオ</translation>
-        </message>
-        <message>
-            <source>App data</source>
-            <translation>アプリのデータ</translation>
-        </message>
-        <message>
-            <source>Trash</source>
-            <translation>ゴミ箱</translation>
-        </message>
-        <message>
-            <source>Other in home folder</source>
-            <translation>ホームフォルダ内のその他</translation>
-        </message>
-        <message>
-            <source>System &amp; shared</source>
-            <translation>システムと共有</translation>
-        </message>
-        <message>
-            <source>Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.</source>
-            <translation>移動しましたが、取り消し用に記録できませんでした（%1）。必要に応じて、ファイルマネージャでゴミ箱から復元してください。</translation>
-        </message>
-        <message>
-            <source>Only %1 free on your Mac</source>
-            <translation>コンピュータの空き容量が %1 しかありません</translation>
-        </message>
-        <message>
-            <source>Your disk is %1% full.</source>
-            <translation>ディスクの使用率が %1% です。</translation>
-        </message>
-        <message>
-            <source>Your disk is %1% full. You can safely free %2 right now.</source>
-            <translation>ディスクの使用率が %1% です。今すぐ %2 を安全に解放できます。</translation>
-        </message>
-        <message>
-            <source>Your disk grew %1</source>
-            <translation>ディスクが %1 増えました</translation>
-        </message>
-        <message>
-            <source>Used space grew by %1 since the last scan.</source>
-            <translation>前回のスキャンから使用容量が %1 増えました。</translation>
-        </message>
-        <message>
-            <source>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</source>
-            <translation>前回のスキャンから使用容量が %1 増えました。最大の変化：%2（+%3）。</translation>
-        </message>
-        <message>
-            <source>%1 of safe cleanup available</source>
-            <translation>%1 を安全にクリーンアップできます</translation>
-        </message>
-        <message>
-            <source>Mostly %1 (%2). Caches and build output that rebuild themselves.</source>
-            <translation>主に %1（%2）。自動的に再作成されるキャッシュとビルド出力です。</translation>
-        </message>
-        <message>
-            <source>AI agent</source>
-            <translation>AI エージェント</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Update to Corvalen %1…</source>
+        <translation>Corvalen %1 にアップデート…</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>ゴミ箱に %1</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1 にスキャン</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Move to Trash (%lld items)</source>
+        <translation>
+            <numerusform>ゴミ箱への移動を取り消す（%lld 項目）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>The new language applies when Corvalen reopens.</source>
+        <translation>新しい言語は Corvalen を再起動すると適用されます。</translation>
+    </message>
+    <message>
+        <source>Reopen Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>あとで</translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation>もう一度確認</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</source>
+        <translation>Ollama、LM Studio、Hugging Face のすべてのローカルモデルを一か所に — 重複して保存されているものも。</translation>
+    </message>
+    <message>
+        <source>Reading model folders…</source>
+        <translation>モデルフォルダを読み込み中…</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Biggest first · last used is the last time a model file was read</source>
+        <translation>大きい順 · 最終使用日はモデルファイルが最後に読み込まれた日時です</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation>あとで再ダウンロードできます。取り消しは「クリーンアップ › 最近ゴミ箱に移動した項目」から行えます。</translation>
+    </message>
+    <message>
+        <source>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</source>
+        <translation>Claude、Cursor、Codex、Gemini などのアシスタントが、MCP を通じてアプリやターミナルから Corvalen でディスクを調べ、クリーンアップできるようにします。</translation>
+    </message>
+    <message>
+        <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
+        <translation>このビルドには corvalen ヘルパーが含まれていません。scripts/build.sh でビルドしてください。</translation>
+    </message>
+    <message>
+        <source>Try asking</source>
+        <translation>試しに聞いてみましょう</translation>
+    </message>
+    <message>
+        <source>Once connected, in any of them</source>
+        <translation>接続後、どのアシスタントでも</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>安全性</translation>
+    </message>
+    <message>
+        <source>Agents get the same guard rails as you</source>
+        <translation>エージェントにもあなたと同じ安全策が適用されます</translation>
+    </message>
+    <message>
+        <source>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</source>
+        <translation>エージェントが移動できるのは Corvalen 自身が提案した項目のみで、プレビューとあなたの確認が必要です。すべてゴミ箱に移動され、取り消すことができ（エージェントに頼むこともできます）、個人データは常に拒否されます。</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>コマンドライン</translation>
+    </message>
+    <message>
+        <source>For scripts, CI and agents without MCP</source>
+        <translation>スクリプト、CI、MCP を使わないエージェント向け</translation>
+    </message>
+    <message>
+        <source>Copy the agent guide (for AGENTS.md / CLAUDE.md)</source>
+        <translation>エージェントガイドをコピー（AGENTS.md / CLAUDE.md 用）</translation>
+    </message>
+    <message>
+        <source>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</source>
+        <translation>完全に削除されることはありません。ゴミ箱を空にできるのはあなただけで、ここから取り消すこともできます。各項目は移動する前にディスク上で再確認されます。</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Building map…</source>
+        <translation>マップを作成中…</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>A scheduled scan runs at low priority, then exits — nothing stays running in between.</source>
+        <translation>スケジュールされたスキャンは低い優先度で実行され、終わると終了します — その間に常駐するものはありません。</translation>
+    </message>
+    <message>
+        <source>Automatic scan</source>
+        <translation>自動スキャン</translation>
+    </message>
+    <message>
+        <source>Zadiridur</source>
+        <translation>Zadiridur</translation>
+    </message>
+    <message>
+        <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
+        <translation>安全な項目（自動的に再作成されるキャッシュとビルド出力）のみ — モデル、シミュレータ、仮想マシン、ダウンロード、保持した項目は対象外です。すべてゴミ箱に移動されて取り消すことができ、通知でお知らせします。</translation>
+    </message>
+    <message>
+        <source>Clean up automatically after scheduled scans</source>
+        <translation>スケジュールされたスキャンの後に自動でクリーンアップ</translation>
+    </message>
+    <message>
+        <source>Only items unused for</source>
+        <translation>次の期間未使用の項目のみ</translation>
+    </message>
+    <message>
+        <source>Right now it would move</source>
+        <translation>現時点で移動される量</translation>
+    </message>
+    <message>
+        <source>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</source>
+        <translation>上で自動スキャンをオンにしてください — Zadiridur はスケジュールされたスキャンの後に実行されます。</translation>
+    </message>
+    <message>
+        <source>Corvalen uses this language; your Mac keeps its own.</source>
+        <translation>Corvalen はこの言語を使います。デスクトップの言語設定は変わりません。</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>メニューバー</translation>
+    </message>
+    <message>
+        <source>Show Corvalen in the menu bar</source>
+        <translation>メニューバーに Corvalen を表示</translation>
+    </message>
+    <message>
+        <source>Show free space next to the icon</source>
+        <translation>アイコンの横に空き容量を表示</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Notify me when something needs attention</source>
+        <translation>注意が必要なときに通知する</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>通知サービスが実行されていません</translation>
+    </message>
+    <message>
+        <source>Low space</source>
+        <translation>空き容量の不足</translation>
+    </message>
+    <message>
+        <source>Disk grew by</source>
+        <translation>ディスクの増加量</translation>
+    </message>
+    <message>
+        <source>Safe cleanup reaches</source>
+        <translation>安全に削除できる量</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>コマンドライン</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy install command</source>
+        <translation>インストールコマンドをコピー</translation>
+    </message>
+    <message>
+        <source>Scan from Terminal, scripts or Raycast</source>
+        <translation>ターミナル、スクリプト、Raycast からスキャン</translation>
+    </message>
+    <message>
+        <source>Data &amp; Privacy</source>
+        <translation>データとプライバシー</translation>
+    </message>
+    <message>
+        <source>Scan data</source>
+        <translation>スキャンデータ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Forget all scans</source>
+        <translation>すべてのスキャンを消去</translation>
+    </message>
+    <message>
+        <source>Delete Scan Data…</source>
+        <translation>スキャンデータを削除…</translation>
+    </message>
+    <message>
+        <source>Scans list your folder names, so they&apos;re stored only on this Mac and readable only by your user account. They never leave it.</source>
+        <translation>スキャンにはフォルダ名が含まれるため、このコンピュータにのみ保存され、あなたのユーザアカウントだけが読み取れます。外部に送信されることはありません。</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message>
+        <source>Open Help</source>
+        <translation>ヘルプを開く</translation>
+    </message>
+    <message>
+        <source>Delete all scan data?</source>
+        <translation>すべてのスキャンデータを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete Scan Data</source>
+        <translation>スキャンデータを削除</translation>
+    </message>
+    <message>
+        <source>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</source>
+        <translation>保存されたレポート、履歴グラフ、変更の追跡を削除します。ファイル、保持リスト、取り消し履歴には影響しません。いつでも再スキャンできます。</translation>
+    </message>
+    <message>
+        <source>Scan data not deleted</source>
+        <translation>スキャンデータは削除されませんでした</translation>
+    </message>
+    <message>
+        <source>Every Corvalen update, newest first. Updates are free for life.</source>
+        <translation>Corvalen のすべてのアップデート（新しい順）。アップデートはずっと無料です。</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>No release notes</source>
+        <translation>リリースノートはありません</translation>
+    </message>
+    <message>
+        <source>They&apos;re part of the app download. Check for Updates to get the latest version.</source>
+        <translation>リリースノートはアプリのダウンロードに含まれています。「アップデートを確認」で最新バージョンを入手してください。</translation>
+    </message>
+    <message>
+        <source>This version</source>
+        <translation>このバージョン</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Copy setup</source>
+        <translation>設定をコピー</translation>
+    </message>
+    <message>
+        <source>Same weights, different apps</source>
+        <translation>同じ重み、別のアプリ</translation>
+    </message>
+    <message>
+        <source>Shares storage (clone)</source>
+        <translation>ストレージを共有（クローン）</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No local models</source>
+        <translation>ローカルモデルはありません</translation>
+    </message>
+    <message>
+        <source>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</source>
+        <translation>Ollama で取得したモデルや、LM Studio、Hugging Face でダウンロードしたモデルがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>These are cleaned by their own tool — paste into Terminal</source>
+        <translation>これらは専用のツールで削除します — ターミナルに貼り付けてください</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>折りたたむ</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>You can free up to</source>
+        <translation>最大で解放できる容量</translation>
+    </message>
+    <message>
+        <source>Selects every green item and asks before moving them to the Trash</source>
+        <translation>緑色の項目をすべて選択し、ゴミ箱に移動する前に確認します</translation>
+    </message>
+    <message>
+        <source>Filter suggestions</source>
+        <translation>提案を絞り込む</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort suggestions within each group</source>
+        <translation>各グループ内で提案を並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>History range: all time</extracomment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Items you chose to keep are hidden from suggestions</source>
+        <translation>保持を選んだ項目は提案に表示されません</translation>
+    </message>
+    <message>
+        <source>Corvalen Manual</source>
+        <translation>Corvalen マニュアル</translation>
+    </message>
+    <message>
+        <source>Everything you need, from your first scan to the command line.</source>
+        <translation>最初のスキャンからコマンドラインまで、必要な情報をすべて。</translation>
+    </message>
+    <message>
+        <source>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</source>
+        <translation>コードを書いていますか？ツールバーで**開発者向けの詳細**をオンにすると、パス、コマンド、内部の仕組みが表示されます。</translation>
+    </message>
+    <message>
+        <source>Under the hood</source>
+        <translation>内部の仕組み</translation>
+    </message>
+    <message>
+        <source>Copy to paste into Terminal</source>
+        <translation>ターミナルに貼り付けるためにコピー</translation>
+    </message>
+    <message>
+        <source>Developer details</source>
+        <translation>開発者向けの詳細</translation>
+    </message>
+    <message>
+        <source>Show paths, commands and how things work under the hood</source>
+        <translation>パス、コマンド、内部の仕組みを表示</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>ヘルプを検索</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプトピック</translation>
+    </message>
+    <message>
+        <source>Space to preview</source>
+        <translation>スペースキーでプレビュー</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>フォルダに表示</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>変更日</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Show one kind of file: videos, disk images, archives…</source>
+        <translation>1 種類のファイルのみ表示：ビデオ、ディスクイメージ、アーカイブ…</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Only files not modified for at least…</source>
+        <translation>次の期間以上変更されていないファイルのみ…</translation>
+    </message>
+    <message>
+        <source>Filter by name or path</source>
+        <translation>名前またはパスで絞り込む</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>フォルダに表示</translation>
+    </message>
+    <message>
+        <source>Show on Disk Map</source>
+        <translation>ディスクマップに表示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Click a block to go inside</source>
+        <translation>ブロックをクリックすると中に入ります</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>3D City</source>
+        <translation>3D シティ</translation>
+    </message>
+    <message>
+        <source>Up one level (⌘↑ or Esc)</source>
+        <translation>1 つ上の階層へ（Ctrl+↑ または Esc）</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>1 つ上の階層へ</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Rings, blocks (treemap) or a 3D city</source>
+        <translation>リング、ブロック（ツリーマップ）、または 3D シティ</translation>
+    </message>
+    <message>
+        <source>Click a ring to go inside · centre or Esc to go back</source>
+        <translation>リングをクリックすると中に入ります · 中央または Esc で戻ります</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is on</source>
+        <translation>Corvalen はホームフォルダ全体を読み取れます</translation>
+    </message>
+    <message>
+        <source>Give Corvalen Full Disk Access for a complete map</source>
+        <translation>完全なマップを作成するには、Corvalen がホームフォルダ全体を読み取れるようにしてください</translation>
+    </message>
+    <message>
+        <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
+        <translation>このスキャンは許可する前に行われました。Mail、Safari などの保護されたフォルダを測定するには、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
+        <translation>許可しないと、保護されたフォルダ（Mail、Safari、他のアプリのコンテナ）は測定できません。許可してから再スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>詳しく見る</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Developer &amp; AI clutter</source>
+        <translation>開発と AI の不要データ</translation>
+    </message>
+    <message>
+        <source>What you could remove, by kind</source>
+        <translation>削除できるもの（種類別）</translation>
+    </message>
+    <message>
+        <source>Review all in Cleanup →</source>
+        <translation>クリーンアップですべて確認 →</translation>
+    </message>
+    <message>
+        <source>Since last scan</source>
+        <translation>前回のスキャン以降</translation>
+    </message>
+    <message>
+        <source>No folder changed by more than 300 MB.</source>
+        <translation>300 MB 以上変化したフォルダはありません。</translation>
+    </message>
+    <message>
+        <source>Open History →</source>
+        <translation>履歴を開く →</translation>
+    </message>
+    <message>
+        <source>Where your space went</source>
+        <translation>容量の使われ方</translation>
+    </message>
+    <message>
+        <source>The biggest concrete folders and files</source>
+        <translation>最も大きい具体的なフォルダとファイル</translation>
+    </message>
+    <message>
+        <source>Recommended for you</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>See all suggestions →</source>
+        <translation>すべての提案を表示 →</translation>
+    </message>
+    <message>
+        <source>By file type</source>
+        <translation>ファイルの種類別</translation>
+    </message>
+    <message>
+        <source>What kind of data fills the disk</source>
+        <translation>ディスクを占めているデータの種類</translation>
+    </message>
+    <message>
+        <source>Used space at each scan</source>
+        <translation>スキャンごとの使用容量</translation>
+    </message>
+    <message>
+        <source>Lower %1</source>
+        <translation>%1を下げる</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>%1を上げる</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>リリースページを開く</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>このバージョンをスキップ</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>アップデートの確認に失敗しました</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the Trash. Open %1 in your file manager.</source>
+        <translation>ゴミ箱を開けませんでした。ファイルマネージャで %1 を開いてください。</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>What&apos;s filling my disk?</source>
+        <translation>ディスクを何が占めていますか？</translation>
+    </message>
+    <message>
+        <source>Find caches I can safely delete and move them to the Trash.</source>
+        <translation>安全に削除できるキャッシュを見つけて、ゴミ箱に移動してください。</translation>
+    </message>
+    <message>
+        <source>Which of my local AI models haven&apos;t I used in months?</source>
+        <translation>何か月も使っていないローカル AI モデルはどれですか？</translation>
+    </message>
+    <message>
+        <source>Are there stale projects with big node_modules?</source>
+        <translation>大きな node_modules を持つ放置されたプロジェクトはありますか？</translation>
+    </message>
+    <message>
+        <source>Why is System Data so big?</source>
+        <translation>システムデータがこんなに大きいのはなぜですか？</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Not found on this Mac</source>
+        <translation>このコンピュータに見つかりません</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>問題が発生しました。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>Copies the claude mcp add command</source>
+        <translation>claude mcp add コマンドをコピーします</translation>
+    </message>
+    <message>
+        <source>Copies the config entry to add by hand</source>
+        <translation>手動で追加する設定項目をコピーします</translation>
+    </message>
+    <message>
+        <source>Copy “%1”</source>
+        <translation>「%1」をコピー</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>ゴミ箱に移動…</translation>
+    </message>
+    <message>
+        <source>used %1</source>
+        <translation>%1に使用</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Trash?</source>
+        <translation>%1（%2）をゴミ箱に移動しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld · %1</source>
+        <translation>
+            <numerusform>%lld · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 file in %lld places · %2 could be freed</source>
+        <translation>
+            <numerusform>%1 のファイルが %lld か所にあります · %2 を解放できます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy command</source>
+        <translation>コマンドをコピー</translation>
+    </message>
+    <message>
+        <source>Remove this copy…</source>
+        <translation>このコピーを削除…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld models</source>
+        <translation>
+            <numerusform>%lld 個のモデル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stored more than once</source>
+        <translation>%1 が重複して保存されています</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld selected · %1</source>
+        <translation>
+            <numerusform>%lld 個を選択 · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld marked “review” — make sure you don&apos;t need them</source>
+        <translation>
+            <numerusform>%lld 個が「要確認」です — 不要であることを確認してください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %lld commands</source>
+        <translation>
+            <numerusform>%lld 個のコマンドをコピー</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld to Trash</source>
+        <translation>
+            <numerusform>%lld 個をゴミ箱に移動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld items (%1) to the Trash?</source>
+        <translation>
+            <numerusform>%lld 個の項目（%1）をゴミ箱に移動しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items · %1</source>
+        <translation>
+            <numerusform>%lld 個の項目 · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All safe — rebuilt automatically</source>
+        <translation>すべて安全 — 自動的に再作成されます</translation>
+    </message>
+    <message>
+        <source>**%1** safe — rebuilds automatically</source>
+        <translation>**%1** 安全 — 自動的に再作成されます</translation>
+    </message>
+    <message>
+        <source>**%1** review — your data or a re-download</source>
+        <translation>**%1** 要確認 — あなたのデータまたは再ダウンロードが必要なもの</translation>
+    </message>
+    <message>
+        <source>Clean All Safe · %1</source>
+        <translation>安全な項目をすべて削除 · %1</translation>
+    </message>
+    <message>
+        <source>project touched %1</source>
+        <translation>プロジェクトの最終更新 %1</translation>
+    </message>
+    <message>
+        <source>modified %1</source>
+        <translation>%1に変更</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Stop keeping</source>
+        <translation>保持をやめる</translation>
+    </message>
+    <message>
+        <source>Keep — hide from suggestions</source>
+        <translation>保持 — 提案に表示しない</translation>
+    </message>
+    <message>
+        <source>Nothing kept</source>
+        <translation>保持している項目はありません</translation>
+    </message>
+    <message>
+        <source>Use the bookmark on a suggestion to keep it.</source>
+        <translation>提案のブックマークを使うと保持できます。</translation>
+    </message>
+    <message>
+        <source>Nothing to clean here</source>
+        <translation>ここで削除するものはありません</translation>
+    </message>
+    <message>
+        <source>No suggestions match these filters.</source>
+        <translation>この条件に一致する提案はありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept (%lld)</source>
+        <translation>
+            <numerusform>保持（%lld）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recently moved to Trash</source>
+        <translation>最近ゴミ箱に移動した項目</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>プロジェクト：%1</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message>
+        <source>No topics match “%1”</source>
+        <translation>「%1」に一致するトピックはありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trends appear after 3 scans — %lld so far.</source>
+        <translation>
+            <numerusform>傾向は 3 回スキャンした後に表示されます — 現在 %lld 回です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1/wk</source>
+        <translation>+%1/週</translation>
+    </message>
+    <message>
+        <source>1W</source>
+        <extracomment>History range: one week</extracomment>
+        <translation>1週</translation>
+    </message>
+    <message>
+        <source>1M</source>
+        <extracomment>History range: one month</extracomment>
+        <translation>1か月</translation>
+    </message>
+    <message>
+        <source>3M</source>
+        <extracomment>History range: three months</extracomment>
+        <translation>3か月</translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <extracomment>History range: six months</extracomment>
+        <translation>6か月</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <extracomment>History range: one year</extracomment>
+        <translation>1年</translation>
+    </message>
+    <message>
+        <source>past week</source>
+        <translation>過去 1 週間</translation>
+    </message>
+    <message>
+        <source>past month</source>
+        <translation>過去 1 か月</translation>
+    </message>
+    <message>
+        <source>past 3 months</source>
+        <translation>過去 3 か月</translation>
+    </message>
+    <message>
+        <source>past 6 months</source>
+        <translation>過去 6 か月</translation>
+    </message>
+    <message>
+        <source>past year</source>
+        <translation>過去 1 年</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>全期間</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files over 100 MB · %1</source>
+        <translation>
+            <numerusform>100 MB を超えるファイル %lld 個 · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld files (%1) to the Trash?</source>
+        <translation>
+            <numerusform>%lld 個のファイル（%1）をゴミ箱に移動しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld files to Trash…</source>
+        <translation>
+            <numerusform>%lld 個のファイルをゴミ箱に移動…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>すべての期間</translation>
+    </message>
+    <message>
+        <source>6 mo+</source>
+        <translation>6か月以上</translation>
+    </message>
+    <message>
+        <source>1 yr+</source>
+        <translation>1年以上</translation>
+    </message>
+    <message>
+        <source>2 yr+</source>
+        <translation>2年以上</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>No large files</source>
+        <translation>大きなファイルはありません</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>一致するファイルはありません</translation>
+    </message>
+    <message>
+        <source>The last scan found no files over 100 MB that are still there.</source>
+        <translation>前回のスキャンでは、現在も存在する 100 MB を超えるファイルは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No large file matches this kind, age and search.</source>
+        <translation>この種類、期間、検索条件に一致する大きなファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Disk map of your disk, %1</source>
+        <translation>ディスク全体のディスクマップ、%1</translation>
+    </message>
+    <message>
+        <source>Disk map of %1, %2</source>
+        <translation>%1 のディスクマップ、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Contains %lld items, biggest first.</source>
+        <translation>
+            <numerusform>%lld 個の項目を含みます（大きい順）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Opens this folder on the map</source>
+        <translation>このフォルダをマップで開きます</translation>
+    </message>
+    <message>
+        <source>Smaller items</source>
+        <translation>小さな項目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld 個の項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Go to %1</source>
+        <translation>%1 に移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of everything scanned</source>
+        <translation>
+            <numerusform>スキャンした全体の %lld%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macintosh HD</source>
+        <translation>このコンピュータ</translation>
+    </message>
+    <message>
+        <source>Rings</source>
+        <translation>リング</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>click a ring</source>
+        <translation>リングをクリック</translation>
+    </message>
+    <message>
+        <source>↑ click to go back</source>
+        <translation>↑ クリックして戻る</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of disk</source>
+        <translation>
+            <numerusform>ディスクの %lld%</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of %1</source>
+        <translation>
+            <numerusform>%1 の %lld%</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Mac is %lld% full</source>
+        <translation>
+            <numerusform>コンピュータの使用率は %lld% です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used. Biggest areas: %3.</source>
+        <translation>%2 のうち %1 を使用中。主な内訳：%3。</translation>
+    </message>
+    <message>
+        <source>%1 used of %2</source>
+        <translation>%2 中 %1 使用</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>空き %1</translation>
+    </message>
+    <message>
+        <source>Protected / unreadable data</source>
+        <translation>保護された／読み取れないデータ</translation>
+    </message>
+    <message>
+        <source>macOS system volumes</source>
+        <translation>システムファイル</translation>
+    </message>
+    <message>
+        <source>Free right now</source>
+        <translation>現在の空き容量</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of your disk</source>
+        <translation>
+            <numerusform>ディスクの %lld%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Safe to clean</source>
+        <translation>安全に削除可能</translation>
+    </message>
+    <message>
+        <source>Rebuilds automatically</source>
+        <translation>自動的に再作成されます</translation>
+    </message>
+    <message>
+        <source>Worth reviewing</source>
+        <translation>確認をおすすめ</translation>
+    </message>
+    <message>
+        <source>Models, simulators, VMs</source>
+        <translation>モデル、シミュレータ、仮想マシン</translation>
+    </message>
+    <message>
+        <source>Purgeable</source>
+        <translation>削除可能な領域</translation>
+    </message>
+    <message>
+        <source>macOS frees this on its own</source>
+        <translation>システムが自動的に解放します</translation>
+    </message>
+    <message>
+        <source>Rescan later to see what changed</source>
+        <translation>あとで再スキャンすると変化を確認できます</translation>
+    </message>
+    <message>
+        <source>Compared with %1</source>
+        <translation>%1との比較</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld GB</source>
+        <translation>
+            <numerusform>%lld GB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free up to %1</source>
+        <translation>最大 %1 を解放</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>すべてのデータ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld%</source>
+        <translation>
+            <numerusform>%lld%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unused 6+ mo</source>
+        <translation>6か月以上未使用</translation>
+    </message>
+    <message>
+        <source>Clean up</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Scheduled — runs in the background, even when Corvalen is closed.</source>
+        <translation>スケジュール済み — Corvalen を閉じていてもバックグラウンドで実行されます。</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 週間</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 か月</translation>
+    </message>
+    <message>
+        <source>2 months</source>
+        <translation>2 か月</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 か月</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Corvalen can&apos;t show an icon there.</source>
+        <translation>このデスクトップにはシステムトレイがないため、Corvalen はアイコンを表示できません。</translation>
+    </message>
+    <message>
+        <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
+        <translation>空き容量をひと目で確認でき、スキャンや安全な項目の一括削除もできます。ウインドウを閉じてもそこで動作し続けます。</translation>
+    </message>
+    <message>
+        <source>below %1% or %2 GB</source>
+        <translation>%1% または %2 GB 未満</translation>
+    </message>
+    <message>
+        <source>%1 GB since the last scan</source>
+        <translation>前回のスキャンから %1 GB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</source>
+        <translation>通知はスキャンごとに最大 1 回です。状況が悪化しない限り、同じ種類の通知が %1 日以内に繰り返されることはありません。</translation>
+    </message>
+    <message>
+        <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
+        <translation>ターミナル、スクリプト、Raycast からスキャン：`corvalen`、`corvalen --json`、`corvalen --no-scan --json`。詳しくは「ヘルプ › コマンドライン」をご覧ください。</translation>
+    </message>
+    <message>
+        <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
+        <translation>このビルドには corvalen ツールが含まれていません。CorvalenKit で `%1` を実行してビルドしてください。</translation>
+    </message>
+    <message>
+        <source>Corvalen %1 is available</source>
+        <translation>Corvalen %1 が利用可能です</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>最終確認：%1</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
+        <translation>Corvalen は 1 日に 1 回、新しいバージョンが出ているかを %1 に問い合わせます。リクエストに含まれるのは Corvalen とシステムのバージョン番号だけです。すべてのアップデートは Morvex によって署名され、インストール前に検証されます。アップデートはずっと無料です。</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Change over the %1</source>
+        <translation>%1の変化</translation>
+    </message>
+    <message>
+        <source>One scan in the %1 — the trend needs two.</source>
+        <translation>%1のスキャンは 1 回です — 傾向の表示には 2 回必要です。</translation>
+    </message>
+    <message>
+        <source>No scans in the %1.</source>
+        <translation>%1のスキャンはありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans</source>
+        <translation>
+            <numerusform>%lld 回のスキャン</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 used</source>
+        <translation>%1 使用</translation>
+    </message>
+    <message>
+        <source>%1%2 since the scan before</source>
+        <translation>前回のスキャンから %1%2</translation>
+    </message>
+    <message>
+        <source>%1 moved to the Trash that day</source>
+        <translation>この日 %1 をゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>%1 free · %2 safe to clean</source>
+        <translation>空き %1 · 安全に削除可能 %2</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>%1 の新しいバージョンが利用可能です！</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out — you have %3. Its release page tells what&apos;s new and how to install it.</source>
+        <translation>%1 %2 が公開されました — 現在のバージョンは %3 です。新機能とインストール方法はリリースページをご覧ください。</translation>
+    </message>
+    <message>
+        <source>Clutter over time</source>
+        <translation>不要データの推移</translation>
+    </message>
+    <message>
+        <source>What Corvalen could free at each scan</source>
+        <translation>各スキャン時に Corvalen が解放できた容量</translation>
+    </message>
+    <message>
+        <source>Appears after two scans.</source>
+        <translation>2 回スキャンすると表示されます。</translation>
+    </message>
+    <message>
+        <source>Keeps growing</source>
+        <translation>増え続けているもの</translation>
+    </message>
+    <message>
+        <source>Folders that grew steadily across recent scans</source>
+        <translation>最近のスキャンで着実に増えているフォルダ</translation>
+    </message>
+    <message>
+        <source>Turn on weekly scans</source>
+        <translation>毎週のスキャンをオンにする</translation>
+    </message>
+    <message>
+        <source>Nothing is growing steadily. Nice and stable.</source>
+        <translation>着実に増えているものはありません。安定しています。</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Time range for the totals, charts and timeline below</source>
+        <translation>下の合計、グラフ、タイムラインの期間</translation>
+    </message>
+    <message>
+        <source>Used space</source>
+        <translation>使用容量</translation>
+    </message>
+    <message>
+        <source>Show all time</source>
+        <translation>全期間を表示</translation>
+    </message>
+    <message>
+        <source>Moved to Trash</source>
+        <translation>ゴミ箱に移動済み</translation>
+    </message>
+    <message>
+        <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
+        <translation>%1 を復元しましたが、%2 は元に戻せませんでした。それらはファイルマネージャでゴミ箱から復元してください。</translation>
+    </message>
+    <message>
+        <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking through your Applications folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for leftovers of removed apps…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Corvalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No scan yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan once to see what fills your Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No leftovers found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May hold your documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding what it left behind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It left nothing in your Library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to orbit · scroll to zoom · double-click to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last opened %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Leftovers of Removed Apps (%lld)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld of them may hold your documents.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · last changed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of the disk</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· scanned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 since last scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Cleanup with every safe item (%1) selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %1 and %lld items to the Trash?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>Xcode</source>
+        <translation>Xcode</translation>
+    </message>
+    <message>
+        <source>Simulators</source>
+        <translation>シミュレータ</translation>
+    </message>
+    <message>
+        <source>JavaScript &amp; Node</source>
+        <translation>JavaScript と Node</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>AI models</source>
+        <translation>AI モデル</translation>
+    </message>
+    <message>
+        <source>Docker, VMs &amp; emulators</source>
+        <translation>Docker、仮想マシン、エミュレータ</translation>
+    </message>
+    <message>
+        <source>AI agent leftovers</source>
+        <translation>AI エージェントの残りファイル</translation>
+    </message>
+    <message>
+        <source>Package manager caches</source>
+        <translation>パッケージマネージャのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Build output</source>
+        <translation>ビルド出力</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>アプリのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>アプリケーションサポート</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Container (app data)</source>
+        <translation>コンテナ（アプリのデータ）</translation>
+    </message>
+    <message>
+        <source>Shared container</source>
+        <translation>共有コンテナ</translation>
+    </message>
+    <message>
+        <source>Saved window state</source>
+        <translation>保存されたウインドウの状態</translation>
+    </message>
+    <message>
+        <source>Web data</source>
+        <translation>Web データ</translation>
+    </message>
+    <message>
+        <source>Login item (launch agent)</source>
+        <translation>ログイン項目（起動エージェント）</translation>
+    </message>
+    <message>
+        <source>Invalid path</source>
+        <translation>無効なパス</translation>
+    </message>
+    <message>
+        <source>No longer exists</source>
+        <translation>もう存在しません</translation>
+    </message>
+    <message>
+        <source>Path changed since the scan — rescan first</source>
+        <translation>スキャン後にパスが変更されました — 先に再スキャンしてください</translation>
+    </message>
+    <message>
+        <source>Not an app</source>
+        <translation>アプリではありません</translation>
+    </message>
+    <message>
+        <source>Not one of the app&apos;s own items</source>
+        <translation>このアプリ自身の項目ではありません</translation>
+    </message>
+    <message>
+        <source>Protected folder</source>
+        <translation>保護されたフォルダ</translation>
+    </message>
+    <message>
+        <source>Already in the Trash</source>
+        <translation>すでにゴミ箱にあります</translation>
+    </message>
+    <message>
+        <source>Personal data — Corvalen never touches it</source>
+        <translation>個人データ — Corvalen が触れることはありません</translation>
+    </message>
+    <message>
+        <source>Contains personal data — Corvalen never touches it</source>
+        <translation>個人データを含みます — Corvalen が触れることはありません</translation>
+    </message>
+    <message>
+        <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
+        <translation>別のディスク上にあります — Corvalen がクリーンアップするのはこのコンピュータのホームフォルダです。外付けドライブにはファイルマネージャを使用してください</translation>
+    </message>
+    <message>
+        <source>Outside your home folder — use the command shown, or Finder</source>
+        <translation>ホームフォルダの外にあります — 表示されたコマンドかファイルマネージャを使用してください</translation>
+    </message>
+    <message>
+        <source>Not a recognised cleanup item — rescan first</source>
+        <translation>認識されたクリーンアップ項目ではありません — 先に再スキャンしてください</translation>
+    </message>
+    <message>
+        <source>You chose to keep this</source>
+        <translation>保持することを選んだ項目です</translation>
+    </message>
+    <message>
+        <source>Part of a git repository&apos;s history</source>
+        <translation>git リポジトリの履歴の一部です</translation>
+    </message>
+    <message>
+        <source>Looks like a key or password file — Corvalen never touches it</source>
+        <translation>鍵またはパスワードのファイルのようです — Corvalen が触れることはありません</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</source>
+        <translation>ゴミ箱に移動しましたが、システムから移動先が返されませんでした — ファイルマネージャでゴミ箱から復元してください</translation>
+    </message>
+    <message>
+        <source>Changed while moving — left in place. Rescan and try again.</source>
+        <translation>移動中に変更されたため、そのままにしました。再スキャンしてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No longer in the Trash</source>
+        <translation>もうゴミ箱にありません</translation>
+    </message>
+    <message>
+        <source>A different item has that name in the Trash</source>
+        <translation>ゴミ箱に同じ名前の別の項目があります</translation>
+    </message>
+    <message>
+        <source>Not in your Trash</source>
+        <translation>ゴミ箱にありません</translation>
+    </message>
+    <message>
+        <source>Original location isn&apos;t allowed</source>
+        <translation>元の場所は許可されていません</translation>
+    </message>
+    <message>
+        <source>Something already exists at the original location</source>
+        <translation>元の場所にすでに何かがあります</translation>
+    </message>
+    <message>
+        <source>Original folder moved or was replaced</source>
+        <translation>元のフォルダが移動されたか置き換えられました</translation>
+    </message>
+    <message>
+        <source>Caches and build output that rebuild themselves.</source>
+        <translation>自動的に再作成されるキャッシュとビルド出力です。</translation>
+    </message>
+    <message>
+        <source>Only apps in Applications can be removed</source>
+        <translation>削除できるのはアプリケーションフォルダ内のアプリのみです</translation>
+    </message>
+    <message>
+        <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
+        <translation>これは Corvalen です — 削除したい場合はファイルマネージャで削除してください</translation>
+    </message>
+    <message>
+        <source>Part of macOS</source>
+        <translation>システムの一部です</translation>
+    </message>
+    <message>
+        <source>Installed with Flatpak — remove it with flatpak uninstall</source>
+        <translation>Flatpak でインストールされています — flatpak uninstall で削除してください</translation>
+    </message>
+    <message>
+        <source>Installed with Snap — remove it with snap remove</source>
+        <translation>Snap でインストールされています — snap remove で削除してください</translation>
+    </message>
+    <message>
+        <source>Part of the system — remove it with your package manager</source>
+        <translation>システムの一部です — パッケージマネージャで削除してください</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Photos &amp; images</source>
+        <translation>写真と画像</translation>
+    </message>
+    <message>
+        <source>Music &amp; audio</source>
+        <translation>音楽とオーディオ</translation>
+    </message>
+    <message>
+        <source>Archives &amp; installers</source>
+        <translation>アーカイブとインストーラ</translation>
+    </message>
+    <message>
+        <source>Disk images</source>
+        <translation>ディスクイメージ</translation>
+    </message>
+    <message>
+        <source>AI models &amp; data</source>
+        <translation>AI モデルとデータ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <source>Code, dependencies &amp; builds</source>
+        <translation>コード、依存関係、ビルド</translation>
+    </message>
+    <message>
+        <source>App bundles</source>
+        <translation>アプリバンドル</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Xcode &amp; simulators</source>
+        <translation>Xcode とシミュレータ</translation>
+    </message>
+    <message>
+        <source>Code projects</source>
+        <translation>コードプロジェクト</translation>
+    </message>
+    <message>
+        <source>Package caches</source>
+        <translation>パッケージキャッシュ</translation>
+    </message>
+    <message>
+        <source>Docker &amp; VMs</source>
+        <translation>Docker と仮想マシン</translation>
+    </message>
+    <message>
+        <source>Desktop &amp; Documents</source>
+        <translation>デスクトップと書類</translation>
+    </message>
+    <message>
+        <source>Photos, music &amp; video</source>
+        <translation>写真、音楽、ビデオ</translation>
+    </message>
+    <message>
+        <source>App data</source>
+        <translation>アプリのデータ</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>Other in home folder</source>
+        <translation>ホームフォルダ内のその他</translation>
+    </message>
+    <message>
+        <source>System &amp; shared</source>
+        <translation>システムと共有</translation>
+    </message>
+    <message>
+        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
+        <translation>移動しましたが、取り消し用に記録できませんでした（%1）。必要に応じて、ファイルマネージャでゴミ箱から復元してください。</translation>
+    </message>
+    <message>
+        <source>Only %1 free on your Mac</source>
+        <translation>コンピュータの空き容量が %1 しかありません</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full.</source>
+        <translation>ディスクの使用率が %1% です。</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full. You can safely free %2 right now.</source>
+        <translation>ディスクの使用率が %1% です。今すぐ %2 を安全に解放できます。</translation>
+    </message>
+    <message>
+        <source>Your disk grew %1</source>
+        <translation>ディスクが %1 増えました</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan.</source>
+        <translation>前回のスキャンから使用容量が %1 増えました。</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</source>
+        <translation>前回のスキャンから使用容量が %1 増えました。最大の変化：%2（+%3）。</translation>
+    </message>
+    <message>
+        <source>%1 of safe cleanup available</source>
+        <translation>%1 を安全にクリーンアップできます</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2). Caches and build output that rebuild themselves.</source>
+        <translation>主に %1（%2）。自動的に再作成されるキャッシュとビルド出力です。</translation>
+    </message>
+    <message>
+        <source>AI agent</source>
+        <translation>AI エージェント</translation>
+    </message>
+</context>
 </TS>

@@ -393,9 +393,11 @@ yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bul
         <source>%1 unused for 6+ months</source>
         <translation>6 aydan uzun süredir kullanılmayan %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld</source>
-        <translation>%lld</translation>
+        <translation>
+            <numerusform>%lld</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t save your Keep list: </source>
@@ -1236,13 +1238,17 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Move %1 (%2) to the Trash?</source>
         <translation>%1 (%2) Çöp Kutusu&apos;na taşınsın mı?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld · %1</source>
-        <translation>%lld · %1</translation>
+        <translation>
+            <numerusform>%lld · %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 file in %lld places · %2 could be freed</source>
-        <translation>%1 boyutunda bir dosya %lld konumda · %2 boşaltılabilir</translation>
+        <translation>
+            <numerusform>%1 boyutunda bir dosya %lld konumda · %2 boşaltılabilir</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -1252,9 +1258,11 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Remove this copy…</source>
         <translation>Bu kopyayı kaldır…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld models</source>
-        <translation>%lld model</translation>
+        <translation>
+            <numerusform>%lld model</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 stored more than once</source>
@@ -1838,6 +1846,210 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
         <translation>%1 geri yüklendi, ancak %2 geri konamadı. Bunları dosya yöneticisinde Çöp Kutusu&apos;ndan geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking through your Applications folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for leftovers of removed apps…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Corvalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No scan yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan once to see what fills your Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No leftovers found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May hold your documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding what it left behind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It left nothing in your Library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to orbit · scroll to zoom · double-click to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last opened %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Leftovers of Removed Apps (%lld)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld of them may hold your documents.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · last changed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of the disk</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· scanned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 since last scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Cleanup with every safe item (%1) selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %1 and %lld items to the Trash?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

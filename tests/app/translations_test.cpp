@@ -21,6 +21,7 @@ struct Entry {
     QString source;
     bool unfinished = false;
     QStringList forms;  // the translation, or each plural form
+    bool numerus = false;
 };
 
 // The entries of a .ts file as lupdate writes it.
@@ -37,7 +38,7 @@ QList<Entry> readTable(const QString& path) {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             const bool numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
-            Entry entry{context, {}, false, {}};
+            Entry entry{context, {}, false, {}, numerus};
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
                     entry.source = xml.readElementText();
@@ -158,6 +159,9 @@ class TranslationsTest : public QObject {
             for (const Entry& entry : entries) {
                 const QString where = table + QLatin1Char(' ') + entry.context + QStringLiteral(": ") + entry.source;
                 if (entry.unfinished || entry.forms.isEmpty()) faults << QStringLiteral("unfinished ") + where;
+                // A count's text is looked up with the count, so that a translation can pick its plural form.
+                if (entry.source.contains(QStringLiteral("%lld")) && !entry.numerus)
+                    faults << QStringLiteral("no plural forms for ") + where;
                 for (const QString& form : entry.forms) {
                     if (form.isEmpty()) faults << QStringLiteral("empty ") + where;
                     else if (placeholders(form) != placeholders(entry.source))
