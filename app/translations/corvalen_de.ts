@@ -1882,211 +1882,211 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie Apps, die Sie nicht mehr verwenden, samt dem, was sie in Ihren Einstellungen und Caches hinterlassen. Alles kommt in den Papierkorb und lässt sich rückgängig machen – Teile des Systems werden nie angeboten.</translation>
     </message>
     <message>
         <source>Installed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Apps</translation>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Programmordner werden durchsucht …</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste entfernter Apps werden gesucht …</translation>
     </message>
     <message>
         <source>Open Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen öffnen</translation>
     </message>
     <message>
         <source>No scan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Scan</translation>
     </message>
     <message>
         <source>Scan once to see what fills your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie einmal, um zu sehen, was Ihren Computer füllt.</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>belegt</translation>
     </message>
     <message>
         <source>Jump to</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt zu</translation>
     </message>
     <message>
         <source>Clean Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicheres aufräumen</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Store</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps durchsuchen</translation>
     </message>
     <message>
         <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Einstellungen, die nach nicht mehr installierten Apps benannt sind und sich seit zwei Wochen nicht geändert haben. Nichts ist ausgewählt, bis Sie selbst wählen.</translation>
     </message>
     <message>
         <source>No leftovers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reste gefunden</translation>
     </message>
     <message>
         <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts in Ihren Einstellungen und Caches gehört zu einer App, die nicht mehr installiert ist.</translation>
     </message>
     <message>
         <source>Hide items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente ausblenden</translation>
     </message>
     <message>
         <source>Show items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente einblenden</translation>
     </message>
     <message>
         <source>May hold your documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann Ihre Dokumente enthalten</translation>
     </message>
     <message>
         <source>Matched by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name zugeordnet</translation>
     </message>
     <message>
         <source>Include %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einbeziehen</translation>
     </message>
     <message>
         <source>Finding what it left behind…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinterlassene Reste werden gesucht …</translation>
     </message>
     <message>
         <source>It left nothing in your Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App hat keine Einstellungen oder Caches hinterlassen.</translation>
     </message>
     <message>
         <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kommt in den Papierkorb, und „Rückgängig“ stellt alles wieder her. Elemente, die Ihre Dokumente enthalten könnten oder nur nach Name zugeordnet sind, bleiben erhalten, sofern Sie sie nicht anhaken.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten drehen, + und - zoomen, Pos1 kehrt zum Anfang zurück</translation>
     </message>
     <message>
         <source>Drag to orbit · scroll to zoom · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen zum Drehen · Scrollen zum Zoomen · Doppelklick zum Öffnen</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet %1</translation>
     </message>
     <message>
         <source>Never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie geöffnet</translation>
     </message>
     <message>
         <source>Leftovers of Removed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste entfernter Apps</translation>
     </message>
     <message numerus="yes">
         <source>Leftovers of Removed Apps (%lld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reste entfernter Apps (%lld)</numerusform>
+            <numerusform>Reste entfernter Apps (%lld)</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wird gelöscht: Sie können alles mit „Rückgängig“ oder aus dem Papierkorb wiederherstellen, bis Sie ihn leeren.</translation>
     </message>
     <message numerus="yes">
         <source>%lld of them may hold your documents.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld davon kann Ihre Dokumente enthalten.</numerusform>
+            <numerusform>%lld davon können Ihre Dokumente enthalten.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · zuletzt geändert %2</translation>
     </message>
     <message>
         <source>in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>in Apps</translation>
     </message>
     <message>
         <source>Last Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in den Papierkorb verschieben</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of the disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld % der Festplatte</numerusform>
+            <numerusform>%lld % der Festplatte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % von %2</translation>
     </message>
     <message>
         <source>· scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· gescannt %1</translation>
     </message>
     <message>
         <source>free of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 frei</translation>
     </message>
     <message>
         <source>%1 since last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seit dem letzten Scan</translation>
     </message>
     <message>
         <source>Opens Cleanup with every safe item (%1) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet „Aufräumen“ mit allen sicheren Elementen (%1) ausgewählt</translation>
     </message>
     <message numerus="yes">
         <source>Move %1 and %lld items to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %lld Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%1 und %lld Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können alles mit „Rückgängig“ wiederherstellen. Falls das System nach Ihrem Passwort fragt, liegt das daran, dass ein Software-Store diese App installiert hat.</translation>
     </message>
     <message>
         <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können alles mit „Rückgängig“ oder aus dem Papierkorb wiederherstellen, bis Sie ihn leeren.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist geöffnet. Beenden Sie die App zuerst, damit sie ihre Dateien nicht erneut schreibt.</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beenden</translation>
     </message>
 </context>
 <context>

@@ -1849,207 +1849,207 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>使わなくなったアプリを、設定やキャッシュに残したファイルと一緒に削除します。すべて取り消し可能な状態でゴミ箱に移動されます — システムの一部が候補になることはありません。</translation>
     </message>
     <message>
         <source>Installed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みのアプリ</translation>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションフォルダを確認しています…</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除されたアプリの残りファイルを探しています…</translation>
     </message>
     <message>
         <source>Open Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen を開く</translation>
     </message>
     <message>
         <source>No scan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンはまだありません</translation>
     </message>
     <message>
         <source>Scan once to see what fills your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>一度スキャンすると、コンピュータの容量を何が占めているかがわかります。</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Jump to</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先</translation>
     </message>
     <message>
         <source>Clean Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>安全な項目を削除</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアストア</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを検索</translation>
     </message>
     <message>
         <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>もうインストールされていないアプリの名前が付いた、2 週間変更のないフォルダと設定です。あなたが選ぶまで何も選択されません。</translation>
     </message>
     <message>
         <source>No leftovers found</source>
-        <translation type="unfinished"></translation>
+        <translation>残りファイルは見つかりませんでした</translation>
     </message>
     <message>
         <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定やキャッシュに、もうインストールされていないアプリのものはありません。</translation>
     </message>
     <message>
         <source>Hide items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を隠す</translation>
     </message>
     <message>
         <source>Show items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を表示</translation>
     </message>
     <message>
         <source>May hold your documents</source>
-        <translation type="unfinished"></translation>
+        <translation>書類を含む可能性あり</translation>
     </message>
     <message>
         <source>Matched by name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前で一致</translation>
     </message>
     <message>
         <source>Include %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を含める</translation>
     </message>
     <message>
         <source>Finding what it left behind…</source>
-        <translation type="unfinished"></translation>
+        <translation>残したファイルを探しています…</translation>
     </message>
     <message>
         <source>It left nothing in your Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定やキャッシュには何も残っていません。</translation>
     </message>
     <message>
         <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてゴミ箱に移動され、取り消せばすべて元に戻ります。書類を含む可能性がある項目や、名前だけで一致した項目は、チェックを入れない限りそのまま残ります。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>矢印キーで回転、+ と - でズーム、Home で最初に戻ります</translation>
     </message>
     <message>
         <source>Drag to orbit · scroll to zoom · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグで回転 · スクロールでズーム · ダブルクリックで開く</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最終起動：%1</translation>
     </message>
     <message>
         <source>Never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>起動履歴なし</translation>
     </message>
     <message>
         <source>Leftovers of Removed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>削除されたアプリの残りファイル</translation>
     </message>
     <message numerus="yes">
         <source>Leftovers of Removed Apps (%lld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>削除されたアプリの残りファイル（%lld）</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に削除されるものはありません。ゴミ箱を空にするまでは、取り消すか、ゴミ箱からすべて元に戻せます。</translation>
     </message>
     <message numerus="yes">
         <source>%lld of them may hold your documents.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>そのうち %lld 個には書類が含まれている可能性があります。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 最終変更：%2</translation>
     </message>
     <message>
         <source>in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリで使用中</translation>
     </message>
     <message>
         <source>Last Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>最終起動</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての選択を解除</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をゴミ箱に移動</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of the disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ディスクの %lld%</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1%</translation>
     </message>
     <message>
         <source>· scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 にスキャン</translation>
     </message>
     <message>
         <source>free of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>空き（全体 %1）</translation>
     </message>
     <message>
         <source>%1 since last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のスキャンから %1</translation>
     </message>
     <message>
         <source>Opens Cleanup with every safe item (%1) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>安全な項目（%1）をすべて選択した状態でクリーンアップを開きます</translation>
     </message>
     <message numerus="yes">
         <source>Move %1 and %lld items to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 と %lld 個の項目をゴミ箱に移動しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>取り消せばすべて元に戻せます。システムからパスワードを求められた場合は、このアプリがソフトウェアストアからインストールされたためです。</translation>
     </message>
     <message>
         <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を空にするまでは、取り消すか、ゴミ箱からすべて元に戻せます。</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除</translation>
     </message>
     <message>
         <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が開いています。ファイルが再び書き込まれないよう、先に終了してください。</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を終了</translation>
     </message>
 </context>
 <context>

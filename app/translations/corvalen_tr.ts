@@ -1849,207 +1849,207 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık kullanmadığınız uygulamaları, ayarlarınızda ve önbelleklerinizde bıraktıklarıyla birlikte kaldırın. Her şey Geri Al seçeneğiyle Çöp Kutusu&apos;na gider — sistemin parçaları asla önerilmez.</translation>
     </message>
     <message>
         <source>Installed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü Uygulamalar</translation>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama klasörleriniz inceleniyor…</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılan uygulamaların artıkları aranıyor…</translation>
     </message>
     <message>
         <source>Open Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen&apos;i Aç</translation>
     </message>
     <message>
         <source>No scan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz tarama yok</translation>
     </message>
     <message>
         <source>Scan once to see what fills your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızı neyin doldurduğunu görmek için bir kez tarayın.</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanılıyor</translation>
     </message>
     <message>
         <source>Jump to</source>
-        <translation type="unfinished"></translation>
+        <translation>Şuraya git</translation>
     </message>
     <message>
         <source>Clean Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlileri Temizle</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım mağazası</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalarda ara</translation>
     </message>
     <message>
         <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık yüklü olmayan uygulamaların adını taşıyan ve iki haftadır değişmemiş klasörler ve ayarlar. Siz seçene kadar hiçbir şey seçilmez.</translation>
     </message>
     <message>
         <source>No leftovers found</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık bulunamadı</translation>
     </message>
     <message>
         <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarınızdaki ve önbelleklerinizdeki hiçbir şey artık yüklü olmayan bir uygulamaya ait değil.</translation>
     </message>
     <message>
         <source>Hide items</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeleri gizle</translation>
     </message>
     <message>
         <source>Show items</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeleri göster</translation>
     </message>
     <message>
         <source>May hold your documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgelerinizi içerebilir</translation>
     </message>
     <message>
         <source>Matched by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada göre eşleşti</translation>
     </message>
     <message>
         <source>Include %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dahil et: %1</translation>
     </message>
     <message>
         <source>Finding what it left behind…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geride bıraktıkları bulunuyor…</translation>
     </message>
     <message>
         <source>It left nothing in your Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ayar veya önbellek bırakmadı.</translation>
     </message>
     <message>
         <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey Çöp Kutusu&apos;na taşınır ve Geri Al hepsini geri getirir. Belgelerinizi içerebileceği belirtilen ya da yalnızca ada göre eşleşen öğeler, siz işaretlemedikçe yerinde kalır.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok tuşları döndürür, + ve - yakınlaştırıp uzaklaştırır, Home başa döndürür</translation>
     </message>
     <message>
         <source>Drag to orbit · scroll to zoom · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürmek için sürükleyin · yakınlaştırmak için kaydırın · açmak için çift tıklayın</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son açılma: %1</translation>
     </message>
     <message>
         <source>Never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiç açılmadı</translation>
     </message>
     <message>
         <source>Leftovers of Removed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılan Uygulamaların Artıkları</translation>
     </message>
     <message numerus="yes">
         <source>Leftovers of Removed Apps (%lld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kaldırılan Uygulamaların Artıkları (%lld)</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey silinmez: Çöp Kutusu&apos;nu boşaltana kadar her şeyi Geri Al ile ya da Çöp Kutusu&apos;ndan geri getirebilirsiniz.</translation>
     </message>
     <message numerus="yes">
         <source>%lld of them may hold your documents.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bunlardan %lld tanesi belgelerinizi içerebilir.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · son değişiklik: %2</translation>
     </message>
     <message>
         <source>in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>uygulamalarda</translation>
     </message>
     <message>
         <source>Last Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Açılma</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Seçimi Kaldır</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;na Taşı (%1)</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of the disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diskin %lld%</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1%</translation>
     </message>
     <message>
         <source>· scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 tarandı</translation>
     </message>
     <message>
         <source>free of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>boş, toplam %1</translation>
     </message>
     <message>
         <source>%1 since last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>son taramadan beri %1</translation>
     </message>
     <message>
         <source>Opens Cleanup with every safe item (%1) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlik&apos;i tüm güvenli öğeler (%1) seçili olarak açar</translation>
     </message>
     <message numerus="yes">
         <source>Move %1 and %lld items to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ve %lld öğe Çöp Kutusu&apos;na taşınsın mı?</numerusform>
         </translation>
     </message>
     <message>
         <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şeyi Geri Al ile geri getirebilirsiniz. Sistem parolanızı sorarsa, bunun nedeni bu uygulamayı bir yazılım mağazasının yüklemiş olmasıdır.</translation>
     </message>
     <message>
         <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusu&apos;nu boşaltana kadar her şeyi Geri Al ile ya da Çöp Kutusu&apos;ndan geri getirebilirsiniz.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Uygulamasını Kaldır</translation>
     </message>
     <message>
         <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açık. Dosyalarını yeniden yazmaması için önce uygulamadan çıkın.</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Uygulamasından Çık</translation>
     </message>
 </context>
 <context>

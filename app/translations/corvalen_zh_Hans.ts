@@ -1849,207 +1849,207 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除不再使用的应用，以及它们留在设置和缓存中的内容。所有内容都会移到回收站并可撤销 — 绝不会建议移除系统的组成部分。</translation>
     </message>
     <message>
         <source>Installed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装的应用</translation>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查看“应用程序”文件夹…</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找已移除应用的残留…</translation>
     </message>
     <message>
         <source>Open Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Corvalen</translation>
     </message>
     <message>
         <source>No scan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无扫描</translation>
     </message>
     <message>
         <source>Scan once to see what fills your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描一次，即可查看是什么占满了您的电脑。</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>已用</translation>
     </message>
     <message>
         <source>Jump to</source>
-        <translation type="unfinished"></translation>
+        <translation>快速前往</translation>
     </message>
     <message>
         <source>Clean Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>清理安全项</translation>
     </message>
     <message>
         <source>App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>软件商店</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索应用</translation>
     </message>
     <message>
         <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>以已不再安装的应用命名、且两周内未更改的文件夹和设置。在您选择之前，不会选中任何项目。</translation>
     </message>
     <message>
         <source>No leftovers found</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现残留</translation>
     </message>
     <message>
         <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置和缓存中没有任何内容属于已不再安装的应用。</translation>
     </message>
     <message>
         <source>Hide items</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏项目</translation>
     </message>
     <message>
         <source>Show items</source>
-        <translation type="unfinished"></translation>
+        <translation>显示项目</translation>
     </message>
     <message>
         <source>May hold your documents</source>
-        <translation type="unfinished"></translation>
+        <translation>可能包含您的文档</translation>
     </message>
     <message>
         <source>Matched by name</source>
-        <translation type="unfinished"></translation>
+        <translation>按名称匹配</translation>
     </message>
     <message>
         <source>Include %1</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 %1</translation>
     </message>
     <message>
         <source>Finding what it left behind…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找它留下的内容…</translation>
     </message>
     <message>
         <source>It left nothing in your Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>它没有在设置或缓存中留下任何内容。</translation>
     </message>
     <message>
         <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有内容都会移到回收站，撤销即可全部恢复。标记为可能包含您文档的项目，或仅按名称匹配的项目，除非您勾选，否则会保留在原处。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>方向键旋转，+ 和 - 缩放，Home 返回起始位置</translation>
     </message>
     <message>
         <source>Drag to orbit · scroll to zoom · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以旋转 · 滚动以缩放 · 双击以打开</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次打开：%1</translation>
     </message>
     <message>
         <source>Never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>从未打开</translation>
     </message>
     <message>
         <source>Leftovers of Removed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除应用的残留</translation>
     </message>
     <message numerus="yes">
         <source>Leftovers of Removed Apps (%lld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已移除应用的残留（%lld）</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>不会删除任何内容：在清空回收站之前，您可以通过撤销或从回收站将其全部恢复。</translation>
     </message>
     <message numerus="yes">
         <source>%lld of them may hold your documents.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>其中 %lld 个可能包含您的文档。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 上次更改：%2</translation>
     </message>
     <message>
         <source>in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>应用占用</translation>
     </message>
     <message>
         <source>Last Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>上次打开</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>将 %1 移到回收站</translation>
     </message>
     <message numerus="yes">
         <source>%lld% of the disk</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>占磁盘的 %lld%</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>占 %2 的 %1%</translation>
     </message>
     <message>
         <source>· scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 扫描于 %1</translation>
     </message>
     <message>
         <source>free of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可用，共 %1</translation>
     </message>
     <message>
         <source>%1 since last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>自上次扫描以来 %1</translation>
     </message>
     <message>
         <source>Opens Cleanup with every safe item (%1) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>打开“清理”并选中所有安全项（%1）</translation>
     </message>
     <message numerus="yes">
         <source>Move %1 and %lld items to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>将 %1 和 %lld 个项目移到回收站？</numerusform>
         </translation>
     </message>
     <message>
         <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以通过撤销全部恢复。如果系统要求输入密码，那是因为此应用是由软件商店安装的。</translation>
     </message>
     <message>
         <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>在清空回收站之前，您可以通过撤销或从回收站将其全部恢复。</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 %1</translation>
     </message>
     <message>
         <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 正在运行。请先退出它，以免它再次写入文件。</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 %1</translation>
     </message>
 </context>
 <context>
