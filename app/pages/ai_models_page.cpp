@@ -8,6 +8,7 @@
 #include "support/saturating.h"
 #include "support/size_text.h"
 #include "support/texts.h"
+#include "views/clone_copy.h"
 #include "views/relative_date.h"
 
 namespace corvalen {
@@ -86,7 +87,7 @@ double barWidth(double available, double fraction) {
 }
 
 bool sharesStorage(int64_t privateSize, int64_t fileSize) {
-    return privateSize < fileSize / 10;
+    return corvalen::sharesStorage(privateSize, fileSize);
 }
 
 std::map<std::string, const AIModel*> modelsById(const ModelInventory& inventory) {

@@ -32,12 +32,16 @@ double usable(double date) {
     return std::isfinite(date) && std::fabs(date) < 1e13 ? date : 0;
 }
 
+}  // namespace
+
+QDateTime localDateTime(double date, const QTimeZone& zone) {
+    return at(usable(date), zone);
+}
+
 double startOfDay(double date, const QTimeZone& zone) {
     return seconds(at(usable(date), zone).date().startOfDay(zone));
 }
 
-// The abbreviated date ("Jun 12, 2025") in the locale's order: its long format without the weekday and with
-// the month's short name.
 QString abbreviatedDate(const QDate& date, const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("dddd[,.]?\\s*")));
@@ -45,14 +49,11 @@ QString abbreviatedDate(const QDate& date, const QLocale& locale) {
     return locale.toString(date, format.trimmed());
 }
 
-// Hour and minute in the locale's order, without seconds.
 QString shortTime(const QTime& time, const QLocale& locale) {
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
     return locale.toString(time, format);
 }
-
-}  // namespace
 
 double gigabytes(int64_t bytes) {
     return static_cast<double>(bytes) / 1'000'000'000.0;

@@ -5,6 +5,7 @@
 // figures. Pure; any thread (texts use the installed translator and the given locale).
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,16 @@ enum class AxisBand {
 
 // Byte counts in decimal gigabytes.
 double gigabytes(int64_t bytes);
+
+// The date (seconds since 1970) in `zone`; dates beyond what QDateTime holds (a damaged file) count as 1970.
+QDateTime localDateTime(double date, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// The start of the local day of `date` in `zone`, in seconds since 1970.
+double startOfDay(double date, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// The abbreviated date ("Jun 12, 2025") in the locale's order: its long format without the weekday and with
+// the month's short name.
+QString abbreviatedDate(const QDate& date, const QLocale& locale = QLocale());
+// Hour and minute in the locale's short order, without seconds.
+QString shortTime(const QTime& time, const QLocale& locale = QLocale());
 
 // The batches grouped by the local day of their date in `zone`, one total per day (a saturating sum),
 // earliest day first.

@@ -39,6 +39,7 @@ Services Services::standard(const QString& appPath) {
     services.updateFeed = std::make_shared<NetworkUpdateFeed>();
     services.desktop = std::make_shared<SystemDesktopOpener>();
     services.photoPicker = std::make_shared<DialogPhotoPicker>();
+    services.folderPicker = std::make_shared<DialogFolderPicker>();
     services.clipboard = std::make_shared<SystemClipboard>();
     services.accountFullName = [] { return corvalen::accountFullName(); };
     services.releaseNotes = AppPaths::releaseNotesFolder(appPath);

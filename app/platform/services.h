@@ -16,6 +16,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/desktop_opener.h"
+#include "platform/folder_picker.h"
 #include "platform/log_sink.h"
 #include "platform/notification_bus.h"
 #include "platform/photo_picker.h"
@@ -52,6 +53,8 @@ struct Services {
     std::shared_ptr<DesktopOpener> desktop;
     // The chooser of a profile picture. GUI thread.
     std::shared_ptr<PhotoPicker> photoPicker;
+    // The chooser of a folder to search for duplicates. GUI thread.
+    std::shared_ptr<FolderPicker> folderPicker;
     // Where Copy puts its text. GUI thread.
     std::shared_ptr<Clipboard> clipboard;
     // The command-line front end, by its absolute path: what the AI assistants' settings start and what

@@ -45,11 +45,12 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"checkmark.shield", 0xe8e8},                         // verified_user
     {u"checkmark.shield.fill", 0xe8e8},                    // verified_user
     {u"chevron.compact.right", 0xe5cc},                    // chevron_right
+    {u"chevron.down", 0xe5cf},                             // expand_more
     {u"chevron.left", 0xe5cb},                             // chevron_left
     {u"chevron.left.forwardslash.chevron.right", 0xe86f},  // code
     {u"chevron.right", 0xe5cc},                            // chevron_right
     {u"chevron.up", 0xe5ce},                               // expand_less
-    {u"circle", 0xef4a},                                   // circle
+    {u"circle", 0xe836},                                   // radio_button_unchecked
     {u"circle.lefthalf.filled", 0xeb37},                   // contrast
     {u"clock.arrow.circlepath", 0xe889},                   // history
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
@@ -71,6 +72,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"eye", 0xe8f4},                                      // visibility
     {u"eye.fill", 0xe8f4},                                 // visibility
     {u"face.smiling", 0xe813},                             // sentiment_satisfied
+    {u"film", 0xe02c},                                     // movie
     {u"flame", 0xef55},                                    // local_fire_department
     {u"folder", 0xe2c7},                                   // folder
     {u"folder.badge.gearshape", 0xe617},                   // folder_special
@@ -108,6 +110,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"pause.circle.fill", 0xe1a2},                        // pause_circle
     {u"person.badge.key", 0xe73c},                         // key
     {u"person.crop.circle", 0xe853},                       // account_circle
+    {u"photo", 0xe410},                                    // photo
     {u"point.3.connected.trianglepath.dotted", 0xe9f4},    // hub
     {u"questionmark.circle", 0xe8fd},                      // help_outline
     {u"rotate.3d", 0xe84d},                                // 3d_rotation
@@ -115,6 +118,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"shippingbox", 0xe1a1},                              // inventory_2
     {u"sparkle", 0xe3e4},                                  // flare
     {u"sparkles", 0xe65f},                                 // auto_awesome
+    {u"speedometer", 0xe9e4},                              // speed
     {u"square.grid.2x2", 0xe9b0},                          // grid_view
     {u"square.grid.3x3.square", 0xe3ec},                   // grid_on
     {u"square.stack.3d.up", 0xe53b},                       // layers

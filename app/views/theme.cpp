@@ -248,6 +248,10 @@ QPalette Theme::palette(bool dark) {
 }
 
 QColor Theme::color(const QString& name) const {
+    if (name == QLatin1String("primary")) return primary();
+    if (name == QLatin1String("secondary")) return secondary();
+    if (name == QLatin1String("tertiary")) return tertiary();
+    if (name == QLatin1String("accent")) return accent();
     for (int i = 0; i <= static_cast<int>(NamedColor::bucketGray); ++i) {
         if (corvalen::name(static_cast<NamedColor>(i)) == name) return named(static_cast<NamedColor>(i));
     }

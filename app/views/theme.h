@@ -130,8 +130,9 @@ class Theme : public QObject {
     // The palette of the Fusion widgets and controls in a scheme.
     static QPalette palette(bool dark);
 
-    // The colour of a named colour ("teal"), of a cleanup category's raw value, of a file kind's raw
-    // value and of a storage bucket key; gray for a name or raw value it does not know.
+    // The colour of a named colour ("teal", or the text and accent colours "primary", "secondary",
+    // "tertiary", "accent"), of a cleanup category's raw value, of a file kind's raw value and of a storage
+    // bucket key; gray for a name or raw value it does not know.
     Q_INVOKABLE QColor color(const QString& name) const;
     Q_INVOKABLE QColor categoryColor(const QString& raw) const;
     Q_INVOKABLE QColor kindColor(int raw) const;

@@ -13,6 +13,8 @@ Item {
     property color tint: Theme.primary
     property string symbol
     property bool actionable: false
+    // Lines the caption may wrap onto before it is elided.
+    property int captionLines: 1
     readonly property bool hovered: actionable && hover.hovered
 
     signal activated()
@@ -99,6 +101,8 @@ Item {
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 elide: Text.ElideRight
+                wrapMode: tile.captionLines > 1 ? Text.Wrap : Text.NoWrap
+                maximumLineCount: tile.captionLines
                 textFormat: Text.PlainText
             }
         }

@@ -1,7 +1,11 @@
-// History's range picker and charts over the page fixture: the used-space chart with its cleanups and a
-// selected scan's popover, the clutter chart, and the growing-folders card in each of its states.
+// The History page over the page fixture: the header, the tiles and the used-space chart with its cleanups
+// and a selected scan's popover, the clutter chart and the growing-folders card in each of their states,
+// the timeline with its days and Undo, before and after switching the range; one scan; no history at all.
 #include <QQmlProperty>
 
+#include <algorithm>
+
+#include "actions/journal_entry.h"
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "pages/history_models.h"
@@ -80,7 +84,89 @@ void stable(PageShot& shot) {
     shot.save(f, QStringLiteral("stable"));
 }
 
+// Scrolls the page so that the item named `name` starts at the top.
+void scrollToItem(PageShot& shot, PageFixture& f, const QString& name) {
+    QQuickItem* page = f.visibleItem(QStringLiteral("page.history"));
+    QQuickItem* item = f.visibleItem(name);
+    if (!page || !item) return shot.fail(name);
+    const double top = item->mapToItem(page, QPointF(0, 0)).y() + page->property("contentY").toDouble() - 12;
+    const double end = std::max(0.0, page->property("contentHeight").toDouble() - page->height());
+    page->setProperty("contentY", std::clamp(top, 0.0, end));
+    shot.settle(f);
+}
+
+void setRange(PageShot& shot, PageFixture& f, const QString& raw) {
+    auto* scope = f.find<HistoryScope>(QStringLiteral("history.scope"));
+    if (!scope) return shot.fail(QStringLiteral("history scope"));
+    scope->setRangeText(raw);
+    shot.settle(f);
+}
+
+// The whole page: top, timeline and its end, then the range on three months and on the past week, and
+// the same at the smallest window.
+void page(PageShot& shot) {
+    PageFixture f;
+    if (!shot.open(f, QStringLiteral("history"))) return;
+    shot.save(f, QStringLiteral("page"));
+    scrollToItem(shot, f, QStringLiteral("history.timeline"));
+    shot.save(f, QStringLiteral("timeline"));
+    scrollToEnd(shot, f);
+    shot.save(f, QStringLiteral("timeline-end"));
+
+    setRange(shot, f, QStringLiteral("3M"));
+    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history"))) pageItem->setProperty("contentY", 0);
+    shot.settle(f);
+    shot.save(f, QStringLiteral("quarter"));
+    setRange(shot, f, QStringLiteral("1W"));
+    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history"))) pageItem->setProperty("contentY", 0);
+    shot.settle(f);
+    shot.save(f, QStringLiteral("week"));
+    scrollToItem(shot, f, QStringLiteral("history.timeline"));
+    shot.save(f, QStringLiteral("week-timeline"));
+
+    setRange(shot, f, QStringLiteral("All"));
+    f.window->resize(PageShot::kSmallestSize);
+    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history"))) pageItem->setProperty("contentY", 0);
+    shot.settle(f);
+    shot.save(f, QStringLiteral("page-small"));
+    scrollToItem(shot, f, QStringLiteral("history.timeline"));
+    shot.save(f, QStringLiteral("timeline-small"));
+}
+
+// One scan in the whole history.
+void single(PageShot& shot) {
+    PageFixture f;
+    std::vector<HistoryEntry> history = f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(
+        std::vector<HistoryEntry>{});
+    if (history.empty()) return shot.fail(QStringLiteral("fixture history"));
+    history.erase(history.begin(), history.end() - 1);
+    f.store.save(history, Store::File::history);
+    if (!shot.open(f, QStringLiteral("history"))) return;
+    shot.save(f, QStringLiteral("single"));
+    scrollToItem(shot, f, QStringLiteral("history.timeline"));
+    shot.save(f, QStringLiteral("single-timeline"));
+}
+
+// A report but no history: no scans recorded, no folder samples, nothing moved to the Trash.
+void empty(PageShot& shot) {
+    PageFixture f;
+    f.store.save(std::vector<HistoryEntry>{}, Store::File::history);
+    f.store.save(std::vector<FolderSample>{}, Store::File::folderHistory);
+    f.store.save(std::vector<JournalEntry>{}, Store::File::journal);
+    if (!shot.open(f, QStringLiteral("history"))) return;
+    shot.save(f, QStringLiteral("empty"));
+    scrollToEnd(shot, f);
+    shot.save(f, QStringLiteral("empty-end"));
+    f.window->resize(PageShot::kSmallestSize);
+    shot.settle(f);
+    scrollToEnd(shot, f);
+    shot.save(f, QStringLiteral("empty-small"));
+}
+
 CORVALEN_PAGE_SCENE("history", charts)
+CORVALEN_PAGE_SCENE("history-page", page)
+CORVALEN_PAGE_SCENE("history-single", single)
+CORVALEN_PAGE_SCENE("history-empty", empty)
 CORVALEN_PAGE_SCENE("history-collecting", collecting)
 CORVALEN_PAGE_SCENE("history-stable", stable)
 

@@ -4,6 +4,7 @@
 // sets them before open().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ struct ModelFixture {
     std::shared_ptr<FakeDesktopOpener> desktop = std::make_shared<FakeDesktopOpener>();
     QString cliPath;
     ToolsStore::Seams toolsSeams;
+    // Set before open(): changes the fakes the model is made with (a folder chooser, ...).
+    std::function<void(Services&)> changeServices;
     std::unique_ptr<AppModel> model;
 
     ModelFixture() { makeDirs(home); }
@@ -33,6 +36,7 @@ struct ModelFixture {
         fakeDesktop(services, tmp.path(), std::make_shared<FakeNotificationBus>(), desktop);
         services.clipboard = clipboard;
         services.cliPath = cliPath;
+        if (changeServices) changeServices(services);
         return services;
     }
 

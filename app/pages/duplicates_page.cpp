@@ -1,0 +1,577 @@
+#include "pages/duplicates_page.h"
+
+#include <sys/stat.h>
+
+#include <QLocale>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app_model.h"
+#include "notify/format.h"
+#include "services/preferences.h"
+#include "support/run_in_pool.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "tools/duplicate_finder.h"
+#include "views/clone_copy.h"
+#include "views/file_paths.h"
+#include "views/relative_date.h"
+
+namespace corvalen {
+
+namespace DuplicatePageRules {
+
+namespace {
+
+const char* const kIntroFolder = QT_TRANSLATE_N_NOOP(
+    "Corvalen",
+    "Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares "
+    "those with the same size. Files it has seen before aren't read again.");
+const char* const kEmptyFolder = QT_TRANSLATE_N_NOOP("Corvalen", "No file of %lld MB or more in %1 is stored twice.");
+const char* const kSummaryTitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld sets of identical files");
+const char* const kSummaryFolder = QT_TRANSLATE_N_NOOP("Corvalen", "in %1 · %lld MB+");
+const char* const kMinimumTitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld MB");
+const char* const kConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld extra copies to the Trash?");
+const char* const kCount = QT_TRANSLATE_N_NOOP("Corvalen", "%lld × %1");
+
+}  // namespace
+
+const char* rawValue(State state) {
+    switch (state) {
+        case State::progress:
+            return "progress";
+        case State::intro:
+            return "intro";
+        case State::empty:
+            return "empty";
+        case State::results:
+            return "results";
+    }
+    return "intro";
+}
+
+State state(bool searching, bool hasResult, size_t shownSets) {
+    if (searching) return State::progress;
+    if (!hasResult) return State::intro;
+    if (shownSets == 0) return State::empty;
+    return State::results;
+}
+
+int64_t searchMinimumMB(int64_t stored) {
+    return std::clamp(stored, kLeastMinimumMB, kMostMinimumMB);
+}
+
+int64_t searchMinimum(int64_t stored) {
+    return searchMinimumMB(stored) * kMegabyte;
+}
+
+std::optional<int64_t> minimumSegment(int64_t stored) {
+    for (int64_t option : kMinimumOptions)
+        if (option == stored) return option;
+    return std::nullopt;
+}
+
+std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups, const HiddenPaths& hidden) {
+    std::vector<DuplicateGroup> shown;
+    shown.reserve(groups.size());
+    for (const DuplicateGroup& group : groups) {
+        DuplicateGroup set = group;
+        std::erase_if(set.files, [&](const DuplicateGroup::File& file) { return hidden.contains(file.path); });
+        if (set.files.size() >= 2) shown.push_back(std::move(set));
+    }
+    return shown;
+}
+
+std::optional<QString> headerValue(bool hasResult, const std::vector<DuplicateGroup>& shown) {
+    if (!hasResult) return std::nullopt;
+    return bytes(saturatedSum(shown, [](const DuplicateGroup& set) { return set.reclaimable(); }));
+}
+
+QString progressText(const DuplicateProgress& progress) {
+    if (progress.listedFiles)
+        return Corvalen::tr("Listing files · %1").arg(QLocale().toString(static_cast<qlonglong>(*progress.listedFiles)));
+    if (progress.totalBytes == 0) return Corvalen::tr("Comparing sizes and samples…");
+    return Corvalen::tr("Checking contents · %1 of %2").arg(bytes(progress.hashedBytes), bytes(progress.totalBytes));
+}
+
+bool progressIndeterminate(const DuplicateProgress& progress) {
+    return progress.listedFiles.has_value();
+}
+
+double progressFraction(const DuplicateProgress& progress) {
+    return std::max(0.0, progress.fraction());
+}
+
+QString lastComponent(const std::string& path) {
+    std::string_view view(path);
+    while (view.size() > 1 && view.ends_with('/')) view.remove_suffix(1);
+    const size_t slash = view.rfind('/');
+    if (slash == std::string_view::npos || view.size() == 1) return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+    view.remove_prefix(slash + 1);
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+const char* folderSymbol(const QString& name) {
+    static constexpr std::pair<const char*, const char*> kSymbols[] = {
+        {"Downloads", "arrow.down.circle"}, {"Documents", "doc"}, {"Desktop", "menubar.dock.rectangle"},
+        {"Movies", "film"},                 {"Pictures", "photo"}, {"Music", "music.note"}};
+    for (const auto& [folder, symbol] : kSymbols)
+        if (name == QLatin1String(folder)) return symbol;
+    return "folder";
+}
+
+int64_t scopeMB(const ToolsStore::DuplicateScope& scope) {
+    return scope.isFolder() ? scope.minimum / kMegabyte : 100;
+}
+
+QString menuLabel(const std::optional<std::string>& folder) {
+    return folder ? lastComponent(*folder) : Corvalen::tr("Big files from the scan");
+}
+
+const char* menuSymbol(const std::optional<std::string>& folder) {
+    return folder ? folderSymbol(lastComponent(*folder)) : "internaldrive";
+}
+
+QString menuTooltip(const std::optional<std::string>& folder, const std::string& home) {
+    if (!folder) return Corvalen::tr("Your largest files (100 MB+) from the last scan");
+    return Corvalen::tr("Looking in %1").arg(QString::fromStdString(Format::shortPath(*folder, home)));
+}
+
+QString introText(const std::optional<std::string>& folder, int64_t minimumMB) {
+    if (!folder)
+        return Corvalen::tr("Compares your largest files from the last scan (app data, caches and system files "
+                            "are left out). It reads only a few MB per file, so it's quick and light.");
+    return corvalen::countText(kIntroFolder, searchMinimumMB(minimumMB)).arg(lastComponent(*folder));
+}
+
+QString emptyText(const ToolsStore::DuplicateScope& scope) {
+    if (!scope.isFolder()) return Corvalen::tr("None of your big files are stored twice.");
+    return corvalen::countText(kEmptyFolder, scopeMB(scope)).arg(lastComponent(scope.folder));
+}
+
+QString summaryTitle(size_t sets) {
+    return corvalen::countText(kSummaryTitle, static_cast<qint64>(sets));
+}
+
+QString summaryDetail(const ToolsStore::DuplicateScope& scope) {
+    if (!scope.isFolder()) return Corvalen::tr("among big files (100 MB+)");
+    return corvalen::countText(kSummaryFolder, scopeMB(scope)).arg(lastComponent(scope.folder));
+}
+
+QString minimumTitle(int64_t mb) {
+    return corvalen::countText(kMinimumTitle, mb);
+}
+
+std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::string>& keep,
+                   const HiddenPaths& hidden) {
+    if (auto chosen = keep.find(set.hash); chosen != keep.end()) {
+        const std::string& path = chosen->second;
+        const bool shown = std::any_of(set.files.begin(), set.files.end(),
+                                       [&](const DuplicateGroup::File& file) { return file.path == path; });
+        // A chosen copy that is hidden is still on disk where the user keeps it; one that merely is no
+        // longer among the copies (a later search, moved away) would leave no copy kept at all.
+        if (shown || hidden.contains(path)) return path;
+    }
+    const DuplicateGroup::File* oldest = nullptr;
+    for (const DuplicateGroup::File& file : set.files)
+        if (!oldest || file.modified < oldest->modified) oldest = &file;
+    return oldest ? oldest->path : std::string();
+}
+
+std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper) {
+    std::vector<std::pair<std::string, int64_t>> result;
+    for (const DuplicateGroup::File& file : set.files)
+        if (file.path != keeper) result.emplace_back(file.path, file.privateSize);
+    return result;
+}
+
+bool isClone(int64_t privateSize, int64_t size) {
+    return sharesStorage(privateSize, size);
+}
+
+std::vector<Removal> withoutSelf(std::vector<Removal> removals,
+                                 const std::function<bool(const std::string&, const std::string&)>& sameFile) {
+    for (Removal& removal : removals)
+        std::erase_if(removal.extras, [&](const auto& extra) { return sameFile(removal.keeper, extra.first); });
+    std::erase_if(removals, [](const Removal& removal) { return removal.extras.empty(); });
+    return removals;
+}
+
+bool sameFileOnDisk(const std::string& first, const std::string& second) {
+    if (first.find('\0') != std::string::npos || second.find('\0') != std::string::npos) return false;
+    struct stat a {
+    }, b{};
+    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString confirmTitle(const std::vector<Removal>& removals) {
+    qint64 count = 0;
+    for (const Removal& removal : removals) count += static_cast<qint64>(removal.extras.size());
+    return corvalen::countText(kConfirmTitle, count);
+}
+
+QString countText(const DuplicateGroup& set) {
+    return corvalen::countText(kCount, static_cast<qint64>(set.files.size())).arg(bytes(set.size));
+}
+
+QString freeText(const DuplicateGroup& set) {
+    return Corvalen::tr("%1 to free").arg(bytes(set.reclaimable()));
+}
+
+QString modifiedText(int64_t modified, double now) {
+    return Corvalen::tr("modified %1").arg(RelativeDate::text(static_cast<double>(modified), now));
+}
+
+}  // namespace DuplicatePageRules
+
+namespace rules = DuplicatePageRules;
+
+// ---------------------------------------------------------------------------------------------------------
+// Sets
+
+int DuplicateSetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const Row& row = rows_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case HashRole:
+            return QString::fromStdString(row.set.hash);
+        case TitleRole:
+            return row.set.files.empty() ? QString() : rules::lastComponent(row.set.files.front().path);
+        case CountRole:
+            return rules::countText(row.set);
+        case VerifiedRole:
+            return row.set.verified;
+        case FreeRole:
+            return rules::freeText(row.set);
+        case CopiesRole:
+            return copies(row);
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> DuplicateSetModel::roleNames() const {
+    return {{HashRole, "hash"},         {TitleRole, "title"}, {CountRole, "countText"},
+            {VerifiedRole, "verified"}, {FreeRole, "freeText"}, {CopiesRole, "copies"}};
+}
+
+QVariantList DuplicateSetModel::copies(const Row& row) const {
+    QVariantList list;
+    for (const DuplicateGroup::File& file : row.set.files) {
+        list.append(QVariantMap{
+            {QStringLiteral("path"), QString::fromStdString(file.path)},
+            {QStringLiteral("shortPath"), QString::fromStdString(Format::shortPath(file.path, home_))},
+            {QStringLiteral("modified"), rules::modifiedText(file.modified, now_)},
+            {QStringLiteral("kept"), file.path == row.keeper},
+            {QStringLiteral("clone"), rules::isClone(file.privateSize, row.set.size)},
+        });
+    }
+    return list;
+}
+
+void DuplicateSetModel::reset(std::vector<Row> rows, std::string home, double now) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    home_ = std::move(home);
+    now_ = now;
+    endResetModel();
+}
+
+void DuplicateSetModel::setKeeper(const std::string& hash, const std::string& keeper) {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].set.hash != hash || rows_[i].keeper == keeper) continue;
+        rows_[i].keeper = keeper;
+        const QModelIndex changed = index(static_cast<int>(i));
+        emit dataChanged(changed, changed, {CopiesRole});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Page
+
+DuplicatesPage::DuplicatesPage(QObject* parent) : QObject(parent), sets_(new DuplicateSetModel(this)) {
+    checks_.setMaxThreadCount(1);
+}
+
+DuplicatesPage::~DuplicatesPage() {
+    checks_.waitForDone();
+}
+
+AppModel* DuplicatesPage::model() const {
+    return model_;
+}
+
+void DuplicatesPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    if (model_) {
+        disconnect(model_, nullptr, this, nullptr);
+        disconnect(model_->tools(), nullptr, this, nullptr);
+        disconnect(model_->trash(), nullptr, this, nullptr);
+    }
+    model_ = model;
+    if (model_) {
+        ToolsStore* tools = model_->tools();
+        connect(tools, &ToolsStore::duplicateGroupsChanged, this, &DuplicatesPage::rebuild);
+        connect(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::pageChanged);
+        connect(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::pageChanged);
+        connect(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::pageChanged);
+        connect(model_, &AppModel::keepChanged, this, &DuplicatesPage::rebuild);
+        connect(model_->trash(), &TrashCoordinator::removedChanged, this, &DuplicatesPage::rebuild);
+
+        Preferences preferences;
+        folder_ = preferences.text(QString::fromLatin1(rules::kFolderKey)).value_or(QString());
+        minimumMB_ = preferences.integer(QString::fromLatin1(rules::kMinimumKey)).value_or(rules::kDefaultMinimumMB);
+        checkFolders();
+    }
+    emit modelChanged();
+    emit scopeChanged();
+    rebuild();
+}
+
+HiddenPaths DuplicatesPage::hidden() const {
+    if (!model_) return {};
+    return HiddenPaths{model_->keep(), model_->trash()->removed()};
+}
+
+void DuplicatesPage::rebuild() {
+    std::vector<DuplicateSetModel::Row> rows;
+    if (model_ && model_->tools()->duplicateGroups()) {
+        const HiddenPaths hiddenPaths = hidden();
+        shown_ = rules::shownSets(*model_->tools()->duplicateGroups(), hiddenPaths);
+        rows.reserve(shown_.size());
+        for (const DuplicateGroup& set : shown_) rows.push_back({set, rules::keeper(set, keep_, hiddenPaths)});
+    } else {
+        shown_.clear();
+    }
+    sets_->reset(std::move(rows), model_ ? model_->home() : std::string(),
+                 model_ && model_->clock() ? model_->clock()->now() : 0);
+    emit pageChanged();
+}
+
+void DuplicatesPage::checkFolders() {
+    if (!model_) return;
+    const uint64_t check = ++folderCheck_;
+    struct Answer {
+        std::optional<std::string> folder;
+        std::vector<std::string> suggested;
+    };
+    runInPool(
+        &checks_, this,
+        [folder = folder_.toStdString(), home = model_->home()] {
+            Answer answer;
+            std::error_code error;
+            // Only an existing folder named by a whole path counts; the stored text is left as it is.
+            if (folder.starts_with('/') && folder.find('\0') == std::string::npos &&
+                std::filesystem::is_directory(folder, error))
+                answer.folder = folder;
+            answer.suggested = DuplicateFinder::suggestedFolders(home);
+            return answer;
+        },
+        [this, check](const Answer& answer) {
+            if (check != folderCheck_) return;
+            folderPath_ = answer.folder;
+            suggested_ = answer.suggested;
+            scopeReady_ = true;
+            emit scopeChanged();
+            if (findWhenReady_) {
+                findWhenReady_ = false;
+                find();
+            }
+        });
+}
+
+DuplicatePageRules::State DuplicatesPage::state() const {
+    const bool hasResult = model_ && model_->tools()->duplicateGroups().has_value();
+    return rules::state(searching(), hasResult, shown_.size());
+}
+
+bool DuplicatesPage::searching() const {
+    return model_ && model_->tools()->duplicateProgress().has_value();
+}
+
+QString DuplicatesPage::headerValue() const {
+    const bool hasResult = model_ && model_->tools()->duplicateGroups().has_value();
+    return rules::headerValue(hasResult, shown_).value_or(QString());
+}
+
+QString DuplicatesPage::headerCaption() const {
+    const bool hasResult = model_ && model_->tools()->duplicateGroups().has_value();
+    return hasResult ? Corvalen::tr("could be freed") : QString();
+}
+
+QString DuplicatesPage::progressText() const {
+    if (!model_ || !model_->tools()->duplicateProgress()) return {};
+    return rules::progressText(*model_->tools()->duplicateProgress());
+}
+
+bool DuplicatesPage::progressIndeterminate() const {
+    return model_ && model_->tools()->duplicateProgress() &&
+           rules::progressIndeterminate(*model_->tools()->duplicateProgress());
+}
+
+double DuplicatesPage::progressFraction() const {
+    if (!model_ || !model_->tools()->duplicateProgress()) return 0;
+    return rules::progressFraction(*model_->tools()->duplicateProgress());
+}
+
+QString DuplicatesPage::emptyText() const {
+    return model_ ? rules::emptyText(model_->tools()->duplicateScope()) : QString();
+}
+
+QString DuplicatesPage::summaryTitle() const {
+    return rules::summaryTitle(shown_.size());
+}
+
+QString DuplicatesPage::summaryDetail() const {
+    return model_ ? rules::summaryDetail(model_->tools()->duplicateScope()) : QString();
+}
+
+bool DuplicatesPage::truncated() const {
+    return model_ && model_->tools()->duplicateListTruncated();
+}
+
+QString DuplicatesPage::menuTooltip() const {
+    return rules::menuTooltip(folderPath_, model_ ? model_->home() : std::string());
+}
+
+QVariantList DuplicatesPage::suggestedFolders() const {
+    QVariantList list;
+    for (const std::string& path : suggested_) {
+        const QString title = rules::lastComponent(path);
+        list.append(QVariantMap{{QStringLiteral("path"), QString::fromStdString(path)},
+                                {QStringLiteral("title"), title},
+                                {QStringLiteral("symbol"), QString::fromLatin1(rules::folderSymbol(title))}});
+    }
+    return list;
+}
+
+QVariantList DuplicatesPage::minimumOptions() const {
+    QVariantList list;
+    for (int64_t option : rules::kMinimumOptions)
+        list.append(QVariantMap{{QStringLiteral("key"), static_cast<int>(option)},
+                                {QStringLiteral("title"), rules::minimumTitle(option)}});
+    return list;
+}
+
+int DuplicatesPage::minimumSegment() const {
+    return static_cast<int>(rules::minimumSegment(minimumMB_).value_or(0));
+}
+
+void DuplicatesPage::find() {
+    if (!model_) return;
+    if (!scopeReady_) {
+        findWhenReady_ = true;
+        return;
+    }
+    model_->findDuplicates(folderPath_, rules::searchMinimum(minimumMB_));
+}
+
+void DuplicatesPage::stop() {
+    if (model_) model_->tools()->stopDuplicates();
+}
+
+void DuplicatesPage::chooseFolder(const QString& folder) {
+    Preferences().setValue(QString::fromLatin1(rules::kFolderKey), folder);
+    folder_ = folder;
+    checkFolders();
+}
+
+void DuplicatesPage::chooseMinimum(int mb) {
+    Preferences().setValue(QString::fromLatin1(rules::kMinimumKey), mb);
+    if (minimumMB_ == mb) return;
+    minimumMB_ = mb;
+    emit scopeChanged();
+}
+
+void DuplicatesPage::pickFolder() {
+    if (!model_ || !model_->services().folderPicker) return;
+    FolderPicker::Request request{Corvalen::tr("Search Here"),
+                                  Corvalen::tr("Choose a folder to look for identical files in."),
+                                  folderPath_ ? QString::fromStdString(*folderPath_) : QString()};
+    QPointer<DuplicatesPage> self(this);
+    model_->services().folderPicker->choose(this, request, [self](std::optional<QString> folder) {
+        if (self && folder) self->chooseFolder(*folder);
+    });
+}
+
+void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
+    const std::string key = hash.toStdString();
+    keep_[key] = path.toStdString();
+    const HiddenPaths hiddenPaths = hidden();
+    for (const DuplicateGroup& set : shown_)
+        if (set.hash == key) sets_->setKeeper(key, rules::keeper(set, keep_, hiddenPaths));
+}
+
+DuplicatePageRules::Removal DuplicatesPage::removalOf(const DuplicateGroup& set) const {
+    rules::Removal removal;
+    removal.keeper = rules::keeper(set, keep_, hidden());
+    removal.extras = rules::extras(set, removal.keeper);
+    return removal;
+}
+
+void DuplicatesPage::removeExtras(const QString& hash) {
+    const std::string key = hash.toStdString();
+    for (const DuplicateGroup& set : shown_)
+        if (set.hash == key) return ask({removalOf(set)});
+}
+
+void DuplicatesPage::removeAll() {
+    std::vector<rules::Removal> removals;
+    removals.reserve(shown_.size());
+    for (const DuplicateGroup& set : shown_) removals.push_back(removalOf(set));
+    ask(std::move(removals));
+}
+
+void DuplicatesPage::ask(std::vector<DuplicatePageRules::Removal> removals) {
+    if (preparing_ || !confirm_.empty() || removals.empty()) return;
+    preparing_ = true;
+    emit confirmChanged();
+    const uint64_t preparation = ++preparation_;
+    // A kept copy and an extra may be one file under two names (a hard link, a linked folder): asked of the
+    // disk, so off the GUI thread, before the dialog offers anything.
+    runInPool(
+        &checks_, this,
+        [removals = std::move(removals)] { return rules::withoutSelf(removals, rules::sameFileOnDisk); },
+        [this, preparation](const std::vector<rules::Removal>& checked) {
+            if (preparation != preparation_) return;
+            preparing_ = false;
+            confirm_ = checked;
+            emit confirmChanged();
+        });
+}
+
+void DuplicatesPage::confirmMove() {
+    if (!model_ || confirm_.empty() || model_->trash()->isTrashing()) return;
+    std::vector<TrashCoordinator::DuplicateMove> moves;
+    moves.reserve(confirm_.size());
+    for (const rules::Removal& removal : confirm_) moves.push_back({removal.keeper, removal.extras});
+    confirm_.clear();
+    emit confirmChanged();
+    model_->trashDuplicates(std::move(moves));
+}
+
+void DuplicatesPage::cancel() {
+    ++preparation_;
+    if (!preparing_ && confirm_.empty()) return;
+    preparing_ = false;
+    confirm_.clear();
+    emit confirmChanged();
+}
+
+void DuplicatesPage::preview(const QString& path) {
+    if (model_ && isOnDisk(path.toStdString())) model_->setQuickLookURL(QUrl::fromLocalFile(path));
+}
+
+void DuplicatesPage::reveal(const QString& path) {
+    if (model_ && isOnDisk(path.toStdString())) model_->reveal(path);
+}
+
+}  // namespace corvalen

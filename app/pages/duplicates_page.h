@@ -1,0 +1,286 @@
+// The Duplicates page: the scope of a search (the scan's big files, or a folder with a minimum size), its
+// start and Stop, the progress, the intro and empty states, and the sets found, each with the copy that
+// stays and the extras that would go to the Trash after a byte-for-byte check.
+//
+// The search, its progress, its scope and its sets are the tools store's; the page reads them and shows
+// only the copies that are neither kept nor inside something moved to the Trash. The two settings
+// (`duplicates.folder`, `duplicates.minimumMB`) are stored as given and read through the rules below, so
+// a folder that went away or a minimum out of range never stops the page. The kept-copy choices and the
+// removal awaiting confirmation live as long as the page.
+//
+// GUI thread only. Whether the stored folder exists, which standard folders exist, and whether a kept copy
+// and an extra are one file are asked off the GUI thread; their answers come back by queued calls.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+#include <QVariantList>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/hidden_paths.h"
+#include "services/tools_store.h"
+#include "tools/duplicate_group.h"
+#include "tools/duplicate_progress.h"
+
+namespace corvalen {
+
+class AppModel;
+
+namespace DuplicatePageRules {
+
+inline constexpr const char* kFolderKey = "duplicates.folder";
+inline constexpr const char* kMinimumKey = "duplicates.minimumMB";
+inline constexpr int64_t kDefaultMinimumMB = 5;
+inline constexpr int64_t kMegabyte = 1'048'576;
+// A search's minimum in MB is kept within these (the stored value stays as it is).
+inline constexpr int64_t kLeastMinimumMB = 1;
+inline constexpr int64_t kMostMinimumMB = 1'048'576;
+// The minimum picker's segments, in order.
+inline constexpr int64_t kMinimumOptions[] = {1, 5, 10, 50};
+
+// What the page shows under its header.
+enum class State { progress, intro, empty, results };
+const char* rawValue(State state);
+// In this order: a search runs; no result yet; a result without a shown set; the sets.
+State state(bool searching, bool hasResult, size_t shownSets);
+
+// The stored minimum clamped for a search, and that in bytes.
+int64_t searchMinimumMB(int64_t stored);
+int64_t searchMinimum(int64_t stored);
+// The picker's segment for a stored minimum; nothing for a value that is none of the options.
+std::optional<int64_t> minimumSegment(int64_t stored);
+
+// The search's sets without hidden copies (in order), and without the sets left with fewer than two.
+std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups, const HiddenPaths& hidden);
+// The header's figure: what the shown sets could free; nothing before a result.
+std::optional<QString> headerValue(bool hasResult, const std::vector<DuplicateGroup>& shown);
+
+// The progress box: its text, whether its bar runs without an end, and the bar's value (0 … 1).
+QString progressText(const DuplicateProgress& progress);
+bool progressIndeterminate(const DuplicateProgress& progress);
+double progressFraction(const DuplicateProgress& progress);
+
+// The last path component ("/" stays "/").
+QString lastComponent(const std::string& path);
+// The symbol of a folder by its last component.
+const char* folderSymbol(const QString& name);
+// The MB figure of a search's scope: the folder's minimum in whole MB, 100 for the big files.
+int64_t scopeMB(const ToolsStore::DuplicateScope& scope);
+
+// The texts of the scope: the menu's label, symbol and tooltip, and the intro's explanation, for the
+// chosen folder (nothing: the big files of the scan).
+QString menuLabel(const std::optional<std::string>& folder);
+const char* menuSymbol(const std::optional<std::string>& folder);
+QString menuTooltip(const std::optional<std::string>& folder, const std::string& home);
+QString introText(const std::optional<std::string>& folder, int64_t minimumMB);
+// The texts of a result, by the scope its search had.
+QString emptyText(const ToolsStore::DuplicateScope& scope);
+QString summaryTitle(size_t sets);
+QString summaryDetail(const ToolsStore::DuplicateScope& scope);
+QString minimumTitle(int64_t mb);
+
+// The copy that stays: the chosen one while it is still a shown copy or is hidden (the user keeps it
+// elsewhere); else the oldest, the first of several equally old.
+std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::string>& keep,
+                   const HiddenPaths& hidden);
+// Every copy but the keeper, in order, with the bytes only it holds (a clone carries close to nothing into
+// the Trash record).
+std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper);
+// A copy that shares its blocks as a clone: its own bytes below a tenth of the set's size.
+bool isClone(int64_t privateSize, int64_t size);
+
+// One removal: the copy that stays and the extras that go.
+struct Removal {
+    std::string keeper;
+    std::vector<std::pair<std::string, int64_t>> extras;
+    bool operator==(const Removal&) const = default;
+};
+// The removals with every extra left out that `sameFile` says is the keeper itself (a hard link, or a
+// path through a linked folder); entries left without extras go.
+std::vector<Removal> withoutSelf(std::vector<Removal> removals,
+                                 const std::function<bool(const std::string&, const std::string&)>& sameFile);
+// Whether two paths name one file on disk (device and inode, links followed). Blocks on the disk.
+bool sameFileOnDisk(const std::string& first, const std::string& second);
+// The confirmation's title, counting every extra.
+QString confirmTitle(const std::vector<Removal>& removals);
+
+// The set card's texts.
+QString countText(const DuplicateGroup& set);
+QString freeText(const DuplicateGroup& set);
+QString modifiedText(int64_t modified, double now);
+
+}  // namespace DuplicatePageRules
+
+// The shown sets, one row per set; each row's copies as a list of maps (path, shortPath, modified, kept,
+// clone). A kept-copy choice changes only that set's copies.
+class DuplicateSetModel final : public QAbstractListModel {
+    Q_OBJECT
+
+  public:
+    enum Role { HashRole = Qt::UserRole + 1, TitleRole, CountRole, VerifiedRole, FreeRole, CopiesRole };
+
+    explicit DuplicateSetModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    struct Row {
+        DuplicateGroup set;
+        std::string keeper;
+    };
+    void reset(std::vector<Row> rows, std::string home, double now);
+    // A new keeper for the set with this hash: only its copies change.
+    void setKeeper(const std::string& hash, const std::string& keeper);
+    const std::vector<Row>& rows() const { return rows_; }
+
+  private:
+    QVariantList copies(const Row& row) const;
+
+    std::vector<Row> rows_;
+    std::string home_;
+    double now_ = 0;
+};
+
+class DuplicatesPage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QAbstractListModel* sets READ sets CONSTANT)
+    // "progress", "intro", "empty" or "results".
+    Q_PROPERTY(QString state READ stateText NOTIFY pageChanged)
+    Q_PROPERTY(bool searching READ searching NOTIFY pageChanged)
+    Q_PROPERTY(QString headerValue READ headerValue NOTIFY pageChanged)
+    Q_PROPERTY(QString headerCaption READ headerCaption NOTIFY pageChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY pageChanged)
+    Q_PROPERTY(bool progressIndeterminate READ progressIndeterminate NOTIFY pageChanged)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY pageChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY pageChanged)
+    Q_PROPERTY(QString summaryTitle READ summaryTitle NOTIFY pageChanged)
+    Q_PROPERTY(QString summaryDetail READ summaryDetail NOTIFY pageChanged)
+    Q_PROPERTY(bool truncated READ truncated NOTIFY pageChanged)
+    // The scope as chosen now (the stored settings read through the rules).
+    Q_PROPERTY(bool folderChosen READ folderChosen NOTIFY scopeChanged)
+    Q_PROPERTY(QString menuLabel READ menuLabel NOTIFY scopeChanged)
+    Q_PROPERTY(QString menuSymbol READ menuSymbol NOTIFY scopeChanged)
+    Q_PROPERTY(QString menuTooltip READ menuTooltip NOTIFY scopeChanged)
+    Q_PROPERTY(QString introText READ introText NOTIFY scopeChanged)
+    // The suggested folders: a list of {path, title, symbol}.
+    Q_PROPERTY(QVariantList suggestedFolders READ suggestedFolders NOTIFY scopeChanged)
+    // The picker's options ({key, title}) and its segment: 0 for none.
+    Q_PROPERTY(QVariantList minimumOptions READ minimumOptions CONSTANT)
+    Q_PROPERTY(int minimumSegment READ minimumSegment NOTIFY scopeChanged)
+    // True once the folder checks of the current settings have answered.
+    Q_PROPERTY(bool scopeReady READ scopeReady NOTIFY scopeChanged)
+    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
+    Q_PROPERTY(bool preparing READ preparing NOTIFY confirmChanged)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
+
+  public:
+    explicit DuplicatesPage(QObject* parent = nullptr);
+    ~DuplicatesPage() override;
+
+    AppModel* model() const;
+    // Connects to the tools store, the Keep list and the removed paths, and reads the settings.
+    void setModel(AppModel* model);
+    QAbstractListModel* sets() const { return sets_; }
+    DuplicateSetModel* setModelRows() const { return sets_; }
+
+    DuplicatePageRules::State state() const;
+    QString stateText() const { return QString::fromLatin1(DuplicatePageRules::rawValue(state())); }
+    bool searching() const;
+    QString headerValue() const;
+    QString headerCaption() const;
+    QString progressText() const;
+    bool progressIndeterminate() const;
+    double progressFraction() const;
+    QString emptyText() const;
+    QString summaryTitle() const;
+    QString summaryDetail() const;
+    bool truncated() const;
+    bool folderChosen() const { return folderPath_.has_value(); }
+    const std::optional<std::string>& folderPath() const { return folderPath_; }
+    QString menuLabel() const { return DuplicatePageRules::menuLabel(folderPath_); }
+    QString menuSymbol() const { return QString::fromLatin1(DuplicatePageRules::menuSymbol(folderPath_)); }
+    QString menuTooltip() const;
+    QString introText() const { return DuplicatePageRules::introText(folderPath_, minimumMB_); }
+    QVariantList suggestedFolders() const;
+    QVariantList minimumOptions() const;
+    int minimumSegment() const;
+    bool scopeReady() const { return scopeReady_; }
+    const QString& storedFolder() const { return folder_; }
+    int64_t storedMinimumMB() const { return minimumMB_; }
+    const std::vector<DuplicateGroup>& shown() const { return shown_; }
+    const std::map<std::string, std::string>& keepChoices() const { return keep_; }
+    bool confirming() const { return !confirm_.empty(); }
+    bool preparing() const { return preparing_; }
+    const std::vector<DuplicatePageRules::Removal>& pending() const { return confirm_; }
+    QString confirmTitle() const { return DuplicatePageRules::confirmTitle(confirm_); }
+
+    // Starts a search of the chosen scope ("Find Duplicates", "Look again").
+    Q_INVOKABLE void find();
+    // Stops the running search.
+    Q_INVOKABLE void stop();
+    // Stores the scope: a folder's path, or "" for the big files of the scan. Starts nothing.
+    Q_INVOKABLE void chooseFolder(const QString& folder);
+    // Stores the minimum in MB. Starts nothing.
+    Q_INVOKABLE void chooseMinimum(int mb);
+    // Shows the folder chooser; a chosen folder is stored, a cancel changes nothing.
+    Q_INVOKABLE void pickFolder();
+    // Keeps this copy of the set with this hash.
+    Q_INVOKABLE void keepCopy(const QString& hash, const QString& path);
+    // Asks to move the extras of one set, or of every shown set: the dialog opens once the extras have
+    // been checked against their keeper.
+    Q_INVOKABLE void removeExtras(const QString& hash);
+    Q_INVOKABLE void removeAll();
+    // The dialog's answers; every way of closing it ends in cancel().
+    Q_INVOKABLE void confirmMove();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void preview(const QString& path);
+    Q_INVOKABLE void reveal(const QString& path);
+
+  signals:
+    void modelChanged();
+    void pageChanged();
+    void scopeChanged();
+    void confirmChanged();
+
+  private:
+    void rebuild();
+    // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
+    void checkFolders();
+    void ask(std::vector<DuplicatePageRules::Removal> removals);
+    DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
+    HiddenPaths hidden() const;
+
+    QPointer<AppModel> model_;
+    DuplicateSetModel* sets_;
+    QString folder_;
+    int64_t minimumMB_ = DuplicatePageRules::kDefaultMinimumMB;
+    std::optional<std::string> folderPath_;
+    std::vector<std::string> suggested_;
+    bool scopeReady_ = false;
+    uint64_t folderCheck_ = 0;
+    std::vector<DuplicateGroup> shown_;
+    std::map<std::string, std::string> keep_;
+    std::vector<DuplicatePageRules::Removal> confirm_;
+    bool preparing_ = false;
+    uint64_t preparation_ = 0;
+    // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.
+    bool findWhenReady_ = false;
+    // Declared last: destroyed first, so its work ends while the page still exists.
+    QThreadPool checks_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// One copy of a set: the toggle that keeps it, its path and age, the Keep and clone badges, preview and
+// show in the file manager.
+RowLayout {
+    id: row
+
+    required property DuplicatesPage page
+    required property string hash
+    required property var modelData
+
+    objectName: "duplicates.copy:" + modelData.path
+    spacing: 10
+
+    SymbolButton {
+        objectName: "keep"
+        symbol: row.modelData.kept ? "checkmark.circle.fill" : "circle"
+        tint: row.modelData.kept ? Theme.green : Theme.secondary
+        help: qsTranslate("Corvalen", "Keep this copy")
+        Accessible.description: row.modelData.shortPath
+        Accessible.checkable: true
+        Accessible.checked: row.modelData.kept
+        onClicked: row.page.keepCopy(row.hash, row.modelData.path)
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: 1
+        Text {
+            objectName: "path"
+            Layout.fillWidth: true
+            text: row.modelData.shortPath
+            color: Theme.primary
+            font.pixelSize: Theme.body
+            maximumLineCount: 1
+            elide: Text.ElideMiddle
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "modified"
+            Layout.fillWidth: true
+            text: row.modelData.modified
+            color: Theme.secondary
+            font.pixelSize: Theme.caption
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+    }
+
+    Badge {
+        objectName: "keepBadge"
+        visible: row.modelData.kept
+        text: qsTranslate("Corvalen", "Keep")
+        tint: Theme.green
+    }
+    Badge {
+        objectName: "cloneBadge"
+        visible: row.modelData.clone
+        text: qsTranslate("Corvalen", "Clone — frees ~0")
+        tint: Theme.secondary
+    }
+    SymbolButton {
+        objectName: "quickLook"
+        symbol: "eye"
+        tint: Theme.secondary
+        help: qsTranslate("Corvalen", "Quick Look")
+        Accessible.description: row.modelData.shortPath
+        onClicked: row.page.preview(row.modelData.path)
+    }
+    SymbolButton {
+        objectName: "reveal"
+        symbol: "folder"
+        tint: Theme.secondary
+        help: qsTranslate("Corvalen", "Reveal in Finder")
+        Accessible.description: row.modelData.shortPath
+        onClicked: row.page.reveal(row.modelData.path)
+    }
+}

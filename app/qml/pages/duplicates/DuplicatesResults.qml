@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvalen
+
+// The sets of a result: the scope and "Look again", the note on a listing cut short, how many sets were
+// found where, "Remove All Extra Copies", and one card per set.
+ColumnLayout {
+    id: results
+
+    required property DuplicatesPage page
+
+    spacing: 18
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        DuplicatesScopeBar {
+            enabled: !results.page.searching
+            page: results.page
+        }
+        Item { Layout.fillWidth: true }
+        ThemedButton {
+            objectName: "duplicates.lookAgain"
+            text: qsTranslate("Corvalen", "Look again")
+            onClicked: results.page.find()
+        }
+    }
+
+    DuplicatesTruncatedNote {
+        Layout.fillWidth: true
+        visible: results.page.truncated
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            objectName: "duplicates.summary"
+            text: results.page.summaryTitle
+            color: Theme.primary
+            font.pixelSize: Theme.headline
+            font.weight: Font.DemiBold
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "duplicates.summaryDetail"
+            Layout.fillWidth: true
+            text: results.page.summaryDetail
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        ThemedButton {
+            objectName: "duplicates.removeAll"
+            role: "destructive"
+            symbol: "trash"
+            text: qsTranslate("Corvalen", "Remove All Extra Copies")
+            enabled: !App.trash.isTrashing && !results.page.preparing
+            onClicked: results.page.removeAll()
+        }
+    }
+
+    Repeater {
+        model: results.page.sets
+        delegate: DuplicatesSetCard {
+            Layout.fillWidth: true
+            page: results.page
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvalen
+
+// One set of identical files: its name, how many copies of what size, whether it is still to be checked
+// byte for byte, what removing the extras frees and "Remove extras"; then a row per copy.
+Rectangle {
+    id: card
+
+    required property DuplicatesPage page
+    required property string hash
+    required property string title
+    required property string countText
+    required property bool verified
+    required property string freeText
+    required property var copies
+
+    objectName: "duplicates.set:" + title
+    implicitHeight: column.implicitHeight + 28
+    radius: 12
+    color: Theme.dark ? Theme.alpha(Theme.secondary, 0.10) : Theme.alpha(Theme.secondary, 0.06)
+    border.width: 1
+    border.color: Theme.alpha(Theme.separator, 0.5)
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                objectName: "title"
+                Layout.maximumWidth: Math.max(80, column.width - countLabel.implicitWidth - checkBadge.implicitWidth - free.implicitWidth - removeButton.implicitWidth - 60)
+                text: card.title
+                color: Theme.primary
+                font.pixelSize: Theme.headline
+                font.weight: Font.DemiBold
+                maximumLineCount: 1
+                elide: Text.ElideMiddle
+                textFormat: Text.PlainText
+            }
+            Text {
+                id: countLabel
+                objectName: "count"
+                text: card.countText
+                color: Theme.secondary
+                font.pixelSize: Theme.body
+                textFormat: Text.PlainText
+            }
+            Badge {
+                id: checkBadge
+                objectName: "byteCheck"
+                visible: !card.verified
+                text: qsTranslate("Corvalen", "Byte-checked before removal")
+                tint: Theme.teal
+                ToolTip.visible: badgeHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("Corvalen", "Matched by size and 50 samples; compared in full right before a copy moves")
+                HoverHandler { id: badgeHover }
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                id: free
+                objectName: "free"
+                text: card.freeText
+                color: Theme.teal
+                font.pixelSize: Theme.callout
+                font.weight: Font.DemiBold
+                textFormat: Text.PlainText
+            }
+            ThemedButton {
+                id: removeButton
+                objectName: "removeExtras"
+                text: qsTranslate("Corvalen", "Remove extras")
+                Accessible.description: card.title
+                enabled: !App.trash.isTrashing && !card.page.preparing
+                onClicked: card.page.removeExtras(card.hash)
+            }
+        }
+
+        Repeater {
+            model: card.copies
+            delegate: DuplicatesCopyRow {
+                Layout.fillWidth: true
+                page: card.page
+                hash: card.hash
+            }
+        }
+    }
+}

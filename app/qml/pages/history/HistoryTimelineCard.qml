@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvalen
+
+// "Timeline": the range's scans and cleanups, newest first, under a header per local day; the newest 25
+// until "Show all" is pressed; "Nothing here yet." without any.
+Card {
+    id: card
+
+    required property HistoryScope scope
+    readonly property HistoryTimeline timeline: events
+
+    title: qsTranslate("Corvalen", "Timeline")
+    subtitle: qsTranslate("Corvalen", "Scans and cleanups, newest first")
+    symbol: "list.bullet.rectangle"
+
+    HistoryTimeline {
+        id: events
+        objectName: "history.timelineModel"
+        scope: card.scope
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 4
+
+        Text {
+            objectName: "history.timelineEmpty"
+            visible: events.isEmpty
+            text: qsTranslate("Corvalen", "Nothing here yet.")
+            color: Theme.secondary
+            font.pixelSize: Theme.body
+            textFormat: Text.PlainText
+        }
+
+        Repeater {
+            model: events
+            delegate: Loader {
+                id: entry
+                required property int index
+                required property string kind
+                required property string key
+                required property string title
+                required property string detail
+                required property string symbol
+                required property string tone
+                required property string amount
+                required property string amountTone
+                required property string time
+                required property string batch
+                required property bool undoShown
+                required property bool undoEnabled
+
+                Layout.fillWidth: true
+                sourceComponent: kind === "day" ? dayHeader : eventRow
+
+                Component {
+                    id: dayHeader
+                    Text {
+                        objectName: "history.day:" + entry.key
+                        topPadding: 6
+                        text: entry.title
+                        color: Theme.secondary
+                        font.pixelSize: Theme.caption
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                }
+                Component {
+                    id: eventRow
+                    HistoryTimelineRow {
+                        objectName: "history.event:" + entry.key
+                        timeline: events
+                        key: entry.key
+                        title: entry.title
+                        detail: entry.detail
+                        symbol: entry.symbol
+                        tone: entry.tone
+                        amount: entry.amount
+                        amountTone: entry.amountTone
+                        time: entry.time
+                        batch: entry.batch
+                        undoShown: entry.undoShown
+                        undoEnabled: entry.undoEnabled
+                    }
+                }
+            }
+        }
+
+        LinkButton {
+            objectName: "history.showAll"
+            visible: events.hasMore
+            Layout.topMargin: 6
+            text: events.showAllText
+            onClicked: events.showAll()
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+// The "Stale only" switch: its text, then the switch, as wide as both need.
+Switch {
+    id: toggle
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    padding: 0
+    spacing: 8
+    Accessible.name: text
+
+    Keys.onReturnPressed: toggle.click()
+    Keys.onEnterPressed: toggle.click()
+
+    contentItem: Text {
+        rightPadding: toggle.indicator.width + toggle.spacing
+        text: toggle.text
+        color: Theme.primary
+        font.pixelSize: Theme.callout
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+    }
+    indicator: Rectangle {
+        x: toggle.width - width
+        y: (toggle.height - height) / 2
+        implicitWidth: 34
+        implicitHeight: 20
+        radius: 10
+        color: toggle.checked ? Theme.accent : Theme.alpha(Theme.secondary, 0.3)
+        Rectangle {
+            width: 16
+            height: 16
+            radius: 8
+            y: 2
+            x: toggle.checked ? parent.width - width - 2 : 2
+            color: "white"
+            border.width: 1
+            border.color: Theme.alpha(Theme.shadow, 0.12)
+            Behavior on x { NumberAnimation { duration: 120 } }
+        }
+        FocusRing {
+            control: toggle
+            radius: 12
+        }
+    }
+}

@@ -1,0 +1,503 @@
+// The Duplicates page without a window. Its rules as tables: the kept copy (equal dates, a chosen newer
+// copy, a chosen copy that is hidden or gone), the extras and the clone mark, the shown sets without
+// hidden copies, the page states, the progress texts and bar, the scope texts, a stored minimum outside
+// the picker's options, and one file under two names never offered as its own extra. Then the page over
+// an app model: the stored folder read through the rules, a search started and stopped, the header, a
+// kept-copy choice that changes only its set, and the confirmations of one set and of all sets.
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "pages/duplicates_page.h"
+#include "support/app_test.h"
+#include "support/model_fixture.h"
+#include "support/symbols.h"
+#include "duplicates_home.h"
+
+Q_DECLARE_METATYPE(std::vector<corvalen::DuplicateGroup::File>)
+
+using namespace corvalen;
+using namespace corvalen::testing;
+namespace rules = corvalen::DuplicatePageRules;
+
+namespace duplicates_test {
+
+using File = DuplicateGroup::File;
+using Extras = std::vector<std::pair<std::string, int64_t>>;
+
+DuplicateGroup set(std::string hash, int64_t size, std::vector<File> files) {
+    DuplicateGroup group;
+    group.hash = std::move(hash);
+    group.size = size;
+    group.files = std::move(files);
+    return group;
+}
+
+// The sets the store's search finds, which the test may change and hold.
+struct Search {
+    std::mutex mutex;
+    std::vector<DuplicateGroup> groups;
+    std::shared_ptr<Gate> gate;
+    std::vector<std::string> roots;
+    std::vector<int64_t> minimums;
+
+    std::vector<DuplicateGroup> find() {
+        std::shared_ptr<Gate> hold;
+        std::vector<DuplicateGroup> result;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            hold = gate;
+            result = groups;
+        }
+        if (hold) hold->wait();
+        return result;
+    }
+};
+
+struct Fixture : ModelFixture {
+    std::shared_ptr<Search> search = std::make_shared<Search>();
+    std::shared_ptr<FakeFolderPicker> picker = std::make_shared<FakeFolderPicker>();
+
+    Fixture() {
+        scanElsewhere(store, home, clock->now());
+        toolsSeams.listFiles = [search = search](const std::string& root, const std::string&, int64_t minimum,
+                                                 int64_t, const CancelToken&, const std::function<void(int64_t)>&) {
+            std::lock_guard<std::mutex> lock(search->mutex);
+            search->roots.push_back(root);
+            search->minimums.push_back(minimum);
+            return DuplicateFinder::Listing{};
+        };
+        toolsSeams.findDuplicates = [search = search](const std::vector<DuplicateFinder::ListedFile>&,
+                                                      const std::optional<std::string>&, int64_t, DuplicateCache*,
+                                                      const CancelToken&,
+                                                      const std::function<void(const DuplicateProgress&)>&) {
+            return search->find();
+        };
+        changeServices = [picker = picker](Services& services) { services.folderPicker = picker; };
+    }
+    ~Fixture() {
+        if (search->gate) search->gate->open();
+        model.reset();
+    }
+
+    // Opens the model, makes a page over it and waits for its folder checks.
+    std::unique_ptr<DuplicatesPage> page() {
+        if (!model) open();
+        // Without the report a search of the big files does not start.
+        if (!QTest::qWaitFor([&] { return model->scanner()->report() != nullptr; }, 5000)) return nullptr;
+        auto page = std::make_unique<DuplicatesPage>();
+        page->setModel(model.get());
+        if (!QTest::qWaitFor([&] { return page->scopeReady(); }, 5000)) return nullptr;
+        return page;
+    }
+    // A search that found `groups`, run to its end.
+    bool found(DuplicatesPage& page, std::vector<DuplicateGroup> groups) {
+        {
+            std::lock_guard<std::mutex> lock(search->mutex);
+            search->groups = std::move(groups);
+        }
+        page.find();
+        return QTest::qWaitFor([&] { return !page.searching() && model->tools()->duplicateGroups(); }, 5000);
+    }
+};
+
+class DuplicatesRulesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // The copy that stays: chosen, else the oldest (the first of equals); a chosen copy that is hidden
+    // stays chosen, one that is simply gone gives way to the oldest.
+    void keeper_data() {
+        QTest::addColumn<std::vector<File>>("files");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("keeper");
+        const std::vector<File> equal{{"/h/a", 100, 10}, {"/h/b", 100, 10}};
+        const std::vector<File> older{{"/h/new", 200, 10}, {"/h/old", 100, 10}, {"/h/older", 100, 10}};
+        QTest::newRow("equal dates: the first") << equal << "" << "" << "" << "/h/a";
+        QTest::newRow("the oldest, the first of equals") << older << "" << "" << "" << "/h/old";
+        QTest::newRow("chosen newer copy") << older << "/h/new" << "" << "" << "/h/new";
+        QTest::newRow("chosen copy on the Keep list") << older << "/h/kept" << "/h/kept" << "" << "/h/kept";
+        QTest::newRow("chosen copy inside a trashed folder") << older << "/h/x/c" << "" << "/h/x" << "/h/x/c";
+        QTest::newRow("chosen copy gone: the oldest") << older << "/h/gone" << "" << "" << "/h/old";
+    }
+    void keeper() {
+        QFETCH(std::vector<File>, files);
+        QFETCH(QString, chosen);
+        QFETCH(QString, kept);
+        QFETCH(QString, removed);
+        QFETCH(QString, keeper);
+        std::map<std::string, std::string> keep;
+        if (!chosen.isEmpty()) keep["h1"] = chosen.toStdString();
+        HiddenPaths hidden;
+        if (!kept.isEmpty()) hidden.kept.insert(kept.toStdString());
+        if (!removed.isEmpty()) hidden.removed.insert(removed.toStdString());
+        QCOMPARE(QString::fromStdString(rules::keeper(set("h1", 10, files), keep, hidden)), keeper);
+    }
+
+    // Choosing the newer copy offers the older one, with its own bytes, while "to free" stays the figure
+    // of keeping the oldest. A hidden keeper leaves every shown copy an extra.
+    void extrasAndFree() {
+        const DuplicateGroup pair = set("h1", 1000, {{"/h/old", 100, 1000}, {"/h/new", 200, 40}});
+        QCOMPARE(rules::extras(pair, "/h/old"), (Extras{{"/h/new", 40}}));
+        QCOMPARE(rules::extras(pair, "/h/new"), (Extras{{"/h/old", 1000}}));
+        QCOMPARE(rules::freeText(pair), QStringLiteral("40 B to free"));
+        QCOMPARE(rules::extras(pair, "/h/kept"), (Extras{{"/h/old", 1000}, {"/h/new", 40}}));
+        QCOMPARE(rules::countText(set("h2", 2'500'000, {{"/a", 0, 0}, {"/b", 0, 0}, {"/c", 0, 0}})),
+                 QStringLiteral("3 × 2.50 MB"));
+    }
+
+    void clone_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("privateSize");
+        QTest::addColumn<bool>("clone");
+        QTest::newRow("1,000 B, 99 own") << qint64(1000) << qint64(99) << true;
+        QTest::newRow("1,000 B, 100 own") << qint64(1000) << qint64(100) << false;
+        QTest::newRow("1,009 B, 99 own") << qint64(1009) << qint64(99) << true;
+        QTest::newRow("1,009 B, 100 own: still 100") << qint64(1009) << qint64(100) << false;
+        QTest::newRow("0 B") << qint64(0) << qint64(0) << false;
+    }
+    void clone() {
+        QFETCH(qint64, size);
+        QFETCH(qint64, privateSize);
+        QFETCH(bool, clone);
+        QCOMPARE(rules::isClone(privateSize, size), clone);
+    }
+
+    // Kept and trashed copies leave their sets; a set left with one copy goes; the order stays.
+    void shownSets() {
+        HiddenPaths hidden;
+        hidden.kept = {"/h/docs/kept.mov"};
+        hidden.removed = {"/h/old"};
+        const std::vector<DuplicateGroup> groups{
+            set("three", 10, {{"/h/a.mov", 1, 10}, {"/h/docs/kept.mov", 2, 10}, {"/h/b.mov", 3, 10}}),
+            set("two", 10, {{"/h/old/c.iso", 1, 10}, {"/h/d.iso", 2, 10}}),
+            set("kept-prefix", 10, {{"/h/docs/kept.mov.bak", 1, 10}, {"/h/e", 2, 10}})};
+        const std::vector<DuplicateGroup> shown = rules::shownSets(groups, hidden);
+        QCOMPARE(shown.size(), size_t(2));
+        QCOMPARE(shown[0].hash, std::string("three"));
+        QCOMPARE(shown[0].files, (std::vector<File>{{"/h/a.mov", 1, 10}, {"/h/b.mov", 3, 10}}));
+        QCOMPARE(shown[1].hash, std::string("kept-prefix"));
+        // Every set lost its copies: a result that frees nothing, not "no result".
+        QCOMPARE(rules::headerValue(true, {}), std::optional<QString>(QStringLiteral("0 B")));
+        QCOMPARE(rules::headerValue(false, {}), std::nullopt);
+    }
+
+    void states_data() {
+        QTest::addColumn<bool>("searching");
+        QTest::addColumn<bool>("hasResult");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a search runs over a result") << true << true << 3 << "progress";
+        QTest::newRow("no result yet") << false << false << 0 << "intro";
+        QTest::newRow("a result, nothing shown") << false << true << 0 << "empty";
+        QTest::newRow("sets") << false << true << 1 << "results";
+    }
+    void states() {
+        QFETCH(bool, searching);
+        QFETCH(bool, hasResult);
+        QFETCH(int, shown);
+        QFETCH(QString, state);
+        QCOMPARE(QString::fromLatin1(rules::rawValue(rules::state(searching, hasResult, size_t(shown)))), state);
+    }
+
+    void progress_data() {
+        QTest::addColumn<qint64>("hashed");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("listed");  // -1: none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("indeterminate");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("listing") << qint64(0) << qint64(0) << qint64(12'345) << "Listing files · 12,345" << true << 0.0;
+        QTest::newRow("listing, none yet") << qint64(0) << qint64(0) << qint64(0) << "Listing files · 0" << true << 0.0;
+        QTest::newRow("no bytes to read yet") << qint64(0) << qint64(0) << qint64(-1)
+                                              << "Comparing sizes and samples…" << false << 0.0;
+        QTest::newRow("hashed of total") << qint64(5'000'000) << qint64(10'000'000) << qint64(-1)
+                                         << "Checking contents · 5.00 MB of 10.0 MB" << false << 0.5;
+        QTest::newRow("more hashed than announced") << qint64(12'000) << qint64(10'000) << qint64(-1)
+                                                    << "Checking contents · 12.0 KB of 10.0 KB" << false << 1.0;
+    }
+    void progress() {
+        QFETCH(qint64, hashed);
+        QFETCH(qint64, total);
+        QFETCH(qint64, listed);
+        QFETCH(QString, text);
+        QFETCH(bool, indeterminate);
+        QFETCH(double, fraction);
+        DuplicateProgress progress{hashed, total, listed < 0 ? std::nullopt : std::optional<int64_t>(listed)};
+        QCOMPARE(rules::progressText(progress), text);
+        QCOMPARE(rules::progressIndeterminate(progress), indeterminate);
+        QCOMPARE(rules::progressFraction(progress), fraction);
+    }
+
+    // The texts of a result follow the scope its search had; those of the scope bar follow the choice.
+    void scopeTexts() {
+        const auto folder = ToolsStore::DuplicateScope::inFolder("/home/ada/Pictures", 10 * rules::kMegabyte);
+        const auto big = ToolsStore::DuplicateScope::largeFiles();
+        QCOMPARE(rules::emptyText(folder), QStringLiteral("No file of 10 MB or more in Pictures is stored twice."));
+        QCOMPARE(rules::emptyText(big), QStringLiteral("None of your big files are stored twice."));
+        QCOMPARE(rules::summaryDetail(folder), QStringLiteral("in Pictures · 10 MB+"));
+        QCOMPARE(rules::summaryDetail(big), QStringLiteral("among big files (100 MB+)"));
+        QCOMPARE(rules::summaryTitle(2), QStringLiteral("2 sets of identical files"));
+        // A minimum that is not whole MB is written rounded down.
+        QCOMPARE(rules::scopeMB(ToolsStore::DuplicateScope::inFolder("/x", 3 * rules::kMegabyte - 1)), int64_t(2));
+
+        const std::optional<std::string> pictures("/home/ada/Pictures");
+        QCOMPARE(rules::menuLabel(pictures), QStringLiteral("Pictures"));
+        QCOMPARE(QString::fromLatin1(rules::menuSymbol(pictures)), QStringLiteral("photo"));
+        QCOMPARE(rules::menuTooltip(pictures, "/home/ada"), QStringLiteral("Looking in ~/Pictures"));
+        QCOMPARE(rules::introText(pictures, 5),
+                 QStringLiteral("Lists every file of 5 MB or more in Pictures — hidden files, apps and libraries are "
+                                "left out — and compares those with the same size. Files it has seen before aren't "
+                                "read again."));
+        QCOMPARE(rules::menuLabel(std::nullopt), QStringLiteral("Big files from the scan"));
+        QCOMPARE(QString::fromLatin1(rules::menuSymbol(std::nullopt)), QStringLiteral("internaldrive"));
+        QCOMPARE(rules::menuTooltip(std::nullopt, "/home/ada"),
+                 QStringLiteral("Your largest files (100 MB+) from the last scan"));
+        QVERIFY(rules::introText(std::nullopt, 5).startsWith(QStringLiteral("Compares your largest files")));
+
+        const QStringList names{"Downloads", "Documents", "Desktop", "Movies", "Pictures", "Music", "Projects"};
+        const QStringList symbols{"arrow.down.circle", "doc", "menubar.dock.rectangle", "film", "photo",
+                                  "music.note", "folder"};
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QCOMPARE(QString::fromLatin1(rules::folderSymbol(names[i])), symbols[i]);
+            QVERIFY(hasSymbol(symbols[i]));
+        }
+    }
+
+    // A stored minimum outside the options selects no segment but is what the search and the intro use;
+    // one out of range is clamped for the search only.
+    void minimum_data() {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<qint64>("segment");  // 0: none
+        QTest::addColumn<qint64>("searchBytes");
+        QTest::newRow("3") << qint64(3) << qint64(0) << qint64(3 * rules::kMegabyte);
+        QTest::newRow("10") << qint64(10) << qint64(10) << qint64(10 * rules::kMegabyte);
+        QTest::newRow("0") << qint64(0) << qint64(0) << qint64(rules::kMegabyte);
+        QTest::newRow("negative") << qint64(-4) << qint64(0) << qint64(rules::kMegabyte);
+        QTest::newRow("beyond 1 TiB") << qint64(9'000'000'000'000) << qint64(0)
+                                      << qint64(rules::kMostMinimumMB * rules::kMegabyte);
+    }
+    void minimum() {
+        QFETCH(qint64, stored);
+        QFETCH(qint64, segment);
+        QFETCH(qint64, searchBytes);
+        QCOMPARE(rules::minimumSegment(stored).value_or(0), segment);
+        QCOMPARE(rules::searchMinimum(stored), searchBytes);
+    }
+
+    // One file under two names (a hard link, a linked folder) is never offered as an extra of itself;
+    // a removal left without extras goes.
+    void sameFileIsNoExtra() {
+        TempDir tmp;
+        const std::string keeper = tmp / "real/keeper.bin";
+        writeFile(keeper, "same bytes");
+        writeFile(tmp / "copy.bin", "same bytes");
+        QCOMPARE(::link(keeper.c_str(), (tmp / "hardlink.bin").c_str()), 0);
+        std::filesystem::create_directory_symlink(tmp / "real", tmp / "linked");
+        const std::string throughLink = tmp / "linked/keeper.bin";
+
+        const std::vector<rules::Removal> removals{
+            {keeper, {{tmp / "hardlink.bin", 0}, {throughLink, 10}, {tmp / "copy.bin", 10}}},
+            {throughLink, {{keeper, 10}}}};
+        const std::vector<rules::Removal> checked = rules::withoutSelf(removals, rules::sameFileOnDisk);
+        QCOMPARE(checked, (std::vector<rules::Removal>{{keeper, {{tmp / "copy.bin", 10}}}}));
+        QVERIFY(!rules::sameFileOnDisk(keeper, tmp / "missing.bin"));
+        QCOMPARE(rules::confirmTitle(checked), QStringLiteral("Move 1 extra copies to the Trash?"));
+    }
+};
+
+class DuplicatesPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // A stored folder that is gone counts as none (the stored text stays); an existing one is searched
+    // with the stored minimum, 3 MB, though no segment shows it.
+    void storedSettings() {
+        Fixture f;
+        Preferences().setValue(QStringLiteral("duplicates.folder"), QString::fromStdString(f.home + "/Gone"));
+        Preferences().setValue(QStringLiteral("duplicates.minimumMB"), 3);
+        auto page = f.page();
+        QVERIFY(page);
+        QVERIFY(!page->folderChosen());
+        QCOMPARE(page->menuLabel(), QStringLiteral("Big files from the scan"));
+        QCOMPARE(page->storedFolder(), QString::fromStdString(f.home + "/Gone"));
+        QCOMPARE(page->stateText(), QStringLiteral("intro"));
+        QCOMPARE(page->headerValue(), QString());
+
+        // A file is no folder either.
+        writeFile(f.home + "/Pictures", "not a folder");
+        page->chooseFolder(QString::fromStdString(f.home + "/Pictures"));
+        QTest::qWait(50);
+        QTRY_VERIFY(page->scopeReady());
+        QVERIFY(!page->folderChosen());
+
+        makeDirs(f.home + "/Music");
+        QSignalSpy scope(page.get(), &DuplicatesPage::scopeChanged);
+        page->chooseFolder(QString::fromStdString(f.home + "/Music"));
+        QTRY_VERIFY(page->folderChosen());
+        QCOMPARE(Preferences().text(QStringLiteral("duplicates.folder")), std::optional<QString>(QString::fromStdString(f.home + "/Music")));
+        QCOMPARE(page->menuSymbol(), QStringLiteral("music.note"));
+        QCOMPARE(page->minimumSegment(), 0);
+        QVERIFY(page->introText().contains(QStringLiteral("of 3 MB or more in Music")));
+        QCOMPARE(page->suggestedFolders().size(), 1);
+        QCOMPARE(page->suggestedFolders().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Music"));
+        // Choosing stores only; nothing starts.
+        QVERIFY(!f.model->tools()->isSearchingDuplicates());
+
+        QVERIFY(f.found(*page, {}));
+        QCOMPARE(f.search->roots, (std::vector<std::string>{f.home + "/Music"}));
+        QCOMPARE(f.search->minimums, (std::vector<int64_t>{3 * rules::kMegabyte}));
+        QCOMPARE(page->stateText(), QStringLiteral("empty"));
+        QCOMPARE(page->emptyText(), QStringLiteral("No file of 3 MB or more in Music is stored twice."));
+        QCOMPARE(page->headerValue(), QStringLiteral("0 B"));
+        QCOMPARE(page->headerCaption(), QStringLiteral("could be freed"));
+
+        page->chooseMinimum(10);
+        QCOMPARE(page->minimumSegment(), 10);
+        QCOMPARE(Preferences().integer(QStringLiteral("duplicates.minimumMB")), std::optional<qint64>(10));
+        // The result keeps naming the scope it was searched with.
+        page->chooseFolder(QString());
+        QTRY_VERIFY(!page->folderChosen());
+        QCOMPARE(page->emptyText(), QStringLiteral("No file of 3 MB or more in Music is stored twice."));
+    }
+
+    // "Choose Folder…" asks the injected chooser, starting in the chosen folder; a cancel changes nothing.
+    void folderChooser() {
+        Fixture f;
+        makeDirs(f.home + "/Downloads");
+        makeDirs(f.home + "/Elsewhere");
+        Preferences().setValue(QStringLiteral("duplicates.folder"), QString::fromStdString(f.home + "/Downloads"));
+        auto page = f.page();
+        QVERIFY(page);
+        QVERIFY(page->folderChosen());
+        page->pickFolder();
+        QCOMPARE(f.picker->requests.size(), size_t(1));
+        QCOMPARE(f.picker->requests[0].prompt, QStringLiteral("Search Here"));
+        QCOMPARE(f.picker->requests[0].message, QStringLiteral("Choose a folder to look for identical files in."));
+        QCOMPARE(f.picker->requests[0].start, QString::fromStdString(f.home + "/Downloads"));
+        QCOMPARE(page->storedFolder(), QString::fromStdString(f.home + "/Downloads"));
+
+        f.picker->answer = QString::fromStdString(f.home + "/Elsewhere");
+        page->pickFolder();
+        QTRY_COMPARE(page->menuLabel(), QStringLiteral("Elsewhere"));
+        QCOMPARE(page->menuSymbol(), QStringLiteral("folder"));
+    }
+
+    // A held search shows its progress with the header of the result before it; Stop brings that back.
+    void progressAndStop() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string a = f.home + "/a.mov", b = f.home + "/b.mov";
+        QVERIFY(f.found(*page, {set("h1", 1'000'000, {{a, 100, 1'000'000}, {b, 200, 1'000'000}})}));
+        QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
+
+        auto gate = std::make_shared<Gate>();
+        f.search->gate = gate;
+        page->chooseFolder(QString::fromStdString(f.home));
+        QTRY_VERIFY(page->folderChosen());
+        page->find();
+        QTRY_COMPARE(page->stateText(), QStringLiteral("progress"));
+        QVERIFY(page->searching());
+        QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
+        // A folder search starts by listing.
+        QCOMPARE(page->progressText(), QStringLiteral("Listing files · 0"));
+        QVERIFY(page->progressIndeterminate());
+        page->stop();
+        gate->open();
+        QTRY_COMPARE(page->stateText(), QStringLiteral("results"));
+        // The older result, under the texts of the newer scope.
+        QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
+        QCOMPARE(page->summaryDetail(), QStringLiteral("in home · 5 MB+"));
+    }
+
+    // The cards: the keeper marked, the clone badge, a choice that changes only its set's copies; the
+    // confirmations count the extras of one set and of all.
+    void setsAndConfirmations() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        QAbstractItemModelTester tester(page->sets(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const std::string h = f.home;
+        QVERIFY(f.found(*page, {set("three", 1000, {{h + "/x/a", 300, 1000}, {h + "/x/b", 100, 99}, {h + "/x/c", 200, 100}}),
+                                set("other", 1000, {{h + "/y/a", 100, 1000}, {h + "/y/b", 100, 1000}, {h + "/y/c", 300, 1000}})}));
+        QCOMPARE(page->stateText(), QStringLiteral("results"));
+        QCOMPARE(page->summaryTitle(), QStringLiteral("2 sets of identical files"));
+        QAbstractItemModel* sets = page->sets();
+        QCOMPARE(sets->rowCount(), 2);
+        const auto copies = [&](int row) { return sets->data(sets->index(row, 0), DuplicateSetModel::CopiesRole).toList(); };
+        const auto flags = [&](int row, const char* key) {
+            QList<bool> list;
+            for (const QVariant& copy : copies(row)) list.append(copy.toMap().value(QString::fromLatin1(key)).toBool());
+            return list;
+        };
+        QCOMPARE(flags(0, "kept"), (QList<bool>{false, true, false}));
+        QCOMPARE(flags(0, "clone"), (QList<bool>{false, true, false}));
+        QCOMPARE(flags(1, "kept"), (QList<bool>{true, false, false}));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(), QStringLiteral("1.10 KB to free"));
+        QCOMPARE(copies(0).first().toMap().value(QStringLiteral("shortPath")).toString(), QStringLiteral("~/x/a"));
+
+        QSignalSpy reset(sets, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(sets, &QAbstractItemModel::dataChanged);
+        page->keepCopy(QStringLiteral("three"), QString::fromStdString(h + "/x/a"));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(flags(0, "kept"), (QList<bool>{true, false, false}));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(), QStringLiteral("1.10 KB to free"));
+
+        page->removeExtras(QStringLiteral("three"));
+        QTRY_VERIFY(page->confirming());
+        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 2 extra copies to the Trash?"));
+        QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
+        page->cancel();
+        QVERIFY(!page->confirming());
+
+        page->removeAll();
+        QTRY_VERIFY(page->confirming());
+        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 4 extra copies to the Trash?"));
+        QCOMPARE(page->pending().size(), size_t(2));
+        QCOMPARE(page->pending()[1].keeper, h + "/y/a");
+        page->cancel();
+
+        // The chosen keeper goes on the Keep list: no copy of the set carries the mark, and every shown
+        // copy is offered, checked against the kept file.
+        f.model->setKept(QString::fromStdString(h + "/x/a"), true);
+        QTRY_COMPARE(copies(0).size(), 2);
+        QCOMPARE(flags(0, "kept"), (QList<bool>{false, false}));
+        page->removeExtras(QStringLiteral("three"));
+        QTRY_VERIFY(page->confirming());
+        QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
+        page->cancel();
+    }
+
+    // Preview and reveal only for paths on disk.
+    void previewAndReveal() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        page->preview(QStringLiteral("relative/a.mov"));
+        QVERIFY(f.model->quickLookURL().isEmpty());
+        page->preview(QStringLiteral("/home/ada/a.mov"));
+        QCOMPARE(f.model->quickLookURL(), QUrl::fromLocalFile(QStringLiteral("/home/ada/a.mov")));
+        page->reveal(QStringLiteral("relative/a.mov"));
+        page->reveal(QStringLiteral("/home/ada/a.mov"));
+        QCOMPARE(f.desktop->revealed, (std::vector<QString>{QStringLiteral("/home/ada/a.mov")}));
+    }
+};
+
+CORVALEN_APP_TEST(DuplicatesRulesTest)
+CORVALEN_APP_TEST(DuplicatesPageTest)
+}  // namespace duplicates_test
+
+#include "duplicates_test.moc"

@@ -1,0 +1,94 @@
+// The Duplicates page in the real window over a home with a folder of copies: the folder chosen through
+// the menu's "Choose Folder…" (a fake chooser), the smallest minimum picked, Find Duplicates, then Remove
+// All Extra Copies and its confirmation. One copy of each set stays, the extras land in the fixture's
+// Trash, and a copy changed after the search stays where it is, counted in the notice. Every control Tab
+// reaches has a name.
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "pages/duplicates_page.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "duplicates_home.h"
+#include "tool_page_keys.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace duplicates_window_test {
+
+class DuplicatesWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void findAndRemoveAllExtras() {
+        PageFixture::Options options;
+        options.home = addCopies;
+        PageFixture f(options);
+        auto picker = std::make_shared<FakeFolderPicker>();
+        picker->answer = f.qpath(kCopiesFolder);
+        f.changeServices = [picker](Services& services) { services.folderPicker = picker; };
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("duplicates")));
+        DuplicatesPage* page = nullptr;
+        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))));
+        QTRY_VERIFY(page->scopeReady());
+        QCOMPARE(page->stateText(), QStringLiteral("intro"));
+
+        // The folder, through the scope menu.
+        QQuickItem* scope = f.visibleItem(QStringLiteral("duplicates.scope"));
+        QVERIFY(scope);
+        QVERIFY(f.click(scope));
+        QQuickItem* choose = nullptr;
+        QTRY_VERIFY((choose = f.visibleItem(QStringLiteral("duplicates.scope:choose"))));
+        QVERIFY(f.click(choose));
+        QTRY_COMPARE(page->menuLabel(), QStringLiteral("Copies"));
+        QCOMPARE(picker->requests.size(), size_t(1));
+
+        // The smallest minimum, then the search.
+        QQuickItem* oneMB = nullptr;
+        QTRY_VERIFY((oneMB = f.visibleItem(QStringLiteral("segment:1"))));
+        QVERIFY(f.click(oneMB));
+        QTRY_COMPARE(page->minimumSegment(), 1);
+        QVERIFY(f.click(f.visibleItem(QStringLiteral("duplicates.find"))));
+        QTRY_VERIFY_WITH_TIMEOUT(page->stateText() == QLatin1String("results"), 20'000);
+        QCOMPARE(page->summaryTitle(), QStringLiteral("2 sets of identical files"));
+        QCOMPARE(page->summaryDetail(), QStringLiteral("in Copies · 1 MB+"));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.duplicates"))), QStringList());
+
+        // One extra changes after the search: the byte check keeps it.
+        const std::string changed = f.path(std::string(kCopiesFolder) + "/Old/holiday.mov");
+        writeFile(changed, std::string(1'200'000, 'z'));
+
+        QQuickItem* removeAll = f.visibleItem(QStringLiteral("duplicates.removeAll"));
+        QVERIFY(removeAll);
+        QVERIFY(f.click(removeAll));
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = f.find<QObject>(QStringLiteral("duplicates.confirm"))) && dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Move 3 extra copies to the Trash?"));
+        QQuickItem* move = f.visibleItem(QStringLiteral("acceptButton"));
+        QVERIFY(move);
+        QVERIFY(f.click(move));
+
+        const std::string folder = f.path(kCopiesFolder);
+        QTRY_VERIFY_WITH_TIMEOUT(!exists(folder + "/holiday copy.mov") && !exists(folder + "/report (1).pdf"), 10'000);
+        QVERIFY(exists(f.trashFolder() + "/files/holiday copy.mov"));
+        QVERIFY(exists(f.trashFolder() + "/files/report (1).pdf"));
+        QVERIFY(exists(folder + "/holiday.mov"));
+        QVERIFY(exists(folder + "/report.pdf"));
+        QVERIFY(exists(changed));
+        QTRY_COMPARE(f.model->notice().value_or(QString()),
+                     QStringLiteral("1 copies weren't moved: on a full byte check they differed from the kept file."));
+        // The changed copy is still listed with the kept one; the other set is gone.
+        QTRY_COMPARE(page->shown().size(), size_t(1));
+        QCOMPARE(page->shown()[0].files.size(), size_t(2));
+    }
+};
+
+}  // namespace duplicates_window_test
+
+using duplicates_window_test::DuplicatesWindowTest;
+CORVALEN_APP_TEST(DuplicatesWindowTest)
+
+#include "duplicates_window_test.moc"

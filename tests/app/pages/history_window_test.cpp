@@ -1,0 +1,93 @@
+// The History page in the real window over the page fixture: the tiles, the timeline with its day headers,
+// and Undo on a recent cleanup, which puts the batch's items back from the fixture's Trash.
+#include <QAccessible>
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "app_model.h"
+#include "pages/history_page.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "support/paths.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace history_window_test {
+
+// Scrolls the page so that `item` stands in the middle of it, and waits for a frame.
+void scrollTo(PageFixture& f, QQuickItem* item) {
+    QQuickItem* page = f.visibleItem(QStringLiteral("page.history"));
+    if (!page || !item) return;
+    const QPointF at = item->mapToItem(page, QPointF(0, item->height() / 2));
+    const double contentY = page->property("contentY").toDouble();
+    const double end = std::max(0.0, page->property("contentHeight").toDouble() - page->height());
+    page->setProperty("contentY", std::clamp(contentY + at.y() - page->height() / 2, 0.0, end));
+    PageFixture::waitForFrame(f.window);
+}
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void undoOnATimelineRowPutsTheBatchBack() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        QTRY_VERIFY(!f.model->trash()->batches().empty());
+        // The newest batch: the two files moved yesterday.
+        const TrashBatch batch = f.model->trash()->batches().front();
+        QCOMPARE(batch.entries.size(), size_t(2));
+        for (const JournalEntry& entry : batch.entries) QVERIFY(!exists(entry.path));
+
+        // Four tiles with their figures; the freed tile counts every batch.
+        for (int i = 0; i < 4; ++i) QVERIFY(f.visibleItem(QStringLiteral("history.tile%1").arg(i)));
+        QQuickItem* freed = f.visibleItem(QStringLiteral("history.tile1"));
+        QCOMPARE(freed->property("caption").toString(), QStringLiteral("in 5 cleanups"));
+
+        const QString name = QStringLiteral("history.undo:") + QString::fromStdString(batch.id);
+        QQuickItem* undo = nullptr;
+        QTRY_VERIFY((undo = f.visibleItem(name)) != nullptr);
+        scrollTo(f, undo);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(undo)->text(QAccessible::Name), QStringLiteral("Undo"));
+        QVERIFY(f.click(undo));
+        for (const JournalEntry& entry : batch.entries) QTRY_VERIFY2(exists(entry.path), entry.path.c_str());
+        // The batch has left the journal: its row and its Undo are gone.
+        QTRY_VERIFY(f.visibleItem(name) == nullptr);
+        auto* timeline = f.find<HistoryTimeline>(QStringLiteral("history.timelineModel"));
+        QVERIFY(timeline);
+        QCOMPARE(timeline->rowOf(QStringLiteral("c") + QString::fromStdString(batch.id)), -1);
+    }
+
+    // The 45-day-old batch has no Undo; "Show all" lists the oldest scans too and goes.
+    void showAllAndNoUndoOnOldBatches() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        QTRY_COMPARE(f.model->trash()->allBatches().size(), size_t(5));
+        const QString old = QString::fromStdString(f.model->trash()->allBatches().back().id);
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("history.event:c") + old));
+        QVERIFY(!f.visibleItem(QStringLiteral("history.undo:") + old));
+
+        const QString oldest = QStringLiteral("history.event:s") +
+                               QString::number(f.model->scanner()->history().front().date, 'g',
+                                               QLocale::FloatingPointShortest);
+        QVERIFY(!f.visibleItem(oldest));
+        QQuickItem* more = f.visibleItem(QStringLiteral("history.showAll"));
+        QVERIFY(more);
+        QCOMPARE(more->property("text").toString(),
+                 QStringLiteral("Show all %1 events").arg(f.model->scanner()->history().size() + 5));
+        scrollTo(f, more);
+        QVERIFY(f.click(more));
+        QTRY_VERIFY(!f.visibleItem(QStringLiteral("history.showAll")));
+        QTRY_VERIFY(f.visibleItem(oldest));
+    }
+};
+
+CORVALEN_APP_TEST(HistoryWindowTest)
+}  // namespace history_window_test
+
+#include "history_window_test.moc"

@@ -1,0 +1,94 @@
+// The Projects page in the real window: a project's Clean asks first, and "Move to Trash" moves its
+// node_modules (and its build cache) into the fixture's Trash while its sources and its agent's worktree
+// stay; the project stays listed with the worktree alone. Every control Tab reaches has a name, and the
+// stale controls are reached from the keyboard.
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "pages/projects_page.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "tool_page_keys.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace projects_window_test {
+
+class ProjectsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanMovesOnlyTheRebuildableFolders() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("projects")));
+        QTRY_VERIFY(f.find<ProjectsPage>(QStringLiteral("projectsPage")));
+        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.site"))));
+        QQuickItem* clean = WindowFixture::visibleItemBelow(row, QStringLiteral("clean"));
+        QVERIFY(clean);
+        QVERIFY(f.click(clean));
+        QTRY_VERIFY(page->confirming());
+        QObject* dialog = f.find<QObject>(QStringLiteral("confirmClean"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(dialog->property("title").toString().startsWith(QStringLiteral("Clean site (")));
+
+        const std::string trash = f.trashFolder() + "/files";
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY(!page->confirming());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(f.qpath("code/site/node_modules")), 10'000);
+        QTRY_VERIFY(!QFile::exists(f.qpath("code/site/.next")));
+        QTRY_VERIFY(QFile::exists(QString::fromStdString(trash + "/node_modules")));
+        QVERIFY(QFile::exists(f.qpath("code/site/src/app.tsx")));
+        QVERIFY(QFile::exists(f.qpath("code/site/package.json")));
+        QVERIFY(QFile::exists(f.qpath(PageFixture::kWorktree)));
+        QVERIFY(QFile::exists(f.qpath(PageFixture::kNestedItem)));
+
+        // The project stays with its worktree, which has nothing to clean from here.
+        QTRY_VERIFY(!f.model->trash()->isTrashing());
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.site"))));
+        clean = WindowFixture::visibleItemBelow(row, QStringLiteral("clean"));
+        QVERIFY(clean);
+        QTRY_VERIFY(!clean->isEnabled());
+    }
+
+    void keyboardAndNames() {
+        // A project untouched for 200 days besides the fixture's recent ones.
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            f.tree.file("code/old-api/Cargo.toml", 4).file("code/old-api/target/release/old-api", 1500 * 1024);
+            f.setAge("code/old-api", 200);
+        };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("projects")));
+        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.projects"))), QStringList());
+        QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("staleOnly")));
+        f.key(Qt::Key_Space);
+        QTRY_VERIFY(page->staleOnly());
+        QTRY_COMPARE(page->projects()->rowCount(), 1);
+        QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("cleanStale")));
+        f.key(Qt::Key_Space);
+        QTRY_VERIFY(page->confirming());
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!page->confirming());
+        QVERIFY(QFile::exists(f.qpath("code/old-api/target")));
+    }
+};
+
+}  // namespace projects_window_test
+
+using projects_window_test::ProjectsWindowTest;
+CORVALEN_APP_TEST(ProjectsWindowTest)
+
+#include "projects_window_test.moc"
