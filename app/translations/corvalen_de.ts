@@ -2088,6 +2088,429 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Quit %1</source>
         <translation>%1 beenden</translation>
     </message>
+    <message>
+        <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading projects and git status…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone — frees ~0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find identical files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All Extra Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Files from the Scan (100 MB+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte-checked before removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How your disk changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scans and cleanups, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No file of %lld MB or more in %1 is stored twice.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %1 · %lld MB+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld MB</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld extra copies to the Trash?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld × %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Listing files · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing sizes and samples…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking contents · %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big files from the scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your largest files (100 MB+) from the last scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of your big files are stored twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>among big files (100 MB+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could be freed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder to look for identical files in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %lld events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past 3 Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past 6 Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk grew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs two scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You freed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld cleanups</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Growth rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs 2+ days of scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per week, on average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast needs a few days of scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>around %1 at this pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not growing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not filling up at this pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every scan and cleanup, %1. Hover the chart for details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans recorded</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biggest change: %1 (%2%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 used · %2 free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Zadiridur moved %lld items to the Trash</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %lld items to the Trash</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld projects</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld stale projects · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean %1 (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld projects (%1)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No stale projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No project clutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every project was touched within this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No dependency or build folders found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⎇ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncommitted changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>+%lld</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>active %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation type="unfinished">3 Monate {6 ?}</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

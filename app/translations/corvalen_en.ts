@@ -1290,7 +1290,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message numerus="yes">
         <source>%lld marked “review” — make sure you don&apos;t need them</source>
         <translation>
-            <numerusform>%lld marked “review” — make sure you don&apos;t need them</numerusform>
+            <numerusform>%lld marked “review” — make sure you don&apos;t need it</numerusform>
             <numerusform>%lld marked “review” — make sure you don&apos;t need them</numerusform>
         </translation>
     </message>
@@ -2087,6 +2087,429 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Quit %1</source>
         <translation>Quit %1</translation>
+    </message>
+    <message>
+        <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
+        <translation>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</translation>
+    </message>
+    <message>
+        <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</translation>
+    </message>
+    <message>
+        <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
+        <translation>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</translation>
+    </message>
+    <message>
+        <source>Stale after</source>
+        <translation>Stale after</translation>
+    </message>
+    <message>
+        <source>Stale only</source>
+        <translation>Stale only</translation>
+    </message>
+    <message>
+        <source>Reading projects and git status…</source>
+        <translation>Reading projects and git status…</translation>
+    </message>
+    <message>
+        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</translation>
+    </message>
+    <message>
+        <source>Keep this copy</source>
+        <translation>Keep this copy</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Clone — frees ~0</source>
+        <translation>Clone — frees ~0</translation>
+    </message>
+    <message>
+        <source>No duplicates</source>
+        <translation>No duplicates</translation>
+    </message>
+    <message>
+        <source>Find identical files</source>
+        <translation>Find identical files</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Find Duplicates</translation>
+    </message>
+    <message>
+        <source>Remove All Extra Copies</source>
+        <translation>Remove All Extra Copies</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>At least</translation>
+    </message>
+    <message>
+        <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
+        <translation>Only files at least this big are compared. Smaller means more files and a longer search.</translation>
+    </message>
+    <message>
+        <source>Big Files from the Scan (100 MB+)</source>
+        <translation>Big Files from the Scan (100 MB+)</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Byte-checked before removal</source>
+        <translation>Byte-checked before removal</translation>
+    </message>
+    <message>
+        <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
+        <translation>Matched by size and 50 samples; compared in full right before a copy moves</translation>
+    </message>
+    <message>
+        <source>Remove extras</source>
+        <translation>Remove extras</translation>
+    </message>
+    <message>
+        <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
+        <translation>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</translation>
+    </message>
+    <message>
+        <source>How your disk changed</source>
+        <translation>How your disk changed</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Scans and cleanups, newest first</source>
+        <translation>Scans and cleanups, newest first</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>Nothing here yet.</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
+        <translation>
+            <numerusform>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</numerusform>
+            <numerusform>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No file of %lld MB or more in %1 is stored twice.</source>
+        <translation>
+            <numerusform>No file of %lld MB or more in %1 is stored twice.</numerusform>
+            <numerusform>No file of %lld MB or more in %1 is stored twice.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files</source>
+        <translation>
+            <numerusform>%lld set of identical files</numerusform>
+            <numerusform>%lld sets of identical files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %1 · %lld MB+</source>
+        <translation>
+            <numerusform>in %1 · %lld MB+</numerusform>
+            <numerusform>in %1 · %lld MB+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld MB</source>
+        <translation>
+            <numerusform>%lld MB</numerusform>
+            <numerusform>%lld MB</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld extra copies to the Trash?</source>
+        <translation>
+            <numerusform>Move %lld extra copy to the Trash?</numerusform>
+            <numerusform>Move %lld extra copies to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld × %1</source>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
+            <numerusform>%lld × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Listing files · %1</source>
+        <translation>Listing files · %1</translation>
+    </message>
+    <message>
+        <source>Comparing sizes and samples…</source>
+        <translation>Comparing sizes and samples…</translation>
+    </message>
+    <message>
+        <source>Checking contents · %1 of %2</source>
+        <translation>Checking contents · %1 of %2</translation>
+    </message>
+    <message>
+        <source>Big files from the scan</source>
+        <translation>Big files from the scan</translation>
+    </message>
+    <message>
+        <source>Your largest files (100 MB+) from the last scan</source>
+        <translation>Your largest files (100 MB+) from the last scan</translation>
+    </message>
+    <message>
+        <source>Looking in %1</source>
+        <translation>Looking in %1</translation>
+    </message>
+    <message>
+        <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
+        <translation>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</translation>
+    </message>
+    <message>
+        <source>None of your big files are stored twice.</source>
+        <translation>None of your big files are stored twice.</translation>
+    </message>
+    <message>
+        <source>among big files (100 MB+)</source>
+        <translation>among big files (100 MB+)</translation>
+    </message>
+    <message>
+        <source>%1 to free</source>
+        <translation>%1 to free</translation>
+    </message>
+    <message>
+        <source>could be freed</source>
+        <translation>could be freed</translation>
+    </message>
+    <message>
+        <source>Search Here</source>
+        <translation>Search Here</translation>
+    </message>
+    <message>
+        <source>Choose a folder to look for identical files in.</source>
+        <translation>Choose a folder to look for identical files in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %lld events</source>
+        <translation>
+            <numerusform>Show all %lld events</numerusform>
+            <numerusform>Show all %lld events</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>Past Week</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>Past Month</translation>
+    </message>
+    <message>
+        <source>Past 3 Months</source>
+        <translation>Past 3 Months</translation>
+    </message>
+    <message>
+        <source>Past 6 Months</source>
+        <translation>Past 6 Months</translation>
+    </message>
+    <message>
+        <source>Past Year</source>
+        <translation>Past Year</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>All Time</translation>
+    </message>
+    <message>
+        <source>Disk grew</source>
+        <translation>Disk grew</translation>
+    </message>
+    <message>
+        <source>Needs two scans</source>
+        <translation>Needs two scans</translation>
+    </message>
+    <message>
+        <source>You freed</source>
+        <translation>You freed</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld cleanups</source>
+        <translation>
+            <numerusform>in %lld cleanup</numerusform>
+            <numerusform>in %lld cleanups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Growth rate</source>
+        <translation>Growth rate</translation>
+    </message>
+    <message>
+        <source>Needs 2+ days of scans</source>
+        <translation>Needs 2+ days of scans</translation>
+    </message>
+    <message>
+        <source>per week, on average</source>
+        <translation>per week, on average</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Forecast needs a few days of scans</source>
+        <translation>Forecast needs a few days of scans</translation>
+    </message>
+    <message>
+        <source>around %1 at this pace</source>
+        <translation>around %1 at this pace</translation>
+    </message>
+    <message>
+        <source>Not growing</source>
+        <translation>Not growing</translation>
+    </message>
+    <message>
+        <source>Not filling up at this pace</source>
+        <translation>Not filling up at this pace</translation>
+    </message>
+    <message>
+        <source>Every scan and cleanup, %1. Hover the chart for details.</source>
+        <translation>Every scan and cleanup, %1. Hover the chart for details.</translation>
+    </message>
+    <message>
+        <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
+        <translation>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans recorded</source>
+        <translation>
+            <numerusform>%lld scan recorded</numerusform>
+            <numerusform>%lld scans recorded</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Scheduled scan</translation>
+    </message>
+    <message>
+        <source>Biggest change: %1 (%2%3)</source>
+        <translation>Biggest change: %1 (%2%3)</translation>
+    </message>
+    <message>
+        <source>%1 used · %2 free</source>
+        <translation>%1 used · %2 free</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zadiridur moved %lld items to the Trash</source>
+        <translation>
+            <numerusform>Zadiridur moved %lld item to the Trash</numerusform>
+            <numerusform>Zadiridur moved %lld items to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %lld items to the Trash</source>
+        <translation>
+            <numerusform>Moved %lld item to the Trash</numerusform>
+            <numerusform>Moved %lld items to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld projects</source>
+        <translation>
+            <numerusform>in %lld project</numerusform>
+            <numerusform>in %lld projects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld stale projects · %1</source>
+        <translation>
+            <numerusform>Clean %lld stale project · %1</numerusform>
+            <numerusform>Clean %lld stale projects · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean %1 (%2)?</source>
+        <translation>Clean %1 (%2)?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld projects (%1)?</source>
+        <translation>
+            <numerusform>Clean %lld project (%1)?</numerusform>
+            <numerusform>Clean %lld projects (%1)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
+        <translation>
+            <numerusform>%lld item marked Review (an agent worktree or a virtual environment) stays where it is. Decide on it in Cleanup.</numerusform>
+            <numerusform>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No stale projects</source>
+        <translation>No stale projects</translation>
+    </message>
+    <message>
+        <source>No project clutter</source>
+        <translation>No project clutter</translation>
+    </message>
+    <message>
+        <source>Every project was touched within this period.</source>
+        <translation>Every project was touched within this period.</translation>
+    </message>
+    <message>
+        <source>No dependency or build folders found.</source>
+        <translation>No dependency or build folders found.</translation>
+    </message>
+    <message>
+        <source>⎇ %1</source>
+        <translation>⎇ %1</translation>
+    </message>
+    <message>
+        <source>Uncommitted changes</source>
+        <translation>Uncommitted changes</translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation>Stale</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%lld</source>
+        <translation>
+            <numerusform>+%lld</numerusform>
+            <numerusform>+%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>active %1</source>
+        <translation>active %1</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 year</translation>
     </message>
 </context>
 <context>
