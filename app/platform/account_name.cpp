@@ -17,8 +17,11 @@ QString accountFullName() {
            buffer.size() < (1u << 20))
         buffer.resize(buffer.size() * 2);
     if (!found || !found->pw_gecos) return {};
-    const QString gecos = QString::fromLocal8Bit(found->pw_gecos);
-    return gecos.section(QLatin1Char(','), 0, 0).trimmed();
+    return fullNameFromGecos(QByteArray(found->pw_gecos));
+}
+
+QString fullNameFromGecos(const QByteArray& gecos) {
+    return QString::fromLocal8Bit(gecos).section(QLatin1Char(','), 0, 0).trimmed();
 }
 
 }  // namespace corvalen

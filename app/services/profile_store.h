@@ -113,6 +113,8 @@ class ProfileStore final : public QObject {
     QString profileEmailText() const { return profileEmail().value_or(QString()); }
     // The upper-cased first characters of at most two words of profileName().
     QString profileInitials() const;
+    // The account's full name, as read when the store was made ("" for none).
+    const QString& accountName() const { return accountName_; }
 
     // --- Photo ---
 

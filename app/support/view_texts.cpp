@@ -77,6 +77,14 @@ QString initials(const QString& name) {
     return result;
 }
 
+double avatarRim(double size) {
+    return std::max(size / 40.0, 1.0);
+}
+
+double avatarInitialsSize(double size) {
+    return size * 0.4;
+}
+
 int percent(double fraction) {
     if (!(fraction > 0)) return 0;
     if (fraction >= 1) return 100;

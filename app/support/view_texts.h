@@ -27,6 +27,10 @@ std::optional<QString> friendlyName(QStringView path);
 // The upper-cased first characters of at most the first two words of `name`, split at blanks, "@" and
 // "."; empty when the name holds no word.
 QString initials(const QString& name);
+// The avatar's faint rim for a diameter of `size` points: a fortieth of it, never below 1 point; and the
+// size of the initials drawn in it, 0.4 of the diameter.
+double avatarRim(double size);
+double avatarInitialsSize(double size);
 
 // The whole part of fraction x 100, truncated toward zero and clamped to 0...100 (a fraction that is not a
 // number counts as 0).

@@ -68,6 +68,14 @@ QString ViewFormat::initials(const QString& name) const {
     return corvalen::initials(name);
 }
 
+double ViewFormat::avatarRim(double size) const {
+    return corvalen::avatarRim(size);
+}
+
+double ViewFormat::avatarInitialsSize(double size) const {
+    return corvalen::avatarInitialsSize(size);
+}
+
 QString ViewFormat::appearanceLabel(const QString& raw) const {
     return Preferences::label(appearanceOf(raw));
 }

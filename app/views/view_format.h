@@ -36,6 +36,8 @@ class ViewFormat : public QObject {
     Q_INVOKABLE QString healthLabel(const QString& raw) const;
     Q_INVOKABLE QString healthDetail(const QString& raw) const;
     Q_INVOKABLE QString initials(const QString& name) const;
+    Q_INVOKABLE double avatarRim(double size) const;
+    Q_INVOKABLE double avatarInitialsSize(double size) const;
     Q_INVOKABLE QString appearanceLabel(const QString& raw) const;
     Q_INVOKABLE QString appearanceShortLabel(const QString& raw) const;
 

@@ -14,7 +14,7 @@ Item {
     property string initials
     // The name it stands for, for accessibility.
     property string name
-    readonly property real rim: Math.max(size / 40, 1)
+    readonly property real rim: Format.avatarRim(size)
 
     width: size
     height: size
@@ -39,7 +39,7 @@ Item {
             rotation: 45
             text: avatar.initials
             color: "white"
-            font.pixelSize: avatar.size * 0.4
+            font.pointSize: Theme.points(Format.avatarInitialsSize(avatar.size))
             font.weight: Font.Bold
             textFormat: Text.PlainText
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Corvalen
 
-// One section of the Settings form: an optional header, its rows on a rounded card, an optional footer.
+// One section of a grouped form (the Settings window, the Profile page): an optional header, its rows on a
+// rounded card, an optional footer.
 ColumnLayout {
     id: section
 
