@@ -2511,6 +2511,82 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>1 year</source>
         <translation>1 year</translation>
     </message>
+    <message>
+        <source>Drop a picture here to use it as your photo</source>
+        <translation>Drop a picture here to use it as your photo</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Remove Photo</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Personal details</translation>
+    </message>
+    <message>
+        <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
+        <translation>Shown only in Corvalen, on this computer — never uploaded.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Appearance &amp; Language</source>
+        <translation>Appearance &amp; Language</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>More settings</translation>
+    </message>
+    <message>
+        <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
+        <translation>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation>Open Settings…</translation>
+    </message>
+    <message>
+        <source>e.g. iOS developer, ML engineer</source>
+        <translation>e.g. iOS developer, ML engineer</translation>
+    </message>
+    <message>
+        <source>Change Photo…</source>
+        <translation>Change Photo…</translation>
+    </message>
+    <message>
+        <source>Choose Photo…</source>
+        <translation>Choose Photo…</translation>
+    </message>
+    <message>
+        <source>Corvalen %1</source>
+        <translation>Corvalen %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available — free, like every update.</source>
+        <translation>Version %1 is available — free, like every update.</translation>
+    </message>
+    <message>
+        <source>Updates are free for life and install in a click.</source>
+        <translation>Updates are free for life and install in a click.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
