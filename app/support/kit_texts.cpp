@@ -99,6 +99,67 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Trash"),
     QT_TRANSLATE_NOOP("Kit", "Other in home folder"),
     QT_TRANSLATE_NOOP("Kit", "System & shared"),
+    // Docker's clean-up commands: titles and details.
+    QT_TRANSLATE_NOOP("Kit", "Stopped containers"),
+    QT_TRANSLATE_NOOP("Kit", "Removes containers that aren't running."),
+    QT_TRANSLATE_NOOP("Kit", "Build cache"),
+    QT_TRANSLATE_NOOP("Kit", "Cached build layers; rebuilt on the next build."),
+    QT_TRANSLATE_NOOP("Kit", "Unused images"),
+    QT_TRANSLATE_NOOP("Kit", "Images no container uses. Pulled again when needed."),
+    QT_TRANSLATE_NOOP("Kit", "Unused volumes"),
+    QT_TRANSLATE_NOOP("Kit", "⚠︎ Volumes can hold databases — only if you're sure."),
+    QT_TRANSLATE_NOOP("Kit", "Podman: unused images and containers"),
+    QT_TRANSLATE_NOOP("Kit", "The same clean-up for Podman. Volumes are kept."),
+    // The parts of System Data: titles, details and hints.
+    QT_TRANSLATE_NOOP("Kit", "macOS itself"),
+    QT_TRANSLATE_NOOP("Kit",
+                      "The sealed, read-only system volume. Nothing to clean — it is what macOS needs to "
+                      "run."),
+    QT_TRANSLATE_NOOP("Kit", "Purgeable space"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. "
+        "It's counted as used but frees itself when needed."),
+    QT_TRANSLATE_NOOP("Kit", "Local Time Machine snapshots"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS "
+        "deletes them as space runs low; you can thin them now."),
+    QT_TRANSLATE_NOOP("Kit", "Virtual memory (swap)"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you "
+        "quit memory-hungry apps."),
+    QT_TRANSLATE_NOOP("Kit", "Restart the Mac to reset it"),
+    QT_TRANSLATE_NOOP("Kit", "Simulator runtimes"),
+    QT_TRANSLATE_NOOP("Kit",
+                      "iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB "
+                      "each."),
+    QT_TRANSLATE_NOOP("Kit", "Downloaded system assets"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed "
+        "by macOS."),
+    QT_TRANSLATE_NOOP("Kit", "Caches and temporary files"),
+    QT_TRANSLATE_NOOP("Kit", "App and system caches plus per-user temporary files. They rebuild themselves."),
+    QT_TRANSLATE_NOOP("Kit", "Logs and diagnostics"),
+    QT_TRANSLATE_NOOP("Kit", "Logs, crash reports and diagnostic data."),
+    QT_TRANSLATE_NOOP("Kit", "App data in your Library"),
+    QT_TRANSLATE_NOOP("Kit",
+                      "Settings, databases and downloads apps keep in ~/Library (Application Support, "
+                      "Containers, Group Containers). The biggest share of System Data on most Macs — "
+                      "explore it on the Disk Map."),
+    QT_TRANSLATE_NOOP("Kit", "Explore ~/Library on the Disk Map"),
+    QT_TRANSLATE_NOOP("Kit", "iPhone and iPad backups"),
+    QT_TRANSLATE_NOOP("Kit",
+                      "Local device backups made by Finder. Delete old ones in Finder › your device › "
+                      "Manage Backups."),
+    QT_TRANSLATE_NOOP("Kit", "Finder › device › Manage Backups"),
+    QT_TRANSLATE_NOOP("Kit", "Virtual machine disks"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as "
+        "single big files."),
 };
 
 }  // namespace

@@ -53,6 +53,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"circle", 0xe836},                                   // radio_button_unchecked
     {u"circle.lefthalf.filled", 0xeb37},                   // contrast
     {u"clock.arrow.circlepath", 0xe889},                   // history
+    {u"clock.arrow.trianglehead.counterclockwise.rotate.90", 0xe8b3},  // restore
     {u"clock.badge.checkmark", 0xe8b5},                    // schedule
     {u"cpu", 0xe30d},                                      // developer_board
     {u"curlybraces", 0xead3},                              // data_object
@@ -102,6 +103,7 @@ constexpr std::pair<const char16_t*, char16_t> kSymbols[] = {
     {u"magnifyingglass", 0xe8b6},                          // search
     {u"megaphone", 0xef49},                                // campaign
     {u"megaphone.fill", 0xef49},                           // campaign
+    {u"memorychip", 0xe322},                               // memory
     {u"menubar.dock.rectangle", 0xe31e},                   // laptop
     {u"menubar.rectangle", 0xe31e},                        // laptop
     {u"moon.fill", 0xe51c},                                // dark_mode

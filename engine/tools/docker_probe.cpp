@@ -219,8 +219,7 @@ std::vector<DockerReport::VMDisk> vmDisks(const std::string& home) {
             trimCommand(profile));
     }
 
-    add(disks, "Docker Desktop", home + "/Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw",
-        std::nullopt);
+    add(disks, "Docker Desktop", home + "/" + std::string(dockerDesktopDisk), std::nullopt);
     add(disks, "OrbStack", home + "/" + std::string(orbStackData) + "/data.img", std::nullopt);
 
     const std::string machines = home + "/" + std::string(podmanMachines);

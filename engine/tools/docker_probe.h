@@ -20,6 +20,9 @@ namespace corvalen::DockerProbe {
 // Folders below the home folder.
 inline constexpr std::string_view orbStackData = "Library/Group Containers/HUAQ24HBR6.dev.orbstack/data";
 inline constexpr std::string_view podmanMachines = ".local/share/containers/podman/machine";
+// Docker Desktop's disk file. Docker Desktop hands space freed inside its VM back by itself after a prune.
+inline constexpr std::string_view dockerDesktopDisk =
+    "Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw";
 
 struct CleanupCommand {
     std::string_view title;

@@ -1,0 +1,239 @@
+#include "pages/docker_page.h"
+
+#include <algorithm>
+
+#include "app_model.h"
+#include "notify/format.h"
+#include "pages/overview_rows.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+#include "tools/docker_probe.h"
+#include "views/inline_markdown.h"
+
+namespace corvalen {
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+QString statusRaw(DockerPageRules::Status status) {
+    switch (status) {
+        case DockerPageRules::Status::notInstalled:
+            return QStringLiteral("notInstalled");
+        case DockerPageRules::Status::notRunning:
+            return QStringLiteral("notRunning");
+        case DockerPageRules::Status::running:
+            return QStringLiteral("running");
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Rules
+
+namespace DockerPageRules {
+
+Status status(const DockerReport& report) {
+    if (!report.cli) return Status::notInstalled;
+    if (!report.running) return Status::notRunning;
+    return Status::running;
+}
+
+StatusLook look(Status status) {
+    switch (status) {
+        case Status::notInstalled:
+            return {"questionmark.circle", "secondary",
+                    QT_TRANSLATE_NOOP("Corvalen", "Docker isn't installed (no docker command found).")};
+        case Status::notRunning:
+            return {"pause.circle.fill", "orange",
+                    QT_TRANSLATE_NOOP("Corvalen",
+                                      "Docker isn't running — start Docker Desktop or `colima start` "
+                                      "to see image and volume sizes.")};
+        case Status::running:
+            return {"checkmark.circle.fill", "green", QT_TRANSLATE_NOOP("Corvalen", "Docker is running.")};
+    }
+    return {"questionmark.circle", "secondary", ""};
+}
+
+int64_t allocatedTotal(const std::vector<DockerReport::VMDisk>& disks) {
+    return saturatedSum(disks, [](const DockerReport::VMDisk& disk) { return disk.allocated; });
+}
+
+QString headerValue(const std::optional<DockerReport>& report) {
+    if (!report) return {};
+    return bytes(report->running ? report->reclaimable() : allocatedTotal(report->disks));
+}
+
+QString headerCaption(const std::optional<DockerReport>& report) {
+    if (!report) return {};
+    return report->running ? Corvalen::tr("reclaimable") : Corvalen::tr("VM disks on your Mac");
+}
+
+int64_t scale(const std::vector<DockerReport::Usage>& usage) {
+    int64_t largest = 1;
+    for (const DockerReport::Usage& row : usage) largest = std::max(largest, row.size);
+    return largest;
+}
+
+double share(int64_t bytes, int64_t scale) {
+    return static_cast<double>(bytes) / static_cast<double>(std::max<int64_t>(scale, 1));
+}
+
+double sizeBarWidth(double track, double share) {
+    return std::max(track * share, 4.0);
+}
+
+double reclaimableBarWidth(double track, double share) {
+    return std::clamp(track * share, 0.0, std::max(track, 0.0));
+}
+
+DiskFooter footer(const DockerReport::VMDisk& disk) {
+    if (disk.shrinkCommand) return DiskFooter::shrinkCommand;
+    // Only Docker Desktop trims its disk by itself; other runtimes' disks get no such claim.
+    if (std::string_view(disk.path).ends_with("/" + std::string(DockerProbe::dockerDesktopDisk)))
+        return DiskFooter::givesSpaceBack;
+    return DiskFooter::none;
+}
+
+}  // namespace DockerPageRules
+
+// ---------------------------------------------------------------------------------------------------------
+// Page
+
+DockerPage::DockerPage(QObject* parent)
+    : QObject(parent),
+      usage_(new OverviewRows({"type", "counts", "sizeText", "freeText", "sizeShare", "reclaimableShare"},
+                              this)),
+      disks_(new OverviewRows({"name", "path", "onDiskText", "upToText", "footer", "command"}, this)),
+      commands_(new OverviewRows({"title", "detail", "command"}, this)),
+      load_(this, Route::docker) {
+    std::vector<QVariantList> rows;
+    for (const DockerProbe::CleanupCommand& row : DockerProbe::commands)
+        rows.push_back({kitText(row.title), kitText(row.detail), utf8Text(row.command)});
+    commands_->setRows(std::move(rows));
+}
+
+AppModel* DockerPage::model() const {
+    return model_;
+}
+
+void DockerPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    if (model_) {
+        disconnect(model_->tools(), nullptr, this, nullptr);
+        disconnect(model_->scanner(), nullptr, this, nullptr);
+    }
+    model_ = model;
+    if (model) {
+        connect(model->tools(), &ToolsStore::dockerChanged, this, &DockerPage::rebuild);
+        // A new report's date: the store probes again for it.
+        connect(model->scanner(), &ScanController::reportChanged, this, [this] { load_.request(model_); });
+    }
+    emit modelChanged();
+    rebuild();
+}
+
+QAbstractListModel* DockerPage::usage() const {
+    return usage_;
+}
+
+QAbstractListModel* DockerPage::disks() const {
+    return disks_;
+}
+
+QAbstractListModel* DockerPage::commands() const {
+    return commands_;
+}
+
+const std::optional<DockerReport>& DockerPage::report() const {
+    static const std::optional<DockerReport> none;
+    return model_ ? model_->tools()->docker() : none;
+}
+
+bool DockerPage::hasReport() const {
+    return report().has_value();
+}
+
+QString DockerPage::headerValue() const {
+    return DockerPageRules::headerValue(report());
+}
+
+QString DockerPage::headerCaption() const {
+    return DockerPageRules::headerCaption(report());
+}
+
+QString DockerPage::statusText() const {
+    return report() ? statusRaw(DockerPageRules::status(*report())) : QString();
+}
+
+QString DockerPage::statusSymbol() const {
+    return report() ? QString::fromLatin1(DockerPageRules::look(DockerPageRules::status(*report())).symbol)
+                    : QString();
+}
+
+QString DockerPage::statusColor() const {
+    return report() ? QString::fromLatin1(DockerPageRules::look(DockerPageRules::status(*report())).color)
+                    : QString();
+}
+
+QString DockerPage::statusHtml() const {
+    if (!report()) return {};
+    return InlineMarkdown::toHtml(
+        Corvalen::tr(DockerPageRules::look(DockerPageRules::status(*report())).message));
+}
+
+QString DockerPage::statusPlain() const {
+    if (!report()) return {};
+    return InlineMarkdown::toPlain(
+        Corvalen::tr(DockerPageRules::look(DockerPageRules::status(*report())).message));
+}
+
+void DockerPage::rebuild() {
+    std::vector<QVariantList> usageRows;
+    std::vector<QVariantList> diskRows;
+    if (const std::optional<DockerReport>& current = report()) {
+        const int64_t scale = DockerPageRules::scale(current->usage);
+        for (const DockerReport::Usage& row : current->usage) {
+            usageRows.push_back(
+                {text(row.type), Corvalen::tr("%1 total · %2 in use").arg(row.count).arg(row.active),
+                 bytes(row.size), Corvalen::tr("%1 free-able").arg(bytes(row.reclaimable)),
+                 DockerPageRules::share(row.size, scale), DockerPageRules::share(row.reclaimable, scale)});
+        }
+        for (const DockerReport::VMDisk& disk : current->disks) {
+            const DockerPageRules::DiskFooter footer = DockerPageRules::footer(disk);
+            diskRows.push_back(
+                {text(disk.name), text(Format::shortPath(disk.path, model_->home())),
+                 Corvalen::tr("%1 on disk").arg(bytes(disk.allocated)),
+                 Corvalen::tr("(up to %1)").arg(bytes(disk.logical)),
+                 footer == DockerPageRules::DiskFooter::shrinkCommand    ? QStringLiteral("command")
+                 : footer == DockerPageRules::DiskFooter::givesSpaceBack ? QStringLiteral("automatic")
+                                                                         : QString(),
+                 disk.shrinkCommand ? text(*disk.shrinkCommand) : QString()});
+        }
+    } else {
+        // Before the first probe, and after the store forgot the report for a new scan report.
+        load_.request(model_);
+    }
+    usage_->setRows(std::move(usageRows));
+    disks_->setRows(std::move(diskRows));
+    emit reportChanged();
+}
+
+void DockerPage::refresh() {
+    if (model_) model_->loadTool(Route::docker, true);
+}
+
+double DockerPage::sizeBarWidth(double track, double share) const {
+    return DockerPageRules::sizeBarWidth(track, share);
+}
+
+double DockerPage::reclaimableBarWidth(double track, double share) const {
+    return DockerPageRules::reclaimableBarWidth(track, share);
+}
+
+}  // namespace corvalen

@@ -1,0 +1,225 @@
+#include "pages/system_data_page.h"
+
+#include <QVariantMap>
+
+#include "app_model.h"
+#include "pages/overview_rows.h"
+#include "support/raw_values.h"
+#include "support/saturating.h"
+#include "support/size_text.h"
+#include "support/texts.h"
+
+namespace corvalen {
+
+namespace {
+
+QString actionRaw(SystemDataRules::ActionKind kind) {
+    using Kind = SystemDataRules::ActionKind;
+    switch (kind) {
+        case Kind::command:
+            return QStringLiteral("command");
+        case Kind::cleanup:
+            return QStringLiteral("cleanup");
+        case Kind::map:
+            return QStringLiteral("map");
+        case Kind::hint:
+            return QStringLiteral("hint");
+        case Kind::automatic:
+            return QStringLiteral("automatic");
+        case Kind::none:
+            break;
+    }
+    return {};
+}
+
+struct ActionLook {
+    QString text;
+    QString symbol;
+};
+
+ActionLook actionLook(const SystemDataPart& part) {
+    using Kind = SystemDataRules::ActionKind;
+    switch (SystemDataRules::actionKind(part)) {
+        case Kind::command:
+            return {utf8Text(part.action.text), {}};
+        case Kind::cleanup:
+            return {Corvalen::tr("Review in Cleanup"), utf8Text(symbol(part.action.category))};
+        case Kind::map:
+            return {kitText(part.action.text), QStringLiteral("chart.pie")};
+        case Kind::hint:
+            return {kitText(part.action.text), QStringLiteral("hand.point.right")};
+        case Kind::automatic:
+            return {Corvalen::tr("macOS frees this by itself"), QStringLiteral("checkmark.circle")};
+        case Kind::none:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Rules
+
+namespace SystemDataRules {
+
+bool isSized(const SystemDataPart& part) {
+    return part.size && *part.size >= 1;
+}
+
+std::vector<NamedColor> colors(const std::vector<SystemDataPart>& parts) {
+    std::vector<NamedColor> result;
+    result.reserve(parts.size());
+    size_t sized = 0;
+    for (const SystemDataPart& part : parts)
+        result.push_back(isSized(part) ? kPalette[sized++ % kPalette.size()] : NamedColor::gray);
+    return result;
+}
+
+int64_t knownTotal(const std::vector<SystemDataPart>& parts) {
+    return saturatedSum(parts, [](const SystemDataPart& part) { return part.size.value_or(0); });
+}
+
+int64_t barTotal(const std::vector<SystemDataPart>& parts) {
+    return saturatedSum(parts, [](const SystemDataPart& part) { return isSized(part) ? *part.size : 0; });
+}
+
+ActionKind actionKind(const SystemDataPart& part) {
+    using Kind = SystemDataPart::Action::Kind;
+    switch (part.action.kind) {
+        case Kind::command:
+            return ActionKind::command;
+        case Kind::cleanup:
+            return ActionKind::cleanup;
+        case Kind::manual:
+            return part.id == "appdata" ? ActionKind::map : ActionKind::hint;
+        case Kind::automatic:
+            return ActionKind::automatic;
+        case Kind::none:
+            break;
+    }
+    return ActionKind::none;
+}
+
+}  // namespace SystemDataRules
+
+// ---------------------------------------------------------------------------------------------------------
+// Page
+
+SystemDataPage::SystemDataPage(QObject* parent)
+    : QObject(parent),
+      rows_(new OverviewRows({"partId", "title", "detail", "symbol", "sizeText", "note", "tint", "action",
+                              "actionText", "actionSymbol"},
+                             this)),
+      load_(this, Route::systemData) {}
+
+AppModel* SystemDataPage::model() const {
+    return model_;
+}
+
+void SystemDataPage::setModel(AppModel* model) {
+    if (model == model_) return;
+    if (model_) {
+        disconnect(model_->tools(), nullptr, this, nullptr);
+        disconnect(model_->scanner(), nullptr, this, nullptr);
+    }
+    model_ = model;
+    if (model) {
+        connect(model->tools(), &ToolsStore::systemPartsChanged, this, &SystemDataPage::rebuild);
+        // A new report's date (or the first report): the store computes the parts again for it.
+        connect(model->scanner(), &ScanController::reportChanged, this, [this] { load_.request(model_); });
+    }
+    emit modelChanged();
+    rebuild();
+}
+
+void SystemDataPage::setDark(bool dark) {
+    if (dark == dark_) return;
+    dark_ = dark;
+    emit darkChanged();
+    rebuild();
+}
+
+QAbstractListModel* SystemDataPage::parts() const {
+    return rows_;
+}
+
+const std::optional<std::vector<SystemDataPart>>& SystemDataPage::current() const {
+    static const std::optional<std::vector<SystemDataPart>> none;
+    return model_ ? model_->tools()->systemParts() : none;
+}
+
+bool SystemDataPage::hasParts() const {
+    return current().has_value();
+}
+
+QString SystemDataPage::headerValue() const {
+    return current() ? bytes(SystemDataRules::knownTotal(*current())) : QString();
+}
+
+QString SystemDataPage::headerCaption() const {
+    return current() ? Corvalen::tr("identified") : QString();
+}
+
+QVariantList SystemDataPage::segments() const {
+    QVariantList list;
+    const std::vector<NamedColor> colors = SystemDataRules::colors(shown_);
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const SystemDataPart& part = shown_[i];
+        if (!SystemDataRules::isSized(part)) continue;
+        list.append(QVariantMap{{QStringLiteral("id"), utf8Text(part.id)},
+                                {QStringLiteral("label"), kitText(part.title)},
+                                {QStringLiteral("size"), static_cast<double>(*part.size)},
+                                {QStringLiteral("color"), shade(colors[i], dark_)}});
+    }
+    return list;
+}
+
+double SystemDataPage::barTotal() const {
+    return static_cast<double>(SystemDataRules::barTotal(shown_));
+}
+
+void SystemDataPage::rebuild() {
+    if (current()) {
+        shown_ = *current();
+    } else {
+        shown_.clear();
+        // Before the first load, and after the store forgot the parts for a new report.
+        load_.request(model_);
+    }
+    const std::vector<NamedColor> colors = SystemDataRules::colors(shown_);
+    std::vector<QVariantList> rows;
+    rows.reserve(shown_.size());
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const SystemDataPart& part = shown_[i];
+        const ActionLook action = actionLook(part);
+        rows.push_back({utf8Text(part.id), kitText(part.title), kitText(part.detail), utf8Text(part.symbol),
+                        part.size ? bytes(*part.size) : QString(),
+                        part.note ? utf8Text(*part.note) : QString(), shade(colors[i], dark_),
+                        actionRaw(SystemDataRules::actionKind(part)), action.text, action.symbol});
+    }
+    rows_->setRows(std::move(rows));
+    emit partsChanged();
+    emit segmentsChanged();
+}
+
+void SystemDataPage::refresh() {
+    if (model_) model_->loadTool(Route::systemData, true);
+}
+
+void SystemDataPage::runAction(int row) {
+    if (!model_ || row < 0 || row >= static_cast<int>(shown_.size())) return;
+    const SystemDataPart& part = shown_[static_cast<size_t>(row)];
+    switch (SystemDataRules::actionKind(part)) {
+        case SystemDataRules::ActionKind::cleanup:
+            model_->openCleanup(std::nullopt, part.action.category);
+            break;
+        case SystemDataRules::ActionKind::map:
+            model_->showOnMap(model_->homeText() + QStringLiteral("/Library"));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace corvalen

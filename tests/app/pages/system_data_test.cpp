@@ -1,0 +1,245 @@
+// The System Data page without a window: the palette by position among the sized parts (grey for the
+// others, repeating from the twelfth), the header's and the bar's totals (saturating), what each card
+// offers, the rows and segments over an app model whose parts are a fake, the two actions that lead to
+// other pages, and that every text and symbol of the engine's parts has its "Kit" key and its glyph.
+#include <QAbstractItemModelTester>
+#include <QtTest/QtTest>
+
+#include <mutex>
+
+#include "english_texts.h"
+#include "system_data_report.h"
+#include "pages/system_data_page.h"
+#include "support/app_test.h"
+#include "support/kit_texts.h"
+#include "support/model_fixture.h"
+#include "support/saturating.h"
+#include "support/symbols.h"
+#include "tools/system_data_scanner.h"
+
+Q_DECLARE_METATYPE(std::vector<corvalen::SystemDataPart>)
+Q_DECLARE_METATYPE(std::vector<corvalen::NamedColor>)
+Q_DECLARE_METATYPE(corvalen::SystemDataPart::Action)
+Q_DECLARE_METATYPE(corvalen::SystemDataRules::ActionKind)
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using Action = SystemDataPart::Action;
+using Kind = SystemDataRules::ActionKind;
+
+namespace system_data_test {
+
+SystemDataPart part(std::string id, std::optional<int64_t> size, Action action = Action::none(),
+                    std::optional<std::string> note = std::nullopt) {
+    return {id, "Title of " + id, "Detail of " + id, "bolt", size, std::move(note), std::move(action)};
+}
+
+std::vector<SystemDataPart> sizedParts(int count) {
+    std::vector<SystemDataPart> parts;
+    for (int i = 0; i < count; ++i) parts.push_back(part("p" + std::to_string(i), 1000 - i));
+    return parts;
+}
+
+QVariant role(const QAbstractListModel* model, int row, const char* name) {
+    const QHash<int, QByteArray> roles = model->roleNames();
+    return model->data(model->index(row), roles.key(name));
+}
+
+struct Fixture : ModelFixture {
+    std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
+    std::shared_ptr<std::vector<SystemDataPart>> parts = std::make_shared<std::vector<SystemDataPart>>();
+
+    Fixture() {
+        scanElsewhere(store, home, clock->now());
+        toolsSeams.systemParts = [mutex = mutex, parts = parts](const ScanReport&, std::optional<int64_t>,
+                                                                std::optional<int64_t>) {
+            std::lock_guard<std::mutex> lock(*mutex);
+            return *parts;
+        };
+    }
+    void set(std::vector<SystemDataPart> value) {
+        std::lock_guard<std::mutex> lock(*mutex);
+        *parts = std::move(value);
+    }
+};
+
+class SystemDataTest : public QObject {
+    Q_OBJECT
+
+    EnglishTexts english;
+
+  private slots:
+    void colors_data() {
+        using C = NamedColor;
+        QTest::addColumn<std::vector<SystemDataPart>>("parts");
+        QTest::addColumn<std::vector<NamedColor>>("colors");
+        QTest::addRow("empty") << std::vector<SystemDataPart>{} << std::vector<NamedColor>{};
+        QTest::addRow("twelve sized: the twelfth is blue again")
+            << sizedParts(12) << std::vector<C>{C::blue, C::purple, C::pink,  C::orange, C::teal,   C::indigo,
+                                                C::mint, C::cyan,   C::brown, C::green,  C::yellow, C::blue};
+        // A part of size 0 is grey and takes no place: the next sized part keeps the colour of its position
+        // among the sized ones, as its bar segment does.
+        QTest::addRow("a zero in between, unsized last")
+            << std::vector<SystemDataPart>{part("a", 50), part("zero", 0), part("b", 40), part("c", 30),
+                                           part("none", std::nullopt)}
+            << std::vector<C>{C::blue, C::gray, C::purple, C::pink, C::gray};
+        QTest::addRow("a negative size is grey")
+            << std::vector<SystemDataPart>{part("minus", -5), part("a", 1)}
+            << std::vector<C>{C::gray, C::blue};
+    }
+    void colors() {
+        QFETCH(std::vector<SystemDataPart>, parts);
+        QFETCH(std::vector<NamedColor>, colors);
+        QCOMPARE(SystemDataRules::colors(parts), colors);
+    }
+
+    void totals() {
+        const std::vector<SystemDataPart> mixed = {part("a", 5'000), part("zero", 0), part("b", 2'000),
+                                                   part("none", std::nullopt)};
+        QCOMPARE(SystemDataRules::knownTotal(mixed), int64_t(7'000));
+        QCOMPARE(SystemDataRules::barTotal(mixed), int64_t(7'000));
+        QCOMPARE(SystemDataRules::knownTotal({}), int64_t(0));
+        QCOMPARE(SystemDataRules::barTotal({}), int64_t(0));
+        const std::vector<SystemDataPart> huge = {part("a", kInt64Max - 10), part("b", 100),
+                                                  part("none", std::nullopt)};
+        QCOMPARE(SystemDataRules::knownTotal(huge), kInt64Max);
+        QCOMPARE(SystemDataRules::barTotal(huge), kInt64Max);
+    }
+
+    void actionKinds_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<Kind>("kind");
+        QTest::addRow("command") << "snapshots" << Action::command("tmutil thinlocalsnapshots / 1 4")
+                                 << Kind::command;
+        QTest::addRow("cleanup") << "logs" << Action::cleanup(CleanupCategory::logs) << Kind::cleanup;
+        QTest::addRow("app data's hint: the map")
+            << "appdata" << Action::manual("Explore ~/Library on the Disk Map") << Kind::map;
+        QTest::addRow("another hint")
+            << "swap" << Action::manual("Restart the Mac to reset it") << Kind::hint;
+        QTest::addRow("automatic") << "purgeable" << Action::automatic() << Kind::automatic;
+        QTest::addRow("none") << "system" << Action::none() << Kind::none;
+    }
+    void actionKinds() {
+        QFETCH(QString, id);
+        QFETCH(Action, action);
+        QFETCH(Kind, kind);
+        QCOMPARE(SystemDataRules::actionKind(part(id.toStdString(), 1, action)), kind);
+    }
+
+    // The header, the bar's segments and the cards over the store's parts; a refresh keeps them until the
+    // new ones are in; the cleanup and map cards lead to their pages.
+    void pageOverTheStore() {
+        Fixture f;
+        f.set({part("vms", 40'000'000'000, Action::cleanup(CleanupCategory::containers)),
+               part("appdata", 12'000'000'000, Action::manual("Explore ~/Library on the Disk Map")),
+               part("zero", 0, Action::manual("Restart the Mac to reset it")),
+               part("purgeable", 3'000'000'000, Action::automatic()),
+               part("snapshots", std::nullopt, Action::command("tmutil thinlocalsnapshots / 999999999999 4"),
+                    "2 snapshots — size is part of Purgeable")});
+        f.open();
+        SystemDataPage page;
+        QAbstractItemModelTester tester(page.parts(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(!page.hasParts());
+        QCOMPARE(page.headerValue(), QString());
+        QCOMPARE(page.headerCaption(), QString());
+        page.setModel(f.model.get());
+        QTRY_VERIFY(page.hasParts());
+
+        QCOMPARE(page.headerValue(), QStringLiteral("55.0 GB"));
+        QCOMPARE(page.headerCaption(), QStringLiteral("identified"));
+        QCOMPARE(page.barTotal(), 55'000'000'000.0);
+        const QVariantList segments = page.segments();
+        QCOMPARE(segments.size(), 3);
+        QStringList ids;
+        for (const QVariant& segment : segments)
+            ids << segment.toMap().value(QStringLiteral("id")).toString();
+        QCOMPARE(ids, (QStringList{"vms", "appdata", "purgeable"}));
+        QCOMPARE(segments[2].toMap().value(QStringLiteral("color")).value<QColor>(),
+                 shade(NamedColor::pink, false));
+        QCOMPARE(segments[1].toMap().value(QStringLiteral("label")).toString(),
+                 QStringLiteral("Title of appdata"));
+
+        QCOMPARE(page.parts()->rowCount(), 5);
+        struct Row {
+            const char* size;
+            NamedColor color;
+            const char* action;
+            const char* text;
+            const char* symbol;
+        };
+        const Row rows[] = {
+            {"40.0 GB", NamedColor::blue, "cleanup", "Review in Cleanup", "shippingbox"},
+            {"12.0 GB", NamedColor::purple, "map", "Explore ~/Library on the Disk Map", "chart.pie"},
+            {"0 B", NamedColor::gray, "hint", "Restart the Mac to reset it", "hand.point.right"},
+            {"3.00 GB", NamedColor::pink, "automatic", "macOS frees this by itself", "checkmark.circle"},
+            {"", NamedColor::gray, "command", "tmutil thinlocalsnapshots / 999999999999 4", ""},
+        };
+        for (int i = 0; i < 5; ++i) {
+            const Row& row = rows[i];
+            QCOMPARE(role(page.parts(), i, "sizeText").toString(), QString::fromUtf8(row.size));
+            QCOMPARE(role(page.parts(), i, "tint").value<QColor>(), shade(row.color, false));
+            QCOMPARE(role(page.parts(), i, "action").toString(), QString::fromUtf8(row.action));
+            QCOMPARE(role(page.parts(), i, "actionText").toString(), QString::fromUtf8(row.text));
+            QCOMPARE(role(page.parts(), i, "actionSymbol").toString(), QString::fromUtf8(row.symbol));
+        }
+        QCOMPARE(role(page.parts(), 4, "note").toString(),
+                 QStringLiteral("2 snapshots — size is part of Purgeable"));
+        QCOMPARE(role(page.parts(), 0, "note").toString(), QString());
+
+        // The dark scheme's shades, the rows kept.
+        page.setDark(true);
+        QCOMPARE(role(page.parts(), 0, "tint").value<QColor>(), shade(NamedColor::blue, true));
+        QCOMPARE(page.segments()[0].toMap().value(QStringLiteral("color")).value<QColor>(),
+                 shade(NamedColor::blue, true));
+
+        // "Review in Cleanup": the category's group with every safety shown.
+        f.model->setCleanupSafety(Safety::review);
+        page.runAction(0);
+        QCOMPARE(f.model->route(), Route(Route::cleanup));
+        QCOMPARE(f.model->cleanupCategory(), std::optional<CleanupCategory>(CleanupCategory::containers));
+        QCOMPARE(f.model->cleanupSafety(), std::optional<Safety>());
+        // App data: the Disk Map on the Library folder.
+        page.runAction(1);
+        QCOMPARE(f.model->route(), Route(Route::map));
+        QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(f.home + "/Library"));
+        // A hint, and rows that do not exist, lead nowhere.
+        page.runAction(2);
+        page.runAction(-1);
+        page.runAction(5);
+        QCOMPARE(f.model->route(), Route(Route::map));
+
+        // A refresh keeps the cards until the new list is in; an empty list: "0 B", no cards.
+        f.set({});
+        page.refresh();
+        QCOMPARE(page.parts()->rowCount(), 5);
+        QTRY_COMPARE(page.parts()->rowCount(), 0);
+        QCOMPARE(page.headerValue(), QStringLiteral("0 B"));
+        QVERIFY(page.segments().isEmpty());
+    }
+
+    // Every part the engine can list: its title, detail and hint are "Kit" keys, its symbol has a glyph.
+    void engineTextsAndSymbols() {
+        const ScanReport report = systemDataReport("/home/dev");
+        const std::vector<SystemDataPart> parts = SystemDataScanner::parts(report, 2, 10'000);
+        QCOMPARE(parts.size(), size_t(11));
+        QStringList keys;
+        for (const char* text : kitTexts()) keys << QString::fromUtf8(text);
+        for (const SystemDataPart& part : parts) {
+            QVERIFY2(keys.contains(QString::fromStdString(part.title)), part.title.c_str());
+            QVERIFY2(keys.contains(QString::fromStdString(part.detail)), part.detail.c_str());
+            if (part.action.kind == Action::Kind::manual)
+                QVERIFY2(keys.contains(QString::fromStdString(part.action.text)), part.action.text.c_str());
+            QVERIFY2(hasSymbol(QString::fromStdString(part.symbol)), part.symbol.c_str());
+            if (part.action.kind == Action::Kind::cleanup) {
+                const std::string_view name = symbol(part.action.category);
+                QVERIFY(hasSymbol(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+            }
+        }
+    }
+};
+
+CORVALEN_APP_TEST(SystemDataTest)
+}  // namespace system_data_test
+
+#include "system_data_test.moc"

@@ -1,0 +1,66 @@
+// The System Data page in the real window: a card per part with its action, "Review in Cleanup" opening
+// the Cleanup page on that group, and every control Tab reaches named for assistive technology.
+#include <QQuickItem>
+#include <QtTest/QtTest>
+
+#include "pages/system_data_page.h"
+#include "pages/system_data_report.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+#include "tool_page_keys.h"
+#include "tools/system_data_scanner.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace system_data_window_test {
+
+class SystemDataWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cardsAndTheCleanupButton() {
+        PageFixture f;
+        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](const ScanReport&, std::optional<int64_t>,
+                                                                       std::optional<int64_t>) {
+            return SystemDataScanner::parts(report, 2, 2'000'000'000);
+        };
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("systemData")));
+        auto* page = f.find<SystemDataPage>(QStringLiteral("systemDataPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasParts(), 10'000);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QCOMPARE(page->parts()->rowCount(), 11);
+        QVERIFY(f.visibleItem(QStringLiteral("segment-vms")));
+        QVERIFY(!f.visibleItem(QStringLiteral("segment-snapshots")));
+        QQuickItem* snapshots = f.visibleItem(QStringLiteral("part.snapshots"));
+        QVERIFY(snapshots);
+        QVERIFY(PageFixture::visibleItemBelow(snapshots, QStringLiteral("commandBox")));
+        QVERIFY(!PageFixture::visibleItemBelow(snapshots, QStringLiteral("size")));
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.systemData"))), QStringList());
+
+        QQuickItem* logs = f.visibleItem(QStringLiteral("part.logs"));
+        QVERIFY(logs);
+        QQuickItem* button = PageFixture::visibleItemBelow(logs, QStringLiteral("actionButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Review in Cleanup"));
+        // The card may lie below the fold: bring it into view first.
+        QQuickItem* scroll = f.visibleItem(QStringLiteral("page.systemData"));
+        const QPointF at = logs->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+        scroll->setProperty("contentY", std::max(0.0, at.y() - 40));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        QVERIFY(f.click(button));
+        QTRY_COMPARE(f.model->route(), Route(Route::cleanup));
+        QCOMPARE(f.model->cleanupCategory(), std::optional<CleanupCategory>(CleanupCategory::logs));
+        QCOMPARE(f.model->cleanupSafety(), std::optional<Safety>());
+    }
+};
+
+}  // namespace system_data_window_test
+
+using system_data_window_test::SystemDataWindowTest;
+CORVALEN_APP_TEST(SystemDataWindowTest)
+
+#include "system_data_window_test.moc"
