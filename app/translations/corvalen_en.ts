@@ -2587,6 +2587,114 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Updates are free for life and install in a click.</source>
         <translation>Updates are free for life and install in a click.</translation>
     </message>
+    <message>
+        <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
+        <translation>What your containers, images and build cache take, and the VM disk that holds them all on this computer.</translation>
+    </message>
+    <message>
+        <source>Ask Docker again</source>
+        <translation>Ask Docker again</translation>
+    </message>
+    <message>
+        <source>Asking Docker…</source>
+        <translation>Asking Docker…</translation>
+    </message>
+    <message>
+        <source>Inside Docker</source>
+        <translation>Inside Docker</translation>
+    </message>
+    <message>
+        <source>From docker system df</source>
+        <translation>From docker system df</translation>
+    </message>
+    <message>
+        <source>VM disk on your Mac</source>
+        <translation>VM disk on your computer</translation>
+    </message>
+    <message>
+        <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
+        <translation>Pruning inside Docker frees space in this file — it shrinks only after a trim</translation>
+    </message>
+    <message>
+        <source>Clean up with Docker&apos;s own commands</source>
+        <translation>Clean up with Docker&apos;s own commands</translation>
+    </message>
+    <message>
+        <source>Mildest first. Paste into Terminal.</source>
+        <translation>Mildest first. Paste into Terminal.</translation>
+    </message>
+    <message>
+        <source>System Data, explained</source>
+        <translation>System Data, explained</translation>
+    </message>
+    <message>
+        <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
+        <translation>Storage tools often lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Looking at swap, snapshots and system folders…</source>
+        <translation>Looking at swap, snapshots and system folders…</translation>
+    </message>
+    <message>
+        <source>After pruning, give the freed space back to macOS:</source>
+        <translation>After pruning, give the freed space back to the system:</translation>
+    </message>
+    <message>
+        <source>Docker Desktop gives freed space back automatically after a prune.</source>
+        <translation>Docker Desktop gives freed space back automatically after a prune.</translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t installed (no docker command found).</source>
+        <translation>Docker isn&apos;t installed (no docker command found).</translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
+        <translation>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</translation>
+    </message>
+    <message>
+        <source>Docker is running.</source>
+        <translation>Docker is running.</translation>
+    </message>
+    <message>
+        <source>reclaimable</source>
+        <translation>reclaimable</translation>
+    </message>
+    <message>
+        <source>VM disks on your Mac</source>
+        <translation>VM disks on your computer</translation>
+    </message>
+    <message>
+        <source>%1 total · %2 in use</source>
+        <translation>%1 total · %2 in use</translation>
+    </message>
+    <message>
+        <source>%1 free-able</source>
+        <translation>%1 free-able</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 on disk</translation>
+    </message>
+    <message>
+        <source>(up to %1)</source>
+        <translation>(up to %1)</translation>
+    </message>
+    <message>
+        <source>Review in Cleanup</source>
+        <translation>Review in Cleanup</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>The system frees this by itself</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identified</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -2917,6 +3025,146 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>AI agent</source>
         <translation>AI agent</translation>
+    </message>
+    <message>
+        <source>Stopped containers</source>
+        <translation>Stopped containers</translation>
+    </message>
+    <message>
+        <source>Removes containers that aren&apos;t running.</source>
+        <translation>Removes containers that aren&apos;t running.</translation>
+    </message>
+    <message>
+        <source>Build cache</source>
+        <translation>Build cache</translation>
+    </message>
+    <message>
+        <source>Cached build layers; rebuilt on the next build.</source>
+        <translation>Cached build layers; rebuilt on the next build.</translation>
+    </message>
+    <message>
+        <source>Unused images</source>
+        <translation>Unused images</translation>
+    </message>
+    <message>
+        <source>Images no container uses. Pulled again when needed.</source>
+        <translation>Images no container uses. Pulled again when needed.</translation>
+    </message>
+    <message>
+        <source>Unused volumes</source>
+        <translation>Unused volumes</translation>
+    </message>
+    <message>
+        <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
+        <translation>⚠︎ Volumes can hold databases — only if you&apos;re sure.</translation>
+    </message>
+    <message>
+        <source>Podman: unused images and containers</source>
+        <translation>Podman: unused images and containers</translation>
+    </message>
+    <message>
+        <source>The same clean-up for Podman. Volumes are kept.</source>
+        <translation>The same clean-up for Podman. Volumes are kept.</translation>
+    </message>
+    <message>
+        <source>macOS itself</source>
+        <translation>The system itself</translation>
+    </message>
+    <message>
+        <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
+        <translation>The system&apos;s own files. Nothing to clean — it is what the system needs to run.</translation>
+    </message>
+    <message>
+        <source>Purgeable space</source>
+        <translation>Purgeable space</translation>
+    </message>
+    <message>
+        <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
+        <translation>Space the system can reclaim on demand: cloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</translation>
+    </message>
+    <message>
+        <source>Local Time Machine snapshots</source>
+        <translation>Local Time Machine snapshots</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
+        <translation>Snapshots your backup tool keeps on this disk while the backup drive is away. They are deleted as space runs low; you can thin them now.</translation>
+    </message>
+    <message>
+        <source>Virtual memory (swap)</source>
+        <translation>Virtual memory (swap)</translation>
+    </message>
+    <message>
+        <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
+        <translation>Memory the system moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</translation>
+    </message>
+    <message>
+        <source>Restart the Mac to reset it</source>
+        <translation>Restart the computer to reset it</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes</source>
+        <translation>Simulator runtimes</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
+        <translation>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets</source>
+        <translation>Downloaded system assets</translation>
+    </message>
+    <message>
+        <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
+        <translation>Fonts, voices and dictionary data the system downloads as needed. Managed by the system.</translation>
+    </message>
+    <message>
+        <source>Caches and temporary files</source>
+        <translation>Caches and temporary files</translation>
+    </message>
+    <message>
+        <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
+        <translation>App and system caches plus per-user temporary files. They rebuild themselves.</translation>
+    </message>
+    <message>
+        <source>Logs and diagnostics</source>
+        <translation>Logs and diagnostics</translation>
+    </message>
+    <message>
+        <source>Logs, crash reports and diagnostic data.</source>
+        <translation>Logs, crash reports and diagnostic data.</translation>
+    </message>
+    <message>
+        <source>App data in your Library</source>
+        <translation>App data in your home folder</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
+        <translation>Settings, databases and downloads apps keep in your home folder (~/.config, ~/.local/share, ~/.var/app). The biggest share of System Data on most computers — explore it on the Disk Map.</translation>
+    </message>
+    <message>
+        <source>Explore ~/Library on the Disk Map</source>
+        <translation>Explore your app data on the Disk Map</translation>
+    </message>
+    <message>
+        <source>iPhone and iPad backups</source>
+        <translation>iPhone and iPad backups</translation>
+    </message>
+    <message>
+        <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
+        <translation>Local backups of your phones and tablets. Delete old ones in the tool that made them.</translation>
+    </message>
+    <message>
+        <source>Finder › device › Manage Backups</source>
+        <translation>The tool that made the backup</translation>
+    </message>
+    <message>
+        <source>Virtual machine disks</source>
+        <translation>Virtual machine disks</translation>
+    </message>
+    <message>
+        <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
+        <translation>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</translation>
     </message>
 </context>
 </TS>

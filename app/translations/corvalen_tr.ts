@@ -2533,6 +2533,114 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Updates are free for life and install in a click.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask Docker again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking Docker…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inside Docker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From docker system df</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM disk on your Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean up with Docker&apos;s own commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mildest first. Paste into Terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data, explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking at swap, snapshots and system folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After pruning, give the freed space back to macOS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docker Desktop gives freed space back automatically after a prune.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t installed (no docker command found).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docker is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reclaimable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM disks on your Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total · %2 in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 free-able</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(up to %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review in Cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -2863,6 +2971,146 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>AI agent</source>
         <translation>Yapay zekâ ajanı</translation>
+    </message>
+    <message>
+        <source>Stopped containers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes containers that aren&apos;t running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached build layers; rebuilt on the next build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images no container uses. Pulled again when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podman: unused images and containers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same clean-up for Podman. Volumes are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purgeable space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Time Machine snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual memory (swap)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the Mac to reset it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulator runtimes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded system assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caches and temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs and diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs, crash reports and diagnostic data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App data in your Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explore ~/Library on the Disk Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone and iPad backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finder › device › Manage Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual machine disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
