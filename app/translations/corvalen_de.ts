@@ -2090,610 +2090,610 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identische Dateien unter Ihren eigenen: die großen aus dem Scan oder alles ab einer gewählten Größe in einem Ordner. Schnell anhand von Stichproben gefunden, dann unmittelbar vor dem Verschieben Byte für Byte geprüft. APFS-Klone werden erkannt – ihr Entfernen gibt nichts frei.</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von jeder Datei bleibt eine Kopie erhalten. Jede weitere wird zuerst Byte für Byte mit ihr verglichen; alles, was abweicht, bleibt. Rückgängig machen können Sie unter Aufräumen › Kürzlich in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeprojekte mit ihren Abhängigkeiten und Build-Ergebnissen. Beim Aufräumen bleibt Ihr Quellcode erhalten – nur wiederherstellbare Ordner werden entfernt.</translation>
     </message>
     <message>
         <source>Stale after</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaist nach</translation>
     </message>
     <message>
         <source>Stale only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur verwaiste</translation>
     </message>
     <message>
         <source>Reading projects and git status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte und git-Status werden gelesen …</translation>
     </message>
     <message>
         <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Abhängigkeits- und Build-Ordner kommen in den Papierkorb (node_modules, .build, target …). Quellcode und git-Verlauf bleiben erhalten. Rückgängig machen können Sie unter Aufräumen.</translation>
     </message>
     <message>
         <source>Keep this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie behalten</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Clone — frees ~0</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon – gibt ~0 frei</translation>
     </message>
     <message>
         <source>No duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Duplikate</translation>
     </message>
     <message>
         <source>Find identical files</source>
-        <translation type="unfinished"></translation>
+        <translation>Identische Dateien finden</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate finden</translation>
     </message>
     <message>
         <source>Remove All Extra Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle überzähligen Kopien entfernen</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens</translation>
     </message>
     <message>
         <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien ab dieser Größe werden verglichen. Kleiner bedeutet mehr Dateien und eine längere Suche.</translation>
     </message>
     <message>
         <source>Big Files from the Scan (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dateien aus dem Scan (ab 100 MB)</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen …</translation>
     </message>
     <message>
         <source>Byte-checked before removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Entfernen Byte für Byte geprüft</translation>
     </message>
     <message>
         <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhand von Größe und 50 Stichproben erkannt; unmittelbar vor dem Verschieben einer Kopie vollständig verglichen</translation>
     </message>
     <message>
         <source>Remove extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige entfernen</translation>
     </message>
     <message>
         <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner enthält mehr Dateien, als eine Suche auflistet, daher wurde nur ein Teil verglichen. Wählen Sie einen Unterordner, um den Rest abzudecken.</translation>
     </message>
     <message>
         <source>How your disk changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich Ihre Festplatte verändert hat</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Scans and cleanups, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Scans und Aufräumvorgänge, neueste zuerst</translation>
     </message>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Einträge.</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message numerus="yes">
         <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listet jede Datei ab %lld MB in %1 auf – versteckte Dateien, Apps und Bibliotheken ausgenommen – und vergleicht die gleich großen miteinander. Bereits bekannte Dateien werden nicht erneut gelesen.</numerusform>
+            <numerusform>Listet jede Datei ab %lld MB in %1 auf – versteckte Dateien, Apps und Bibliotheken ausgenommen – und vergleicht die gleich großen miteinander. Bereits bekannte Dateien werden nicht erneut gelesen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No file of %lld MB or more in %1 is stored twice.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Datei ab %lld MB in %1 ist doppelt gespeichert.</numerusform>
+            <numerusform>Keine Datei ab %lld MB in %1 ist doppelt gespeichert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld sets of identical files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Gruppe identischer Dateien</numerusform>
+            <numerusform>%lld Gruppen identischer Dateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %1 · %lld MB+</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %1 · ab %lld MB</numerusform>
+            <numerusform>in %1 · ab %lld MB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld MB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld MB</numerusform>
+            <numerusform>%lld MB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld extra copies to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld überzählige Kopie in den Papierkorb verschieben?</numerusform>
+            <numerusform>%lld überzählige Kopien in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld × %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
+            <numerusform>%lld × %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Listing files · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden aufgelistet · %1</translation>
     </message>
     <message>
         <source>Comparing sizes and samples…</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen und Stichproben werden verglichen …</translation>
     </message>
     <message>
         <source>Checking contents · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte werden geprüft · %1 von %2</translation>
     </message>
     <message>
         <source>Big files from the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dateien aus dem Scan</translation>
     </message>
     <message>
         <source>Your largest files (100 MB+) from the last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre größten Dateien (ab 100 MB) aus dem letzten Scan</translation>
     </message>
     <message>
         <source>Looking in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche in %1</translation>
     </message>
     <message>
         <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleicht Ihre größten Dateien aus dem letzten Scan (App-Daten, Caches und Systemdateien ausgenommen). Pro Datei werden nur wenige MB gelesen – das geht schnell und schont das System.</translation>
     </message>
     <message>
         <source>None of your big files are stored twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ihrer großen Dateien ist doppelt gespeichert.</translation>
     </message>
     <message>
         <source>among big files (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>unter großen Dateien (ab 100 MB)</translation>
     </message>
     <message>
         <source>%1 to free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 freigebbar</translation>
     </message>
     <message>
         <source>could be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>freigebbar</translation>
     </message>
     <message>
         <source>Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier suchen</translation>
     </message>
     <message>
         <source>Choose a folder to look for identical files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner, in dem nach identischen Dateien gesucht werden soll.</translation>
     </message>
     <message numerus="yes">
         <source>Show all %lld events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Ereignis anzeigen</numerusform>
+            <numerusform>Alle %lld Ereignisse anzeigen</numerusform>
         </translation>
     </message>
     <message>
         <source>Past Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <source>Past Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <source>Past 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 3 Monate</translation>
     </message>
     <message>
         <source>Past 6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 6 Monate</translation>
     </message>
     <message>
         <source>Past Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
         <source>Disk grew</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte gewachsen</translation>
     </message>
     <message>
         <source>Needs two scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert zwei Scans</translation>
     </message>
     <message>
         <source>You freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Ihnen freigegeben</translation>
     </message>
     <message numerus="yes">
         <source>in %lld cleanups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %lld Aufräumvorgang</numerusform>
+            <numerusform>in %lld Aufräumvorgängen</numerusform>
         </translation>
     </message>
     <message>
         <source>Growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstumsrate</translation>
     </message>
     <message>
         <source>Needs 2+ days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert Scans von mindestens 2 Tagen</translation>
     </message>
     <message>
         <source>per week, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>pro Woche im Durchschnitt</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte voll</translation>
     </message>
     <message>
         <source>Forecast needs a few days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine Prognose sind Scans von einigen Tagen nötig</translation>
     </message>
     <message>
         <source>around %1 at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa %1 bei diesem Tempo</translation>
     </message>
     <message>
         <source>Not growing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wachstum</translation>
     </message>
     <message>
         <source>Not filling up at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Tempo wird sie nicht voll</translation>
     </message>
     <message>
         <source>Every scan and cleanup, %1. Hover the chart for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Scan und jeder Aufräumvorgang (%1). Zeigen Sie auf das Diagramm, um Details zu sehen.</translation>
     </message>
     <message>
         <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Scan fügt hier einen Punkt hinzu. Scannen Sie später erneut – oder schalten Sie wöchentliche Scans ein –, um Trends zu sehen.</translation>
     </message>
     <message numerus="yes">
         <source>%lld scans recorded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Scan erfasst</numerusform>
+            <numerusform>%lld Scans erfasst</numerusform>
         </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplanter Scan</translation>
     </message>
     <message>
         <source>Biggest change: %1 (%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Veränderung: %1 (%2%3)</translation>
     </message>
     <message>
         <source>%1 used · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belegt · %2 frei</translation>
     </message>
     <message numerus="yes">
         <source>Zadiridur moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadiridur hat %lld Element in den Papierkorb verschoben</numerusform>
+            <numerusform>Zadiridur hat %lld Elemente in den Papierkorb verschoben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element in den Papierkorb verschoben</numerusform>
+            <numerusform>%lld Elemente in den Papierkorb verschoben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %lld projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %lld Projekt</numerusform>
+            <numerusform>in %lld Projekten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld stale projects · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld verwaistes Projekt aufräumen · %1</numerusform>
+            <numerusform>%lld verwaiste Projekte aufräumen · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Clean %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) aufräumen?</translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld projects (%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Projekt (%1) aufräumen?</numerusform>
+            <numerusform>%lld Projekte (%1) aufräumen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld als „Prüfen“ markiertes Element (Agent-Worktrees, virtuelle Umgebungen) bleibt, wo es ist. Entscheiden Sie darüber unter Aufräumen.</numerusform>
+            <numerusform>%lld als „Prüfen“ markierte Elemente (Agent-Worktrees, virtuelle Umgebungen) bleiben, wo sie sind. Entscheiden Sie darüber unter Aufräumen.</numerusform>
         </translation>
     </message>
     <message>
         <source>No stale projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verwaisten Projekte</translation>
     </message>
     <message>
         <source>No project clutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Projektballast</translation>
     </message>
     <message>
         <source>Every project was touched within this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Projekt wurde in diesem Zeitraum bearbeitet.</translation>
     </message>
     <message>
         <source>No dependency or build folders found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Abhängigkeits- oder Build-Ordner gefunden.</translation>
     </message>
     <message>
         <source>⎇ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⎇ %1</translation>
     </message>
     <message>
         <source>Uncommitted changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht committete Änderungen</translation>
     </message>
     <message>
         <source>Stale</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaist</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>+%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%lld</numerusform>
+            <numerusform>+%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>active %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv %1</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished">3 Monate {6 ?}</translation>
+        <translation>6 Monate</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>Drop a picture here to use it as your photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie ein Bild hierher, um es als Ihr Foto zu verwenden</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto entfernen</translation>
     </message>
     <message>
         <source>Personal details</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Angaben</translation>
     </message>
     <message>
         <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in Corvalen auf diesem Computer angezeigt – wird nie hochgeladen.</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Appearance &amp; Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild &amp; Sprache</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>More settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Scans, Zadiridur, Benachrichtigungen, Menüleiste, Updates und Datenschutz.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen …</translation>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. iOS-Entwickler, ML-Ingenieurin</translation>
     </message>
     <message>
         <source>Change Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto ändern …</translation>
     </message>
     <message>
         <source>Choose Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto wählen …</translation>
     </message>
     <message>
         <source>Corvalen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1</translation>
     </message>
     <message>
         <source>Version %1 is available — free, like every update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar – kostenlos wie jedes Update.</translation>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates sind lebenslang kostenlos und mit einem Klick installiert.</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Ihre Container, Images und der Build-Cache belegen – und die VM-Festplatte, die all das auf diesem Computer enthält.</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker erneut abfragen</translation>
     </message>
     <message>
         <source>Asking Docker…</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker wird abgefragt …</translation>
     </message>
     <message>
         <source>Inside Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>In Docker</translation>
     </message>
     <message>
         <source>From docker system df</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus docker system df</translation>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-Festplatte auf Ihrem Computer</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigen in Docker schafft Platz in dieser Datei – sie schrumpft erst nach einem Trim</translation>
     </message>
     <message>
         <source>Clean up with Docker&apos;s own commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Dockers eigenen Befehlen aufräumen</translation>
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die schonendsten zuerst. Zum Einfügen ins Terminal.</translation>
     </message>
     <message>
         <source>System Data, explained</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten erklärt</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherprogramme fassen all das oft in einem grauen Balken „Systemdaten“ zusammen. Hier sehen Sie, was wirklich darin steckt – und was Sie bei jedem Teil tun können.</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Looking at swap, snapshots and system folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Swap, Snapshots und Systemordner werden untersucht …</translation>
     </message>
     <message>
         <source>After pruning, give the freed space back to macOS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den freigewordenen Platz nach dem Bereinigen an das System zurück:</translation>
     </message>
     <message>
         <source>Docker Desktop gives freed space back automatically after a prune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker Desktop gibt freigewordenen Platz nach einem Prune automatisch zurück.</translation>
     </message>
     <message>
         <source>Docker isn&apos;t installed (no docker command found).</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker ist nicht installiert (kein docker-Befehl gefunden).</translation>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker läuft nicht – starten Sie Docker Desktop oder `colima start`, um die Größen von Images und Volumes zu sehen.</translation>
     </message>
     <message>
         <source>Docker is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker läuft.</translation>
     </message>
     <message>
         <source>reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>freigebbar</translation>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>VM-Festplatten auf Ihrem Computer</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 insgesamt · %2 belegt</translation>
     </message>
     <message>
         <source>%1 free-able</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 freigebbar</translation>
     </message>
     <message>
         <source>%1 on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf der Festplatte</translation>
     </message>
     <message>
         <source>(up to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bis zu %1)</translation>
     </message>
     <message>
         <source>Review in Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Aufräumen prüfen</translation>
     </message>
     <message>
         <source>macOS frees this by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System gibt dies selbst frei</translation>
     </message>
     <message>
         <source>identified</source>
-        <translation type="unfinished"></translation>
+        <translation>zugeordnet</translation>
     </message>
 </context>
 <context>
@@ -3028,143 +3028,143 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Stopped containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppte Container</translation>
     </message>
     <message>
         <source>Removes containers that aren&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Container, die nicht laufen.</translation>
     </message>
     <message>
         <source>Build cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Cache</translation>
     </message>
     <message>
         <source>Cached build layers; rebuilt on the next build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischengespeicherte Build-Schichten; werden beim nächsten Build neu erstellt.</translation>
     </message>
     <message>
         <source>Unused images</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzte Images</translation>
     </message>
     <message>
         <source>Images no container uses. Pulled again when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Images, die kein Container verwendet. Werden bei Bedarf erneut geladen.</translation>
     </message>
     <message>
         <source>Unused volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzte Volumes</translation>
     </message>
     <message>
         <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠︎ Volumes können Datenbanken enthalten – nur, wenn Sie sicher sind.</translation>
     </message>
     <message>
         <source>Podman: unused images and containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Podman: unbenutzte Images und Container</translation>
     </message>
     <message>
         <source>The same clean-up for Podman. Volumes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe Aufräumen für Podman. Volumes bleiben erhalten.</translation>
     </message>
     <message>
         <source>macOS itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System selbst</translation>
     </message>
     <message>
         <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigenen Dateien des Systems. Hier gibt es nichts aufzuräumen – das System braucht sie, um zu laufen.</translation>
     </message>
     <message>
         <source>Purgeable space</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernbarer Speicherplatz</translation>
     </message>
     <message>
         <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz, den das System bei Bedarf zurückholen kann: offline gehaltene Cloud-Dateien, Caches und lokale Snapshots. Er zählt als belegt, wird aber bei Bedarf von selbst frei.</translation>
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Time-Machine-Snapshots</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshots, die Ihr Backup-Werkzeug auf dieser Festplatte hält, solange das Backup-Laufwerk nicht angeschlossen ist. Sie werden gelöscht, wenn der Platz knapp wird; Sie können sie jetzt ausdünnen.</translation>
     </message>
     <message>
         <source>Virtual memory (swap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtueller Speicher (Swap)</translation>
     </message>
     <message>
         <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher, den das System auf die Festplatte ausgelagert hat, weil der RAM voll war. Er schrumpft nach einem Neustart oder wenn Sie speicherhungrige Apps beenden.</translation>
     </message>
     <message>
         <source>Restart the Mac to reset it</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie den Computer neu, um ihn zurückzusetzen</translation>
     </message>
     <message>
         <source>Simulator runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator-Laufzeiten</translation>
     </message>
     <message>
         <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Xcode geladene Systemabbilder für die Simulatoren von iOS, watchOS und visionOS. Oft je 8–10 GB.</translation>
     </message>
     <message>
         <source>Downloaded system assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Systemressourcen</translation>
     </message>
     <message>
         <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften, Stimmen und Wörterbuchdaten, die das System bei Bedarf lädt. Vom System verwaltet.</translation>
     </message>
     <message>
         <source>Caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches und temporäre Dateien</translation>
     </message>
     <message>
         <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>App- und System-Caches sowie temporäre Dateien der Benutzer. Sie bauen sich von selbst wieder auf.</translation>
     </message>
     <message>
         <source>Logs and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle und Diagnose</translation>
     </message>
     <message>
         <source>Logs, crash reports and diagnostic data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle, Absturzberichte und Diagnosedaten.</translation>
     </message>
     <message>
         <source>App data in your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Daten in Ihrem persönlichen Ordner</translation>
     </message>
     <message>
         <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen, Datenbanken und Downloads, die Apps in Ihrem persönlichen Ordner ablegen (~/.config, ~/.local/share, ~/.var/app). Auf den meisten Computern der größte Teil der Systemdaten – erkunden Sie ihn auf der Belegungskarte.</translation>
     </message>
     <message>
         <source>Explore ~/Library on the Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Daten auf der Belegungskarte erkunden</translation>
     </message>
     <message>
         <source>iPhone and iPad backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups von iPhone und iPad</translation>
     </message>
     <message>
         <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Backups Ihrer Smartphones und Tablets. Löschen Sie alte Backups in dem Programm, mit dem sie erstellt wurden.</translation>
     </message>
     <message>
         <source>Finder › device › Manage Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm, mit dem das Backup erstellt wurde</translation>
     </message>
     <message>
         <source>Virtual machine disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatten virtueller Maschinen</translation>
     </message>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker, Colima, OrbStack, Podman, Android-Emulatoren und andere VMs speichern ganze Festplatten als einzelne große Dateien.</translation>
     </message>
 </context>
 </TS>

@@ -2053,593 +2053,593 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたのファイルの中にある同一ファイルです。スキャンで見つかった大きなファイル、またはフォルダ内で指定したサイズを超えるすべてのファイルが対象です。サンプルからすばやく見つけ、移動する直前に 1 バイトずつ照合します。APFS クローンも認識されます — クローンを削除しても容量は空きません。</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>各ファイルのコピーを 1 つ保持します。余分なコピーは先に保持するファイルと 1 バイトずつ比較され、異なるものはそのまま残ります。取り消しは「クリーンアップ › 最近ゴミ箱に移動した項目」から行えます。</translation>
     </message>
     <message>
         <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
-        <translation type="unfinished"></translation>
+        <translation>コードプロジェクトと、その依存関係やビルド出力です。削除してもソースコードは残ります — 削除されるのは再作成できるフォルダだけです。</translation>
     </message>
     <message>
         <source>Stale after</source>
-        <translation type="unfinished"></translation>
+        <translation>放置とみなす期間</translation>
     </message>
     <message>
         <source>Stale only</source>
-        <translation type="unfinished"></translation>
+        <translation>放置のみ</translation>
     </message>
     <message>
         <source>Reading projects and git status…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトと git の状態を読み込み中…</translation>
     </message>
     <message>
         <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動するのは依存関係とビルドのフォルダ（node_modules、.build、target…）だけです。ソースコードと git の履歴は残ります。取り消しはクリーンアップから行えます。</translation>
     </message>
     <message>
         <source>Keep this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>このコピーを保持</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保持</translation>
     </message>
     <message>
         <source>Clone — frees ~0</source>
-        <translation type="unfinished"></translation>
+        <translation>クローン — 解放量 約 0</translation>
     </message>
     <message>
         <source>No duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>重複はありません</translation>
     </message>
     <message>
         <source>Find identical files</source>
-        <translation type="unfinished"></translation>
+        <translation>同一ファイルを探す</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>重複を探す</translation>
     </message>
     <message>
         <source>Remove All Extra Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>余分なコピーをすべて削除</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>最小サイズ</translation>
     </message>
     <message>
         <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサイズ以上のファイルだけを比較します。小さくするほど対象のファイルが増え、検索に時間がかかります。</translation>
     </message>
     <message>
         <source>Big Files from the Scan (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンで見つかった大きなファイル（100 MB 以上）</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを選択…</translation>
     </message>
     <message>
         <source>Byte-checked before removal</source>
-        <translation type="unfinished"></translation>
+        <translation>削除前にバイト単位で照合</translation>
     </message>
     <message>
         <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズと 50 か所のサンプルで一致を判定し、コピーを移動する直前に全体を比較します</translation>
     </message>
     <message>
         <source>Remove extras</source>
-        <translation type="unfinished"></translation>
+        <translation>余分なコピーを削除</translation>
     </message>
     <message>
         <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダには 1 回の検索で扱える数を超えるファイルがあるため、一部のみを比較しました。残りを調べるにはサブフォルダを選択してください。</translation>
     </message>
     <message>
         <source>How your disk changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの変化</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムライン</translation>
     </message>
     <message>
         <source>Scans and cleanups, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンとクリーンアップ（新しい順）</translation>
     </message>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ何もありません。</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message numerus="yes">
         <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 にある %lld MB 以上のファイルをすべて一覧にし（隠しファイル、アプリ、ライブラリは除きます）、同じサイズのもの同士を比較します。一度読んだファイルは再度読み込みません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No file of %lld MB or more in %1 is stored twice.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 には重複して保存されている %lld MB 以上のファイルはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld sets of identical files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>同一ファイル %lld 組</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %1 · %lld MB+</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 内 · %lld MB 以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld MB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld MB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld extra copies to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>余分なコピー %lld 個をゴミ箱に移動しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld × %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Listing files · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを一覧中 · %1</translation>
     </message>
     <message>
         <source>Comparing sizes and samples…</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズとサンプルを比較中…</translation>
     </message>
     <message>
         <source>Checking contents · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>内容を確認中 · %1 / %2</translation>
     </message>
     <message>
         <source>Big files from the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンで見つかった大きなファイル</translation>
     </message>
     <message>
         <source>Your largest files (100 MB+) from the last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のスキャンで見つかった最も大きなファイル（100 MB 以上）</translation>
     </message>
     <message>
         <source>Looking in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を検索中</translation>
     </message>
     <message>
         <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のスキャンで見つかった最も大きなファイルを比較します（アプリのデータ、キャッシュ、システムファイルは除きます）。1 ファイルあたり数 MB しか読み込まないため、すばやく軽快です。</translation>
     </message>
     <message>
         <source>None of your big files are stored twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>重複して保存されている大きなファイルはありません。</translation>
     </message>
     <message>
         <source>among big files (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイル（100 MB 以上）の中</translation>
     </message>
     <message>
         <source>%1 to free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を解放可能</translation>
     </message>
     <message>
         <source>could be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>解放できる容量</translation>
     </message>
     <message>
         <source>Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここを検索</translation>
     </message>
     <message>
         <source>Choose a folder to look for identical files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一ファイルを探すフォルダを選択してください。</translation>
     </message>
     <message numerus="yes">
         <source>Show all %lld events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 件のイベントをすべて表示</numerusform>
         </translation>
     </message>
     <message>
         <source>Past Week</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 1 週間</translation>
     </message>
     <message>
         <source>Past Month</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 1 か月</translation>
     </message>
     <message>
         <source>Past 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 3 か月</translation>
     </message>
     <message>
         <source>Past 6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 6 か月</translation>
     </message>
     <message>
         <source>Past Year</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 1 年</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>全期間</translation>
     </message>
     <message>
         <source>Disk grew</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの増加</translation>
     </message>
     <message>
         <source>Needs two scans</source>
-        <translation type="unfinished"></translation>
+        <translation>2 回のスキャンが必要です</translation>
     </message>
     <message>
         <source>You freed</source>
-        <translation type="unfinished"></translation>
+        <translation>解放した容量</translation>
     </message>
     <message numerus="yes">
         <source>in %lld cleanups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 回のクリーンアップで</numerusform>
         </translation>
     </message>
     <message>
         <source>Growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>増加ペース</translation>
     </message>
     <message>
         <source>Needs 2+ days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>2 日以上のスキャンが必要です</translation>
     </message>
     <message>
         <source>per week, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>1 週間あたりの平均</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいになる時期</translation>
     </message>
     <message>
         <source>Forecast needs a few days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>予測には数日分のスキャンが必要です</translation>
     </message>
     <message>
         <source>around %1 at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>このペースだと %1 ごろ</translation>
     </message>
     <message>
         <source>Not growing</source>
-        <translation type="unfinished"></translation>
+        <translation>増えていません</translation>
     </message>
     <message>
         <source>Not filling up at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>このペースではいっぱいになりません</translation>
     </message>
     <message>
         <source>Every scan and cleanup, %1. Hover the chart for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のすべてのスキャンとクリーンアップです。グラフにポインタを合わせると詳細が表示されます。</translation>
     </message>
     <message>
         <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンするたびにここに点が追加されます。傾向を見るには、あとでもう一度スキャンするか、毎週のスキャンをオンにしてください。</translation>
     </message>
     <message numerus="yes">
         <source>%lld scans recorded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 回のスキャンを記録</numerusform>
         </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールされたスキャン</translation>
     </message>
     <message>
         <source>Biggest change: %1 (%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大の変化：%1（%2%3）</translation>
     </message>
     <message>
         <source>%1 used · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 %1 · 空き %2</translation>
     </message>
     <message numerus="yes">
         <source>Zadiridur moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadiridur が %lld 個の項目をゴミ箱に移動しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 個の項目をゴミ箱に移動しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %lld projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 個のプロジェクト内</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld stale projects · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>放置されたプロジェクト %lld 個を削除 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Clean %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）を削除しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld projects (%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 個のプロジェクト（%1）を削除しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「要確認」の %lld 個の項目（エージェントのワークツリー、仮想環境）はそのまま残ります。クリーンアップで判断してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>No stale projects</source>
-        <translation type="unfinished"></translation>
+        <translation>放置されたプロジェクトはありません</translation>
     </message>
     <message>
         <source>No project clutter</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの不要データはありません</translation>
     </message>
     <message>
         <source>Every project was touched within this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのプロジェクトがこの期間内に更新されています。</translation>
     </message>
     <message>
         <source>No dependency or build folders found.</source>
-        <translation type="unfinished"></translation>
+        <translation>依存関係やビルドのフォルダは見つかりませんでした。</translation>
     </message>
     <message>
         <source>⎇ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⎇ %1</translation>
     </message>
     <message>
         <source>Uncommitted changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未コミットの変更</translation>
     </message>
     <message>
         <source>Stale</source>
-        <translation type="unfinished"></translation>
+        <translation>放置</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>+%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>active %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最終アクティビティ %1</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished">3 か月 {6 ?}</translation>
+        <translation>6 か月</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年</translation>
     </message>
     <message>
         <source>Drop a picture here to use it as your photo</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに画像をドロップすると写真として使用します</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>写真を削除</translation>
     </message>
     <message>
         <source>Personal details</source>
-        <translation type="unfinished"></translation>
+        <translation>個人情報</translation>
     </message>
     <message>
         <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータの Corvalen 内でのみ表示され、アップロードされることはありません。</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>役割</translation>
     </message>
     <message>
         <source>Appearance &amp; Language</source>
-        <translation type="unfinished"></translation>
+        <translation>外観と言語</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>More settings</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の設定</translation>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動スキャン、Zadiridur、通知、メニューバー、アップデート、プライバシー。</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く…</translation>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation type="unfinished"></translation>
+        <translation>例：iOS 開発者、ML エンジニア</translation>
     </message>
     <message>
         <source>Change Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>写真を変更…</translation>
     </message>
     <message>
         <source>Choose Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>写真を選択…</translation>
     </message>
     <message>
         <source>Corvalen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1</translation>
     </message>
     <message>
         <source>Version %1 is available — free, like every update.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 が利用可能です — すべてのアップデートと同じく無料です。</translation>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートはずっと無料で、クリックひとつでインストールできます。</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテナ、イメージ、ビルドキャッシュが使用している容量と、それらすべてを収めるこのコンピュータ上の仮想マシンディスクです。</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker に再度問い合わせる</translation>
     </message>
     <message>
         <source>Asking Docker…</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker に問い合わせ中…</translation>
     </message>
     <message>
         <source>Inside Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 内部</translation>
     </message>
     <message>
         <source>From docker system df</source>
-        <translation type="unfinished"></translation>
+        <translation>docker system df より</translation>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピュータ上の仮想マシンディスク</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 内で削除（prune）するとこのファイル内に空きができます — ファイル自体はトリム後にのみ小さくなります</translation>
     </message>
     <message>
         <source>Clean up with Docker&apos;s own commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 自身のコマンドでクリーンアップ</translation>
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>影響の小さい順です。ターミナルに貼り付けてください。</translation>
     </message>
     <message>
         <source>System Data, explained</source>
-        <translation type="unfinished"></translation>
+        <translation>システムデータの内訳</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージツールでは、これらすべてが灰色の「システムデータ」というひとつのバーにまとめられがちです。ここでは実際の中身と、それぞれについてできることを示します。</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>再確認</translation>
     </message>
     <message>
         <source>Looking at swap, snapshots and system folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>スワップ、スナップショット、システムフォルダを確認中…</translation>
     </message>
     <message>
         <source>After pruning, give the freed space back to macOS:</source>
-        <translation type="unfinished"></translation>
+        <translation>削除（prune）の後、解放した容量をシステムに返します：</translation>
     </message>
     <message>
         <source>Docker Desktop gives freed space back automatically after a prune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker Desktop は prune の後、解放した容量を自動的に返します。</translation>
     </message>
     <message>
         <source>Docker isn&apos;t installed (no docker command found).</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker はインストールされていません（docker コマンドが見つかりません）。</translation>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker が実行されていません — イメージとボリュームのサイズを見るには、Docker Desktop を起動するか `colima start` を実行してください。</translation>
     </message>
     <message>
         <source>Docker is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker は実行中です。</translation>
     </message>
     <message>
         <source>reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>解放可能</translation>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピュータ上の仮想マシンディスク</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>合計 %1 · 使用中 %2</translation>
     </message>
     <message>
         <source>%1 free-able</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を解放可能</translation>
     </message>
     <message>
         <source>%1 on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上 %1</translation>
     </message>
     <message>
         <source>(up to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最大 %1）</translation>
     </message>
     <message>
         <source>Review in Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップで確認</translation>
     </message>
     <message>
         <source>macOS frees this by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>システムが自動的に解放します</translation>
     </message>
     <message>
         <source>identified</source>
-        <translation type="unfinished"></translation>
+        <translation>特定済み</translation>
     </message>
 </context>
 <context>
@@ -2974,143 +2974,143 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Stopped containers</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中のコンテナ</translation>
     </message>
     <message>
         <source>Removes containers that aren&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行されていないコンテナを削除します。</translation>
     </message>
     <message>
         <source>Build cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドキャッシュ</translation>
     </message>
     <message>
         <source>Cached build layers; rebuilt on the next build.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュされたビルドレイヤーです。次回のビルドで再作成されます。</translation>
     </message>
     <message>
         <source>Unused images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用のイメージ</translation>
     </message>
     <message>
         <source>Images no container uses. Pulled again when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>どのコンテナも使用していないイメージです。必要になれば再度取得されます。</translation>
     </message>
     <message>
         <source>Unused volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用のボリューム</translation>
     </message>
     <message>
         <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠︎ ボリュームにはデータベースが含まれている場合があります — 確信がある場合のみ実行してください。</translation>
     </message>
     <message>
         <source>Podman: unused images and containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Podman：未使用のイメージとコンテナ</translation>
     </message>
     <message>
         <source>The same clean-up for Podman. Volumes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podman 向けの同じクリーンアップです。ボリュームは残ります。</translation>
     </message>
     <message>
         <source>macOS itself</source>
-        <translation type="unfinished"></translation>
+        <translation>システム本体</translation>
     </message>
     <message>
         <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>システム自身のファイルです。削除するものはありません — システムの動作に必要なものです。</translation>
     </message>
     <message>
         <source>Purgeable space</source>
-        <translation type="unfinished"></translation>
+        <translation>削除可能な領域</translation>
     </message>
     <message>
         <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムが必要に応じて取り戻せる領域です：オフライン用に保持されたクラウドのファイル、キャッシュ、ローカルスナップショット。使用中として数えられますが、必要なときに自動的に解放されます。</translation>
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルスナップショット</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップドライブが接続されていない間に、バックアップツールがこのディスクに保存するスナップショットです。空き容量が少なくなると削除されますが、今すぐ減らすこともできます。</translation>
     </message>
     <message>
         <source>Virtual memory (swap)</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想メモリ（スワップ）</translation>
     </message>
     <message>
         <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM がいっぱいになったため、システムがディスクに移したメモリです。再起動するか、メモリを多く使うアプリを終了すると小さくなります。</translation>
     </message>
     <message>
         <source>Restart the Mac to reset it</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピュータを再起動するとリセットされます</translation>
     </message>
     <message>
         <source>Simulator runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータのランタイム</translation>
     </message>
     <message>
         <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode がダウンロードした iOS、watchOS、visionOS シミュレータのシステムイメージです。1 つあたり 8～10 GB になることもよくあります。</translation>
     </message>
     <message>
         <source>Downloaded system assets</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードされたシステムアセット</translation>
     </message>
     <message>
         <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムが必要に応じてダウンロードするフォント、音声、辞書データです。システムによって管理されます。</translation>
     </message>
     <message>
         <source>Caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュと一時ファイル</translation>
     </message>
     <message>
         <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリとシステムのキャッシュ、およびユーザーごとの一時ファイルです。自動的に再作成されます。</translation>
     </message>
     <message>
         <source>Logs and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>ログと診断データ</translation>
     </message>
     <message>
         <source>Logs, crash reports and diagnostic data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ、クラッシュレポート、診断データです。</translation>
     </message>
     <message>
         <source>App data in your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームフォルダ内のアプリデータ</translation>
     </message>
     <message>
         <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがホームフォルダ（~/.config、~/.local/share、~/.var/app）に保存する設定、データベース、ダウンロードです。多くのコンピュータでシステムデータの最大の割合を占めます — ディスクマップで調べてみてください。</translation>
     </message>
     <message>
         <source>Explore ~/Library on the Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリデータをディスクマップで調べる</translation>
     </message>
     <message>
         <source>iPhone and iPad backups</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone と iPad のバックアップ</translation>
     </message>
     <message>
         <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンやタブレットのローカルバックアップです。古いものは、バックアップを作成したツールで削除してください。</translation>
     </message>
     <message>
         <source>Finder › device › Manage Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを作成したツール</translation>
     </message>
     <message>
         <source>Virtual machine disks</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想マシンディスク</translation>
     </message>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker、Colima、OrbStack、Podman、Android エミュレータなどの仮想マシンは、ディスク全体を 1 つの大きなファイルとして保存します。</translation>
     </message>
 </context>
 </TS>

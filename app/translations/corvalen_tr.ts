@@ -2053,593 +2053,593 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi dosyalarınız arasındaki aynı dosyalar: taramadaki büyük dosyalar ya da bir klasörde seçtiğiniz boyutun üzerindeki her şey. Örneklerden hızla bulunur, ardından herhangi bir şey taşınmadan hemen önce bayt bayt denetlenir. APFS klonları tanınır — bunları kaldırmak alan boşaltmaz.</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her dosyanın bir kopyası tutulur. Her fazla kopya önce onunla bayt bayt karşılaştırılır; farklı olan her şey yerinde kalır. Geri Al, Temizlik › Yakın zamanda Çöp Kutusu&apos;na taşınanlar bölümündedir.</translation>
     </message>
     <message>
         <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod projeleri ve taşıdıkları bağımlılıklar ile derleme çıktıları. Temizlik kaynak kodunuzu korur — yalnızca yeniden oluşturulabilen klasörler gider.</translation>
     </message>
     <message>
         <source>Stale after</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski sayılma süresi</translation>
     </message>
     <message>
         <source>Stale only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca eskiler</translation>
     </message>
     <message>
         <source>Reading projects and git status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeler ve git durumu okunuyor…</translation>
     </message>
     <message>
         <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bağımlılık ve derleme klasörleri Çöp Kutusu&apos;na taşınır (node_modules, .build, target…). Kaynak kod ve git geçmişi kalır. Geri Al, Temizlik bölümündedir.</translation>
     </message>
     <message>
         <source>Keep this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kopyayı tut</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Tut</translation>
     </message>
     <message>
         <source>Clone — frees ~0</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon — ~0 boşaltır</translation>
     </message>
     <message>
         <source>No duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen yok</translation>
     </message>
     <message>
         <source>Find identical files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı dosyaları bul</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenenleri Bul</translation>
     </message>
     <message>
         <source>Remove All Extra Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Fazla Kopyaları Kaldır</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>En az</translation>
     </message>
     <message>
         <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca en az bu boyuttaki dosyalar karşılaştırılır. Daha küçük bir değer, daha çok dosya ve daha uzun bir arama demektir.</translation>
     </message>
     <message>
         <source>Big Files from the Scan (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramadaki Büyük Dosyalar (100 MB+)</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Seç…</translation>
     </message>
     <message>
         <source>Byte-checked before removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırmadan önce bayt bayt denetlenir</translation>
     </message>
     <message>
         <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut ve 50 örnekle eşleştirildi; bir kopya taşınmadan hemen önce tamamen karşılaştırılır</translation>
     </message>
     <message>
         <source>Remove extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazlaları kaldır</translation>
     </message>
     <message>
         <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasörde tek bir aramanın listeleyebileceğinden fazla dosya var, bu yüzden yalnızca bir kısmı karşılaştırıldı. Geri kalanı için bir alt klasör seçin.</translation>
     </message>
     <message>
         <source>How your disk changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskiniz nasıl değişti</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman çizelgesi</translation>
     </message>
     <message>
         <source>Scans and cleanups, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramalar ve temizlikler, en yenisi önce</translation>
     </message>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz burada bir şey yok.</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message numerus="yes">
         <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 içindeki %lld MB veya daha büyük her dosyayı listeler — gizli dosyalar, uygulamalar ve kitaplıklar dışarıda bırakılır — ve aynı boyuttakileri karşılaştırır. Daha önce görülen dosyalar yeniden okunmaz.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No file of %lld MB or more in %1 is stored twice.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 içinde %lld MB veya daha büyük hiçbir dosya iki kez depolanmamış.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld sets of identical files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld aynı dosya grubu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %1 · %lld MB+</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 içinde · %lld MB+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld MB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld MB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld extra copies to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld fazla kopya Çöp Kutusu&apos;na taşınsın mı?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld × %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Listing files · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar listeleniyor · %1</translation>
     </message>
     <message>
         <source>Comparing sizes and samples…</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyutlar ve örnekler karşılaştırılıyor…</translation>
     </message>
     <message>
         <source>Checking contents · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerikler denetleniyor · %1 / %2</translation>
     </message>
     <message>
         <source>Big files from the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramadaki büyük dosyalar</translation>
     </message>
     <message>
         <source>Your largest files (100 MB+) from the last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Son taramadaki en büyük dosyalarınız (100 MB+)</translation>
     </message>
     <message>
         <source>Looking in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde aranıyor</translation>
     </message>
     <message>
         <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son taramadaki en büyük dosyalarınızı karşılaştırır (uygulama verileri, önbellekler ve sistem dosyaları dışarıda bırakılır). Dosya başına yalnızca birkaç MB okur; bu yüzden hızlı ve hafiftir.</translation>
     </message>
     <message>
         <source>None of your big files are stored twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosyalarınızın hiçbiri iki kez depolanmamış.</translation>
     </message>
     <message>
         <source>among big files (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>büyük dosyalar arasında (100 MB+)</translation>
     </message>
     <message>
         <source>%1 to free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boşaltılabilir</translation>
     </message>
     <message>
         <source>could be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>boşaltılabilir</translation>
     </message>
     <message>
         <source>Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada Ara</translation>
     </message>
     <message>
         <source>Choose a folder to look for identical files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı dosyaların aranacağı bir klasör seçin.</translation>
     </message>
     <message numerus="yes">
         <source>Show all %lld events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld olayın tümünü göster</numerusform>
         </translation>
     </message>
     <message>
         <source>Past Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Bir Hafta</translation>
     </message>
     <message>
         <source>Past Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Bir Ay</translation>
     </message>
     <message>
         <source>Past 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 3 Ay</translation>
     </message>
     <message>
         <source>Past 6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 6 Ay</translation>
     </message>
     <message>
         <source>Past Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Bir Yıl</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Zamanlar</translation>
     </message>
     <message>
         <source>Disk grew</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskteki artış</translation>
     </message>
     <message>
         <source>Needs two scans</source>
-        <translation type="unfinished"></translation>
+        <translation>İki tarama gerekir</translation>
     </message>
     <message>
         <source>You freed</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşalttığınız alan</translation>
     </message>
     <message numerus="yes">
         <source>in %lld cleanups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld temizlikte</numerusform>
         </translation>
     </message>
     <message>
         <source>Growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyüme hızı</translation>
     </message>
     <message>
         <source>Needs 2+ days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>2+ günlük tarama gerekir</translation>
     </message>
     <message>
         <source>per week, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>haftalık ortalama</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolma tarihi</translation>
     </message>
     <message>
         <source>Forecast needs a few days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmin için birkaç günlük tarama gerekir</translation>
     </message>
     <message>
         <source>around %1 at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>bu hızla yaklaşık %1</translation>
     </message>
     <message>
         <source>Not growing</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyümüyor</translation>
     </message>
     <message>
         <source>Not filling up at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hızla dolmuyor</translation>
     </message>
     <message>
         <source>Every scan and cleanup, %1. Hover the chart for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her tarama ve temizlik, %1. Ayrıntılar için imleci grafiğin üzerine getirin.</translation>
     </message>
     <message>
         <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her tarama buraya bir nokta ekler. Eğilimleri görmek için daha sonra yeniden tarayın — ya da haftalık taramaları açın.</translation>
     </message>
     <message numerus="yes">
         <source>%lld scans recorded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld tarama kaydedildi</numerusform>
         </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dün</translation>
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlanmış tarama</translation>
     </message>
     <message>
         <source>Biggest change: %1 (%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük değişim: %1 (%2%3)</translation>
     </message>
     <message>
         <source>%1 used · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanılıyor · %2 boş</translation>
     </message>
     <message numerus="yes">
         <source>Zadiridur moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadiridur %lld öğeyi Çöp Kutusu&apos;na taşıdı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld öğe Çöp Kutusu&apos;na taşındı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %lld projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld projede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld stale projects · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld eski projeyi temizle · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Clean %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) temizlensin mi?</translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld projects (%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld proje (%1) temizlensin mi?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>İncele olarak işaretli %lld öğe (ajan çalışma ağaçları, sanal ortamlar) yerinde kalır. Bunlar hakkında Temizlik bölümünde karar verin.</numerusform>
         </translation>
     </message>
     <message>
         <source>No stale projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski proje yok</translation>
     </message>
     <message>
         <source>No project clutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje artığı yok</translation>
     </message>
     <message>
         <source>Every project was touched within this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her projede bu süre içinde değişiklik yapılmış.</translation>
     </message>
     <message>
         <source>No dependency or build folders found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağımlılık veya derleme klasörü bulunamadı.</translation>
     </message>
     <message>
         <source>⎇ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⎇ %1</translation>
     </message>
     <message>
         <source>Uncommitted changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Commit edilmemiş değişiklikler</translation>
     </message>
     <message>
         <source>Stale</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>+%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>active %1</source>
-        <translation type="unfinished"></translation>
+        <translation>son etkinlik %1</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished">3 ay {6 ?}</translation>
+        <translation>6 ay</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 yıl</translation>
     </message>
     <message>
         <source>Drop a picture here to use it as your photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafınız olarak kullanmak için bir resmi buraya bırakın</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı Kaldır</translation>
     </message>
     <message>
         <source>Personal details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel bilgiler</translation>
     </message>
     <message>
         <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Corvalen&apos;de, bu bilgisayarda gösterilir — asla yüklenmez.</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <source>Appearance &amp; Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm ve Dil</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>More settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer ayarlar</translation>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik taramalar, Zadiridur, bildirimler, menü çubuğu, güncellemeler ve gizlilik.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları Aç…</translation>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation type="unfinished"></translation>
+        <translation>ör. iOS geliştiricisi, ML mühendisi</translation>
     </message>
     <message>
         <source>Change Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı Değiştir…</translation>
     </message>
     <message>
         <source>Choose Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf Seç…</translation>
     </message>
     <message>
         <source>Corvalen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1</translation>
     </message>
     <message>
         <source>Version %1 is available — free, like every update.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü kullanıma sunuldu — her güncelleme gibi ücretsiz.</translation>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler ömür boyu ücretsizdir ve tek tıklamayla yüklenir.</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapsayıcılarınızın, görüntülerinizin ve derleme önbelleğinizin kapladığı alan ve bunların tümünü bu bilgisayarda barındıran sanal makine diski.</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker&apos;a yeniden sor</translation>
     </message>
     <message>
         <source>Asking Docker…</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker&apos;a soruluyor…</translation>
     </message>
     <message>
         <source>Inside Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker&apos;ın içinde</translation>
     </message>
     <message>
         <source>From docker system df</source>
-        <translation type="unfinished"></translation>
+        <translation>docker system df çıktısından</translation>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızdaki sanal makine diski</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker içinde budama bu dosyada yer açar — dosya ancak bir kırpmadan sonra küçülür</translation>
     </message>
     <message>
         <source>Clean up with Docker&apos;s own commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker&apos;ın kendi komutlarıyla temizleyin</translation>
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>En hafifi önce. Terminal&apos;e yapıştırın.</translation>
     </message>
     <message>
         <source>System Data, explained</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Verileri açıklaması</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama araçları çoğu zaman bunların tümünü tek bir gri “Sistem Verileri” çubuğunda toplar. İşte içinde gerçekte olanlar — ve her bölüm için yapabilecekleriniz.</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden denetle</translation>
     </message>
     <message>
         <source>Looking at swap, snapshots and system folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Takas alanı, anlık görüntüler ve sistem klasörleri inceleniyor…</translation>
     </message>
     <message>
         <source>After pruning, give the freed space back to macOS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Budamadan sonra boşalan alanı sisteme geri verin:</translation>
     </message>
     <message>
         <source>Docker Desktop gives freed space back automatically after a prune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker Desktop, budamadan sonra boşalan alanı otomatik olarak geri verir.</translation>
     </message>
     <message>
         <source>Docker isn&apos;t installed (no docker command found).</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker yüklü değil (docker komutu bulunamadı).</translation>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker çalışmıyor — görüntü ve birim boyutlarını görmek için Docker Desktop&apos;ı ya da `colima start` komutunu başlatın.</translation>
     </message>
     <message>
         <source>Docker is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker çalışıyor.</translation>
     </message>
     <message>
         <source>reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>geri kazanılabilir</translation>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızdaki sanal makine diskleri</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toplam · %2 kullanımda</translation>
     </message>
     <message>
         <source>%1 free-able</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boşaltılabilir</translation>
     </message>
     <message>
         <source>%1 on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskte %1</translation>
     </message>
     <message>
         <source>(up to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(en fazla %1)</translation>
     </message>
     <message>
         <source>Review in Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlik&apos;te incele</translation>
     </message>
     <message>
         <source>macOS frees this by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem bunu kendiliğinden boşaltır</translation>
     </message>
     <message>
         <source>identified</source>
-        <translation type="unfinished"></translation>
+        <translation>tanımlandı</translation>
     </message>
 </context>
 <context>
@@ -2974,143 +2974,143 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Stopped containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdurulmuş kapsayıcılar</translation>
     </message>
     <message>
         <source>Removes containers that aren&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayan kapsayıcıları kaldırır.</translation>
     </message>
     <message>
         <source>Build cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Derleme önbelleği</translation>
     </message>
     <message>
         <source>Cached build layers; rebuilt on the next build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbelleğe alınmış derleme katmanları; bir sonraki derlemede yeniden oluşturulur.</translation>
     </message>
     <message>
         <source>Unused images</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılmayan görüntüler</translation>
     </message>
     <message>
         <source>Images no container uses. Pulled again when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir kapsayıcının kullanmadığı görüntüler. Gerektiğinde yeniden çekilir.</translation>
     </message>
     <message>
         <source>Unused volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılmayan birimler</translation>
     </message>
     <message>
         <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠︎ Birimler veritabanları içerebilir — yalnızca eminseniz.</translation>
     </message>
     <message>
         <source>Podman: unused images and containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Podman: kullanılmayan görüntüler ve kapsayıcılar</translation>
     </message>
     <message>
         <source>The same clean-up for Podman. Volumes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podman için aynı temizlik. Birimler korunur.</translation>
     </message>
     <message>
         <source>macOS itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin kendisi</translation>
     </message>
     <message>
         <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin kendi dosyaları. Temizlenecek bir şey yok — sistemin çalışması için gereken budur.</translation>
     </message>
     <message>
         <source>Purgeable space</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenebilir alan</translation>
     </message>
     <message>
         <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin gerektiğinde geri kazanabileceği alan: çevrimdışı tutulan bulut dosyaları, önbellekler ve yerel anlık görüntüler. Kullanılan alan olarak sayılır, ancak gerektiğinde kendiliğinden boşalır.</translation>
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel Time Machine anlık görüntüleri</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme sürücüsü bağlı değilken yedekleme aracınızın bu diskte tuttuğu anlık görüntüler. Alan azaldıkça silinirler; bunları şimdi seyreltebilirsiniz.</translation>
     </message>
     <message>
         <source>Virtual memory (swap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal bellek (takas)</translation>
     </message>
     <message>
         <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM dolduğu için sistemin diske taşıdığı bellek. Yeniden başlatmadan sonra ya da çok bellek kullanan uygulamalardan çıktığınızda küçülür.</translation>
     </message>
     <message>
         <source>Restart the Mac to reset it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırlamak için bilgisayarı yeniden başlatın</translation>
     </message>
     <message>
         <source>Simulator runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Simülatör çalışma zamanları</translation>
     </message>
     <message>
         <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode&apos;un indirdiği iOS, watchOS ve visionOS Simülatör sistem görüntüleri. Her biri çoğu zaman 8–10 GB.</translation>
     </message>
     <message>
         <source>Downloaded system assets</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilmiş sistem varlıkları</translation>
     </message>
     <message>
         <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin gerektiğinde indirdiği yazı tipleri, sesler ve sözlük verileri. Sistem tarafından yönetilir.</translation>
     </message>
     <message>
         <source>Caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekler ve geçici dosyalar</translation>
     </message>
     <message>
         <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ve sistem önbellekleri ile kullanıcıya özel geçici dosyalar. Kendiliğinden yeniden oluşurlar.</translation>
     </message>
     <message>
         <source>Logs and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlükler ve tanılama</translation>
     </message>
     <message>
         <source>Logs, crash reports and diagnostic data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlükler, çökme raporları ve tanılama verileri.</translation>
     </message>
     <message>
         <source>App data in your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana klasörünüzdeki uygulama verileri</translation>
     </message>
     <message>
         <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaların ana klasörünüzde (~/.config, ~/.local/share, ~/.var/app) tuttuğu ayarlar, veritabanları ve indirmeler. Çoğu bilgisayarda Sistem Verileri&apos;nin en büyük payı — Disk Haritası&apos;nda inceleyin.</translation>
     </message>
     <message>
         <source>Explore ~/Library on the Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama verilerinizi Disk Haritası&apos;nda inceleyin</translation>
     </message>
     <message>
         <source>iPhone and iPad backups</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone ve iPad yedekleri</translation>
     </message>
     <message>
         <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonlarınızın ve tabletlerinizin yerel yedekleri. Eskilerini, onları oluşturan araçta silin.</translation>
     </message>
     <message>
         <source>Finder › device › Manage Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedeği oluşturan araç</translation>
     </message>
     <message>
         <source>Virtual machine disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal makine diskleri</translation>
     </message>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker, Colima, OrbStack, Podman, Android öykünücüleri ve diğer sanal makineler diskleri tek bir büyük dosya olarak saklar.</translation>
     </message>
 </context>
 </TS>

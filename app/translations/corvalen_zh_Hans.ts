@@ -2053,593 +2053,593 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>您自己文件中的相同文件：扫描发现的大文件，或某个文件夹中超过您所选大小的所有文件。先通过抽样快速找出，然后在移动任何内容之前逐字节核对。可识别克隆文件 — 移除它们不会释放任何空间。</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个文件都会保留一份副本。每个多余副本都会先与它逐字节比较；任何有差异的文件都会保留。可在“清理 › 最近移到回收站”中撤销。</translation>
     </message>
     <message>
         <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
-        <translation type="unfinished"></translation>
+        <translation>代码项目及其附带的依赖项和构建输出。清理会保留您的源代码 — 只移除可重建的文件夹。</translation>
     </message>
     <message>
         <source>Stale after</source>
-        <translation type="unfinished"></translation>
+        <translation>闲置超过</translation>
     </message>
     <message>
         <source>Stale only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅闲置项目</translation>
     </message>
     <message>
         <source>Reading projects and git status…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取项目和 git 状态…</translation>
     </message>
     <message>
         <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有依赖项和构建文件夹会移到回收站（node_modules、.build、target…）。源代码和 git 历史会保留。可在“清理”中撤销。</translation>
     </message>
     <message>
         <source>Keep this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>保留此副本</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Clone — frees ~0</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆 — 释放约 0</translation>
     </message>
     <message>
         <source>No duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>没有重复项</translation>
     </message>
     <message>
         <source>Find identical files</source>
-        <translation type="unfinished"></translation>
+        <translation>查找相同文件</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>查找重复项</translation>
     </message>
     <message>
         <source>Remove All Extra Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所有多余副本</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>至少</translation>
     </message>
     <message>
         <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
-        <translation type="unfinished"></translation>
+        <translation>只比较至少这么大的文件。值越小，文件越多，查找时间越长。</translation>
     </message>
     <message>
         <source>Big Files from the Scan (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描中的大文件（100 MB 以上）</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹…</translation>
     </message>
     <message>
         <source>Byte-checked before removal</source>
-        <translation type="unfinished"></translation>
+        <translation>移除前逐字节核对</translation>
     </message>
     <message>
         <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>按大小和 50 个抽样匹配；移动副本前会完整比较</translation>
     </message>
     <message>
         <source>Remove extras</source>
-        <translation type="unfinished"></translation>
+        <translation>移除多余副本</translation>
     </message>
     <message>
         <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件夹中的文件数量超出单次查找的上限，因此只比较了其中一部分。请选择一个子文件夹以覆盖其余部分。</translation>
     </message>
     <message>
         <source>How your disk changed</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘的变化</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间线</translation>
     </message>
     <message>
         <source>Scans and cleanups, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描和清理记录，最新的在前</translation>
     </message>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>这里还没有内容。</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message numerus="yes">
         <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>列出 %1 中所有 %lld MB 或更大的文件（不包括隐藏文件、应用和库），并比较大小相同的文件。之前已读取过的文件不会再次读取。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No file of %lld MB or more in %1 is stored twice.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 中没有 %lld MB 或更大的文件被重复存储。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld sets of identical files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 组相同文件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %1 · %lld MB+</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>位于 %1 · %lld MB 以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld MB</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld MB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %lld extra copies to the Trash?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>将 %lld 个多余副本移到回收站？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld × %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Listing files · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在列出文件 · %1</translation>
     </message>
     <message>
         <source>Comparing sizes and samples…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在比较大小和抽样…</translation>
     </message>
     <message>
         <source>Checking contents · %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在核对内容 · %1/%2</translation>
     </message>
     <message>
         <source>Big files from the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描中的大文件</translation>
     </message>
     <message>
         <source>Your largest files (100 MB+) from the last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>上次扫描中您最大的文件（100 MB 以上）</translation>
     </message>
     <message>
         <source>Looking in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找 %1</translation>
     </message>
     <message>
         <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
-        <translation type="unfinished"></translation>
+        <translation>比较上次扫描中您最大的文件（不包括应用数据、缓存和系统文件）。每个文件只读取几 MB，因此快速又轻量。</translation>
     </message>
     <message>
         <source>None of your big files are stored twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的大文件都没有被重复存储。</translation>
     </message>
     <message>
         <source>among big files (100 MB+)</source>
-        <translation type="unfinished"></translation>
+        <translation>在大文件中（100 MB 以上）</translation>
     </message>
     <message>
         <source>%1 to free</source>
-        <translation type="unfinished"></translation>
+        <translation>可释放 %1</translation>
     </message>
     <message>
         <source>could be freed</source>
-        <translation type="unfinished"></translation>
+        <translation>可释放</translation>
     </message>
     <message>
         <source>Search Here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此查找</translation>
     </message>
     <message>
         <source>Choose a folder to look for identical files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要在其中查找相同文件的文件夹。</translation>
     </message>
     <message numerus="yes">
         <source>Show all %lld events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>显示全部 %lld 个事件</numerusform>
         </translation>
     </message>
     <message>
         <source>Past Week</source>
-        <translation type="unfinished"></translation>
+        <translation>过去一周</translation>
     </message>
     <message>
         <source>Past Month</source>
-        <translation type="unfinished"></translation>
+        <translation>过去一个月</translation>
     </message>
     <message>
         <source>Past 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>过去 3 个月</translation>
     </message>
     <message>
         <source>Past 6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>过去 6 个月</translation>
     </message>
     <message>
         <source>Past Year</source>
-        <translation type="unfinished"></translation>
+        <translation>过去一年</translation>
     </message>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>全部时间</translation>
     </message>
     <message>
         <source>Disk grew</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘增长</translation>
     </message>
     <message>
         <source>Needs two scans</source>
-        <translation type="unfinished"></translation>
+        <translation>需要两次扫描</translation>
     </message>
     <message>
         <source>You freed</source>
-        <translation type="unfinished"></translation>
+        <translation>您已释放</translation>
     </message>
     <message numerus="yes">
         <source>in %lld cleanups</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>通过 %lld 次清理</numerusform>
         </translation>
     </message>
     <message>
         <source>Growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>增长速度</translation>
     </message>
     <message>
         <source>Needs 2+ days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 2 天以上的扫描</translation>
     </message>
     <message>
         <source>per week, on average</source>
-        <translation type="unfinished"></translation>
+        <translation>平均每周</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘占满</translation>
     </message>
     <message>
         <source>Forecast needs a few days of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>预测需要几天的扫描记录</translation>
     </message>
     <message>
         <source>around %1 at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>按此速度，约在 %1</translation>
     </message>
     <message>
         <source>Not growing</source>
-        <translation type="unfinished"></translation>
+        <translation>未增长</translation>
     </message>
     <message>
         <source>Not filling up at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>按此速度不会占满</translation>
     </message>
     <message>
         <source>Every scan and cleanup, %1. Hover the chart for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的每次扫描和清理。将指针悬停在图表上可查看详细信息。</translation>
     </message>
     <message>
         <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次扫描都会在这里添加一个点。稍后再次扫描（或开启每周扫描）即可查看趋势。</translation>
     </message>
     <message numerus="yes">
         <source>%lld scans recorded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已记录 %lld 次扫描</numerusform>
         </translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation type="unfinished"></translation>
+        <translation>计划扫描</translation>
     </message>
     <message>
         <source>Biggest change: %1 (%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大变化：%1（%2%3）</translation>
     </message>
     <message>
         <source>%1 used · %2 free</source>
-        <translation type="unfinished"></translation>
+        <translation>已用 %1 · 可用 %2</translation>
     </message>
     <message numerus="yes">
         <source>Zadiridur moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadiridur 已将 %lld 个项目移到回收站</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %lld 个项目移到回收站</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %lld projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>分布在 %lld 个项目中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld stale projects · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>清理 %lld 个闲置项目 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Clean %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 %1（%2）？</translation>
     </message>
     <message numerus="yes">
         <source>Clean %lld projects (%1)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>清理 %lld 个项目（%1）？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld 个标记为“需检查”的项目（智能体工作树、虚拟环境）会保留在原处。请在“清理”中决定如何处理。</numerusform>
         </translation>
     </message>
     <message>
         <source>No stale projects</source>
-        <translation type="unfinished"></translation>
+        <translation>没有闲置项目</translation>
     </message>
     <message>
         <source>No project clutter</source>
-        <translation type="unfinished"></translation>
+        <translation>没有项目杂项</translation>
     </message>
     <message>
         <source>Every project was touched within this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有项目在此期间内都有改动。</translation>
     </message>
     <message>
         <source>No dependency or build folders found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到依赖项或构建文件夹。</translation>
     </message>
     <message>
         <source>⎇ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⎇ %1</translation>
     </message>
     <message>
         <source>Uncommitted changes</source>
-        <translation type="unfinished"></translation>
+        <translation>有未提交的更改</translation>
     </message>
     <message>
         <source>Stale</source>
-        <translation type="unfinished"></translation>
+        <translation>闲置</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>+%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>active %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次活动：%1</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished">3 个月 {6 ?}</translation>
+        <translation>6 个月</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年</translation>
     </message>
     <message>
         <source>Drop a picture here to use it as your photo</source>
-        <translation type="unfinished"></translation>
+        <translation>将图片拖到此处以用作您的照片</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>移除照片</translation>
     </message>
     <message>
         <source>Personal details</source>
-        <translation type="unfinished"></translation>
+        <translation>个人信息</translation>
     </message>
     <message>
         <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在这台电脑上的 Corvalen 中显示 — 绝不会上传。</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>职位</translation>
     </message>
     <message>
         <source>Appearance &amp; Language</source>
-        <translation type="unfinished"></translation>
+        <translation>外观与语言</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>More settings</source>
-        <translation type="unfinished"></translation>
+        <translation>更多设置</translation>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描、Zadiridur、通知、菜单栏、更新和隐私。</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置…</translation>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation type="unfinished"></translation>
+        <translation>例如：iOS 开发者、机器学习工程师</translation>
     </message>
     <message>
         <source>Change Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>更换照片…</translation>
     </message>
     <message>
         <source>Choose Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择照片…</translation>
     </message>
     <message>
         <source>Corvalen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen %1</translation>
     </message>
     <message>
         <source>Version %1 is available — free, like every update.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1 现已推出 — 与所有更新一样免费。</translation>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新终身免费，一键即可安装。</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的容器、镜像和构建缓存占用的空间，以及在这台电脑上容纳它们全部的虚拟机磁盘。</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新询问 Docker</translation>
     </message>
     <message>
         <source>Asking Docker…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在询问 Docker…</translation>
     </message>
     <message>
         <source>Inside Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 内部</translation>
     </message>
     <message>
         <source>From docker system df</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 docker system df</translation>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>您电脑上的虚拟机磁盘</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Docker 内部清理会释放此文件中的空间 — 但只有执行 trim 后文件才会缩小</translation>
     </message>
     <message>
         <source>Clean up with Docker&apos;s own commands</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Docker 自带的命令清理</translation>
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>最温和的在前。粘贴到终端中运行。</translation>
     </message>
     <message>
         <source>System Data, explained</source>
-        <translation type="unfinished"></translation>
+        <translation>系统数据详解</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储工具常常把这些全部归入一个灰色的“系统数据”条。下面是其中真正包含的内容，以及您可以对每一部分采取的措施。</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新检查</translation>
     </message>
     <message>
         <source>Looking at swap, snapshots and system folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查看交换空间、快照和系统文件夹…</translation>
     </message>
     <message>
         <source>After pruning, give the freed space back to macOS:</source>
-        <translation type="unfinished"></translation>
+        <translation>清理后，将释放的空间归还给系统：</translation>
     </message>
     <message>
         <source>Docker Desktop gives freed space back automatically after a prune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker Desktop 会在清理后自动归还释放的空间。</translation>
     </message>
     <message>
         <source>Docker isn&apos;t installed (no docker command found).</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 Docker（未找到 docker 命令）。</translation>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 未运行 — 请启动 Docker Desktop 或运行 `colima start` 以查看镜像和卷的大小。</translation>
     </message>
     <message>
         <source>Docker is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 正在运行。</translation>
     </message>
     <message>
         <source>reclaimable</source>
-        <translation type="unfinished"></translation>
+        <translation>可回收</translation>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>您电脑上的虚拟机磁盘</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 · 已使用 %2</translation>
     </message>
     <message>
         <source>%1 free-able</source>
-        <translation type="unfinished"></translation>
+        <translation>可释放 %1</translation>
     </message>
     <message>
         <source>%1 on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘占用 %1</translation>
     </message>
     <message>
         <source>(up to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最多 %1）</translation>
     </message>
     <message>
         <source>Review in Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>在“清理”中检查</translation>
     </message>
     <message>
         <source>macOS frees this by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>系统会自行释放此空间</translation>
     </message>
     <message>
         <source>identified</source>
-        <translation type="unfinished"></translation>
+        <translation>已识别</translation>
     </message>
 </context>
 <context>
@@ -2974,143 +2974,143 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Stopped containers</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止的容器</translation>
     </message>
     <message>
         <source>Removes containers that aren&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除未在运行的容器。</translation>
     </message>
     <message>
         <source>Build cache</source>
-        <translation type="unfinished"></translation>
+        <translation>构建缓存</translation>
     </message>
     <message>
         <source>Cached build layers; rebuilt on the next build.</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存的构建层；下次构建时会重建。</translation>
     </message>
     <message>
         <source>Unused images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用的镜像</translation>
     </message>
     <message>
         <source>Images no container uses. Pulled again when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有容器使用的镜像。需要时会重新拉取。</translation>
     </message>
     <message>
         <source>Unused volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用的卷</translation>
     </message>
     <message>
         <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠︎ 卷中可能存有数据库 — 请在确定后再操作。</translation>
     </message>
     <message>
         <source>Podman: unused images and containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Podman：未使用的镜像和容器</translation>
     </message>
     <message>
         <source>The same clean-up for Podman. Volumes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>对 Podman 执行相同的清理。卷会保留。</translation>
     </message>
     <message>
         <source>macOS itself</source>
-        <translation type="unfinished"></translation>
+        <translation>系统本身</translation>
     </message>
     <message>
         <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统自身的文件。无需清理 — 这是系统运行所必需的。</translation>
     </message>
     <message>
         <source>Purgeable space</source>
-        <translation type="unfinished"></translation>
+        <translation>可清除空间</translation>
     </message>
     <message>
         <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统可按需回收的空间：离线保存的云端文件、缓存和本地快照。它被计为已用空间，但会在需要时自行释放。</translation>
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>本地备份快照</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份驱动器未连接时，备份工具在此磁盘上保留的快照。空间不足时它们会被删除；您也可以现在就精简它们。</translation>
     </message>
     <message>
         <source>Virtual memory (swap)</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟内存（交换空间）</translation>
     </message>
     <message>
         <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于内存已满，系统移到磁盘上的内存数据。重启后，或退出占用大量内存的应用后，它会缩小。</translation>
     </message>
     <message>
         <source>Restart the Mac to reset it</source>
-        <translation type="unfinished"></translation>
+        <translation>重启电脑即可重置</translation>
     </message>
     <message>
         <source>Simulator runtimes</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器运行时</translation>
     </message>
     <message>
         <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 下载的 iOS、watchOS 和 visionOS 模拟器系统映像。每个通常有 8–10 GB。</translation>
     </message>
     <message>
         <source>Downloaded system assets</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载的系统资源</translation>
     </message>
     <message>
         <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统按需下载的字体、语音和词典数据。由系统管理。</translation>
     </message>
     <message>
         <source>Caches and temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存和临时文件</translation>
     </message>
     <message>
         <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用和系统缓存，以及各用户的临时文件。它们会自行重建。</translation>
     </message>
     <message>
         <source>Logs and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>日志和诊断信息</translation>
     </message>
     <message>
         <source>Logs, crash reports and diagnostic data.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志、崩溃报告和诊断数据。</translation>
     </message>
     <message>
         <source>App data in your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>个人文件夹中的应用数据</translation>
     </message>
     <message>
         <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用保存在个人文件夹中的设置、数据库和下载内容（~/.config、~/.local/share、~/.var/app）。在大多数电脑上，它们占系统数据的最大份额 — 可在磁盘地图中查看。</translation>
     </message>
     <message>
         <source>Explore ~/Library on the Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>在磁盘地图中查看应用数据</translation>
     </message>
     <message>
         <source>iPhone and iPad backups</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone 和 iPad 备份</translation>
     </message>
     <message>
         <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>手机和平板电脑的本地备份。请在创建它们的工具中删除旧备份。</translation>
     </message>
     <message>
         <source>Finder › device › Manage Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>创建备份的工具</translation>
     </message>
     <message>
         <source>Virtual machine disks</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟机磁盘</translation>
     </message>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker、Colima、OrbStack、Podman、Android 模拟器和其他虚拟机会将整个磁盘存储为单个大文件。</translation>
     </message>
 </context>
 </TS>
