@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
