@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
