@@ -295,7 +295,7 @@ QString AppModel::healthText() const {
 std::optional<QString> AppModel::badge(Route route) const {
     const auto& report = scanner_->report();
     if (!report) return std::nullopt;
-    const auto count = [](qint64 n) { return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld"), n); };
+    const auto count = [](qint64 n) { return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), n); };
     switch (route.value()) {
         case Route::cleanup:
             return bytes(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));

@@ -139,7 +139,7 @@ QVariant ModelChipModel::data(const QModelIndex& index, int role) const {
         case TintRole:
             return QString::fromLatin1(modelSourceLook(chip.source).color);
         case DetailRole:
-            return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld · %1"), chip.count).arg(bytes(chip.size));
+            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld · %1"), chip.count).arg(bytes(chip.size));
         case SelectedRole:
             return selected_ == chip.source;
         default:
@@ -270,7 +270,7 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
     std::vector<Row> rows;
     for (const ModelDuplicate& duplicate : inventory.duplicates) {
         Row row;
-        row.line = countText(QT_TRANSLATE_NOOP("Corvalen", "%1 file in %lld places · %2 could be freed"),
+        row.line = countText(QT_TRANSLATE_N_NOOP("Corvalen", "%1 file in %lld places · %2 could be freed"),
                              static_cast<qint64>(duplicate.copies.size()))
                        .arg(bytes(duplicate.fileSize), bytes(duplicate.wasted));
         for (const ModelDuplicate::Copy& copy : duplicate.copies) {
@@ -363,7 +363,7 @@ QString AIModelsPage::headerValue() const {
 
 QString AIModelsPage::headerCaption() const {
     if (!inventory()) return {};
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld models"), static_cast<qint64>(inventory()->models.size()));
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld models"), static_cast<qint64>(inventory()->models.size()));
 }
 
 QString AIModelsPage::wastedTitle() const {

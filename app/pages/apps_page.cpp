@@ -101,7 +101,7 @@ QString secondLine(const InstalledApp& app, double now) {
 
 QString leftoversTabTitle(const std::optional<std::vector<OrphanGroup>>& orphans) {
     if (!orphans) return Corvalen::tr("Leftovers of Removed Apps");
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "Leftovers of Removed Apps (%lld)"),
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Leftovers of Removed Apps (%lld)"),
                      static_cast<qint64>(orphans->size()));
 }
 
@@ -141,7 +141,7 @@ int64_t size(const std::vector<OrphanGroup>& groups) {
 }
 
 QString orphanTitle(const std::vector<OrphanGroup>& chosen) {
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "Move %lld items (%1) to the Trash?"), itemCount(chosen))
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld items (%1) to the Trash?"), itemCount(chosen))
         .arg(bytes(size(chosen)));
 }
 
@@ -150,7 +150,7 @@ QString orphanMessage(const std::vector<OrphanGroup>& chosen) {
         Corvalen::tr("Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.");
     if (const int64_t documents = documentCount(chosen); documents > 0)
         message += QLatin1Char(' ') +
-                   countText(QT_TRANSLATE_NOOP("Corvalen", "%lld of them may hold your documents."), documents);
+                   countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld of them may hold your documents."), documents);
     return message;
 }
 

@@ -277,7 +277,7 @@ QVariant CleanupRows::groupData(const CleanupGroup& group, const Row& row, int r
         case ColorRole:
             return name(color(group.category));
         case CountTextRole:
-            return countText(QT_TRANSLATE_NOOP("Corvalen", "%lld"), static_cast<qint64>(group.items.size()));
+            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), static_cast<qint64>(group.items.size()));
         case SizeTextRole:
             return bytes(group.total);
         case ExpandedRole:

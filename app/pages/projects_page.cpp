@@ -101,12 +101,12 @@ int64_t keptForReview(const std::vector<DevProject>& projects) {
 }
 
 QString headerCaption(int64_t projects) {
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "in %lld projects"), projects);
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "in %lld projects"), projects);
 }
 
 QString cleanStaleText(const std::vector<DevProject>& stale) {
     const std::vector<DevProject> moving = cleanable(stale);
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "Clean %lld stale projects · %1"),
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Clean %lld stale projects · %1"),
                      static_cast<qint64>(moving.size()))
         .arg(bytes(cleanSize(moving)));
 }
@@ -115,7 +115,7 @@ QString confirmTitle(const std::vector<DevProject>& projects) {
     const QString size = bytes(cleanSize(projects));
     if (projects.size() == 1)
         return Corvalen::tr("Clean %1 (%2)?").arg(QString::fromStdString(projects.front().name), size);
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "Clean %lld projects (%1)?"),
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Clean %lld projects (%1)?"),
                      static_cast<qint64>(projects.size()))
         .arg(size);
 }
@@ -123,9 +123,9 @@ QString confirmTitle(const std::vector<DevProject>& projects) {
 QString reviewNote(const std::vector<DevProject>& projects) {
     const int64_t staying = keptForReview(projects);
     if (staying == 0) return {};
-    return countText(QT_TRANSLATE_NOOP("Corvalen",
-                                       "%lld items marked Review (agent worktrees, virtual environments) stay "
-                                       "where they are. Decide on them in Cleanup."),
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen",
+                                         "%lld items marked Review (agent worktrees, virtual environments) stay "
+                                         "where they are. Decide on them in Cleanup."),
                      staying);
 }
 
@@ -157,7 +157,7 @@ QString chipText(const CleanupItem& item) {
 QString moreText(const DevProject& project) {
     const auto beyond = static_cast<int64_t>(project.clutter.size()) - kChipCount;
     if (beyond <= 0) return {};
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "+%lld"), beyond);
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "+%lld"), beyond);
 }
 
 QString activityText(const std::optional<int64_t>& lastActivity, double now) {

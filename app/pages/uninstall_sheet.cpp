@@ -70,7 +70,7 @@ QString appTitle(const InstalledApp& app) {
 }
 
 QString confirmTitle(const InstalledApp& app, int64_t chosenCount) {
-    return countText(QT_TRANSLATE_NOOP("Corvalen", "Move %1 and %lld items to the Trash?"), chosenCount)
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Move %1 and %lld items to the Trash?"), chosenCount)
         .arg(utf8Text(app.name));
 }
 

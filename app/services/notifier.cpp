@@ -43,8 +43,10 @@ NotificationBus::Request Notifier::request(const Notification& notification, uin
     request.appName = QString::fromLatin1(kAppName);
     request.replacesId = replacesId;
     request.appIcon = appIcon;
-    request.summary = kitText(notification.title);
-    request.body = kitText(notification.body);
+    request.summary = notification.titlePhrase.pattern.empty() ? kitText(notification.title)
+                                                               : kitText(notification.titlePhrase);
+    request.body = notification.bodyPhrase.pattern.empty() ? kitText(notification.body)
+                                                           : kitText(notification.bodyPhrase);
     // "default" is the click on the notification itself; servers do not show it as a button.
     request.actions = {QString::fromLatin1(kDefaultAction), QString(), QString::fromLatin1(kReviewAction),
                        Corvalen::tr("Review cleanup")};

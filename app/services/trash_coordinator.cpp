@@ -194,7 +194,9 @@ void TrashCoordinator::finishMove(Completion done, const TrashOutcome& outcome) 
     setRemoved(std::move(removed));
     emit moved(paths);
     setLastOutcome(outcome);
-    if (outcome.journalError) emit notice(QString::fromStdString(*outcome.journalError));
+    if (outcome.journalError)
+        emit notice(outcome.journalErrorPhrase.pattern.empty() ? utf8Text(*outcome.journalError)
+                                                               : kitText(outcome.journalErrorPhrase));
     if (done) done(outcome);
     if (!waiting_.empty()) {
         Move next = std::move(waiting_.front());
@@ -278,7 +280,7 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     if (!result.failed.empty()) {
         if (!result.restored.empty()) {
             emit notice(
-                QStringLiteral("Restored %1, but %2 couldn't be put back. Use Finder's Put Back for those.")
+                Corvalen::tr("Restored %1, but %2 couldn't be put back. Use Finder's Put Back for those.")
                     .arg(result.restored.size())
                     .arg(result.failed.size()));
         } else if (result.failed.size() == 1) {

@@ -49,6 +49,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Part of a git repository's history"),
     QT_TRANSLATE_NOOP("Kit", "Looks like a key or password file — Corvalen never touches it"),
     QT_TRANSLATE_NOOP("Kit", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"),
+    QT_TRANSLATE_NOOP("Kit", "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed."),
     QT_TRANSLATE_NOOP("Kit", "Changed while moving — left in place. Rescan and try again."),
     QT_TRANSLATE_NOOP("Kit", "No longer in the Trash"),
     QT_TRANSLATE_NOOP("Kit", "A different item has that name in the Trash"),
@@ -63,8 +64,18 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Installed with Flatpak — remove it with flatpak uninstall"),
     QT_TRANSLATE_NOOP("Kit", "Installed with Snap — remove it with snap remove"),
     QT_TRANSLATE_NOOP("Kit", "Part of the system — remove it with your package manager"),
-    // Notification texts.
+    // Who moved a batch, when not the app itself ("Zadiridur" is a name and stays as it is).
+    QT_TRANSLATE_NOOP("Kit", "AI agent"),
+    // Notification texts, the patterns of those with figures or names included.
     QT_TRANSLATE_NOOP("Kit", "Caches and build output that rebuild themselves."),
+    QT_TRANSLATE_NOOP("Kit", "Only %1 free on your Mac"),
+    QT_TRANSLATE_NOOP("Kit", "Your disk is %1% full."),
+    QT_TRANSLATE_NOOP("Kit", "Your disk is %1% full. You can safely free %2 right now."),
+    QT_TRANSLATE_NOOP("Kit", "Your disk grew %1"),
+    QT_TRANSLATE_NOOP("Kit", "Used space grew by %1 since the last scan."),
+    QT_TRANSLATE_NOOP("Kit", "Used space grew by %1 since the last scan. Biggest change: %2 (+%3)."),
+    QT_TRANSLATE_NOOP("Kit", "%1 of safe cleanup available"),
+    QT_TRANSLATE_NOOP("Kit", "Mostly %1 (%2). Caches and build output that rebuild themselves."),
     // File kinds ("Other", "Caches" and "Simulators" are above).
     QT_TRANSLATE_NOOP("Kit", "Videos"),
     QT_TRANSLATE_NOOP("Kit", "Photos & images"),

@@ -13,6 +13,25 @@ QString kitText(std::string_view english) {
     return QCoreApplication::translate("Kit", key.constData());
 }
 
+QString kitText(const Phrase& phrase) {
+    const QString pattern = kitText(phrase.pattern);
+    QString out;
+    out.reserve(pattern.size());
+    // One pass, so that a name holding "%2" is put in as it is.
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
+        const int index = next >= u'1' && next <= u'9' ? next.unicode() - u'1' : -1;
+        if (pattern.at(i) == u'%' && index >= 0 && static_cast<size_t>(index) < phrase.args.size()) {
+            const Phrase::Arg& arg = phrase.args[static_cast<size_t>(index)];
+            out += arg.isLabel ? kitText(arg.text) : utf8Text(arg.text);
+            ++i;
+        } else {
+            out += pattern.at(i);
+        }
+    }
+    return out;
+}
+
 QString withCount(QString text, qint64 count) {
     return text.replace(QLatin1String("%lld"), QString::number(count));
 }

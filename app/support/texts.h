@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "notify/notification.h"
+
 class Corvalen {
     Q_DECLARE_TR_FUNCTIONS(Corvalen)
 };
@@ -21,6 +23,10 @@ QString utf8Text(std::string_view text);
 
 // The engine text through the "Kit" table; the text itself when the table has no entry. Any thread.
 QString kitText(std::string_view english);
+
+// The engine's pattern through the "Kit" table with its arguments put in, each label argument through
+// "Kit" too; the whole English text when the table has no entry. Any thread.
+QString kitText(const Phrase& phrase);
 
 // `text` with every "%lld" replaced by `count`. Any thread.
 QString withCount(QString text, qint64 count);

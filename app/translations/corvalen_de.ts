@@ -5,740 +5,3166 @@
     <name>Corvalen</name>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld alter Cache- oder Build-Ordner in den Papierkorb verschoben. Jederzeit in Corvalen rückgängig zu machen.</numerusform>
+            <numerusform>%lld alte Cache- und Build-Ordner in den Papierkorb verschoben. Jederzeit in Corvalen rückgängig zu machen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld alter Cache- oder Build-Ordner in den Papierkorb verschoben. Sie können ihn aus dem Papierkorb wiederherstellen.</numerusform>
+            <numerusform>%lld alte Cache- und Build-Ordner in den Papierkorb verschoben. Sie können sie aus dem Papierkorb wiederherstellen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Review cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen prüfen</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Every day at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich um 10:00</translation>
     </message>
     <message>
         <source>Every Monday at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Montags um 10:00</translation>
     </message>
     <message>
         <source>System (Automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>System (automatisch)</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Automatic: follow macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: wie die Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Always %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer %1</translation>
     </message>
     <message>
         <source>Find out what&apos;s filling your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Finden Sie heraus, was Ihren Computer füllt</translation>
     </message>
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen erfasst jeden Ordner und findet dann Xcode-Reste, Simulatoren, node_modules,
+KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Scan my Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Computer scannen</translation>
     </message>
     <message>
         <source>Nothing leaves your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts verlässt Ihren Computer</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>So funktioniert es</translation>
     </message>
     <message>
         <source>Open Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb öffnen</translation>
     </message>
     <message>
         <source>Show the Trash in Finder. The space comes back when you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb in der Dateiverwaltung anzeigen. Der Speicherplatz wird frei, wenn Sie ihn leeren.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo (⌘Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (Strg+Z)</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Your profile — right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Profil – Rechtsklick für mehr</translation>
     </message>
     <message>
         <source>Your Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Profil</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 aktualisieren …</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet …</translation>
     </message>
     <message>
         <source>Results update when it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse werden danach aktualisiert</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan stoppen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop scanning — the previous results stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan stoppen – die bisherigen Ergebnisse bleiben erhalten</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Never deletes permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht nie endgültig</translation>
     </message>
     <message>
         <source>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Nichts wird je endgültig gelöscht.** Elemente kommen in den Papierkorb und lassen sich rückgängig machen – nur Sie können ihn leeren.</translation>
     </message>
     <message>
         <source>Careful by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Haus aus vorsichtig</translation>
     </message>
     <message>
         <source>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Löscht nie endgültig.** Alles kommt in den Papierkorb und lässt sich rückgängig machen – nur Sie können ihn leeren.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen ansehen und installieren – kostenlos</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob es eine neuere Version von Corvalen gibt</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 aktualisieren</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <source>Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesund</translation>
     </message>
     <message>
         <source>Getting full</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird voll</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Plenty of free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichlich freier Speicherplatz.</translation>
     </message>
     <message>
         <source>Less than 20% free — macOS slows down as the disk fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 20 % frei – das System wird langsamer, je voller die Festplatte ist.</translation>
     </message>
     <message>
         <source>Less than 10% free — updates and apps may start failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 10 % frei – Updates und Apps können fehlschlagen.</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geplant …</translation>
     </message>
     <message>
         <source>Scanning %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan läuft: %1 %</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert …</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Scanning your disk · %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte wird gescannt · %1 %</translation>
     </message>
     <message>
         <source>%1 s · only sizes and dates are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s · nur Größen und Datumsangaben werden gelesen</translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element in den Papierkorb verschoben · %1</numerusform>
+            <numerusform>%lld Elemente in den Papierkorb verschoben · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld not moved: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld nicht verschoben: %1</numerusform>
+            <numerusform>%lld nicht verschoben: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde verschoben</translation>
     </message>
     <message>
         <source>Empty the Trash to get the space back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Sie den Papierkorb, um den Speicherplatz freizugeben.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message>
         <source>Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungskarte</translation>
     </message>
     <message>
         <source>Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dateien</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Modelle</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker</translation>
     </message>
     <message>
         <source>System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten</translation>
     </message>
     <message>
         <source>AI Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Agenten</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates fehlgeschlagen: </translation>
     </message>
     <message>
         <source>the update feed is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Update-Feed ist ungültig.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen ist auf dem neuesten Stand!</translation>
     </message>
     <message>
         <source>%1 is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist derzeit die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild für Ihr Profil. Es bleibt auf diesem Computer.</translation>
     </message>
     <message>
         <source>Use Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto verwenden</translation>
     </message>
     <message>
         <source>That file isn&apos;t an image Corvalen can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein Bild, das Corvalen lesen kann.</translation>
     </message>
     <message>
         <source>That image is too large. Choose one under 40 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild ist zu groß. Wählen Sie eines unter 40 MB.</translation>
     </message>
     <message>
         <source>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen konnte das Foto nicht speichern. Prüfen Sie, ob Ihre Festplatte voll ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie</translation>
     </message>
     <message numerus="yes">
         <source>%lld items that rebuild automatically — nothing to lose.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element, das sich automatisch neu erstellt – nichts geht verloren.</numerusform>
+            <numerusform>%lld Elemente, die sich automatisch neu erstellen – nichts geht verloren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items you haven&apos;t touched in half a year. Check, then remove.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Element, das Sie seit einem halben Jahr nicht angerührt haben. Erst prüfen, dann entfernen.</numerusform>
+            <numerusform>%lld Elemente, die Sie seit einem halben Jahr nicht angerührt haben. Erst prüfen, dann entfernen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufräumen</translation>
     </message>
     <message>
         <source>%1 unused for 6+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, seit über 6 Monaten ungenutzt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t save your Keep list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Behalten-Liste konnte nicht gespeichert werden: </translation>
     </message>
     <message numerus="yes">
         <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld Kopie wurde nicht verschoben: Beim vollständigen Byte-Vergleich wich sie von der behaltenen Datei ab.</numerusform>
+            <numerusform>%lld Kopien wurden nicht verschoben: Beim vollständigen Byte-Vergleich wichen sie von der behaltenen Datei ab.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen nicht möglich – der Papierkorb wurde geleert oder am ursprünglichen Ort befindet sich jetzt etwas anderes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen nicht möglich – der Papierkorb wurde geleert oder am ursprünglichen Ort befindet sich jetzt etwas anderes.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>AI-Agent Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für KI-Agenten</translation>
     </message>
     <message>
         <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrierter MCP-Server · Claude, Cursor, Codex und Gemini räumen mit denselben Schutzregeln auf wie Sie</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Rescan the disk (⌘R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte erneut scannen (Strg+R)</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen Sie, was Ihren Computer füllt – und holen Sie sich den Platz sicher zurück.</translation>
     </message>
     <message>
         <source>This item no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element existiert nicht mehr.</translation>
     </message>
     <message>
         <source>Scan problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Scan</translation>
     </message>
     <message>
         <source>Corvalen is starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen wird gestartet …</translation>
     </message>
     <message>
         <source>Settings open as soon as the launch screen is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen öffnen sich, sobald der Startbildschirm fertig ist.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <source>Empty it in Finder to free the space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Sie ihn in der Dateiverwaltung, um Platz freizugeben</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>Not scanned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gescannt</translation>
     </message>
     <message>
         <source>New in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu in dieser Version</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Quit Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen beenden</translation>
     </message>
     <message>
         <source>Corvalen Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen-Hilfe</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>What Is Safe to Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was kann sicher gelöscht werden?</translation>
     </message>
     <message>
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz &amp; Sicherheit</translation>
     </message>
     <message>
         <source>About Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Corvalen</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.
 Built for developers and AI users. Nothing leaves your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen Sie, was Ihren Computer füllt – und holen Sie sich den Platz sicher zurück.
+Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Corvalen %1 aktualisieren …</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Papierkorb</translation>
     </message>
     <message>
         <source>Scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescannt %1</translation>
     </message>
     <message numerus="yes">
         <source>Undo Move to Trash (%lld items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verschieben in den Papierkorb rückgängig machen (%lld Element)</numerusform>
+            <numerusform>Verschieben in den Papierkorb rückgängig machen (%lld Elemente)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The new language applies when Corvalen reopens.</source>
+        <translation>Die neue Sprache gilt, sobald Corvalen neu geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Reopen Now</source>
+        <translation>Jetzt neu öffnen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation>Erneut nachsehen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</source>
+        <translation>Alle lokalen Modelle aus Ollama, LM Studio und Hugging Face an einem Ort – und die doppelt gespeicherten.</translation>
+    </message>
+    <message>
+        <source>Reading model folders…</source>
+        <translation>Modellordner werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>Biggest first · last used is the last time a model file was read</source>
+        <translation>Größte zuerst · „Zuletzt verwendet“ ist der letzte Lesezugriff auf eine Modelldatei</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation>Sie können es später erneut herunterladen. Rückgängig machen können Sie unter Aufräumen › Kürzlich in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</source>
+        <translation>Lassen Sie Claude, Cursor, Codex, Gemini und andere Assistenten Ihre Festplatte prüfen und mit Corvalen aufräumen – über MCP, in ihrer App oder im Terminal.</translation>
+    </message>
+    <message>
+        <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
+        <translation>Dieser Build enthält das Hilfsprogramm corvalen nicht. Erstellen Sie ihn mit scripts/build.sh.</translation>
+    </message>
+    <message>
+        <source>Try asking</source>
+        <translation>Fragen Sie zum Beispiel</translation>
+    </message>
+    <message>
+        <source>Once connected, in any of them</source>
+        <translation>Nach dem Verbinden in jedem dieser Programme</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Agents get the same guard rails as you</source>
+        <translation>Agenten gelten dieselben Schutzregeln wie für Sie</translation>
+    </message>
+    <message>
+        <source>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</source>
+        <translation>Agenten können nur Elemente verschieben, die Corvalen selbst vorschlägt – nach einer Vorschau und Ihrer Bestätigung. Alles kommt in den Papierkorb, lässt sich rückgängig machen (auch auf Bitte an den Agenten), und persönliche Daten werden immer abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>For scripts, CI and agents without MCP</source>
+        <translation>Für Skripte, CI und Agenten ohne MCP</translation>
+    </message>
+    <message>
+        <source>Copy the agent guide (for AGENTS.md / CLAUDE.md)</source>
+        <translation>Agenten-Anleitung kopieren (für AGENTS.md / CLAUDE.md)</translation>
+    </message>
+    <message>
+        <source>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</source>
+        <translation>Nichts wird endgültig gelöscht: Nur Sie können den Papierkorb leeren, und Sie können dies hier rückgängig machen. Jedes Element wird vor dem Verschieben noch einmal auf der Festplatte geprüft.</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Building map…</source>
+        <translation>Karte wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>A scheduled scan runs at low priority, then exits — nothing stays running in between.</source>
+        <translation>Ein geplanter Scan läuft mit niedriger Priorität und beendet sich dann – dazwischen läuft nichts weiter.</translation>
+    </message>
+    <message>
+        <source>Automatic scan</source>
+        <translation>Automatischer Scan</translation>
+    </message>
+    <message>
+        <source>Zadiridur</source>
+        <translation>Zadiridur</translation>
+    </message>
+    <message>
+        <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
+        <translation>Nur sichere Elemente (Caches und Build-Ausgaben, die sich selbst neu erstellen) – niemals Modelle, Simulatoren, VMs, Downloads oder etwas, das Sie behalten haben. Alles kommt in den Papierkorb und lässt sich rückgängig machen; Sie erhalten eine Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>Clean up automatically after scheduled scans</source>
+        <translation>Nach geplanten Scans automatisch aufräumen</translation>
+    </message>
+    <message>
+        <source>Only items unused for</source>
+        <translation>Nur Elemente, ungenutzt seit</translation>
+    </message>
+    <message>
+        <source>Right now it would move</source>
+        <translation>Würde jetzt verschieben</translation>
+    </message>
+    <message>
+        <source>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</source>
+        <translation>Aktivieren Sie oben einen automatischen Scan – Zadiridur läuft nach geplanten Scans.</translation>
+    </message>
+    <message>
+        <source>Corvalen uses this language; your Mac keeps its own.</source>
+        <translation>Corvalen verwendet diese Sprache; Ihre Arbeitsumgebung behält ihre eigene.</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Show Corvalen in the menu bar</source>
+        <translation>Corvalen in der Menüleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Show free space next to the icon</source>
+        <translation>Freien Speicherplatz neben dem Symbol anzeigen</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Notify me when something needs attention</source>
+        <translation>Benachrichtigen, wenn etwas Aufmerksamkeit erfordert</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Es läuft kein Benachrichtigungsdienst</translation>
+    </message>
+    <message>
+        <source>Low space</source>
+        <translation>Wenig Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Disk grew by</source>
+        <translation>Festplatte gewachsen um</translation>
+    </message>
+    <message>
+        <source>Safe cleanup reaches</source>
+        <translation>Sicheres Aufräumen erreicht</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy install command</source>
+        <translation>Installationsbefehl kopieren</translation>
+    </message>
+    <message>
+        <source>Scan from Terminal, scripts or Raycast</source>
+        <translation>Scannen aus dem Terminal, aus Skripten oder Raycast</translation>
+    </message>
+    <message>
+        <source>Data &amp; Privacy</source>
+        <translation>Daten &amp; Datenschutz</translation>
+    </message>
+    <message>
+        <source>Scan data</source>
+        <translation>Scan-Daten</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Forget all scans</source>
+        <translation>Alle Scans vergessen</translation>
+    </message>
+    <message>
+        <source>Delete Scan Data…</source>
+        <translation>Scan-Daten löschen …</translation>
+    </message>
+    <message>
+        <source>Scans list your folder names, so they&apos;re stored only on this Mac and readable only by your user account. They never leave it.</source>
+        <translation>Scans enthalten Ihre Ordnernamen. Deshalb werden sie nur auf diesem Computer gespeichert und sind nur für Ihr Benutzerkonto lesbar. Sie verlassen ihn nie.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Open Help</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Delete all scan data?</source>
+        <translation>Alle Scan-Daten löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Scan Data</source>
+        <translation>Scan-Daten löschen</translation>
+    </message>
+    <message>
+        <source>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</source>
+        <translation>Entfernt den gespeicherten Bericht, das Verlaufsdiagramm und die Änderungsverfolgung. Ihre Dateien, die Behalten-Liste und der Verlauf zum Rückgängigmachen bleiben unberührt. Sie können jederzeit erneut scannen.</translation>
+    </message>
+    <message>
+        <source>Scan data not deleted</source>
+        <translation>Scan-Daten nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Every Corvalen update, newest first. Updates are free for life.</source>
+        <translation>Jedes Corvalen-Update, neuestes zuerst. Updates sind lebenslang kostenlos.</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>No release notes</source>
+        <translation>Keine Versionshinweise</translation>
+    </message>
+    <message>
+        <source>They&apos;re part of the app download. Check for Updates to get the latest version.</source>
+        <translation>Sie sind Teil des App-Downloads. Suchen Sie nach Updates, um die neueste Version zu erhalten.</translation>
+    </message>
+    <message>
+        <source>This version</source>
+        <translation>Diese Version</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Copy setup</source>
+        <translation>Einrichtung kopieren</translation>
+    </message>
+    <message>
+        <source>Same weights, different apps</source>
+        <translation>Gleiche Modellgewichte, verschiedene Apps</translation>
+    </message>
+    <message>
+        <source>Shares storage (clone)</source>
+        <translation>Teilt Speicher (Klon)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>No local models</source>
+        <translation>Keine lokalen Modelle</translation>
+    </message>
+    <message>
+        <source>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</source>
+        <translation>Modelle, die mit Ollama geladen oder in LM Studio und Hugging Face heruntergeladen wurden, erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>These are cleaned by their own tool — paste into Terminal</source>
+        <translation>Diese werden von ihrem eigenen Werkzeug bereinigt – zum Einfügen ins Terminal</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Einklappen</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Ausklappen</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>You can free up to</source>
+        <translation>Freigeben lässt sich bis zu</translation>
+    </message>
+    <message>
+        <source>Selects every green item and asks before moving them to the Trash</source>
+        <translation>Wählt alle grünen Elemente aus und fragt nach, bevor sie in den Papierkorb verschoben werden</translation>
+    </message>
+    <message>
+        <source>Filter suggestions</source>
+        <translation>Vorschläge filtern</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sort suggestions within each group</source>
+        <translation>Vorschläge innerhalb jeder Gruppe sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>History range: all time</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Items you chose to keep are hidden from suggestions</source>
+        <translation>Elemente, die Sie behalten möchten, werden in den Vorschlägen ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Corvalen Manual</source>
+        <translation>Corvalen-Handbuch</translation>
+    </message>
+    <message>
+        <source>Everything you need, from your first scan to the command line.</source>
+        <translation>Alles, was Sie brauchen – vom ersten Scan bis zur Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</source>
+        <translation>Sie schreiben Code? Aktivieren Sie **Entwicklerdetails** in der Werkzeugleiste für Pfade, Befehle und Interna.</translation>
+    </message>
+    <message>
+        <source>Under the hood</source>
+        <translation>Unter der Haube</translation>
+    </message>
+    <message>
+        <source>Copy to paste into Terminal</source>
+        <translation>Zum Einfügen ins Terminal kopieren</translation>
+    </message>
+    <message>
+        <source>Developer details</source>
+        <translation>Entwicklerdetails</translation>
+    </message>
+    <message>
+        <source>Show paths, commands and how things work under the hood</source>
+        <translation>Pfade, Befehle und die Funktionsweise unter der Haube anzeigen</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Space to preview</source>
+        <translation>Leertaste: Vorschau</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Show one kind of file: videos, disk images, archives…</source>
+        <translation>Nur einen Dateityp anzeigen: Videos, Disk-Images, Archive …</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Only files not modified for at least…</source>
+        <translation>Nur Dateien, die mindestens so lange nicht geändert wurden …</translation>
+    </message>
+    <message>
+        <source>Filter by name or path</source>
+        <translation>Nach Name oder Pfad filtern</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Typen</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Show on Disk Map</source>
+        <translation>Auf der Belegungskarte zeigen</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Click a block to go inside</source>
+        <translation>Klicken Sie auf einen Block, um hineinzugehen</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>3D City</source>
+        <translation>3D-Stadt</translation>
+    </message>
+    <message>
+        <source>Up one level (⌘↑ or Esc)</source>
+        <translation>Eine Ebene höher (Strg+↑ oder Esc)</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>Eine Ebene höher</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Rings, blocks (treemap) or a 3D city</source>
+        <translation>Ringe, Blöcke (Treemap) oder eine 3D-Stadt</translation>
+    </message>
+    <message>
+        <source>Click a ring to go inside · centre or Esc to go back</source>
+        <translation>Klicken Sie auf einen Ring, um hineinzugehen · Mitte oder Esc für zurück</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is on</source>
+        <translation>Corvalen kann Ihren gesamten Benutzerordner lesen</translation>
+    </message>
+    <message>
+        <source>Give Corvalen Full Disk Access for a complete map</source>
+        <translation>Erlauben Sie Corvalen, Ihren gesamten Benutzerordner zu lesen, für eine vollständige Karte</translation>
+    </message>
+    <message>
+        <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
+        <translation>Dieser Scan wurde erstellt, bevor Sie den Zugriff erlaubt haben. Scannen Sie erneut, um Mail, Safari und andere geschützte Ordner zu erfassen.</translation>
+    </message>
+    <message>
+        <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
+        <translation>Ohne diesen Zugriff können geschützte Ordner (Mail, Safari, Container anderer Apps) nicht erfasst werden. Erlauben Sie ihn und scannen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>Developer &amp; AI clutter</source>
+        <translation>Entwickler- &amp; KI-Ballast</translation>
+    </message>
+    <message>
+        <source>What you could remove, by kind</source>
+        <translation>Was Sie entfernen könnten, nach Art</translation>
+    </message>
+    <message>
+        <source>Review all in Cleanup →</source>
+        <translation>Alle unter Aufräumen prüfen →</translation>
+    </message>
+    <message>
+        <source>Since last scan</source>
+        <translation>Seit dem letzten Scan</translation>
+    </message>
+    <message>
+        <source>No folder changed by more than 300 MB.</source>
+        <translation>Kein Ordner hat sich um mehr als 300 MB verändert.</translation>
+    </message>
+    <message>
+        <source>Open History →</source>
+        <translation>Verlauf öffnen →</translation>
+    </message>
+    <message>
+        <source>Where your space went</source>
+        <translation>Wo Ihr Speicherplatz geblieben ist</translation>
+    </message>
+    <message>
+        <source>The biggest concrete folders and files</source>
+        <translation>Die größten einzelnen Ordner und Dateien</translation>
+    </message>
+    <message>
+        <source>Recommended for you</source>
+        <translation>Empfohlen für Sie</translation>
+    </message>
+    <message>
+        <source>See all suggestions →</source>
+        <translation>Alle Vorschläge ansehen →</translation>
+    </message>
+    <message>
+        <source>By file type</source>
+        <translation>Nach Dateityp</translation>
+    </message>
+    <message>
+        <source>What kind of data fills the disk</source>
+        <translation>Welche Art von Daten die Festplatte füllt</translation>
+    </message>
+    <message>
+        <source>Used space at each scan</source>
+        <translation>Belegter Speicherplatz bei jedem Scan</translation>
+    </message>
+    <message>
+        <source>Lower %1</source>
+        <translation>%1 verringern</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>%1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Release-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the Trash. Open %1 in your file manager.</source>
+        <translation>Der Papierkorb konnte nicht geöffnet werden. Öffnen Sie %1 in Ihrer Dateiverwaltung.</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>What&apos;s filling my disk?</source>
+        <translation>Was füllt meine Festplatte?</translation>
+    </message>
+    <message>
+        <source>Find caches I can safely delete and move them to the Trash.</source>
+        <translation>Finde Caches, die ich sicher löschen kann, und verschiebe sie in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Which of my local AI models haven&apos;t I used in months?</source>
+        <translation>Welche meiner lokalen KI-Modelle habe ich seit Monaten nicht benutzt?</translation>
+    </message>
+    <message>
+        <source>Are there stale projects with big node_modules?</source>
+        <translation>Gibt es verwaiste Projekte mit großen node_modules?</translation>
+    </message>
+    <message>
+        <source>Why is System Data so big?</source>
+        <translation>Warum sind die Systemdaten so groß?</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Not found on this Mac</source>
+        <translation>Auf diesem Computer nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Copies the claude mcp add command</source>
+        <translation>Kopiert den Befehl claude mcp add</translation>
+    </message>
+    <message>
+        <source>Copies the config entry to add by hand</source>
+        <translation>Kopiert den Konfigurationseintrag zum Hinzufügen von Hand</translation>
+    </message>
+    <message>
+        <source>Copy “%1”</source>
+        <translation>„%1“ kopieren</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>In den Papierkorb verschieben …</translation>
+    </message>
+    <message>
+        <source>used %1</source>
+        <translation>verwendet %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Trash?</source>
+        <translation>%1 (%2) in den Papierkorb verschieben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld · %1</source>
+        <translation>
+            <numerusform>%lld · %1</numerusform>
+            <numerusform>%lld · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 file in %lld places · %2 could be freed</source>
+        <translation>
+            <numerusform>Datei mit %1 an %lld Orten · %2 freigebbar</numerusform>
+            <numerusform>Datei mit %1 an %lld Orten · %2 freigebbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy command</source>
+        <translation>Befehl kopieren</translation>
+    </message>
+    <message>
+        <source>Remove this copy…</source>
+        <translation>Diese Kopie entfernen …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld models</source>
+        <translation>
+            <numerusform>Modelle: %lld</numerusform>
+            <numerusform>Modelle: %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stored more than once</source>
+        <translation>%1 mehrfach gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld selected · %1</source>
+        <translation>
+            <numerusform>%lld ausgewählt · %1</numerusform>
+            <numerusform>%lld ausgewählt · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld marked “review” — make sure you don&apos;t need them</source>
+        <translation>
+            <numerusform>%lld als „Prüfen“ markiert – stellen Sie sicher, dass Sie es nicht brauchen</numerusform>
+            <numerusform>%lld als „Prüfen“ markiert – stellen Sie sicher, dass Sie sie nicht brauchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %lld commands</source>
+        <translation>
+            <numerusform>%lld Befehl kopieren</numerusform>
+            <numerusform>%lld Befehle kopieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld to Trash</source>
+        <translation>
+            <numerusform>%lld in den Papierkorb verschieben</numerusform>
+            <numerusform>%lld in den Papierkorb verschieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld items (%1) to the Trash?</source>
+        <translation>
+            <numerusform>%lld Element (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%lld Elemente (%1) in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items · %1</source>
+        <translation>
+            <numerusform>%lld Element · %1</numerusform>
+            <numerusform>%lld Elemente · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All safe — rebuilt automatically</source>
+        <translation>Alles sicher – wird automatisch neu erstellt</translation>
+    </message>
+    <message>
+        <source>**%1** safe — rebuilds automatically</source>
+        <translation>**%1** sicher – wird automatisch neu erstellt</translation>
+    </message>
+    <message>
+        <source>**%1** review — your data or a re-download</source>
+        <translation>**%1** prüfen – Ihre Daten oder ein erneuter Download</translation>
+    </message>
+    <message>
+        <source>Clean All Safe · %1</source>
+        <translation>Alles Sichere aufräumen · %1</translation>
+    </message>
+    <message>
+        <source>project touched %1</source>
+        <translation>Projekt geändert %1</translation>
+    </message>
+    <message>
+        <source>modified %1</source>
+        <translation>geändert %1</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Stop keeping</source>
+        <translation>Nicht mehr behalten</translation>
+    </message>
+    <message>
+        <source>Keep — hide from suggestions</source>
+        <translation>Behalten – aus Vorschlägen ausblenden</translation>
+    </message>
+    <message>
+        <source>Nothing kept</source>
+        <translation>Nichts behalten</translation>
+    </message>
+    <message>
+        <source>Use the bookmark on a suggestion to keep it.</source>
+        <translation>Verwenden Sie das Lesezeichen an einem Vorschlag, um ihn zu behalten.</translation>
+    </message>
+    <message>
+        <source>Nothing to clean here</source>
+        <translation>Hier gibt es nichts aufzuräumen</translation>
+    </message>
+    <message>
+        <source>No suggestions match these filters.</source>
+        <translation>Keine Vorschläge passen zu diesen Filtern.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept (%lld)</source>
+        <translation>
+            <numerusform>Behalten (%lld)</numerusform>
+            <numerusform>Behalten (%lld)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recently moved to Trash</source>
+        <translation>Kürzlich in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>No topics match “%1”</source>
+        <translation>Keine Themen zu „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trends appear after 3 scans — %lld so far.</source>
+        <translation>
+            <numerusform>Trends erscheinen nach 3 Scans – bisher %lld.</numerusform>
+            <numerusform>Trends erscheinen nach 3 Scans – bisher %lld.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1/wk</source>
+        <translation>+%1/Woche</translation>
+    </message>
+    <message>
+        <source>1W</source>
+        <extracomment>History range: one week</extracomment>
+        <translation>1W</translation>
+    </message>
+    <message>
+        <source>1M</source>
+        <extracomment>History range: one month</extracomment>
+        <translation>1M</translation>
+    </message>
+    <message>
+        <source>3M</source>
+        <extracomment>History range: three months</extracomment>
+        <translation>3M</translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <extracomment>History range: six months</extracomment>
+        <translation>6M</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <extracomment>History range: one year</extracomment>
+        <translation>1J</translation>
+    </message>
+    <message>
+        <source>past week</source>
+        <translation>in der letzten Woche</translation>
+    </message>
+    <message>
+        <source>past month</source>
+        <translation>im letzten Monat</translation>
+    </message>
+    <message>
+        <source>past 3 months</source>
+        <translation>in den letzten 3 Monaten</translation>
+    </message>
+    <message>
+        <source>past 6 months</source>
+        <translation>in den letzten 6 Monaten</translation>
+    </message>
+    <message>
+        <source>past year</source>
+        <translation>im letzten Jahr</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>im gesamten Zeitraum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files over 100 MB · %1</source>
+        <translation>
+            <numerusform>%lld Datei über 100 MB · %1</numerusform>
+            <numerusform>%lld Dateien über 100 MB · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld files (%1) to the Trash?</source>
+        <translation>
+            <numerusform>%lld Datei (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%lld Dateien (%1) in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld files to Trash…</source>
+        <translation>
+            <numerusform>%lld Datei in den Papierkorb verschieben …</numerusform>
+            <numerusform>%lld Dateien in den Papierkorb verschieben …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Jedes Alter</translation>
+    </message>
+    <message>
+        <source>6 mo+</source>
+        <translation>6 Mon.+</translation>
+    </message>
+    <message>
+        <source>1 yr+</source>
+        <translation>1 J.+</translation>
+    </message>
+    <message>
+        <source>2 yr+</source>
+        <translation>2 J.+</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>No large files</source>
+        <translation>Keine großen Dateien</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Keine passenden Dateien</translation>
+    </message>
+    <message>
+        <source>The last scan found no files over 100 MB that are still there.</source>
+        <translation>Der letzte Scan hat keine noch vorhandenen Dateien über 100 MB gefunden.</translation>
+    </message>
+    <message>
+        <source>No large file matches this kind, age and search.</source>
+        <translation>Keine große Datei passt zu diesem Typ, Alter und Suchbegriff.</translation>
+    </message>
+    <message>
+        <source>Disk map of your disk, %1</source>
+        <translation>Belegungskarte Ihrer Festplatte, %1</translation>
+    </message>
+    <message>
+        <source>Disk map of %1, %2</source>
+        <translation>Belegungskarte von %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Contains %lld items, biggest first.</source>
+        <translation>
+            <numerusform>Enthält %lld Element.</numerusform>
+            <numerusform>Enthält %lld Elemente, größte zuerst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this folder on the map</source>
+        <translation>Öffnet diesen Ordner auf der Karte</translation>
+    </message>
+    <message>
+        <source>Smaller items</source>
+        <translation>Kleinere Elemente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld Element</numerusform>
+            <numerusform>%lld Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Go to %1</source>
+        <translation>Zu %1 wechseln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of everything scanned</source>
+        <translation>
+            <numerusform>%lld % von allem Gescannten</numerusform>
+            <numerusform>%lld % von allem Gescannten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macintosh HD</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Rings</source>
+        <translation>Ringe</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>click a ring</source>
+        <translation>Ring anklicken</translation>
+    </message>
+    <message>
+        <source>↑ click to go back</source>
+        <translation>↑ klicken, um zurückzugehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of disk</source>
+        <translation>
+            <numerusform>%lld % der Festplatte</numerusform>
+            <numerusform>%lld % der Festplatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of %1</source>
+        <translation>
+            <numerusform>%lld % von %1</numerusform>
+            <numerusform>%lld % von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Mac is %lld% full</source>
+        <translation>
+            <numerusform>Ihr Computer ist zu %lld % voll</numerusform>
+            <numerusform>Ihr Computer ist zu %lld % voll</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used. Biggest areas: %3.</source>
+        <translation>%1 von %2 belegt. Größte Bereiche: %3.</translation>
+    </message>
+    <message>
+        <source>%1 used of %2</source>
+        <translation>%1 von %2 belegt</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Protected / unreadable data</source>
+        <translation>Geschützte / nicht lesbare Daten</translation>
+    </message>
+    <message>
+        <source>macOS system volumes</source>
+        <translation>Systemdateien</translation>
+    </message>
+    <message>
+        <source>Free right now</source>
+        <translation>Jetzt frei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of your disk</source>
+        <translation>
+            <numerusform>%lld % Ihrer Festplatte</numerusform>
+            <numerusform>%lld % Ihrer Festplatte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Safe to clean</source>
+        <translation>Sicher aufräumbar</translation>
+    </message>
+    <message>
+        <source>Rebuilds automatically</source>
+        <translation>Wird automatisch neu erstellt</translation>
+    </message>
+    <message>
+        <source>Worth reviewing</source>
+        <translation>Prüfenswert</translation>
+    </message>
+    <message>
+        <source>Models, simulators, VMs</source>
+        <translation>Modelle, Simulatoren, VMs</translation>
+    </message>
+    <message>
+        <source>Purgeable</source>
+        <translation>Vom System freigebbar</translation>
+    </message>
+    <message>
+        <source>macOS frees this on its own</source>
+        <translation>Das System gibt dies selbst frei</translation>
+    </message>
+    <message>
+        <source>Rescan later to see what changed</source>
+        <translation>Scannen Sie später erneut, um Änderungen zu sehen</translation>
+    </message>
+    <message>
+        <source>Compared with %1</source>
+        <translation>Verglichen mit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld GB</source>
+        <translation>
+            <numerusform>%lld GB</numerusform>
+            <numerusform>%lld GB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free up to %1</source>
+        <translation>Bis zu %1 freigeben</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>Alle Daten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld%</source>
+        <translation>
+            <numerusform>%lld %</numerusform>
+            <numerusform>%lld %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unused 6+ mo</source>
+        <translation>Seit 6+ Mon. ungenutzt</translation>
+    </message>
+    <message>
+        <source>Clean up</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Scheduled — runs in the background, even when Corvalen is closed.</source>
+        <translation>Geplant – läuft im Hintergrund, auch wenn Corvalen geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>2 months</source>
+        <translation>2 Monate</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Corvalen can&apos;t show an icon there.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher kann Corvalen dort kein Symbol anzeigen.</translation>
+    </message>
+    <message>
+        <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
+        <translation>Freier Speicherplatz auf einen Blick, dazu Scannen und Alles Sichere aufräumen. Beim Schließen des Fensters läuft Corvalen dort weiter.</translation>
+    </message>
+    <message>
+        <source>below %1% or %2 GB</source>
+        <translation>unter %1 % oder %2 GB</translation>
+    </message>
+    <message>
+        <source>%1 GB since the last scan</source>
+        <translation>%1 GB seit dem letzten Scan</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</source>
+        <translation>Höchstens eine Benachrichtigung pro Scan, und dieselbe Art wird innerhalb von %1 Tagen nicht wiederholt, außer es hat sich verschlechtert.</translation>
+    </message>
+    <message>
+        <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
+        <translation>Scannen aus dem Terminal, aus Skripten oder Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Siehe Hilfe › Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
+        <translation>Dieser Build enthält das Werkzeug corvalen nicht. Erstellen Sie es mit `%1` in CorvalenKit.</translation>
+    </message>
+    <message>
+        <source>Corvalen %1 is available</source>
+        <translation>Corvalen %1 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Zuletzt geprüft %1</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
+        <translation>Einmal am Tag fragt Corvalen bei %1 nach, ob eine neue Version erschienen ist. Die Anfrage enthält nur die Versionsnummern von Corvalen und des Systems. Jedes Update ist von Morvex signiert und wird vor der Installation geprüft. Updates sind lebenslang kostenlos.</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>Change over the %1</source>
+        <translation>Veränderung %1</translation>
+    </message>
+    <message>
+        <source>One scan in the %1 — the trend needs two.</source>
+        <translation>Ein Scan %1 – für einen Trend braucht es zwei.</translation>
+    </message>
+    <message>
+        <source>No scans in the %1.</source>
+        <translation>Keine Scans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans</source>
+        <translation>
+            <numerusform>%lld Scan</numerusform>
+            <numerusform>%lld Scans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 used</source>
+        <translation>%1 belegt</translation>
+    </message>
+    <message>
+        <source>%1%2 since the scan before</source>
+        <translation>%1%2 seit dem vorherigen Scan</translation>
+    </message>
+    <message>
+        <source>%1 moved to the Trash that day</source>
+        <translation>%1 an diesem Tag in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 free · %2 safe to clean</source>
+        <translation>%1 frei · %2 sicher aufräumbar</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>Eine neue Version von %1 ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out — you have %3. Its release page tells what&apos;s new and how to install it.</source>
+        <translation>%1 %2 ist erschienen – Sie haben %3. Auf der Release-Seite steht, was neu ist und wie Sie es installieren.</translation>
+    </message>
+    <message>
+        <source>Clutter over time</source>
+        <translation>Ballast im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>What Corvalen could free at each scan</source>
+        <translation>Was Corvalen bei jedem Scan freigeben könnte</translation>
+    </message>
+    <message>
+        <source>Appears after two scans.</source>
+        <translation>Erscheint nach zwei Scans.</translation>
+    </message>
+    <message>
+        <source>Keeps growing</source>
+        <translation>Wächst weiter</translation>
+    </message>
+    <message>
+        <source>Folders that grew steadily across recent scans</source>
+        <translation>Ordner, die in den letzten Scans stetig gewachsen sind</translation>
+    </message>
+    <message>
+        <source>Turn on weekly scans</source>
+        <translation>Wöchentliche Scans aktivieren</translation>
+    </message>
+    <message>
+        <source>Nothing is growing steadily. Nice and stable.</source>
+        <translation>Nichts wächst stetig. Schön stabil.</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Time range for the totals, charts and timeline below</source>
+        <translation>Zeitraum für die Summen, Diagramme und die Zeitleiste unten</translation>
+    </message>
+    <message>
+        <source>Used space</source>
+        <translation>Belegter Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Show all time</source>
+        <translation>Gesamten Zeitraum anzeigen</translation>
+    </message>
+    <message>
+        <source>Moved to Trash</source>
+        <translation>In den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
+        <translation>Wiederhergestellt: %1, nicht wiederherstellbar: %2. Stellen Sie die übrigen in der Dateiverwaltung aus dem Papierkorb wieder her.</translation>
+    </message>
+    <message>
+        <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
+        <translation>Entfernen Sie Apps, die Sie nicht mehr verwenden, samt dem, was sie in Ihren Einstellungen und Caches hinterlassen. Alles kommt in den Papierkorb und lässt sich rückgängig machen – Teile des Systems werden nie angeboten.</translation>
+    </message>
+    <message>
+        <source>Installed Apps</source>
+        <translation>Installierte Apps</translation>
+    </message>
+    <message>
+        <source>Looking through your Applications folders…</source>
+        <translation>Ihre Programmordner werden durchsucht …</translation>
+    </message>
+    <message>
+        <source>Looking for leftovers of removed apps…</source>
+        <translation>Reste entfernter Apps werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Open Corvalen</source>
+        <translation>Corvalen öffnen</translation>
+    </message>
+    <message>
+        <source>No scan yet</source>
+        <translation>Noch kein Scan</translation>
+    </message>
+    <message>
+        <source>Scan once to see what fills your Mac.</source>
+        <translation>Scannen Sie einmal, um zu sehen, was Ihren Computer füllt.</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>Jump to</source>
+        <translation>Direkt zu</translation>
+    </message>
+    <message>
+        <source>Clean Safe</source>
+        <translation>Sicheres aufräumen</translation>
+    </message>
+    <message>
+        <source>App Store</source>
+        <translation>Software-Store</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Apps durchsuchen</translation>
+    </message>
+    <message>
+        <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
+        <translation>Ordner und Einstellungen, die nach nicht mehr installierten Apps benannt sind und sich seit zwei Wochen nicht geändert haben. Nichts ist ausgewählt, bis Sie selbst wählen.</translation>
+    </message>
+    <message>
+        <source>No leftovers found</source>
+        <translation>Keine Reste gefunden</translation>
+    </message>
+    <message>
+        <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
+        <translation>Nichts in Ihren Einstellungen und Caches gehört zu einer App, die nicht mehr installiert ist.</translation>
+    </message>
+    <message>
+        <source>Hide items</source>
+        <translation>Elemente ausblenden</translation>
+    </message>
+    <message>
+        <source>Show items</source>
+        <translation>Elemente einblenden</translation>
+    </message>
+    <message>
+        <source>May hold your documents</source>
+        <translation>Kann Ihre Dokumente enthalten</translation>
+    </message>
+    <message>
+        <source>Matched by name</source>
+        <translation>Nach Name zugeordnet</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>%1 einbeziehen</translation>
+    </message>
+    <message>
+        <source>Finding what it left behind…</source>
+        <translation>Hinterlassene Reste werden gesucht …</translation>
+    </message>
+    <message>
+        <source>It left nothing in your Library.</source>
+        <translation>Die App hat keine Einstellungen oder Caches hinterlassen.</translation>
+    </message>
+    <message>
+        <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
+        <translation>Alles kommt in den Papierkorb, und „Rückgängig“ stellt alles wieder her. Elemente, die Ihre Dokumente enthalten könnten oder nur nach Name zugeordnet sind, bleiben erhalten, sofern Sie sie nicht anhaken.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
+        <translation>Pfeiltasten drehen, + und - zoomen, Pos1 kehrt zum Anfang zurück</translation>
+    </message>
+    <message>
+        <source>Drag to orbit · scroll to zoom · double-click to open</source>
+        <translation>Ziehen zum Drehen · Scrollen zum Zoomen · Doppelklick zum Öffnen</translation>
+    </message>
+    <message>
+        <source>Last opened %1</source>
+        <translation>Zuletzt geöffnet %1</translation>
+    </message>
+    <message>
+        <source>Never opened</source>
+        <translation>Nie geöffnet</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Apps</source>
+        <translation>Reste entfernter Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leftovers of Removed Apps (%lld)</source>
+        <translation>
+            <numerusform>Reste entfernter Apps (%lld)</numerusform>
+            <numerusform>Reste entfernter Apps (%lld)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation>Nichts wird gelöscht: Sie können alles mit „Rückgängig“ oder aus dem Papierkorb wiederherstellen, bis Sie ihn leeren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld of them may hold your documents.</source>
+        <translation>
+            <numerusform>%lld davon kann Ihre Dokumente enthalten.</numerusform>
+            <numerusform>%lld davon können Ihre Dokumente enthalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · last changed %2</source>
+        <translation>%1 · zuletzt geändert %2</translation>
+    </message>
+    <message>
+        <source>in apps</source>
+        <translation>in Apps</translation>
+    </message>
+    <message>
+        <source>Last Opened</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation>%1 in den Papierkorb verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of the disk</source>
+        <translation>
+            <numerusform>%lld % der Festplatte</numerusform>
+            <numerusform>%lld % der Festplatte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % von %2</translation>
+    </message>
+    <message>
+        <source>· scanned %1</source>
+        <translation>· gescannt %1</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>von %1 frei</translation>
+    </message>
+    <message>
+        <source>%1 since last scan</source>
+        <translation>%1 seit dem letzten Scan</translation>
+    </message>
+    <message>
+        <source>Opens Cleanup with every safe item (%1) selected</source>
+        <translation>Öffnet „Aufräumen“ mit allen sicheren Elementen (%1) ausgewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %1 and %lld items to the Trash?</source>
+        <translation>
+            <numerusform>%1 und %lld Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%1 und %lld Elemente in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
+        <translation>Sie können alles mit „Rückgängig“ wiederherstellen. Falls das System nach Ihrem Passwort fragt, liegt das daran, dass ein Software-Store diese App installiert hat.</translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation>Sie können alles mit „Rückgängig“ oder aus dem Papierkorb wiederherstellen, bis Sie ihn leeren.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
+        <translation>%1 ist geöffnet. Beenden Sie die App zuerst, damit sie ihre Dateien nicht erneut schreibt.</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
+        <translation>Identische Dateien unter Ihren eigenen: die großen aus dem Scan oder alles ab einer gewählten Größe in einem Ordner. Schnell anhand von Stichproben gefunden, dann unmittelbar vor dem Verschieben Byte für Byte geprüft. APFS-Klone werden erkannt – ihr Entfernen gibt nichts frei.</translation>
+    </message>
+    <message>
+        <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation>Von jeder Datei bleibt eine Kopie erhalten. Jede weitere wird zuerst Byte für Byte mit ihr verglichen; alles, was abweicht, bleibt. Rückgängig machen können Sie unter Aufräumen › Kürzlich in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
+        <translation>Codeprojekte mit ihren Abhängigkeiten und Build-Ergebnissen. Beim Aufräumen bleibt Ihr Quellcode erhalten – nur wiederherstellbare Ordner werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Stale after</source>
+        <translation>Verwaist nach</translation>
+    </message>
+    <message>
+        <source>Stale only</source>
+        <translation>Nur verwaiste</translation>
+    </message>
+    <message>
+        <source>Reading projects and git status…</source>
+        <translation>Projekte und git-Status werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Nur Abhängigkeits- und Build-Ordner kommen in den Papierkorb (node_modules, .build, target …). Quellcode und git-Verlauf bleiben erhalten. Rückgängig machen können Sie unter Aufräumen.</translation>
+    </message>
+    <message>
+        <source>Keep this copy</source>
+        <translation>Diese Kopie behalten</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Clone — frees ~0</source>
+        <translation>Klon – gibt ~0 frei</translation>
+    </message>
+    <message>
+        <source>No duplicates</source>
+        <translation>Keine Duplikate</translation>
+    </message>
+    <message>
+        <source>Find identical files</source>
+        <translation>Identische Dateien finden</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Duplikate finden</translation>
+    </message>
+    <message>
+        <source>Remove All Extra Copies</source>
+        <translation>Alle überzähligen Kopien entfernen</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
+        <translation>Nur Dateien ab dieser Größe werden verglichen. Kleiner bedeutet mehr Dateien und eine längere Suche.</translation>
+    </message>
+    <message>
+        <source>Big Files from the Scan (100 MB+)</source>
+        <translation>Große Dateien aus dem Scan (ab 100 MB)</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Byte-checked before removal</source>
+        <translation>Vor dem Entfernen Byte für Byte geprüft</translation>
+    </message>
+    <message>
+        <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
+        <translation>Anhand von Größe und 50 Stichproben erkannt; unmittelbar vor dem Verschieben einer Kopie vollständig verglichen</translation>
+    </message>
+    <message>
+        <source>Remove extras</source>
+        <translation>Überzählige entfernen</translation>
+    </message>
+    <message>
+        <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
+        <translation>Dieser Ordner enthält mehr Dateien, als eine Suche auflistet, daher wurde nur ein Teil verglichen. Wählen Sie einen Unterordner, um den Rest abzudecken.</translation>
+    </message>
+    <message>
+        <source>How your disk changed</source>
+        <translation>Wie sich Ihre Festplatte verändert hat</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Scans and cleanups, newest first</source>
+        <translation>Scans und Aufräumvorgänge, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>Noch keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
+        <translation>
+            <numerusform>Listet jede Datei ab %lld MB in %1 auf – versteckte Dateien, Apps und Bibliotheken ausgenommen – und vergleicht die gleich großen miteinander. Bereits bekannte Dateien werden nicht erneut gelesen.</numerusform>
+            <numerusform>Listet jede Datei ab %lld MB in %1 auf – versteckte Dateien, Apps und Bibliotheken ausgenommen – und vergleicht die gleich großen miteinander. Bereits bekannte Dateien werden nicht erneut gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No file of %lld MB or more in %1 is stored twice.</source>
+        <translation>
+            <numerusform>Keine Datei ab %lld MB in %1 ist doppelt gespeichert.</numerusform>
+            <numerusform>Keine Datei ab %lld MB in %1 ist doppelt gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files</source>
+        <translation>
+            <numerusform>%lld Gruppe identischer Dateien</numerusform>
+            <numerusform>%lld Gruppen identischer Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %1 · %lld MB+</source>
+        <translation>
+            <numerusform>in %1 · ab %lld MB</numerusform>
+            <numerusform>in %1 · ab %lld MB</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld MB</source>
+        <translation>
+            <numerusform>%lld MB</numerusform>
+            <numerusform>%lld MB</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld extra copies to the Trash?</source>
+        <translation>
+            <numerusform>%lld überzählige Kopie in den Papierkorb verschieben?</numerusform>
+            <numerusform>%lld überzählige Kopien in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld × %1</source>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
+            <numerusform>%lld × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Listing files · %1</source>
+        <translation>Dateien werden aufgelistet · %1</translation>
+    </message>
+    <message>
+        <source>Comparing sizes and samples…</source>
+        <translation>Größen und Stichproben werden verglichen …</translation>
+    </message>
+    <message>
+        <source>Checking contents · %1 of %2</source>
+        <translation>Inhalte werden geprüft · %1 von %2</translation>
+    </message>
+    <message>
+        <source>Big files from the scan</source>
+        <translation>Große Dateien aus dem Scan</translation>
+    </message>
+    <message>
+        <source>Your largest files (100 MB+) from the last scan</source>
+        <translation>Ihre größten Dateien (ab 100 MB) aus dem letzten Scan</translation>
+    </message>
+    <message>
+        <source>Looking in %1</source>
+        <translation>Suche in %1</translation>
+    </message>
+    <message>
+        <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
+        <translation>Vergleicht Ihre größten Dateien aus dem letzten Scan (App-Daten, Caches und Systemdateien ausgenommen). Pro Datei werden nur wenige MB gelesen – das geht schnell und schont das System.</translation>
+    </message>
+    <message>
+        <source>None of your big files are stored twice.</source>
+        <translation>Keine Ihrer großen Dateien ist doppelt gespeichert.</translation>
+    </message>
+    <message>
+        <source>among big files (100 MB+)</source>
+        <translation>unter großen Dateien (ab 100 MB)</translation>
+    </message>
+    <message>
+        <source>%1 to free</source>
+        <translation>%1 freigebbar</translation>
+    </message>
+    <message>
+        <source>could be freed</source>
+        <translation>freigebbar</translation>
+    </message>
+    <message>
+        <source>Search Here</source>
+        <translation>Hier suchen</translation>
+    </message>
+    <message>
+        <source>Choose a folder to look for identical files in.</source>
+        <translation>Wählen Sie einen Ordner, in dem nach identischen Dateien gesucht werden soll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %lld events</source>
+        <translation>
+            <numerusform>%lld Ereignis anzeigen</numerusform>
+            <numerusform>Alle %lld Ereignisse anzeigen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Past 3 Months</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>Past 6 Months</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>Past Year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Gesamter Zeitraum</translation>
+    </message>
+    <message>
+        <source>Disk grew</source>
+        <translation>Festplatte gewachsen</translation>
+    </message>
+    <message>
+        <source>Needs two scans</source>
+        <translation>Erfordert zwei Scans</translation>
+    </message>
+    <message>
+        <source>You freed</source>
+        <translation>Von Ihnen freigegeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld cleanups</source>
+        <translation>
+            <numerusform>in %lld Aufräumvorgang</numerusform>
+            <numerusform>in %lld Aufräumvorgängen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Growth rate</source>
+        <translation>Wachstumsrate</translation>
+    </message>
+    <message>
+        <source>Needs 2+ days of scans</source>
+        <translation>Erfordert Scans von mindestens 2 Tagen</translation>
+    </message>
+    <message>
+        <source>per week, on average</source>
+        <translation>pro Woche im Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Festplatte voll</translation>
+    </message>
+    <message>
+        <source>Forecast needs a few days of scans</source>
+        <translation>Für eine Prognose sind Scans von einigen Tagen nötig</translation>
+    </message>
+    <message>
+        <source>around %1 at this pace</source>
+        <translation>etwa %1 bei diesem Tempo</translation>
+    </message>
+    <message>
+        <source>Not growing</source>
+        <translation>Kein Wachstum</translation>
+    </message>
+    <message>
+        <source>Not filling up at this pace</source>
+        <translation>Bei diesem Tempo wird sie nicht voll</translation>
+    </message>
+    <message>
+        <source>Every scan and cleanup, %1. Hover the chart for details.</source>
+        <translation>Jeder Scan und jeder Aufräumvorgang (%1). Zeigen Sie auf das Diagramm, um Details zu sehen.</translation>
+    </message>
+    <message>
+        <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
+        <translation>Jeder Scan fügt hier einen Punkt hinzu. Scannen Sie später erneut – oder schalten Sie wöchentliche Scans ein –, um Trends zu sehen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans recorded</source>
+        <translation>
+            <numerusform>%lld Scan erfasst</numerusform>
+            <numerusform>%lld Scans erfasst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Geplanter Scan</translation>
+    </message>
+    <message>
+        <source>Biggest change: %1 (%2%3)</source>
+        <translation>Größte Veränderung: %1 (%2%3)</translation>
+    </message>
+    <message>
+        <source>%1 used · %2 free</source>
+        <translation>%1 belegt · %2 frei</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zadiridur moved %lld items to the Trash</source>
+        <translation>
+            <numerusform>Zadiridur hat %lld Element in den Papierkorb verschoben</numerusform>
+            <numerusform>Zadiridur hat %lld Elemente in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %lld items to the Trash</source>
+        <translation>
+            <numerusform>%lld Element in den Papierkorb verschoben</numerusform>
+            <numerusform>%lld Elemente in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld projects</source>
+        <translation>
+            <numerusform>in %lld Projekt</numerusform>
+            <numerusform>in %lld Projekten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld stale projects · %1</source>
+        <translation>
+            <numerusform>%lld verwaistes Projekt aufräumen · %1</numerusform>
+            <numerusform>%lld verwaiste Projekte aufräumen · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean %1 (%2)?</source>
+        <translation>%1 (%2) aufräumen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld projects (%1)?</source>
+        <translation>
+            <numerusform>%lld Projekt (%1) aufräumen?</numerusform>
+            <numerusform>%lld Projekte (%1) aufräumen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
+        <translation>
+            <numerusform>%lld als „Prüfen“ markiertes Element (Agent-Worktrees, virtuelle Umgebungen) bleibt, wo es ist. Entscheiden Sie darüber unter Aufräumen.</numerusform>
+            <numerusform>%lld als „Prüfen“ markierte Elemente (Agent-Worktrees, virtuelle Umgebungen) bleiben, wo sie sind. Entscheiden Sie darüber unter Aufräumen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No stale projects</source>
+        <translation>Keine verwaisten Projekte</translation>
+    </message>
+    <message>
+        <source>No project clutter</source>
+        <translation>Kein Projektballast</translation>
+    </message>
+    <message>
+        <source>Every project was touched within this period.</source>
+        <translation>Jedes Projekt wurde in diesem Zeitraum bearbeitet.</translation>
+    </message>
+    <message>
+        <source>No dependency or build folders found.</source>
+        <translation>Keine Abhängigkeits- oder Build-Ordner gefunden.</translation>
+    </message>
+    <message>
+        <source>⎇ %1</source>
+        <translation>⎇ %1</translation>
+    </message>
+    <message>
+        <source>Uncommitted changes</source>
+        <translation>Nicht committete Änderungen</translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation>Verwaist</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%lld</source>
+        <translation>
+            <numerusform>+%lld</numerusform>
+            <numerusform>+%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>active %1</source>
+        <translation>aktiv %1</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>Drop a picture here to use it as your photo</source>
+        <translation>Ziehen Sie ein Bild hierher, um es als Ihr Foto zu verwenden</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Persönliche Angaben</translation>
+    </message>
+    <message>
+        <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
+        <translation>Nur in Corvalen auf diesem Computer angezeigt – wird nie hochgeladen.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Appearance &amp; Language</source>
+        <translation>Erscheinungsbild &amp; Sprache</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
+        <translation>Automatische Scans, Zadiridur, Benachrichtigungen, Menüleiste, Updates und Datenschutz.</translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation>Einstellungen öffnen …</translation>
+    </message>
+    <message>
+        <source>e.g. iOS developer, ML engineer</source>
+        <translation>z. B. iOS-Entwickler, ML-Ingenieurin</translation>
+    </message>
+    <message>
+        <source>Change Photo…</source>
+        <translation>Foto ändern …</translation>
+    </message>
+    <message>
+        <source>Choose Photo…</source>
+        <translation>Foto wählen …</translation>
+    </message>
+    <message>
+        <source>Corvalen %1</source>
+        <translation>Corvalen %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available — free, like every update.</source>
+        <translation>Version %1 ist verfügbar – kostenlos wie jedes Update.</translation>
+    </message>
+    <message>
+        <source>Updates are free for life and install in a click.</source>
+        <translation>Updates sind lebenslang kostenlos und mit einem Klick installiert.</translation>
+    </message>
+    <message>
+        <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
+        <translation>Was Ihre Container, Images und der Build-Cache belegen – und die VM-Festplatte, die all das auf diesem Computer enthält.</translation>
+    </message>
+    <message>
+        <source>Ask Docker again</source>
+        <translation>Docker erneut abfragen</translation>
+    </message>
+    <message>
+        <source>Asking Docker…</source>
+        <translation>Docker wird abgefragt …</translation>
+    </message>
+    <message>
+        <source>Inside Docker</source>
+        <translation>In Docker</translation>
+    </message>
+    <message>
+        <source>From docker system df</source>
+        <translation>Aus docker system df</translation>
+    </message>
+    <message>
+        <source>VM disk on your Mac</source>
+        <translation>VM-Festplatte auf Ihrem Computer</translation>
+    </message>
+    <message>
+        <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
+        <translation>Bereinigen in Docker schafft Platz in dieser Datei – sie schrumpft erst nach einem Trim</translation>
+    </message>
+    <message>
+        <source>Clean up with Docker&apos;s own commands</source>
+        <translation>Mit Dockers eigenen Befehlen aufräumen</translation>
+    </message>
+    <message>
+        <source>Mildest first. Paste into Terminal.</source>
+        <translation>Die schonendsten zuerst. Zum Einfügen ins Terminal.</translation>
+    </message>
+    <message>
+        <source>System Data, explained</source>
+        <translation>Systemdaten erklärt</translation>
+    </message>
+    <message>
+        <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
+        <translation>Speicherprogramme fassen all das oft in einem grauen Balken „Systemdaten“ zusammen. Hier sehen Sie, was wirklich darin steckt – und was Sie bei jedem Teil tun können.</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Looking at swap, snapshots and system folders…</source>
+        <translation>Swap, Snapshots und Systemordner werden untersucht …</translation>
+    </message>
+    <message>
+        <source>After pruning, give the freed space back to macOS:</source>
+        <translation>Geben Sie den freigewordenen Platz nach dem Bereinigen an das System zurück:</translation>
+    </message>
+    <message>
+        <source>Docker Desktop gives freed space back automatically after a prune.</source>
+        <translation>Docker Desktop gibt freigewordenen Platz nach einem Prune automatisch zurück.</translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t installed (no docker command found).</source>
+        <translation>Docker ist nicht installiert (kein docker-Befehl gefunden).</translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
+        <translation>Docker läuft nicht – starten Sie Docker Desktop oder `colima start`, um die Größen von Images und Volumes zu sehen.</translation>
+    </message>
+    <message>
+        <source>Docker is running.</source>
+        <translation>Docker läuft.</translation>
+    </message>
+    <message>
+        <source>reclaimable</source>
+        <translation>freigebbar</translation>
+    </message>
+    <message>
+        <source>VM disks on your Mac</source>
+        <translation>VM-Festplatten auf Ihrem Computer</translation>
+    </message>
+    <message>
+        <source>%1 total · %2 in use</source>
+        <translation>%1 insgesamt · %2 belegt</translation>
+    </message>
+    <message>
+        <source>%1 free-able</source>
+        <translation>%1 freigebbar</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>(up to %1)</source>
+        <translation>(bis zu %1)</translation>
+    </message>
+    <message>
+        <source>Review in Cleanup</source>
+        <translation>Unter Aufräumen prüfen</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>Das System gibt dies selbst frei</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>zugeordnet</translation>
     </message>
 </context>
 <context>
     <name>Kit</name>
     <message>
         <source>Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode</translation>
     </message>
     <message>
         <source>Simulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatoren</translation>
     </message>
     <message>
         <source>JavaScript &amp; Node</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript &amp; Node</translation>
     </message>
     <message>
         <source>Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Python</translation>
     </message>
     <message>
         <source>AI models</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Modelle</translation>
     </message>
     <message>
         <source>Docker, VMs &amp; emulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker, VMs &amp; Emulatoren</translation>
     </message>
     <message>
         <source>AI agent leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste von KI-Agenten</translation>
     </message>
     <message>
         <source>Package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketmanager-Caches</translation>
     </message>
     <message>
         <source>Build output</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Ausgaben</translation>
     </message>
     <message>
         <source>App caches</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Caches</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsdaten</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Container (App-Daten)</translation>
     </message>
     <message>
         <source>Shared container</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsamer Container</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherter Fensterzustand</translation>
     </message>
     <message>
         <source>Web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Webdaten</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-Eintrag (Launch Agent)</translation>
     </message>
     <message>
         <source>Invalid path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Pfad</translation>
     </message>
     <message>
         <source>No longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert nicht mehr</translation>
     </message>
     <message>
         <source>Path changed since the scan — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad hat sich seit dem Scan geändert – erst erneut scannen</translation>
     </message>
     <message>
         <source>Not an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine App</translation>
     </message>
     <message>
         <source>Not one of the app&apos;s own items</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehört nicht zur App selbst</translation>
     </message>
     <message>
         <source>Protected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützter Ordner</translation>
     </message>
     <message>
         <source>Already in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits im Papierkorb</translation>
     </message>
     <message>
         <source>Personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Daten – Corvalen rührt sie nie an</translation>
     </message>
     <message>
         <source>Contains personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält persönliche Daten – Corvalen rührt sie nie an</translation>
     </message>
     <message>
         <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einer anderen Festplatte – Corvalen räumt Ihren Benutzerordner auf diesem Computer auf. Verwenden Sie für externe Laufwerke die Dateiverwaltung</translation>
     </message>
     <message>
         <source>Outside your home folder — use the command shown, or Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb Ihres Benutzerordners – verwenden Sie den angezeigten Befehl oder die Dateiverwaltung</translation>
     </message>
     <message>
         <source>Not a recognised cleanup item — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein erkanntes Aufräum-Element – erst erneut scannen</translation>
     </message>
     <message>
         <source>You chose to keep this</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben entschieden, dies zu behalten</translation>
     </message>
     <message>
         <source>Part of a git repository&apos;s history</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil der Historie eines Git-Repositorys</translation>
     </message>
     <message>
         <source>Looks like a key or password file — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieht aus wie eine Schlüssel- oder Passwortdatei – Corvalen rührt sie nie an</translation>
     </message>
     <message>
         <source>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschoben, aber das System hat nicht gemeldet, wohin – stellen Sie es in der Dateiverwaltung aus dem Papierkorb wieder her</translation>
     </message>
     <message>
         <source>Changed while moving — left in place. Rescan and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Verschiebens geändert – an Ort und Stelle belassen. Erneut scannen und noch einmal versuchen.</translation>
     </message>
     <message>
         <source>No longer in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr im Papierkorb</translation>
     </message>
     <message>
         <source>A different item has that name in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Papierkorb trägt ein anderes Element diesen Namen</translation>
     </message>
     <message>
         <source>Not in your Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in Ihrem Papierkorb</translation>
     </message>
     <message>
         <source>Original location isn&apos;t allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Ort ist nicht zulässig</translation>
     </message>
     <message>
         <source>Something already exists at the original location</source>
-        <translation type="unfinished"></translation>
+        <translation>Am ursprünglichen Ort existiert bereits etwas</translation>
     </message>
     <message>
         <source>Original folder moved or was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Ordner wurde verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>Caches and build output that rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches und Build-Ausgaben, die sich selbst neu erstellen.</translation>
+    </message>
+    <message>
+        <source>Only apps in Applications can be removed</source>
+        <translation>Nur Apps in den Programmordnern können entfernt werden</translation>
+    </message>
+    <message>
+        <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
+        <translation>Das ist Corvalen – entfernen Sie es bei Bedarf mit der Dateiverwaltung</translation>
+    </message>
+    <message>
+        <source>Part of macOS</source>
+        <translation>Teil des Systems</translation>
+    </message>
+    <message>
+        <source>Installed with Flatpak — remove it with flatpak uninstall</source>
+        <translation>Mit Flatpak installiert – entfernen Sie es mit flatpak uninstall</translation>
+    </message>
+    <message>
+        <source>Installed with Snap — remove it with snap remove</source>
+        <translation>Mit Snap installiert – entfernen Sie es mit snap remove</translation>
+    </message>
+    <message>
+        <source>Part of the system — remove it with your package manager</source>
+        <translation>Teil des Systems – entfernen Sie es mit Ihrer Paketverwaltung</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Photos &amp; images</source>
+        <translation>Fotos &amp; Bilder</translation>
+    </message>
+    <message>
+        <source>Music &amp; audio</source>
+        <translation>Musik &amp; Audio</translation>
+    </message>
+    <message>
+        <source>Archives &amp; installers</source>
+        <translation>Archive &amp; Installer</translation>
+    </message>
+    <message>
+        <source>Disk images</source>
+        <translation>Disk-Images</translation>
+    </message>
+    <message>
+        <source>AI models &amp; data</source>
+        <translation>KI-Modelle &amp; Daten</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation>Datenbanken</translation>
+    </message>
+    <message>
+        <source>Code, dependencies &amp; builds</source>
+        <translation>Code, Abhängigkeiten &amp; Builds</translation>
+    </message>
+    <message>
+        <source>App bundles</source>
+        <translation>App-Pakete</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Xcode &amp; simulators</source>
+        <translation>Xcode &amp; Simulatoren</translation>
+    </message>
+    <message>
+        <source>Code projects</source>
+        <translation>Code-Projekte</translation>
+    </message>
+    <message>
+        <source>Package caches</source>
+        <translation>Paket-Caches</translation>
+    </message>
+    <message>
+        <source>Docker &amp; VMs</source>
+        <translation>Docker &amp; VMs</translation>
+    </message>
+    <message>
+        <source>Desktop &amp; Documents</source>
+        <translation>Schreibtisch &amp; Dokumente</translation>
+    </message>
+    <message>
+        <source>Photos, music &amp; video</source>
+        <translation>Fotos, Musik &amp; Video</translation>
+    </message>
+    <message>
+        <source>App data</source>
+        <translation>App-Daten</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Other in home folder</source>
+        <translation>Sonstiges im Benutzerordner</translation>
+    </message>
+    <message>
+        <source>System &amp; shared</source>
+        <translation>System &amp; Gemeinsames</translation>
+    </message>
+    <message>
+        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
+        <translation>Verschoben, aber für „Rückgängig“ nicht erfasst (%1). Stellen Sie es bei Bedarf in der Dateiverwaltung aus dem Papierkorb wieder her.</translation>
+    </message>
+    <message>
+        <source>Only %1 free on your Mac</source>
+        <translation>Nur noch %1 frei auf Ihrem Computer</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full.</source>
+        <translation>Ihre Festplatte ist zu %1 % voll.</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full. You can safely free %2 right now.</source>
+        <translation>Ihre Festplatte ist zu %1 % voll. Sie können jetzt %2 sicher freigeben.</translation>
+    </message>
+    <message>
+        <source>Your disk grew %1</source>
+        <translation>Ihre Festplatte ist um %1 gewachsen</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan.</source>
+        <translation>Der belegte Speicherplatz ist seit dem letzten Scan um %1 gewachsen.</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</source>
+        <translation>Der belegte Speicherplatz ist seit dem letzten Scan um %1 gewachsen. Größte Änderung: %2 (+%3).</translation>
+    </message>
+    <message>
+        <source>%1 of safe cleanup available</source>
+        <translation>%1 sicher aufräumbar</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2). Caches and build output that rebuild themselves.</source>
+        <translation>Vorwiegend %1 (%2). Caches und Build-Ausgaben, die sich selbst neu erstellen.</translation>
+    </message>
+    <message>
+        <source>AI agent</source>
+        <translation>KI-Agent</translation>
+    </message>
+    <message>
+        <source>Stopped containers</source>
+        <translation>Gestoppte Container</translation>
+    </message>
+    <message>
+        <source>Removes containers that aren&apos;t running.</source>
+        <translation>Entfernt Container, die nicht laufen.</translation>
+    </message>
+    <message>
+        <source>Build cache</source>
+        <translation>Build-Cache</translation>
+    </message>
+    <message>
+        <source>Cached build layers; rebuilt on the next build.</source>
+        <translation>Zwischengespeicherte Build-Schichten; werden beim nächsten Build neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Unused images</source>
+        <translation>Unbenutzte Images</translation>
+    </message>
+    <message>
+        <source>Images no container uses. Pulled again when needed.</source>
+        <translation>Images, die kein Container verwendet. Werden bei Bedarf erneut geladen.</translation>
+    </message>
+    <message>
+        <source>Unused volumes</source>
+        <translation>Unbenutzte Volumes</translation>
+    </message>
+    <message>
+        <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
+        <translation>⚠︎ Volumes können Datenbanken enthalten – nur, wenn Sie sicher sind.</translation>
+    </message>
+    <message>
+        <source>Podman: unused images and containers</source>
+        <translation>Podman: unbenutzte Images und Container</translation>
+    </message>
+    <message>
+        <source>The same clean-up for Podman. Volumes are kept.</source>
+        <translation>Dasselbe Aufräumen für Podman. Volumes bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>macOS itself</source>
+        <translation>Das System selbst</translation>
+    </message>
+    <message>
+        <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
+        <translation>Die eigenen Dateien des Systems. Hier gibt es nichts aufzuräumen – das System braucht sie, um zu laufen.</translation>
+    </message>
+    <message>
+        <source>Purgeable space</source>
+        <translation>Entfernbarer Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
+        <translation>Speicherplatz, den das System bei Bedarf zurückholen kann: offline gehaltene Cloud-Dateien, Caches und lokale Snapshots. Er zählt als belegt, wird aber bei Bedarf von selbst frei.</translation>
+    </message>
+    <message>
+        <source>Local Time Machine snapshots</source>
+        <translation>Lokale Time-Machine-Snapshots</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
+        <translation>Snapshots, die Ihr Backup-Werkzeug auf dieser Festplatte hält, solange das Backup-Laufwerk nicht angeschlossen ist. Sie werden gelöscht, wenn der Platz knapp wird; Sie können sie jetzt ausdünnen.</translation>
+    </message>
+    <message>
+        <source>Virtual memory (swap)</source>
+        <translation>Virtueller Speicher (Swap)</translation>
+    </message>
+    <message>
+        <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
+        <translation>Arbeitsspeicher, den das System auf die Festplatte ausgelagert hat, weil der RAM voll war. Er schrumpft nach einem Neustart oder wenn Sie speicherhungrige Apps beenden.</translation>
+    </message>
+    <message>
+        <source>Restart the Mac to reset it</source>
+        <translation>Starten Sie den Computer neu, um ihn zurückzusetzen</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes</source>
+        <translation>Simulator-Laufzeiten</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
+        <translation>Von Xcode geladene Systemabbilder für die Simulatoren von iOS, watchOS und visionOS. Oft je 8–10 GB.</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets</source>
+        <translation>Geladene Systemressourcen</translation>
+    </message>
+    <message>
+        <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
+        <translation>Schriften, Stimmen und Wörterbuchdaten, die das System bei Bedarf lädt. Vom System verwaltet.</translation>
+    </message>
+    <message>
+        <source>Caches and temporary files</source>
+        <translation>Caches und temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
+        <translation>App- und System-Caches sowie temporäre Dateien der Benutzer. Sie bauen sich von selbst wieder auf.</translation>
+    </message>
+    <message>
+        <source>Logs and diagnostics</source>
+        <translation>Protokolle und Diagnose</translation>
+    </message>
+    <message>
+        <source>Logs, crash reports and diagnostic data.</source>
+        <translation>Protokolle, Absturzberichte und Diagnosedaten.</translation>
+    </message>
+    <message>
+        <source>App data in your Library</source>
+        <translation>App-Daten in Ihrem persönlichen Ordner</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
+        <translation>Einstellungen, Datenbanken und Downloads, die Apps in Ihrem persönlichen Ordner ablegen (~/.config, ~/.local/share, ~/.var/app). Auf den meisten Computern der größte Teil der Systemdaten – erkunden Sie ihn auf der Belegungskarte.</translation>
+    </message>
+    <message>
+        <source>Explore ~/Library on the Disk Map</source>
+        <translation>App-Daten auf der Belegungskarte erkunden</translation>
+    </message>
+    <message>
+        <source>iPhone and iPad backups</source>
+        <translation>Backups von iPhone und iPad</translation>
+    </message>
+    <message>
+        <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
+        <translation>Lokale Backups Ihrer Smartphones und Tablets. Löschen Sie alte Backups in dem Programm, mit dem sie erstellt wurden.</translation>
+    </message>
+    <message>
+        <source>Finder › device › Manage Backups</source>
+        <translation>Das Programm, mit dem das Backup erstellt wurde</translation>
+    </message>
+    <message>
+        <source>Virtual machine disks</source>
+        <translation>Festplatten virtueller Maschinen</translation>
+    </message>
+    <message>
+        <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
+        <translation>Docker, Colima, OrbStack, Podman, Android-Emulatoren und andere VMs speichern ganze Festplatten als einzelne große Dateien.</translation>
     </message>
 </context>
 </TS>

@@ -5,740 +5,3166 @@
     <name>Corvalen</name>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Moved %lld old cache or build folder to the Trash. Undo any time in Corvalen.</numerusform>
+            <numerusform>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Moved %lld old cache or build folder to the Trash. You can put it back from the Trash.</numerusform>
+            <numerusform>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</numerusform>
         </translation>
     </message>
     <message>
         <source>Review cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Review cleanup</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Every day at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Every day at 10:00</translation>
     </message>
     <message>
         <source>Every Monday at 10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Every Monday at 10:00</translation>
     </message>
     <message>
         <source>System (Automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>System (Automatic)</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Appearance</translation>
     </message>
     <message>
         <source>Automatic: follow macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic: follow the desktop</translation>
     </message>
     <message>
         <source>Always %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Always %1</translation>
     </message>
     <message>
         <source>Find out what&apos;s filling your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Find out what&apos;s filling your computer</translation>
     </message>
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
+AI models, Docker disks and agent worktrees you can safely remove.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Scan my Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan my computer</translation>
     </message>
     <message>
         <source>Nothing leaves your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing leaves your computer</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>How it works</translation>
     </message>
     <message>
         <source>Open Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Trash</translation>
     </message>
     <message>
         <source>Show the Trash in Finder. The space comes back when you empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the Trash in the file manager. The space comes back when you empty it.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Undo (⌘Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dismiss</translation>
     </message>
     <message>
         <source>Your profile — right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Your profile — right-click for more</translation>
     </message>
     <message>
         <source>Your Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Your Profile</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings…</translation>
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update to %1…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for Updates…</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing…</translation>
     </message>
     <message>
         <source>Results update when it finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Results update when it finishes</translation>
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Scan</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Stop scanning — the previous results stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop scanning — the previous results stay</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Never deletes permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Never deletes permanently</translation>
     </message>
     <message>
         <source>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Nothing is ever deleted permanently.** Items go to the Trash with Undo — only you can empty it.</translation>
     </message>
     <message>
         <source>Careful by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Careful by default</translation>
     </message>
     <message>
         <source>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Never deletes permanently.** Everything goes to the Trash with Undo — only you can empty it.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update available</translation>
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation type="unfinished"></translation>
+        <translation>See what&apos;s new and install it — free</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
-        <translation type="unfinished"></translation>
+        <translation>See if a newer Corvalen is out</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update to %1</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <source>Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Safe</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Review</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Healthy</translation>
     </message>
     <message>
         <source>Getting full</source>
-        <translation type="unfinished"></translation>
+        <translation>Getting full</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical</translation>
     </message>
     <message>
         <source>Plenty of free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plenty of free space.</translation>
     </message>
     <message>
         <source>Less than 20% free — macOS slows down as the disk fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than 20% free — the system slows down as the disk fills.</translation>
     </message>
     <message>
         <source>Less than 10% free — updates and apps may start failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than 10% free — updates and apps may start failing.</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning…</translation>
     </message>
     <message>
         <source>Scanning %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning %1%</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzing…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Scanning your disk · %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning your disk · %1%</translation>
     </message>
     <message>
         <source>%1 s · only sizes and dates are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s · only sizes and dates are read</translation>
     </message>
     <message numerus="yes">
         <source>Moved %lld items to the Trash · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Moved %lld item to the Trash · %1</numerusform>
+            <numerusform>Moved %lld items to the Trash · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld not moved: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld not moved: %1</numerusform>
+            <numerusform>%lld not moved: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was moved</translation>
     </message>
     <message>
         <source>Empty the Trash to get the space back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty the Trash to get the space back.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overview</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleanup</translation>
     </message>
     <message>
         <source>Disk Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Map</translation>
     </message>
     <message>
         <source>Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Large Files</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Models</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicates</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Docker</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker</translation>
     </message>
     <message>
         <source>System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>System Data</translation>
     </message>
     <message>
         <source>AI Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>AI Agents</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>What&apos;s New</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t check for updates: </translation>
     </message>
     <message>
         <source>the update feed is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>the update feed is not valid.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;re up to date!</translation>
     </message>
     <message>
         <source>%1 is currently the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is currently the newest version available.</translation>
     </message>
     <message>
         <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a picture for your profile. It stays on this computer.</translation>
     </message>
     <message>
         <source>Use Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Use Photo</translation>
     </message>
     <message>
         <source>That file isn&apos;t an image Corvalen can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>That file isn&apos;t an image Corvalen can read.</translation>
     </message>
     <message>
         <source>That image is too large. Choose one under 40 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>That image is too large. Choose one under 40 MB.</translation>
     </message>
     <message>
         <source>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen couldn&apos;t save the photo. Check that your disk isn&apos;t full, then try again.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>You</translation>
     </message>
     <message numerus="yes">
         <source>%lld items that rebuild automatically — nothing to lose.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld item that rebuilds automatically — nothing to lose.</numerusform>
+            <numerusform>%lld items that rebuild automatically — nothing to lose.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld items you haven&apos;t touched in half a year. Check, then remove.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld item you haven&apos;t touched in half a year. Check, then remove.</numerusform>
+            <numerusform>%lld items you haven&apos;t touched in half a year. Check, then remove.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear %1</translation>
     </message>
     <message>
         <source>%1 unused for 6+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unused for 6+ months</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t save your Keep list: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save your Keep list: </translation>
     </message>
     <message numerus="yes">
         <source>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld copy wasn&apos;t moved: on a full byte check it differed from the kept file.</numerusform>
+            <numerusform>%lld copies weren&apos;t moved: on a full byte check they differed from the kept file.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t restore it — the Trash was emptied, or something is in the original place now.</translation>
     </message>
     <message>
         <source>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t restore them — the Trash was emptied, or something is in the original place now.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>AI-Agent Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-Agent Ready</translation>
     </message>
     <message>
         <source>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Built-in MCP server · Claude, Cursor, Codex, Gemini clean up with the same guard rails as you</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Rescan the disk (⌘R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rescan the disk (Ctrl+R)</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>See what fills your computer — and safely get it back.</translation>
     </message>
     <message>
         <source>This item no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>This item no longer exists.</translation>
     </message>
     <message>
         <source>Scan problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan problem</translation>
     </message>
     <message>
         <source>Corvalen is starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen is starting…</translation>
     </message>
     <message>
         <source>Settings open as soon as the launch screen is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings open as soon as the launch screen is done.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan Now</translation>
     </message>
     <message>
         <source>Empty it in Finder to free the space</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty it in the file manager to free the space</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>free</translation>
     </message>
     <message>
         <source>Not scanned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Not scanned yet</translation>
     </message>
     <message>
         <source>New in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>New in this version</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Close Window</translation>
     </message>
     <message>
         <source>Quit Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Corvalen</translation>
     </message>
     <message>
         <source>Corvalen Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen Help</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard Shortcuts</translation>
     </message>
     <message>
         <source>What Is Safe to Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>What Is Safe to Delete?</translation>
     </message>
     <message>
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy &amp; Security</translation>
     </message>
     <message>
         <source>About Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>About Corvalen</translation>
     </message>
     <message>
         <source>See what fills your Mac — and safely get it back.
 Built for developers and AI users. Nothing leaves your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>See what fills your computer — and safely get it back.
+Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update to Corvalen %1…</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in the Trash</translation>
     </message>
     <message>
         <source>Scanned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanned %1</translation>
     </message>
     <message numerus="yes">
         <source>Undo Move to Trash (%lld items)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Undo Move to Trash (%lld item)</numerusform>
+            <numerusform>Undo Move to Trash (%lld items)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The new language applies when Corvalen reopens.</source>
+        <translation>The new language applies when Corvalen reopens.</translation>
+    </message>
+    <message>
+        <source>Reopen Now</source>
+        <translation>Reopen Now</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation>Look again</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</source>
+        <translation>Every local model from Ollama, LM Studio and Hugging Face in one place — and the ones stored twice.</translation>
+    </message>
+    <message>
+        <source>Reading model folders…</source>
+        <translation>Reading model folders…</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Biggest first · last used is the last time a model file was read</source>
+        <translation>Biggest first · last used is the last time a model file was read</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation>You can download it again later. Undo is in Cleanup › Recently moved to Trash.</translation>
+    </message>
+    <message>
+        <source>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</source>
+        <translation>Let Claude, Cursor, Codex, Gemini and other assistants check your disk and clean up with Corvalen — through MCP, in their app or in the terminal.</translation>
+    </message>
+    <message>
+        <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
+        <translation>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</translation>
+    </message>
+    <message>
+        <source>Try asking</source>
+        <translation>Try asking</translation>
+    </message>
+    <message>
+        <source>Once connected, in any of them</source>
+        <translation>Once connected, in any of them</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Agents get the same guard rails as you</source>
+        <translation>Agents get the same guard rails as you</translation>
+    </message>
+    <message>
+        <source>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</source>
+        <translation>Agents can only move items Corvalen itself suggests, after a preview and your confirmation. Everything goes to the Trash, is undoable (also by asking the agent), and personal data is always refused.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Command line</translation>
+    </message>
+    <message>
+        <source>For scripts, CI and agents without MCP</source>
+        <translation>For scripts, CI and agents without MCP</translation>
+    </message>
+    <message>
+        <source>Copy the agent guide (for AGENTS.md / CLAUDE.md)</source>
+        <translation>Copy the agent guide (for AGENTS.md / CLAUDE.md)</translation>
+    </message>
+    <message>
+        <source>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</source>
+        <translation>Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Large files</translation>
+    </message>
+    <message>
+        <source>Building map…</source>
+        <translation>Building map…</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>A scheduled scan runs at low priority, then exits — nothing stays running in between.</source>
+        <translation>A scheduled scan runs at low priority, then exits — nothing stays running in between.</translation>
+    </message>
+    <message>
+        <source>Automatic scan</source>
+        <translation>Automatic scan</translation>
+    </message>
+    <message>
+        <source>Zadiridur</source>
+        <translation>Zadiridur</translation>
+    </message>
+    <message>
+        <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
+        <translation>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</translation>
+    </message>
+    <message>
+        <source>Clean up automatically after scheduled scans</source>
+        <translation>Clean up automatically after scheduled scans</translation>
+    </message>
+    <message>
+        <source>Only items unused for</source>
+        <translation>Only items unused for</translation>
+    </message>
+    <message>
+        <source>Right now it would move</source>
+        <translation>Right now it would move</translation>
+    </message>
+    <message>
+        <source>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</source>
+        <translation>Turn on an automatic scan above — Zadiridur runs after scheduled scans.</translation>
+    </message>
+    <message>
+        <source>Corvalen uses this language; your Mac keeps its own.</source>
+        <translation>Corvalen uses this language; your desktop keeps its own.</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>Show Corvalen in the menu bar</source>
+        <translation>Show Corvalen in the menu bar</translation>
+    </message>
+    <message>
+        <source>Show free space next to the icon</source>
+        <translation>Show free space next to the icon</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Notify me when something needs attention</source>
+        <translation>Notify me when something needs attention</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>No notification service is running</translation>
+    </message>
+    <message>
+        <source>Low space</source>
+        <translation>Low space</translation>
+    </message>
+    <message>
+        <source>Disk grew by</source>
+        <translation>Disk grew by</translation>
+    </message>
+    <message>
+        <source>Safe cleanup reaches</source>
+        <translation>Safe cleanup reaches</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>Command Line</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Copy install command</source>
+        <translation>Copy install command</translation>
+    </message>
+    <message>
+        <source>Scan from Terminal, scripts or Raycast</source>
+        <translation>Scan from Terminal, scripts or Raycast</translation>
+    </message>
+    <message>
+        <source>Data &amp; Privacy</source>
+        <translation>Data &amp; Privacy</translation>
+    </message>
+    <message>
+        <source>Scan data</source>
+        <translation>Scan data</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Forget all scans</source>
+        <translation>Forget all scans</translation>
+    </message>
+    <message>
+        <source>Delete Scan Data…</source>
+        <translation>Delete Scan Data…</translation>
+    </message>
+    <message>
+        <source>Scans list your folder names, so they&apos;re stored only on this Mac and readable only by your user account. They never leave it.</source>
+        <translation>Scans list your folder names, so they&apos;re stored only on this computer and readable only by your user account. They never leave it.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Open Help</source>
+        <translation>Open Help</translation>
+    </message>
+    <message>
+        <source>Delete all scan data?</source>
+        <translation>Delete all scan data?</translation>
+    </message>
+    <message>
+        <source>Delete Scan Data</source>
+        <translation>Delete Scan Data</translation>
+    </message>
+    <message>
+        <source>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</source>
+        <translation>Removes the saved report, history chart and change tracking. Your files, the Keep list and Undo history are not touched. You can scan again any time.</translation>
+    </message>
+    <message>
+        <source>Scan data not deleted</source>
+        <translation>Scan data not deleted</translation>
+    </message>
+    <message>
+        <source>Every Corvalen update, newest first. Updates are free for life.</source>
+        <translation>Every Corvalen update, newest first. Updates are free for life.</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>No release notes</source>
+        <translation>No release notes</translation>
+    </message>
+    <message>
+        <source>They&apos;re part of the app download. Check for Updates to get the latest version.</source>
+        <translation>They&apos;re part of the app download. Check for Updates to get the latest version.</translation>
+    </message>
+    <message>
+        <source>This version</source>
+        <translation>This version</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Copy setup</source>
+        <translation>Copy setup</translation>
+    </message>
+    <message>
+        <source>Same weights, different apps</source>
+        <translation>Same weights, different apps</translation>
+    </message>
+    <message>
+        <source>Shares storage (clone)</source>
+        <translation>Shares storage (clone)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>No local models</source>
+        <translation>No local models</translation>
+    </message>
+    <message>
+        <source>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</source>
+        <translation>Models pulled with Ollama or downloaded in LM Studio and Hugging Face show up here.</translation>
+    </message>
+    <message>
+        <source>These are cleaned by their own tool — paste into Terminal</source>
+        <translation>These are cleaned by their own tool — paste into Terminal</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Show details</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>You can free up to</source>
+        <translation>You can free up to</translation>
+    </message>
+    <message>
+        <source>Selects every green item and asks before moving them to the Trash</source>
+        <translation>Selects every green item and asks before moving them to the Trash</translation>
+    </message>
+    <message>
+        <source>Filter suggestions</source>
+        <translation>Filter suggestions</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Sort suggestions within each group</source>
+        <translation>Sort suggestions within each group</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>History range: all time</extracomment>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Items you chose to keep are hidden from suggestions</source>
+        <translation>Items you chose to keep are hidden from suggestions</translation>
+    </message>
+    <message>
+        <source>Corvalen Manual</source>
+        <translation>Corvalen Manual</translation>
+    </message>
+    <message>
+        <source>Everything you need, from your first scan to the command line.</source>
+        <translation>Everything you need, from your first scan to the command line.</translation>
+    </message>
+    <message>
+        <source>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</source>
+        <translation>Writing code? Turn on **Developer details** in the toolbar for paths, commands and internals.</translation>
+    </message>
+    <message>
+        <source>Under the hood</source>
+        <translation>Under the hood</translation>
+    </message>
+    <message>
+        <source>Copy to paste into Terminal</source>
+        <translation>Copy to paste into Terminal</translation>
+    </message>
+    <message>
+        <source>Developer details</source>
+        <translation>Developer details</translation>
+    </message>
+    <message>
+        <source>Show paths, commands and how things work under the hood</source>
+        <translation>Show paths, commands and how things work under the hood</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Search help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Space to preview</source>
+        <translation>Space to preview</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Show one kind of file: videos, disk images, archives…</source>
+        <translation>Show one kind of file: videos, disk images, archives…</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Only files not modified for at least…</source>
+        <translation>Only files not modified for at least…</translation>
+    </message>
+    <message>
+        <source>Filter by name or path</source>
+        <translation>Filter by name or path</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>All kinds</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>Show on Disk Map</source>
+        <translation>Show on Disk Map</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>Click a block to go inside</source>
+        <translation>Click a block to go inside</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>3D City</source>
+        <translation>3D City</translation>
+    </message>
+    <message>
+        <source>Up one level (⌘↑ or Esc)</source>
+        <translation>Up one level (Ctrl+↑ or Esc)</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>Up one level</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copy Path</translation>
+    </message>
+    <message>
+        <source>Rings, blocks (treemap) or a 3D city</source>
+        <translation>Rings, blocks (treemap) or a 3D city</translation>
+    </message>
+    <message>
+        <source>Click a ring to go inside · centre or Esc to go back</source>
+        <translation>Click a ring to go inside · centre or Esc to go back</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is on</source>
+        <translation>Corvalen can read your whole home folder</translation>
+    </message>
+    <message>
+        <source>Give Corvalen Full Disk Access for a complete map</source>
+        <translation>Let Corvalen read your whole home folder for a complete map</translation>
+    </message>
+    <message>
+        <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
+        <translation>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</translation>
+    </message>
+    <message>
+        <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
+        <translation>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Learn more</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Open Settings</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Scan Again</translation>
+    </message>
+    <message>
+        <source>Developer &amp; AI clutter</source>
+        <translation>Developer &amp; AI clutter</translation>
+    </message>
+    <message>
+        <source>What you could remove, by kind</source>
+        <translation>What you could remove, by kind</translation>
+    </message>
+    <message>
+        <source>Review all in Cleanup →</source>
+        <translation>Review all in Cleanup →</translation>
+    </message>
+    <message>
+        <source>Since last scan</source>
+        <translation>Since last scan</translation>
+    </message>
+    <message>
+        <source>No folder changed by more than 300 MB.</source>
+        <translation>No folder changed by more than 300 MB.</translation>
+    </message>
+    <message>
+        <source>Open History →</source>
+        <translation>Open History →</translation>
+    </message>
+    <message>
+        <source>Where your space went</source>
+        <translation>Where your space went</translation>
+    </message>
+    <message>
+        <source>The biggest concrete folders and files</source>
+        <translation>The biggest concrete folders and files</translation>
+    </message>
+    <message>
+        <source>Recommended for you</source>
+        <translation>Recommended for you</translation>
+    </message>
+    <message>
+        <source>See all suggestions →</source>
+        <translation>See all suggestions →</translation>
+    </message>
+    <message>
+        <source>By file type</source>
+        <translation>By file type</translation>
+    </message>
+    <message>
+        <source>What kind of data fills the disk</source>
+        <translation>What kind of data fills the disk</translation>
+    </message>
+    <message>
+        <source>Used space at each scan</source>
+        <translation>Used space at each scan</translation>
+    </message>
+    <message>
+        <source>Lower %1</source>
+        <translation>Lower %1</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>Raise %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Open Release Page</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>Skip This Version</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Update check failed</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the Trash. Open %1 in your file manager.</source>
+        <translation>Couldn&apos;t open the Trash. Open %1 in your file manager.</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>What&apos;s filling my disk?</source>
+        <translation>What&apos;s filling my disk?</translation>
+    </message>
+    <message>
+        <source>Find caches I can safely delete and move them to the Trash.</source>
+        <translation>Find caches I can safely delete and move them to the Trash.</translation>
+    </message>
+    <message>
+        <source>Which of my local AI models haven&apos;t I used in months?</source>
+        <translation>Which of my local AI models haven&apos;t I used in months?</translation>
+    </message>
+    <message>
+        <source>Are there stale projects with big node_modules?</source>
+        <translation>Are there stale projects with big node_modules?</translation>
+    </message>
+    <message>
+        <source>Why is System Data so big?</source>
+        <translation>Why is System Data so big?</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Not found on this Mac</source>
+        <translation>Not found on this computer</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Something went wrong.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Copies the claude mcp add command</source>
+        <translation>Copies the claude mcp add command</translation>
+    </message>
+    <message>
+        <source>Copies the config entry to add by hand</source>
+        <translation>Copies the config entry to add by hand</translation>
+    </message>
+    <message>
+        <source>Copy “%1”</source>
+        <translation>Copy “%1”</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>Move to Trash…</translation>
+    </message>
+    <message>
+        <source>used %1</source>
+        <translation>used %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Trash?</source>
+        <translation>Move %1 (%2) to the Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld · %1</source>
+        <translation>
+            <numerusform>%lld · %1</numerusform>
+            <numerusform>%lld · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 file in %lld places · %2 could be freed</source>
+        <translation>
+            <numerusform>%1 file in %lld place · %2 could be freed</numerusform>
+            <numerusform>%1 file in %lld places · %2 could be freed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy command</source>
+        <translation>Copy command</translation>
+    </message>
+    <message>
+        <source>Remove this copy…</source>
+        <translation>Remove this copy…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld models</source>
+        <translation>
+            <numerusform>%lld model</numerusform>
+            <numerusform>%lld models</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stored more than once</source>
+        <translation>%1 stored more than once</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld selected · %1</source>
+        <translation>
+            <numerusform>%lld selected · %1</numerusform>
+            <numerusform>%lld selected · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld marked “review” — make sure you don&apos;t need them</source>
+        <translation>
+            <numerusform>%lld marked “review” — make sure you don&apos;t need it</numerusform>
+            <numerusform>%lld marked “review” — make sure you don&apos;t need them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %lld commands</source>
+        <translation>
+            <numerusform>Copy %lld command</numerusform>
+            <numerusform>Copy %lld commands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld to Trash</source>
+        <translation>
+            <numerusform>Move %lld to Trash</numerusform>
+            <numerusform>Move %lld to Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld items (%1) to the Trash?</source>
+        <translation>
+            <numerusform>Move %lld item (%1) to the Trash?</numerusform>
+            <numerusform>Move %lld items (%1) to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items · %1</source>
+        <translation>
+            <numerusform>%lld item · %1</numerusform>
+            <numerusform>%lld items · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All safe — rebuilt automatically</source>
+        <translation>All safe — rebuilt automatically</translation>
+    </message>
+    <message>
+        <source>**%1** safe — rebuilds automatically</source>
+        <translation>**%1** safe — rebuilds automatically</translation>
+    </message>
+    <message>
+        <source>**%1** review — your data or a re-download</source>
+        <translation>**%1** review — your data or a re-download</translation>
+    </message>
+    <message>
+        <source>Clean All Safe · %1</source>
+        <translation>Clean All Safe · %1</translation>
+    </message>
+    <message>
+        <source>project touched %1</source>
+        <translation>project touched %1</translation>
+    </message>
+    <message>
+        <source>modified %1</source>
+        <translation>modified %1</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>Stop keeping</source>
+        <translation>Stop keeping</translation>
+    </message>
+    <message>
+        <source>Keep — hide from suggestions</source>
+        <translation>Keep — hide from suggestions</translation>
+    </message>
+    <message>
+        <source>Nothing kept</source>
+        <translation>Nothing kept</translation>
+    </message>
+    <message>
+        <source>Use the bookmark on a suggestion to keep it.</source>
+        <translation>Use the bookmark on a suggestion to keep it.</translation>
+    </message>
+    <message>
+        <source>Nothing to clean here</source>
+        <translation>Nothing to clean here</translation>
+    </message>
+    <message>
+        <source>No suggestions match these filters.</source>
+        <translation>No suggestions match these filters.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept (%lld)</source>
+        <translation>
+            <numerusform>Kept (%lld)</numerusform>
+            <numerusform>Kept (%lld)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recently moved to Trash</source>
+        <translation>Recently moved to Trash</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Select %1</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>No topics match “%1”</source>
+        <translation>No topics match “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trends appear after 3 scans — %lld so far.</source>
+        <translation>
+            <numerusform>Trends appear after 3 scans — %lld so far.</numerusform>
+            <numerusform>Trends appear after 3 scans — %lld so far.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1/wk</source>
+        <translation>+%1/wk</translation>
+    </message>
+    <message>
+        <source>1W</source>
+        <extracomment>History range: one week</extracomment>
+        <translation>1W</translation>
+    </message>
+    <message>
+        <source>1M</source>
+        <extracomment>History range: one month</extracomment>
+        <translation>1M</translation>
+    </message>
+    <message>
+        <source>3M</source>
+        <extracomment>History range: three months</extracomment>
+        <translation>3M</translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <extracomment>History range: six months</extracomment>
+        <translation>6M</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <extracomment>History range: one year</extracomment>
+        <translation>1Y</translation>
+    </message>
+    <message>
+        <source>past week</source>
+        <translation>past week</translation>
+    </message>
+    <message>
+        <source>past month</source>
+        <translation>past month</translation>
+    </message>
+    <message>
+        <source>past 3 months</source>
+        <translation>past 3 months</translation>
+    </message>
+    <message>
+        <source>past 6 months</source>
+        <translation>past 6 months</translation>
+    </message>
+    <message>
+        <source>past year</source>
+        <translation>past year</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>all time</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files over 100 MB · %1</source>
+        <translation>
+            <numerusform>%lld file over 100 MB · %1</numerusform>
+            <numerusform>%lld files over 100 MB · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld files (%1) to the Trash?</source>
+        <translation>
+            <numerusform>Move %lld file (%1) to the Trash?</numerusform>
+            <numerusform>Move %lld files (%1) to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld files to Trash…</source>
+        <translation>
+            <numerusform>Move %lld file to Trash…</numerusform>
+            <numerusform>Move %lld files to Trash…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Any age</translation>
+    </message>
+    <message>
+        <source>6 mo+</source>
+        <translation>6 mo+</translation>
+    </message>
+    <message>
+        <source>1 yr+</source>
+        <translation>1 yr+</translation>
+    </message>
+    <message>
+        <source>2 yr+</source>
+        <translation>2 yr+</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>No large files</source>
+        <translation>No large files</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>No matching files</translation>
+    </message>
+    <message>
+        <source>The last scan found no files over 100 MB that are still there.</source>
+        <translation>The last scan found no files over 100 MB that are still there.</translation>
+    </message>
+    <message>
+        <source>No large file matches this kind, age and search.</source>
+        <translation>No large file matches this kind, age and search.</translation>
+    </message>
+    <message>
+        <source>Disk map of your disk, %1</source>
+        <translation>Disk map of your disk, %1</translation>
+    </message>
+    <message>
+        <source>Disk map of %1, %2</source>
+        <translation>Disk map of %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Contains %lld items, biggest first.</source>
+        <translation>
+            <numerusform>Contains %lld item.</numerusform>
+            <numerusform>Contains %lld items, biggest first.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this folder on the map</source>
+        <translation>Opens this folder on the map</translation>
+    </message>
+    <message>
+        <source>Smaller items</source>
+        <translation>Smaller items</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld item</numerusform>
+            <numerusform>%lld items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Go to %1</source>
+        <translation>Go to %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of everything scanned</source>
+        <translation>
+            <numerusform>%lld% of everything scanned</numerusform>
+            <numerusform>%lld% of everything scanned</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macintosh HD</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>click a ring</source>
+        <translation>click a ring</translation>
+    </message>
+    <message>
+        <source>↑ click to go back</source>
+        <translation>↑ click to go back</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of disk</source>
+        <translation>
+            <numerusform>%lld% of disk</numerusform>
+            <numerusform>%lld% of disk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of %1</source>
+        <translation>
+            <numerusform>%lld% of %1</numerusform>
+            <numerusform>%lld% of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Mac is %lld% full</source>
+        <translation>
+            <numerusform>Your computer is %lld% full</numerusform>
+            <numerusform>Your computer is %lld% full</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used. Biggest areas: %3.</source>
+        <translation>%1 of %2 used. Biggest areas: %3.</translation>
+    </message>
+    <message>
+        <source>%1 used of %2</source>
+        <translation>%1 used of %2</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 free</translation>
+    </message>
+    <message>
+        <source>Protected / unreadable data</source>
+        <translation>Protected / unreadable data</translation>
+    </message>
+    <message>
+        <source>macOS system volumes</source>
+        <translation>System files</translation>
+    </message>
+    <message>
+        <source>Free right now</source>
+        <translation>Free right now</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of your disk</source>
+        <translation>
+            <numerusform>%lld% of your disk</numerusform>
+            <numerusform>%lld% of your disk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Safe to clean</source>
+        <translation>Safe to clean</translation>
+    </message>
+    <message>
+        <source>Rebuilds automatically</source>
+        <translation>Rebuilds automatically</translation>
+    </message>
+    <message>
+        <source>Worth reviewing</source>
+        <translation>Worth reviewing</translation>
+    </message>
+    <message>
+        <source>Models, simulators, VMs</source>
+        <translation>Models, simulators, VMs</translation>
+    </message>
+    <message>
+        <source>Purgeable</source>
+        <translation>Purgeable</translation>
+    </message>
+    <message>
+        <source>macOS frees this on its own</source>
+        <translation>The system frees this on its own</translation>
+    </message>
+    <message>
+        <source>Rescan later to see what changed</source>
+        <translation>Rescan later to see what changed</translation>
+    </message>
+    <message>
+        <source>Compared with %1</source>
+        <translation>Compared with %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld GB</source>
+        <translation>
+            <numerusform>%lld GB</numerusform>
+            <numerusform>%lld GB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free up to %1</source>
+        <translation>Free up to %1</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>All data</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld%</source>
+        <translation>
+            <numerusform>%lld%</numerusform>
+            <numerusform>%lld%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unused 6+ mo</source>
+        <translation>Unused 6+ mo</translation>
+    </message>
+    <message>
+        <source>Clean up</source>
+        <translation>Clean up</translation>
+    </message>
+    <message>
+        <source>Scheduled — runs in the background, even when Corvalen is closed.</source>
+        <translation>Scheduled — runs in the background, even when Corvalen is closed.</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 weeks</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>2 months</source>
+        <translation>2 months</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so Corvalen can&apos;t show an icon there.</source>
+        <translation>This desktop has no system tray, so Corvalen can&apos;t show an icon there.</translation>
+    </message>
+    <message>
+        <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
+        <translation>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</translation>
+    </message>
+    <message>
+        <source>below %1% or %2 GB</source>
+        <translation>below %1% or %2 GB</translation>
+    </message>
+    <message>
+        <source>%1 GB since the last scan</source>
+        <translation>%1 GB since the last scan</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</source>
+        <translation>At most one notification per scan, and the same kind is never repeated within %1 days unless things got worse.</translation>
+    </message>
+    <message>
+        <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
+        <translation>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</translation>
+    </message>
+    <message>
+        <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
+        <translation>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</translation>
+    </message>
+    <message>
+        <source>Corvalen %1 is available</source>
+        <translation>Corvalen %1 is available</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Last checked %1</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Not checked yet</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Check Now</translation>
+    </message>
+    <message>
+        <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
+        <translation>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and system version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Change over the %1</source>
+        <translation>Change over the %1</translation>
+    </message>
+    <message>
+        <source>One scan in the %1 — the trend needs two.</source>
+        <translation>One scan in the %1 — the trend needs two.</translation>
+    </message>
+    <message>
+        <source>No scans in the %1.</source>
+        <translation>No scans in the %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans</source>
+        <translation>
+            <numerusform>%lld scan</numerusform>
+            <numerusform>%lld scans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 used</source>
+        <translation>%1 used</translation>
+    </message>
+    <message>
+        <source>%1%2 since the scan before</source>
+        <translation>%1%2 since the scan before</translation>
+    </message>
+    <message>
+        <source>%1 moved to the Trash that day</source>
+        <translation>%1 moved to the Trash that day</translation>
+    </message>
+    <message>
+        <source>%1 free · %2 safe to clean</source>
+        <translation>%1 free · %2 safe to clean</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation>A new version of %1 is available!</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out — you have %3. Its release page tells what&apos;s new and how to install it.</source>
+        <translation>%1 %2 is out — you have %3. Its release page tells what&apos;s new and how to install it.</translation>
+    </message>
+    <message>
+        <source>Clutter over time</source>
+        <translation>Clutter over time</translation>
+    </message>
+    <message>
+        <source>What Corvalen could free at each scan</source>
+        <translation>What Corvalen could free at each scan</translation>
+    </message>
+    <message>
+        <source>Appears after two scans.</source>
+        <translation>Appears after two scans.</translation>
+    </message>
+    <message>
+        <source>Keeps growing</source>
+        <translation>Keeps growing</translation>
+    </message>
+    <message>
+        <source>Folders that grew steadily across recent scans</source>
+        <translation>Folders that grew steadily across recent scans</translation>
+    </message>
+    <message>
+        <source>Turn on weekly scans</source>
+        <translation>Turn on weekly scans</translation>
+    </message>
+    <message>
+        <source>Nothing is growing steadily. Nice and stable.</source>
+        <translation>Nothing is growing steadily. Nice and stable.</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Time range</translation>
+    </message>
+    <message>
+        <source>Time range for the totals, charts and timeline below</source>
+        <translation>Time range for the totals, charts and timeline below</translation>
+    </message>
+    <message>
+        <source>Used space</source>
+        <translation>Used space</translation>
+    </message>
+    <message>
+        <source>Show all time</source>
+        <translation>Show all time</translation>
+    </message>
+    <message>
+        <source>Moved to Trash</source>
+        <translation>Moved to Trash</translation>
+    </message>
+    <message>
+        <source>Restored %1, but %2 couldn&apos;t be put back. Use Finder&apos;s Put Back for those.</source>
+        <translation>Restored %1, but %2 couldn&apos;t be put back. Restore those from the Trash in the file manager.</translation>
+    </message>
+    <message>
+        <source>Remove apps you no longer use, along with what they leave in your Library. It all goes to the Trash with Undo — parts of macOS are never offered.</source>
+        <translation>Remove apps you no longer use, along with what they leave in your settings and caches. It all goes to the Trash with Undo — parts of the system are never offered.</translation>
+    </message>
+    <message>
+        <source>Installed Apps</source>
+        <translation>Installed Apps</translation>
+    </message>
+    <message>
+        <source>Looking through your Applications folders…</source>
+        <translation>Looking through your Applications folders…</translation>
+    </message>
+    <message>
+        <source>Looking for leftovers of removed apps…</source>
+        <translation>Looking for leftovers of removed apps…</translation>
+    </message>
+    <message>
+        <source>Open Corvalen</source>
+        <translation>Open Corvalen</translation>
+    </message>
+    <message>
+        <source>No scan yet</source>
+        <translation>No scan yet</translation>
+    </message>
+    <message>
+        <source>Scan once to see what fills your Mac.</source>
+        <translation>Scan once to see what fills your computer.</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>Jump to</source>
+        <translation>Jump to</translation>
+    </message>
+    <message>
+        <source>Clean Safe</source>
+        <translation>Clean Safe</translation>
+    </message>
+    <message>
+        <source>App Store</source>
+        <translation>Software store</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Search apps</translation>
+    </message>
+    <message>
+        <source>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</source>
+        <translation>Folders and settings named for apps that are no longer installed and haven&apos;t changed in two weeks. Nothing is selected until you choose.</translation>
+    </message>
+    <message>
+        <source>No leftovers found</source>
+        <translation>No leftovers found</translation>
+    </message>
+    <message>
+        <source>Nothing in your Library belongs to an app that&apos;s no longer installed.</source>
+        <translation>Nothing in your settings and caches belongs to an app that&apos;s no longer installed.</translation>
+    </message>
+    <message>
+        <source>Hide items</source>
+        <translation>Hide items</translation>
+    </message>
+    <message>
+        <source>Show items</source>
+        <translation>Show items</translation>
+    </message>
+    <message>
+        <source>May hold your documents</source>
+        <translation>May hold your documents</translation>
+    </message>
+    <message>
+        <source>Matched by name</source>
+        <translation>Matched by name</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>Include %1</translation>
+    </message>
+    <message>
+        <source>Finding what it left behind…</source>
+        <translation>Finding what it left behind…</translation>
+    </message>
+    <message>
+        <source>It left nothing in your Library.</source>
+        <translation>It left nothing in your settings or caches.</translation>
+    </message>
+    <message>
+        <source>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</source>
+        <translation>Everything moves to the Trash, and Undo puts it all back. Items marked as possibly holding your documents, or matched only by name, stay unless you tick them.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arrow keys orbit, + and - zoom, Home goes back to the start</source>
+        <translation>Arrow keys orbit, + and - zoom, Home goes back to the start</translation>
+    </message>
+    <message>
+        <source>Drag to orbit · scroll to zoom · double-click to open</source>
+        <translation>Drag to orbit · scroll to zoom · double-click to open</translation>
+    </message>
+    <message>
+        <source>Last opened %1</source>
+        <translation>Last opened %1</translation>
+    </message>
+    <message>
+        <source>Never opened</source>
+        <translation>Never opened</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Apps</source>
+        <translation>Leftovers of Removed Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leftovers of Removed Apps (%lld)</source>
+        <translation>
+            <numerusform>Leftovers of Removed Apps (%lld)</numerusform>
+            <numerusform>Leftovers of Removed Apps (%lld)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation>Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld of them may hold your documents.</source>
+        <translation>
+            <numerusform>%lld of them may hold your documents.</numerusform>
+            <numerusform>%lld of them may hold your documents.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · last changed %2</source>
+        <translation>%1 · last changed %2</translation>
+    </message>
+    <message>
+        <source>in apps</source>
+        <translation>in apps</translation>
+    </message>
+    <message>
+        <source>Last Opened</source>
+        <translation>Last Opened</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation>Move %1 to Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld% of the disk</source>
+        <translation>
+            <numerusform>%lld% of the disk</numerusform>
+            <numerusform>%lld% of the disk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% of %2</translation>
+    </message>
+    <message>
+        <source>· scanned %1</source>
+        <translation>· scanned %1</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>free of %1</translation>
+    </message>
+    <message>
+        <source>%1 since last scan</source>
+        <translation>%1 since last scan</translation>
+    </message>
+    <message>
+        <source>Opens Cleanup with every safe item (%1) selected</source>
+        <translation>Opens Cleanup with every safe item (%1) selected</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %1 and %lld items to the Trash?</source>
+        <translation>
+            <numerusform>Move %1 and %lld item to the Trash?</numerusform>
+            <numerusform>Move %1 and %lld items to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo. If macOS asks for your password, it&apos;s because the App Store installed this app.</source>
+        <translation>You can put it all back with Undo. If the system asks for your password, it&apos;s because a software store installed this app.</translation>
+    </message>
+    <message>
+        <source>You can put it all back with Undo, or from the Trash, until you empty it.</source>
+        <translation>You can put it all back with Undo, or from the Trash, until you empty it.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it first, so it doesn&apos;t write its files again.</source>
+        <translation>%1 is open. Quit it first, so it doesn&apos;t write its files again.</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Quit %1</translation>
+    </message>
+    <message>
+        <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
+        <translation>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. Copy-on-write clones are recognised — removing those frees nothing.</translation>
+    </message>
+    <message>
+        <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
+        <translation>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</translation>
+    </message>
+    <message>
+        <source>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</source>
+        <translation>Code projects and the dependencies and build output they carry. Cleaning keeps your source code — only rebuildable folders go.</translation>
+    </message>
+    <message>
+        <source>Stale after</source>
+        <translation>Stale after</translation>
+    </message>
+    <message>
+        <source>Stale only</source>
+        <translation>Stale only</translation>
+    </message>
+    <message>
+        <source>Reading projects and git status…</source>
+        <translation>Reading projects and git status…</translation>
+    </message>
+    <message>
+        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</translation>
+    </message>
+    <message>
+        <source>Keep this copy</source>
+        <translation>Keep this copy</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Clone — frees ~0</source>
+        <translation>Clone — frees ~0</translation>
+    </message>
+    <message>
+        <source>No duplicates</source>
+        <translation>No duplicates</translation>
+    </message>
+    <message>
+        <source>Find identical files</source>
+        <translation>Find identical files</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Find Duplicates</translation>
+    </message>
+    <message>
+        <source>Remove All Extra Copies</source>
+        <translation>Remove All Extra Copies</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>At least</translation>
+    </message>
+    <message>
+        <source>Only files at least this big are compared. Smaller means more files and a longer search.</source>
+        <translation>Only files at least this big are compared. Smaller means more files and a longer search.</translation>
+    </message>
+    <message>
+        <source>Big Files from the Scan (100 MB+)</source>
+        <translation>Big Files from the Scan (100 MB+)</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Byte-checked before removal</source>
+        <translation>Byte-checked before removal</translation>
+    </message>
+    <message>
+        <source>Matched by size and 50 samples; compared in full right before a copy moves</source>
+        <translation>Matched by size and 50 samples; compared in full right before a copy moves</translation>
+    </message>
+    <message>
+        <source>Remove extras</source>
+        <translation>Remove extras</translation>
+    </message>
+    <message>
+        <source>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</source>
+        <translation>This folder holds more files than one search lists, so only part of it was compared. Pick a subfolder to cover the rest.</translation>
+    </message>
+    <message>
+        <source>How your disk changed</source>
+        <translation>How your disk changed</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Scans and cleanups, newest first</source>
+        <translation>Scans and cleanups, newest first</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>Nothing here yet.</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</source>
+        <translation>
+            <numerusform>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</numerusform>
+            <numerusform>Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares those with the same size. Files it has seen before aren&apos;t read again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No file of %lld MB or more in %1 is stored twice.</source>
+        <translation>
+            <numerusform>No file of %lld MB or more in %1 is stored twice.</numerusform>
+            <numerusform>No file of %lld MB or more in %1 is stored twice.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files</source>
+        <translation>
+            <numerusform>%lld set of identical files</numerusform>
+            <numerusform>%lld sets of identical files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %1 · %lld MB+</source>
+        <translation>
+            <numerusform>in %1 · %lld MB+</numerusform>
+            <numerusform>in %1 · %lld MB+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld MB</source>
+        <translation>
+            <numerusform>%lld MB</numerusform>
+            <numerusform>%lld MB</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld extra copies to the Trash?</source>
+        <translation>
+            <numerusform>Move %lld extra copy to the Trash?</numerusform>
+            <numerusform>Move %lld extra copies to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld × %1</source>
+        <translation>
+            <numerusform>%lld × %1</numerusform>
+            <numerusform>%lld × %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Listing files · %1</source>
+        <translation>Listing files · %1</translation>
+    </message>
+    <message>
+        <source>Comparing sizes and samples…</source>
+        <translation>Comparing sizes and samples…</translation>
+    </message>
+    <message>
+        <source>Checking contents · %1 of %2</source>
+        <translation>Checking contents · %1 of %2</translation>
+    </message>
+    <message>
+        <source>Big files from the scan</source>
+        <translation>Big files from the scan</translation>
+    </message>
+    <message>
+        <source>Your largest files (100 MB+) from the last scan</source>
+        <translation>Your largest files (100 MB+) from the last scan</translation>
+    </message>
+    <message>
+        <source>Looking in %1</source>
+        <translation>Looking in %1</translation>
+    </message>
+    <message>
+        <source>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</source>
+        <translation>Compares your largest files from the last scan (app data, caches and system files are left out). It reads only a few MB per file, so it&apos;s quick and light.</translation>
+    </message>
+    <message>
+        <source>None of your big files are stored twice.</source>
+        <translation>None of your big files are stored twice.</translation>
+    </message>
+    <message>
+        <source>among big files (100 MB+)</source>
+        <translation>among big files (100 MB+)</translation>
+    </message>
+    <message>
+        <source>%1 to free</source>
+        <translation>%1 to free</translation>
+    </message>
+    <message>
+        <source>could be freed</source>
+        <translation>could be freed</translation>
+    </message>
+    <message>
+        <source>Search Here</source>
+        <translation>Search Here</translation>
+    </message>
+    <message>
+        <source>Choose a folder to look for identical files in.</source>
+        <translation>Choose a folder to look for identical files in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %lld events</source>
+        <translation>
+            <numerusform>Show all %lld events</numerusform>
+            <numerusform>Show all %lld events</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>Past Week</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>Past Month</translation>
+    </message>
+    <message>
+        <source>Past 3 Months</source>
+        <translation>Past 3 Months</translation>
+    </message>
+    <message>
+        <source>Past 6 Months</source>
+        <translation>Past 6 Months</translation>
+    </message>
+    <message>
+        <source>Past Year</source>
+        <translation>Past Year</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>All Time</translation>
+    </message>
+    <message>
+        <source>Disk grew</source>
+        <translation>Disk grew</translation>
+    </message>
+    <message>
+        <source>Needs two scans</source>
+        <translation>Needs two scans</translation>
+    </message>
+    <message>
+        <source>You freed</source>
+        <translation>You freed</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld cleanups</source>
+        <translation>
+            <numerusform>in %lld cleanup</numerusform>
+            <numerusform>in %lld cleanups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Growth rate</source>
+        <translation>Growth rate</translation>
+    </message>
+    <message>
+        <source>Needs 2+ days of scans</source>
+        <translation>Needs 2+ days of scans</translation>
+    </message>
+    <message>
+        <source>per week, on average</source>
+        <translation>per week, on average</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Forecast needs a few days of scans</source>
+        <translation>Forecast needs a few days of scans</translation>
+    </message>
+    <message>
+        <source>around %1 at this pace</source>
+        <translation>around %1 at this pace</translation>
+    </message>
+    <message>
+        <source>Not growing</source>
+        <translation>Not growing</translation>
+    </message>
+    <message>
+        <source>Not filling up at this pace</source>
+        <translation>Not filling up at this pace</translation>
+    </message>
+    <message>
+        <source>Every scan and cleanup, %1. Hover the chart for details.</source>
+        <translation>Every scan and cleanup, %1. Hover the chart for details.</translation>
+    </message>
+    <message>
+        <source>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</source>
+        <translation>Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld scans recorded</source>
+        <translation>
+            <numerusform>%lld scan recorded</numerusform>
+            <numerusform>%lld scans recorded</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Scheduled scan</translation>
+    </message>
+    <message>
+        <source>Biggest change: %1 (%2%3)</source>
+        <translation>Biggest change: %1 (%2%3)</translation>
+    </message>
+    <message>
+        <source>%1 used · %2 free</source>
+        <translation>%1 used · %2 free</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zadiridur moved %lld items to the Trash</source>
+        <translation>
+            <numerusform>Zadiridur moved %lld item to the Trash</numerusform>
+            <numerusform>Zadiridur moved %lld items to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %lld items to the Trash</source>
+        <translation>
+            <numerusform>Moved %lld item to the Trash</numerusform>
+            <numerusform>Moved %lld items to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %lld projects</source>
+        <translation>
+            <numerusform>in %lld project</numerusform>
+            <numerusform>in %lld projects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld stale projects · %1</source>
+        <translation>
+            <numerusform>Clean %lld stale project · %1</numerusform>
+            <numerusform>Clean %lld stale projects · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean %1 (%2)?</source>
+        <translation>Clean %1 (%2)?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %lld projects (%1)?</source>
+        <translation>
+            <numerusform>Clean %lld project (%1)?</numerusform>
+            <numerusform>Clean %lld projects (%1)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</source>
+        <translation>
+            <numerusform>%lld item marked Review (an agent worktree or a virtual environment) stays where it is. Decide on it in Cleanup.</numerusform>
+            <numerusform>%lld items marked Review (agent worktrees, virtual environments) stay where they are. Decide on them in Cleanup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No stale projects</source>
+        <translation>No stale projects</translation>
+    </message>
+    <message>
+        <source>No project clutter</source>
+        <translation>No project clutter</translation>
+    </message>
+    <message>
+        <source>Every project was touched within this period.</source>
+        <translation>Every project was touched within this period.</translation>
+    </message>
+    <message>
+        <source>No dependency or build folders found.</source>
+        <translation>No dependency or build folders found.</translation>
+    </message>
+    <message>
+        <source>⎇ %1</source>
+        <translation>⎇ %1</translation>
+    </message>
+    <message>
+        <source>Uncommitted changes</source>
+        <translation>Uncommitted changes</translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation>Stale</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%lld</source>
+        <translation>
+            <numerusform>+%lld</numerusform>
+            <numerusform>+%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>active %1</source>
+        <translation>active %1</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>Drop a picture here to use it as your photo</source>
+        <translation>Drop a picture here to use it as your photo</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Remove Photo</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Personal details</translation>
+    </message>
+    <message>
+        <source>Shown only in Corvalen, on this Mac — never uploaded.</source>
+        <translation>Shown only in Corvalen, on this computer — never uploaded.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Appearance &amp; Language</source>
+        <translation>Appearance &amp; Language</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>More settings</translation>
+    </message>
+    <message>
+        <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
+        <translation>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation>Open Settings…</translation>
+    </message>
+    <message>
+        <source>e.g. iOS developer, ML engineer</source>
+        <translation>e.g. iOS developer, ML engineer</translation>
+    </message>
+    <message>
+        <source>Change Photo…</source>
+        <translation>Change Photo…</translation>
+    </message>
+    <message>
+        <source>Choose Photo…</source>
+        <translation>Choose Photo…</translation>
+    </message>
+    <message>
+        <source>Corvalen %1</source>
+        <translation>Corvalen %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available — free, like every update.</source>
+        <translation>Version %1 is available — free, like every update.</translation>
+    </message>
+    <message>
+        <source>Updates are free for life and install in a click.</source>
+        <translation>Updates are free for life and install in a click.</translation>
+    </message>
+    <message>
+        <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
+        <translation>What your containers, images and build cache take, and the VM disk that holds them all on this computer.</translation>
+    </message>
+    <message>
+        <source>Ask Docker again</source>
+        <translation>Ask Docker again</translation>
+    </message>
+    <message>
+        <source>Asking Docker…</source>
+        <translation>Asking Docker…</translation>
+    </message>
+    <message>
+        <source>Inside Docker</source>
+        <translation>Inside Docker</translation>
+    </message>
+    <message>
+        <source>From docker system df</source>
+        <translation>From docker system df</translation>
+    </message>
+    <message>
+        <source>VM disk on your Mac</source>
+        <translation>VM disk on your computer</translation>
+    </message>
+    <message>
+        <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
+        <translation>Pruning inside Docker frees space in this file — it shrinks only after a trim</translation>
+    </message>
+    <message>
+        <source>Clean up with Docker&apos;s own commands</source>
+        <translation>Clean up with Docker&apos;s own commands</translation>
+    </message>
+    <message>
+        <source>Mildest first. Paste into Terminal.</source>
+        <translation>Mildest first. Paste into Terminal.</translation>
+    </message>
+    <message>
+        <source>System Data, explained</source>
+        <translation>System Data, explained</translation>
+    </message>
+    <message>
+        <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
+        <translation>Storage tools often lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Looking at swap, snapshots and system folders…</source>
+        <translation>Looking at swap, snapshots and system folders…</translation>
+    </message>
+    <message>
+        <source>After pruning, give the freed space back to macOS:</source>
+        <translation>After pruning, give the freed space back to the system:</translation>
+    </message>
+    <message>
+        <source>Docker Desktop gives freed space back automatically after a prune.</source>
+        <translation>Docker Desktop gives freed space back automatically after a prune.</translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t installed (no docker command found).</source>
+        <translation>Docker isn&apos;t installed (no docker command found).</translation>
+    </message>
+    <message>
+        <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
+        <translation>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</translation>
+    </message>
+    <message>
+        <source>Docker is running.</source>
+        <translation>Docker is running.</translation>
+    </message>
+    <message>
+        <source>reclaimable</source>
+        <translation>reclaimable</translation>
+    </message>
+    <message>
+        <source>VM disks on your Mac</source>
+        <translation>VM disks on your computer</translation>
+    </message>
+    <message>
+        <source>%1 total · %2 in use</source>
+        <translation>%1 total · %2 in use</translation>
+    </message>
+    <message>
+        <source>%1 free-able</source>
+        <translation>%1 free-able</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 on disk</translation>
+    </message>
+    <message>
+        <source>(up to %1)</source>
+        <translation>(up to %1)</translation>
+    </message>
+    <message>
+        <source>Review in Cleanup</source>
+        <translation>Review in Cleanup</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>The system frees this by itself</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identified</translation>
     </message>
 </context>
 <context>
     <name>Kit</name>
     <message>
         <source>Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode</translation>
     </message>
     <message>
         <source>Simulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulators</translation>
     </message>
     <message>
         <source>JavaScript &amp; Node</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript &amp; Node</translation>
     </message>
     <message>
         <source>Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Python</translation>
     </message>
     <message>
         <source>AI models</source>
-        <translation type="unfinished"></translation>
+        <translation>AI models</translation>
     </message>
     <message>
         <source>Docker, VMs &amp; emulators</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker, VMs &amp; emulators</translation>
     </message>
     <message>
         <source>AI agent leftovers</source>
-        <translation type="unfinished"></translation>
+        <translation>AI agent leftovers</translation>
     </message>
     <message>
         <source>Package manager caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Package manager caches</translation>
     </message>
     <message>
         <source>Build output</source>
-        <translation type="unfinished"></translation>
+        <translation>Build output</translation>
     </message>
     <message>
         <source>App caches</source>
-        <translation type="unfinished"></translation>
+        <translation>App caches</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Application Support</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Container (app data)</translation>
     </message>
     <message>
         <source>Shared container</source>
-        <translation type="unfinished"></translation>
+        <translation>Shared container</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved window state</translation>
     </message>
     <message>
         <source>Web data</source>
-        <translation type="unfinished"></translation>
+        <translation>Web data</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Login item (launch agent)</translation>
     </message>
     <message>
         <source>Invalid path</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid path</translation>
     </message>
     <message>
         <source>No longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>No longer exists</translation>
     </message>
     <message>
         <source>Path changed since the scan — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Path changed since the scan — rescan first</translation>
     </message>
     <message>
         <source>Not an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an app</translation>
     </message>
     <message>
         <source>Not one of the app&apos;s own items</source>
-        <translation type="unfinished"></translation>
+        <translation>Not one of the app&apos;s own items</translation>
     </message>
     <message>
         <source>Protected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protected folder</translation>
     </message>
     <message>
         <source>Already in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Already in the Trash</translation>
     </message>
     <message>
         <source>Personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal data — Corvalen never touches it</translation>
     </message>
     <message>
         <source>Contains personal data — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Contains personal data — Corvalen never touches it</translation>
     </message>
     <message>
         <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
-        <translation type="unfinished"></translation>
+        <translation>On another disk — Corvalen cleans your home folder on this computer. Use the file manager for external drives</translation>
     </message>
     <message>
         <source>Outside your home folder — use the command shown, or Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside your home folder — use the command shown, or the file manager</translation>
     </message>
     <message>
         <source>Not a recognised cleanup item — rescan first</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a recognised cleanup item — rescan first</translation>
     </message>
     <message>
         <source>You chose to keep this</source>
-        <translation type="unfinished"></translation>
+        <translation>You chose to keep this</translation>
     </message>
     <message>
         <source>Part of a git repository&apos;s history</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of a git repository&apos;s history</translation>
     </message>
     <message>
         <source>Looks like a key or password file — Corvalen never touches it</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks like a key or password file — Corvalen never touches it</translation>
     </message>
     <message>
         <source>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Moved to the Trash, but the system didn&apos;t say where — restore it from the Trash in the file manager</translation>
     </message>
     <message>
         <source>Changed while moving — left in place. Rescan and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed while moving — left in place. Rescan and try again.</translation>
     </message>
     <message>
         <source>No longer in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>No longer in the Trash</translation>
     </message>
     <message>
         <source>A different item has that name in the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>A different item has that name in the Trash</translation>
     </message>
     <message>
         <source>Not in your Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Not in your Trash</translation>
     </message>
     <message>
         <source>Original location isn&apos;t allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Original location isn&apos;t allowed</translation>
     </message>
     <message>
         <source>Something already exists at the original location</source>
-        <translation type="unfinished"></translation>
+        <translation>Something already exists at the original location</translation>
     </message>
     <message>
         <source>Original folder moved or was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Original folder moved or was replaced</translation>
     </message>
     <message>
         <source>Caches and build output that rebuild themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches and build output that rebuild themselves.</translation>
+    </message>
+    <message>
+        <source>Only apps in Applications can be removed</source>
+        <translation>Only apps in Applications can be removed</translation>
+    </message>
+    <message>
+        <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
+        <translation>That&apos;s Corvalen — remove it with the file manager if you want to</translation>
+    </message>
+    <message>
+        <source>Part of macOS</source>
+        <translation>Part of the system</translation>
+    </message>
+    <message>
+        <source>Installed with Flatpak — remove it with flatpak uninstall</source>
+        <translation>Installed with Flatpak — remove it with flatpak uninstall</translation>
+    </message>
+    <message>
+        <source>Installed with Snap — remove it with snap remove</source>
+        <translation>Installed with Snap — remove it with snap remove</translation>
+    </message>
+    <message>
+        <source>Part of the system — remove it with your package manager</source>
+        <translation>Part of the system — remove it with your package manager</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Photos &amp; images</source>
+        <translation>Photos &amp; images</translation>
+    </message>
+    <message>
+        <source>Music &amp; audio</source>
+        <translation>Music &amp; audio</translation>
+    </message>
+    <message>
+        <source>Archives &amp; installers</source>
+        <translation>Archives &amp; installers</translation>
+    </message>
+    <message>
+        <source>Disk images</source>
+        <translation>Disk images</translation>
+    </message>
+    <message>
+        <source>AI models &amp; data</source>
+        <translation>AI models &amp; data</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation>Databases</translation>
+    </message>
+    <message>
+        <source>Code, dependencies &amp; builds</source>
+        <translation>Code, dependencies &amp; builds</translation>
+    </message>
+    <message>
+        <source>App bundles</source>
+        <translation>App bundles</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <source>Xcode &amp; simulators</source>
+        <translation>Xcode &amp; simulators</translation>
+    </message>
+    <message>
+        <source>Code projects</source>
+        <translation>Code projects</translation>
+    </message>
+    <message>
+        <source>Package caches</source>
+        <translation>Package caches</translation>
+    </message>
+    <message>
+        <source>Docker &amp; VMs</source>
+        <translation>Docker &amp; VMs</translation>
+    </message>
+    <message>
+        <source>Desktop &amp; Documents</source>
+        <translation>Desktop &amp; Documents</translation>
+    </message>
+    <message>
+        <source>Photos, music &amp; video</source>
+        <translation>Photos, music &amp; video</translation>
+    </message>
+    <message>
+        <source>App data</source>
+        <translation>App data</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Other in home folder</source>
+        <translation>Other in home folder</translation>
+    </message>
+    <message>
+        <source>System &amp; shared</source>
+        <translation>System &amp; shared</translation>
+    </message>
+    <message>
+        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
+        <translation>Moved, but couldn&apos;t record it for Undo (%1). Restore it from the Trash in the file manager if needed.</translation>
+    </message>
+    <message>
+        <source>Only %1 free on your Mac</source>
+        <translation>Only %1 free on your computer</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full.</source>
+        <translation>Your disk is %1% full.</translation>
+    </message>
+    <message>
+        <source>Your disk is %1% full. You can safely free %2 right now.</source>
+        <translation>Your disk is %1% full. You can safely free %2 right now.</translation>
+    </message>
+    <message>
+        <source>Your disk grew %1</source>
+        <translation>Your disk grew %1</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan.</source>
+        <translation>Used space grew by %1 since the last scan.</translation>
+    </message>
+    <message>
+        <source>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</source>
+        <translation>Used space grew by %1 since the last scan. Biggest change: %2 (+%3).</translation>
+    </message>
+    <message>
+        <source>%1 of safe cleanup available</source>
+        <translation>%1 of safe cleanup available</translation>
+    </message>
+    <message>
+        <source>Mostly %1 (%2). Caches and build output that rebuild themselves.</source>
+        <translation>Mostly %1 (%2). Caches and build output that rebuild themselves.</translation>
+    </message>
+    <message>
+        <source>AI agent</source>
+        <translation>AI agent</translation>
+    </message>
+    <message>
+        <source>Stopped containers</source>
+        <translation>Stopped containers</translation>
+    </message>
+    <message>
+        <source>Removes containers that aren&apos;t running.</source>
+        <translation>Removes containers that aren&apos;t running.</translation>
+    </message>
+    <message>
+        <source>Build cache</source>
+        <translation>Build cache</translation>
+    </message>
+    <message>
+        <source>Cached build layers; rebuilt on the next build.</source>
+        <translation>Cached build layers; rebuilt on the next build.</translation>
+    </message>
+    <message>
+        <source>Unused images</source>
+        <translation>Unused images</translation>
+    </message>
+    <message>
+        <source>Images no container uses. Pulled again when needed.</source>
+        <translation>Images no container uses. Pulled again when needed.</translation>
+    </message>
+    <message>
+        <source>Unused volumes</source>
+        <translation>Unused volumes</translation>
+    </message>
+    <message>
+        <source>⚠︎ Volumes can hold databases — only if you&apos;re sure.</source>
+        <translation>⚠︎ Volumes can hold databases — only if you&apos;re sure.</translation>
+    </message>
+    <message>
+        <source>Podman: unused images and containers</source>
+        <translation>Podman: unused images and containers</translation>
+    </message>
+    <message>
+        <source>The same clean-up for Podman. Volumes are kept.</source>
+        <translation>The same clean-up for Podman. Volumes are kept.</translation>
+    </message>
+    <message>
+        <source>macOS itself</source>
+        <translation>The system itself</translation>
+    </message>
+    <message>
+        <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
+        <translation>The system&apos;s own files. Nothing to clean — it is what the system needs to run.</translation>
+    </message>
+    <message>
+        <source>Purgeable space</source>
+        <translation>Purgeable space</translation>
+    </message>
+    <message>
+        <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
+        <translation>Space the system can reclaim on demand: cloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</translation>
+    </message>
+    <message>
+        <source>Local Time Machine snapshots</source>
+        <translation>Local backup snapshots</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
+        <translation>Snapshots your backup tool keeps on this disk while the backup drive is away. They are deleted as space runs low; you can thin them now.</translation>
+    </message>
+    <message>
+        <source>Virtual memory (swap)</source>
+        <translation>Virtual memory (swap)</translation>
+    </message>
+    <message>
+        <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
+        <translation>Memory the system moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</translation>
+    </message>
+    <message>
+        <source>Restart the Mac to reset it</source>
+        <translation>Restart the computer to reset it</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes</source>
+        <translation>Simulator runtimes</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</source>
+        <translation>iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB each.</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets</source>
+        <translation>Downloaded system assets</translation>
+    </message>
+    <message>
+        <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
+        <translation>Fonts, voices and dictionary data the system downloads as needed. Managed by the system.</translation>
+    </message>
+    <message>
+        <source>Caches and temporary files</source>
+        <translation>Caches and temporary files</translation>
+    </message>
+    <message>
+        <source>App and system caches plus per-user temporary files. They rebuild themselves.</source>
+        <translation>App and system caches plus per-user temporary files. They rebuild themselves.</translation>
+    </message>
+    <message>
+        <source>Logs and diagnostics</source>
+        <translation>Logs and diagnostics</translation>
+    </message>
+    <message>
+        <source>Logs, crash reports and diagnostic data.</source>
+        <translation>Logs, crash reports and diagnostic data.</translation>
+    </message>
+    <message>
+        <source>App data in your Library</source>
+        <translation>App data in your home folder</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
+        <translation>Settings, databases and downloads apps keep in your home folder (~/.config, ~/.local/share, ~/.var/app). The biggest share of System Data on most computers — explore it on the Disk Map.</translation>
+    </message>
+    <message>
+        <source>Explore ~/Library on the Disk Map</source>
+        <translation>Explore your app data on the Disk Map</translation>
+    </message>
+    <message>
+        <source>iPhone and iPad backups</source>
+        <translation>iPhone and iPad backups</translation>
+    </message>
+    <message>
+        <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
+        <translation>Local backups of your phones and tablets. Delete old ones in the tool that made them.</translation>
+    </message>
+    <message>
+        <source>Finder › device › Manage Backups</source>
+        <translation>The tool that made the backup</translation>
+    </message>
+    <message>
+        <source>Virtual machine disks</source>
+        <translation>Virtual machine disks</translation>
+    </message>
+    <message>
+        <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
+        <translation>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actions/journal_entry.h"
+#include "support/phrase.h"
 
 namespace corvalen {
 
@@ -22,6 +23,7 @@ struct TrashOutcome {
     std::vector<JournalEntry> moved;          // the items now in the Trash, in input order
     std::vector<TrashFailure> failed;         // the items not moved, in input order
     std::optional<std::string> journalError;  // set when the moves could not be recorded
+    Phrase journalErrorPhrase;                // the same text as a pattern, for a translation
 
     // The saturating total of the moved entries' sizes.
     int64_t freedBytes() const;

@@ -518,8 +518,9 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                 store_.save(pruned(std::move(entries), now), Store::File::journal);
             });
         } catch (const std::exception& e) {
-            outcome.journalError = "Moved, but couldn't record it for Undo (" + std::string(e.what()) +
-                                   "). Use Finder's Put Back if needed.";
+            outcome.journalErrorPhrase = {
+                "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.", {{e.what()}}};
+            outcome.journalError = outcome.journalErrorPhrase.filled();
         }
     }
     return outcome;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "support/phrase.h"
 #include "support/raw_values.h"
 
 namespace corvalen {
@@ -17,7 +18,15 @@ struct Notification {
     Kind kind = Kind::lowSpace;
     std::string title;
     std::string body;
+    // The same texts as patterns, for a translation; empty patterns where `title` and `body` are the
+    // whole text (the policy's notifications have both, made with `fromPhrases`).
+    Phrase titlePhrase;
+    Phrase bodyPhrase;
 
+    Notification() = default;
+    Notification(Kind kind, std::string title, std::string body)
+        : kind(kind), title(std::move(title)), body(std::move(body)) {}
+    static Notification fromPhrases(Kind kind, Phrase title, Phrase body);
     bool operator==(const Notification&) const = default;
 };
 

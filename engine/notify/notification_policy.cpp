@@ -23,28 +23,32 @@ std::string nameOf(std::string_view path) {
 Notification lowSpace(const ScanFacts& facts) {
     double total = static_cast<double>(std::max<int64_t>(facts.total, 1));
     int64_t percent = clampedInt64((1.0 - static_cast<double>(facts.free) / total) * 100.0);
-    std::string body = "Your disk is " + std::to_string(percent) + "% full.";
-    if (facts.reclaimableSafe >= GB)
-        body += " You can safely free " + Format::bytes(facts.reclaimableSafe) + " right now.";
-    return {Notification::Kind::lowSpace, "Only " + Format::bytes(facts.free) + " free on your Mac", body};
+    Phrase body = facts.reclaimableSafe >= GB
+                      ? Phrase{"Your disk is %1% full. You can safely free %2 right now.",
+                               {{std::to_string(percent)}, {Format::bytes(facts.reclaimableSafe)}}}
+                      : Phrase{"Your disk is %1% full.", {{std::to_string(percent)}}};
+    return Notification::fromPhrases(Notification::Kind::lowSpace,
+                                     {"Only %1 free on your Mac", {{Format::bytes(facts.free)}}}, body);
 }
 
 Notification growth(const ScanFacts& facts, int64_t usedDelta) {
     std::string grew = Format::bytes(usedDelta);
-    std::string body = "Used space grew by " + grew + " since the last scan.";
-    if (facts.topGrowth && facts.topGrowth->delta >= 1)
-        body += " Biggest change: " + nameOf(facts.topGrowth->path) + " (+" +
-                Format::bytes(facts.topGrowth->delta) + ").";
-    return {Notification::Kind::growth, "Your disk grew " + grew, body};
+    Phrase body =
+        facts.topGrowth && facts.topGrowth->delta >= 1
+            ? Phrase{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
+                     {{grew}, {nameOf(facts.topGrowth->path)}, {Format::bytes(facts.topGrowth->delta)}}}
+            : Phrase{"Used space grew by %1 since the last scan.", {{grew}}};
+    return Notification::fromPhrases(Notification::Kind::growth, {"Your disk grew %1", {{grew}}}, body);
 }
 
 Notification reclaimable(const ScanFacts& facts) {
-    std::string body;
-    if (facts.topCategory)
-        body = "Mostly " + facts.topCategory->label + " (" + Format::bytes(facts.topCategory->size) + "). ";
-    body += "Caches and build output that rebuild themselves.";
-    return {Notification::Kind::reclaimable,
-            Format::bytes(facts.reclaimableSafe) + " of safe cleanup available", body};
+    Phrase body = facts.topCategory
+                      ? Phrase{"Mostly %1 (%2). Caches and build output that rebuild themselves.",
+                               {{facts.topCategory->label, true}, {Format::bytes(facts.topCategory->size)}}}
+                      : Phrase{"Caches and build output that rebuild themselves.", {}};
+    return Notification::fromPhrases(
+        Notification::Kind::reclaimable,
+        {"%1 of safe cleanup available", {{Format::bytes(facts.reclaimableSafe)}}}, body);
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ Notification note(Notification::Kind kind, std::string title, std::string body) 
     return {kind, std::move(title), std::move(body)};
 }
 
+// The texts as shown in English; the patterns must give exactly those texts.
+std::optional<Notification> shown(std::optional<Notification> notification) {
+    if (!notification) return notification;
+    EXPECT_EQ(notification->titlePhrase.filled(), notification->title);
+    EXPECT_EQ(notification->bodyPhrase.filled(), notification->body);
+    EXPECT_FALSE(notification->titlePhrase.pattern.empty());
+    notification->titlePhrase = {};
+    notification->bodyPhrase = {};
+    return notification;
+}
+
 }  // namespace
 
 TEST(NotificationPolicy, SequenceOfScans) {
@@ -59,13 +70,14 @@ TEST(NotificationPolicy, SequenceOfScans) {
          30 * G},
         {"a drop of more than 5 GiB repeats the warning early", kPolicyT0 + 2 * kDay, facts(16 * G, G - 1),
          note(K::lowSpace, "Only 17.2 GB free on your Mac", "Your disk is 96% full."), 30 * G},
-        {"a drop of exactly 5 GiB does not; the baseline falls", kPolicyT0 + 3 * kDay, facts(11 * G, 20 * G, 5 * G),
-         std::nullopt, 20 * G},
+        {"a drop of exactly 5 GiB does not; the baseline falls", kPolicyT0 + 3 * kDay,
+         facts(11 * G, 20 * G, 5 * G), std::nullopt, 20 * G},
         {"Safe cleanup reaches the baseline plus the step", kPolicyT0 + 4 * kDay, cleanup,
          note(K::reclaimable, "26.8 GB of safe cleanup available",
               "Mostly Xcode (12.9 GB). Caches and build output that rebuild themselves."),
          25 * G},
-        {"every kind cooling down", kPolicyT0 + 7 * kDay - 1, facts(11 * G, 100 * G, 50 * G), std::nullopt, 25 * G},
+        {"every kind cooling down", kPolicyT0 + 7 * kDay - 1, facts(11 * G, 100 * G, 50 * G), std::nullopt,
+         25 * G},
         {"exactly the cooldown after the last warning", kPolicyT0 + 8 * kDay, facts(11 * G, 25 * G),
          note(K::lowSpace, "Only 11.8 GB free on your Mac",
               "Your disk is 97% full. You can safely free 26.8 GB right now."),
@@ -75,7 +87,7 @@ TEST(NotificationPolicy, SequenceOfScans) {
     NotificationState state;
     for (const Scan& scan : scans) {
         auto [notification, next] = policy.decide(scan.facts, state, scan.at);
-        EXPECT_EQ(notification, scan.expected) << scan.name;
+        EXPECT_EQ(shown(notification), scan.expected) << scan.name;
         EXPECT_EQ(next.lastFree, scan.facts.free) << scan.name;
         EXPECT_EQ(next.lastReclaimable, scan.lastReclaimable) << scan.name;
         if (notification) {
@@ -88,9 +100,9 @@ TEST(NotificationPolicy, SequenceOfScans) {
         }
         state = next;
     }
-    EXPECT_EQ(state.lastSent,
-              (std::map<std::string, double>{
-                  {"lowSpace", kPolicyT0 + 8 * kDay}, {"growth", kPolicyT0 + kDay}, {"reclaimable", kPolicyT0 + 4 * kDay}}));
+    EXPECT_EQ(state.lastSent, (std::map<std::string, double>{{"lowSpace", kPolicyT0 + 8 * kDay},
+                                                             {"growth", kPolicyT0 + kDay},
+                                                             {"reclaimable", kPolicyT0 + 4 * kDay}}));
 }
 
 TEST(NotificationPolicy, Rules) {
@@ -157,7 +169,7 @@ TEST(NotificationPolicy, TextsAndOff) {
     NotificationPolicy policy{NotificationSettings{}};
     // A zero total counts as 1 byte for the percentage.
     ScanFacts empty;
-    EXPECT_EQ(policy.decide(empty, {}, kPolicyT0).notification,
+    EXPECT_EQ(shown(policy.decide(empty, {}, kPolicyT0).notification),
               note(Notification::Kind::lowSpace, "Only 0 B free on your Mac", "Your disk is 100% full."));
 
     ScanFacts grew = facts(100 * G, 0, 11 * G);
@@ -166,7 +178,7 @@ TEST(NotificationPolicy, TextsAndOff) {
               "Used space grew by 11.8 GB since the last scan.");
 
     ScanFacts plain = facts(100 * G, 16 * G);
-    EXPECT_EQ(policy.decide(plain, {}, kPolicyT0).notification,
+    EXPECT_EQ(shown(policy.decide(plain, {}, kPolicyT0).notification),
               note(Notification::Kind::reclaimable, "17.2 GB of safe cleanup available",
                    "Caches and build output that rebuild themselves."));
 
@@ -179,6 +191,32 @@ TEST(NotificationPolicy, TextsAndOff) {
     auto decision = NotificationPolicy{off}.decide(facts(1, 100 * G, 100 * G), state, kPolicyT0);
     EXPECT_FALSE(decision.notification);
     EXPECT_EQ(decision.state, state);
+}
+
+TEST(NotificationPolicy, PatternsForTranslation) {
+    NotificationPolicy policy{NotificationSettings{}};
+    ScanFacts cleanup = facts(100 * G, 25 * G);
+    cleanup.topCategory = ScanFacts::Category{"AI models", 12 * G};
+    const Notification note = *policy.decide(cleanup, {}, kPolicyT0).notification;
+    EXPECT_EQ(note.titlePhrase, (Phrase{"%1 of safe cleanup available", {{"26.8 GB"}}}));
+    // The category's name is marked, so that it is translated like every category name.
+    EXPECT_EQ(note.bodyPhrase, (Phrase{"Mostly %1 (%2). Caches and build output that rebuild themselves.",
+                                       {{"AI models", true}, {"12.9 GB"}}}));
+}
+
+TEST(Phrase, Filled) {
+    struct Case {
+        Phrase phrase;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"%2 before %1", {{"a"}, {"b"}}}, "b before a"},
+        // A name that holds a placeholder is put in as it is, never read again.
+        {{"Biggest change: %1 (+%2).", {{"%2 folder"}, {"5 B"}}}, "Biggest change: %2 folder (+5 B)."},
+        {{"100% full, %3 and %", {{"x"}}}, "100% full, %3 and %"},
+        {{"", {}}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.phrase.filled(), c.expected) << c.phrase.pattern;
 }
 
 TEST(NotificationPolicy, DamagedSettingsAndState) {

@@ -599,6 +599,10 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         EXPECT_EQ(outcome.journalError,
                   "Moved, but couldn't record it for Undo (You don't have permission to save the file.). Use "
                   "Finder's Put Back if needed.");
+        // The same text as a pattern, so the application can translate it with the reason in place.
+        EXPECT_EQ(outcome.journalErrorPhrase,
+                  (Phrase{"Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
+                          {{"You don't have permission to save the file."}}}));
         EXPECT_EQ(folderEntries(home / "elsewhere"), std::vector<std::string>{});
     }
     {
