@@ -1,8 +1,17 @@
 # Fails when the string tables miss a text of the code or keep one the code no longer has: lupdate runs on a
 # copy of the tables, which must come out as they went in.
-#   -DLUPDATE=<lupdate> -DPROJECT=<lupdate project file> -DTABLES=<folder of the .ts files> -DWORK=<scratch>
+#   -DLUPDATE=<lupdate> -DPROJECT_DESCRIPTION=<the build's lupdate project, .cmake>
+#   -DPROJECT_GENERATOR=<Qt's GenerateLUpdateProject.cmake> -DTABLES=<folder of the .ts files> -DWORK=<scratch>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# The project file lupdate reads is made from the build's description, as `update_translations` makes it.
+set(PROJECT ${WORK}/project.json)
+execute_process(COMMAND ${CMAKE_COMMAND} -DIN_FILE=${PROJECT_DESCRIPTION} -DOUT_FILE=${PROJECT}
+                        -P ${PROJECT_GENERATOR}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The lupdate project could not be made:\n${output}")
+endif()
 file(GLOB tables ${TABLES}/*.ts)
 set(copies)
 foreach(table ${tables})
