@@ -14,22 +14,11 @@ QString kitText(std::string_view english) {
 }
 
 QString kitText(const Phrase& phrase) {
-    const QString pattern = kitText(phrase.pattern);
-    QString out;
-    out.reserve(pattern.size());
-    // One pass, so that a name holding "%2" is put in as it is.
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
-        const int index = next >= u'1' && next <= u'9' ? next.unicode() - u'1' : -1;
-        if (pattern.at(i) == u'%' && index >= 0 && static_cast<size_t>(index) < phrase.args.size()) {
-            const Phrase::Arg& arg = phrase.args[static_cast<size_t>(index)];
-            out += arg.isLabel ? kitText(arg.text) : utf8Text(arg.text);
-            ++i;
-        } else {
-            out += pattern.at(i);
-        }
-    }
-    return out;
+    // The engine's own fill, on the translated pattern and labels.
+    Phrase shown{kitText(phrase.pattern).toStdString(), {}};
+    for (const Phrase::Arg& arg : phrase.args)
+        shown.args.push_back({arg.isLabel ? kitText(arg.text).toStdString() : arg.text});
+    return utf8Text(shown.filled());
 }
 
 QString withCount(QString text, qint64 count) {
