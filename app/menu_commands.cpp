@@ -129,10 +129,18 @@ QString menuTitle(MenuCommand::Menu menu) {
     using Menu = MenuCommand::Menu;
     const char* title = nullptr;
     switch (menu) {
-        case Menu::file: title = QT_TRANSLATE_NOOP("Corvalen", "&File"); break;
-        case Menu::edit: title = QT_TRANSLATE_NOOP("Corvalen", "&Edit"); break;
-        case Menu::view: title = QT_TRANSLATE_NOOP("Corvalen", "&View"); break;
-        case Menu::help: title = QT_TRANSLATE_NOOP("Corvalen", "&Help"); break;
+        case Menu::file:
+            title = QT_TRANSLATE_NOOP("Corvalen", "&File");
+            break;
+        case Menu::edit:
+            title = QT_TRANSLATE_NOOP("Corvalen", "&Edit");
+            break;
+        case Menu::view:
+            title = QT_TRANSLATE_NOOP("Corvalen", "&View");
+            break;
+        case Menu::help:
+            title = QT_TRANSLATE_NOOP("Corvalen", "&Help");
+            break;
     }
     return QCoreApplication::translate("Corvalen", title);
 }

@@ -5,7 +5,8 @@
 // and Quit, which the platform would otherwise give.
 //
 // "Gated" items stay disabled while the launch splash is up; About, the update check, Settings, Close
-// Window, Quit and the text editing items (Cut, Copy, Paste, Select All) are not. Pure; any thread (titles are looked up in the loaded tables).
+// Window, Quit and the text editing items (Cut, Copy, Paste, Select All) are not. Pure; any thread (titles
+// are looked up in the loaded tables).
 #pragma once
 
 #include <QString>

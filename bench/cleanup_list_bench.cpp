@@ -27,7 +27,7 @@ constexpr int64_t kNow = 1'749'722'400;
 // Suggestions as a developer's disk yields them: every category, project folders with items inside other
 // items, titles with numbers, sizes and dates spread wide.
 std::vector<CleanupItem> suggestions() {
-    static const char* const kWords[] = {"node_modules", "DerivedData", "cache", "build", "target", ".venv",
+    static const char* const kWords[] = {"node_modules", "DerivedData", "cache", "build", "target",  ".venv",
                                          "Simulator",    "model",       "logs",  "dist",  "worktree"};
     std::mt19937_64 random(42);
     std::vector<CleanupItem> items;
@@ -38,8 +38,10 @@ std::vector<CleanupItem> suggestions() {
         const char* word = kWords[random() % std::size(kWords)];
         const int project = static_cast<int>(random() % 800);
         item.path = "/home/dev/code/project-" + std::to_string(project) + "/" + word;
-        if (i % 7 == 0) item.path += "/nested-" + std::to_string(i);
-        else item.path += "-" + std::to_string(i);
+        if (i % 7 == 0)
+            item.path += "/nested-" + std::to_string(i);
+        else
+            item.path += "-" + std::to_string(i);
         item.title = std::string(word) + " of project " + std::to_string(project);
         item.category = categories[random() % categories.size()];
         item.safety = random() % 3 == 0 ? Safety::review : Safety::safe;
@@ -93,7 +95,10 @@ void BM_Resort(benchmark::State& state) {
     state.SetLabel(std::string(rawValue(filter.sort)));
     state.counters["rows"] = page.rows.rowCount();
 }
-BENCHMARK(BM_Resort)->Arg(int(CleanupSort::size))->Arg(int(CleanupSort::name))->Arg(int(CleanupSort::age))
+BENCHMARK(BM_Resort)
+    ->Arg(int(CleanupSort::size))
+    ->Arg(int(CleanupSort::name))
+    ->Arg(int(CleanupSort::age))
     ->Unit(benchmark::kMillisecond);
 
 // Each keystroke of a search, and a filter by safety and category.

@@ -70,7 +70,8 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     // The window fixture's services, over the generated home and the copied data folder.
     const std::string tmp = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
     Services services = fixtureServices(home, Store(data), std::make_shared<SystemClock>(), tmp);
-    fakeDesktop(services, tmp, std::make_shared<FakeNotificationBus>(), std::make_shared<FakeDesktopOpener>());
+    fakeDesktop(services, tmp, std::make_shared<FakeNotificationBus>(),
+                std::make_shared<FakeDesktopOpener>());
 
     AppModel::Options options;
     options.scanSeams.run = runWithoutToolProbe;

@@ -76,8 +76,10 @@ int main(int argc, char** argv) {
     int measureSeconds = 10;
     int runs = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--seconds") == 0) measureSeconds = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            measureSeconds = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[i + 1]));
         else {
             std::fprintf(stderr, "usage: idle_cpu_bench [--seconds N] [--runs R]\n");
             return 2;

@@ -23,7 +23,9 @@ uint64_t next() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-uint64_t below(uint64_t n) { return n ? next() % n : 0; }
+uint64_t below(uint64_t n) {
+    return n ? next() % n : 0;
+}
 
 int64_t files = 0;
 char payload[131072];
@@ -73,7 +75,8 @@ void package(int dir, const std::string& name, int nesting) {
         writeFile(lib, "module" + std::to_string(k) + kExtensions[below(10)], smallSize());
     if (below(3) == 0) {
         int sub = makeDir(lib, "internal");
-        for (uint64_t k = 0, n = 2 + below(8); k < n; ++k) writeFile(sub, "part" + std::to_string(k) + ".js", smallSize());
+        for (uint64_t k = 0, n = 2 + below(8); k < n; ++k)
+            writeFile(sub, "part" + std::to_string(k) + ".js", smallSize());
         ::close(sub);
     }
     ::close(lib);
@@ -83,7 +86,8 @@ void package(int dir, const std::string& name, int nesting) {
     ::close(dist);
     if (nesting < 3 && below(5) == 0) {
         int nested = makeDir(pkg, "node_modules");
-        for (uint64_t k = 0, n = 2 + below(5); k < n; ++k) package(nested, "dep" + std::to_string(k), nesting + 1);
+        for (uint64_t k = 0, n = 2 + below(5); k < n; ++k)
+            package(nested, "dep" + std::to_string(k), nesting + 1);
         ::close(nested);
     }
     ::close(pkg);
@@ -96,7 +100,8 @@ void project(int projects, int index) {
     int src = makeDir(p, "src");
     for (int d = 0; d < 6; ++d) {
         int sub = makeDir(src, "feature" + std::to_string(d));
-        for (uint64_t k = 0, n = 5 + below(20); k < n; ++k) writeFile(sub, "file" + std::to_string(k) + ".ts", smallSize());
+        for (uint64_t k = 0, n = 5 + below(20); k < n; ++k)
+            writeFile(sub, "file" + std::to_string(k) + ".ts", smallSize());
         ::close(sub);
     }
     ::close(src);
@@ -106,7 +111,8 @@ void project(int projects, int index) {
         char name[3];
         std::snprintf(name, sizeof name, "%02x", d * 16 + static_cast<int>(below(16)));
         int sub = makeDir(objects, name);
-        for (uint64_t k = 0, n = 3 + below(10); k < n; ++k) writeFile(sub, "obj" + std::to_string(k), smallSize());
+        for (uint64_t k = 0, n = 3 + below(10); k < n; ++k)
+            writeFile(sub, "obj" + std::to_string(k), smallSize());
         ::close(sub);
     }
     ::close(objects);
@@ -123,7 +129,8 @@ void project(int projects, int index) {
     // A file hard-linked inside the project and into the projects folder (another walk task).
     writeFile(p, "shared.bin", 8192 + static_cast<int64_t>(below(65536)));
     if (::linkat(p, "shared.bin", p, "shared-copy.bin", 0) != 0) fail("link");
-    if (::linkat(p, "shared.bin", projects, ("shared-" + std::to_string(index) + ".bin").c_str(), 0) != 0) fail("link");
+    if (::linkat(p, "shared.bin", projects, ("shared-" + std::to_string(index) + ".bin").c_str(), 0) != 0)
+        fail("link");
     ::close(p);
 }
 

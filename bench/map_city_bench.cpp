@@ -69,9 +69,13 @@ DiskNode generate(std::mt19937_64& random) {
 QVariantList boxesOf(const CityScene& scene) {
     QVariantList boxes;
     for (const auto& box : scene.boxes)
-        boxes.push_back(QVariantMap{{"arcIndex", box.index}, {"boxX", box.x}, {"boxZ", box.z},
-                                    {"boxWidth", box.width}, {"boxLength", box.length},
-                                    {"boxHeight", box.height}, {"boxColor", box.color}});
+        boxes.push_back(QVariantMap{{"arcIndex", box.index},
+                                    {"boxX", box.x},
+                                    {"boxZ", box.z},
+                                    {"boxWidth", box.width},
+                                    {"boxLength", box.length},
+                                    {"boxHeight", box.height},
+                                    {"boxColor", box.color}});
     return boxes;
 }
 
@@ -145,15 +149,16 @@ int main(int argc, char** argv) {
     QObject* repeater = view->findChild<QObject*>(QStringLiteral("boxes"));
     const int models = repeater ? repeater->property("count").toInt() : -1;
 
-    std::printf("{\"boxes\":%d,\"runs\":%d,\"scene_ms_median\":%.4f,\"scene_ms_max\":%.4f,"
-                "\"rebuild_ms_median\":%.3f,\"rebuild_ms_max\":%.3f,\"rebuild_cpu_ms_median\":%.3f,"
-                "\"rebuild_cpu_ms_max\":%.3f,\"models\":%d}\n",
-                kCityBoxLimit, runs, median(scene), largest(scene), median(rebuild), largest(rebuild),
-                median(rebuildCpu), largest(rebuildCpu), models);
+    std::printf(
+        "{\"boxes\":%d,\"runs\":%d,\"scene_ms_median\":%.4f,\"scene_ms_max\":%.4f,"
+        "\"rebuild_ms_median\":%.3f,\"rebuild_ms_max\":%.3f,\"rebuild_cpu_ms_median\":%.3f,"
+        "\"rebuild_cpu_ms_max\":%.3f,\"models\":%d}\n",
+        kCityBoxLimit, runs, median(scene), largest(scene), median(rebuild), largest(rebuild),
+        median(rebuildCpu), largest(rebuildCpu), models);
     std::printf("%-34s %10s %10s %10s\n", "figure", "median", "max", "budget");
     std::printf("%-34s %10.4f %10.4f %10s\n", "scene of 90 boxes (ms)", median(scene), largest(scene), "-");
-    std::printf("%-34s %10.3f %10.3f %10s\n", "city rebuilt, 90 Models (ms)", median(rebuild), largest(rebuild),
-                "30");
+    std::printf("%-34s %10.3f %10.3f %10s\n", "city rebuilt, 90 Models (ms)", median(rebuild),
+                largest(rebuild), "30");
     std::printf("%-34s %10.3f %10.3f %10s\n", "  of it on the thread's CPU (ms)", median(rebuildCpu),
                 largest(rebuildCpu), "30");
     return 0;

@@ -70,9 +70,9 @@ DiskNode generate(int total, std::mt19937_64& random) {
         folder->children.reserve(static_cast<size_t>(entries));
         for (int k = 0; k < entries; ++k) {
             const bool sub = isFolder(random) && paths[next].size() < 14;
-            folder->children.emplace_back("entry-" + std::to_string(made), sub ? 0 : 4096 + static_cast<int64_t>(fileSize(random)),
-                                          1, 0, sub ? DiskNode::Kind::folder : DiskNode::Kind::file,
-                                          std::vector<DiskNode>{});
+            folder->children.emplace_back(
+                "entry-" + std::to_string(made), sub ? 0 : 4096 + static_cast<int64_t>(fileSize(random)), 1,
+                0, sub ? DiskNode::Kind::folder : DiskNode::Kind::file, std::vector<DiskNode>{});
             ++made;
             if (sub) {
                 auto path = paths[next];
@@ -113,11 +113,12 @@ SunburstLayout blocksLayout() {
     for (int t = 0; t < 170; ++t) {
         std::vector<DiskNode> blocks;
         for (int b = 0; b < 70; ++b)
-            blocks.emplace_back("block-" + std::to_string(b), 1'000'000 + 37'000 * ((t * 7 + b * 13) % 97), 1, 0,
-                                DiskNode::Kind::file, std::vector<DiskNode>{});
+            blocks.emplace_back("block-" + std::to_string(b), 1'000'000 + 37'000 * ((t * 7 + b * 13) % 97), 1,
+                                0, DiskNode::Kind::file, std::vector<DiskNode>{});
         int64_t size = 0;
         for (const auto& block : blocks) size += block.size;
-        tiles.emplace_back("tile-" + std::to_string(t), size, 1, 0, DiskNode::Kind::folder, std::move(blocks));
+        tiles.emplace_back("tile-" + std::to_string(t), size, 1, 0, DiskNode::Kind::folder,
+                           std::move(blocks));
     }
     int64_t size = 0;
     for (const auto& tile : tiles) size += tile.size;
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
         int32_t to;
     };
     std::vector<int32_t> path{0};
-    for (int32_t next = largestFolder(layout, 0); next > 0 && path.size() < 8; next = largestFolder(layout, next))
+    for (int32_t next = largestFolder(layout, 0); next > 0 && path.size() < 8;
+         next = largestFolder(layout, next))
         path.push_back(next);
     std::vector<Zoom> zooms;
     for (size_t k = 1; k < path.size(); ++k) zooms.push_back({path[k - 1], path[k]});
@@ -166,15 +168,19 @@ int main(int argc, char** argv) {
             const RingWindow a = RingWindow::of(layout.arcs()[static_cast<size_t>(zoom.from)]);
             const RingWindow b = RingWindow::of(layout.arcs()[static_cast<size_t>(zoom.to)]);
             for (int f = 1; f <= kFrames; ++f) {
-                const RingWindow window = between(a, b, ease.valueForProgress(static_cast<double>(f) / kFrames));
+                const RingWindow window =
+                    between(a, b, ease.valueForProgress(static_cast<double>(f) / kFrames));
                 const auto start = Clock::now();
                 visibleRingArcs(layout, window, geometry, zoom.to, std::nullopt, arcs);
                 const double walked = millisecondsSince(start);
                 const auto meshStart = Clock::now();
                 buildRingMesh(arcs, geometry, false, false, 1, triangles);
-                target.allocate(static_cast<int>(triangles.vertices.size()), static_cast<int>(triangles.indices.size()));
-                std::memcpy(target.vertexData(), triangles.vertices.data(), triangles.vertices.size() * sizeof(RingVertex));
-                std::memcpy(target.indexData(), triangles.indices.data(), triangles.indices.size() * sizeof(uint32_t));
+                target.allocate(static_cast<int>(triangles.vertices.size()),
+                                static_cast<int>(triangles.indices.size()));
+                std::memcpy(target.vertexData(), triangles.vertices.data(),
+                            triangles.vertices.size() * sizeof(RingVertex));
+                std::memcpy(target.indexData(), triangles.indices.data(),
+                            triangles.indices.size() * sizeof(uint32_t));
                 mesh.add(millisecondsSince(meshStart));
                 walk.add(walked);
                 frame.add(millisecondsSince(start));
@@ -191,8 +197,8 @@ int main(int argc, char** argv) {
             for (int batch = 0; batch < 20; ++batch) {
                 const auto start = Clock::now();
                 for (int k = 0; k < 1000; ++k) {
-                    const auto hit = ringHit(layout, QPointF(coordinate(random), coordinate(random)), side, side,
-                                             window, focus);
+                    const auto hit = ringHit(layout, QPointF(coordinate(random), coordinate(random)), side,
+                                             side, window, focus);
                     found += hit.has_value();
                 }
                 hits.add(millisecondsSince(start) / 1000);
@@ -223,14 +229,19 @@ int main(int argc, char** argv) {
         "\"hit_ms_median\":%.5f,\"hit_ms_max\":%.5f,"
         "\"blocks_tiles\":%zu,\"blocks_blocks\":%zu,\"blocks_ms_median\":%.3f,\"blocks_ms_max\":%.3f}\n",
         layout.count(), frame.values.size(), mostArcs, mostVertices, walk.median(), walk.p95(), walk.max(),
-        mesh.median(), mesh.p95(), mesh.max(), frame.median(), frame.p95(), frame.max(), hits.median(), hits.max(),
-        tileCount, blockCount, blocks.median(), blocks.max());
+        mesh.median(), mesh.p95(), mesh.max(), frame.median(), frame.p95(), frame.max(), hits.median(),
+        hits.max(), tileCount, blockCount, blocks.median(), blocks.max());
     std::printf("\n%-42s %10s %10s %10s\n", "figure (ms)", "median", "p95/max", "budget");
-    std::printf("%-42s %10.3f %10.3f %10s\n", "rings frame: walk + triangles + copy", frame.median(), frame.p95(), "8");
-    std::printf("%-42s %10.3f %10.3f %10s\n", "  of which the visible-arc walk", walk.median(), walk.p95(), "");
+    std::printf("%-42s %10.3f %10.3f %10s\n", "rings frame: walk + triangles + copy", frame.median(),
+                frame.p95(), "8");
+    std::printf("%-42s %10.3f %10.3f %10s\n", "  of which the visible-arc walk", walk.median(), walk.p95(),
+                "");
     std::printf("%-42s %10.5f %10.5f %10s\n", "hit test (per point)", hits.median(), hits.max(), "0.1");
-    std::printf("%-42s %10.3f %10.3f %10s\n", "blocks layout (tiles x blocks)", blocks.median(), blocks.max(), "3");
-    std::printf("zoom path depth %zu, %zu frames; at most %zu arcs and %zu vertices in a frame; %zu tiles, %zu blocks\n",
-                path.size() - 1, frame.values.size(), mostArcs, mostVertices, tileCount, blockCount);
+    std::printf("%-42s %10.3f %10.3f %10s\n", "blocks layout (tiles x blocks)", blocks.median(), blocks.max(),
+                "3");
+    std::printf(
+        "zoom path depth %zu, %zu frames; at most %zu arcs and %zu vertices in a frame; %zu tiles, %zu "
+        "blocks\n",
+        path.size() - 1, frame.values.size(), mostArcs, mostVertices, tileCount, blockCount);
     return 0;
 }

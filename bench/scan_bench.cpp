@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     }
     if (root.empty() && !wholeDisk) return usage();
 
-    ScanConfiguration configuration = wholeDisk ? ScanConfiguration::wholeDisk(platform::homeDirectory())
-                                                : ScanConfiguration(root, std::nullopt, platform::homeDirectory());
+    ScanConfiguration configuration = wholeDisk
+                                          ? ScanConfiguration::wholeDisk(platform::homeDirectory())
+                                          : ScanConfiguration(root, std::nullopt, platform::homeDirectory());
     if (wholeDisk) root = configuration.root;
     configuration.threads = threads;
     configuration.maxThreads = maxThreads;

@@ -19,10 +19,7 @@
 
 namespace corvalen::cli {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ownPath() {
     std::vector<char> buffer(4096);

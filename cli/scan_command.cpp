@@ -66,7 +66,7 @@ std::string pad(std::string text, size_t width) {
 
 // One line on a terminal, rewritten in place at most ten times a second.
 class ProgressLine {
-public:
+  public:
     ProgressLine() : enabled_(isatty(STDERR_FILENO) == 1) {}
     ~ProgressLine() { clear(); }
 
@@ -81,7 +81,7 @@ public:
         lastPhase_ = progress.phase;
         int percent = static_cast<int>(std::clamp(progress.fraction(), 0.0, 1.0) * 100.0);
         std::string phase = progress.phase == ScanProgress::Phase::planning    ? "Planning"
-                            : progress.phase == ScanProgress::Phase::scanning ? "Scanning"
+                            : progress.phase == ScanProgress::Phase::scanning  ? "Scanning"
                             : progress.phase == ScanProgress::Phase::analyzing ? "Analyzing"
                                                                                : "Done";
         std::string line = phase + " " + std::to_string(percent) + "%";
@@ -100,7 +100,7 @@ public:
         shown_ = false;
     }
 
-private:
+  private:
     bool enabled_;
     bool shown_ = false;
     std::mutex mutex_;

@@ -17,7 +17,7 @@ namespace corvalen {
 namespace {
 
 constexpr std::array<AgentClient, 7> kClients = {
-    AgentClient::claudeCode, AgentClient::claudeDesktop, AgentClient::cursor,  AgentClient::codex,
+    AgentClient::claudeCode, AgentClient::claudeDesktop, AgentClient::cursor, AgentClient::codex,
     AgentClient::gemini,     AgentClient::windsurf,      AgentClient::vscode,
 };
 
@@ -152,8 +152,8 @@ QHash<int, QByteArray> AgentCardModel::roleNames() const {
     };
 }
 
-void AgentCardModel::update(const std::map<AgentClient, AgentStatus>& status, const std::set<AgentClient>& busy,
-                            bool hasCLI) {
+void AgentCardModel::update(const std::map<AgentClient, AgentStatus>& status,
+                            const std::set<AgentClient>& busy, bool hasCLI) {
     for (size_t row = 0; row < kClients.size(); ++row) {
         const AgentClient client = kClients[row];
         const auto found = status.find(client);
@@ -182,23 +182,27 @@ AgentsPage::~AgentsPage() = default;
 
 void AgentsPage::setOperations(Operations operations) {
     operations_ = std::move(operations);
-    if (!operations_.isConnected) operations_.isConnected = [](AgentClient client, const std::string& home) {
-        return AgentClients::isConnected(client, home);
-    };
-    if (!operations_.isInstalled) operations_.isInstalled = [](AgentClient client, const std::string& home) {
-        return AgentClients::isInstalled(client, home);
-    };
+    if (!operations_.isConnected)
+        operations_.isConnected = [](AgentClient client, const std::string& home) {
+            return AgentClients::isConnected(client, home);
+        };
+    if (!operations_.isInstalled)
+        operations_.isInstalled = [](AgentClient client, const std::string& home) {
+            return AgentClients::isInstalled(client, home);
+        };
     if (!operations_.connect) {
         operations_.connect = [](AgentClient client, const std::string& executable, const std::string& home) {
             AgentClients::connect(client, executable, home);
         };
     }
-    if (!operations_.disconnect) operations_.disconnect = [](AgentClient client, const std::string& home) {
-        AgentClients::disconnect(client, home);
-    };
-    if (!operations_.helperPresent) operations_.helperPresent = [](const std::string& executable) {
-        return AppPaths::isExecutableFile(QString::fromStdString(executable));
-    };
+    if (!operations_.disconnect)
+        operations_.disconnect = [](AgentClient client, const std::string& home) {
+            AgentClients::disconnect(client, home);
+        };
+    if (!operations_.helperPresent)
+        operations_.helperPresent = [](const std::string& executable) {
+            return AppPaths::isExecutableFile(QString::fromStdString(executable));
+        };
 }
 
 AppModel* AgentsPage::model() const {

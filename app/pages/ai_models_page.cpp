@@ -59,8 +59,8 @@ std::vector<Chip> chips(const ModelInventory& inventory) {
     return result;
 }
 
-std::vector<AIModel> visibleModels(const ModelInventory& inventory, const std::optional<AIModel::Source>& source,
-                                   const HiddenPaths& hidden) {
+std::vector<AIModel> visibleModels(const ModelInventory& inventory,
+                                   const std::optional<AIModel::Source>& source, const HiddenPaths& hidden) {
     std::vector<AIModel> result;
     for (const AIModel& model : inventory.models) {
         if (source && model.source != *source) continue;
@@ -76,8 +76,8 @@ int64_t scale(const std::vector<AIModel>& visible) {
 }
 
 double fraction(int64_t size, int64_t scale) {
-    const double share = static_cast<double>(std::max<int64_t>(0, size)) /
-                         static_cast<double>(std::max<int64_t>(1, scale));
+    const double share =
+        static_cast<double>(std::max<int64_t>(0, size)) / static_cast<double>(std::max<int64_t>(1, scale));
     return std::min(1.0, share);
 }
 
@@ -98,7 +98,8 @@ std::map<std::string, const AIModel*> modelsById(const ModelInventory& inventory
 
 std::vector<MenuEntry> menu(const AIModel& model) {
     if (const std::optional<std::string> command = model.command())
-        return {{QStringLiteral("copyCommand"), Corvalen::tr("Copy “%1”").arg(QString::fromStdString(*command))}};
+        return {
+            {QStringLiteral("copyCommand"), Corvalen::tr("Copy “%1”").arg(QString::fromStdString(*command))}};
     return {
         {QStringLiteral("reveal"), Corvalen::tr("Reveal in Finder")},
         {QStringLiteral("showOnMap"), Corvalen::tr("Show on Disk Map")},
@@ -148,11 +149,12 @@ QVariant ModelChipModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ModelChipModel::roleNames() const {
-    return {{SourceRole, "source"}, {TitleRole, "title"},     {SymbolRole, "symbol"},
+    return {{SourceRole, "source"}, {TitleRole, "title"},   {SymbolRole, "symbol"},
             {TintRole, "tint"},     {DetailRole, "detail"}, {SelectedRole, "selected"}};
 }
 
-void ModelChipModel::reset(std::vector<ModelPageRules::Chip> chips, const std::optional<AIModel::Source>& selected) {
+void ModelChipModel::reset(std::vector<ModelPageRules::Chip> chips,
+                           const std::optional<AIModel::Source>& selected) {
     if (chips == chips_) {
         select(selected);
         return;
@@ -280,14 +282,18 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
             entry.insert(QStringLiteral("path"), QString::fromStdString(copy.path));
             entry.insert(QStringLiteral("modelId"), QString::fromStdString(copy.modelID));
             entry.insert(QStringLiteral("found"), model != nullptr);
-            entry.insert(QStringLiteral("clone"), ModelPageRules::sharesStorage(copy.privateSize, duplicate.fileSize));
+            entry.insert(QStringLiteral("clone"),
+                         ModelPageRules::sharesStorage(copy.privateSize, duplicate.fileSize));
             if (model) {
                 entry.insert(QStringLiteral("name"), QString::fromStdString(model->name));
                 entry.insert(QStringLiteral("sourceTitle"), sourceTitle(model->source));
-                entry.insert(QStringLiteral("symbol"), QString::fromLatin1(modelSourceLook(model->source).symbol));
-                entry.insert(QStringLiteral("tint"), QString::fromLatin1(modelSourceLook(model->source).color));
+                entry.insert(QStringLiteral("symbol"),
+                             QString::fromLatin1(modelSourceLook(model->source).symbol));
+                entry.insert(QStringLiteral("tint"),
+                             QString::fromLatin1(modelSourceLook(model->source).color));
                 const bool command = model->command().has_value();
-                entry.insert(QStringLiteral("button"), command ? QStringLiteral("copyCommand") : QStringLiteral("remove"));
+                entry.insert(QStringLiteral("button"),
+                             command ? QStringLiteral("copyCommand") : QStringLiteral("remove"));
                 entry.insert(QStringLiteral("buttonText"),
                              command ? Corvalen::tr("Copy command") : Corvalen::tr("Remove this copy…"));
             } else {
@@ -363,7 +369,8 @@ QString AIModelsPage::headerValue() const {
 
 QString AIModelsPage::headerCaption() const {
     if (!inventory()) return {};
-    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld models"), static_cast<qint64>(inventory()->models.size()));
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld models"),
+                     static_cast<qint64>(inventory()->models.size()));
 }
 
 QString AIModelsPage::wastedTitle() const {

@@ -51,8 +51,8 @@ std::vector<Chip> chips(const ModelInventory& inventory);
 
 // The models the card lists, in the inventory's order: of the selected source (any without one), and
 // neither kept nor inside something moved to the Trash.
-std::vector<AIModel> visibleModels(const ModelInventory& inventory, const std::optional<AIModel::Source>& source,
-                                   const HiddenPaths& hidden);
+std::vector<AIModel> visibleModels(const ModelInventory& inventory,
+                                   const std::optional<AIModel::Source>& source, const HiddenPaths& hidden);
 // The bars' scale: the first (largest) visible model's size, 1 without one, and never below 1.
 int64_t scale(const std::vector<AIModel>& visible);
 // A model's share of the scale, 0 … 1.

@@ -41,8 +41,8 @@ bool AppIconCache::contains(const QString& path) const {
 
 QIcon AppIconCache::iconOf(const QString& icon) {
     if (icon.startsWith(QLatin1Char('/'))) {
-        const std::optional<std::string> bytes =
-            platform::readSmallFile(icon.toStdString(), static_cast<size_t>(kMaxIconBytes), platform::Links::follow);
+        const std::optional<std::string> bytes = platform::readSmallFile(
+            icon.toStdString(), static_cast<size_t>(kMaxIconBytes), platform::Links::follow);
         if (bytes) {
             const QImage image = QImage::fromData(QByteArray::fromStdString(*bytes));
             if (!image.isNull()) return QIcon(QPixmap::fromImage(image));

@@ -125,7 +125,8 @@ std::vector<pid_t> instances(const InstalledApp& app, uid_t uid, const std::stri
         // Only the user's own processes are looked into.
         struct stat status {};
         if (::stat((proc + "/" + std::string(name)).c_str(), &status) != 0 || status.st_uid != uid) continue;
-        if (const std::optional<Process> process = examine(proc, pid); process && isInstance(*process, app, uid))
+        if (const std::optional<Process> process = examine(proc, pid);
+            process && isInstance(*process, app, uid))
             found.push_back(pid);
     }
     ::closedir(dir);
@@ -142,7 +143,8 @@ bool terminate(pid_t pid, const InstalledApp& app, const std::string& proc) {
     const bool identified = process && isInstance(*process, app, uid);
     bool sent = false;
     if (handle >= 0) {
-        if (identified) sent = ::syscall(SYS_pidfd_send_signal, static_cast<int>(handle), SIGTERM, nullptr, 0) == 0;
+        if (identified)
+            sent = ::syscall(SYS_pidfd_send_signal, static_cast<int>(handle), SIGTERM, nullptr, 0) == 0;
         ::close(static_cast<int>(handle));
     } else if (identified && openError == ENOSYS) {
         sent = ::kill(pid, SIGTERM) == 0;

@@ -21,9 +21,9 @@ namespace corvalen::AppProcesses {
 struct Process {
     pid_t pid = 0;
     uid_t uid = 0;
-    std::string exe;                        // the program's path (/proc/PID/exe), empty when unreadable
-    std::optional<std::string> appImage;    // APPIMAGE of its environment
-    std::optional<std::string> flatpakId;   // [Application] name= of its sandbox's /.flatpak-info
+    std::string exe;                       // the program's path (/proc/PID/exe), empty when unreadable
+    std::optional<std::string> appImage;   // APPIMAGE of its environment
+    std::optional<std::string> flatpakId;  // [Application] name= of its sandbox's /.flatpak-info
     bool operator==(const Process&) const = default;
 };
 

@@ -64,12 +64,14 @@ QString normalizedQuery(const QString& query) {
     return query.mid(from, to - from).toLower();
 }
 
-std::vector<InstalledApp> shownApps(const std::vector<InstalledApp>& apps, const std::map<std::string, int64_t>& sizes,
-                                    const QString& query, AppsSort sort) {
+std::vector<InstalledApp> shownApps(const std::vector<InstalledApp>& apps,
+                                    const std::map<std::string, int64_t>& sizes, const QString& query,
+                                    AppsSort sort) {
     const QString q = normalizedQuery(query);
     std::vector<InstalledApp> shown;
     for (const InstalledApp& app : apps) {
-        if (!q.isEmpty() && !utf8Text(app.name).toLower().contains(q) && !utf8Text(app.bundleID).toLower().contains(q))
+        if (!q.isEmpty() && !utf8Text(app.name).toLower().contains(q) &&
+            !utf8Text(app.bundleID).toLower().contains(q))
             continue;
         shown.push_back(app);
     }
@@ -105,7 +107,8 @@ QString leftoversTabTitle(const std::optional<std::vector<OrphanGroup>>& orphans
                      static_cast<qint64>(orphans->size()));
 }
 
-std::vector<OrphanGroup> chosenOrphans(const std::vector<OrphanGroup>& orphans, const std::set<std::string>& selected) {
+std::vector<OrphanGroup> chosenOrphans(const std::vector<OrphanGroup>& orphans,
+                                       const std::set<std::string>& selected) {
     std::vector<OrphanGroup> chosen;
     for (const OrphanGroup& group : orphans)
         if (selected.contains(group.bundleID)) chosen.push_back(group);
@@ -118,7 +121,8 @@ bool allSelected(const std::vector<OrphanGroup>& orphans, const std::set<std::st
                        [&](const OrphanGroup& group) { return selected.contains(group.bundleID); });
 }
 
-std::set<std::string> toggledAll(const std::vector<OrphanGroup>& orphans, const std::set<std::string>& selected) {
+std::set<std::string> toggledAll(const std::vector<OrphanGroup>& orphans,
+                                 const std::set<std::string>& selected) {
     if (allSelected(orphans, selected)) return {};
     std::set<std::string> all;
     for (const OrphanGroup& group : orphans) all.insert(group.bundleID);
@@ -126,7 +130,8 @@ std::set<std::string> toggledAll(const std::vector<OrphanGroup>& orphans, const 
 }
 
 int64_t itemCount(const std::vector<OrphanGroup>& groups) {
-    return saturatedSum(groups, [](const OrphanGroup& group) { return static_cast<int64_t>(group.leftovers.size()); });
+    return saturatedSum(
+        groups, [](const OrphanGroup& group) { return static_cast<int64_t>(group.leftovers.size()); });
 }
 
 int64_t documentCount(const std::vector<OrphanGroup>& groups) {
@@ -146,16 +151,18 @@ QString orphanTitle(const std::vector<OrphanGroup>& chosen) {
 }
 
 QString orphanMessage(const std::vector<OrphanGroup>& chosen) {
-    QString message =
-        Corvalen::tr("Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.");
+    QString message = Corvalen::tr(
+        "Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.");
     if (const int64_t documents = documentCount(chosen); documents > 0)
-        message += QLatin1Char(' ') +
-                   countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld of them may hold your documents."), documents);
+        message +=
+            QLatin1Char(' ') +
+            countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld of them may hold your documents."), documents);
     return message;
 }
 
 QString groupDetail(const OrphanGroup& group, double now) {
-    return Corvalen::tr("%1 · last changed %2").arg(utf8Text(group.bundleID), RelativeDate::text(group.lastModified, now));
+    return Corvalen::tr("%1 · last changed %2")
+        .arg(utf8Text(group.bundleID), RelativeDate::text(group.lastModified, now));
 }
 
 }  // namespace AppsRules
@@ -206,10 +213,11 @@ QVariant AppListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> AppListModel::roleNames() const {
-    return {{PathRole, "path"},         {NameRole, "name"},         {VersionRole, "version"},
-            {AppStoreRole, "appStore"}, {DetailRole, "detail"},     {RefusedRole, "refused"},
-            {MeasuredRole, "measured"}, {SizeTextRole, "sizeText"}, {IconRole, "icon"},
-            {AccessibleNameRole, "accessibleName"}};
+    return {{PathRole, "path"},         {NameRole, "name"},
+            {VersionRole, "version"},   {AppStoreRole, "appStore"},
+            {DetailRole, "detail"},     {RefusedRole, "refused"},
+            {MeasuredRole, "measured"}, {SizeTextRole, "sizeText"},
+            {IconRole, "icon"},         {AccessibleNameRole, "accessibleName"}};
 }
 
 void AppListModel::update(std::vector<InstalledApp> apps, std::map<std::string, int64_t> sizes, double now) {
@@ -217,7 +225,8 @@ void AppListModel::update(std::vector<InstalledApp> apps, std::map<std::string, 
         // The same rows in the same order: only what the sizes and the clock change.
         sizes_ = std::move(sizes);
         now_ = now;
-        emit dataChanged(index(0), index(rowCount() - 1), {DetailRole, MeasuredRole, SizeTextRole, AccessibleNameRole});
+        emit dataChanged(index(0), index(rowCount() - 1),
+                         {DetailRole, MeasuredRole, SizeTextRole, AccessibleNameRole});
         return;
     }
     beginResetModel();
@@ -249,7 +258,8 @@ QVariant OrphanListModel::data(const QModelIndex& index, int role) const {
         case TitleRole:
             return isGroup ? utf8Text(group.displayName()) : localized(item->kind);
         case DetailRole:
-            return isGroup ? AppsRules::groupDetail(group, now_) : utf8Text(Format::shortPath(item->path, home_));
+            return isGroup ? AppsRules::groupDetail(group, now_)
+                           : utf8Text(Format::shortPath(item->path, home_));
         case SizeTextRole:
             return bytes(isGroup ? group.size() : item->size);
         case SelectedRole:
@@ -269,18 +279,27 @@ QVariant OrphanListModel::data(const QModelIndex& index, int role) const {
             return next >= rows_.size() || rows_[next].first != groupIndex;
         }
         case AccessibleNameRole:
-            return isGroup ? Corvalen::tr("Select %1").arg(utf8Text(group.displayName())) : localized(item->kind);
+            return isGroup ? Corvalen::tr("Select %1").arg(utf8Text(group.displayName()))
+                           : localized(item->kind);
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> OrphanListModel::roleNames() const {
-    return {{KindRole, "rowKind"},         {GroupRole, "group"},       {TitleRole, "title"},
-            {DetailRole, "detail"},        {SizeTextRole, "sizeText"}, {SelectedRole, "selected"},
-            {ExpandedRole, "expanded"},    {DocumentsRole, "documents"}, {NameMatchRole, "nameMatch"},
-            {PathRole, "path"},            {AccessibleNameRole, "accessibleName"},
-            {FirstRole, "first"},          {LastRole, "last"}};
+    return {{KindRole, "rowKind"},
+            {GroupRole, "group"},
+            {TitleRole, "title"},
+            {DetailRole, "detail"},
+            {SizeTextRole, "sizeText"},
+            {SelectedRole, "selected"},
+            {ExpandedRole, "expanded"},
+            {DocumentsRole, "documents"},
+            {NameMatchRole, "nameMatch"},
+            {PathRole, "path"},
+            {AccessibleNameRole, "accessibleName"},
+            {FirstRole, "first"},
+            {LastRole, "last"}};
 }
 
 void OrphanListModel::layout() {
@@ -295,7 +314,8 @@ void OrphanListModel::layout() {
 
 int OrphanListModel::rowOfGroup(size_t group) const {
     for (size_t row = 0; row < rows_.size(); ++row)
-        if (rows_[row].first == static_cast<int>(group) && rows_[row].second < 0) return static_cast<int>(row);
+        if (rows_[row].first == static_cast<int>(group) && rows_[row].second < 0)
+            return static_cast<int>(row);
     return -1;
 }
 
@@ -433,8 +453,10 @@ void AppsPage::setSortText(const QString& raw) {
 }
 
 QVariantList AppsPage::sortOptions() const {
-    return {QVariantMap{{QStringLiteral("key"), QStringLiteral("size")}, {QStringLiteral("title"), Corvalen::tr("Size")}},
-            QVariantMap{{QStringLiteral("key"), QStringLiteral("name")}, {QStringLiteral("title"), Corvalen::tr("Name")}},
+    return {QVariantMap{{QStringLiteral("key"), QStringLiteral("size")},
+                        {QStringLiteral("title"), Corvalen::tr("Size")}},
+            QVariantMap{{QStringLiteral("key"), QStringLiteral("name")},
+                        {QStringLiteral("title"), Corvalen::tr("Name")}},
             QVariantMap{{QStringLiteral("key"), QStringLiteral("lastUsed")},
                         {QStringLiteral("title"), Corvalen::tr("Last Opened")}}};
 }
@@ -457,7 +479,8 @@ std::vector<OrphanGroup> AppsPage::chosenOrphans() const {
 }
 
 QString AppsPage::selectAllTitle() const {
-    return AppsRules::allSelected(groups(), selected_) ? Corvalen::tr("Deselect All") : Corvalen::tr("Select All");
+    return AppsRules::allSelected(groups(), selected_) ? Corvalen::tr("Deselect All")
+                                                       : Corvalen::tr("Select All");
 }
 
 QString AppsPage::moveTitle() const {
@@ -481,8 +504,8 @@ void AppsPage::rebuildApps() {
         installed_->update({}, {}, 0);
     } else {
         const ToolsStore* tools = model_->tools();
-        installed_->update(AppsRules::shownApps(*tools->apps(), tools->appSizes(), query_, sort_), tools->appSizes(),
-                           model_->now());
+        installed_->update(AppsRules::shownApps(*tools->apps(), tools->appSizes(), query_, sort_),
+                           tools->appSizes(), model_->now());
     }
     emit appsChanged();
 }
@@ -540,7 +563,8 @@ void AppsPage::toggleExpanded(int row) {
 void AppsPage::revealLeftover(int row) {
     const auto [group, item] = orphans_->at(row);
     if (group < 0 || item < 0 || !model_) return;
-    const std::string& path = orphans_->groups()[static_cast<size_t>(group)].leftovers[static_cast<size_t>(item)].path;
+    const std::string& path =
+        orphans_->groups()[static_cast<size_t>(group)].leftovers[static_cast<size_t>(item)].path;
     if (path.starts_with('/')) model_->reveal(utf8Text(path));
 }
 

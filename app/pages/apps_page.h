@@ -44,20 +44,23 @@ int64_t installedTotal(const std::optional<std::vector<InstalledApp>>& apps,
 QString normalizedQuery(const QString& query);
 // The apps whose name or id holds the query, in the chosen order. By size only once every app has a size
 // (until then the name order stays); every order is stable, so equal keys keep the name order.
-std::vector<InstalledApp> shownApps(const std::vector<InstalledApp>& apps, const std::map<std::string, int64_t>& sizes,
-                                    const QString& query, AppsSort sort);
+std::vector<InstalledApp> shownApps(const std::vector<InstalledApp>& apps,
+                                    const std::map<std::string, int64_t>& sizes, const QString& query,
+                                    AppsSort sort);
 // The line under an app's name: why it cannot be removed, else when it was last opened, else "Never opened".
 QString secondLine(const InstalledApp& app, double now);
 
 // "Leftovers of Removed Apps", with the number of groups once they are known.
 QString leftoversTabTitle(const std::optional<std::vector<OrphanGroup>>& orphans);
 // The listed groups whose ids are ticked, in list order; ticked ids of groups no longer listed do not count.
-std::vector<OrphanGroup> chosenOrphans(const std::vector<OrphanGroup>& orphans, const std::set<std::string>& selected);
+std::vector<OrphanGroup> chosenOrphans(const std::vector<OrphanGroup>& orphans,
+                                       const std::set<std::string>& selected);
 // Whether every listed group is ticked (none listed: no).
 bool allSelected(const std::vector<OrphanGroup>& orphans, const std::set<std::string>& selected);
 // What Select All / Deselect All leaves ticked: nothing when every listed group was ticked, else exactly the
 // listed groups.
-std::set<std::string> toggledAll(const std::vector<OrphanGroup>& orphans, const std::set<std::string>& selected);
+std::set<std::string> toggledAll(const std::vector<OrphanGroup>& orphans,
+                                 const std::set<std::string>& selected);
 int64_t itemCount(const std::vector<OrphanGroup>& groups);
 int64_t documentCount(const std::vector<OrphanGroup>& groups);
 int64_t size(const std::vector<OrphanGroup>& groups);

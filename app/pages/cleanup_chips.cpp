@@ -77,8 +77,13 @@ QVariant CleanupChips::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> CleanupChips::roleNames() const {
-    return {{KeyRole, "key"},   {TitleRole, "title"}, {SymbolRole, "symbol"},        {ColorRole, "colorName"},
-            {SizeTextRole, "sizeText"}, {OnRole, "on"},       {BlackTextRole, "blackText"}};
+    return {{KeyRole, "key"},
+            {TitleRole, "title"},
+            {SymbolRole, "symbol"},
+            {ColorRole, "colorName"},
+            {SizeTextRole, "sizeText"},
+            {OnRole, "on"},
+            {BlackTextRole, "blackText"}};
 }
 
 }  // namespace corvalen

@@ -23,7 +23,8 @@ const char* const kReviewCount =
     QT_TRANSLATE_N_NOOP("Corvalen", "%lld marked “review” — make sure you don't need them");
 const char* const kCopyCommands = QT_TRANSLATE_N_NOOP("Corvalen", "Copy %lld commands");
 const char* const kMoveCount = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld to Trash");
-const char* const kCleanupConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld items (%1) to the Trash?");
+const char* const kCleanupConfirmTitle =
+    QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld items (%1) to the Trash?");
 const char* const kBatchCount = QT_TRANSLATE_N_NOOP("Corvalen", "%lld items · %1");
 
 bool isHorizontalSpaceChar(QChar c) {
@@ -67,9 +68,8 @@ CleanupSort storedCleanupSort() {
 
 void storeCleanupSort(CleanupSort sort) {
     const QString raw = utf8Text(rawValue(sort));
-    writeSettings([raw](Preferences& preferences) {
-        preferences.setValue(QString::fromLatin1(kCleanupSortKey), raw);
-    });
+    writeSettings(
+        [raw](Preferences& preferences) { preferences.setValue(QString::fromLatin1(kCleanupSortKey), raw); });
 }
 
 QString cleanupQuery(const QString& search) {
@@ -106,7 +106,8 @@ const std::vector<int>& CleanupSource::nameRanks() const {
     const QCollator collator = titleCollator();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(items_.size());
-    for (const CleanupItem& item : items_) keys.push_back(collator.sortKey(QString::fromStdString(item.title)));
+    for (const CleanupItem& item : items_)
+        keys.push_back(collator.sortKey(QString::fromStdString(item.title)));
     std::vector<int> order(items_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
@@ -138,12 +139,14 @@ std::vector<const CleanupItem*> CleanupSource::visible(const CleanupFilter& filt
             break;
         case CleanupSort::name: {
             const std::vector<int>& ranks = nameRanks();
-            std::stable_sort(kept.begin(), kept.end(), [&ranks](size_t a, size_t b) { return ranks[a] < ranks[b]; });
+            std::stable_sort(kept.begin(), kept.end(),
+                             [&ranks](size_t a, size_t b) { return ranks[a] < ranks[b]; });
             break;
         }
         case CleanupSort::age:
-            std::stable_sort(kept.begin(), kept.end(),
-                             [this](size_t a, size_t b) { return cleanupAgeKey(items_[a]) < cleanupAgeKey(items_[b]); });
+            std::stable_sort(kept.begin(), kept.end(), [this](size_t a, size_t b) {
+                return cleanupAgeKey(items_[a]) < cleanupAgeKey(items_[b]);
+            });
             break;
     }
     std::vector<const CleanupItem*> visible;
@@ -170,7 +173,8 @@ std::vector<CleanupGroup> cleanupGroups(std::span<const CleanupItem* const> visi
         if (added) groups.push_back(CleanupGroup{item->category, {}, 0});
         groups[it->second].items.push_back(item);
     }
-    for (CleanupGroup& group : groups) group.total = deNestedTotal(std::span<const CleanupItem* const>(group.items));
+    for (CleanupGroup& group : groups)
+        group.total = deNestedTotal(std::span<const CleanupItem* const>(group.items));
     sortByTotal(groups);
     return groups;
 }
@@ -286,9 +290,10 @@ std::optional<QString> rowDateText(const CleanupItem& item, double now) {
 std::vector<RowBadge> rowBadges(const CleanupItem& item, bool recommended) {
     std::vector<RowBadge> badges;
     const bool safe = item.safety == Safety::safe;
-    badges.push_back({RowBadge::Kind::safety, label(item.safety),
-                      name(safe ? NamedColor::green : NamedColor::orange)});
-    if (!item.trashable) badges.push_back({RowBadge::Kind::command, Corvalen::tr("Command"), QStringLiteral("accent")});
+    badges.push_back(
+        {RowBadge::Kind::safety, label(item.safety), name(safe ? NamedColor::green : NamedColor::orange)});
+    if (!item.trashable)
+        badges.push_back({RowBadge::Kind::command, Corvalen::tr("Command"), QStringLiteral("accent")});
     if (recommended)
         badges.push_back({RowBadge::Kind::recommended, Corvalen::tr("Recommended"), name(NamedColor::green)});
     return badges;
@@ -347,7 +352,8 @@ std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double 
     for (const TrashBatch& batch : batches.first(std::min(batches.size(), kHistoryRows))) {
         HistoryRow row;
         row.id = batch.id;
-        row.countText = countText(kBatchCount, static_cast<qint64>(batch.entries.size())).arg(bytes(batch.size));
+        row.countText =
+            countText(kBatchCount, static_cast<qint64>(batch.entries.size())).arg(bytes(batch.size));
         if (const std::optional<std::string> label = batch.label()) row.badge = kitText(*label);
         QStringList names;
         for (size_t i = 0; i < std::min<size_t>(3, batch.entries.size()); ++i)

@@ -114,7 +114,6 @@ struct CleanupGroup {
 // so that the groups keep their places whatever the order inside them.
 std::vector<CleanupGroup> cleanupGroups(std::span<const CleanupItem* const> visible);
 
-
 // Whether the chip's text is black while it is on: on the yellow fill white is hard to read.
 bool chipTextIsBlack(NamedColor color);
 
@@ -130,7 +129,8 @@ struct SelectionFigures {
     int64_t reviewCount = 0;
     int64_t trashableCount = 0;
     int64_t trashableBytes = 0;
-    // The commands of the selected items only their own tool can clean, in order (those without one left out).
+    // The commands of the selected items only their own tool can clean, in order (those without one left
+    // out).
     std::vector<std::string> commands;
 };
 SelectionFigures selectionFigures(std::span<const CleanupItem> selected);

@@ -111,7 +111,8 @@ void CleanupPage::rebuild() {
     content.source = showKept_ ? kept_ : suggestions_;
     content.showKept = showKept_;
     content.groups = groups();
-    if (model_ && !showKept_) content.history = historyRows(model_->trash()->batches(), model_->clock()->now());
+    if (model_ && !showKept_)
+        content.history = historyRows(model_->trash()->batches(), model_->clock()->now());
     rows_->reset(std::move(content));
     chips_->reset(source().chipTotals(),
                   model_ ? model_->cleanupCategory() : std::optional<CleanupCategory>());

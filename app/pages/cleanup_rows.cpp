@@ -45,7 +45,8 @@ void CleanupRows::reset(Content content) {
     std::vector<Row> rows;
     if (!content.history.empty()) {
         rows.push_back(Row{Kind::historyHeader});
-        for (size_t i = 0; i < content.history.size(); ++i) rows.push_back(Row{Kind::history, static_cast<int>(i)});
+        for (size_t i = 0; i < content.history.size(); ++i)
+            rows.push_back(Row{Kind::history, static_cast<int>(i)});
     }
     beginResetModel();
     content_ = std::move(content);
@@ -247,7 +248,8 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
             return kitText(item.detail);
         case ProjectTextRole:
             if (!item.project) return QString();
-            return Corvalen::tr("Project: %1").arg(QString::fromStdString(Format::shortPath(*item.project, context_.home)));
+            return Corvalen::tr("Project: %1")
+                .arg(QString::fromStdString(Format::shortPath(*item.project, context_.home)));
         case CommandRole:
             return item.command ? QString::fromStdString(*item.command) : QString();
         case MenuRole: {
@@ -277,7 +279,8 @@ QVariant CleanupRows::groupData(const CleanupGroup& group, const Row& row, int r
         case ColorRole:
             return name(color(group.category));
         case CountTextRole:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), static_cast<qint64>(group.items.size()));
+            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"),
+                             static_cast<qint64>(group.items.size()));
         case SizeTextRole:
             return bytes(group.total);
         case ExpandedRole:

@@ -48,8 +48,8 @@ class CleanupRows : public QAbstractListModel {
         DetailRole,
         ProjectTextRole,
         CommandRole,
-        MenuRole,          // list of {action, title, enabled}
-        ActionTitleRole,   // "Select all" / "Deselect", "Undo"
+        MenuRole,         // list of {action, title, enabled}
+        ActionTitleRole,  // "Select all" / "Deselect", "Undo"
         ActionShownRole,
         ActionEnabledRole,
         AccessibleNameRole,  // the checkbox's "Select …"

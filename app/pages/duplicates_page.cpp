@@ -26,11 +26,13 @@ namespace DuplicatePageRules {
 
 namespace {
 
-const char* const kIntroFolder = QT_TRANSLATE_N_NOOP(
-    "Corvalen",
-    "Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are left out — and compares "
-    "those with the same size. Files it has seen before aren't read again.");
-const char* const kEmptyFolder = QT_TRANSLATE_N_NOOP("Corvalen", "No file of %lld MB or more in %1 is stored twice.");
+const char* const kIntroFolder =
+    QT_TRANSLATE_N_NOOP("Corvalen",
+                        "Lists every file of %lld MB or more in %1 — hidden files, apps and libraries are "
+                        "left out — and compares "
+                        "those with the same size. Files it has seen before aren't read again.");
+const char* const kEmptyFolder =
+    QT_TRANSLATE_N_NOOP("Corvalen", "No file of %lld MB or more in %1 is stored twice.");
 const char* const kSummaryTitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld sets of identical files");
 const char* const kSummaryFolder = QT_TRANSLATE_N_NOOP("Corvalen", "in %1 · %lld MB+");
 const char* const kMinimumTitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld MB");
@@ -79,7 +81,8 @@ std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups,
     shown.reserve(groups.size());
     for (const DuplicateGroup& group : groups) {
         DuplicateGroup set = group;
-        std::erase_if(set.files, [&](const DuplicateGroup::File& file) { return hidden.contains(file.path); });
+        std::erase_if(set.files,
+                      [&](const DuplicateGroup::File& file) { return hidden.contains(file.path); });
         if (set.files.size() >= 2) shown.push_back(std::move(set));
     }
     return shown;
@@ -92,9 +95,11 @@ std::optional<QString> headerValue(bool hasResult, const std::vector<DuplicateGr
 
 QString progressText(const DuplicateProgress& progress) {
     if (progress.listedFiles)
-        return Corvalen::tr("Listing files · %1").arg(QLocale().toString(static_cast<qlonglong>(*progress.listedFiles)));
+        return Corvalen::tr("Listing files · %1")
+            .arg(QLocale().toString(static_cast<qlonglong>(*progress.listedFiles)));
     if (progress.totalBytes == 0) return Corvalen::tr("Comparing sizes and samples…");
-    return Corvalen::tr("Checking contents · %1 of %2").arg(bytes(progress.hashedBytes), bytes(progress.totalBytes));
+    return Corvalen::tr("Checking contents · %1 of %2")
+        .arg(bytes(progress.hashedBytes), bytes(progress.totalBytes));
 }
 
 bool progressIndeterminate(const DuplicateProgress& progress) {
@@ -109,15 +114,19 @@ QString lastComponent(const std::string& path) {
     std::string_view view(path);
     while (view.size() > 1 && view.ends_with('/')) view.remove_suffix(1);
     const size_t slash = view.rfind('/');
-    if (slash == std::string_view::npos || view.size() == 1) return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+    if (slash == std::string_view::npos || view.size() == 1)
+        return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
     view.remove_prefix(slash + 1);
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
 
 const char* folderSymbol(const QString& name) {
-    static constexpr std::pair<const char*, const char*> kSymbols[] = {
-        {"Downloads", "arrow.down.circle"}, {"Documents", "doc"}, {"Desktop", "menubar.dock.rectangle"},
-        {"Movies", "film"},                 {"Pictures", "photo"}, {"Music", "music.note"}};
+    static constexpr std::pair<const char*, const char*> kSymbols[] = {{"Downloads", "arrow.down.circle"},
+                                                                       {"Documents", "doc"},
+                                                                       {"Desktop", "menubar.dock.rectangle"},
+                                                                       {"Movies", "film"},
+                                                                       {"Pictures", "photo"},
+                                                                       {"Music", "music.note"}};
     for (const auto& [folder, symbol] : kSymbols)
         if (name == QLatin1String(folder)) return symbol;
     return "folder";
@@ -142,8 +151,9 @@ QString menuTooltip(const std::optional<std::string>& folder, const std::string&
 
 QString introText(const std::optional<std::string>& folder, int64_t minimumMB) {
     if (!folder)
-        return Corvalen::tr("Compares your largest files from the last scan (app data, caches and system files "
-                            "are left out). It reads only a few MB per file, so it's quick and light.");
+        return Corvalen::tr(
+            "Compares your largest files from the last scan (app data, caches and system files "
+            "are left out). It reads only a few MB per file, so it's quick and light.");
     return corvalen::countText(kIntroFolder, searchMinimumMB(minimumMB)).arg(lastComponent(*folder));
 }
 
@@ -192,10 +202,12 @@ bool isClone(int64_t privateSize, int64_t size) {
     return sharesStorage(privateSize, size);
 }
 
-std::vector<Removal> withoutSelf(std::vector<Removal> removals,
-                                 const std::function<bool(const std::string&, const std::string&)>& sameFile) {
+std::vector<Removal> withoutSelf(
+    std::vector<Removal> removals,
+    const std::function<bool(const std::string&, const std::string&)>& sameFile) {
     for (Removal& removal : removals)
-        std::erase_if(removal.extras, [&](const auto& extra) { return sameFile(removal.keeper, extra.first); });
+        std::erase_if(removal.extras,
+                      [&](const auto& extra) { return sameFile(removal.keeper, extra.first); });
     std::erase_if(removals, [](const Removal& removal) { return removal.extras.empty(); });
     return removals;
 }
@@ -259,7 +271,7 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> DuplicateSetModel::roleNames() const {
-    return {{HashRole, "hash"},         {TitleRole, "title"}, {CountRole, "countText"},
+    return {{HashRole, "hash"},         {TitleRole, "title"},   {CountRole, "countText"},
             {VerifiedRole, "verified"}, {FreeRole, "freeText"}, {CopiesRole, "copies"}};
 }
 
@@ -328,7 +340,8 @@ void DuplicatesPage::setModel(AppModel* model) {
 
         Preferences preferences;
         folder_ = preferences.text(QString::fromLatin1(rules::kFolderKey)).value_or(QString());
-        minimumMB_ = preferences.integer(QString::fromLatin1(rules::kMinimumKey)).value_or(rules::kDefaultMinimumMB);
+        minimumMB_ =
+            preferences.integer(QString::fromLatin1(rules::kMinimumKey)).value_or(rules::kDefaultMinimumMB);
         checkFolders();
     }
     emit modelChanged();
@@ -347,7 +360,8 @@ void DuplicatesPage::rebuild() {
         const HiddenPaths hiddenPaths = hidden();
         shown_ = rules::shownSets(*model_->tools()->duplicateGroups(), hiddenPaths);
         rows.reserve(shown_.size());
-        for (const DuplicateGroup& set : shown_) rows.push_back({set, rules::keeper(set, keep_, hiddenPaths)});
+        for (const DuplicateGroup& set : shown_)
+            rows.push_back({set, rules::keeper(set, keep_, hiddenPaths)});
     } else {
         shown_.clear();
     }

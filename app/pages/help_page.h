@@ -58,8 +58,8 @@ class HelpPage : public QObject {
 
     Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
-    Q_PROPERTY(bool developerDetails READ developerDetails WRITE setDeveloperDetails NOTIFY
-                   developerDetailsChanged)
+    Q_PROPERTY(
+        bool developerDetails READ developerDetails WRITE setDeveloperDetails NOTIFY developerDetailsChanged)
     Q_PROPERTY(corvalen::HelpSidebarModel* sidebar READ sidebar CONSTANT)
     // "No topics match “…”" with the search as typed; empty while some topic matches.
     Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY searchChanged)

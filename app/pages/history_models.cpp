@@ -128,7 +128,8 @@ void UsageChartModel::rebuild() {
     const double now = scope_ && scope_->model() ? scope_->model()->now() : 0;
     xExtent_ = usage_chart::xExtent(entries(), dayTotals_, now);
     yDomain_ = usage_chart::yDomain(entries());
-    xMarks_ = markList(usage_chart::xMarks(usage_chart::axisBand(usage_chart::spanDays(entries())), xExtent_));
+    xMarks_ =
+        markList(usage_chart::xMarks(usage_chart::axisBand(usage_chart::spanDays(entries())), xExtent_));
     yMarks_ = markList(usage_chart::gigabyteMarks(yDomain_, 4));
     emit changed();
     select(selectedDate_);
@@ -162,7 +163,8 @@ QString UsageChartModel::emptyText() const {
 
 QVariantList UsageChartModel::points() const {
     QVariantList list;
-    for (const HistoryEntry& entry : entries()) list.append(point(entry.date, usage_chart::gigabytes(entry.used)));
+    for (const HistoryEntry& entry : entries())
+        list.append(point(entry.date, usage_chart::gigabytes(entry.used)));
     return list;
 }
 
@@ -172,7 +174,8 @@ QPointF UsageChartModel::position(double x, double y) const {
 
 QVariantList UsageChartModel::cleanupPositions() const {
     QVariantList list;
-    for (const usage_chart::DayTotal& day : dayTotals_) list.append(fraction(day.date, xExtent_.lower, xExtent_.upper));
+    for (const usage_chart::DayTotal& day : dayTotals_)
+        list.append(fraction(day.date, xExtent_.lower, xExtent_.upper));
     return list;
 }
 
@@ -199,7 +202,8 @@ void UsageChartModel::clearSelection() {
 void UsageChartModel::select(std::optional<double> date) {
     selectedDate_ = date;
     const std::optional<size_t> found = date ? usage_chart::nearest(entries(), *date) : std::nullopt;
-    usage_chart::Popover popover = found ? usage_chart::popover(entries(), *found, dayTotals_) : usage_chart::Popover{};
+    usage_chart::Popover popover =
+        found ? usage_chart::popover(entries(), *found, dayTotals_) : usage_chart::Popover{};
     const bool notify = found || selected_;
     selected_ = found;
     popover_ = std::move(popover);
@@ -261,8 +265,10 @@ void GrowingFoldersModel::setModel(AppModel* model) {
     }
     model_ = model;
     if (model_) {
-        connect(model_->scanner(), &ScanController::growingFoldersChanged, this, &GrowingFoldersModel::reload);
-        connect(model_->scanner(), &ScanController::folderSamplesChanged, this, &GrowingFoldersModel::stateChanged);
+        connect(model_->scanner(), &ScanController::growingFoldersChanged, this,
+                &GrowingFoldersModel::reload);
+        connect(model_->scanner(), &ScanController::folderSamplesChanged, this,
+                &GrowingFoldersModel::stateChanged);
         connect(model_, &AppModel::scheduleChanged, this, &GrowingFoldersModel::stateChanged);
     }
     reload();
@@ -277,7 +283,8 @@ void GrowingFoldersModel::reload() {
 }
 
 int GrowingFoldersModel::sampleCount() const {
-    return model_ ? static_cast<int>(std::min<size_t>(model_->scanner()->folderSamples().size(), INT_MAX)) : 0;
+    return model_ ? static_cast<int>(std::min<size_t>(model_->scanner()->folderSamples().size(), INT_MAX))
+                  : 0;
 }
 
 history_cards::GrowingState GrowingFoldersModel::state() const {
@@ -298,7 +305,8 @@ QString GrowingFoldersModel::stateText() const {
 
 bool GrowingFoldersModel::showsScheduleButton() const {
     const QByteArray raw = model_ ? model_->scheduleText().toLatin1() : QByteArray("off");
-    const auto schedule = fromRaw<Preferences::Schedule>(std::string_view(raw.constData(), size_t(raw.size())));
+    const auto schedule =
+        fromRaw<Preferences::Schedule>(std::string_view(raw.constData(), size_t(raw.size())));
     return history_cards::offersSchedule(state(), schedule.value_or(Preferences::Schedule::off));
 }
 
@@ -332,8 +340,8 @@ QVariant GrowingFoldersModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GrowingFoldersModel::roleNames() const {
-    return {{PathRole, "path"},           {NameRole, "name"},       {ShortPathRole, "shortPath"},
-            {DeltaRole, "deltaText"},     {PerWeekRole, "perWeekText"}, {SparkRole, "spark"}};
+    return {{PathRole, "path"},       {NameRole, "name"},           {ShortPathRole, "shortPath"},
+            {DeltaRole, "deltaText"}, {PerWeekRole, "perWeekText"}, {SparkRole, "spark"}};
 }
 
 }  // namespace corvalen

@@ -34,8 +34,9 @@ void HistorySummary::rebuild() {
     const AppModel* model = scope_ ? scope_->model() : nullptr;
     const HistoryRange range = scope_ ? scope_->range() : HistoryRange::all;
     const size_t recorded = model ? model->scanner()->history().size() : 0;
-    tiles_ = history_summary::tiles(scope_ ? scope_->entries() : noEntries, scope_ ? scope_->cleanups() : noCleanups,
-                                    range, model ? model->now() : 0);
+    tiles_ =
+        history_summary::tiles(scope_ ? scope_->entries() : noEntries,
+                               scope_ ? scope_->cleanups() : noCleanups, range, model ? model->now() : 0);
     subtitle_ = history_summary::subtitle(recorded, range);
     scansRecorded_ = history_summary::scansRecorded(recorded);
     emit changed();
@@ -102,8 +103,9 @@ void HistoryTimeline::rebuild() {
 void HistoryTimeline::lay() {
     using history_timeline::Event;
     const double now = scope_ && scope_->model() ? scope_->model()->now() : 0;
-    const std::vector<Event> shown(events_.begin(),
-                                   events_.begin() + static_cast<ptrdiff_t>(history_timeline::shownCount(events_.size(), showAll_)));
+    const std::vector<Event> shown(
+        events_.begin(),
+        events_.begin() + static_cast<ptrdiff_t>(history_timeline::shownCount(events_.size(), showAll_)));
     std::vector<Line> lines;
     for (const history_timeline::Day& day : history_timeline::days(shown)) {
         Line header;
@@ -153,7 +155,8 @@ void HistoryTimeline::undo(const QString& batch) {
 }
 
 int HistoryTimeline::rowOf(const QString& key) const {
-    const auto it = std::find_if(lines_.begin(), lines_.end(), [&key](const Line& line) { return line.key == key; });
+    const auto it =
+        std::find_if(lines_.begin(), lines_.end(), [&key](const Line& line) { return line.key == key; });
     return it == lines_.end() ? -1 : static_cast<int>(it - lines_.begin());
 }
 
@@ -237,10 +240,12 @@ QVariant HistoryTimeline::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> HistoryTimeline::roleNames() const {
-    return {{KindRole, "kind"},         {KeyRole, "key"},       {TitleRole, "title"},
-            {DetailRole, "detail"},     {SymbolRole, "symbol"}, {ToneRole, "tone"},
-            {AmountRole, "amount"},     {AmountToneRole, "amountTone"}, {TimeRole, "time"},
-            {BatchRole, "batch"},       {UndoShownRole, "undoShown"},   {UndoEnabledRole, "undoEnabled"}};
+    return {{KindRole, "kind"},           {KeyRole, "key"},
+            {TitleRole, "title"},         {DetailRole, "detail"},
+            {SymbolRole, "symbol"},       {ToneRole, "tone"},
+            {AmountRole, "amount"},       {AmountToneRole, "amountTone"},
+            {TimeRole, "time"},           {BatchRole, "batch"},
+            {UndoShownRole, "undoShown"}, {UndoEnabledRole, "undoEnabled"}};
 }
 
 }  // namespace corvalen

@@ -10,7 +10,8 @@ namespace corvalen::history_range {
 
 std::optional<HistoryRange> fromRaw(const QString& raw) {
     const QByteArray utf8 = raw.toUtf8();
-    return corvalen::fromRaw<HistoryRange>(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    return corvalen::fromRaw<HistoryRange>(
+        std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
 QString raw(HistoryRange range) {
@@ -84,7 +85,8 @@ double windowStart(HistoryRange range, double now) {
     return now - *days * 86'400.0;
 }
 
-std::vector<HistoryEntry> entriesIn(const std::vector<HistoryEntry>& history, HistoryRange range, double now) {
+std::vector<HistoryEntry> entriesIn(const std::vector<HistoryEntry>& history, HistoryRange range,
+                                    double now) {
     const double start = windowStart(range, now);
     std::vector<HistoryEntry> kept;
     for (const HistoryEntry& entry : history)

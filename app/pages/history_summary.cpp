@@ -72,8 +72,8 @@ Tile freedTile(const std::vector<TrashBatch>& cleanups, const QLocale& locale) {
 }
 
 Tile rateTile(std::optional<double> weekly, const QLocale& locale) {
-    Tile tile{Corvalen::tr("Growth rate"), kNone, Corvalen::tr("Needs 2+ days of scans"), QStringLiteral("primary"),
-              QStringLiteral("speedometer")};
+    Tile tile{Corvalen::tr("Growth rate"), kNone, Corvalen::tr("Needs 2+ days of scans"),
+              QStringLiteral("primary"), QStringLiteral("speedometer")};
     if (weekly) {
         tile.value = weeklyText(*weekly, locale);
         tile.caption = Corvalen::tr("per week, on average");
@@ -88,7 +88,8 @@ Tile fullTile(std::optional<double> forecast, std::optional<double> weekly, doub
     if (forecast) {
         tile.value = RelativeDate::text(*forecast, now, locale);
         tile.caption = Corvalen::tr("around %1 at this pace")
-                           .arg(usage_chart::abbreviatedDate(usage_chart::localDateTime(*forecast, zone).date(), locale));
+                           .arg(usage_chart::abbreviatedDate(
+                               usage_chart::localDateTime(*forecast, zone).date(), locale));
         tile.tone = *forecast - now < kUrgentSeconds ? QStringLiteral("red") : QStringLiteral("primary");
     } else if (weekly && *weekly <= 0) {
         tile.value = Corvalen::tr("Not growing");
@@ -110,8 +111,10 @@ std::array<Tile, 4> tiles(const std::vector<HistoryEntry>& entries, const std::v
 
 QString subtitle(size_t historyCount, HistoryRange range) {
     if (historyCount > 1)
-        return Corvalen::tr("Every scan and cleanup, %1. Hover the chart for details.").arg(history_range::label(range));
-    return Corvalen::tr("Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.");
+        return Corvalen::tr("Every scan and cleanup, %1. Hover the chart for details.")
+            .arg(history_range::label(range));
+    return Corvalen::tr(
+        "Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.");
 }
 
 QString scansRecorded(size_t historyCount) {

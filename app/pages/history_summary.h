@@ -47,7 +47,8 @@ QString titleCased(const QString& label, const QLocale& locale = QLocale());
 
 // The tiles from left to right: "Disk grew", "You freed", "Growth rate", "Disk full". `entries` are the
 // range's scans oldest first, `cleanups` its batches; `now` is the app clock's time.
-Tile grewTile(const std::vector<HistoryEntry>& entries, HistoryRange range, const QLocale& locale = QLocale());
+Tile grewTile(const std::vector<HistoryEntry>& entries, HistoryRange range,
+              const QLocale& locale = QLocale());
 Tile freedTile(const std::vector<TrashBatch>& cleanups, const QLocale& locale = QLocale());
 Tile rateTile(std::optional<double> weekly, const QLocale& locale = QLocale());
 Tile fullTile(std::optional<double> forecast, std::optional<double> weekly, double now,

@@ -34,7 +34,8 @@ std::vector<Event> events(const std::vector<HistoryEntry>& entries, const std::v
     }
     for (size_t i = 0; i < cleanups.size(); ++i)
         list.push_back({Event::Kind::cleanup, i, cleanups[i].date, std::nullopt});
-    std::stable_sort(list.begin(), list.end(), [](const Event& a, const Event& b) { return a.date > b.date; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Event& a, const Event& b) { return a.date > b.date; });
     return list;
 }
 
@@ -53,11 +54,13 @@ std::vector<Day> days(const std::vector<Event>& shown, const QTimeZone& zone) {
     std::vector<Day> groups;
     for (size_t i = 0; i < shown.size(); ++i) {
         const double start = usage_chart::startOfDay(shown[i].date, zone);
-        auto group = std::find_if(groups.begin(), groups.end(), [start](const Day& day) { return day.start == start; });
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [start](const Day& day) { return day.start == start; });
         if (group == groups.end()) group = groups.insert(groups.end(), Day{start, {}});
         group->events.push_back(i);
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const Day& a, const Day& b) { return a.start > b.start; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Day& a, const Day& b) { return a.start > b.start; });
     for (Day& day : groups)
         std::stable_sort(day.events.begin(), day.events.end(),
                          [&shown](size_t a, size_t b) { return shown[a].date > shown[b].date; });
@@ -76,7 +79,8 @@ QString dayHeader(double dayStart, double now, const QTimeZone& zone, const QLoc
     return locale.toUpper(dayTitle(dayStart, now, zone, locale));
 }
 
-Row scanRow(const HistoryEntry& entry, std::optional<int64_t> delta, const QTimeZone& zone, const QLocale& locale) {
+Row scanRow(const HistoryEntry& entry, std::optional<int64_t> delta, const QTimeZone& zone,
+            const QLocale& locale) {
     const bool scheduled = entry.trigger == ScanTrigger::scheduled;
     Row row;
     row.symbol = scheduled ? QStringLiteral("clock.badge.checkmark") : QStringLiteral("arrow.clockwise");
@@ -89,11 +93,13 @@ Row scanRow(const HistoryEntry& entry, std::optional<int64_t> delta, const QTime
                               change < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"),
                               bytes(magnitudeSaturated(change), locale));
     } else {
-        row.detail = Corvalen::tr("%1 used · %2 free").arg(bytes(entry.used, locale), bytes(entry.free, locale));
+        row.detail =
+            Corvalen::tr("%1 used · %2 free").arg(bytes(entry.used, locale), bytes(entry.free, locale));
     }
     if (delta) {
         row.amount = usage_chart::signedBytes(*delta, locale);
-        row.amountTone = usage_chart::shrankOrSame(*delta) ? QStringLiteral("green") : QStringLiteral("orange");
+        row.amountTone =
+            usage_chart::shrankOrSame(*delta) ? QStringLiteral("green") : QStringLiteral("orange");
     }
     row.time = usage_chart::shortTime(usage_chart::localDateTime(entry.date, zone).time(), locale);
     return row;

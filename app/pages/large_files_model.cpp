@@ -127,7 +127,8 @@ std::vector<LargeFile> pickedFiles(std::span<const LargeFile> rows, const std::s
 }
 
 FileFigures figuresOf(std::span<const LargeFile> files) {
-    return {static_cast<int64_t>(files.size()), saturatedSum(files, [](const LargeFile& f) { return f.size; })};
+    return {static_cast<int64_t>(files.size()),
+            saturatedSum(files, [](const LargeFile& f) { return f.size; })};
 }
 
 QString largeFilesSubtitle(const FileFigures& rows) {

@@ -145,8 +145,8 @@ SelectionBar selectionBar(std::span<const LargeFile> picked);
 
 // What Space does with the picked files of the selection and the preview that is shown.
 struct SpaceAction {
-    bool handled = false;           // false: nothing picked, the key goes on
-    bool closes = false;            // a preview is shown: it closes
+    bool handled = false;              // false: nothing picked, the key goes on
+    bool closes = false;               // a preview is shown: it closes
     std::optional<std::string> opens;  // else the first picked file in row order, when it is on disk
     bool operator==(const SpaceAction&) const = default;
 };

@@ -16,9 +16,12 @@ namespace {
 
 QString keyName(LargeFileKey key) {
     switch (key) {
-        case LargeFileKey::path: return QStringLiteral("path");
-        case LargeFileKey::modified: return QStringLiteral("modified");
-        case LargeFileKey::size: return QStringLiteral("size");
+        case LargeFileKey::path:
+            return QStringLiteral("path");
+        case LargeFileKey::modified:
+            return QStringLiteral("modified");
+        case LargeFileKey::size:
+            return QStringLiteral("size");
     }
     return {};
 }
@@ -45,23 +48,31 @@ QVariant LargeFileRows::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-        case NameRole: return row.name;
-        case PathRole: return row.path;
-        case FolderRole: return row.folder;
-        case KindRole: return row.kind;
-        case ModifiedRole: return row.modified;
-        case SizeRole: return row.size;
-        case IconRole: return row.icon;
-        case SelectedRole: return row.selected;
-        default: return {};
+        case NameRole:
+            return row.name;
+        case PathRole:
+            return row.path;
+        case FolderRole:
+            return row.folder;
+        case KindRole:
+            return row.kind;
+        case ModifiedRole:
+            return row.modified;
+        case SizeRole:
+            return row.size;
+        case IconRole:
+            return row.icon;
+        case SelectedRole:
+            return row.selected;
+        default:
+            return {};
     }
 }
 
 QHash<int, QByteArray> LargeFileRows::roleNames() const {
     return {
-        {PathRole, "path"},         {NameRole, "name"},         {FolderRole, "folder"},
-        {KindRole, "kind"},         {ModifiedRole, "modified"}, {SizeRole, "size"},
-        {IconRole, "icon"},         {SelectedRole, "selected"},
+        {PathRole, "path"},         {NameRole, "name"}, {FolderRole, "folder"}, {KindRole, "kind"},
+        {ModifiedRole, "modified"}, {SizeRole, "size"}, {IconRole, "icon"},     {SelectedRole, "selected"},
     };
 }
 
@@ -115,9 +126,10 @@ void LargeFilesPage::setModel(AppModel* model) {
     connections_.clear();
     model_ = model;
     if (model) {
-        connections_.push_back(connect(model, &AppModel::cleanupChanged, this, [this] { takeSource(false); }));
         connections_.push_back(
-            connect(model->trash(), &TrashCoordinator::isTrashingChanged, this, &LargeFilesPage::canMoveChanged));
+            connect(model, &AppModel::cleanupChanged, this, [this] { takeSource(false); }));
+        connections_.push_back(connect(model->trash(), &TrashCoordinator::isTrashingChanged, this,
+                                       &LargeFilesPage::canMoveChanged));
     }
     emit modelChanged();
     emit canMoveChanged();
@@ -285,7 +297,8 @@ void LargeFilesPage::clickRow(int row, int modifiers) {
 void LargeFilesPage::moveCurrent(int step, bool extend) {
     const int count = rowCount();
     if (count == 0) return;
-    const int row = currentRow_ < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(currentRow_ + step, 0, count - 1);
+    const int row =
+        currentRow_ < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(currentRow_ + step, 0, count - 1);
     clickRow(row, extend ? static_cast<int>(Qt::ShiftModifier) : 0);
 }
 

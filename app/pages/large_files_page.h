@@ -8,8 +8,8 @@
 // selection only changes the rows' "selected" role. GUI thread only.
 #pragma once
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -11,8 +11,9 @@ MapAccessibility mapAccessibility(const SunburstLayout& layout, int32_t focus) {
     const auto& arcs = layout.arcs();
     const auto& focused = arcs[static_cast<size_t>(focus)];
     MapAccessibility result;
-    result.label = focus == 0 ? Corvalen::tr("Disk map of your disk, %1").arg(bytes(focused.size))
-                              : Corvalen::tr("Disk map of %1, %2").arg(plainName(focused), bytes(focused.size));
+    result.label = focus == 0
+                       ? Corvalen::tr("Disk map of your disk, %1").arg(bytes(focused.size))
+                       : Corvalen::tr("Disk map of %1, %2").arg(plainName(focused), bytes(focused.size));
     const std::vector<int32_t> kids = layout.inSizeOrder(layout.children(focus));
     if (!kids.empty())
         result.hint = countText(QT_TRANSLATE_N_NOOP("Corvalen", "Contains %lld items, biggest first."),

@@ -23,7 +23,7 @@ struct MapAccessibility {
     static constexpr size_t kMaxChildren = 25;
 
     QString label;
-    QString hint;  // empty for a folder without children
+    QString hint;                              // empty for a folder without children
     std::vector<MapAccessibleChild> children;  // the largest first, at most kMaxChildren
 };
 

@@ -43,8 +43,8 @@ std::vector<BlockTile> blockTiles(const SunburstLayout& layout, int32_t focus, Q
     tiles.reserve(n);
     for (size_t rank = 0; rank < n; ++rank) {
         const auto& arc = arcAt(layout, children[rank]);
-        const RgbColor color =
-            SunColor::color(SunColor::blockRankPosition(static_cast<int64_t>(rank)), arc.kind, 0, dark, false);
+        const RgbColor color = SunColor::color(SunColor::blockRankPosition(static_cast<int64_t>(rank)),
+                                               arc.kind, 0, dark, false);
         tiles.push_back({children[rank], rects[rank], qColor(color)});
     }
     return tiles;
@@ -110,12 +110,14 @@ BlockDrawPlan blockDrawPlan(const SunburstLayout& layout, const std::vector<Bloc
                 if (g.width() > 80 && g.height() > 34) {
                     const auto& child = arcAt(layout, block.index);
                     // Inside a tile the folded-away items are named in English whatever the language.
-                    const QString name =
-                        child.kind == DiskNode::Kind::smaller ? QStringLiteral("Smaller items") : plainName(child);
+                    const QString name = child.kind == DiskNode::Kind::smaller
+                                             ? QStringLiteral("Smaller items")
+                                             : plainName(child);
                     shape.labels.push_back({BlockLabel::Role::blockName,
                                             QRectF(g.x() + 6, g.y() + 4, g.width() - 12, 14), name});
                     shape.labels.push_back({BlockLabel::Role::blockSize,
-                                            QRectF(g.x() + 6, g.y() + 17, g.width() - 12, 13), bytes(child.size)});
+                                            QRectF(g.x() + 6, g.y() + 17, g.width() - 12, 13),
+                                            bytes(child.size)});
                 }
                 draw.blocks.push_back(std::move(shape));
             }
@@ -124,8 +126,8 @@ BlockDrawPlan blockDrawPlan(const SunburstLayout& layout, const std::vector<Bloc
             const QString name = arc.kind == DiskNode::Kind::smaller ? smallerItems : plainName(arc);
             draw.labels.push_back(
                 {BlockLabel::Role::tileName, QRectF(r.x() + 8, r.y() + 5, r.width() - 16, 16), name});
-            draw.labels.push_back(
-                {BlockLabel::Role::tileSize, QRectF(r.x() + 8, r.y() + 19, r.width() - 16, 14), bytes(arc.size)});
+            draw.labels.push_back({BlockLabel::Role::tileSize,
+                                   QRectF(r.x() + 8, r.y() + 19, r.width() - 16, 14), bytes(arc.size)});
         }
         plan.tiles.push_back(std::move(draw));
     }

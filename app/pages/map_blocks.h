@@ -84,9 +84,9 @@ struct BlockShape {
 struct BlockDrawTile {
     int32_t index = 0;
     QColor color;
-    BlockShape shape;                  // the tile's inset rectangle, filled with its colour's gradient
-    std::vector<BlockShape> blocks;    // its grandchild blocks, each with its labels
-    std::vector<BlockLabel> labels;    // the tile's own name and size, over its blocks
+    BlockShape shape;                // the tile's inset rectangle, filled with its colour's gradient
+    std::vector<BlockShape> blocks;  // its grandchild blocks, each with its labels
+    std::vector<BlockLabel> labels;  // the tile's own name and size, over its blocks
 };
 struct BlockDrawPlan {
     std::vector<BlockDrawTile> tiles;  // tiles too small to draw are left out (they still take the pointer)

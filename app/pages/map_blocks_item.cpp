@@ -86,7 +86,8 @@ void MapBlocksItem::setNavigator(MapNavigator* navigator) {
             cache_.clear();
             redraw();
         }));
-        connections_.push_back(connect(navigator_, &MapNavigator::pictureChanged, this, &MapBlocksItem::redraw));
+        connections_.push_back(
+            connect(navigator_, &MapNavigator::pictureChanged, this, &MapBlocksItem::redraw));
         connections_.push_back(connect(navigator_, &MapNavigator::darkChanged, this, &MapBlocksItem::redraw));
         connections_.push_back(
             connect(navigator_, &MapNavigator::hoverChanged, this, &MapBlocksItem::refreshOutline));
@@ -107,9 +108,11 @@ void MapBlocksItem::redraw() {
 
 void MapBlocksItem::refreshOutline() {
     std::optional<BlockOutline> outline;
-    if (navigator_ && navigator_->layout()) outline = blockOutline(*navigator_->layout(), tiles(), navigator_->hover());
-    const bool same = outline.has_value() == outline_.has_value() &&
-                      (!outline || (outline->rect == outline_->rect && outline->tooltip == outline_->tooltip));
+    if (navigator_ && navigator_->layout())
+        outline = blockOutline(*navigator_->layout(), tiles(), navigator_->hover());
+    const bool same =
+        outline.has_value() == outline_.has_value() &&
+        (!outline || (outline->rect == outline_->rect && outline->tooltip == outline_->tooltip));
     outline_ = std::move(outline);
     if (!same) emit outlineChanged();
 }

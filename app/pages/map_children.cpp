@@ -43,7 +43,8 @@ MapChildRows mapChildRows(const SunburstLayout& layout, int32_t focus, MapMode m
     std::unordered_map<int32_t, int32_t> ranks;
     if (mode != MapMode::rings) {
         const std::vector<int32_t> sized = layout.sizedChildren(focus, kBlockTileLimit);
-        for (size_t rank = 0; rank < sized.size(); ++rank) ranks.emplace(sized[rank], static_cast<int32_t>(rank));
+        for (size_t rank = 0; rank < sized.size(); ++rank)
+            ranks.emplace(sized[rank], static_cast<int32_t>(rank));
     }
 
     const size_t n = std::min(kids.size(), MapChildRows::kMaxRows);
@@ -112,10 +113,17 @@ QVariant MapChildModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> MapChildModel::roleNames() const {
-    return {{ArcIndexRole, "arcIndex"}, {NameRole, "name"},       {SymbolRole, "symbol"},
-            {ColorRole, "tint"},        {FractionRole, "fraction"}, {SizeRole, "sizeText"},
-            {OpensRole, "opens"},       {IsFileRole, "isFile"},   {HasMenuRole, "hasMenu"},
-            {HighlightedRole, "highlighted"},   {AccessibleNameRole, "accessibleName"}};
+    return {{ArcIndexRole, "arcIndex"},
+            {NameRole, "name"},
+            {SymbolRole, "symbol"},
+            {ColorRole, "tint"},
+            {FractionRole, "fraction"},
+            {SizeRole, "sizeText"},
+            {OpensRole, "opens"},
+            {IsFileRole, "isFile"},
+            {HasMenuRole, "hasMenu"},
+            {HighlightedRole, "highlighted"},
+            {AccessibleNameRole, "accessibleName"}};
 }
 
 QString MapChildModel::countText() const {

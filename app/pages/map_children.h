@@ -26,9 +26,9 @@ struct MapChildRow {
     double fraction = 0;  // of the widest bar: size / the largest child's size
     QString size;
     QString accessibleName;  // "name, size"
-    bool opens = false;    // the child has children of its own
-    bool isFile = false;   // offers the preview
-    bool hasMenu = false;  // everything but the folded-away items
+    bool opens = false;      // the child has children of its own
+    bool isFile = false;     // offers the preview
+    bool hasMenu = false;    // everything but the folded-away items
 };
 
 struct MapChildRows {
@@ -87,7 +87,9 @@ class MapChildModel : public QAbstractListModel {
     // announced.
     void setHighlight(std::optional<int32_t> hover, std::optional<int32_t> selected);
 
-    Q_INVOKABLE double barWidth(double fraction, double width) const { return childBarWidth(fraction, width); }
+    Q_INVOKABLE double barWidth(double fraction, double width) const {
+        return childBarWidth(fraction, width);
+    }
 
   signals:
     void rowsChanged();

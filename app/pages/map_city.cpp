@@ -58,7 +58,8 @@ CityScene cityScene(const SunburstLayout& layout, int32_t focus, bool dark) {
     const std::vector<int32_t> children = layout.sizedChildren(focus, kCityBoxLimit);
     std::vector<double> sizes;
     sizes.reserve(children.size());
-    for (int32_t i : children) sizes.push_back(static_cast<double>(layout.arcs()[static_cast<size_t>(i)].size));
+    for (int32_t i : children)
+        sizes.push_back(static_cast<double>(layout.arcs()[static_cast<size_t>(i)].size));
     const std::vector<QRectF> rects = Squarify::layout(sizes, QRectF(0, 0, 1, 1));
     const int64_t largest = children.empty() ? 1 : layout.arcs()[static_cast<size_t>(children.front())].size;
     const size_t n = std::min(children.size(), rects.size());
@@ -70,8 +71,8 @@ CityScene cityScene(const SunburstLayout& layout, int32_t focus, bool dark) {
         box.index = children[rank];
         box.rank = static_cast<int32_t>(rank);
         // Boxes keep the light palette in both appearances: lit in 3D, the dark one reads muddy.
-        box.color = qColor(SunColor::color(SunColor::rankPosition(static_cast<int64_t>(rank)), arc.kind, 0,
-                                           false, false));
+        box.color = qColor(
+            SunColor::color(SunColor::rankPosition(static_cast<int64_t>(rank)), arc.kind, 0, false, false));
         box.width = cityFootprint(r.width());
         box.length = cityFootprint(r.height());
         box.height = cityHeight(arc.size, largest);
@@ -118,15 +119,29 @@ double CityCamera::clampPitch(double pitch) {
 std::optional<CityCamera::Orbit> CityCamera::afterKey(int key, Orbit now) {
     Orbit next = now;
     switch (key) {
-        case Qt::Key_Left: next.yaw -= kKeyYawStep; break;
-        case Qt::Key_Right: next.yaw += kKeyYawStep; break;
-        case Qt::Key_Up: next.pitch -= kKeyPitchStep; break;
-        case Qt::Key_Down: next.pitch += kKeyPitchStep; break;
+        case Qt::Key_Left:
+            next.yaw -= kKeyYawStep;
+            break;
+        case Qt::Key_Right:
+            next.yaw += kKeyYawStep;
+            break;
+        case Qt::Key_Up:
+            next.pitch -= kKeyPitchStep;
+            break;
+        case Qt::Key_Down:
+            next.pitch += kKeyPitchStep;
+            break;
         case Qt::Key_Plus:
-        case Qt::Key_Equal: next.distance *= kKeyZoomStep; break;
-        case Qt::Key_Minus: next.distance /= kKeyZoomStep; break;
-        case Qt::Key_Home: return Orbit{startPitch(), startYaw(), startDistance()};
-        default: return std::nullopt;
+        case Qt::Key_Equal:
+            next.distance *= kKeyZoomStep;
+            break;
+        case Qt::Key_Minus:
+            next.distance /= kKeyZoomStep;
+            break;
+        case Qt::Key_Home:
+            return Orbit{startPitch(), startYaw(), startDistance()};
+        default:
+            return std::nullopt;
     }
     next.yaw = std::remainder(next.yaw, 360.0);
     next.pitch = clampPitch(next.pitch);
@@ -134,7 +149,8 @@ std::optional<CityCamera::Orbit> CityCamera::afterKey(int key, Orbit now) {
     return next;
 }
 
-std::optional<MapSelectionCard> mapSelectionCard(const SunburstLayout& layout, int32_t focus, int32_t selected) {
+std::optional<MapSelectionCard> mapSelectionCard(const SunburstLayout& layout, int32_t focus,
+                                                 int32_t selected) {
     if (!isArc(layout, selected)) return std::nullopt;
     if (!isArc(layout, focus)) focus = 0;
     const auto& arc = layout.arcs()[static_cast<size_t>(selected)];
@@ -184,15 +200,24 @@ QVariant MapCityModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const CityBox& box = scene_.boxes[static_cast<size_t>(index.row())];
     switch (role) {
-        case ArcIndexRole: return box.index;
-        case XRole: return box.x;
-        case ZRole: return box.z;
-        case WidthRole: return box.width;
-        case LengthRole: return box.length;
-        case HeightRole: return box.height;
-        case ColorRole: return highlight_.current() == box.index ? accent_ : box.color;
-        case LabelRole: return box.label;
-        default: return {};
+        case ArcIndexRole:
+            return box.index;
+        case XRole:
+            return box.x;
+        case ZRole:
+            return box.z;
+        case WidthRole:
+            return box.width;
+        case LengthRole:
+            return box.length;
+        case HeightRole:
+            return box.height;
+        case ColorRole:
+            return highlight_.current() == box.index ? accent_ : box.color;
+        case LabelRole:
+            return box.label;
+        default:
+            return {};
     }
 }
 
@@ -248,7 +273,8 @@ void MapCityModel::refreshHighlight() {
 void MapCityModel::refreshCard() {
     const auto layout = navigator_ ? navigator_->layout() : nullptr;
     std::optional<MapSelectionCard> card;
-    if (layout && navigator_->selected()) card = mapSelectionCard(*layout, navigator_->focus(), *navigator_->selected());
+    if (layout && navigator_->selected())
+        card = mapSelectionCard(*layout, navigator_->focus(), *navigator_->selected());
     card_ = std::move(card);
     emit cardChanged();
 }

@@ -30,13 +30,13 @@ inline constexpr int kCityLabelLength = 22;
 struct CityBox {
     int32_t index = 0;
     int32_t rank = 0;
-    QColor color;         // the box's own colour, the same in both appearances
-    double x = 0;         // centre on the ground
+    QColor color;  // the box's own colour, the same in both appearances
+    double x = 0;  // centre on the ground
     double z = 0;
-    double width = 0;     // along x
-    double length = 0;    // along z
+    double width = 0;   // along x
+    double length = 0;  // along z
     double height = 0;
-    QString label;        // empty: no label
+    QString label;  // empty: no label
 };
 
 struct CityScene {
@@ -77,12 +77,12 @@ class CityHighlight {
 
 // The camera: where it starts, what it orbits, and how far it may go.
 struct CityCamera {
-    static constexpr double kFieldOfView = 40;       // degrees, on the view's shorter side
+    static constexpr double kFieldOfView = 40;  // degrees, on the view's shorter side
     static constexpr double kTargetY = 0.08;
     static constexpr double kMinDistance = 0.6;
     static constexpr double kMaxDistance = 6;
-    static constexpr double kMinPitch = -89;         // degrees; looking straight down
-    static constexpr double kMaxPitch = -5;          // never below the ground
+    static constexpr double kMinPitch = -89;  // degrees; looking straight down
+    static constexpr double kMaxPitch = -5;   // never below the ground
 
     // The start: from (1, 1.25, 1.5) towards (0, 0.08, 0), as distance, pitch and yaw (degrees) around the
     // target.
@@ -118,7 +118,8 @@ struct MapSelectionCard {
     bool reveal = false;  // not the node of folded-away small items
 };
 // None unless `selected` is an arc of the layout; `focus` outside the layout counts as the root.
-std::optional<MapSelectionCard> mapSelectionCard(const SunburstLayout& layout, int32_t focus, int32_t selected);
+std::optional<MapSelectionCard> mapSelectionCard(const SunburstLayout& layout, int32_t focus,
+                                                 int32_t selected);
 
 // The boxes of the navigator's focus as a list for the 3D view, rebuilt only when the focus, the appearance
 // or the layout changes; a change of selection only changes the colour of the boxes it lights and leaves.
@@ -148,7 +149,16 @@ class MapCityModel : public QAbstractListModel {
     Q_PROPERTY(double fieldOfView READ fieldOfView CONSTANT)
 
   public:
-    enum Role { ArcIndexRole = Qt::UserRole + 1, XRole, ZRole, WidthRole, LengthRole, HeightRole, ColorRole, LabelRole };
+    enum Role {
+        ArcIndexRole = Qt::UserRole + 1,
+        XRole,
+        ZRole,
+        WidthRole,
+        LengthRole,
+        HeightRole,
+        ColorRole,
+        LabelRole
+    };
 
     explicit MapCityModel(QObject* parent = nullptr);
 

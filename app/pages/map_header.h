@@ -28,7 +28,7 @@ struct MapHeader {
     std::vector<MapChip> chips;  // the root first, the focused folder last
     QString title;
     QString size;
-    QString share;  // empty at the root
+    QString share;               // empty at the root
     bool folderActions = false;  // Reveal and Copy Path: not for the volume
 
     static bool compact(double width) { return width < kCompactBelow; }

@@ -101,9 +101,7 @@ void MapNavigator::setDark(bool dark) {
 
 void MapNavigator::setMode(MapMode mode) {
     const QString raw = text(rawValue(mode));
-    writeSettings([raw](Preferences& preferences) {
-        preferences.setValue(settingKey(), raw);
-    });
+    writeSettings([raw](Preferences& preferences) { preferences.setValue(settingKey(), raw); });
     if (mode == mode_) return;
     mode_ = mode;
     emit modeChanged();
@@ -130,7 +128,8 @@ QVariantList MapNavigator::modes() const {
 
 QString MapNavigator::volumeName() const {
     if (model_) {
-        if (const auto& report = model_->scanner()->report()) return QString::fromStdString(report->disk.volumeName);
+        if (const auto& report = model_->scanner()->report())
+            return QString::fromStdString(report->disk.volumeName);
     }
     return defaultVolumeName();
 }

@@ -196,7 +196,9 @@ class MapNavigator : public QObject {
     void refreshCenter();
     void refreshChildren();
     bool valid(int index) const { return layout_ && index >= 0 && index < layout_->count(); }
-    const SunburstLayout::Arc& arc(int32_t index) const { return layout_->arcs()[static_cast<size_t>(index)]; }
+    const SunburstLayout::Arc& arc(int32_t index) const {
+        return layout_->arcs()[static_cast<size_t>(index)];
+    }
 
     QPointer<AppModel> model_;
     bool dark_ = false;

@@ -37,7 +37,8 @@ Column column(double angle, double offset, float alpha, double span = 0) {
 
 class MeshWriter {
   public:
-    MeshWriter(RingMesh& mesh, QPointF centre, double fringe) : mesh_(mesh), centre_(centre), fringe_(fringe) {}
+    MeshWriter(RingMesh& mesh, QPointF centre, double fringe)
+        : mesh_(mesh), centre_(centre), fringe_(fringe) {}
 
     // The four radii of a band from `inner` to `outer` with soft edges; false when it has no width.
     bool levels(double inner, double outer, Level (&out)[4]) const {

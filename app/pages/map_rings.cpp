@@ -124,8 +124,9 @@ RingCenterLabel ringCenterLabel(const SunburstLayout& layout, int32_t focus, std
     const int32_t f = std::clamp(focus, 0, layout.count() - 1);
     const auto& focused = layout.arcs()[static_cast<size_t>(f)];
     const int64_t percent = truncatedPercent(arc.size, focused.size);
-    label.note = f == 0 ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of disk"), percent)
-                        : countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of %1"), percent).arg(plainName(focused));
+    label.note =
+        f == 0 ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of disk"), percent)
+               : countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of %1"), percent).arg(plainName(focused));
     return label;
 }
 

@@ -23,7 +23,9 @@ struct RingWindow {
     double x1 = 1;
     double depth = 0;
 
-    static RingWindow of(const SunburstLayout::Arc& arc) { return {arc.x0, arc.x1, static_cast<double>(arc.depth)}; }
+    static RingWindow of(const SunburstLayout::Arc& arc) {
+        return {arc.x0, arc.x1, static_cast<double>(arc.depth)};
+    }
     bool operator==(const RingWindow&) const = default;
 };
 

@@ -77,7 +77,8 @@ QSGNode* MapRingsItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QSGGeometry* geometry = node->geometry();
     geometry->allocate(static_cast<int>(mesh_.vertices.size()), static_cast<int>(mesh_.indices.size()));
     if (!mesh_.vertices.empty()) {
-        std::memcpy(geometry->vertexData(), mesh_.vertices.data(), mesh_.vertices.size() * sizeof(RingVertex));
+        std::memcpy(geometry->vertexData(), mesh_.vertices.data(),
+                    mesh_.vertices.size() * sizeof(RingVertex));
         std::memcpy(geometry->indexData(), mesh_.indices.data(), mesh_.indices.size() * sizeof(uint32_t));
     }
     node->markDirty(QSGNode::DirtyGeometry);

@@ -10,8 +10,7 @@ namespace corvalen {
 namespace {
 
 double share(int64_t part, int64_t whole) {
-    const double value =
-        static_cast<double>(part) / static_cast<double>(std::max<int64_t>(whole, 1)) * 100;
+    const double value = static_cast<double>(part) / static_cast<double>(std::max<int64_t>(whole, 1)) * 100;
     // A converted double beyond the integer's range is undefined; no real share comes near the bound.
     return std::clamp(value, -1e15, 1e15);
 }

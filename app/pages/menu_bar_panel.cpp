@@ -72,8 +72,8 @@ double MenuBarPanel::floor(const QList<double>& values) {
 QString MenuBarPanel::signedBytes(int64_t delta) {
     if (delta >= 0) return QStringLiteral("+") + bytes(delta);
     // The magnitude of the smallest number does not fit; one byte less reads the same.
-    const int64_t magnitude = delta == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max()
-                                                                           : -delta;
+    const int64_t magnitude =
+        delta == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -delta;
     return QStringLiteral("\u2212") + bytes(magnitude);
 }
 
@@ -168,7 +168,8 @@ QString MenuBarPanel::freeText() const {
 }
 
 QString MenuBarPanel::totalText() const {
-    return hasReport() ? Corvalen::tr("free of %1").arg(bytes(model_->scanner()->report()->disk.total)) : QString();
+    return hasReport() ? Corvalen::tr("free of %1").arg(bytes(model_->scanner()->report()->disk.total))
+                       : QString();
 }
 
 QString MenuBarPanel::safeText() const {
@@ -216,11 +217,13 @@ QVariantList MenuBarPanel::recommendations() const {
         rows.append(QVariantMap{
             {QStringLiteral("id"), QString::fromStdString(r.id)},
             {QStringLiteral("title"), localizedTitle(r)},
-            {QStringLiteral("subtitle"), r.kind == Recommendation::Kind::stale ? Corvalen::tr("Worth reviewing")
-                                                                               : Corvalen::tr("Safe to clean")},
+            {QStringLiteral("subtitle"), r.kind == Recommendation::Kind::stale
+                                             ? Corvalen::tr("Worth reviewing")
+                                             : Corvalen::tr("Safe to clean")},
             {QStringLiteral("size"), bytes(r.size)},
             {QStringLiteral("category"), raw(r.category)},
-            {QStringLiteral("symbol"), QString::fromUtf8(symbol(r.category).data(), static_cast<qsizetype>(symbol(r.category).size()))},
+            {QStringLiteral("symbol"),
+             QString::fromUtf8(symbol(r.category).data(), static_cast<qsizetype>(symbol(r.category).size()))},
         });
     }
     return rows;
@@ -250,7 +253,8 @@ double MenuBarPanel::scanFraction() const {
 }
 
 QString MenuBarPanel::scanText() const {
-    return Corvalen::tr("Scanning %1%").arg(scanPercent(model_ ? model_->scanner()->progress() : std::nullopt));
+    return Corvalen::tr("Scanning %1%")
+        .arg(scanPercent(model_ ? model_->scanner()->progress() : std::nullopt));
 }
 
 QString MenuBarPanel::scanPath() const {

@@ -95,8 +95,8 @@ std::vector<Segment> storageSegments(std::span<const Bucket> buckets, const Disk
                             figures.protectedData, QColor::fromRgbF(0.35f, 0.35f, 0.35f)});
     // Looked up like every other label, so that the English for Linux can name what this is here.
     if (figures.systemVolumes >= 1)
-        segments.push_back({QStringLiteral("macos"), Corvalen::tr("macOS system volumes"), figures.systemVolumes,
-                            QColor::fromRgbF(0.25f, 0.25f, 0.25f)});
+        segments.push_back({QStringLiteral("macos"), Corvalen::tr("macOS system volumes"),
+                            figures.systemVolumes, QColor::fromRgbF(0.25f, 0.25f, 0.25f)});
     return segments;
 }
 
@@ -151,11 +151,11 @@ std::vector<ChangeRow> changeRows(const ChangeSummary& changes, std::string_view
     for (const Change& change : std::span(changes.items).first(std::min(changes.items.size(), kChangeRows))) {
         const bool marked = change.status == Change::Status::new_ || change.status == Change::Status::gone;
         const std::string_view status = rawValue(change.status);
-        rows.push_back({qtext(change.path), displayName(change.path),
-                        marked ? QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size()))
-                               : QString(),
-                        qtext(Format::shortPath(change.path, home)), signedBytes(change.delta, false),
-                        change.delta > 0});
+        rows.push_back(
+            {qtext(change.path), displayName(change.path),
+             marked ? QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size())) : QString(),
+             qtext(Format::shortPath(change.path, home)), signedBytes(change.delta, false),
+             change.delta > 0});
     }
     return rows;
 }
@@ -329,7 +329,8 @@ std::vector<CategoryTotal> categoryTotals(std::span<const CleanupItem> items) {
     for (const auto& [category, members] : groups)
         totals.push_back({category, deNestedTotal(std::span<const CleanupItem* const>(members)),
                           static_cast<int64_t>(members.size())});
-    std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) { return a.total > b.total; });
+    std::stable_sort(totals.begin(), totals.end(),
+                     [](const auto& a, const auto& b) { return a.total > b.total; });
     return totals;
 }
 

@@ -27,7 +27,8 @@ QString pageText(std::string_view value) {
 QVariantList ticksList(const std::vector<overview::ChartTick>& ticks) {
     QVariantList list;
     for (const auto& tick : ticks)
-        list.append(QVariantMap{{QStringLiteral("value"), tick.value}, {QStringLiteral("label"), tick.label}});
+        list.append(
+            QVariantMap{{QStringLiteral("value"), tick.value}, {QStringLiteral("label"), tick.label}});
     return list;
 }
 
@@ -40,8 +41,8 @@ QString numberText(int64_t n) {
 OverviewPage::OverviewPage(QObject* parent)
     : QObject(parent),
       tiles_({"title", "value", "caption", "tone", "symbol"}),
-      recommendations_({"recommendationId", "symbol", "categoryTint", "sizeText", "title", "detail", "badge", "kindTint",
-                        "buttonText", "buttonSymbol"}),
+      recommendations_({"recommendationId", "symbol", "categoryTint", "sizeText", "title", "detail", "badge",
+                        "kindTint", "buttonText", "buttonSymbol"}),
       changeRows_({"path", "name", "badge", "pathText", "change", "grew"}),
       typeRows_({"kind", "name", "sizeText", "tone", "selected"}),
       hotspots_({"path", "rankText", "name", "sizeText", "pathText", "fraction"}),
@@ -139,7 +140,8 @@ bool OverviewPage::hasRecommendations() const {
 
 QString OverviewPage::recommendationsTotalText() const {
     if (!model_) return {};
-    return Corvalen::tr("Free up to %1").arg(bytes(overview::recommendationsTotal(model_->cleanup().recommendations)));
+    return Corvalen::tr("Free up to %1")
+        .arg(bytes(overview::recommendationsTotal(model_->cleanup().recommendations)));
 }
 
 QString OverviewPage::changesSubtitle() const {
@@ -227,8 +229,8 @@ void OverviewPage::refresh() {
     std::vector<QVariantList> rows;
     if (report) {
         const auto figures = overview::diskFigures(scan->disk, scan->scannedBytes);
-        for (const auto& tile : overview::tiles(figures, scan->disk, model_->cleanup().safeTotal,
-                                                model_->cleanup().reviewTotal))
+        for (const auto& tile :
+             overview::tiles(figures, scan->disk, model_->cleanup().safeTotal, model_->cleanup().reviewTotal))
             rows.push_back({tile.title, tile.value, tile.caption, tile.tint, tile.symbol});
     }
     tiles_.setRows(std::move(rows));
@@ -237,8 +239,8 @@ void OverviewPage::refresh() {
     if (model_) {
         for (const Recommendation& rec : model_->cleanup().recommendations) {
             const bool safe = rec.kind == Recommendation::Kind::safe;
-            rows.push_back({pageText(rec.id), pageText(symbol(rec.category)), name(color(rec.category)), bytes(rec.size),
-                            localizedTitle(rec), localizedDetail(rec),
+            rows.push_back({pageText(rec.id), pageText(symbol(rec.category)), name(color(rec.category)),
+                            bytes(rec.size), localizedTitle(rec), localizedDetail(rec),
                             safe ? label(Safety::safe) : Corvalen::tr("Unused 6+ mo"),
                             name(safe ? NamedColor::green : NamedColor::orange),
                             safe ? Corvalen::tr("Clean up") : Corvalen::tr("Review"),
@@ -259,7 +261,8 @@ void OverviewPage::refresh() {
     if (report) {
         const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
         for (const auto& row : overview::hotspotRows(scan->hotspots, hidden, model_->home()))
-            rows.push_back({row.path, numberText(row.rank), row.name, row.sizeText, row.pathText, row.fraction});
+            rows.push_back(
+                {row.path, numberText(row.rank), row.name, row.sizeText, row.pathText, row.fraction});
     }
     hotspots_.setRows(std::move(rows));
 
@@ -267,8 +270,8 @@ void OverviewPage::refresh() {
     if (model_) {
         for (const auto& total : overview::categoryTotals(model_->cleanup().items))
             rows.push_back({pageText(rawValue(total.category)), pageText(symbol(total.category)),
-                            name(color(total.category)), kitText(label(total.category)), numberText(total.count),
-                            bytes(total.total)});
+                            name(color(total.category)), kitText(label(total.category)),
+                            numberText(total.count), bytes(total.total)});
     }
     categories_.setRows(std::move(rows));
 
@@ -283,7 +286,8 @@ void OverviewPage::refreshTypeRows() {
         const int selected = selectedKind();
         for (const TypeTotal& row : overview::shownTypes(model_->scanner()->report()->types)) {
             const int kind = static_cast<int>(row.kind);
-            rows.push_back({kind, kitText(label(row.kind)), bytes(row.size), name(color(row.kind)), kind == selected});
+            rows.push_back(
+                {kind, kitText(label(row.kind)), bytes(row.size), name(color(row.kind)), kind == selected});
         }
     }
     typeRows_.setRows(std::move(rows));

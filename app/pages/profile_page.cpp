@@ -52,8 +52,10 @@ void ProfilePage::setModel(AppModel* model) {
         UpdateController* updates = model->updates();
         connections_ << connect(profile, &ProfileStore::detailsChanged, this, &ProfilePage::headerChanged)
                      << connect(profile, &ProfileStore::photoChanged, this, &ProfilePage::photoChanged)
-                     << connect(updates, &UpdateController::availableChanged, this, &ProfilePage::updatesChanged)
-                     << connect(updates, &UpdateController::canCheckChanged, this, &ProfilePage::updatesChanged);
+                     << connect(updates, &UpdateController::availableChanged, this,
+                                &ProfilePage::updatesChanged)
+                     << connect(updates, &UpdateController::canCheckChanged, this,
+                                &ProfilePage::updatesChanged);
     }
     emit modelChanged();
     emit headerChanged();
@@ -148,8 +150,9 @@ void ProfilePage::setPhotoError(const QString& text) {
 QVariantList ProfilePage::themeOptions() const {
     QVariantList options;
     for (const auto& [appearance, raw] : RawValues<Preferences::Appearance>::table)
-        options << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(raw.data(), qsizetype(raw.size()))},
-                               {QStringLiteral("title"), Preferences::label(appearance)}};
+        options << QVariantMap{
+            {QStringLiteral("key"), QString::fromLatin1(raw.data(), qsizetype(raw.size()))},
+            {QStringLiteral("title"), Preferences::label(appearance)}};
     return options;
 }
 

@@ -123,10 +123,11 @@ QString confirmTitle(const std::vector<DevProject>& projects) {
 QString reviewNote(const std::vector<DevProject>& projects) {
     const int64_t staying = keptForReview(projects);
     if (staying == 0) return {};
-    return countText(QT_TRANSLATE_N_NOOP("Corvalen",
-                                         "%lld items marked Review (agent worktrees, virtual environments) stay "
-                                         "where they are. Decide on them in Cleanup."),
-                     staying);
+    return countText(
+        QT_TRANSLATE_N_NOOP("Corvalen",
+                            "%lld items marked Review (agent worktrees, virtual environments) stay "
+                            "where they are. Decide on them in Cleanup."),
+        staying);
 }
 
 QString emptyTitle(bool staleOnly) {
@@ -141,8 +142,8 @@ QString emptyDescription(bool staleOnly) {
 std::vector<Badge> badges(const DevProject& project, bool stale) {
     std::vector<Badge> result;
     if (project.git && project.git->branch)
-        result.push_back({Corvalen::tr("⎇ %1").arg(QString::fromStdString(*project.git->branch)),
-                          QStringLiteral("blue")});
+        result.push_back(
+            {Corvalen::tr("⎇ %1").arg(QString::fromStdString(*project.git->branch)), QStringLiteral("blue")});
     if (project.git && project.git->dirty.value_or(false))
         result.push_back({Corvalen::tr("Uncommitted changes"), QStringLiteral("orange")});
     if (stale) result.push_back({Corvalen::tr("Stale"), QStringLiteral("indigo")});
@@ -166,7 +167,8 @@ QString activityText(const std::optional<int64_t>& lastActivity, double now) {
 }
 
 QStringList staleChoiceTexts() {
-    return {Corvalen::tr("1 month"), Corvalen::tr("3 months"), Corvalen::tr("6 months"), Corvalen::tr("1 year")};
+    return {Corvalen::tr("1 month"), Corvalen::tr("3 months"), Corvalen::tr("6 months"),
+            Corvalen::tr("1 year")};
 }
 
 int staleChoiceIndex(int days) {
@@ -200,7 +202,8 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
             QVariantList list;
             for (const ProjectsRules::Badge& badge :
                  ProjectsRules::badges(project, project.isStale(context_.now, context_.staleDays)))
-                list.append(QVariantMap{{QStringLiteral("text"), badge.text}, {QStringLiteral("color"), badge.color}});
+                list.append(QVariantMap{{QStringLiteral("text"), badge.text},
+                                        {QStringLiteral("color"), badge.color}});
             return list;
         }
         case ChipsRole: {
@@ -228,9 +231,9 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ProjectListModel::roleNames() const {
-    return {{PathRole, "path"},         {NameRole, "name"},         {ShortPathRole, "shortPath"},
-            {StaleRole, "stale"},       {BadgesRole, "badges"},     {ChipsRole, "chips"},
-            {MoreRole, "moreText"},     {SizeTextRole, "sizeText"}, {ActivityRole, "activity"},
+    return {{PathRole, "path"},        {NameRole, "name"},         {ShortPathRole, "shortPath"},
+            {StaleRole, "stale"},      {BadgesRole, "badges"},     {ChipsRole, "chips"},
+            {MoreRole, "moreText"},    {SizeTextRole, "sizeText"}, {ActivityRole, "activity"},
             {CanCleanRole, "canClean"}};
 }
 

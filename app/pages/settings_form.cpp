@@ -45,7 +45,8 @@ int64_t clampedWhole(double value) {
 
 int percentShown(double fraction) {
     return static_cast<int>(std::clamp<int64_t>(clampedWhole(std::floor(fraction * 100 + kPercentMargin)),
-                                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                                                std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 bool canStepPercent(double fraction, int by) {
@@ -118,7 +119,8 @@ void SettingsForm::setModel(AppModel* model) {
     connections_.clear();
     model_ = model;
     if (model) {
-        connections_ << connect(model, &AppModel::scheduleStateChanged, this, &SettingsForm::scheduleStatusChanged)
+        connections_ << connect(model, &AppModel::scheduleStateChanged, this,
+                                &SettingsForm::scheduleStatusChanged)
                      << connect(model, &AppModel::scheduleChanged, this, &SettingsForm::previewChanged)
                      << connect(model, &AppModel::cleanupChanged, this, &SettingsForm::previewChanged)
                      << connect(model, &AppModel::keepChanged, this, &SettingsForm::previewChanged)
@@ -162,7 +164,8 @@ QStringList SettingsForm::scheduleLabels() const {
 }
 
 int SettingsForm::scheduleIndex() const {
-    return static_cast<int>(std::find(kScheduleChoices.begin(), kScheduleChoices.end(), schedule_) - kScheduleChoices.begin());
+    return static_cast<int>(std::find(kScheduleChoices.begin(), kScheduleChoices.end(), schedule_) -
+                            kScheduleChoices.begin());
 }
 
 void SettingsForm::setScheduleIndex(int index) {
@@ -213,7 +216,8 @@ void SettingsForm::setAutopilotEnabled(bool enabled) {
 }
 
 QStringList SettingsForm::ageLabels() const {
-    return {Corvalen::tr("2 weeks"), Corvalen::tr("1 month"), Corvalen::tr("2 months"), Corvalen::tr("3 months")};
+    return {Corvalen::tr("2 weeks"), Corvalen::tr("1 month"), Corvalen::tr("2 months"),
+            Corvalen::tr("3 months")};
 }
 
 int SettingsForm::ageIndex() const {
@@ -270,8 +274,9 @@ bool SettingsForm::freeSpaceToggleEnabled() const {
 QString SettingsForm::trayNote() const {
     if (!trayAvailable_)
         return Corvalen::tr("This desktop has no system tray, so Corvalen can't show an icon there.");
-    return Corvalen::tr("Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it "
-                        "running there.");
+    return Corvalen::tr(
+        "Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it "
+        "running there.");
 }
 
 // --- Notifications ---
@@ -296,16 +301,19 @@ QString SettingsForm::lowSpaceText() const {
 }
 
 QString SettingsForm::growthText() const {
-    return Corvalen::tr("%1 GB since the last scan").arg(wholeNumber(NotificationLimits::gigabytesShown(notes_.growthBytes)));
+    return Corvalen::tr("%1 GB since the last scan")
+        .arg(wholeNumber(NotificationLimits::gigabytesShown(notes_.growthBytes)));
 }
 
 QString SettingsForm::reclaimableText() const {
-    return Corvalen::tr("%1 GB").arg(wholeNumber(NotificationLimits::gigabytesShown(notes_.reclaimableBytes)));
+    return Corvalen::tr("%1 GB").arg(
+        wholeNumber(NotificationLimits::gigabytesShown(notes_.reclaimableBytes)));
 }
 
 QString SettingsForm::cooldownText() const {
-    return Corvalen::tr("At most one notification per scan, and the same kind is never repeated within %1 days "
-                        "unless things got worse.")
+    return Corvalen::tr(
+               "At most one notification per scan, and the same kind is never repeated within %1 days "
+               "unless things got worse.")
         .arg(wholeNumber(NotificationLimits::cooldownShown(notes_.cooldownDays)));
 }
 
@@ -357,7 +365,8 @@ void SettingsForm::stepReclaimable(int by) {
 QString SettingsForm::installCommand(const QString& toolPath) {
     // ~/.local/bin is on the user's PATH on most desktops and needs no sudo; it may not exist yet.
     return QStringLiteral("mkdir -p ~/.local/bin && ln -sf ") +
-           QString::fromStdString(shellQuote(toolPath.toStdString())) + QStringLiteral(" ~/.local/bin/corvalen");
+           QString::fromStdString(shellQuote(toolPath.toStdString())) +
+           QStringLiteral(" ~/.local/bin/corvalen");
 }
 
 QString SettingsForm::installCommandText() const {
@@ -386,10 +395,12 @@ QString captionWithCode(const QString& text) {
 
 QString SettingsForm::cliCaption() const {
     if (hasCLI_)
-        return captionWithCode(Corvalen::tr("Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, "
-                                     "`corvalen --no-scan --json`. See Help › Command line."));
-    return captionWithCode(Corvalen::tr("This build doesn't include the corvalen tool. Build it with `%1` in CorvalenKit.")
-                        .arg(QStringLiteral("cmake --build build --target corvalen")));
+        return captionWithCode(
+            Corvalen::tr("Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, "
+                         "`corvalen --no-scan --json`. See Help › Command line."));
+    return captionWithCode(
+        Corvalen::tr("This build doesn't include the corvalen tool. Build it with `%1` in CorvalenKit.")
+            .arg(QStringLiteral("cmake --build build --target corvalen")));
 }
 
 void SettingsForm::copyInstallCommand() {
@@ -446,9 +457,10 @@ QString SettingsForm::checkButtonText() const {
 }
 
 QString SettingsForm::updatesFooter() const {
-    return Corvalen::tr("Once a day Corvalen asks %1 whether a new version is out. The request contains only the "
-                        "Corvalen and macOS version numbers. Every update is signed by Morvex and verified "
-                        "before it's installed. Updates are free for life.")
+    return Corvalen::tr(
+               "Once a day Corvalen asks %1 whether a new version is out. The request contains only the "
+               "Corvalen and macOS version numbers. Every update is signed by Morvex and verified "
+               "before it's installed. Updates are free for life.")
         .arg(feedHost_);
 }
 

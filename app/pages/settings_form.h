@@ -79,10 +79,11 @@ class SettingsForm : public QObject {
     Q_PROPERTY(QString trayNote READ trayNote CONSTANT)
 
     // Notifications
-    Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled WRITE setNotificationsEnabled NOTIFY
-                   notesChanged)
+    Q_PROPERTY(
+        bool notificationsEnabled READ notificationsEnabled WRITE setNotificationsEnabled NOTIFY notesChanged)
     // Whether a notification server is known to be missing (false while not yet known).
-    Q_PROPERTY(bool notificationServiceMissing READ notificationServiceMissing NOTIFY notificationsAllowedChanged)
+    Q_PROPERTY(
+        bool notificationServiceMissing READ notificationServiceMissing NOTIFY notificationsAllowedChanged)
     Q_PROPERTY(QString lowSpaceText READ lowSpaceText NOTIFY notesChanged)
     Q_PROPERTY(QString growthText READ growthText NOTIFY notesChanged)
     Q_PROPERTY(QString reclaimableText READ reclaimableText NOTIFY notesChanged)

@@ -48,7 +48,8 @@ std::set<std::string> defaultChoice(const std::vector<AppLeftover>& leftovers) {
 QString subtitle(const InstalledApp& app, double now) {
     QStringList parts;
     if (app.version) parts.append(Corvalen::tr("Version %1").arg(utf8Text(*app.version)));
-    if (app.lastUsed) parts.append(Corvalen::tr("Last opened %1").arg(RelativeDate::text(*app.lastUsed, now)));
+    if (app.lastUsed)
+        parts.append(Corvalen::tr("Last opened %1").arg(RelativeDate::text(*app.lastUsed, now)));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
@@ -76,8 +77,9 @@ QString confirmTitle(const InstalledApp& app, int64_t chosenCount) {
 
 QString confirmMessage(const InstalledApp& app) {
     if (app.fromAppStore)
-        return Corvalen::tr("You can put it all back with Undo. If macOS asks for your password, it's because the "
-                            "App Store installed this app.");
+        return Corvalen::tr(
+            "You can put it all back with Undo. If macOS asks for your password, it's because the "
+            "App Store installed this app.");
     return Corvalen::tr("You can put it all back with Undo, or from the Trash, until you empty it.");
 }
 
@@ -133,9 +135,10 @@ QVariant UninstallLeftoverModel::data(const QModelIndex& index, int role) const 
 }
 
 QHash<int, QByteArray> UninstallLeftoverModel::roleNames() const {
-    return {{PathRole, "path"},         {TitleRole, "title"},       {DetailRole, "detail"},
-            {SizeTextRole, "sizeText"}, {BadgeRole, "badge"},       {BadgeTextRole, "badgeText"},
-            {CheckedRole, "checked"},   {AccessibleNameRole, "accessibleName"}};
+    return {{PathRole, "path"},       {TitleRole, "title"},
+            {DetailRole, "detail"},   {SizeTextRole, "sizeText"},
+            {BadgeRole, "badge"},     {BadgeTextRole, "badgeText"},
+            {CheckedRole, "checked"}, {AccessibleNameRole, "accessibleName"}};
 }
 
 void UninstallLeftoverModel::reset(std::vector<AppLeftover> leftovers, std::string home,
@@ -162,7 +165,10 @@ void UninstallLeftoverModel::setChecked(int row, bool checked) {
 // The sheet
 
 UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, QObject* parent)
-    : QObject(parent), model_(model), app_(std::move(app)), seams_(std::move(seams)),
+    : QObject(parent),
+      model_(model),
+      app_(std::move(app)),
+      seams_(std::move(seams)),
       list_(new UninstallLeftoverModel(this)) {
     if (!seams_.leftovers) {
         seams_.leftovers = [](const InstalledApp& app, const std::string& home,
@@ -185,8 +191,9 @@ UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, Q
         connect(model_->trash(), &TrashCoordinator::isTrashingChanged, this, &UninstallSheet::buttonsChanged);
     }
 
-    runInPool(QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
-              [this](bool running) { setRunning(running); });
+    runInPool(
+        QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
+        [this](bool running) { setRunning(running); });
     std::string home = model_ ? model_->tools()->appsHome() : std::string();
     std::vector<InstalledApp> others =
         model_ ? model_->tools()->apps().value_or(std::vector<InstalledApp>{}) : std::vector<InstalledApp>{};
@@ -280,19 +287,22 @@ void UninstallSheet::reveal() {
 }
 
 void UninstallSheet::quit() {
-    runInPool(QThreadPool::globalInstance(), this, [quit = seams_.quit, app = app_] { quit(app); },
-              [this] { poll(seams_.pollCount); });
+    runInPool(
+        QThreadPool::globalInstance(), this, [quit = seams_.quit, app = app_] { quit(app); },
+        [this] { poll(seams_.pollCount); });
 }
 
 void UninstallSheet::poll(int remaining) {
     if (remaining <= 0) return;
     QTimer::singleShot(seams_.pollInterval, this, [this, remaining] {
-        runInPool(QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
-                  [this, remaining](bool running) {
-                      ++checks_;
-                      setRunning(running);
-                      if (running) poll(remaining - 1);
-                  });
+        runInPool(
+            QThreadPool::globalInstance(), this,
+            [check = seams_.isRunning, app = app_] { return check(app); },
+            [this, remaining](bool running) {
+                ++checks_;
+                setRunning(running);
+                if (running) poll(remaining - 1);
+            });
     });
 }
 
@@ -308,22 +318,23 @@ void UninstallSheet::cancelMove() {
 void UninstallSheet::confirmMove() {
     if (!confirming_ || moving_ || closed_) return;
     moving_ = true;
-    runInPool(QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
-              [this](bool running) {
-                  moving_ = false;
-                  setConfirming(false);
-                  if (running) {
-                      // Started again since the sheet looked: it must quit first.
-                      setRunning(true);
-                      return;
-                  }
-                  if (!model_ || closed_) return;
-                  std::vector<AppLeftover> chosen;
-                  for (const AppLeftover& leftover : leftovers_.value_or(std::vector<AppLeftover>{}))
-                      if (this->chosen().contains(leftover.path)) chosen.push_back(leftover);
-                  model_->uninstall(app_, chosen);
-                  close();
-              });
+    runInPool(
+        QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
+        [this](bool running) {
+            moving_ = false;
+            setConfirming(false);
+            if (running) {
+                // Started again since the sheet looked: it must quit first.
+                setRunning(true);
+                return;
+            }
+            if (!model_ || closed_) return;
+            std::vector<AppLeftover> chosen;
+            for (const AppLeftover& leftover : leftovers_.value_or(std::vector<AppLeftover>{}))
+                if (this->chosen().contains(leftover.path)) chosen.push_back(leftover);
+            model_->uninstall(app_, chosen);
+            close();
+        });
 }
 
 void UninstallSheet::close() {

@@ -68,7 +68,16 @@ class UninstallLeftoverModel final : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    enum Role { PathRole = Qt::UserRole + 1, TitleRole, DetailRole, SizeTextRole, BadgeRole, BadgeTextRole, CheckedRole, AccessibleNameRole };
+    enum Role {
+        PathRole = Qt::UserRole + 1,
+        TitleRole,
+        DetailRole,
+        SizeTextRole,
+        BadgeRole,
+        BadgeTextRole,
+        CheckedRole,
+        AccessibleNameRole
+    };
 
     explicit UninstallLeftoverModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

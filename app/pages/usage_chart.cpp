@@ -80,8 +80,9 @@ Domain yDomain(const std::vector<HistoryEntry>& entries) {
     double lo = 0;
     double hi = 1;
     if (!entries.empty()) {
-        const auto [low, high] = std::minmax_element(entries.begin(), entries.end(),
-                                                     [](const HistoryEntry& a, const HistoryEntry& b) { return a.used < b.used; });
+        const auto [low, high] =
+            std::minmax_element(entries.begin(), entries.end(),
+                                [](const HistoryEntry& a, const HistoryEntry& b) { return a.used < b.used; });
         lo = gigabytes(low->used);
         hi = gigabytes(high->used);
     }
@@ -104,7 +105,8 @@ AxisBand axisBand(double spanDays) {
     return AxisBand::monthYears;
 }
 
-Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups, double fallback) {
+Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups,
+               double fallback) {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -std::numeric_limits<double>::infinity();
     auto take = [&](double date) {
@@ -123,7 +125,8 @@ Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTo
 
 std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, const QLocale& locale) {
     std::vector<Mark> marks;
-    if (!(extent.upper >= extent.lower) || !std::isfinite(extent.lower) || !std::isfinite(extent.upper)) return marks;
+    if (!(extent.upper >= extent.lower) || !std::isfinite(extent.lower) || !std::isfinite(extent.upper))
+        return marks;
     extent = {usable(extent.lower), usable(extent.upper)};
 
     auto label = [&](const QDateTime& when) {
@@ -161,7 +164,8 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, co
         QDateTime day = first.date().startOfDay(zone);
         if (stride.unit == Unit::minute) {
             // Round times of each local day.
-            for (; seconds(day) <= extent.upper && found.size() <= limit; day = day.date().addDays(1).startOfDay(zone)) {
+            for (; seconds(day) <= extent.upper && found.size() <= limit;
+                 day = day.date().addDays(1).startOfDay(zone)) {
                 for (int minute = 0; minute < 24 * 60; minute += stride.count) {
                     const QDateTime when(day.date(), QTime(minute / 60, minute % 60), zone);
                     const double value = seconds(when);
@@ -264,7 +268,8 @@ std::optional<int64_t> change(const std::vector<HistoryEntry>& entries) {
 }
 
 QString signedBytes(int64_t delta, const QLocale& locale) {
-    return (delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + bytes(magnitudeSaturated(delta), locale);
+    return (delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) +
+           bytes(magnitudeSaturated(delta), locale);
 }
 
 QString capacityText(int64_t capacity, const QLocale& locale) {
@@ -292,8 +297,8 @@ Popover popover(const std::vector<HistoryEntry>& entries, size_t index, const st
     if (index >= entries.size()) return result;
     const HistoryEntry& entry = entries[index];
     const QDateTime when = at(usable(entry.date), zone);
-    result.date = abbreviatedDate(when.date(), locale) + QStringLiteral(", ") +
-                  shortTime(when.time(), locale);
+    result.date =
+        abbreviatedDate(when.date(), locale) + QStringLiteral(", ") + shortTime(when.time(), locale);
     result.used = Corvalen::tr("%1 used").arg(bytes(entry.used, locale));
     if (const std::optional<size_t> before = previous(entries, index)) {
         const int64_t delta = subtractingSaturated(entry.used, entries[*before].used);
@@ -304,8 +309,8 @@ Popover popover(const std::vector<HistoryEntry>& entries, size_t index, const st
     }
     if (const std::optional<int64_t> cleaned = cleanedOn(cleanups, entry.date, zone))
         result.cleaned = Corvalen::tr("%1 moved to the Trash that day").arg(bytes(*cleaned, locale));
-    result.space =
-        Corvalen::tr("%1 free · %2 safe to clean").arg(bytes(entry.free, locale), bytes(entry.reclaimableSafe, locale));
+    result.space = Corvalen::tr("%1 free · %2 safe to clean")
+                       .arg(bytes(entry.free, locale), bytes(entry.reclaimableSafe, locale));
     result.scheduled = entry.trigger == ScanTrigger::scheduled;
     return result;
 }

@@ -104,7 +104,9 @@ std::optional<int64_t> change(const std::vector<HistoryEntry>& entries);
 // "+" or "−" (U+2212) and the size of the magnitude; 0 takes the plus sign.
 QString signedBytes(int64_t delta, const QLocale& locale = QLocale());
 // Whether a change is shown green (no growth) rather than orange.
-inline bool shrankOrSame(int64_t delta) { return delta <= 0; }
+inline bool shrankOrSame(int64_t delta) {
+    return delta <= 0;
+}
 
 // "of %1" with the capacity.
 QString capacityText(int64_t capacity, const QLocale& locale = QLocale());
@@ -118,9 +120,9 @@ QString scansText(int count);
 struct Popover {
     QString date;
     QString used;
-    QString change;        // empty without a previous scan
+    QString change;  // empty without a previous scan
     bool changeGreen = true;
-    QString cleaned;       // empty when nothing was moved that day
+    QString cleaned;  // empty when nothing was moved that day
     QString space;
     bool scheduled = false;  // the selected dot's colour: purple for a scheduled scan, else the accent
 };

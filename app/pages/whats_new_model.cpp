@@ -7,10 +7,10 @@
 #include <mutex>
 
 #include "app_model.h"
-#include "views/inline_markdown.h"
 #include "support/product.h"
 #include "support/run_in_pool.h"
 #include "support/texts.h"
+#include "views/inline_markdown.h"
 
 namespace corvalen {
 
@@ -98,7 +98,8 @@ void WhatsNewModel::show(Notes notes) {
             row.introText = InlineMarkdown::toPlain(intro, InlineMarkdown::boldAndCode());
         }
         for (const std::string& item : note.items)
-            row.items.append(InlineMarkdown::toHtml(QString::fromStdString(item), InlineMarkdown::boldAndCode()));
+            row.items.append(
+                InlineMarkdown::toHtml(QString::fromStdString(item), InlineMarkdown::boldAndCode()));
         rendered_.push_back(std::move(row));
     }
     endResetModel();
@@ -143,12 +144,8 @@ QVariant WhatsNewModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> WhatsNewModel::roleNames() const {
-    return {{VersionRole, "version"},
-            {HeadlineRole, "headline"},
-            {IntroRole, "intro"},
-            {IntroTextRole, "introText"},
-            {ItemsRole, "items"},
-            {CurrentRole, "current"}};
+    return {{VersionRole, "version"},     {HeadlineRole, "headline"}, {IntroRole, "intro"},
+            {IntroTextRole, "introText"}, {ItemsRole, "items"},       {CurrentRole, "current"}};
 }
 
 }  // namespace corvalen

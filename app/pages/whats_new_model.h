@@ -40,11 +40,11 @@ class WhatsNewModel : public QAbstractListModel {
   public:
     enum Role {
         VersionRole = Qt::UserRole + 1,
-        HeadlineRole,  // plain text
-        IntroRole,     // HTML, "" without an intro
-        ItemsRole,     // a list of HTML
-        CurrentRole,   // the running version's note
-        IntroTextRole, // the intro as it reads without styles, "" without an intro
+        HeadlineRole,   // plain text
+        IntroRole,      // HTML, "" without an intro
+        ItemsRole,      // a list of HTML
+        CurrentRole,    // the running version's note
+        IntroTextRole,  // the intro as it reads without styles, "" without an intro
     };
 
     explicit WhatsNewModel(QObject* parent = nullptr);

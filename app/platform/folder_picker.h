@@ -30,7 +30,8 @@ class FolderPicker {
 // A modal folder chooser over the application's windows. Needs a QApplication when it is shown.
 class DialogFolderPicker final : public FolderPicker {
   public:
-    void choose(QObject* context, const Request& request, std::function<void(std::optional<QString>)> done) override;
+    void choose(QObject* context, const Request& request,
+                std::function<void(std::optional<QString>)> done) override;
 };
 
 }  // namespace corvalen

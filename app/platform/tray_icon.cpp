@@ -15,10 +15,12 @@ void TrayIcon::makeMenu() {
     // Widgets need the widget application object; without it the icon has no menu.
     if (menu_ || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     menu_ = std::make_unique<QMenu>();
-    connect(menu_->addAction(Corvalen::tr("Open Corvalen")), &QAction::triggered, this, &TrayIcon::openRequested);
+    connect(menu_->addAction(Corvalen::tr("Open Corvalen")), &QAction::triggered, this,
+            &TrayIcon::openRequested);
     connect(menu_->addAction(Corvalen::tr("Scan Now")), &QAction::triggered, this, &TrayIcon::scanRequested);
     menu_->addSeparator();
-    connect(menu_->addAction(Corvalen::tr("Quit Corvalen")), &QAction::triggered, this, &TrayIcon::quitRequested);
+    connect(menu_->addAction(Corvalen::tr("Quit Corvalen")), &QAction::triggered, this,
+            &TrayIcon::quitRequested);
 }
 
 TrayIcon::~TrayIcon() = default;

@@ -43,9 +43,9 @@
 #include "scanning/cancel_token.h"
 #include "scanning/scan_progress.h"
 #include "services/progress_throttle.h"
-#include "support/relay.h"
 #include "services/scan_progress_value.h"
 #include "storage/store.h"
+#include "support/relay.h"
 
 namespace corvalen {
 

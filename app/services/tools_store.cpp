@@ -241,7 +241,7 @@ void ToolsStore::findDuplicates(const std::vector<LargeFile>& files) {
     candidates.reserve(files.size());
     for (const LargeFile& file : files) candidates.push_back({file.path, file.size, file.modified});
     Lister list = [candidates = std::move(candidates), home = home_](const CancelToken&,
-                                                                      const std::function<void(int64_t)>&) {
+                                                                     const std::function<void(int64_t)>&) {
         return Candidates{DuplicateFinder::Listing{candidates, false}, home};
     };
     runDuplicates(DuplicateScope::largeFiles(), std::move(list));

@@ -271,7 +271,8 @@ QString UpdateController::offerTitle(const QString&) {
 }
 
 QString UpdateController::offerText(const QString& version) {
-    return Corvalen::tr("%1 %2 is out — you have %3. Its release page tells what's new and how to install it.")
+    return Corvalen::tr(
+               "%1 %2 is out — you have %3. Its release page tells what's new and how to install it.")
         .arg(productName(), version, QString::fromStdString(Product::version()));
 }
 

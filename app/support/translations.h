@@ -28,8 +28,8 @@ QString loadTables(QTranslator& ours, QTranslator& qt, const QLocale& locale, co
 QLocale localeForTables(const QString& loaded, const QLocale& current);
 
 // Installs the tables `loadTables` picks for `locale`, with Qt's from its installed translations. Returns
-// the language installed, empty when none, and makes `localeForTables` the default locale. Call once, on the main thread, after the application object
-// exists.
+// the language installed, empty when none, and makes `localeForTables` the default locale. Call once, on the
+// main thread, after the application object exists.
 QString installTranslations(const QLocale& locale);
 
 }  // namespace corvalen

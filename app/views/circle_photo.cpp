@@ -83,8 +83,9 @@ void CirclePhotoItem::paint(QPainter* painter) {
     painter->setClipPath(circle);
     // A picture of any shape covers the circle from its centre square.
     const int square = std::min(image.width(), image.height());
-    painter->drawImage(target, image,
-                       QRectF((image.width() - square) / 2.0, (image.height() - square) / 2.0, square, square));
+    painter->drawImage(
+        target, image,
+        QRectF((image.width() - square) / 2.0, (image.height() - square) / 2.0, square, square));
 }
 
 }  // namespace corvalen

@@ -52,9 +52,10 @@ bool FileIconCache::contains(const QString& extension) const {
 
 QIcon FileIconCache::themeIcon(const QString& key) {
     static const QMimeDatabase database;
-    const QMimeType type = key.isEmpty()
-                               ? database.mimeTypeForName(QStringLiteral("application/octet-stream"))
-                               : database.mimeTypeForFile(QStringLiteral("file.") + key, QMimeDatabase::MatchExtension);
+    const QMimeType type =
+        key.isEmpty()
+            ? database.mimeTypeForName(QStringLiteral("application/octet-stream"))
+            : database.mimeTypeForFile(QStringLiteral("file.") + key, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
     return icon.isNull() ? plainFileIcon() : icon;
 }

@@ -11,7 +11,8 @@ namespace {
 
 bool isAsciiPunctuation(QChar c) {
     const char16_t u = c.unicode();
-    return (u >= '!' && u <= '/') || (u >= ':' && u <= '@') || (u >= '[' && u <= '`') || (u >= '{' && u <= '~');
+    return (u >= '!' && u <= '/') || (u >= ':' && u <= '@') || (u >= '[' && u <= '`') ||
+           (u >= '{' && u <= '~');
 }
 
 struct Piece {
@@ -78,7 +79,8 @@ void addLiteral(std::vector<Piece>& pieces, QStringView text) {
 }
 
 // A run of "*", "_" or "~" as marks, or as text when it can be none.
-void addMarks(std::vector<Piece>& pieces, QStringView text, qsizetype at, qsizetype run, const Options& options) {
+void addMarks(std::vector<Piece>& pieces, QStringView text, qsizetype at, qsizetype run,
+              const Options& options) {
     const QChar c = text[at];
     const QChar before = at > 0 ? text[at - 1] : QChar(u' ');
     const QChar after = at + run < text.size() ? text[at + run] : QChar(u' ');
@@ -104,7 +106,9 @@ void addMarks(std::vector<Piece>& pieces, QStringView text, qsizetype at, qsizet
         Piece mark;
         mark.kind = Piece::Kind::mark;
         mark.text = text.sliced(at + used, length).toString();
-        mark.style = c == u'~' ? Piece::Style::strike : length == 2 ? Piece::Style::strong : Piece::Style::emphasis;
+        mark.style = c == u'~'     ? Piece::Style::strike
+                     : length == 2 ? Piece::Style::strong
+                                   : Piece::Style::emphasis;
         mark.canOpen = canOpen;
         mark.canClose = canClose;
         pieces.push_back(std::move(mark));
@@ -377,8 +381,8 @@ QString blocksToHtml(QStringView markdown, const Options& options) {
         } else {
             qsizetype digits = 0;
             while (digits < trimmed.size() && digits < 9 && trimmed[digits].isDigit()) ++digits;
-            if (digits > 0 && digits + 1 < trimmed.size() && (trimmed[digits] == u'.' || trimmed[digits] == u')') &&
-                trimmed[digits + 1] == u' ') {
+            if (digits > 0 && digits + 1 < trimmed.size() &&
+                (trimmed[digits] == u'.' || trimmed[digits] == u')') && trimmed[digits + 1] == u' ') {
                 tag = QStringLiteral("ol");
                 item = trimmed.sliced(digits + 2);
             }

@@ -27,8 +27,8 @@ QString toHtml(QStringView markdown, const Options& options = {});
 // The same text without its marks: what a screen reader says and a search would see.
 QString toPlain(QStringView markdown, const Options& options = {});
 
-// Paragraphs (split at empty lines) and lists ("- ", "* ", "+ ", "1. ") with their inline syntax; the lines of
-// a paragraph join with a space. For the captions of commands, which may hold a list.
+// Paragraphs (split at empty lines) and lists ("- ", "* ", "+ ", "1. ") with their inline syntax; the lines
+// of a paragraph join with a space. For the captions of commands, which may hold a list.
 QString blocksToHtml(QStringView markdown, const Options& options = {});
 
 // Whether a link's address may be opened: http and https addresses only.

@@ -10,7 +10,8 @@ LanguageChoice::LanguageChoice(QObject* parent) : QObject(parent), choice_(Prefe
 
 QStringList LanguageChoice::names() const {
     QStringList names;
-    for (Preferences::Language language : allCases<Preferences::Language>()) names << Preferences::name(language);
+    for (Preferences::Language language : allCases<Preferences::Language>())
+        names << Preferences::name(language);
     return names;
 }
 

@@ -20,8 +20,8 @@ std::optional<uint64_t> optionalUInt64(const Json& j, std::string_view key) {
 }  // namespace
 
 size_t hashValue(const JournalEntry& entry) {
-    return hashFields(entry.path, entry.trashedPath, entry.size, entry.date, entry.batch, entry.device, entry.inode,
-                      entry.label);
+    return hashFields(entry.path, entry.trashedPath, entry.size, entry.date, entry.batch, entry.device,
+                      entry.inode, entry.label);
 }
 
 void to_json(Json& j, const JournalEntry& entry) {

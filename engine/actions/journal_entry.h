@@ -11,13 +11,13 @@
 namespace corvalen {
 
 struct JournalEntry {
-    std::string path;         // where the item was moved from
-    std::string trashedPath;  // where it lies inside the Trash
-    int64_t size = 0;         // the caller's size, never negative
-    double date = 0;          // seconds since 1970 of the move
-    std::string batch;        // the id shared by every item of one call
-    std::optional<int64_t> device;  // the item's device number before the move
-    std::optional<uint64_t> inode;  // the item's inode number before the move
+    std::string path;                  // where the item was moved from
+    std::string trashedPath;           // where it lies inside the Trash
+    int64_t size = 0;                  // the caller's size, never negative
+    double date = 0;                   // seconds since 1970 of the move
+    std::string batch;                 // the id shared by every item of one call
+    std::optional<int64_t> device;     // the item's device number before the move
+    std::optional<uint64_t> inode;     // the item's inode number before the move
     std::optional<std::string> label;  // "Zadiridur", "AI agent"; absent for the app's own moves
 
     bool operator==(const JournalEntry&) const = default;

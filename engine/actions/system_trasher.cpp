@@ -28,7 +28,7 @@ constexpr int kNumberedAttempts = 200;
 constexpr int kMaxAttempts = 10'000;
 
 class FolderHandle {
-public:
+  public:
     explicit FolderHandle(int fd) : fd_(fd) {}
     ~FolderHandle() {
         if (fd_ >= 0) platform::syscalls().close(fd_);
@@ -37,7 +37,7 @@ public:
     FolderHandle& operator=(const FolderHandle&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -80,8 +80,8 @@ std::string candidateName(std::string_view base, int attempt) {
         stem = base;
         extension = {};
     }
-    std::string suffix = "_" + std::to_string(attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt)
-                                                                           : randomNumber());
+    std::string suffix =
+        "_" + std::to_string(attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt) : randomNumber());
     size_t room = kMaxTrashName - suffix.size() - extension.size();
     std::string name(cutAtCharacter(stem, room));
     name += suffix;
@@ -147,7 +147,8 @@ std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
     const auto& sys = platform::syscalls();
     std::string path = withoutTrailingSlash(givenPath);
     std::string_view base = lastComponent(path);
-    if (path.empty() || path[0] != '/' || base == "/" || base == "." || base == "..") throw PosixError(EINVAL);
+    if (path.empty() || path[0] != '/' || base == "/" || base == "." || base == "..")
+        throw PosixError(EINVAL);
 
     makeFolders(trashFolder_);
     FolderHandle trash(sys.open(trashFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
@@ -160,8 +161,8 @@ std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
         std::string name = candidateName(base, attempt);
         std::string infoName = name + std::string(kInfoSuffix);
         // The .trashinfo claims the name first: two movers racing for one name cannot both win it.
-        int fd = sys.openat(info.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            0600);
+        int fd = sys.openat(info.get(), infoName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             throw PosixError(errno);

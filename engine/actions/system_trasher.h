@@ -12,7 +12,7 @@
 namespace corvalen {
 
 class SystemTrasher final : public Trasher {
-public:
+  public:
     // The user's Trash (platform::trashDirectory(), read now).
     SystemTrasher();
     explicit SystemTrasher(std::string trashFolder);
@@ -33,7 +33,7 @@ public:
     // The .trashinfo text for an item: the percent-encoded absolute path and the local deletion time.
     static std::string trashInfo(const std::string& path, double deletionDate);
 
-private:
+  private:
     std::string trashFolder_;
 };
 

@@ -12,10 +12,10 @@
 namespace corvalen {
 
 struct TrashBatch {
-    std::string id;                      // the batch id its entries share
-    double date = 0;                     // the latest entry date
-    std::vector<JournalEntry> entries;   // in journal order
-    int64_t size = 0;                    // saturating sum of the entries' sizes
+    std::string id;                     // the batch id its entries share
+    double date = 0;                    // the latest entry date
+    std::vector<JournalEntry> entries;  // in journal order
+    int64_t size = 0;                   // saturating sum of the entries' sizes
 
     // The label of the first entry; nothing for an empty batch or one moved by the app itself.
     std::optional<std::string> label() const;

@@ -31,9 +31,11 @@ namespace {
 // error, a file over the read limit) must not be replaced by a shorter list: that would lose every batch.
 // One that did not decode has been moved aside by the load and starts afresh.
 std::vector<JournalEntry> journalForChange(const Store& store) {
-    if (auto entries = store.load<std::vector<JournalEntry>>(Store::File::journal)) return std::move(*entries);
+    if (auto entries = store.load<std::vector<JournalEntry>>(Store::File::journal))
+        return std::move(*entries);
     struct stat st {};
-    if (lstat(store.url(Store::File::journal).c_str(), &st) == 0) throw Error("the journal couldn't be read", EIO);
+    if (lstat(store.url(Store::File::journal).c_str(), &st) == 0)
+        throw Error("the journal couldn't be read", EIO);
     return {};
 }
 
@@ -125,17 +127,23 @@ constexpr std::array<std::string_view, 57> kSensitiveRows = {
 };
 
 constexpr std::array<std::string_view, 4> kEnvironmentTemplates = {
-    ".env.example", ".env.sample", ".env.template", ".env.dist",
+    ".env.example",
+    ".env.sample",
+    ".env.template",
+    ".env.dist",
 };
 constexpr std::array<std::string_view, 10> kCredentialNames = {
-    ".npmrc",      ".pypirc",          ".netrc",           ".git-credentials", ".pgpass",
-    ".envrc",      "credentials",      "credentials.json", "credentials.toml", "service-account.json",
+    ".npmrc", ".pypirc",     ".netrc",           ".git-credentials", ".pgpass",
+    ".envrc", "credentials", "credentials.json", "credentials.toml", "service-account.json",
 };
 constexpr std::array<std::string_view, 4> kPrivateKeyPrefixes = {
-    "id_rsa", "id_ed25519", "id_ecdsa", "id_dsa",
+    "id_rsa",
+    "id_ed25519",
+    "id_ecdsa",
+    "id_dsa",
 };
 constexpr std::array<std::string_view, 12> kCredentialSuffixes = {
-    ".pem", ".p12", ".p8", ".pfx", ".ppk", ".jks",
+    ".pem",      ".p12",  ".p8",       ".pfx",         ".ppk", ".jks",
     ".keystore", ".kdbx", ".keychain", ".keychain-db", ".asc", ".gpg",
 };
 
@@ -192,7 +200,7 @@ uint32_t secureRandom() {
         if (n == static_cast<ssize_t>(sizeof value)) return value;
         if (n < 0 && errno == EINTR) continue;
         // getrandom has no other failure once the pool is initialised; keep ids distinct regardless.
-        timespec now {};
+        timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         return static_cast<uint32_t>(now.tv_nsec) ^ static_cast<uint32_t>(getpid() << 16);
     }
@@ -228,7 +236,8 @@ TrashService TrashService::standard(std::string home, Store store) {
     while (home.size() > 1 && home.back() == '/') home.pop_back();
     CleanupRules rules(home);
     TrashGate gate = [rules = std::move(rules)](std::string_view path) { return rules.recognizes(path); };
-    return TrashService(std::move(home), std::move(store), std::make_shared<SystemTrasher>(), std::move(gate));
+    return TrashService(std::move(home), std::move(store), std::make_shared<SystemTrasher>(),
+                        std::move(gate));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -327,8 +336,8 @@ std::optional<std::string> TrashService::moveFailureReason(int errorNumber) {
 bool TrashService::isCredentialFile(std::string_view name) {
     std::string n = asciiLowercased(name);
     if (n == ".env") return true;
-    if (n.starts_with(".env.") &&
-        std::find(kEnvironmentTemplates.begin(), kEnvironmentTemplates.end(), n) == kEnvironmentTemplates.end())
+    if (n.starts_with(".env.") && std::find(kEnvironmentTemplates.begin(), kEnvironmentTemplates.end(), n) ==
+                                      kEnvironmentTemplates.end())
         return true;
     if (std::find(kCredentialNames.begin(), kCredentialNames.end(), n) != kCredentialNames.end()) return true;
     for (auto prefix : kPrivateKeyPrefixes)
@@ -384,7 +393,8 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
         // 9. Outside the home folder.
         if (!lowered.starts_with(asciiLowercased(home_) + "/")) {
             if (lowered.starts_with("/volumes/"))
-                return "On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external "
+                return "On another disk — Corvalen cleans your home folder on this Mac. Use Finder for "
+                       "external "
                        "drives";
             return "Outside your home folder — use the command shown, or Finder";
         }
@@ -519,7 +529,8 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
             });
         } catch (const std::exception& e) {
             outcome.journalErrorPhrase = {
-                "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.", {{e.what()}}};
+                "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
+                {{e.what()}}};
             outcome.journalError = outcome.journalErrorPhrase.filled();
         }
     }
@@ -532,8 +543,8 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
 std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
     try {
         double cutoff = now + static_cast<double>(days) * -86'400.0;
-        auto entries =
-            store_.load<std::vector<JournalEntry>>(Store::File::journal).value_or(std::vector<JournalEntry>{});
+        auto entries = store_.load<std::vector<JournalEntry>>(Store::File::journal)
+                           .value_or(std::vector<JournalEntry>{});
         std::vector<TrashBatch> result;
         std::unordered_map<std::string, size_t> index;
         for (auto& entry : entries) {

@@ -29,7 +29,7 @@
 namespace corvalen {
 
 class TrashService {
-public:
+  public:
     // Who asked for a move; decides which rules apply.
     enum class Origin {
         suggestion,   // an item from the cleanup suggestions
@@ -135,7 +135,7 @@ public:
     // for other errors, whose system text is shown. Pure.
     static std::optional<std::string> moveFailureReason(int errorNumber);
 
-private:
+  private:
     std::vector<std::string> trashFolderForms() const;
     // The personal-data trees for a move of an app's leftover or of anything else, Linux ones included.
     std::vector<std::string> treesFor(bool leftover) const;

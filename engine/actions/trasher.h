@@ -8,7 +8,7 @@
 namespace corvalen {
 
 class Trasher {
-public:
+  public:
     virtual ~Trasher() = default;
 
     // Moves the item at `path` (absolute) to the Trash and returns its path inside the Trash, or nothing

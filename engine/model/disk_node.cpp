@@ -52,7 +52,8 @@ std::optional<DiskNode::Kind> diskNodeKindFromRaw(int64_t raw) {
 }
 
 size_t hashValue(const DiskNode& node) {
-    size_t seed = hashFields(node.name, node.size, node.files, node.modified, node.kind, node.children.size());
+    size_t seed =
+        hashFields(node.name, node.size, node.files, node.modified, node.kind, node.children.size());
     for (const auto& c : node.children) hashCombine(seed, hashValue(c));
     return seed;
 }
@@ -75,6 +76,8 @@ void to_json(Json& j, const DiskNode& node) {
     }
 }
 
-void from_json(const Json& j, DiskNode& node) { decode(j, node, 0); }
+void from_json(const Json& j, DiskNode& node) {
+    decode(j, node, 0);
+}
 
 }  // namespace corvalen

@@ -16,9 +16,9 @@ namespace corvalen {
 struct DiskNode {
     enum class Kind : uint8_t { folder = 0, file = 1, bundle = 2, smaller = 3, unreadable = 4 };
 
-    std::string name;   // one path component; empty for a `smaller` node
-    int64_t size = 0;   // allocated bytes the node stands for
-    int64_t files = 0;  // files the node stands for
+    std::string name;      // one path component; empty for a `smaller` node
+    int64_t size = 0;      // allocated bytes the node stands for
+    int64_t files = 0;     // files the node stands for
     int64_t modified = 0;  // whole seconds since 1970, 0 when none
     Kind kind = Kind::folder;
     std::vector<DiskNode> children;
@@ -26,7 +26,11 @@ struct DiskNode {
     DiskNode() = default;
     DiskNode(std::string name, int64_t size, int64_t files, int64_t modified, Kind kind,
              std::vector<DiskNode> children)
-        : name(std::move(name)), size(size), files(files), modified(modified), kind(kind),
+        : name(std::move(name)),
+          size(size),
+          files(files),
+          modified(modified),
+          kind(kind),
           children(std::move(children)) {}
 
     bool operator==(const DiskNode&) const = default;

@@ -17,15 +17,18 @@ struct ExtensionRow {
 
 constexpr ExtensionRow kExtensionRows[] = {
     {FileKind::video, "mp4 mov mkv avi m4v webm mts mpg mpeg wmv flv 3gp"},
-    {FileKind::images, "jpg jpeg png heic heif gif tif tiff cr2 cr3 nef arw dng psd webp bmp svg raw ico icns"},
+    {FileKind::images,
+     "jpg jpeg png heic heif gif tif tiff cr2 cr3 nef arw dng psd webp bmp svg raw ico icns"},
     {FileKind::audio, "mp3 wav aiff aif flac m4a caf aac ogg opus"},
     {FileKind::archives, "zip tar gz tgz rar 7z xz bz2 zst pkg xip"},
     {FileKind::diskImages, "dmg iso img sparseimage sparsebundle vdi vmdk qcow2 vhd vhdx ipsw asif"},
-    {FileKind::models, "gguf safetensors pt pth ckpt onnx mlmodel mlpackage h5 npz npy pkl parquet arrow tflite"},
+    {FileKind::models,
+     "gguf safetensors pt pth ckpt onnx mlmodel mlpackage h5 npz npy pkl parquet arrow tflite"},
     {FileKind::documents, "pdf doc docx ppt pptx xls xlsx key pages numbers txt md rtf epub csv tex odt"},
     {FileKind::databases, "db sqlite sqlite3 realm ldb"},
     {FileKind::dev,
-     "js mjs cjs ts tsx jsx py pyc swift java kt c cc cpp h hpp m mm go rs rb php map wasm o a dylib so class "
+     "js mjs cjs ts tsx jsx py pyc swift java kt c cc cpp h hpp m mm go rs rb php map wasm o a dylib so "
+     "class "
      "jar node json lock yaml yml xml html css scss"},
 };
 
@@ -49,8 +52,9 @@ const std::unordered_map<std::string_view, FileKind>& extensionTable() {
 }
 
 const NameSet& devFolders() {
-    static const NameSet set = {"node_modules", "DerivedData", ".build", "Pods",   "site-packages", ".venv",
-                                "venv",         ".gradle",     ".next",  ".git",   "target",        ".dart_tool"};
+    static const NameSet set = {"node_modules",  "DerivedData", ".build", "Pods",
+                                "site-packages", ".venv",       "venv",   ".gradle",
+                                ".next",         ".git",        "target", ".dart_tool"};
     return set;
 }
 const NameSet& simulatorFolders() {
@@ -62,8 +66,8 @@ const NameSet& modelFolders() {
     return set;
 }
 const NameSet& cacheFolders() {
-    static const NameSet set = {"Caches",    "Cache",        "Code Cache", "GPUCache",
-                                "_cacache",  "CacheStorage", ".cache",     "CachedData"};
+    static const NameSet set = {"Caches",   "Cache",        "Code Cache", "GPUCache",
+                                "_cacache", "CacheStorage", ".cache",     "CachedData"};
     return set;
 }
 
@@ -71,19 +75,32 @@ const NameSet& cacheFolders() {
 
 std::string_view label(FileKind kind) {
     switch (kind) {
-        case FileKind::other: return "Other";
-        case FileKind::video: return "Videos";
-        case FileKind::images: return "Photos & images";
-        case FileKind::audio: return "Music & audio";
-        case FileKind::archives: return "Archives & installers";
-        case FileKind::diskImages: return "Disk images";
-        case FileKind::models: return "AI models & data";
-        case FileKind::documents: return "Documents";
-        case FileKind::databases: return "Databases";
-        case FileKind::dev: return "Code, dependencies & builds";
-        case FileKind::apps: return "App bundles";
-        case FileKind::caches: return "Caches";
-        case FileKind::simulators: return "Simulators";
+        case FileKind::other:
+            return "Other";
+        case FileKind::video:
+            return "Videos";
+        case FileKind::images:
+            return "Photos & images";
+        case FileKind::audio:
+            return "Music & audio";
+        case FileKind::archives:
+            return "Archives & installers";
+        case FileKind::diskImages:
+            return "Disk images";
+        case FileKind::models:
+            return "AI models & data";
+        case FileKind::documents:
+            return "Documents";
+        case FileKind::databases:
+            return "Databases";
+        case FileKind::dev:
+            return "Code, dependencies & builds";
+        case FileKind::apps:
+            return "App bundles";
+        case FileKind::caches:
+            return "Caches";
+        case FileKind::simulators:
+            return "Simulators";
     }
     return "Other";
 }
@@ -109,10 +126,18 @@ FileKind fileKindOf(std::string_view fileName) {
     return it == table.end() ? FileKind::other : it->second;
 }
 
-bool isDevFolderName(std::string_view name) { return devFolders().count(name) != 0; }
-bool isSimulatorFolderName(std::string_view name) { return simulatorFolders().count(name) != 0; }
-bool isModelFolderName(std::string_view name) { return modelFolders().count(name) != 0; }
-bool isCacheFolderName(std::string_view name) { return cacheFolders().count(name) != 0; }
+bool isDevFolderName(std::string_view name) {
+    return devFolders().count(name) != 0;
+}
+bool isSimulatorFolderName(std::string_view name) {
+    return simulatorFolders().count(name) != 0;
+}
+bool isModelFolderName(std::string_view name) {
+    return modelFolders().count(name) != 0;
+}
+bool isCacheFolderName(std::string_view name) {
+    return cacheFolders().count(name) != 0;
+}
 
 bool hasBundleSuffix(std::string_view name) {
     for (std::string_view suffix : {".app", ".framework", ".appex", ".bundle"})

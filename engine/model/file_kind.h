@@ -27,9 +27,9 @@ enum class FileKind : int {
 };
 
 inline constexpr std::array<FileKind, 13> kAllFileKinds = {
-    FileKind::other,     FileKind::video,     FileKind::images, FileKind::audio, FileKind::archives,
-    FileKind::diskImages, FileKind::models,   FileKind::documents, FileKind::databases, FileKind::dev,
-    FileKind::apps,      FileKind::caches,    FileKind::simulators};
+    FileKind::other,      FileKind::video,  FileKind::images,    FileKind::audio,     FileKind::archives,
+    FileKind::diskImages, FileKind::models, FileKind::documents, FileKind::databases, FileKind::dev,
+    FileKind::apps,       FileKind::caches, FileKind::simulators};
 
 std::string_view label(FileKind kind);
 std::optional<FileKind> fileKindFromRaw(int64_t raw);

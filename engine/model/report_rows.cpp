@@ -4,7 +4,9 @@
 
 namespace corvalen {
 
-int64_t DiskInfo::used() const { return subtractingSaturated(total, free); }
+int64_t DiskInfo::used() const {
+    return subtractingSaturated(total, free);
+}
 
 int64_t DiskInfo::purgeable() const {
     int64_t difference = subtractingSaturated(availableForImportant, free);
@@ -34,7 +36,9 @@ void from_json(const Json& j, LargeFile& v) {
     v.accessed = json::int64(j, "accessed");
 }
 
-void to_json(Json& j, const Bucket& v) { j = Json{{"key", v.key}, {"label", v.label}, {"size", v.size}}; }
+void to_json(Json& j, const Bucket& v) {
+    j = Json{{"key", v.key}, {"label", v.label}, {"size", v.size}};
+}
 
 void from_json(const Json& j, Bucket& v) {
     v.key = json::string(j, "key");
@@ -42,7 +46,9 @@ void from_json(const Json& j, Bucket& v) {
     v.size = json::int64(j, "size");
 }
 
-void to_json(Json& j, const Hotspot& v) { j = Json{{"path", v.path}, {"size", v.size}, {"isFile", v.isFile}}; }
+void to_json(Json& j, const Hotspot& v) {
+    j = Json{{"path", v.path}, {"size", v.size}, {"isFile", v.isFile}};
+}
 
 void from_json(const Json& j, Hotspot& v) {
     v.path = json::string(j, "path");

@@ -23,7 +23,7 @@ struct PipelineResult {
 };
 
 class PipelineError : public Error {
-public:
+  public:
     enum class Case { dataFolder, alreadyScanning };
 
     static constexpr const char* kAlreadyScanning =
@@ -44,7 +44,7 @@ public:
         return which_ == other.which_ && std::string(what()) == other.what();
     }
 
-private:
+  private:
     PipelineError(Case which, const std::string& message, int code) : Error(message, code), which_(which) {}
     Case which_;
 };

@@ -56,8 +56,8 @@ std::optional<ScanFacts::Category> topSafeCategory(const CleanupSummary& summary
 
 }  // namespace
 
-ScanPipeline::ScanPipeline(Store store, ScanConfiguration configuration, NotificationSettings notificationSettings,
-                           bool probeTools, ScanTrigger trigger)
+ScanPipeline::ScanPipeline(Store store, ScanConfiguration configuration,
+                           NotificationSettings notificationSettings, bool probeTools, ScanTrigger trigger)
     : store(std::move(store)),
       configuration(std::move(configuration)),
       notificationSettings(std::move(notificationSettings)),
@@ -140,8 +140,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     if (auto previous = store.load<Snapshot>(Store::File::snapshot)) {
         std::set<std::string> unreadable(raw.deniedSample.begin(), raw.deniedSample.end());
         unreadable.insert(previous->unreadable.begin(), previous->unreadable.end());
-        changes = ChangeSummary{previous->date, subtractingSaturated(used, previous->used),
-                                analysis.changes(previous->sizes, sizes, unreadable, kChangeMinimum, kChangeLimit)};
+        changes =
+            ChangeSummary{previous->date, subtractingSaturated(used, previous->used),
+                          analysis.changes(previous->sizes, sizes, unreadable, kChangeMinimum, kChangeLimit)};
     }
 
     CleanupSummary summary(items, keep);
@@ -169,8 +170,8 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
 
-    std::vector<HistoryEntry> history = store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(
-        std::vector<HistoryEntry>{});
+    std::vector<HistoryEntry> history =
+        store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
     HistoryEntry entry;
     entry.date = now;
     entry.used = used;
@@ -188,8 +189,8 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     keepLast(history, kHistoryKept);
     store.save(history, Store::File::history);
 
-    std::vector<FolderSample> samples =
-        store.load<std::vector<FolderSample>>(Store::File::folderHistory).value_or(std::vector<FolderSample>{});
+    std::vector<FolderSample> samples = store.load<std::vector<FolderSample>>(Store::File::folderHistory)
+                                            .value_or(std::vector<FolderSample>{});
     samples.push_back(FolderSample::fromSnapshot(now, sizes, kFolderSampleMinimum, kFolderSampleLimit));
     keepLast(samples, kFolderSamplesKept);
     try {
@@ -203,7 +204,8 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         // Without timings the next scan only plans less well.
     }
 
-    PipelineResult result{std::move(report), std::nullopt, std::nullopt, std::move(history), std::move(samples)};
+    PipelineResult result{std::move(report), std::nullopt, std::nullopt, std::move(history),
+                          std::move(samples)};
 
     if (trigger == ScanTrigger::scheduled) {
         ScanFacts facts;

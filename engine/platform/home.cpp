@@ -31,8 +31,8 @@ std::string homeDirectory() {
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir &&
-        result->pw_dir[0] == '/')
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+        result->pw_dir && result->pw_dir[0] == '/')
         return resolved(result->pw_dir);
     return "/";
 }
@@ -44,6 +44,8 @@ std::string dataHome() {
     return (home == "/" ? std::string() : home) + "/.local/share";
 }
 
-std::string trashDirectory() { return dataHome() + "/Trash"; }
+std::string trashDirectory() {
+    return dataHome() + "/Trash";
+}
 
 }  // namespace corvalen::platform

@@ -11,7 +11,9 @@ namespace corvalen::platform {
 
 namespace {
 
-bool isOctal(char c) { return c >= '0' && c <= '7'; }
+bool isOctal(char c) {
+    return c >= '0' && c <= '7';
+}
 
 // Splits one line on spaces and tabs (the kernel never writes empty fields).
 std::vector<std::string_view> fields(std::string_view line) {
@@ -67,8 +69,9 @@ std::vector<MountInfoEntry> parseMountInfo(std::string_view text) {
         if (colon == std::string_view::npos || !parseNumber(dev.substr(0, colon), major) ||
             !parseNumber(dev.substr(colon + 1), minor) || major > 0xFFFFFFFFu || minor > 0xFFFFFFFFu)
             continue;
-        entries.push_back({decodeMountEscapes(parts[4]),
-                           static_cast<uint64_t>(makedev(static_cast<unsigned>(major), static_cast<unsigned>(minor)))});
+        entries.push_back(
+            {decodeMountEscapes(parts[4]),
+             static_cast<uint64_t>(makedev(static_cast<unsigned>(major), static_cast<unsigned>(minor)))});
     }
     return entries;
 }

@@ -9,7 +9,9 @@ namespace corvalen::platform {
 
 namespace {
 
-int realOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int realOpen(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
 
 int realRenameNoReplace(const char* from, const char* to) {
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
@@ -23,12 +25,23 @@ int realRenameNoReplaceAt(int fromFolder, const char* from, int toFolder, const 
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, RENAME_NOREPLACE));
 }
 
-const Syscalls kReal = {realOpen,   ::write,  ::fchmod, ::fsync,   ::close, ::rename, realRenameNoReplace,
-                        ::unlink,   realOpenAt, realRenameNoReplaceAt, ::unlinkat};
+const Syscalls kReal = {realOpen,
+                        ::write,
+                        ::fchmod,
+                        ::fsync,
+                        ::close,
+                        ::rename,
+                        realRenameNoReplace,
+                        ::unlink,
+                        realOpenAt,
+                        realRenameNoReplaceAt,
+                        ::unlinkat};
 
 }  // namespace
 
-const Syscalls& realSyscalls() { return kReal; }
+const Syscalls& realSyscalls() {
+    return kReal;
+}
 
 Syscalls& syscalls() {
     static Syscalls current = kReal;

@@ -30,13 +30,13 @@ const Syscalls& realSyscalls();
 
 // Installs a table for the lifetime of the object, then puts the previous one back.
 class ScopedSyscalls {
-public:
+  public:
     explicit ScopedSyscalls(const Syscalls& replacement) : saved_(syscalls()) { syscalls() = replacement; }
     ~ScopedSyscalls() { syscalls() = saved_; }
     ScopedSyscalls(const ScopedSyscalls&) = delete;
     ScopedSyscalls& operator=(const ScopedSyscalls&) = delete;
 
-private:
+  private:
     Syscalls saved_;
 };
 

@@ -8,51 +8,76 @@ namespace corvalen {
 
 std::string_view label(CleanupCategory category) {
     switch (category) {
-        case CleanupCategory::xcode: return "Xcode";
-        case CleanupCategory::simulators: return "Simulators";
-        case CleanupCategory::javascript: return "JavaScript & Node";
-        case CleanupCategory::python: return "Python";
-        case CleanupCategory::aiModels: return "AI models";
-        case CleanupCategory::containers: return "Docker, VMs & emulators";
-        case CleanupCategory::agents: return "AI agent leftovers";
-        case CleanupCategory::packageCaches: return "Package manager caches";
-        case CleanupCategory::buildOutput: return "Build output";
-        case CleanupCategory::appCaches: return "App caches";
-        case CleanupCategory::logs: return "Logs";
-        case CleanupCategory::downloads: return "Downloads";
-        case CleanupCategory::other: return "Other";
+        case CleanupCategory::xcode:
+            return "Xcode";
+        case CleanupCategory::simulators:
+            return "Simulators";
+        case CleanupCategory::javascript:
+            return "JavaScript & Node";
+        case CleanupCategory::python:
+            return "Python";
+        case CleanupCategory::aiModels:
+            return "AI models";
+        case CleanupCategory::containers:
+            return "Docker, VMs & emulators";
+        case CleanupCategory::agents:
+            return "AI agent leftovers";
+        case CleanupCategory::packageCaches:
+            return "Package manager caches";
+        case CleanupCategory::buildOutput:
+            return "Build output";
+        case CleanupCategory::appCaches:
+            return "App caches";
+        case CleanupCategory::logs:
+            return "Logs";
+        case CleanupCategory::downloads:
+            return "Downloads";
+        case CleanupCategory::other:
+            return "Other";
     }
     return "Other";
 }
 
 std::string_view symbol(CleanupCategory category) {
     switch (category) {
-        case CleanupCategory::xcode: return "hammer";
-        case CleanupCategory::simulators: return "iphone.gen3";
-        case CleanupCategory::javascript: return "curlybraces";
-        case CleanupCategory::python: return "chevron.left.forwardslash.chevron.right";
-        case CleanupCategory::aiModels: return "brain";
-        case CleanupCategory::containers: return "shippingbox";
-        case CleanupCategory::agents: return "point.3.connected.trianglepath.dotted";
-        case CleanupCategory::packageCaches: return "archivebox";
-        case CleanupCategory::buildOutput: return "gearshape.2";
-        case CleanupCategory::appCaches: return "bolt";
-        case CleanupCategory::logs: return "doc.plaintext";
-        case CleanupCategory::downloads: return "arrow.down.circle";
-        case CleanupCategory::other: return "ellipsis.circle";
+        case CleanupCategory::xcode:
+            return "hammer";
+        case CleanupCategory::simulators:
+            return "iphone.gen3";
+        case CleanupCategory::javascript:
+            return "curlybraces";
+        case CleanupCategory::python:
+            return "chevron.left.forwardslash.chevron.right";
+        case CleanupCategory::aiModels:
+            return "brain";
+        case CleanupCategory::containers:
+            return "shippingbox";
+        case CleanupCategory::agents:
+            return "point.3.connected.trianglepath.dotted";
+        case CleanupCategory::packageCaches:
+            return "archivebox";
+        case CleanupCategory::buildOutput:
+            return "gearshape.2";
+        case CleanupCategory::appCaches:
+            return "bolt";
+        case CleanupCategory::logs:
+            return "doc.plaintext";
+        case CleanupCategory::downloads:
+            return "arrow.down.circle";
+        case CleanupCategory::other:
+            return "ellipsis.circle";
     }
     return "ellipsis.circle";
 }
 
-
 size_t hashValue(const CleanupItem& item) {
-    return hashFields(item.path, item.title, item.category, item.safety, item.size, item.detail, item.lastUsed,
-                      item.modified, item.command, item.trashable, item.project);
+    return hashFields(item.path, item.title, item.category, item.safety, item.size, item.detail,
+                      item.lastUsed, item.modified, item.command, item.trashable, item.project);
 }
 
 void to_json(Json& j, const CleanupItem& item) {
-    j = Json{{"path", item.path},         {"title", item.title}, {"category", item.category},
-             {"safety", item.safety},     {"size", item.size},   {"detail", item.detail},
+    j = Json{{"path", item.path},          {"title", item.title}, {"category", item.category},
+             {"safety", item.safety},      {"size", item.size},   {"detail", item.detail},
              {"trashable", item.trashable}};
     json::putOptional(j, "lastUsed", item.lastUsed);
     json::putOptional(j, "modified", item.modified);

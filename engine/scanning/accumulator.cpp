@@ -23,7 +23,8 @@ void Accumulator::absorb(Accumulator& other) {
         if (deniedSample.size() >= kRunSampleLimit) break;
         deniedSample.push_back(path);
     }
-    links.insert(links.end(), std::make_move_iterator(other.links.begin()), std::make_move_iterator(other.links.end()));
+    links.insert(links.end(), std::make_move_iterator(other.links.begin()),
+                 std::make_move_iterator(other.links.end()));
     other.links.clear();
     other.seenInodes.clear();
 }
@@ -40,7 +41,8 @@ std::vector<TypeTotal> Accumulator::typeTotals() const {
         auto k = static_cast<size_t>(kind);
         if (typeBytes[k] >= 1) totals.push_back({kind, typeBytes[k], typeFiles[k]});
     }
-    std::stable_sort(totals.begin(), totals.end(), [](const TypeTotal& a, const TypeTotal& b) { return a.size > b.size; });
+    std::stable_sort(totals.begin(), totals.end(),
+                     [](const TypeTotal& a, const TypeTotal& b) { return a.size > b.size; });
     return totals;
 }
 

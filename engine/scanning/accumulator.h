@@ -19,8 +19,8 @@ namespace corvalen {
 // A file with two or more hard links, as the scan counted it. On Linux a file is (device, inode).
 struct Link {
     uint64_t inode = 0;
-    int64_t size = 0;         // allocated bytes
-    std::string path;         // display path of this link
+    int64_t size = 0;  // allocated bytes
+    std::string path;  // display path of this link
     int64_t device = 0;
     FileKind kind = FileKind::other;  // the class this copy was counted in
     bool operator==(const Link&) const = default;
@@ -35,27 +35,28 @@ struct FileId {
 
 struct FileIdHash {
     size_t operator()(const FileId& id) const noexcept {
-        uint64_t h = id.inode * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(id.device) + 0x632BE59BD9B4E019ULL);
+        uint64_t h =
+            id.inode * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(id.device) + 0x632BE59BD9B4E019ULL);
         h ^= h >> 31;
         return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ULL);
     }
 };
 
 class Accumulator final {
-public:
+  public:
     static constexpr size_t kTaskSampleLimit = 50;  // denied samples one accumulator keeps itself
     static constexpr size_t kRunSampleLimit = 400;  // after merging
 
-    std::vector<LargeFile> largeFiles;       // files of at least the large-file threshold, in the order seen
-    std::vector<ProjectJunk> projectJunk;    // project build output found
-    std::array<int64_t, 13> typeBytes{};     // allocated bytes per FileKind (raw value as index)
-    std::array<int64_t, 13> typeFiles{};     // files per FileKind
-    int64_t denied = 0;                      // folders not listed (failure or the depth limit)
-    std::vector<std::string> deniedSample;   // their display paths: this accumulator's first 50
-    std::vector<Link> links;                 // hard-linked files, each file once per task
+    std::vector<LargeFile> largeFiles;      // files of at least the large-file threshold, in the order seen
+    std::vector<ProjectJunk> projectJunk;   // project build output found
+    std::array<int64_t, 13> typeBytes{};    // allocated bytes per FileKind (raw value as index)
+    std::array<int64_t, 13> typeFiles{};    // files per FileKind
+    int64_t denied = 0;                     // folders not listed (failure or the depth limit)
+    std::vector<std::string> deniedSample;  // their display paths: this accumulator's first 50
+    std::vector<Link> links;                // hard-linked files, each file once per task
     std::unordered_set<FileId, FileIdHash> seenInodes;  // hard-linked files this task has counted
-    Timings timings;                         // walk seconds of folders one to three levels below the task
-    std::vector<std::string> splits;         // folders planning split, in planning order (main only)
+    Timings timings;                  // walk seconds of folders one to three levels below the task
+    std::vector<std::string> splits;  // folders planning split, in planning order (main only)
 
     // Counts a denied folder; samples its display path while fewer than 50 are held.
     void deny(std::string_view displayPath);

@@ -7,7 +7,7 @@
 namespace corvalen {
 
 class CancelToken final {
-public:
+  public:
     CancelToken() = default;
     CancelToken(const CancelToken&) = delete;
     CancelToken& operator=(const CancelToken&) = delete;
@@ -17,7 +17,7 @@ public:
     // Reads the flag; work polls it between units.
     bool isCancelled() const noexcept { return flag_.load(std::memory_order_relaxed); }
 
-private:
+  private:
     std::atomic<bool> flag_{false};
 };
 

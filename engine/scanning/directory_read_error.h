@@ -9,7 +9,7 @@
 namespace corvalen {
 
 class DirectoryReadError : public Error {
-public:
+  public:
     DirectoryReadError(std::string path, int code)
         : Error(path + ": " + systemErrorText(code), code), path_(std::move(path)) {}
 
@@ -19,7 +19,7 @@ public:
         return a.path_ == b.path_ && a.code() == b.code();
     }
 
-private:
+  private:
     std::string path_;
 };
 

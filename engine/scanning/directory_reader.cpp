@@ -26,9 +26,13 @@ constexpr unsigned kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STAT
 constexpr unsigned kDirectoryMask = STATX_TYPE | STATX_INO | STATX_MTIME | STATX_ATIME;
 constexpr unsigned kFullMask = kDirectoryMask | STATX_NLINK | STATX_SIZE | STATX_BLOCKS;
 
-bool isDotOrDotDot(std::string_view name) { return name == "." || name == ".."; }
+bool isDotOrDotDot(std::string_view name) {
+    return name == "." || name == "..";
+}
 
-bool unsupportedError(int e) { return e == EINVAL || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS; }
+bool unsupportedError(int e) {
+    return e == EINVAL || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS;
+}
 
 void appendName(DirectoryReader::Listing& out, DirectoryReader::Item& item, std::string_view raw) {
     item.nameOffset = static_cast<uint32_t>(out.names.size());
@@ -89,7 +93,8 @@ std::vector<DirEntry> DirectoryReader::list(const std::string& path) {
     return entries;
 }
 
-int DirectoryReader::listInto(Listing& out, const std::string& path, int parentFd, const char* name, int* keptFd) {
+int DirectoryReader::listInto(Listing& out, const std::string& path, int parentFd, const char* name,
+                              int* keptFd) {
     out.clear();
     if (keptFd) *keptFd = -1;
     int fd = platform::openDirectory(name && parentFd >= 0 ? parentFd : -1, name, path.c_str());
@@ -133,35 +138,37 @@ int DirectoryReader::readBulk(int fd, Listing& out) {
         }
         if (static_cast<size_t>(n) > kBufferSize) return kMalformedRecord;
         bool unsupported = false;
-        bool wellFormed = platform::forEachDirent(buffer_.get(), static_cast<size_t>(n), [&](const platform::RawDirent& d) {
-            if (unsupported || isDotOrDotDot(d.name)) return;
-            struct statx sx;
-            unsigned mask = d.type == DT_DIR ? kDirectoryMask : kFullMask;
-            if (::statx(fd, d.name.data(), kStatxFlags, mask, &sx) != 0) {
-                // An entry removed since the listing is simply gone.
-                if (errno == ENOSYS) unsupported = true;
-                return;
-            }
-            bool isDirectory = S_ISDIR(sx.stx_mode);
-            if (!isDirectory && mask != kFullMask &&
-                ::statx(fd, d.name.data(), kStatxFlags, kFullMask, &sx) != 0)
-                return;
-            Item item;
-            appendName(out, item, d.name);
-            item.isDirectory = isDirectory;
-            item.device = deviceOf(sx);
-            item.modified = sx.stx_mtime.tv_sec;
-            item.accessed = sx.stx_atime.tv_sec;
-            item.inode = sx.stx_ino;
-            if (isDirectory) {
-                item.linkCount = 1;
-            } else {
-                item.linkCount = sx.stx_nlink;
-                item.logicalSize = static_cast<int64_t>(sx.stx_size);
-                item.allocatedSize = (sx.stx_mask & STATX_BLOCKS) ? static_cast<int64_t>(sx.stx_blocks) * 512 : 0;
-            }
-            out.items.push_back(item);
-        });
+        bool wellFormed =
+            platform::forEachDirent(buffer_.get(), static_cast<size_t>(n), [&](const platform::RawDirent& d) {
+                if (unsupported || isDotOrDotDot(d.name)) return;
+                struct statx sx;
+                unsigned mask = d.type == DT_DIR ? kDirectoryMask : kFullMask;
+                if (::statx(fd, d.name.data(), kStatxFlags, mask, &sx) != 0) {
+                    // An entry removed since the listing is simply gone.
+                    if (errno == ENOSYS) unsupported = true;
+                    return;
+                }
+                bool isDirectory = S_ISDIR(sx.stx_mode);
+                if (!isDirectory && mask != kFullMask &&
+                    ::statx(fd, d.name.data(), kStatxFlags, kFullMask, &sx) != 0)
+                    return;
+                Item item;
+                appendName(out, item, d.name);
+                item.isDirectory = isDirectory;
+                item.device = deviceOf(sx);
+                item.modified = sx.stx_mtime.tv_sec;
+                item.accessed = sx.stx_atime.tv_sec;
+                item.inode = sx.stx_ino;
+                if (isDirectory) {
+                    item.linkCount = 1;
+                } else {
+                    item.linkCount = sx.stx_nlink;
+                    item.logicalSize = static_cast<int64_t>(sx.stx_size);
+                    item.allocatedSize =
+                        (sx.stx_mask & STATX_BLOCKS) ? static_cast<int64_t>(sx.stx_blocks) * 512 : 0;
+                }
+                out.items.push_back(item);
+            });
         if (!wellFormed) return kMalformedRecord;
         if (unsupported) return kUnsupported;
     }

@@ -21,7 +21,7 @@
 namespace corvalen {
 
 class DirectoryReader final {
-public:
+  public:
     static constexpr size_t kBufferSize = 131072;
     // Error code of a bulk record that does not fit the bytes read.
     static constexpr int kMalformedRecord = 5;
@@ -49,7 +49,9 @@ public:
     struct Listing {
         std::vector<Item> items;
         std::string names;
-        std::string_view rawName(const Item& item) const { return {names.data() + item.nameOffset, item.nameLength}; }
+        std::string_view rawName(const Item& item) const {
+            return {names.data() + item.nameOffset, item.nameLength};
+        }
         const char* rawNameC(const Item& item) const { return names.data() + item.nameOffset; }
         std::string_view name(const Item& item) const {
             return {names.data() + item.displayOffset, item.displayLength};
@@ -83,7 +85,7 @@ public:
 
     const MountIndex& mounts() const { return *mounts_; }
 
-private:
+  private:
     int readBulk(int fd, Listing& out);
     int readPortable(int fd, Listing& out);
     void markMounts(const std::string& path, Listing& out);

@@ -37,14 +37,16 @@ bool inProjectArea(std::string_view path, std::string_view home) {
     return beginsWithHomeSlash(path, home) && !inToolFolder(path, home);
 }
 
-bool insideNodeModules(std::string_view path) { return path.find("/node_modules/") != std::string_view::npos; }
+bool insideNodeModules(std::string_view path) {
+    return path.find("/node_modules/") != std::string_view::npos;
+}
 
 class SetLookup final : public NameLookup {
-public:
+  public:
     explicit SetLookup(const std::unordered_set<std::string>& set) : set_(set) {}
     bool contains(std::string_view name) const override { return set_.count(std::string(name)) != 0; }
 
-private:
+  private:
     const std::unordered_set<std::string>& set_;
 };
 
@@ -65,7 +67,8 @@ std::optional<ProjectJunkKind> byName(std::string_view name, const NameLookup& s
         if (!path.starts_with(prefix)) return ProjectJunkKind::xcodeDerivedData;
         return std::nullopt;
     }
-    if (name == ".build") return s.contains("Package.swift") ? std::optional(ProjectJunkKind::swiftpm) : std::nullopt;
+    if (name == ".build")
+        return s.contains("Package.swift") ? std::optional(ProjectJunkKind::swiftpm) : std::nullopt;
     if (name == "Pods") return s.contains("Podfile") ? std::optional(ProjectJunkKind::pods) : std::nullopt;
     if (name == "target") {
         if (s.contains("Cargo.toml")) return ProjectJunkKind::rust;
@@ -77,7 +80,8 @@ std::optional<ProjectJunkKind> byName(std::string_view name, const NameLookup& s
         if (s.contains("pubspec.yaml")) return ProjectJunkKind::flutterBuild;
         return std::nullopt;
     }
-    if (name == ".gradle") return anyIn(s, gradle) ? std::optional(ProjectJunkKind::gradleCache) : std::nullopt;
+    if (name == ".gradle")
+        return anyIn(s, gradle) ? std::optional(ProjectJunkKind::gradleCache) : std::nullopt;
     if (name == ".dart_tool")
         return s.contains("pubspec.yaml") ? std::optional(ProjectJunkKind::dartTool) : std::nullopt;
     if (contains(pyCaches, name)) return ProjectJunkKind::pyCache;

@@ -63,23 +63,23 @@ void from_json(const Json& j, ProjectJunk& v);
 
 // Any set of sibling names the caller has; only membership is asked.
 class NameLookup {
-public:
+  public:
     virtual ~NameLookup() = default;
     virtual bool contains(std::string_view name) const = 0;
 };
 
 namespace ProjectRules {
 
-inline constexpr std::array<std::string_view, 9> jsBuild = {".next",       ".nuxt",   ".turbo",  ".parcel-cache",
-                                                           ".svelte-kit", ".expo",   ".angular", ".vercel",
-                                                           ".output"};
-inline constexpr std::array<std::string_view, 4> gradle = {"build.gradle", "build.gradle.kts", "settings.gradle",
-                                                          "settings.gradle.kts"};
-inline constexpr std::array<std::string_view, 4> pyCaches = {".mypy_cache", ".pytest_cache", ".ruff_cache", ".tox"};
+inline constexpr std::array<std::string_view, 9> jsBuild = {
+    ".next", ".nuxt", ".turbo", ".parcel-cache", ".svelte-kit", ".expo", ".angular", ".vercel", ".output"};
+inline constexpr std::array<std::string_view, 4> gradle = {"build.gradle", "build.gradle.kts",
+                                                           "settings.gradle", "settings.gradle.kts"};
+inline constexpr std::array<std::string_view, 4> pyCaches = {".mypy_cache", ".pytest_cache", ".ruff_cache",
+                                                             ".tox"};
 inline constexpr std::array<std::string_view, 21> sensitiveNames = {
-    "node_modules", ".next",  ".nuxt",       ".turbo",      ".parcel-cache", ".svelte-kit",   ".expo",
-    ".angular",     ".vercel", ".output",    "DerivedData", ".build",        "Pods",          "target",
-    "build",        ".gradle", ".dart_tool", ".mypy_cache", ".pytest_cache", ".ruff_cache",   ".tox"};
+    "node_modules", ".next",   ".nuxt",      ".turbo",      ".parcel-cache", ".svelte-kit", ".expo",
+    ".angular",     ".vercel", ".output",    "DerivedData", ".build",        "Pods",        "target",
+    "build",        ".gradle", ".dart_tool", ".mypy_cache", ".pytest_cache", ".ruff_cache", ".tox"};
 
 // True for a name in sensitiveNames (one hash lookup).
 bool isSensitiveName(std::string_view name);

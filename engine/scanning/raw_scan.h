@@ -14,11 +14,11 @@
 namespace corvalen {
 
 struct RawScan {
-    DiskNode tree;                          // anchored under "/", hard-linked files counted once
-    std::vector<LargeFile> largeFiles;      // every file of at least the threshold, largest first
-    std::vector<ProjectJunk> projectJunk;   // project build output and environments found
-    std::vector<TypeTotal> types;           // bytes and files per kind (a hard-linked file once), largest first
-    int64_t deniedCount = 0;                // folders not listed, plus folders cut off by the depth limit
+    DiskNode tree;                         // anchored under "/", hard-linked files counted once
+    std::vector<LargeFile> largeFiles;     // every file of at least the threshold, largest first
+    std::vector<ProjectJunk> projectJunk;  // project build output and environments found
+    std::vector<TypeTotal> types;  // bytes and files per kind (a hard-linked file once), largest first
+    int64_t deniedCount = 0;       // folders not listed, plus folders cut off by the depth limit
     std::vector<std::string> deniedSample;  // display paths of such folders, at most 400
     Timings timings;                        // walk seconds by display path; the next run's previousTimings
     int64_t hardlinkBytesDeduped = 0;       // bytes taken out because several hard links named one file

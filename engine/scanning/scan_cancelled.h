@@ -8,7 +8,7 @@
 namespace corvalen {
 
 class ScanCancelled : public Error {
-public:
+  public:
     ScanCancelled() : Error("", ECANCELED) {}
 };
 

@@ -8,7 +8,8 @@
 
 namespace corvalen {
 
-ScanConfiguration::ScanConfiguration(std::string root_, std::optional<std::string> displayRoot_, std::string home_)
+ScanConfiguration::ScanConfiguration(std::string root_, std::optional<std::string> displayRoot_,
+                                     std::string home_)
     : root(std::move(root_)), home(std::move(home_)), mounts(MountTable::current()) {
     displayRoot = displayRoot_ ? std::move(*displayRoot_) : root;
 }
@@ -22,7 +23,8 @@ std::optional<int64_t> deviceOf(const std::string& path) {
 }
 
 void addDevice(std::vector<int64_t>& devices, std::optional<int64_t> device) {
-    if (device && std::find(devices.begin(), devices.end(), *device) == devices.end()) devices.push_back(*device);
+    if (device && std::find(devices.begin(), devices.end(), *device) == devices.end())
+        devices.push_back(*device);
 }
 
 }  // namespace
@@ -86,7 +88,8 @@ ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
 
     // Homes live below /home here, not /Users: the folders on the way to the home folder are split too,
     // so a first scan plans down to the home folder's own split points.
-    for (std::string_view up = parentPath(h); up.size() > 1; up = parentPath(up)) c.splitPoints.insert(std::string(up));
+    for (std::string_view up = parentPath(h); up.size() > 1; up = parentPath(up))
+        c.splitPoints.insert(std::string(up));
 
     // The home folder may live on its own file system (a /home partition): the mount points on the way
     // to it are walked through instead of skipped, and their file systems are covered too.

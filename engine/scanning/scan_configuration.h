@@ -23,12 +23,12 @@ struct ScanConfiguration {
     int64_t minNodeSize = 10 * MB;          // smallest child that pruning keeps as its own node
     int64_t maxChildren = 60;               // most children pruning keeps under one folder
     int64_t largeFileThreshold = 100 * MB;  // files of at least this allocated size are large files
-    PathSet keepAll;         // folders pruned with the keep-all limits (children >= 1 MiB, up to 4,000)
-    PathSet keepAllParents;  // folders whose every direct subfolder is a keep-all folder
-    PathSet splitPoints;     // folders planning always splits into their subfolders
-    Timings previousTimings; // walk seconds per folder from the previous run (its RawScan::timings)
+    PathSet keepAll;            // folders pruned with the keep-all limits (children >= 1 MiB, up to 4,000)
+    PathSet keepAllParents;     // folders whose every direct subfolder is a keep-all folder
+    PathSet splitPoints;        // folders planning always splits into their subfolders
+    Timings previousTimings;    // walk seconds per folder from the previous run (its RawScan::timings)
     double splitSeconds = 2.0;  // a folder whose previous time is at least this is split by planning
-    PathSet mounts;          // real paths of mount points no reader enters; MountTable::current() when made
+    PathSet mounts;  // real paths of mount points no reader enters; MountTable::current() when made
     // The file systems the scan covers, by device number; empty means the one holding `root`.
     std::vector<int64_t> allowedDevices;
     // Worker threads of the walk; 0 means one per processor core.

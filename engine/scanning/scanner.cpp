@@ -98,7 +98,8 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     std::iota(order.begin(), order.end(), size_t{0});
     std::vector<double> expected(n);
     for (size_t i = 0; i < n; ++i) expected[i] = previousTime(config, tasks[i].display, kUntimedTask);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return expected[a] > expected[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return expected[a] > expected[b]; });
 
     std::vector<std::optional<TaskResult>> results(n);
     std::mutex counterMutex;
@@ -134,7 +135,8 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
         TaskResult& result = *results[index];
         main.absorb(result.acc);
         for (const auto& [path, seconds] : result.acc.timings) timings.emplace(path, seconds);
-        if (result.seconds >= kTimingThreshold) timings.insert_or_assign(tasks[index].display, result.seconds);
+        if (result.seconds >= kTimingThreshold)
+            timings.insert_or_assign(tasks[index].display, result.seconds);
     }
     // A split folder is never walked whole, so it keeps the time that made it split.
     for (const std::string& split : main.splits) {
@@ -162,8 +164,9 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
 }
 
 std::unique_ptr<Scanner::Skeleton> Scanner::plan(const std::string& real, const std::string& display,
-                                                 int64_t modified, std::vector<WalkTask>& tasks, Accumulator& acc,
-                                                 DirectoryReader& reader, const Walker& walker) const {
+                                                 int64_t modified, std::vector<WalkTask>& tasks,
+                                                 Accumulator& acc, DirectoryReader& reader,
+                                                 const Walker& walker) const {
     const ScanConfiguration& config = configuration;
     auto skeleton = std::make_unique<Skeleton>();
     skeleton->name = lastComponent(display);
@@ -196,7 +199,8 @@ std::unique_ptr<Scanner::Skeleton> Scanner::plan(const std::string& real, const 
                 acc.splits.push_back(childDisplay);
                 child.split = plan(childReal, childDisplay, entry.modified, tasks, acc, reader, walker);
             } else {
-                tasks.push_back({std::move(childReal), childDisplay, entry.modified, fileKindOverride(forced, entry.name)});
+                tasks.push_back({std::move(childReal), childDisplay, entry.modified,
+                                 fileKindOverride(forced, entry.name)});
                 child.task = tasks.size() - 1;
                 child.taskDisplay = std::move(childDisplay);
             }
@@ -206,19 +210,23 @@ std::unique_ptr<Scanner::Skeleton> Scanner::plan(const std::string& real, const 
         const int64_t allocated = entry.allocatedSize;
         const FileKind kind = forced ? *forced : fileKindOf(entry.name);
         // Every link is recorded here; the hard-link step resolves repeats.
-        if (entry.linkCount >= 2) acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind});
+        if (entry.linkCount >= 2)
+            acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind});
         skeleton->fileBytes = addingSaturated(skeleton->fileBytes, allocated);
         skeleton->fileCount = addingSaturated(skeleton->fileCount, 1);
         acc.addToKind(kind, allocated);
         if (allocated >= config.largeFileThreshold)
             acc.largeFiles.push_back({childDisplay, allocated, entry.modified, entry.accessed});
-        if (allocated >= MB) skeleton->fileNodes.emplace_back(entry.name, allocated, 1, entry.modified, Kind::file, std::vector<DiskNode>{});
+        if (allocated >= MB)
+            skeleton->fileNodes.emplace_back(entry.name, allocated, 1, entry.modified, Kind::file,
+                                             std::vector<DiskNode>{});
     }
     return skeleton;
 }
 
 DiskNode Scanner::finalize(const Skeleton& skeleton, const std::string& display,
-                           std::vector<std::optional<TaskResult>>& results, std::vector<ProjectJunk>& junk) const {
+                           std::vector<std::optional<TaskResult>>& results,
+                           std::vector<ProjectJunk>& junk) const {
     if (skeleton.unreadable) return DiskNode(skeleton.name, 0, 0, skeleton.modified, Kind::unreadable, {});
     int64_t size = skeleton.fileBytes, files = skeleton.fileCount;
     std::vector<DiskNode> children = skeleton.fileNodes;
@@ -279,7 +287,8 @@ int64_t Scanner::dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links,
             removed = addingSaturated(removed, link.size);
             if (tallies) {
                 auto kind = static_cast<size_t>(link.kind);
-                tallies->typeBytes[kind] = std::max<int64_t>(0, subtractingSaturated(tallies->typeBytes[kind], link.size));
+                tallies->typeBytes[kind] =
+                    std::max<int64_t>(0, subtractingSaturated(tallies->typeBytes[kind], link.size));
                 tallies->typeFiles[kind] = std::max<int64_t>(0, tallies->typeFiles[kind] - 1);
             }
         }
@@ -287,7 +296,8 @@ int64_t Scanner::dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links,
     return removed;
 }
 
-void Scanner::subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from, int64_t amount) {
+void Scanner::subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from,
+                       int64_t amount) {
     DiskNode* current = &node;
     for (;;) {
         current->size = std::max<int64_t>(0, subtractingSaturated(current->size, amount));

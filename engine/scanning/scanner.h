@@ -30,7 +30,7 @@ class DirectoryReader;
 class Walker;
 
 class Scanner {
-public:
+  public:
     using ProgressHandler = std::function<void(const ScanProgress&)>;
 
     // One unit of parallel work: a folder walked whole by one task.
@@ -51,12 +51,12 @@ public:
         };
         std::string name;
         int64_t modified = 0;
-        int64_t fileBytes = 0;             // allocated bytes of the files directly in the folder
+        int64_t fileBytes = 0;  // allocated bytes of the files directly in the folder
         int64_t fileCount = 0;
-        std::vector<DiskNode> fileNodes;   // a file node for each such file of at least 1 MiB
-        std::vector<Child> children;       // subfolders that take part, in listing order
+        std::vector<DiskNode> fileNodes;        // a file node for each such file of at least 1 MiB
+        std::vector<Child> children;            // subfolders that take part, in listing order
         std::unordered_set<std::string> names;  // names of all entries
-        bool isVenv = false;               // an entry named "pyvenv.cfg" is in the folder
+        bool isVenv = false;                    // an entry named "pyvenv.cfg" is in the folder
         bool unreadable = false;
     };
 
@@ -78,9 +78,10 @@ public:
     // Takes every further link of a hard-linked file (grouped by device and inode; the first by path keeps
     // its bytes) out of the anchored tree: its size and one file from each node on its path down to the
     // deepest kept one. With `tallies`, also out of its kind's totals. Returns the bytes removed.
-    static int64_t dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links, Accumulator* tallies = nullptr);
+    static int64_t dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links,
+                                   Accumulator* tallies = nullptr);
 
-private:
+  private:
     struct TaskResult;
     struct Timestamp {
         int64_t device = 0;
@@ -91,9 +92,10 @@ private:
     std::unique_ptr<Skeleton> plan(const std::string& real, const std::string& display, int64_t modified,
                                    std::vector<WalkTask>& tasks, Accumulator& acc, DirectoryReader& reader,
                                    const Walker& walker) const;
-    DiskNode finalize(const Skeleton& skeleton, const std::string& display, std::vector<std::optional<TaskResult>>& results,
-                      std::vector<ProjectJunk>& junk) const;
-    static void subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from, int64_t amount);
+    DiskNode finalize(const Skeleton& skeleton, const std::string& display,
+                      std::vector<std::optional<TaskResult>>& results, std::vector<ProjectJunk>& junk) const;
+    static void subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from,
+                         int64_t amount);
 };
 
 }  // namespace corvalen

@@ -24,12 +24,13 @@ inline double secondsSince(std::chrono::steady_clock::time_point start) {
 struct WalkContext {
     struct Frame {
         DirectoryReader::Listing listing;
-        std::vector<DiskNode> nodes;   // child nodes of the folder, unnamed until pruning keeps them
-        std::vector<uint32_t> items;   // the listing entry of each child node
-        std::vector<uint32_t> kept;    // scratch for pruning
+        std::vector<DiskNode> nodes;  // child nodes of the folder, unnamed until pruning keeps them
+        std::vector<uint32_t> items;  // the listing entry of each child node
+        std::vector<uint32_t> kept;   // scratch for pruning
     };
 
-    WalkContext(DirectoryReader& reader, int keepOpenBudget) : reader(reader), keepOpenBudget(keepOpenBudget) {}
+    WalkContext(DirectoryReader& reader, int keepOpenBudget)
+        : reader(reader), keepOpenBudget(keepOpenBudget) {}
     WalkContext(const WalkContext&) = delete;
     WalkContext& operator=(const WalkContext&) = delete;
 
@@ -59,7 +60,7 @@ struct WalkContext {
     }
     void popFrame() { --depth_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Frame>> frames_;
     size_t depth_ = 0;
 };

@@ -26,11 +26,13 @@ constexpr int kKeepOpenDepth = 24;
 
 constexpr int64_t kKeepAllMinimum = MB;
 constexpr size_t kKeepAllLimit = 4000;
-bool isWalkBundle(std::string_view name) { return name.ends_with(".app") || name.ends_with(".framework"); }
+bool isWalkBundle(std::string_view name) {
+    return name.ends_with(".app") || name.ends_with(".framework");
+}
 
 // The names of a folder's entries for project detection, looked up in the listing itself.
 class ListingNames final : public NameLookup {
-public:
+  public:
     ListingNames(const Listing& listing, bool active) : listing_(listing), active_(active) {}
     bool contains(std::string_view name) const override {
         if (!active_) return false;
@@ -39,7 +41,7 @@ public:
         return false;
     }
 
-private:
+  private:
     const Listing& listing_;
     bool active_;
 };
@@ -75,20 +77,22 @@ void appendSmaller(std::vector<DiskNode>& kept, int64_t size, int64_t files) {
         restSize = subtractingSaturated(restSize, node.size);
         restFiles = subtractingSaturated(restFiles, node.files);
     }
-    if (restSize >= 1) kept.emplace_back(std::string(), restSize, restFiles, 0, Kind::smaller, std::vector<DiskNode>{});
+    if (restSize >= 1)
+        kept.emplace_back(std::string(), restSize, restFiles, 0, Kind::smaller, std::vector<DiskNode>{});
 }
 
 // The pruned, named children of the folder in `frame`.
-std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_t files, std::string_view display,
-                                 const ScanConfiguration& configuration) {
+std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_t files,
+                                 std::string_view display, const ScanConfiguration& configuration) {
     if (frame.nodes.empty()) return {};
     int64_t largest = 0;
     for (const DiskNode& node : frame.nodes) largest = std::max(largest, node.size);
     // No child can be kept under either limit: skip the keep-all lookup.
     if (largest < std::min(configuration.minNodeSize, kKeepAllMinimum)) return {};
     Limits limits = limitsFor(display, configuration);
-    if (!keptIndices(frame.nodes.size(), [&](size_t k) { return frame.nodes[k].size; }, limits.minimum,
-                     limits.limit, frame.kept))
+    if (!keptIndices(
+            frame.nodes.size(), [&](size_t k) { return frame.nodes[k].size; }, limits.minimum, limits.limit,
+            frame.kept))
         return {};
     std::vector<DiskNode> kept;
     kept.reserve(frame.kept.size() + 1);
@@ -148,15 +152,16 @@ bool Walker::covers(int64_t entryDevice) const {
 }
 
 Walker::Result Walker::walk(const std::string& real, const std::string& display, int64_t modified, int depth,
-                            std::optional<FileKind> override, DirectoryReader& reader, Accumulator& acc) const {
+                            std::optional<FileKind> override, DirectoryReader& reader,
+                            Accumulator& acc) const {
     WalkContext context(reader, WalkContext::descriptorBudget(1));
     context.real = real;
     context.display = display;
     return walk(context, modified, depth, override, acc);
 }
 
-Walker::Result Walker::walk(WalkContext& context, int64_t modified, int depth, std::optional<FileKind> override,
-                            Accumulator& acc) const {
+Walker::Result Walker::walk(WalkContext& context, int64_t modified, int depth,
+                            std::optional<FileKind> override, Accumulator& acc) const {
     Result result = walkFolder(context, acc, nullptr, -1, nullptr, depth, modified, override);
     result.node.name = lastComponent(context.display);
     return result;
@@ -166,8 +171,8 @@ std::vector<DiskNode> Walker::prune(std::vector<DiskNode> children, int64_t size
                                     std::string_view display, const ScanConfiguration& configuration) {
     Limits limits = limitsFor(display, configuration);
     std::vector<uint32_t> order;
-    if (!keptIndices(children.size(), [&](size_t k) { return children[k].size; }, limits.minimum, limits.limit,
-                     order))
+    if (!keptIndices(
+            children.size(), [&](size_t k) { return children[k].size; }, limits.minimum, limits.limit, order))
         return {};
     std::vector<DiskNode> kept;
     kept.reserve(order.size() + 1);
@@ -177,11 +182,13 @@ std::vector<DiskNode> Walker::prune(std::vector<DiskNode> children, int64_t size
 }
 
 void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& acc, const SeenBefore* seen,
-                     const Listing& listing, int fd, uint32_t from, int depth, std::optional<FileKind> forced) const {
+                     const Listing& listing, int fd, uint32_t from, int depth,
+                     std::optional<FileKind> forced) const {
     group.walker = this;
     for (uint32_t i = 0; i < listing.items.size(); ++i) {
         const Item& entry = listing.items[i];
-        if (!entry.isDirectory && entry.linkCount >= 2) group.folderLinks.emplace(FileId{entry.device, entry.inode}, i);
+        if (!entry.isDirectory && entry.linkCount >= 2)
+            group.folderLinks.emplace(FileId{entry.device, entry.inode}, i);
     }
     for (uint32_t i = from; i < listing.items.size(); ++i) {
         const Item& entry = listing.items[i];
@@ -201,8 +208,8 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
     pool->runGroup(group, context);
 }
 
-Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen, int parentFd,
-                                  const char* rawName, int depth, int64_t modified,
+Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen,
+                                  int parentFd, const char* rawName, int depth, int64_t modified,
                                   std::optional<FileKind> forced) const {
     if (cancel.isCancelled()) return {DiskNode(std::string(), 0, 0, modified, Kind::folder, {}), false};
     if (depth > kMaxDepth) {
@@ -273,8 +280,8 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             }
             if (!walked) {
                 Clock::time_point start = timed ? Clock::now() : Clock::time_point();
-                child = walkFolder(context, acc, seen, fd, fd >= 0 ? listing.rawNameC(entry) : nullptr, depth + 1,
-                                   entry.modified, fileKindOverride(forced, name));
+                child = walkFolder(context, acc, seen, fd, fd >= 0 ? listing.rawNameC(entry) : nullptr,
+                                   depth + 1, entry.modified, fileKindOverride(forced, name));
                 if (timed) seconds = secondsSince(start);
             }
             if (timed && seconds >= kTimingThreshold) acc.timings.insert_or_assign(context.display, seconds);
@@ -300,16 +307,19 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (entry.linkCount >= 2) {
                 const FileId id{entry.device, entry.inode};
                 if ((seen && seen->contains(id)) || !acc.seenInodes.insert(id).second) continue;
-                acc.links.push_back({entry.inode, allocated, joinPath(context.display, name), entry.device, kind});
+                acc.links.push_back(
+                    {entry.inode, allocated, joinPath(context.display, name), entry.device, kind});
             }
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);
             newest = std::max(newest, entry.modified);
             acc.addToKind(kind, allocated);
             if (allocated >= configuration.largeFileThreshold)
-                acc.largeFiles.push_back({joinPath(context.display, name), allocated, entry.modified, entry.accessed});
+                acc.largeFiles.push_back(
+                    {joinPath(context.display, name), allocated, entry.modified, entry.accessed});
             if (allocated >= MB && !bundle) {
-                frame.nodes.emplace_back(std::string(), allocated, 1, entry.modified, Kind::file, std::vector<DiskNode>{});
+                frame.nodes.emplace_back(std::string(), allocated, 1, entry.modified, Kind::file,
+                                         std::vector<DiskNode>{});
                 frame.items.push_back(i);
             }
         }

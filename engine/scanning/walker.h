@@ -29,7 +29,7 @@ struct ForkGroup;
 struct SeenBefore;
 
 class Walker {
-public:
+  public:
     // Folders more than this many levels below the task's folder are counted as denied, not listed.
     static constexpr int kMaxDepth = 128;
 
@@ -73,7 +73,7 @@ public:
     Result walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen, int parentFd,
                       const char* rawName, int depth, int64_t modified, std::optional<FileKind> forced) const;
 
-private:
+  private:
     void handOut(ForkGroup& group, WalkContext& context, const Accumulator& acc, const SeenBefore* seen,
                  const DirectoryReader::Listing& listing, int fd, uint32_t from, int depth,
                  std::optional<FileKind> forced) const;

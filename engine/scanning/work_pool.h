@@ -55,14 +55,14 @@ struct ForkJob {
     int64_t modified = 0;
     std::optional<FileKind> forced;
     int depth = 0;
-    int parentFd = -1;             // the handing walk keeps its folder open until the group is done
-    const char* rawName = nullptr; // the subfolder's name inside that folder
+    int parentFd = -1;              // the handing walk keeps its folder open until the group is done
+    const char* rawName = nullptr;  // the subfolder's name inside that folder
     SeenBefore seen;
 };
 
 struct ForkResult {
     Walker::Result result;
-    Accumulator acc;       // the part's own tallies, merged by the handing walk in listing order
+    Accumulator acc;  // the part's own tallies, merged by the handing walk in listing order
     double seconds = 0;
 };
 
@@ -77,10 +77,11 @@ struct ForkGroup {
 };
 
 class WorkPool {
-public:
+  public:
     // `threads` workers in all (the calling thread of run() is one of them). With `forceHandOut` every walk
     // hands out its subfolders even without idle threads (tests compare that with a plain walk).
-    WorkPool(int threads, std::shared_ptr<const DirectoryReader::MountIndex> mounts, bool forceHandOut = false);
+    WorkPool(int threads, std::shared_ptr<const DirectoryReader::MountIndex> mounts,
+             bool forceHandOut = false);
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
 
@@ -117,7 +118,7 @@ public:
     // groups' jobs while waiting), and returns when all of the group's jobs have ended.
     void runGroup(ForkGroup& group, WalkContext& owner);
 
-private:
+  private:
     bool startWorkerLocked();  // under growMutex_; false when no thread could be made
     void workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body);
     bool claimLocked(ForkGroup*& group, size_t& index);

@@ -10,7 +10,7 @@
 namespace corvalen {
 
 class KeepList {
-public:
+  public:
     explicit KeepList(Store store) : store_(std::move(store)) {}
 
     // The kept paths; empty when the file is absent or undecodable. Any thread.
@@ -19,7 +19,7 @@ public:
     // Adds or removes a path under the lock and returns the new set. Throws the store's errors.
     std::set<std::string> set(const std::string& path, bool kept) const;
 
-private:
+  private:
     Store store_;
 };
 

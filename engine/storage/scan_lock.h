@@ -9,9 +9,9 @@
 namespace corvalen {
 
 class ScanLock final {
-public:
+  public:
     class Failure : public Error {
-    public:
+      public:
         enum class Case { unavailable, busy };
         Failure(Case which, const std::string& message) : Error(message), which_(which) {}
         Case which() const { return which_; }
@@ -19,7 +19,7 @@ public:
             return which_ == other.which_ && std::string(what()) == other.what();
         }
 
-    private:
+      private:
         Case which_;
     };
 
@@ -30,7 +30,7 @@ public:
     ScanLock(const ScanLock&) = delete;
     ScanLock& operator=(const ScanLock&) = delete;
 
-private:
+  private:
     int fd_;
 };
 

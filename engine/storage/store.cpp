@@ -83,7 +83,9 @@ void Store::migrateLegacyFolder(const std::string& base, const std::string& to) 
     (void)::rename(old.c_str(), to.c_str());
 }
 
-bool Store::isTrusted() const { return isOwnDirectory(directory_); }
+bool Store::isTrusted() const {
+    return isOwnDirectory(directory_);
+}
 
 std::optional<std::string> Store::trustProblem() const {
     struct stat st {};
@@ -135,13 +137,15 @@ void Store::removeStaleTemporaries() const {
     }
 }
 
-std::string Store::url(File file) const { return directory_ + "/" + std::string(rawValue(file)); }
+std::string Store::url(File file) const {
+    return directory_ + "/" + std::string(rawValue(file));
+}
 
 void Store::saveBytes(std::string_view bytes, File file) const {
     if (!isTrusted()) throw WritePermissionError();
     // The keep list and the journal hold the user's own decisions: make the rename itself durable too.
     auto durability = (file == File::keep || file == File::journal) ? AtomicFile::Durability::fileAndFolder
-                                                                     : AtomicFile::Durability::file;
+                                                                    : AtomicFile::Durability::file;
     AtomicFile::write(bytes, url(file), 0600, durability);
 }
 
@@ -149,7 +153,8 @@ std::optional<std::string> Store::readBytes(File file, FileIdentity& identity) c
     if (!isTrusted()) return std::nullopt;
     std::string path = url(file);
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) return std::nullopt;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes)
+        return std::nullopt;
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat opened {};
@@ -194,7 +199,8 @@ void Store::moveAside(File file, const FileIdentity& identity) const {
     const auto& sys = platform::syscalls();
     if (sys.renameNoReplace(path.c_str(), aside.c_str()) == 0 || errno != EEXIST) return;
     for (int n = 1; n < 100; ++n)
-        if (sys.renameNoReplace(path.c_str(), (aside + "-" + std::to_string(n)).c_str()) == 0 || errno != EEXIST)
+        if (sys.renameNoReplace(path.c_str(), (aside + "-" + std::to_string(n)).c_str()) == 0 ||
+            errno != EEXIST)
             return;
 }
 

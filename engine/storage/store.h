@@ -26,7 +26,7 @@ class DataFolderError final : public Error {
 };
 
 class Store {
-public:
+  public:
     enum class File { report, history, snapshot, keep, journal, timings, notifications, folderHistory, lock };
 
     static constexpr int64_t kMaxReadBytes = 268'435'456;
@@ -113,15 +113,15 @@ public:
     // The file's bytes and identity, under the read rules of load.
     std::optional<std::string> readBytes(File file, FileIdentity& identity) const;
 
-private:
+  private:
     class LockHandle {
-    public:
+      public:
         explicit LockHandle(int fd) : fd_(fd) {}
         ~LockHandle();
         LockHandle(const LockHandle&) = delete;
         LockHandle& operator=(const LockHandle&) = delete;
 
-    private:
+      private:
         int fd_;
     };
 

@@ -6,7 +6,9 @@
 namespace corvalen {
 
 namespace {
-int knownOrEio(int errorNumber) { return errorNumber > 0 && errorNumber < 4096 ? errorNumber : EIO; }
+int knownOrEio(int errorNumber) {
+    return errorNumber > 0 && errorNumber < 4096 ? errorNumber : EIO;
+}
 }  // namespace
 
 std::string systemErrorText(int errorNumber) {
@@ -18,7 +20,6 @@ std::string systemErrorText(int errorNumber) {
 PosixError::PosixError(int errorNumber)
     : Error(systemErrorText(knownOrEio(errorNumber)), knownOrEio(errorNumber)) {}
 
-WritePermissionError::WritePermissionError()
-    : Error("You don't have permission to save the file.", EACCES) {}
+WritePermissionError::WritePermissionError() : Error("You don't have permission to save the file.", EACCES) {}
 
 }  // namespace corvalen

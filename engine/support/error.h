@@ -8,24 +8,24 @@
 namespace corvalen {
 
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
     int code() const noexcept { return code_; }
 
-private:
+  private:
     int code_;
 };
 
 // A failed system call. `what()` is the system's text for the error number.
 class PosixError : public Error {
-public:
+  public:
     explicit PosixError(int errorNumber);
     PosixError(int errorNumber, const std::string& message) : Error(message, errorNumber) {}
 };
 
 // The store refuses to touch a data folder it does not trust (not a real directory of ours).
 class WritePermissionError : public Error {
-public:
+  public:
     WritePermissionError();
 };
 

@@ -83,7 +83,9 @@ std::optional<std::string> optionalString(const Json& j, std::string_view key) {
     return toString(*m, key);
 }
 
-std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dump(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Json parse(std::string_view bytes) {
     try {

@@ -18,7 +18,7 @@ namespace corvalen {
 using Json = nlohmann::json;
 
 class DecodeError : public Error {
-public:
+  public:
     explicit DecodeError(const std::string& message) : Error(message, 0) {}
 };
 
@@ -37,10 +37,18 @@ std::string toString(const Json& value, std::string_view what);
 // A JSON number of any kind as an integer: saturating for values beyond the range, NaN-free.
 int64_t saturatingInt64(const Json& value);
 
-inline int64_t int64(const Json& j, std::string_view key) { return toInt64(member(j, key), key); }
-inline double number(const Json& j, std::string_view key) { return toDouble(member(j, key), key); }
-inline bool boolean(const Json& j, std::string_view key) { return toBool(member(j, key), key); }
-inline std::string string(const Json& j, std::string_view key) { return toString(member(j, key), key); }
+inline int64_t int64(const Json& j, std::string_view key) {
+    return toInt64(member(j, key), key);
+}
+inline double number(const Json& j, std::string_view key) {
+    return toDouble(member(j, key), key);
+}
+inline bool boolean(const Json& j, std::string_view key) {
+    return toBool(member(j, key), key);
+}
+inline std::string string(const Json& j, std::string_view key) {
+    return toString(member(j, key), key);
+}
 
 std::optional<int64_t> optionalInt64(const Json& j, std::string_view key);
 std::optional<double> optionalNumber(const Json& j, std::string_view key);

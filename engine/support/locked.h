@@ -9,7 +9,7 @@ namespace corvalen {
 
 template <class Value>
 class Locked final {
-public:
+  public:
     explicit Locked(Value initial = Value{}) : value_(std::move(initial)) {}
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
@@ -21,7 +21,7 @@ public:
         return std::forward<Body>(body)(value_);
     }
 
-private:
+  private:
     std::mutex mutex_;
     Value value_;
 };

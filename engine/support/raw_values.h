@@ -16,7 +16,9 @@ template <class E>
 struct RawValues;  // static constexpr std::array<std::pair<E, std::string_view>, N> table;
 
 template <class E>
-concept HasRawValues = requires { RawValues<E>::table; };
+concept HasRawValues = requires {
+    RawValues<E>::table;
+};
 
 template <HasRawValues E>
 constexpr std::string_view rawValue(E value) {

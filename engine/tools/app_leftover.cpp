@@ -6,15 +6,24 @@ namespace corvalen {
 
 std::string_view title(LeftoverKind kind) {
     switch (kind) {
-        case LeftoverKind::support: return "Application Support";
-        case LeftoverKind::caches: return "Caches";
-        case LeftoverKind::preferences: return "Preferences";
-        case LeftoverKind::containers: return "Container (app data)";
-        case LeftoverKind::groupContainers: return "Shared container";
-        case LeftoverKind::savedState: return "Saved window state";
-        case LeftoverKind::logs: return "Logs";
-        case LeftoverKind::webData: return "Web data";
-        case LeftoverKind::launchAgents: return "Login item (launch agent)";
+        case LeftoverKind::support:
+            return "Application Support";
+        case LeftoverKind::caches:
+            return "Caches";
+        case LeftoverKind::preferences:
+            return "Preferences";
+        case LeftoverKind::containers:
+            return "Container (app data)";
+        case LeftoverKind::groupContainers:
+            return "Shared container";
+        case LeftoverKind::savedState:
+            return "Saved window state";
+        case LeftoverKind::logs:
+            return "Logs";
+        case LeftoverKind::webData:
+            return "Web data";
+        case LeftoverKind::launchAgents:
+            return "Login item (launch agent)";
     }
     return "";
 }

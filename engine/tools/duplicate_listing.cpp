@@ -139,7 +139,8 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
     std::vector<Frame> stack(1);
     stack.back().path = root;
     stack.back().folder = FolderHandle(platform::openDirectory(-1, nullptr, root.c_str()));
-    if (stack.back().folder.get() < 0 || !listFolder(stack.back().folder.get(), buffer.get(), stack.back().items))
+    if (stack.back().folder.get() < 0 ||
+        !listFolder(stack.back().folder.get(), buffer.get(), stack.back().items))
         return listing;
     if (folderListed) folderListed(root);
 

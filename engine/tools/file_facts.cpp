@@ -621,7 +621,8 @@ int64_t privateSizeOf(int fd, const struct stat& st) {
         if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) return static_cast<int64_t>(st.st_size);
         const uint32_t mapped = std::min(map->fm_mapped_extents, kExtents);
         if (mapped == 0) return total;
-        const ExtentTally tally = tallyExtents(std::span<const struct fiemap_extent>(map->fm_extents, mapped));
+        const ExtentTally tally =
+            tallyExtents(std::span<const struct fiemap_extent>(map->fm_extents, mapped));
         total = addingSaturated(total, tally.unshared);
         if (tally.last || tally.next <= start || tally.next >= FIEMAP_MAX_OFFSET) return total;
         start = tally.next;

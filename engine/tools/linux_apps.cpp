@@ -25,12 +25,12 @@ namespace {
 using platform::asciiLowercased;
 
 // Limits on what other programs' files may make us read.
-constexpr size_t kMetadataBytes = 1024 * 1024;      // Flatpak metadata and metainfo, snap.yaml
-constexpr size_t kListBytes = 64 * 1024 * 1024;     // one package's file list
-constexpr size_t kStatusBytes = 256 * 1024 * 1024;  // the package database's status file
-constexpr uint64_t kListScanBytes = 2ULL << 30;     // all file lists read in one search
-constexpr size_t kFolderEntries = 100'000;          // names looked at in one folder
-constexpr size_t kFolderEntryCount = 4'000;         // desktop entries read from one folder
+constexpr size_t kMetadataBytes = 1024 * 1024;          // Flatpak metadata and metainfo, snap.yaml
+constexpr size_t kListBytes = 64 * 1024 * 1024;         // one package's file list
+constexpr size_t kStatusBytes = 256 * 1024 * 1024;      // the package database's status file
+constexpr uint64_t kListScanBytes = 2ULL << 30;         // all file lists read in one search
+constexpr size_t kFolderEntries = 100'000;              // names looked at in one folder
+constexpr size_t kFolderEntryCount = 4'000;             // desktop entries read from one folder
 constexpr size_t kFolderEntryBytes = 64 * 1024 * 1024;  // and their bytes together
 
 constexpr std::string_view kAppImageExtension = ".appimage";

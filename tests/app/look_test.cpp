@@ -1,7 +1,7 @@
 // The look's rules without a window: the size text (also where "," is the decimal separator), the colours
 // of categories, file kinds and buckets, readable folder names, initials, the scan progress texts and
-// stacked-bar widths and segment outlines, the symbol table against the embedded font, the theme's scheme (setting, portal,
-// stored choice) and the outcome toast's choice and waits.
+// stacked-bar widths and segment outlines, the symbol table against the embedded font, the theme's scheme
+// (setting, portal, stored choice) and the outcome toast's choice and waits.
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -397,14 +397,16 @@ class LookTest : public QObject {
         QTest::addColumn<QList<QPointF>>("outside");
         // A bar 200 by 22: its round ends have a radius of 6.
         QTest::addRow("the first segment follows the left end")
-            << 0.0 << 50.0 << QList<QPointF>{{6, 11}, {1, 11}, {45, 1}} << QList<QPointF>{{0.6, 0.6}, {0.6, 21.4}};
+            << 0.0 << 50.0 << QList<QPointF>{{6, 11}, {1, 11}, {45, 1}}
+            << QList<QPointF>{{0.6, 0.6}, {0.6, 21.4}};
         QTest::addRow("a middle segment keeps its own small corners")
-            << 60.0 << 40.0 << QList<QPointF>{{20, 11}, {1.5, 1.5}} << QList<QPointF>{{0.2, 0.2}, {39.8, 21.8}};
+            << 60.0 << 40.0 << QList<QPointF>{{20, 11}, {1.5, 1.5}}
+            << QList<QPointF>{{0.2, 0.2}, {39.8, 21.8}};
         QTest::addRow("the last one overruns the end: cut at it, round")
             << 170.0 << 40.0 << QList<QPointF>{{20, 11}, {29, 11}}
             << QList<QPointF>{{29.6, 0.6}, {29.6, 21.4}, {31, 11}, {39, 11}};
-        QTest::addRow("wholly past the end: nothing") << 205.0 << 10.0 << QList<QPointF>{}
-                                                      << QList<QPointF>{{5, 11}};
+        QTest::addRow("wholly past the end: nothing")
+            << 205.0 << 10.0 << QList<QPointF>{} << QList<QPointF>{{5, 11}};
     }
     void segmentOutlines() {
         QFETCH(double, x);
@@ -412,8 +414,10 @@ class LookTest : public QObject {
         QFETCH(QList<QPointF>, inside);
         QFETCH(QList<QPointF>, outside);
         const QPainterPath path = BarShape::segment(x, width, 200, 22);
-        for (const QPointF& p : inside) QVERIFY2(path.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-        for (const QPointF& p : outside) QVERIFY2(!path.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        for (const QPointF& p : inside)
+            QVERIFY2(path.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        for (const QPointF& p : outside)
+            QVERIFY2(!path.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         // The SVG text QML draws it from says the same.
         const QString svg = BarShape::svg(path);
         QCOMPARE(svg.isEmpty(), path.isEmpty());

@@ -545,8 +545,9 @@ class MainWindowTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
             QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
         }
-        // The splash's cross-fade, the springs and late loads (history, icons) settle first: on a busy machine
-        // they can take longer than their nominal time. A window that never settles still fails below.
+        // The splash's cross-fade, the springs and late loads (history, icons) settle first: on a busy
+        // machine they can take longer than their nominal time. A window that never settles still fails
+        // below.
         QTest::qWait(1500);
         for (int i = 0; i < 20 && framesDuring(f.window, 500) > 0; ++i) {
         }
@@ -607,7 +608,8 @@ class MainWindowTest : public QObject {
         f.updateFeed->offer("0.1", "0");
         updates->checkNow();
         QTRY_VERIFY(popupShown(f, "upToDate"));
-        QCOMPARE(f.find<QObject>("upToDate")->property("title").toString(), QStringLiteral("You're up to date!"));
+        QCOMPARE(f.find<QObject>("upToDate")->property("title").toString(),
+                 QStringLiteral("You're up to date!"));
         QVERIFY(f.visibleItem("message")->property("text").toString().endsWith(
             QLatin1String(" is currently the newest version available.")));
         f.key(Qt::Key_Return);
@@ -652,7 +654,8 @@ class MainWindowTest : public QObject {
         f.model->profile()->setPhoto(red);
         QTRY_VERIFY(photo->property("ready").toBool());
         QTRY_VERIFY([&] {
-            const QPoint centre = photo->mapToScene(QPointF(photo->width() / 2, photo->height() / 2)).toPoint();
+            const QPoint centre =
+                photo->mapToScene(QPointF(photo->width() / 2, photo->height() / 2)).toPoint();
             const QColor pixel = f.window->grabWindow().pixelColor(centre * f.window->devicePixelRatio());
             return pixel.red() > 180 && pixel.green() < 80 && pixel.blue() < 80;
         }());
@@ -703,8 +706,10 @@ class MainWindowTest : public QObject {
         f.finishSplash();
         QCOMPARE(Shell::instance()->menuTitle("edit"), QStringLiteral("&Edit"));
         // Each title's mnemonic opens its menu; Escape closes it.
-        const std::pair<Qt::Key, const char*> mnemonics[] = {
-            {Qt::Key_F, "menu.file"}, {Qt::Key_E, "menu.edit"}, {Qt::Key_V, "menu.view"}, {Qt::Key_H, "menu.help"}};
+        const std::pair<Qt::Key, const char*> mnemonics[] = {{Qt::Key_F, "menu.file"},
+                                                             {Qt::Key_E, "menu.edit"},
+                                                             {Qt::Key_V, "menu.view"},
+                                                             {Qt::Key_H, "menu.help"}};
         for (const auto& [key, menu] : mnemonics) {
             f.key(key, Qt::AltModifier);
             QTRY_VERIFY2(popupShown(f, menu), menu);
@@ -753,7 +758,8 @@ class MainWindowTest : public QObject {
             // The control with the focus shows its ring.
             bool ring = false;
             for (QQuickItem* item : focused->findChildren<QQuickItem*>()) {
-                if (item->inherits("QQuickRectangle") && item->property("shown").toBool() && item->isVisible())
+                if (item->inherits("QQuickRectangle") && item->property("shown").toBool() &&
+                    item->isVisible())
                     ring = true;
             }
             QVERIFY2(ring, qPrintable(focused->objectName()));

@@ -90,9 +90,9 @@ class ShellTest : public QObject {
         QStringList edit;
         for (const QVariant& item : Shell::instance()->menu(QStringLiteral("edit"))) {
             const QVariantMap map = item.toMap();
-            edit << (map.value("divider").toBool() ? QStringLiteral("-")
-                                                   : map.value("id").toString() + QLatin1Char('=') +
-                                                         map.value("shortcut").toString());
+            edit << (map.value("divider").toBool()
+                         ? QStringLiteral("-")
+                         : map.value("id").toString() + QLatin1Char('=') + map.value("shortcut").toString());
         }
         QCOMPARE(edit, (QStringList{"undo=Ctrl+Z", "-", "cut=Ctrl+X", "copy=Ctrl+C", "paste=Ctrl+V", "-",
                                     "selectAll=Ctrl+A"}));

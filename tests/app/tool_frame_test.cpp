@@ -30,7 +30,9 @@ struct HeldWaits {
     };
     std::vector<Wait> waits;
     CommandBoxState::Wait hook() {
-        return [this](int ms, QObject*, std::function<void()> done) { waits.push_back({ms, std::move(done)}); };
+        return [this](int ms, QObject*, std::function<void()> done) {
+            waits.push_back({ms, std::move(done)});
+        };
     }
 };
 
@@ -53,7 +55,8 @@ void ToolFrameTest::pageColumnTable() {
     };
     // Narrower pages are filled; wider ones get the widest column, centred.
     const Row rows[] = {
-        {0, 0, 0}, {-5, 0, 0}, {nan, 0, 0}, {680, 680, 0}, {1200, 1200, 0}, {1201, 1200, 0.5}, {1600, 1200, 200},
+        {0, 0, 0},       {-5, 0, 0},        {nan, 0, 0},       {680, 680, 0},
+        {1200, 1200, 0}, {1201, 1200, 0.5}, {1600, 1200, 200},
     };
     for (const Row& row : rows) {
         QCOMPARE(ToolFrame::columnWidth(row.available), row.width);
@@ -109,7 +112,7 @@ void ToolFrameTest::twoQuickCopiesEndWithTheFirstWait() {
     box.copy();
     // Each press emptied the clipboard, then put the whole command on it.
     QCOMPARE(f.clipboard->calls, (std::vector<QString>{QStringLiteral("clear"), QStringLiteral("set"),
-                                                        QStringLiteral("clear"), QStringLiteral("set")}));
+                                                       QStringLiteral("clear"), QStringLiteral("set")}));
     QCOMPARE(f.clipboard->text, std::optional<QString>(command));
     QVERIFY(box.copied());
     QCOMPARE(box.label(), QStringLiteral("Copied"));
@@ -152,7 +155,8 @@ void ToolFrameTest::copyAndRevealGoThroughTheServices() {
         f.model->reveal(path);
     QVERIFY(f.desktop->revealed.empty());
     f.model->reveal(QStringLiteral("/home/ann/.cache/lm-studio/models/x"));
-    QCOMPARE(f.desktop->revealed, std::vector<QString>{QStringLiteral("/home/ann/.cache/lm-studio/models/x")});
+    QCOMPARE(f.desktop->revealed,
+             std::vector<QString>{QStringLiteral("/home/ann/.cache/lm-studio/models/x")});
 }
 
 }  // namespace tool_frame_test

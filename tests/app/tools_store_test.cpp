@@ -410,8 +410,8 @@ class ToolsStoreTest : public QObject {
             return DuplicateFinder::Listing{};
         };
         seams.findDuplicates = [calls, mutex](const std::vector<DuplicateFinder::ListedFile>&,
-                                              const std::optional<std::string>& home, int64_t, DuplicateCache*,
-                                              const CancelToken&,
+                                              const std::optional<std::string>& home, int64_t,
+                                              DuplicateCache*, const CancelToken&,
                                               const std::function<void(const DuplicateProgress&)>&) {
             std::lock_guard<std::mutex> lock(*mutex);
             calls->back().home = home;

@@ -49,8 +49,10 @@ QList<Entry> readTable(const QString& path) {
                         continue;
                     }
                     while (xml.readNextStartElement()) {
-                        if (xml.name() == u"numerusform") entry.forms << xml.readElementText();
-                        else xml.skipCurrentElement();
+                        if (xml.name() == u"numerusform")
+                            entry.forms << xml.readElementText();
+                        else
+                            xml.skipCurrentElement();
                     }
                 } else {
                     xml.skipCurrentElement();
@@ -157,13 +159,16 @@ class TranslationsTest : public QObject {
             const QList<Entry> entries = readTable(QStringLiteral(CORVALEN_TABLES_DIR "/") + table);
             QVERIFY2(entries.size() > 100, qPrintable(table));
             for (const Entry& entry : entries) {
-                const QString where = table + QLatin1Char(' ') + entry.context + QStringLiteral(": ") + entry.source;
-                if (entry.unfinished || entry.forms.isEmpty()) faults << QStringLiteral("unfinished ") + where;
+                const QString where =
+                    table + QLatin1Char(' ') + entry.context + QStringLiteral(": ") + entry.source;
+                if (entry.unfinished || entry.forms.isEmpty())
+                    faults << QStringLiteral("unfinished ") + where;
                 // A count's text is looked up with the count, so that a translation can pick its plural form.
                 if (entry.source.contains(QStringLiteral("%lld")) && !entry.numerus)
                     faults << QStringLiteral("no plural forms for ") + where;
                 for (const QString& form : entry.forms) {
-                    if (form.isEmpty()) faults << QStringLiteral("empty ") + where;
+                    if (form.isEmpty())
+                        faults << QStringLiteral("empty ") + where;
                     else if (placeholders(form) != placeholders(entry.source))
                         faults << QStringLiteral("placeholders of ") + where + QStringLiteral(" → ") + form;
                     for (const QString& product : products)
@@ -231,12 +236,24 @@ class TranslationsTest : public QObject {
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("German on an English desktop") << "de" << "en_US" << "de_DE";
-        QTest::addRow("German on a Swiss German desktop keeps its region") << "de" << "de_CH" << "de_CH";
-        QTest::addRow("no table for French: English") << "en" << "fr_FR" << "en_US";
-        QTest::addRow("English on a British desktop") << "en" << "en_GB" << "en_GB";
-        QTest::addRow("Simplified over Traditional Chinese") << "zh_Hans" << "zh_TW" << "zh_CN";
-        QTest::addRow("nothing loaded") << "" << "tr_TR" << "tr_TR";
+        QTest::addRow("German on an English desktop") << "de"
+                                                      << "en_US"
+                                                      << "de_DE";
+        QTest::addRow("German on a Swiss German desktop keeps its region") << "de"
+                                                                           << "de_CH"
+                                                                           << "de_CH";
+        QTest::addRow("no table for French: English") << "en"
+                                                      << "fr_FR"
+                                                      << "en_US";
+        QTest::addRow("English on a British desktop") << "en"
+                                                      << "en_GB"
+                                                      << "en_GB";
+        QTest::addRow("Simplified over Traditional Chinese") << "zh_Hans"
+                                                             << "zh_TW"
+                                                             << "zh_CN";
+        QTest::addRow("nothing loaded") << ""
+                                        << "tr_TR"
+                                        << "tr_TR";
     }
     void datesFollowTheLanguageOfTheTable() {
         QFETCH(QString, loaded);

@@ -113,8 +113,9 @@ void rescan(Shooter& shot) {
     HeldScan held;
     held.done = 612;
     held.total = 1000;
-    held.current = "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/"
-                   "blobs/sha256/0f4e1d8c";
+    held.current =
+        "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/"
+        "blobs/sha256/0f4e1d8c";
     const ScanController::Seams seams = held.seams();
     const auto release = held.release;
     // The critical disk's light breathes in the header meanwhile.
@@ -153,7 +154,8 @@ void scanProblem(Shooter& shot) {
 
 void moved(Shooter& shot) {
     WindowFixture f;
-    if (!f.saveReport(994'662'584'320, 960'000'000'000) || !shot.open(f)) return shot.fail("moved: no window");
+    if (!f.saveReport(994'662'584'320, 960'000'000'000) || !shot.open(f))
+        return shot.fail("moved: no window");
     if (!waitFor([&] { return f.model->scanner()->hasReport(); })) return shot.fail("moved: no report");
     f.finishSplash();
     smallest(f);
@@ -221,7 +223,8 @@ void longNotice(Shooter& shot) {
     f.model->setNoticeIsSuccess(false);
     f.model->setNotice(QStringLiteral(
         "Restored 1, but 1 couldn't be put back. Use Finder's Put Back on the item in the Trash, or move it "
-        "back by hand: another item now stands where it was (~/Library/Caches/com.example.AVeryLongApplication"
+        "back by hand: another item now stands where it was "
+        "(~/Library/Caches/com.example.AVeryLongApplication"
         "NameThatKeepsGoingAndGoing/cache.db)."));
     settle(1200);
     shot.save(f, QStringLiteral("long-notice"));

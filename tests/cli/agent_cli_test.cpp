@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/cli_path.h"
 #include "agent/agent_records.h"
+#include "cli/cli_path.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"

@@ -12,9 +12,9 @@
 #include "notify/format.h"
 #include "pipeline/scan_report.h"
 #include "scan_command.h"
-#include "support/paths.h"
 #include "storage/scan_lock.h"
 #include "storage/store.h"
+#include "support/paths.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -81,7 +81,8 @@ TEST(Cli, AnotherScanRunningExits2) {
     ScanLock held(store);
     CommandResult r = f.run({"--store", store.directory()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "corvalen: A scan is already running (the app or a scheduled scan). Try again in a minute.\n");
+    EXPECT_EQ(r.err,
+              "corvalen: A scan is already running (the app or a scheduled scan). Try again in a minute.\n");
     EXPECT_EQ(r.out, "");
 }
 
@@ -95,7 +96,9 @@ TEST(Cli, AnUnusableDataFolderExits1) {
 
 // Names come from the disk; their control characters must not reach the terminal that shows the summary.
 TEST(Cli, NamesFromTheDiskCannotDriveTheTerminal) {
-    const std::string evil = "evil\x1b]0;owned\x07\xC2\x9B" "2J\x7Fname";
+    const std::string evil =
+        "evil\x1b]0;owned\x07\xC2\x9B"
+        "2J\x7Fname";
     ScanReport report;
     report.home = "/home/ann";
     report.disk.volumeName = "disk\x1b[2J";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cli/cli_path.h"
 #include "agent/duplicate_search.h"
+#include "cli/cli_path.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "storage/store.h"

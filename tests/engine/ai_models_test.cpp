@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "fixtures/units.h"
 #include "fixtures/content_files.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "platform/file_names.h"
 #include "support/json_coding.h"
 #include "support/saturating.h"
@@ -577,7 +577,8 @@ TEST(AIModelDuplicates, LargestWastedFirstAndTiesInTheOrderFound) {
     piecesFile(dir / "o/big", 2 * size, 3);
     const auto list = [&](Source source, const std::string& name, std::vector<std::string> files) {
         std::vector<AIModel::File> entries;
-        for (const auto& f : files) entries.push_back(modelFile(dir / f, f.ends_with("big") ? 2 * size : size));
+        for (const auto& f : files)
+            entries.push_back(modelFile(dir / f, f.ends_with("big") ? 2 * size : size));
         return model(source, name, std::move(entries));
     };
     auto firstCopies = [](const std::vector<ModelDuplicate>& results) {

@@ -6,8 +6,8 @@ using namespace corvalen;
 
 namespace {
 CleanupItem plainItem() {
-    return CleanupItem{"/Users/a/x", "X", CleanupCategory::xcode, Safety::safe, 10, "d",
-                       std::nullopt, std::nullopt, std::nullopt, true, std::nullopt};
+    return CleanupItem{"/Users/a/x", "X",          CleanupCategory::xcode, Safety::safe, 10,          "d",
+                       std::nullopt, std::nullopt, std::nullopt,           true,         std::nullopt};
 }
 }  // namespace
 
@@ -29,8 +29,11 @@ TEST(CleanupItem, JsonForm) {
     for (const char* key : {"lastUsed", "modified", "command", "project"}) nulls[key] = nullptr;
     EXPECT_EQ(nulls.get<CleanupItem>(), item);
 
-    for (auto [key, value] : std::initializer_list<std::pair<const char*, Json>>{
-             {"category", "Xcode"}, {"safety", "Safe"}, {"size", "10"}, {"trashable", 1}, {"lastUsed", "x"}}) {
+    for (auto [key, value] : std::initializer_list<std::pair<const char*, Json>>{{"category", "Xcode"},
+                                                                                 {"safety", "Safe"},
+                                                                                 {"size", "10"},
+                                                                                 {"trashable", 1},
+                                                                                 {"lastUsed", "x"}}) {
         Json bad = j;
         bad[key] = value;
         EXPECT_THROW(bad.get<CleanupItem>(), std::exception) << key;

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "agent/inventory_records.h"
-#include "fixtures/projections.h"
 #include "fixtures/processes.h"
+#include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
 #include "platform/home.h"
 #include "support/saturating.h"
@@ -277,8 +277,9 @@ TEST(DockerProbe, CollectWhenTheToolFails) {
 TEST(DockerProbe, EndlessRowsAreCapped) {
     TempDir dir;
     const std::string tool = dir / "docker";
-    writeScript(tool, "printf '{\"Type\":\"%s\",\"Size\":\"1B\"}\\n' \"$(head -c 100000 /dev/zero | tr '\\0' x)\"\n"
-                      "yes '{\"Type\":\"Images\",\"Size\":\"1B\"}' | head -c 67000000\n");
+    writeScript(tool,
+                "printf '{\"Type\":\"%s\",\"Size\":\"1B\"}\\n' \"$(head -c 100000 /dev/zero | tr '\\0' x)\"\n"
+                "yes '{\"Type\":\"Images\",\"Size\":\"1B\"}' | head -c 67000000\n");
     const auto report = DockerProbe::collect(dir / "home", at({tool}));
     EXPECT_TRUE(report.running);
     ASSERT_EQ(report.usage.size(), DockerProbe::kMaxUsageRows);

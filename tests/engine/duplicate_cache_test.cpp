@@ -172,7 +172,8 @@ TEST(DuplicateCache, ReadsDamagedFilesAsLibplistDoes) {
             std::string damaged = *bytes;
             damaged[at] = static_cast<char>(value);
             const auto ours = DuplicateCache::decode(damaged);
-            ASSERT_EQ(ours, DuplicateCache::decodeThroughLibplist(damaged)) << "byte " << at << " = " << value;
+            ASSERT_EQ(ours, DuplicateCache::decodeThroughLibplist(damaged))
+                << "byte " << at << " = " << value;
             decoded += ours.has_value();
         }
     }

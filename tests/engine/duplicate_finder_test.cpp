@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <thread>
 
-#include "fixtures/units.h"
 #include "fixtures/content_files.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "platform/io_priority.h"
 #include "support/saturating.h"
 #include "tools/duplicate_finder.h"
@@ -135,13 +135,13 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
     writeFile(dir / "outside/b/secret.bin", std::string(200, 's'));
     CancelToken never;
     bool swapped = false;
-    auto listing = DuplicateFinder::collect(root, dir / "home", 1, 400'000, never, nullptr,
-                                            [&](const std::string& folder) {
-                                                if (folder != root + "/a" || swapped) return;
-                                                swapped = true;
-                                                ASSERT_EQ(::rename((root + "/a").c_str(), (dir / "moved").c_str()), 0);
-                                                ASSERT_EQ(::symlink((dir / "outside").c_str(), (root + "/a").c_str()), 0);
-                                            });
+    auto listing = DuplicateFinder::collect(
+        root, dir / "home", 1, 400'000, never, nullptr, [&](const std::string& folder) {
+            if (folder != root + "/a" || swapped) return;
+            swapped = true;
+            ASSERT_EQ(::rename((root + "/a").c_str(), (dir / "moved").c_str()), 0);
+            ASSERT_EQ(::symlink((dir / "outside").c_str(), (root + "/a").c_str()), 0);
+        });
     ASSERT_TRUE(swapped);
     ASSERT_EQ(listing.files.size(), 1u);
     EXPECT_EQ(listing.files[0], (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified}));
@@ -155,13 +155,13 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
     for (int i = 0; i < 68; ++i) parent += "/d";
     writeFile(dir / "outside2/d/secret.bin", std::string(200, 's'));
     swapped = false;
-    listing = DuplicateFinder::collect(dir / "deep", dir / "home", 1, 400'000, never, nullptr,
-                                       [&](const std::string& folder) {
-                                           if (folder != parent || swapped) return;
-                                           swapped = true;
-                                           ASSERT_EQ(::rename(parent.c_str(), (dir / "moved2").c_str()), 0);
-                                           ASSERT_EQ(::symlink((dir / "outside2").c_str(), parent.c_str()), 0);
-                                       });
+    listing = DuplicateFinder::collect(
+        dir / "deep", dir / "home", 1, 400'000, never, nullptr, [&](const std::string& folder) {
+            if (folder != parent || swapped) return;
+            swapped = true;
+            ASSERT_EQ(::rename(parent.c_str(), (dir / "moved2").c_str()), 0);
+            ASSERT_EQ(::symlink((dir / "outside2").c_str(), parent.c_str()), 0);
+        });
     ASSERT_TRUE(swapped);
     EXPECT_TRUE(listing.files.empty());
 }
@@ -392,13 +392,14 @@ TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
 
     DuplicateStats stats;
     CancelToken never;
-    const auto groups = DuplicateFinder::find(files, std::nullopt, 1, false, &cache, never, stats, nullptr, [&] {
-        // Same size, new bytes in the middle, where the fingerprint does not look; a modification time of
-        // its own, as a coarse clock could give the rewrite the time of the first write.
-        writeFile(dir / "b", flipped(content, MiB + 7));
-        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "b").c_str(), times, 0), 0);
-    });
+    const auto groups =
+        DuplicateFinder::find(files, std::nullopt, 1, false, &cache, never, stats, nullptr, [&] {
+            // Same size, new bytes in the middle, where the fingerprint does not look; a modification time of
+            // its own, as a coarse clock could give the rewrite the time of the first write.
+            writeFile(dir / "b", flipped(content, MiB + 7));
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "b").c_str(), times, 0), 0);
+        });
     EXPECT_TRUE(groups.empty());
 }
 
@@ -409,7 +410,8 @@ TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetFreesNothing) {
     writeFile(dir / "home/Documents/old", content);
     writeFile(dir / "home/Downloads/new", content);
     writeFile(dir / "home/Music/alone", content);
-    std::vector<ListedFile> files = {listed(dir / "home/Documents/old", 100), listed(dir / "home/Downloads/new", 200),
+    std::vector<ListedFile> files = {listed(dir / "home/Documents/old", 100),
+                                     listed(dir / "home/Downloads/new", 200),
                                      listed(dir / "home/Music/alone", 300)};
     Search plain;
     auto groups = plain.run(files);

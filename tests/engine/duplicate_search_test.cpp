@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/units.h"
 #include "agent/duplicate_search.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "support/saturating.h"
 #include "tools/duplicate_cache.h"
 

@@ -10,10 +10,10 @@
 #include <regex>
 #include <thread>
 
-#include "fixtures/units.h"
 #include "fixtures/content_files.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "tools/file_facts.h"
 
 using namespace corvalen;
@@ -324,7 +324,9 @@ TEST(FileFacts, ExtentTallyLeavesOutSharedExtents) {
         {"a whole clone", {extent(0, MiB, kShared | kLast)}, {0, true, MiB}},
         {"more to ask for", {extent(0, 4096, kShared), extent(8192, 4096, 0)}, {4096, false, 12'288}},
         {"nothing after the last", {extent(0, 4096, kLast), extent(4096, 4096, 0)}, {4096, true, 4096}},
-        {"lengths beyond the range", {extent(0, half, 0), extent(half, half, 0)}, {kInt64Max, false, 2 * half}},
+        {"lengths beyond the range",
+         {extent(0, half, 0), extent(half, half, 0)},
+         {kInt64Max, false, 2 * half}},
         {"none", {}, {0, false, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(FileFacts::tallyExtents(c.extents), c.tally) << c.what;

@@ -134,10 +134,11 @@ TEST_F(InventoryTools, AIModelsCleanNamesAndShowOnlyCleanPathsAndCommands) {
 }
 
 TEST(InventoryRecords, StoredTwiceObjectSendsThePathsOnly) {
-    ModelDuplicate duplicate{"fp",
-                             300,
-                             {{"Ollama:a", "/x/a", 300}, {"LM Studio:b", "/x/b", 280}, {"LM Studio:c", "/x/\x1b]c\xff", 1}},
-                             280};
+    ModelDuplicate duplicate{
+        "fp",
+        300,
+        {{"Ollama:a", "/x/a", 300}, {"LM Studio:b", "/x/b", 280}, {"LM Studio:c", "/x/\x1b]c\xff", 1}},
+        280};
     EXPECT_EQ(InventoryRecords::storedTwiceJSON(duplicate),
               Json({{"file_size", 300}, {"wasted", 280}, {"copies", {"/x/a", "/x/b", nullptr}}}));
 }

@@ -590,7 +590,8 @@ TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
     const auto saved = f.store().load<ScanReport>(Store::File::report);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->home, f.home);
-    EXPECT_EQ(found(f.store().load<std::vector<HistoryEntry>>(Store::File::history), "the history").size(), 1u);
+    EXPECT_EQ(found(f.store().load<std::vector<HistoryEntry>>(Store::File::history), "the history").size(),
+              1u);
 
     // The cache notices the new report: the next calls read the fresh scan.
     clock += 2 * 3600;

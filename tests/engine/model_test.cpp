@@ -24,7 +24,9 @@ DiskNode randomTree(std::mt19937_64& rng, int depth) {
     return node;
 }
 
-DiskNode decode(const std::string& text) { return json::parse(text).get<DiskNode>(); }
+DiskNode decode(const std::string& text) {
+    return json::parse(text).get<DiskNode>();
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ TEST(DiskNodeJson, HostileNestingFailsInsteadOfCrashing) {
 TEST(DiskNode, NodeAtPath) {
     DiskNode b1("b", 1, 0, 0, DiskNode::Kind::folder, {});
     DiskNode b2("b", 2, 0, 0, DiskNode::Kind::folder, {});
-    DiskNode smaller("", 9, 0, 0, DiskNode::Kind::smaller, {DiskNode("c", 1, 0, 0, DiskNode::Kind::folder, {})});
+    DiskNode smaller("", 9, 0, 0, DiskNode::Kind::smaller,
+                     {DiskNode("c", 1, 0, 0, DiskNode::Kind::folder, {})});
     DiskNode a("a", 3, 0, 0, DiskNode::Kind::folder, {smaller, b1, b2});
     DiskNode root("/", 3, 0, 0, DiskNode::Kind::folder, {a});
 
@@ -106,14 +109,22 @@ TEST(FileKind, ClassificationTable) {
         const char* name;
         FileKind kind;
     } cases[] = {
-        {"movie.MOV", FileKind::video},      {"archive.tar.gz", FileKind::archives},
-        {"Makefile", FileKind::other},       {".gitignore", FileKind::other},
-        {"ends.", FileKind::other},          {"model.safetensors", FileKind::models},
-        {"notes.key", FileKind::documents},  {"Photo.JPG", FileKind::images},
-        {"data.sqlite3", FileKind::databases}, {"disk.qcow2", FileKind::diskImages},
-        {"song.opus", FileKind::audio},      {"lib.so", FileKind::dev},
-        {"weird.sparsebundle", FileKind::diskImages}, {"x.unknownextension", FileKind::other},
-        {"x.verylongextensionthatdoesnotexist", FileKind::other}, {"", FileKind::other},
+        {"movie.MOV", FileKind::video},
+        {"archive.tar.gz", FileKind::archives},
+        {"Makefile", FileKind::other},
+        {".gitignore", FileKind::other},
+        {"ends.", FileKind::other},
+        {"model.safetensors", FileKind::models},
+        {"notes.key", FileKind::documents},
+        {"Photo.JPG", FileKind::images},
+        {"data.sqlite3", FileKind::databases},
+        {"disk.qcow2", FileKind::diskImages},
+        {"song.opus", FileKind::audio},
+        {"lib.so", FileKind::dev},
+        {"weird.sparsebundle", FileKind::diskImages},
+        {"x.unknownextension", FileKind::other},
+        {"x.verylongextensionthatdoesnotexist", FileKind::other},
+        {"", FileKind::other},
     };
     for (const auto& c : cases) EXPECT_EQ(fileKindOf(c.name), c.kind) << c.name;
 }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/units.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "tools/app_uninstaller.h"
 
 using namespace corvalen;

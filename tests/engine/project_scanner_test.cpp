@@ -190,7 +190,8 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
         EXPECT_EQ(fileLimit, 20'000);
         --running;
         if (path == "/p/3") return std::nullopt;  // no usable .git
-        return DevProject::Git{"main", path == "/p/2" ? std::nullopt : std::optional<int64_t>(kProjectT0), false};
+        return DevProject::Git{"main", path == "/p/2" ? std::nullopt : std::optional<int64_t>(kProjectT0),
+                               false};
     };
 
     auto read = ProjectScanner::withGit(projects, ProjectScanner::kGitLimit, reader);
@@ -282,7 +283,9 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
     setTreeModified(repo, kProjectT0 - 100);
     setModified(repo + "/.git/index", kProjectT0, 500);
     const ProjectScanner::PathSet clutter = {repo + "/node_modules"};
-    auto dirty = [&] { return found(ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit), repo).dirty; };
+    auto dirty = [&] {
+        return found(ProjectScanner::git(repo, clutter, ProjectScanner::kDirtyFileLimit), repo).dirty;
+    };
 
     EXPECT_EQ(dirty(), false);
     // Newer files inside the clutter, inside .git or inside a bundle do not count.
@@ -290,7 +293,8 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
     writeFile(repo + "/.git/ORIG_HEAD", "x\n");
     setModified(repo + "/Tool.app/Contents/Info.plist", kProjectT0 + 100);
     EXPECT_EQ(dirty(), false);
-    EXPECT_EQ(found(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit), repo).dirty, true);  // clutter walked
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit), repo).dirty,
+              true);  // clutter walked
     setModified(repo + "/node_modules/dep/index.js", kProjectT0 - 100);
 
     struct Case {
@@ -337,7 +341,8 @@ TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
 
     EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'000), repo).dirty, false);
     EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'001), repo).dirty, true);
-    EXPECT_EQ(found(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git, repo).dirty, false);
+    EXPECT_EQ(found(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git, repo).dirty,
+              false);
 }
 
 // Folders count toward the limit as files do: a work tree of countless empty folders is no cheaper to walk.

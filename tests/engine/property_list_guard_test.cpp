@@ -20,7 +20,8 @@ namespace {
 
 const std::string kProlog =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
 std::string repeated(const std::string& text, int times) {
     std::string out;
@@ -76,10 +77,11 @@ TEST(PropertyListGuard, XmlIsTameOnlyWhenItsNestingIsPlain) {
     const std::vector<Case> cases = {
         {"four levels", document("<array><dict><key>k</key><array><array/></array></dict></array>"), true},
         {"five levels", document(repeated("<array>", 5) + repeated("</array>", 5)), false},
-        {"five levels, the innermost empty", document(repeated("<array>", 4) + "<array/>" + repeated("</array>", 4)),
-         true},
-        {"siblings close what they open", document("<array>" + repeated("<array><true/></array>", 300) +
-                                                   repeated("<dict></dict>", 100) + "</array>"),
+        {"five levels, the innermost empty",
+         document(repeated("<array>", 4) + "<array/>" + repeated("</array>", 4)), true},
+        {"siblings close what they open",
+         document("<array>" + repeated("<array><true/></array>", 300) + repeated("<dict></dict>", 100) +
+                  "</array>"),
          true},
         {"blanks inside tags", document("<array ><dict\n></dict ><array /></array\t>"), true},
         {"quotes holding other text", document("<array x='a/b' y=\"c d\"><string>x&lt;y</string></array>"),
@@ -101,11 +103,10 @@ TEST(PropertyListGuard, XmlIsTameOnlyWhenItsNestingIsPlain) {
         {"a closing tag with more in it", document("<array></array x>"), false},
         {"a closing tag with no open element", "</array><plist/>", false},
         {"a tag without a name", document("<array>< array></array>"), false},
-        {"an unended tag", document("<array") , false},
+        {"an unended tag", document("<array"), false},
         {"an instruction that ends without ?", "<?xml version=\"1.0\">" + document("<dict/>"), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PropertyListGuard::xmlIsTame(c.text, limits), c.tame) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(PropertyListGuard::xmlIsTame(c.text, limits), c.tame) << c.what;
     // A binary list is told apart as libplist does, by its whole magic.
     EXPECT_FALSE(PropertyListGuard::isTame("bplist00" + std::string(40, '\0'), limits));
     EXPECT_TRUE(PropertyListGuard::isTame("bplist01<plist><dict/></plist>", limits));
@@ -123,7 +124,8 @@ TEST(PropertyListGuard, CraftedListsNeverOverflowASmallStack) {
         infoWith(repeated("<array><!-- </array> -->", 200'000)),
         infoWith(repeated("<array><string><![CDATA[</array>]]></string>", 100'000)),
         infoWith(repeated("<array x='</array>'>", 200'000)),
-        infoWith(repeated("<array>", PropertyList::kMaxDepth) + repeated("</array>", PropertyList::kMaxDepth)),
+        infoWith(repeated("<array>", PropertyList::kMaxDepth) +
+                 repeated("</array>", PropertyList::kMaxDepth)),
         nestedBinaryPlist("com.vendor.x", PropertyList::kMaxDepth, false),
     };
     const std::vector<std::string> read = {
@@ -142,7 +144,8 @@ TEST(PropertyListGuard, CraftedListsNeverOverflowASmallStack) {
             DuplicateCache cache(tmp / "duplicate-hashes.plist");
             if (cache.count() != 0 || cache.run() != 1) result = 1;
             for (size_t i = 0; i < refused.size(); ++i)
-                if (PropertyList::readDictionary(tmp / ("refused" + std::to_string(i) + ".app/Contents/Info.plist")))
+                if (PropertyList::readDictionary(
+                        tmp / ("refused" + std::to_string(i) + ".app/Contents/Info.plist")))
                     result = 10 + static_cast<int>(i);
             for (size_t i = 0; i < read.size(); ++i)
                 if (!AppUninstaller::app(tmp / ("read" + std::to_string(i) + ".app"), tmp.path(), false))

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "scanning/accumulator.h"
 #include "scanning/cancel_token.h"
@@ -77,12 +77,8 @@ TEST(ScanProgressTest, FractionByPhase) {
         double fraction;
     };
     const Case cases[] = {
-        {{P::planning, 0, 0, "/"}, 0.02},
-        {{P::scanning, 0, 0, ""}, 0.03},
-        {{P::scanning, 5, 10, ""}, 0.48},
-        {{P::scanning, 10, 10, ""}, 0.93},
-        {{P::analyzing, 3, 7, ""}, 0.95},
-        {{P::done, 0, 0, ""}, 1.0},
+        {{P::planning, 0, 0, "/"}, 0.02},  {{P::scanning, 0, 0, ""}, 0.03},  {{P::scanning, 5, 10, ""}, 0.48},
+        {{P::scanning, 10, 10, ""}, 0.93}, {{P::analyzing, 3, 7, ""}, 0.95}, {{P::done, 0, 0, ""}, 1.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.progress.fraction(), c.fraction);
     EXPECT_NE((ScanProgress{P::scanning, 1, 2, "a"}), (ScanProgress{P::scanning, 1, 2, "b"}));

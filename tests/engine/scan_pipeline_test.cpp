@@ -45,8 +45,8 @@ struct PipelineFixture {
     }
 
     ScanPipeline pipeline(ScanTrigger trigger = ScanTrigger::manual) const {
-        ScanPipeline p(store, ScanConfiguration(tree.root(), std::nullopt, home), NotificationSettings{}, true,
-                       trigger);
+        ScanPipeline p(store, ScanConfiguration(tree.root(), std::nullopt, home), NotificationSettings{},
+                       true, trigger);
         p.probe = [](const std::string&) { return ToolSnapshot{}; };
         return p;
     }
@@ -70,8 +70,8 @@ TEST(ScanPipeline, FirstRunWritesEveryFilePrivatelyAndTheyDecode) {
     PipelineFixture f;
     PipelineResult result = runOnce(f.pipeline());
 
-    for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history, Store::File::folderHistory,
-                      Store::File::timings})
+    for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history,
+                      Store::File::folderHistory, Store::File::timings})
         EXPECT_EQ(modeOf(f.file(file)), 0600u) << rawValue(file);
     EXPECT_FALSE(exists(f.file(Store::File::notifications)));
 
@@ -228,8 +228,8 @@ TEST(ScanPipeline, ACancelDuringTheProbeWaitWritesNothing) {
         return ToolSnapshot{};
     };
     EXPECT_THROW(pipeline.run(cancel, kPipelineNow), ScanCancelled);
-    for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history, Store::File::folderHistory,
-                      Store::File::timings})
+    for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history,
+                      Store::File::folderHistory, Store::File::timings})
         EXPECT_FALSE(exists(f.file(file))) << rawValue(file);
 }
 

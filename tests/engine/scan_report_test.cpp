@@ -64,7 +64,8 @@ TEST(PipelineError, TextsAndEquality) {
     EXPECT_EQ(PipelineError::alreadyScanning(), PipelineError::alreadyScanning());
     EXPECT_EQ(PipelineError::dataFolder("a b"), PipelineError::dataFolder("a b"));
     EXPECT_FALSE(PipelineError::dataFolder("a") == PipelineError::dataFolder("b"));
-    EXPECT_FALSE(PipelineError::dataFolder(PipelineError::kAlreadyScanning) == PipelineError::alreadyScanning());
+    EXPECT_FALSE(PipelineError::dataFolder(PipelineError::kAlreadyScanning) ==
+                 PipelineError::alreadyScanning());
     EXPECT_STREQ(PipelineError::dataFolder("The folder: x").what(), "The folder: x");
 }
 

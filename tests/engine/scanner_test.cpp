@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <set>
 
@@ -142,8 +142,10 @@ TEST(ScannerTest, PlanningSplitsAndTimingsCarryOver) {
         f.tree.file("slow/p/1", 10).file("slow/q/1", 10);
         f.tree.file("Photos.photoslibrary/m/1", 10).file("Tool.app/n/1", 10).file("plain/r/1", 10);
         f.config.splitPoints = {"/home/ann/big", "/home/ann/Photos.photoslibrary"};
-        f.config.previousTimings = {{"/home/ann/slow", 5.0}, {"/home/ann/Tool.app", 100.0},
-                                    {"/home/ann/plain", 1.0}, {"/home/ann/big", 1.0}};
+        f.config.previousTimings = {{"/home/ann/slow", 5.0},
+                                    {"/home/ann/Tool.app", 100.0},
+                                    {"/home/ann/plain", 1.0},
+                                    {"/home/ann/big", 1.0}};
         f.config.splitSeconds = c.splitSeconds;
         RawScan scan = f.run();
         EXPECT_EQ(scan.taskCount, c.tasks) << c.splitSeconds;
@@ -212,7 +214,9 @@ TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
     };
     // A pruned-away file: off the ancestors and the smaller node.
     DiskNode t = tree();
-    EXPECT_EQ(Scanner::dedupeHardlinks(t, {{1, 20, "/0-first", 0, FileKind::other}, {1, 20, "/a/gone/k", 0, FileKind::other}}), 20);
+    EXPECT_EQ(Scanner::dedupeHardlinks(
+                  t, {{1, 20, "/0-first", 0, FileKind::other}, {1, 20, "/a/gone/k", 0, FileKind::other}}),
+              20);
     EXPECT_EQ(t.size, 95);
     EXPECT_EQ(t.files, 10);
     EXPECT_EQ(found(t.node("a"), "a").size, 80);
@@ -223,8 +227,10 @@ TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
     t = tree();
     Accumulator tallies;
     tallies.addToKind(FileKind::video, 20);
-    Scanner::dedupeHardlinks(t, {{2, 20, "/a/big", 0, FileKind::video}, {2, 20, "/b/z", 0, FileKind::video},
-                                 {3, 7, "/x", 0, FileKind::other}},
+    Scanner::dedupeHardlinks(t,
+                             {{2, 20, "/a/big", 0, FileKind::video},
+                              {2, 20, "/b/z", 0, FileKind::video},
+                              {3, 7, "/x", 0, FileKind::other}},
                              &tallies);
     EXPECT_EQ(found(t.node("a"), "a").size, 100);
     EXPECT_EQ(found(t.node("b"), "b").size, 0);
@@ -233,7 +239,9 @@ TEST(ScannerTest, DedupeTakesBytesFromTheDeepestKeptNode) {
     EXPECT_EQ(tallies.typeFiles[static_cast<size_t>(FileKind::video)], 0);
     // The same inode on two devices is two files.
     t = tree();
-    EXPECT_EQ(Scanner::dedupeHardlinks(t, {{4, 9, "/a/1", 1, FileKind::other}, {4, 9, "/a/2", 2, FileKind::other}}), 0);
+    EXPECT_EQ(
+        Scanner::dedupeHardlinks(t, {{4, 9, "/a/1", 1, FileKind::other}, {4, 9, "/a/2", 2, FileKind::other}}),
+        0);
 }
 
 TEST(ScannerTest, CancelledBeforeTheLoopSkipsEveryTask) {
@@ -283,7 +291,8 @@ TEST(ScannerTest, ProjectJunkBelowAPlannedFolder) {
     ASSERT_EQ(::utimensat(AT_FDCWD, (f.tree / "proj").c_str(), times, 0), 0);
     RawScan scan = f.run();
     ASSERT_EQ(scan.projectJunk.size(), 1u);
-    EXPECT_EQ(scan.projectJunk[0], (ProjectJunk{"/home/ann/proj/node_modules", MB, 1'234'567, ProjectJunkKind::nodeModules}));
+    EXPECT_EQ(scan.projectJunk[0],
+              (ProjectJunk{"/home/ann/proj/node_modules", MB, 1'234'567, ProjectJunkKind::nodeModules}));
     // A planned folder keeps its own time.
     ASSERT_NE(scan.tree.node("home/ann/proj"), nullptr);
     EXPECT_EQ(scan.tree.node("home/ann/proj")->modified, 1'234'567);
@@ -292,7 +301,9 @@ TEST(ScannerTest, ProjectJunkBelowAPlannedFolder) {
 TEST(ScannerTest, MeasuresToTheByte) {
     ScanFixture f;
     f.tree.file("docs/a.pdf", 123456).file("docs/b.txt", 10).hardLink("docs/a.pdf", "other/a-link.pdf");
-    f.tree.hardLink("docs/a.pdf", "docs/a-again.pdf").file("top.bin", 40000).hardLink("top.bin", "other/top.bin");
+    f.tree.hardLink("docs/a.pdf", "docs/a-again.pdf")
+        .file("top.bin", 40000)
+        .hardLink("top.bin", "other/top.bin");
     f.tree.sparse("vm/disk.img", 3LL << 30).sparse("vm/empty.img", 1 << 20);
     f.tree.file("caf\xE9/na\xEFve.txt", 7000).folder("\xFF\xFE/\x80");
     f.tree.symlink("loop-b", "links/loop-a").symlink("loop-a", "links/loop-b").symlink("..", "links/up");
@@ -301,7 +312,8 @@ TEST(ScannerTest, MeasuresToTheByte) {
     f.tree.file(deep + "/bottom.bin", 30000).hardLink(deep + "/bottom.bin", "bottom-link.bin");
     ASSERT_GT((f.tree / deep).size(), static_cast<size_t>(PATH_MAX));
     for (int s = 0; s < 8; ++s)
-        for (int k = 0; k < 12; ++k) f.tree.file("spread/s" + std::to_string(s) + "/f" + std::to_string(k), 1000 * k);
+        for (int k = 0; k < 12; ++k)
+            f.tree.file("spread/s" + std::to_string(s) + "/f" + std::to_string(k), 1000 * k);
     const auto expected = f.tree.expected();
 
     for (int threads : {1, 4}) {

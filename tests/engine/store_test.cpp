@@ -31,15 +31,16 @@ std::vector<std::string> entries(const std::string& folder) {
 }
 
 bool anyStartsWith(const std::vector<std::string>& names, const std::string& prefix) {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return n.starts_with(prefix); });
 }
 
 class UmaskZero {
-public:
+  public:
     UmaskZero() : old_(umask(0)) {}
     ~UmaskZero() { umask(old_); }
 
-private:
+  private:
     mode_t old_;
 };
 
@@ -218,9 +219,10 @@ TEST(Store, UndecodableFileIsMovedAsideOnce) {
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const std::string& n) {
         return n.starts_with("report.json.corrupt-") && readFile(store.directory() + "/" + n) == "def";
     }));
-    EXPECT_EQ(std::count_if(all.begin(), all.end(),
-                            [&](const std::string& n) { return readFile(store.directory() + "/" + n) == "first"; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(),
+                      [&](const std::string& n) { return readFile(store.directory() + "/" + n) == "first"; }),
+        1);
 
     // Valid JSON of the wrong shape is undecodable too.
     writeFile(store.url(Store::File::history), R"({"a":1})");
@@ -345,7 +347,9 @@ TEST(AtomicFile, ModeIsExactAndFailuresLeaveNothing) {
             if (failing == writeStep) return errno = ENOSPC, -1;
             return ::write(fd, b, n);
         };
-        calls.fchmod = [](int fd, mode_t m) { return failing == chmodStep ? (errno = EPERM, -1) : ::fchmod(fd, m); };
+        calls.fchmod = [](int fd, mode_t m) {
+            return failing == chmodStep ? (errno = EPERM, -1) : ::fchmod(fd, m);
+        };
         calls.fsync = [](int fd) { return failing == syncStep ? (errno = EIO, -1) : ::fsync(fd); };
         calls.close = [](int fd) {
             ::close(fd);

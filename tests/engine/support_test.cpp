@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <thread>
 #include <locale>
+#include <thread>
 #include <vector>
 
 #include "notify/format.h"
@@ -101,12 +101,9 @@ TEST(Format, ShortPath) {
         const char* home;
         const char* text;
     } cases[] = {
-        {"/Users/ann", "/Users/ann", "~"},
-        {"/Users/ann/Library/Caches", "/Users/ann", "~/Library/Caches"},
-        {"/Users", "/Users/ann", "/Users"},
-        {"/Users/anna/x", "/Users/ann", "/Users/anna/x"},
-        {"/opt/x", "/Users/ann", "/opt/x"},
-        {"/Users/ann/x", "/Users/ann/", "/Users/ann/x"},
+        {"/Users/ann", "/Users/ann", "~"},  {"/Users/ann/Library/Caches", "/Users/ann", "~/Library/Caches"},
+        {"/Users", "/Users/ann", "/Users"}, {"/Users/anna/x", "/Users/ann", "/Users/anna/x"},
+        {"/opt/x", "/Users/ann", "/opt/x"}, {"/Users/ann/x", "/Users/ann/", "/Users/ann/x"},
     };
     for (const auto& c : cases) EXPECT_EQ(Format::shortPath(c.path, c.home), c.text) << c.path;
 }

@@ -20,10 +20,14 @@ const std::vector<Origin> kAllOrigins = {Origin::suggestion, Origin::userChoice,
 
 const char* originName(Origin origin) {
     switch (origin) {
-        case Origin::suggestion: return "suggestion";
-        case Origin::userChoice: return "userChoice";
-        case Origin::application: return "application";
-        case Origin::appLeftover: return "appLeftover";
+        case Origin::suggestion:
+            return "suggestion";
+        case Origin::userChoice:
+            return "userChoice";
+        case Origin::application:
+            return "application";
+        case Origin::appLeftover:
+            return "appLeftover";
     }
     return "?";
 }
@@ -52,15 +56,16 @@ TEST(TrashGuard, TextRulesForEveryOrigin) {
     TempDir tmp;
     const std::string home = "/Users/ann";
     Store store(tmp / "data/Corvalen");
-    TrashService service(home, store, nullptr, [](std::string_view) { return true; },
-                         home + "/.local/share/Trash");
+    TrashService service(
+        home, store, nullptr, [](std::string_view) { return true; }, home + "/.local/share/Trash");
 
     for (Origin origin : kAllOrigins) {
-        for (std::string path : {std::string("Users/ann/x"), std::string("/Users/ann//x"), std::string("/Users/ann/./x"),
-                                 std::string("/Users/ann/a/../x"), std::string("/Users/ann/a\0b", 13),
-                                 std::string("/Users/ann/caf\xC3"), std::string("/Users/ann/\xFF\xFE"),
-                                 std::string("/Users/ann/\xC0\xAF"), std::string(""), std::string("/.."),
-                                 std::string("/Users/ann/Library/Caches//")}) {
+        for (std::string path :
+             {std::string("Users/ann/x"), std::string("/Users/ann//x"), std::string("/Users/ann/./x"),
+              std::string("/Users/ann/a/../x"), std::string("/Users/ann/a\0b", 13),
+              std::string("/Users/ann/caf\xC3"), std::string("/Users/ann/\xFF\xFE"),
+              std::string("/Users/ann/\xC0\xAF"), std::string(""), std::string("/.."),
+              std::string("/Users/ann/Library/Caches//")}) {
             EXPECT_EQ(service.refusal(path, origin), "Invalid path") << originName(origin) << " " << path;
         }
     }
@@ -126,10 +131,12 @@ TEST(TrashGuard, TextRulesForEveryOrigin) {
         {"/Users/ann/Library/Preferences/ByHost/com.vendor.app.X.plist", Origin::appLeftover, kGone},
         {"/Users/ann/Library/Preferences/com.vendor.app.plist", Origin::userChoice, kPersonal},
         {"/Users/ann/Library/Preferences/com.vendor.app.plist", Origin::suggestion, kPersonal},
-        {"/Users/ann/Library/Preferences/com.vendor.app", Origin::appLeftover, "Not one of the app's own items"},
+        {"/Users/ann/Library/Preferences/com.vendor.app", Origin::appLeftover,
+         "Not one of the app's own items"},
         {"/Users/ann/Library/Mail/x", Origin::appLeftover, "Not one of the app's own items"},
         {"/Users/ann/Library/Caches/com.apple.Safari", Origin::appLeftover, "Not one of the app's own items"},
-        {"/Users/ann/Library/Caches/com.vendor.app/blobs", Origin::appLeftover, "Not one of the app's own items"},
+        {"/Users/ann/Library/Caches/com.vendor.app/blobs", Origin::appLeftover,
+         "Not one of the app's own items"},
         {"/Users/ann/Library/Application Support/Firefox", Origin::appLeftover, kPersonal},
         {"/Users/ann/Library/Application Support/Google", Origin::appLeftover, kHolds},
         {"/Users/ann/Library/Caches/com.vendor.app", Origin::appLeftover, kGone},
@@ -169,7 +176,8 @@ TEST(TrashGuard, DiskRulesOnATemporaryHome) {
     makeDirs(home / "Library/Caches/com.vendor.app");
     makeDirs(home / "Library/Caches/Corvalen");
 
-    home.recognised->insert({project + "/node_modules", home / "Projects/App/node_modules", project + "/build"});
+    home.recognised->insert(
+        {project + "/node_modules", home / "Projects/App/node_modules", project + "/build"});
     KeepList(home.store()).set(project + "/build", true);
     KeepList(home.store()).set(project + "/notes.txt", true);
     KeepList(home.store()).set(home / "Projects/App/node_modules", true);
@@ -252,7 +260,8 @@ TEST(TrashGuard, ApplicationsOnATemporaryHome) {
         {app("File.app"), "Not an app"},
         {app("Absent.app"), "Not an app"},
     };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(service.refusal(path, Origin::application), expected) << path;
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(service.refusal(path, Origin::application), expected) << path;
 }
 
 TEST(TrashGuard, CredentialFileNames) {
@@ -306,7 +315,8 @@ TEST(TrashGuard, CredentialFileNames) {
         {"notes.txt", false},
         {"", false},
     };
-    for (const auto& [name, expected] : cases) EXPECT_EQ(TrashService::isCredentialFile(name), expected) << name;
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(TrashService::isCredentialFile(name), expected) << name;
 }
 
 TEST(TrashGuard, CanonicalForm) {

@@ -58,7 +58,7 @@ bool haveCommand(const std::string& name) {
 
 // Leaves the item where it is and says it is in the Trash: the identity check passes, nothing moves.
 class InPlaceTrasher : public Trasher {
-public:
+  public:
     std::optional<std::string> trash(const std::string& path) override { return path; }
     void restore(const std::string&, const std::string&) override {}
 };
@@ -66,7 +66,7 @@ public:
 // The system Trash, but the item named in `failing` is refused, or first replaced by another file (as if
 // someone swapped it between the guard and the move), or moved without saying where.
 class MisbehavingTrasher : public Trasher {
-public:
+  public:
     enum class Mode { throwing, swapping, silent, unreadableLocation };
     MisbehavingTrasher(std::string trashFolder, std::string failing, Mode mode)
         : system_(std::move(trashFolder)), failing_(std::move(failing)), mode_(mode) {}
@@ -74,13 +74,17 @@ public:
     std::optional<std::string> trash(const std::string& path) override {
         if (path != failing_) return system_.trash(path);
         switch (mode_) {
-            case Mode::throwing: throw PosixError(EPERM);
+            case Mode::throwing:
+                throw PosixError(EPERM);
             case Mode::swapping:
                 ::rename(path.c_str(), (path + ".original").c_str());
                 writeFile(path, "the replacement");
                 return system_.trash(path);
-            case Mode::silent: system_.trash(path); return std::nullopt;
-            case Mode::unreadableLocation: return path + ".nowhere";
+            case Mode::silent:
+                system_.trash(path);
+                return std::nullopt;
+            case Mode::unreadableLocation:
+                return path + ".nowhere";
         }
         return std::nullopt;
     }
@@ -91,7 +95,7 @@ public:
 
     std::vector<std::pair<std::string, std::string>> restores;
 
-private:
+  private:
     SystemTrasher system_;
     std::string failing_;
     Mode mode_;
@@ -111,7 +115,8 @@ TEST(SystemTrasher, RealMovesAreListedByAnIndependentTrashReader) {
     auto service = home.service();
     Identity before = identityOf(odd);
 
-    auto outcome = service.trash({{odd, 10}, {home / "work/folder", 20}}, Origin::userChoice, std::nullopt, kMoveNow);
+    auto outcome =
+        service.trash({{odd, 10}, {home / "work/folder", 20}}, Origin::userChoice, std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
     ASSERT_EQ(outcome.moved.size(), 2u);
     EXPECT_FALSE(exists(odd));
@@ -132,9 +137,11 @@ TEST(SystemTrasher, RealMovesAreListedByAnIndependentTrashReader) {
     std::string info = readFile(home.trashFolder() + "/info/a b é%#+.txt.trashinfo");
     EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=")) << info;
     EXPECT_NE(info.find("a%20b%20%C3%A9%25%23%2B.txt\n"), std::string::npos) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$")));
+    EXPECT_TRUE(
+        std::regex_search(info, std::regex("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$")));
 
-    if (!haveCommand("trash-list")) GTEST_SKIP() << "trash-cli is not installed (scripts/packages.txt lists it)";
+    if (!haveCommand("trash-list"))
+        GTEST_SKIP() << "trash-cli is not installed (scripts/packages.txt lists it)";
     auto listed = commandOutput("trash-list 2>/dev/null");
     ASSERT_TRUE(listed.has_value());
     std::regex line("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.*)$");
@@ -194,13 +201,15 @@ TEST(SystemTrasher, NameCollisionsGetFreeNames) {
     // Every item has its own .trashinfo, and no claim of a taken name is left behind.
     EXPECT_EQ(home.infoNames().size(), 8u);
     EXPECT_FALSE(exists(home.trashFolder() + "/info/data.trashinfo"));
-    for (const auto& name : names) EXPECT_TRUE(exists(home.trashFolder() + "/info/" + name + ".trashinfo")) << name;
+    for (const auto& name : names)
+        EXPECT_TRUE(exists(home.trashFolder() + "/info/" + name + ".trashinfo")) << name;
 }
 
 TEST(SystemTrasher, ItemOnAnotherFileSystemIsRefusedAndStays) {
     TrashHome home;
     std::string pattern = "/dev/shm/corvalen-test-XXXXXX";
-    if (!exists("/dev/shm") || !mkdtemp(pattern.data())) GTEST_SKIP() << "no /dev/shm to put a second Trash on";
+    if (!exists("/dev/shm") || !mkdtemp(pattern.data()))
+        GTEST_SKIP() << "no /dev/shm to put a second Trash on";
     struct Cleanup {
         std::string path;
         ~Cleanup() { std::system(("rm -rf '" + path + "'").c_str()); }
@@ -380,8 +389,8 @@ TEST(SystemTrasher, RestoreRefusesAFolderThatChangedUnderIt) {
 TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     TrashHome home;
     for (auto name : {"a", "b", "c"}) writeFile(home / (std::string("work/") + name), name);
-    auto items = std::vector<std::pair<std::string, int64_t>>{{home / "work/a", 1}, {home / "work/b", 2},
-                                                              {home / "work/c", 3}};
+    auto items = std::vector<std::pair<std::string, int64_t>>{
+        {home / "work/a", 1}, {home / "work/b", 2}, {home / "work/c", 3}};
 
     // A move that throws: the others still move and are recorded.
     {
@@ -402,7 +411,8 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::swapping);
-        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, "AI agent", kMoveNow);
+        auto outcome =
+            home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, "AI agent", kMoveNow);
         EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
         ASSERT_EQ(trasher->restores.size(), 1u);
@@ -418,7 +428,8 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::unreadableLocation);
-        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kMoveNow);
+        auto outcome =
+            home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
         EXPECT_EQ(trasher->restores.size(), 1u);
         EXPECT_EQ(readFile(home / "work/b"), "the replacement");
@@ -429,10 +440,12 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
     {
         auto trasher = std::make_shared<MisbehavingTrasher>(home.trashFolder(), home / "work/b",
                                                             MisbehavingTrasher::Mode::silent);
-        auto outcome = home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kMoveNow);
+        auto outcome =
+            home.service(trasher).trash({{home / "work/b", 2}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.failed,
                   (std::vector<TrashFailure>{
-                      {home / "work/b", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"}}));
+                      {home / "work/b",
+                       "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"}}));
         EXPECT_FALSE(exists(home / "work/b"));
         EXPECT_FALSE(home.journalExists());
     }
@@ -507,7 +520,8 @@ TEST(TrashService, OutcomesAndBatchIds) {
     EXPECT_TRUE(empty.moved.empty() && empty.failed.empty() && !empty.journalError);
     EXPECT_FALSE(home.journalExists());
 
-    auto refused = service.trash({{"/etc/passwd", 1}, {home / "absent", 1}}, Origin::userChoice, "x", kMoveNow);
+    auto refused =
+        service.trash({{"/etc/passwd", 1}, {home / "absent", 1}}, Origin::userChoice, "x", kMoveNow);
     EXPECT_EQ(refused.failed.size(), 2u);
     EXPECT_EQ(refused.failed[1].reason, "No longer exists");
     EXPECT_FALSE(home.journalExists());
@@ -558,8 +572,8 @@ TEST(TrashJournal, EntriesRoundTripAndOldOnesLoad) {
 
 TEST(TrashJournal, AgeAndCountLimits) {
     const double year = 31'536'000;
-    auto kept = TrashService::pruned({entryDated(kMoveNow - year - 1, "old"), entryDated(kMoveNow - year, "edge"),
-                                      entryDated(kMoveNow, "new")},
+    auto kept = TrashService::pruned({entryDated(kMoveNow - year - 1, "old"),
+                                      entryDated(kMoveNow - year, "edge"), entryDated(kMoveNow, "new")},
                                      kMoveNow);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].batch, "b-edge");
@@ -575,8 +589,8 @@ TEST(TrashJournal, AgeAndCountLimits) {
         writeFile(home / ("f" + std::to_string(i)), "x");
         items.emplace_back(home / ("f" + std::to_string(i)), 1);
     }
-    auto outcome =
-        home.service(std::make_shared<InPlaceTrasher>()).trash(items, Origin::userChoice, std::nullopt, kMoveNow);
+    auto outcome = home.service(std::make_shared<InPlaceTrasher>())
+                       .trash(items, Origin::userChoice, std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.moved.size(), 5u);
     auto journal = home.journal();
     ASSERT_EQ(journal.size(), 5000u);
@@ -639,13 +653,14 @@ TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
     TrashHome home;
     constexpr int kPerProcess = 20;
     for (auto who : {"one", "two"})
-        for (int i = 0; i < kPerProcess; ++i) writeFile(home / (std::string(who) + "/f" + std::to_string(i)), who);
+        for (int i = 0; i < kPerProcess; ++i)
+            writeFile(home / (std::string(who) + "/f" + std::to_string(i)), who);
     auto mover = [&](const std::string& who) {
         return [&home, who] {
             auto service = home.service();
             for (int i = 0; i < kPerProcess; ++i) {
-                auto outcome = service.trash({{home / (who + "/f" + std::to_string(i)), 1}}, Origin::userChoice,
-                                             std::nullopt, kMoveNow + i);
+                auto outcome = service.trash({{home / (who + "/f" + std::to_string(i)), 1}},
+                                             Origin::userChoice, std::nullopt, kMoveNow + i);
                 if (outcome.moved.size() != 1 || outcome.journalError) return 1;
             }
             return 0;

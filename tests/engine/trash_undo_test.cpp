@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/units.h"
 #include "fixtures/projections.h"
+#include "fixtures/units.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +34,8 @@ std::string everyByte() {
     return bytes;
 }
 
-JournalEntry entry(const std::string& batch, double date, int64_t size, std::optional<std::string> label = {}) {
+JournalEntry entry(const std::string& batch, double date, int64_t size,
+                   std::optional<std::string> label = {}) {
     return JournalEntry{"/h/" + batch, "/t/" + batch, size, date, batch, 1, 2, std::move(label)};
 }
 
@@ -50,9 +51,10 @@ TEST(TrashUndo, RestoresByteForByteAndForgetsTheBatch) {
     writeFile(home / "work/tree/a/b.txt", "deep");
     writeFile(home / "work/other.txt", "other batch");
     auto service = home.service();
-    auto first =
-        service.trash({{home / "work/blob.bin", 768}, {home / "work/tree", 4}}, Origin::userChoice, std::nullopt, kUndoNow);
-    auto second = service.trash({{home / "work/other.txt", 11}}, Origin::userChoice, "AI agent", kUndoNow + 1);
+    auto first = service.trash({{home / "work/blob.bin", 768}, {home / "work/tree", 4}}, Origin::userChoice,
+                               std::nullopt, kUndoNow);
+    auto second =
+        service.trash({{home / "work/other.txt", 11}}, Origin::userChoice, "AI agent", kUndoNow + 1);
     ASSERT_EQ(first.moved.size(), 2u);
     ASSERT_EQ(second.moved.size(), 1u);
 
@@ -76,8 +78,8 @@ TEST(TrashUndo, EmptiedTrashDropsTheEntry) {
     writeFile(home / "work/gone.txt", "x");
     writeFile(home / "work/kept.txt", "y");
     auto service = home.service();
-    auto outcome =
-        service.trash({{home / "work/gone.txt", 1}, {home / "work/kept.txt", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
+    auto outcome = service.trash({{home / "work/gone.txt", 1}, {home / "work/kept.txt", 1}},
+                                 Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 2u);
     ASSERT_EQ(::unlink(outcome.moved[0].trashedPath.c_str()), 0);
     EXPECT_EQ(service.restoreRefusal(outcome.moved[0]), "No longer in the Trash");
@@ -121,7 +123,8 @@ TEST(TrashUndo, OccupiedPlaceIsNeverOverwrittenAndTheEntryWaits) {
     TrashHome home;
     writeFile(home / "work/report.txt", "old report");
     auto service = home.service();
-    auto outcome = service.trash({{home / "work/report.txt", 10}}, Origin::userChoice, std::nullopt, kUndoNow);
+    auto outcome =
+        service.trash({{home / "work/report.txt", 10}}, Origin::userChoice, std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 1u);
 
     writeFile(home / "work/report.txt", "new report");
@@ -218,8 +221,10 @@ TEST(TrashUndo, RestoreRefusalRules) {
         {with(home / "work/../item", moved.trashedPath), kNotAllowed, "dot-dot"},
         {with(home / ".ssh/id_rsa", moved.trashedPath), kNotAllowed, "personal data"},
         {with(home / ".mozilla/profile", moved.trashedPath), kNotAllowed, "Linux personal data"},
-        {with(home / "Library/Preferences/other.txt", moved.trashedPath), kNotAllowed, "a preference folder item"},
-        {with(home / "Library/Preferences/com.vendor.old.plist", moved.trashedPath), std::nullopt, "own plist"},
+        {with(home / "Library/Preferences/other.txt", moved.trashedPath), kNotAllowed,
+         "a preference folder item"},
+        {with(home / "Library/Preferences/com.vendor.old.plist", moved.trashedPath), std::nullopt,
+         "own plist"},
         {with(home / "missing/item", moved.trashedPath), kFolderChanged, "folder gone"},
         {with(home / "work//item", moved.trashedPath), kNotAllowed, "double slash"},
     };
@@ -231,7 +236,8 @@ TEST(TrashUndo, RestoreRefusalRules) {
     if (::stat("/Applications", &st) != 0) {
         EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app", moved.trashedPath)), kFolderChanged);
     }
-    EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app/Contents", moved.trashedPath)), kNotAllowed);
+    EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app/Contents", moved.trashedPath)),
+              kNotAllowed);
 }
 
 TEST(TrashUndo, AppsAndLeftoversGoBack) {
@@ -241,9 +247,10 @@ TEST(TrashUndo, AppsAndLeftoversGoBack) {
               "<string>com.vendor.tool</string></dict></plist>");
     writeFile(home / "Library/Preferences/com.vendor.tool.plist", "prefs");
     auto service = home.service();
-    auto outcome = service.trash({{home / "Applications/Tool.app", 100, Origin::application},
-                                  {home / "Library/Preferences/com.vendor.tool.plist", 5, Origin::appLeftover}},
-                                 std::nullopt, kUndoNow);
+    auto outcome =
+        service.trash({{home / "Applications/Tool.app", 100, Origin::application},
+                       {home / "Library/Preferences/com.vendor.tool.plist", 5, Origin::appLeftover}},
+                      std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.failed, std::vector<TrashFailure>{});
     auto result = service.undo(outcome.batch);
     EXPECT_EQ(result.restored.size(), 2u);
@@ -256,7 +263,8 @@ TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
     writeFile(home / "work/a", "a");
     writeFile(home / "work/b", "b");
     auto service = home.service();
-    auto outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
+    auto outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice,
+                                 std::nullopt, kUndoNow);
     ASSERT_EQ(outcome.moved.size(), 2u);
 
     // The final write fails: the restores stay done and are reported; the journal still lists them.
@@ -314,7 +322,8 @@ TEST(TrashBatches, WindowGroupingAndOrder) {
     EXPECT_EQ(month[1].date, kUndoNow - 10 * kDay);
     EXPECT_EQ(month[1].label(), "Zadiridur");
     EXPECT_EQ(month[2].label(), std::nullopt);
-    EXPECT_EQ(batchIds(service.batches(3650, kUndoNow)), (std::vector<std::string>{"b1", "b10", "edge", "early", "b40"}));
+    EXPECT_EQ(batchIds(service.batches(3650, kUndoNow)),
+              (std::vector<std::string>{"b1", "b10", "edge", "early", "b40"}));
     EXPECT_EQ(batchIds(service.batches(0, kUndoNow)), std::vector<std::string>{});
     EXPECT_EQ(TrashBatch{}.label(), std::nullopt);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/units.h"
 #include "fixtures/projections.h"
+#include "fixtures/units.h"
 
 #include <cmath>
 

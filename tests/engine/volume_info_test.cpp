@@ -35,7 +35,8 @@ bool dfFigures(const std::string& path, int64_t& used, int64_t& avail) {
 
 TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
     TempDir tmp;
-    struct stat rootStat {}, tmpStat {};
+    struct stat rootStat {
+    }, tmpStat{};
     ASSERT_EQ(stat("/", &rootStat), 0);
     ASSERT_EQ(stat(tmp.path().c_str(), &tmpStat), 0);
     // With the home on the root file system, figures are those of that one file system.

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
@@ -49,7 +49,9 @@ struct WalkFixture {
     }
 };
 
-const DiskNode* childNamed(const DiskNode& node, const std::string& name) { return node.child(name); }
+const DiskNode* childNamed(const DiskNode& node, const std::string& name) {
+    return node.child(name);
+}
 
 TEST(WalkerTest, FileNodesStartAtOneMebibyteAndLargeFilesAtTheThreshold) {
     WalkFixture f;
@@ -93,7 +95,10 @@ TEST(WalkerTest, BundlesAreCountedWholeWithoutChildren) {
 
 TEST(WalkerTest, HardLinksWithinATaskCountOnce) {
     WalkFixture f;
-    f.tree.file("a/f.json", 100000).hardLink("a/f.json", "b/f.json").hardLink("a/f.json", "a/g.json").file("c.txt", 10);
+    f.tree.file("a/f.json", 100000)
+        .hardLink("a/f.json", "b/f.json")
+        .hardLink("a/f.json", "a/g.json")
+        .file("c.txt", 10);
     Accumulator acc;
     auto result = f.walk(acc);
     int64_t one = allocatedOf(f.tree / "a/f.json");
@@ -128,13 +133,15 @@ TEST(WalkerTest, PruningKeepsTheLargestChildrenAndFoldsTheRest) {
     f.config.maxChildren = 0;
     Accumulator none;
     auto folded = f.walk(none).node;
-    EXPECT_EQ(folded.children, (std::vector<DiskNode>{DiskNode("", node.size, node.files, 0, Kind::smaller, {})}));
+    EXPECT_EQ(folded.children,
+              (std::vector<DiskNode>{DiskNode("", node.size, node.files, 0, Kind::smaller, {})}));
 }
 
 std::vector<DiskNode> folders(std::initializer_list<int64_t> sizes) {
     std::vector<DiskNode> nodes;
     int k = 0;
-    for (int64_t size : sizes) nodes.emplace_back("c" + std::to_string(k++), size, 1, 0, Kind::folder, std::vector<DiskNode>{});
+    for (int64_t size : sizes)
+        nodes.emplace_back("c" + std::to_string(k++), size, 1, 0, Kind::folder, std::vector<DiskNode>{});
     return nodes;
 }
 
@@ -184,7 +191,8 @@ TEST(WalkerTest, KeepAllFoldersKeepEveryMebibyteChildUpTo4000) {
     ScanConfiguration c("/r", std::nullopt, "/h");
     c.keepAll.insert("/h/Downloads");
     std::vector<DiskNode> nodes;
-    for (int k = 0; k < 4001; ++k) nodes.emplace_back("c" + std::to_string(k), MB, 1, 0, Kind::folder, std::vector<DiskNode>{});
+    for (int k = 0; k < 4001; ++k)
+        nodes.emplace_back("c" + std::to_string(k), MB, 1, 0, Kind::folder, std::vector<DiskNode>{});
     nodes.emplace_back("small", MB - 1, 1, 0, Kind::folder, std::vector<DiskNode>{});
     auto kept = Walker::prune(nodes, 4001 * MB + MB - 1, 4002, "/h/Downloads", c);
     ASSERT_EQ(kept.size(), 4001u);
@@ -252,8 +260,10 @@ TEST(WalkerTest, VenvMarkerAndProjectJunk) {
     DirectoryReader reader;
     Walker walker(f.config, f.device(), f.cancel);
     Accumulator scratch;
-    EXPECT_TRUE(walker.walk(f.tree / "env", "/home/ann/code/env", 0, 1, std::nullopt, reader, scratch).isVenv);
-    EXPECT_FALSE(walker.walk(f.tree / "fake", "/home/ann/code/fake", 0, 1, std::nullopt, reader, scratch).isVenv);
+    EXPECT_TRUE(
+        walker.walk(f.tree / "env", "/home/ann/code/env", 0, 1, std::nullopt, reader, scratch).isVenv);
+    EXPECT_FALSE(
+        walker.walk(f.tree / "fake", "/home/ann/code/fake", 0, 1, std::nullopt, reader, scratch).isVenv);
 
     Accumulator acc;
     auto node = f.walk(acc).node;
@@ -287,7 +297,8 @@ void linkedTree(FixtureTree& tree) {
         std::string top = "s" + std::to_string(s);
         for (int d = 0; d < 4; ++d) {
             std::string sub = top + "/d" + std::to_string(d);
-            for (int k = 0; k < 5; ++k) tree.file(sub + "/f" + std::to_string(k) + ".txt", 3000 * (k + 1) * (s + 1));
+            for (int k = 0; k < 5; ++k)
+                tree.file(sub + "/f" + std::to_string(k) + ".txt", 3000 * (k + 1) * (s + 1));
             tree.file(sub + "/deeper/more/x.js", 4096 * (d + 1));
         }
         tree.file(top + "/big.bin", (s + 1) * 300 * 1024);

@@ -66,7 +66,8 @@ TEST(Zadiridur, Eligibility) {
          false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Zadiridur::select({c.item}, {"/kept"}, on(), kZadiridurNow).size(), c.chosen ? 1u : 0u) << c.name;
+        EXPECT_EQ(Zadiridur::select({c.item}, {"/kept"}, on(), kZadiridurNow).size(), c.chosen ? 1u : 0u)
+            << c.name;
 
     EXPECT_TRUE(Zadiridur::select({item("/x/a", 1000)}, {}, AutopilotSettings{}, kZadiridurNow).empty());
     EXPECT_EQ(Zadiridur::label, "Zadiridur");
@@ -86,8 +87,8 @@ TEST(Zadiridur, OrderAndNesting) {
     EXPECT_EQ(chosen[3], items[2]);
 
     // A Review parent does not hide a Safe child: only candidates hide each other.
-    auto mixed =
-        Zadiridur::select({item("/p", 1, std::nullopt, Safety::review), item("/p/q", 1)}, {}, on(), kZadiridurNow);
+    auto mixed = Zadiridur::select({item("/p", 1, std::nullopt, Safety::review), item("/p/q", 1)}, {}, on(),
+                                   kZadiridurNow);
     EXPECT_EQ(paths(mixed), (std::vector<std::string>{"/p/q"}));
 }
 

@@ -138,13 +138,16 @@ void AgentsPageTest::statusReadOverAFixtureHome() {
     page->setModel(f.model.get());
     QVERIFY(read.wait(10'000));
     QVERIFY(page->hasCLI());
-    QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::StatusTextRole).toString(), QStringLiteral("Connected"));
-    QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::ActionRole).toString(), QStringLiteral("disconnect"));
+    QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::StatusTextRole).toString(),
+             QStringLiteral("Connected"));
+    QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::ActionRole).toString(),
+             QStringLiteral("disconnect"));
     QCOMPARE(role(*page, AgentClient::claudeDesktop, AgentCardModel::StatusTextRole).toString(),
              QStringLiteral("Not connected"));
     QCOMPARE(role(*page, AgentClient::gemini, AgentCardModel::StatusTextRole).toString(),
              QStringLiteral("Not found on this Mac"));
-    QCOMPARE(role(*page, AgentClient::vscode, AgentCardModel::TitleRole).toString(), QStringLiteral("VS Code (Copilot)"));
+    QCOMPARE(role(*page, AgentClient::vscode, AgentCardModel::TitleRole).toString(),
+             QStringLiteral("VS Code (Copilot)"));
     QCOMPARE(role(*page, AgentClient::codex, AgentCardModel::ClientRole).toString(), QStringLiteral("codex"));
     for (int row = 0; row < 7; ++row)
         QVERIFY(!page->cards()->data(page->cards()->index(row), AgentCardModel::SpinnerRole).toBool());
@@ -201,9 +204,8 @@ void AgentsPageTest::noticesAfterConnectAndDisconnect() {
     QVERIFY(page);
     // The success flag is set before the text.
     std::vector<std::pair<bool, QString>> notices;
-    connect(f.model.get(), &AppModel::noticeChanged, this, [&] {
-        notices.emplace_back(f.model->noticeIsSuccess(), f.model->notice().value_or(QString()));
-    });
+    connect(f.model.get(), &AppModel::noticeChanged, this,
+            [&] { notices.emplace_back(f.model->noticeIsSuccess(), f.model->notice().value_or(QString())); });
     struct Row {
         QString client;
         bool connect;
@@ -215,7 +217,8 @@ void AgentsPageTest::noticesAfterConnectAndDisconnect() {
         {"claudeDesktop", true, true,
          "Connected to Claude Desktop. Restart it (or start a new session) to see Corvalen's tools."},
         {"vscode", false, true, "Removed from VS Code (Copilot)."},
-        {"cursor", true, false, path + " has comments, and rewriting it would drop them. Add the entry by hand — use Copy."},
+        {"cursor", true, false,
+         path + " has comments, and rewriting it would drop them. Add the entry by hand — use Copy."},
     };
     QSignalSpy toggled(page.get(), &AgentsPage::toggled);
     for (const Row& row : rows) {
@@ -228,7 +231,8 @@ void AgentsPageTest::noticesAfterConnectAndDisconnect() {
     }
     // The failed connect left the card as it was.
     QTRY_VERIFY(!role(*page, AgentClient::cursor, AgentCardModel::SpinnerRole).toBool());
-    QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::StatusTextRole).toString(), QStringLiteral("Not connected"));
+    QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::StatusTextRole).toString(),
+             QStringLiteral("Not connected"));
     QCOMPARE(readFile(f.home + "/.cursor/mcp.json"), std::string("{\n  // mine\n  \"mcpServers\": {}\n}\n"));
 }
 
@@ -258,7 +262,8 @@ void AgentsPageTest::aBusyCardRestsAloneAndReadsAgainAfter() {
     QVERIFY(role(*page, AgentClient::windsurf, AgentCardModel::SpinnerRole).toBool());
     QVERIFY(!role(*page, AgentClient::windsurf, AgentCardModel::ActionEnabledRole).toBool());
     QVERIFY(!role(*page, AgentClient::windsurf, AgentCardModel::CopyEnabledRole).toBool());
-    QCOMPARE(role(*page, AgentClient::windsurf, AgentCardModel::StatusTextRole).toString(), QStringLiteral("Not connected"));
+    QCOMPARE(role(*page, AgentClient::windsurf, AgentCardModel::StatusTextRole).toString(),
+             QStringLiteral("Not connected"));
     // Only that card changed; the others stay usable.
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().first().value<QModelIndex>().row(), rowOf(AgentClient::windsurf));
@@ -286,7 +291,8 @@ void AgentsPageTest::commandLinesQuoteThePath() {
         QString guide;
     };
     const Row rows[] = {
-        {"/usr/local/bin/corvalen", "/usr/local/bin/corvalen --no-scan --json", "/usr/local/bin/corvalen agent-guide"},
+        {"/usr/local/bin/corvalen", "/usr/local/bin/corvalen --no-scan --json",
+         "/usr/local/bin/corvalen agent-guide"},
         {"/opt/Corvalen Apps/corvalen", "'/opt/Corvalen Apps/corvalen' --no-scan --json",
          "'/opt/Corvalen Apps/corvalen' agent-guide"},
         {"/home/o'neil/bin/corvalen", "'/home/o'\\''neil/bin/corvalen' --no-scan --json",
@@ -300,7 +306,8 @@ void AgentsPageTest::commandLinesQuoteThePath() {
     Fixture f;
     auto page = f.page();
     QVERIFY(page);
-    QCOMPARE(page->jsonCommand(), QStringLiteral("'%1' --no-scan --json").arg(QString::fromStdString(f.helper)));
+    QCOMPARE(page->jsonCommand(),
+             QStringLiteral("'%1' --no-scan --json").arg(QString::fromStdString(f.helper)));
     QCOMPARE(page->guideCommand(), QStringLiteral("'%1' agent-guide").arg(QString::fromStdString(f.helper)));
 }
 
@@ -322,7 +329,9 @@ void AgentsPageTest::copiesPutTheirTextOnTheClipboard() {
     for (const Row& row : rows) {
         QCOMPARE(role(*page, row.client, AgentCardModel::CopyHelpRole).toString(), row.help);
         page->copySetup(QString::fromLatin1(rawValue(row.client).data()));
-        QCOMPARE(f.clipboard->text, std::optional<QString>(QString::fromStdString(AgentClients::manualCommand(row.client, helper))));
+        QCOMPARE(
+            f.clipboard->text,
+            std::optional<QString>(QString::fromStdString(AgentClients::manualCommand(row.client, helper))));
     }
     QVERIFY(f.clipboard->text->contains(QStringLiteral("\"servers\"")));
 

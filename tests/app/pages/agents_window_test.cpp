@@ -58,17 +58,20 @@ class AgentsWindowTest : public QObject {
         const Json connected = readJSON(config);
         QVERIFY(connected.contains("mcpServers"));
         const Json& entry = connected["mcpServers"]["corvalen"];
-        QCOMPARE(QString::fromStdString(entry.value("command", std::string())), QStringLiteral(CORVALEN_CLI_PATH));
+        QCOMPARE(QString::fromStdString(entry.value("command", std::string())),
+                 QStringLiteral(CORVALEN_CLI_PATH));
         QCOMPARE(entry["args"], Json::array({"mcp"}));
         QCOMPARE(connected["editor"], before["editor"]);
         QCOMPARE(f.model->notice().value_or(QString()),
-                 QStringLiteral("Connected to Cursor. Restart it (or start a new session) to see Corvalen's tools."));
+                 QStringLiteral(
+                     "Connected to Cursor. Restart it (or start a new session) to see Corvalen's tools."));
         QVERIFY(f.model->noticeIsSuccess());
 
         QQuickItem* disconnect = nullptr;
         QTRY_VERIFY((disconnect = findItem(card, QStringLiteral("disconnect"))) && disconnect->isEnabled());
         QVERIFY(f.click(disconnect));
-        QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"), 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Not connected"),
+                                  10'000);
         QCOMPARE(readJSON(config), before);
         QCOMPARE(f.model->notice().value_or(QString()), QStringLiteral("Removed from Cursor."));
     }
@@ -86,20 +89,23 @@ class AgentsWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(page->statusKnown(), 10'000);
         QVERIFY(PageFixture::waitForFrame(f.window));
 
-        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.agents"))), QStringList());
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.agents"))),
+                 QStringList());
         QQuickItem* card = f.visibleItem(QStringLiteral("agent.windsurf"));
         QVERIFY(card);
         QQuickItem* connect = findItem(card, QStringLiteral("connect"));
         QVERIFY(connect);
         QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("connect")));
         // The first Connect in the focus chain is Claude Code's; go on to Windsurf's.
-        for (int presses = 0; presses < 40 && f.window->activeFocusItem() != connect; ++presses) f.key(Qt::Key_Tab);
+        for (int presses = 0; presses < 40 && f.window->activeFocusItem() != connect; ++presses)
+            f.key(Qt::Key_Tab);
         QCOMPARE(f.window->activeFocusItem(), connect);
         f.key(Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(f.model->notice().value_or(QString()),
-                                  QStringLiteral("Connected to Windsurf. Restart it (or start a new session) to "
-                                                 "see Corvalen's tools."),
-                                  10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f.model->notice().value_or(QString()),
+            QStringLiteral("Connected to Windsurf. Restart it (or start a new session) to "
+                           "see Corvalen's tools."),
+            10'000);
     }
 
   private:

@@ -9,11 +9,11 @@
 
 #include <mutex>
 
+#include "ai_models_home.h"
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "support/symbols.h"
-#include "ai_models_home.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -145,7 +145,8 @@ void AIModelsPageTest::headerAndLoadingStates() {
     auto gate = std::make_shared<Gate>();
     f.inventory->set(f.standard(), gate);
     AIModelsPage page;
-    QAbstractItemModelTester listTester(page.models(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester listTester(page.models(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
     QTRY_VERIFY(f.model->scanner()->hasReport());
     page.setModel(f.model.get());
     // Before the first load ends: no value, no caption, the spinner.
@@ -230,13 +231,15 @@ void AIModelsPageTest::chipsCountEveryModelAndToggle() {
         QCOMPARE(page->sourceText(), press.selected);
         QCOMPARE(names(*page), press.listed);
         for (int row = 0; row < 3; ++row)
-            QCOMPARE(chipRole(*page, row, ModelChipModel::SelectedRole).toBool(), chips[row].title == press.selected);
+            QCOMPARE(chipRole(*page, row, ModelChipModel::SelectedRole).toBool(),
+                     chips[row].title == press.selected);
     }
 
     // A reload without Hugging Face models: its chip goes, and a selected source keeps filtering.
     page->toggleSource(QStringLiteral("Hugging Face"));
     ModelInventory withoutHub = f.standard();
-    std::erase_if(withoutHub.models, [](const AIModel& model) { return model.source == Source::huggingFace; });
+    std::erase_if(withoutHub.models,
+                  [](const AIModel& model) { return model.source == Source::huggingFace; });
     f.inventory->set(withoutHub);
     page->refresh();
     QTRY_COMPARE(page->chips()->rowCount(), 2);
@@ -255,8 +258,11 @@ void AIModelsPageTest::listLeavesOutKeptAndRemovedModels() {
         std::vector<std::string> listed;
     };
     const Row rows[] = {
-        {{}, {}, std::nullopt,
-         {"llama3.1:70b", "Qwen2.5-7B-Instruct-GGUF", "openai/whisper-large-v3", "llama3.2:3b", "microsoft/phi-4"}},
+        {{},
+         {},
+         std::nullopt,
+         {"llama3.1:70b", "Qwen2.5-7B-Instruct-GGUF", "openai/whisper-large-v3", "llama3.2:3b",
+          "microsoft/phi-4"}},
         {{f.hub}, {}, Source::huggingFace, {"openai/whisper-large-v3", "microsoft/phi-4"}},
         {{}, {f.hub}, std::nullopt, {"llama3.1:70b", "Qwen2.5-7B-Instruct-GGUF", "llama3.2:3b"}},
         {{"ollama://llama3.1:70b"}, {f.whisper + "/blobs"}, Source::ollama, {"llama3.2:3b"}},
@@ -264,7 +270,8 @@ void AIModelsPageTest::listLeavesOutKeptAndRemovedModels() {
     };
     for (const Row& row : rows) {
         std::vector<std::string> listed;
-        for (const AIModel& model : ModelPageRules::visibleModels(inventory, row.source, {row.kept, row.removed}))
+        for (const AIModel& model :
+             ModelPageRules::visibleModels(inventory, row.source, {row.kept, row.removed}))
             listed.push_back(model.name);
         QCOMPARE(listed, row.listed);
     }
@@ -279,10 +286,15 @@ void AIModelsPageTest::barsAndRows() {
         double available;
         double width;
     };
-    const Bar bars[] = {{40 * GB, 40 * GB, 500, 500}, {20 * GB, 40 * GB, 500, 250}, {1'000'000, 40 * GB, 500, 3},
-                        {0, 0, 500, 3},               {5, 10, 0, 3},             {8 * GB, 8 * GB, 300, 300}};
+    const Bar bars[] = {{40 * GB, 40 * GB, 500, 500},
+                        {20 * GB, 40 * GB, 500, 250},
+                        {1'000'000, 40 * GB, 500, 3},
+                        {0, 0, 500, 3},
+                        {5, 10, 0, 3},
+                        {8 * GB, 8 * GB, 300, 300}};
     for (const Bar& bar : bars)
-        QCOMPARE(ModelPageRules::barWidth(bar.available, ModelPageRules::fraction(bar.size, bar.scale)), bar.width);
+        QCOMPARE(ModelPageRules::barWidth(bar.available, ModelPageRules::fraction(bar.size, bar.scale)),
+                 bar.width);
 
     Fixture f;
     auto page = f.page();
@@ -313,8 +325,10 @@ void AIModelsPageTest::duplicatesPanel() {
         int64_t fileSize;
         bool badge;
     };
-    const Clone clones[] = {{99, 1000, true}, {100, 1000, false}, {0, 9, false}, {0, 10, true}, {1000, 1000, false}};
-    for (const Clone& clone : clones) QCOMPARE(ModelPageRules::sharesStorage(clone.privateSize, clone.fileSize), clone.badge);
+    const Clone clones[] = {
+        {99, 1000, true}, {100, 1000, false}, {0, 9, false}, {0, 10, true}, {1000, 1000, false}};
+    for (const Clone& clone : clones)
+        QCOMPARE(ModelPageRules::sharesStorage(clone.privateSize, clone.fileSize), clone.badge);
 
     Fixture f;
     ModelInventory inventory = f.standard();
@@ -324,7 +338,8 @@ void AIModelsPageTest::duplicatesPanel() {
     auto page = f.page();
     QVERIFY(page);
     QVERIFY(page->hasDuplicates());
-    QAbstractItemModelTester tester(page->duplicates(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(page->duplicates(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(page->duplicates()->rowCount(), 1);
     const QModelIndex at = page->duplicates()->index(0);
     QCOMPARE(page->duplicates()->data(at, ModelDuplicateModel::LineRole).toString(),
@@ -374,9 +389,10 @@ void AIModelsPageTest::menusPerSource() {
     const AIModel ollama = aiModel("hf.co/bartowski/Llama 3:Q4", Source::ollama, "ollama://x", 1);
     QCOMPARE(ModelPageRules::menu(ollama),
              (std::vector<Entry>{{"copyCommand", "Copy “ollama rm 'hf.co/bartowski/Llama 3:Q4'”"}}));
-    const std::vector<Entry> files = {
-        {"reveal", "Reveal in Finder"}, {"showOnMap", "Show on Disk Map"}, {"separator", ""},
-        {"trash", "Move to Trash…", true}};
+    const std::vector<Entry> files = {{"reveal", "Reveal in Finder"},
+                                      {"showOnMap", "Show on Disk Map"},
+                                      {"separator", ""},
+                                      {"trash", "Move to Trash…", true}};
     QCOMPARE(ModelPageRules::menu(aiModel("a", Source::lmStudio, "/a", 1)), files);
     QCOMPARE(ModelPageRules::menu(aiModel("b", Source::huggingFace, "/b", 1)), files);
 

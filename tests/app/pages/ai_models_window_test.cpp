@@ -4,10 +4,10 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include "ai_models_home.h"
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
-#include "ai_models_home.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
@@ -24,8 +24,9 @@ class AIModelsWindowTest : public QObject {
         const std::string folder = f.path(".lmstudio/models/lmstudio-community/Qwen2.5-7B-GGUF");
         writeFile(folder + "/qwen.gguf", "weights");
         ModelInventory inventory;
-        inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
-                            aiModel("Qwen2.5-7B-GGUF", AIModel::Source::lmStudio, folder, 4'400'000'000)};
+        inventory.models = {
+            aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
+            aiModel("Qwen2.5-7B-GGUF", AIModel::Source::lmStudio, folder, 4'400'000'000)};
         f.toolsSeams.aiModels = [inventory](const std::string&) { return inventory; };
         QVERIFY(f.open());
         QVERIFY(f.showPage(QStringLiteral("aiModels")));
@@ -59,7 +60,8 @@ class AIModelsWindowTest : public QObject {
         QObject* dialog = f.find<QObject>(QStringLiteral("confirmTrash"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Move Qwen2.5-7B-GGUF (4.40 GB) to the Trash?"));
+        QCOMPARE(dialog->property("title").toString(),
+                 QStringLiteral("Move Qwen2.5-7B-GGUF (4.40 GB) to the Trash?"));
         f.key(Qt::Key_Escape);
         QTRY_VERIFY(!page->confirming());
         QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -72,8 +74,9 @@ class AIModelsWindowTest : public QObject {
     void keyboardAndNames() {
         PageFixture f;
         ModelInventory inventory;
-        inventory.models = {aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
-                            aiModel("phi-4", AIModel::Source::huggingFace, f.path(".cache/phi-4"), 1'000'000)};
+        inventory.models = {
+            aiModel("llama3:8b", AIModel::Source::ollama, "ollama://llama3:8b", 4'700'000'000),
+            aiModel("phi-4", AIModel::Source::huggingFace, f.path(".cache/phi-4"), 1'000'000)};
         ModelDuplicate duplicate;
         duplicate.fileSize = 1000;
         duplicate.copies = {{"Ollama:llama3:8b", "/o/blob", 1000}, {"Hugging Face:phi-4", "/h/blob", 1000}};
@@ -87,7 +90,8 @@ class AIModelsWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
         QVERIFY(PageFixture::waitForFrame(f.window));
 
-        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.aiModels"))), QStringList());
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.aiModels"))),
+                 QStringList());
         QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("chip.Hugging Face")));
         f.key(Qt::Key_Space);
         QTRY_COMPARE(page->sourceText(), QStringLiteral("Hugging Face"));
@@ -107,7 +111,8 @@ class AIModelsWindowTest : public QObject {
         if (!f.click(button)) return nullptr;
         for (QObject* child : row->children()) {
             if (child->objectName() == QLatin1String("menu")) {
-                if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, 5000)) return nullptr;
+                if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, 5000))
+                    return nullptr;
                 return child;
             }
         }

@@ -38,17 +38,22 @@ inline void readHomeOnly(ToolsStore::Seams& seams, const std::string& empty) {
     AppUninstaller::Roots roots;
     roots.applications = empty + "/Applications";
     roots.system = empty;
-    seams.installedApps = [roots](const std::string& home) { return AppUninstaller::installedApps(home, false, roots); };
-    seams.measure = [roots](const std::vector<InstalledApp>& apps) { return AppUninstaller::measure(apps, roots); };
-    seams.orphans = [roots](const std::string& home, const std::vector<InstalledApp>& installed, int quietDays,
-                            double now) {
-        return AppUninstaller::orphans(home, installed, quietDays, now, AppUninstaller::launchServicesKnows, roots);
+    seams.installedApps = [roots](const std::string& home) {
+        return AppUninstaller::installedApps(home, false, roots);
+    };
+    seams.measure = [roots](const std::vector<InstalledApp>& apps) {
+        return AppUninstaller::measure(apps, roots);
+    };
+    seams.orphans = [roots](const std::string& home, const std::vector<InstalledApp>& installed,
+                            int quietDays, double now) {
+        return AppUninstaller::orphans(home, installed, quietDays, now, AppUninstaller::launchServicesKnows,
+                                       roots);
     };
 }
 
-inline InstalledApp app(std::string name, std::string path, std::string id, std::optional<std::string> version = {},
-                        std::optional<double> lastUsed = {}, std::optional<std::string> refusal = {},
-                        AppSource source = AppSource::appImage) {
+inline InstalledApp app(std::string name, std::string path, std::string id,
+                        std::optional<std::string> version = {}, std::optional<double> lastUsed = {},
+                        std::optional<std::string> refusal = {}, AppSource source = AppSource::appImage) {
     InstalledApp app;
     app.name = std::move(name);
     app.path = std::move(path);

@@ -16,6 +16,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "apps_home.h"
+#include "english_texts.h"
 #include "fixtures/processes.h"
 #include "pages/app_icons.h"
 #include "pages/app_processes.h"
@@ -24,8 +26,6 @@
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "support/saturating.h"
-#include "apps_home.h"
-#include "english_texts.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -67,15 +67,25 @@ class AppsRulesTest : public QObject {
         QTest::addColumn<bool>("allMeasured");
         QTest::addColumn<QStringList>("expected");
         const QStringList all{"Gamma", "Alpha", "beta"};
-        QTest::newRow("by size, largest first, equal sizes in name order") << "" << "size" << true << all;
-        QTest::newRow("by size waits for the last size") << "" << "size" << false << QStringList{"Alpha", "beta", "Gamma"};
-        QTest::newRow("by name: the store's order") << "" << "name" << true << QStringList{"Alpha", "beta", "Gamma"};
-        QTest::newRow("last opened: never first, then oldest") << "" << "lastUsed" << true
-                                                               << QStringList{"beta", "Gamma", "Alpha"};
-        QTest::newRow("spaces and tabs trimmed, any case") << " \tGAM\t " << "size" << true << QStringList{"Gamma"};
-        QTest::newRow("part of an id") << "org.t" << "name" << true << QStringList{"beta"};
-        QTest::newRow("a line break is not trimmed") << "beta\n" << "name" << true << QStringList{};
-        QTest::newRow("no match") << "zzz" << "size" << true << QStringList{};
+        QTest::newRow("by size, largest first, equal sizes in name order") << ""
+                                                                           << "size" << true << all;
+        QTest::newRow("by size waits for the last size")
+            << ""
+            << "size" << false << QStringList{"Alpha", "beta", "Gamma"};
+        QTest::newRow("by name: the store's order")
+            << ""
+            << "name" << true << QStringList{"Alpha", "beta", "Gamma"};
+        QTest::newRow("last opened: never first, then oldest")
+            << ""
+            << "lastUsed" << true << QStringList{"beta", "Gamma", "Alpha"};
+        QTest::newRow("spaces and tabs trimmed, any case") << " \tGAM\t "
+                                                           << "size" << true << QStringList{"Gamma"};
+        QTest::newRow("part of an id") << "org.t"
+                                       << "name" << true << QStringList{"beta"};
+        QTest::newRow("a line break is not trimmed") << "beta\n"
+                                                     << "name" << true << QStringList{};
+        QTest::newRow("no match") << "zzz"
+                                  << "size" << true << QStringList{};
     }
     void searchAndOrder() {
         QFETCH(QString, query);
@@ -92,7 +102,8 @@ class AppsRulesTest : public QObject {
 
     void sortKeys() {
         for (const char* raw : {"size", "name", "lastUsed"})
-            QCOMPARE(AppsRules::rawValue(*AppsRules::sortOf(QString::fromLatin1(raw))), QString::fromLatin1(raw));
+            QCOMPARE(AppsRules::rawValue(*AppsRules::sortOf(QString::fromLatin1(raw))),
+                     QString::fromLatin1(raw));
         QVERIFY(!AppsRules::sortOf(QStringLiteral("Size")));
         QVERIFY(!AppsRules::sortOf(QString()));
     }
@@ -102,8 +113,9 @@ class AppsRulesTest : public QObject {
         std::vector<InstalledApp> apps = threeApps();
         // Not measured yet counts 0; a huge sum stays at the bound.
         QCOMPARE(AppsRules::installedTotal(apps, {{"/a/Alpha.AppImage", 5}}), int64_t{5});
-        QCOMPARE(AppsRules::installedTotal(apps, {{"/a/Alpha.AppImage", kInt64Max}, {"/a/Gamma.AppImage", 9}}),
-                 kInt64Max);
+        QCOMPARE(
+            AppsRules::installedTotal(apps, {{"/a/Alpha.AppImage", kInt64Max}, {"/a/Gamma.AppImage", 9}}),
+            kInt64Max);
     }
 
     void secondLine() {
@@ -118,7 +130,8 @@ class AppsRulesTest : public QObject {
 
     void leftoversTab() {
         QCOMPARE(AppsRules::leftoversTabTitle(std::nullopt), QStringLiteral("Leftovers of Removed Apps"));
-        QCOMPARE(AppsRules::leftoversTabTitle(std::vector<OrphanGroup>{}), QStringLiteral("Leftovers of Removed Apps (0)"));
+        QCOMPARE(AppsRules::leftoversTabTitle(std::vector<OrphanGroup>{}),
+                 QStringLiteral("Leftovers of Removed Apps (0)"));
     }
 
     // Select All ticks by membership: ids of groups that left the list neither count nor survive.
@@ -142,17 +155,20 @@ class AppsRulesTest : public QObject {
         auto items = [](const std::string& id, int count, int documents) {
             std::vector<AppLeftover> list;
             for (int i = 0; i < count; ++i)
-                list.push_back(leftover("/h/" + id + std::to_string(i), LeftoverKind::caches, 1000, false, i < documents));
+                list.push_back(leftover("/h/" + id + std::to_string(i), LeftoverKind::caches, 1000, false,
+                                        i < documents));
             return list;
         };
-        const std::vector<OrphanGroup> chosen{group("org.a.one", items("a", 3, 0), 0), group("org.b.two", items("b", 4, 0), 0)};
+        const std::vector<OrphanGroup> chosen{group("org.a.one", items("a", 3, 0), 0),
+                                              group("org.b.two", items("b", 4, 0), 0)};
         QCOMPARE(AppsRules::orphanTitle(chosen), QStringLiteral("Move 7 items (7.00 KB) to the Trash?"));
         const QString plain = QStringLiteral(
             "Nothing is deleted: you can put it all back with Undo, or from the Trash, until you empty it.");
         QCOMPARE(AppsRules::orphanMessage(chosen), plain);
         const std::vector<OrphanGroup> withDocuments{group("org.a.one", items("a", 3, 2), 0),
                                                      group("org.b.two", items("b", 4, 1), 0)};
-        QCOMPARE(AppsRules::orphanMessage(withDocuments), plain + QStringLiteral(" 3 of them may hold your documents."));
+        QCOMPARE(AppsRules::orphanMessage(withDocuments),
+                 plain + QStringLiteral(" 3 of them may hold your documents."));
     }
 };
 
@@ -192,7 +208,8 @@ struct AppsFixture : ModelFixture {
                     if (inv->apps[i].path == app.path) sizes.push_back(inv->sizes[i]);
             return sizes;
         };
-        toolsSeams.orphans = [inv = inventory](const std::string&, const std::vector<InstalledApp>&, int, double) {
+        toolsSeams.orphans = [inv = inventory](const std::string&, const std::vector<InstalledApp>&, int,
+                                               double) {
             inv->orphansGate->wait();
             std::lock_guard<std::mutex> lock(inv->mutex);
             return inv->orphans;
@@ -213,11 +230,16 @@ class AppsPageTest : public QObject {
     // (the total grows, the order turns to size once all are known), then the leftover groups.
     void stagedLoad() {
         AppsFixture f;
-        f.inventory->orphans = {group("org.gone.painter", {leftover(f.home + "/.var/app/org.gone.painter", LeftoverKind::containers, 4000)}, kNow - 30 * kDay)};
+        f.inventory->orphans = {
+            group("org.gone.painter",
+                  {leftover(f.home + "/.var/app/org.gone.painter", LeftoverKind::containers, 4000)},
+                  kNow - 30 * kDay)};
         f.open();
         AppsPage page;
-        QAbstractItemModelTester installedTester(page.installed(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester orphanTester(page.orphans(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester installedTester(page.installed(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester orphanTester(page.orphans(),
+                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.setModel(f.model.get());
         QCOMPARE(page.headerValue(), QString());
         QCOMPARE(page.headerCaption(), QString());
@@ -228,14 +250,18 @@ class AppsPageTest : public QObject {
         QCOMPARE(page.headerValue(), QStringLiteral("0 B"));
         QCOMPARE(page.headerCaption(), QStringLiteral("in apps"));
         QCOMPARE(rowNames(*page.installedList()), (QStringList{"Alpha", "beta", "Gamma"}));
-        QVERIFY(!page.installedList()->data(page.installedList()->index(0), AppListModel::MeasuredRole).toBool());
+        QVERIFY(
+            !page.installedList()->data(page.installedList()->index(0), AppListModel::MeasuredRole).toBool());
 
         f.inventory->sizesGate->open();
         QTRY_COMPARE(page.headerValue(), QStringLiteral("19 B"));
         QCOMPARE(rowNames(*page.installedList()), (QStringList{"Gamma", "Alpha", "beta"}));
-        QCOMPARE(page.installedList()->data(page.installedList()->index(0), AppListModel::SizeTextRole).toString(),
-                 QStringLiteral("9 B"));
-        QCOMPARE(page.installedList()->data(page.installedList()->index(0), AppListModel::AccessibleNameRole).toString(),
+        QCOMPARE(
+            page.installedList()->data(page.installedList()->index(0), AppListModel::SizeTextRole).toString(),
+            QStringLiteral("9 B"));
+        QCOMPARE(page.installedList()
+                     ->data(page.installedList()->index(0), AppListModel::AccessibleNameRole)
+                     .toString(),
                  QStringLiteral("Gamma, 9 B"));
 
         // A search changes the rows; sizes that arrive for the same rows change only their roles.
@@ -308,13 +334,15 @@ class AppsPageTest : public QObject {
         };
         f.inventory->orphans = {
             group("org.gone.painter", {item(".var/app/org.gone.painter", 3000)}, kNow - 30 * kDay),
-            group("com.oldvendor.notes", {item(".local/share/com.oldvendor.notes", 2000),
-                                          item(".config/com.oldvendor.notes", 1000)}, kNow - 20 * kDay),
+            group("com.oldvendor.notes",
+                  {item(".local/share/com.oldvendor.notes", 2000), item(".config/com.oldvendor.notes", 1000)},
+                  kNow - 20 * kDay),
         };
         f.inventory->release();
         f.open();
         AppsPage page;
-        QAbstractItemModelTester tester(page.orphans(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(page.orphans(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.setModel(f.model.get());
         QTRY_VERIFY(page.hasOrphans());
         QCOMPARE(page.orphans()->rowCount(), 2);
@@ -329,7 +357,8 @@ class AppsPageTest : public QObject {
         QVERIFY(page.orphans()->data(page.orphans()->index(1), OrphanListModel::SelectedRole).toBool());
         page.toggleExpanded(1);
         QCOMPARE(page.orphans()->rowCount(), 4);
-        QCOMPARE(page.orphans()->data(page.orphans()->index(2), OrphanListModel::KindRole).toString(), QStringLiteral("item"));
+        QCOMPARE(page.orphans()->data(page.orphans()->index(2), OrphanListModel::KindRole).toString(),
+                 QStringLiteral("item"));
         QCOMPARE(page.orphans()->data(page.orphans()->index(3), OrphanListModel::LastRole).toBool(), true);
         QCOMPARE(page.orphans()->data(page.orphans()->index(2), OrphanListModel::DetailRole).toString(),
                  QStringLiteral("~/.local/share/com.oldvendor.notes"));
@@ -357,7 +386,8 @@ struct FakeProcesses {
     std::atomic<int> runningChecks{0};
     UninstallSheet::Seams seams(std::vector<AppLeftover> leftovers, std::shared_ptr<Gate> gate = nullptr) {
         UninstallSheet::Seams seams;
-        seams.leftovers = [leftovers, gate](const InstalledApp&, const std::string&, const std::vector<InstalledApp>&) {
+        seams.leftovers = [leftovers, gate](const InstalledApp&, const std::string&,
+                                            const std::vector<InstalledApp>&) {
             if (gate) gate->wait();
             return leftovers;
         };
@@ -386,8 +416,9 @@ class UninstallSheetTest : public QObject {
         QFETCH(bool, version);
         QFETCH(bool, opened);
         QFETCH(QString, expected);
-        InstalledApp tessel = app("Tessel", "/t", "t", version ? std::optional<std::string>("2.4.1") : std::nullopt,
-                                  opened ? std::optional<double>(kNow - kDay) : std::nullopt);
+        InstalledApp tessel =
+            app("Tessel", "/t", "t", version ? std::optional<std::string>("2.4.1") : std::nullopt,
+                opened ? std::optional<double>(kNow - kDay) : std::nullopt);
         QCOMPARE(UninstallRules::subtitle(tessel, kNow), expected);
     }
 
@@ -438,15 +469,18 @@ class UninstallSheetTest : public QObject {
         QFETCH(bool, quit);
         QFETCH(bool, move);
         QFETCH(bool, moveEnabled);
-        QCOMPARE(UninstallRules::buttons(searching, running, trashing), (UninstallRules::Buttons{quit, move, moveEnabled}));
+        QCOMPARE(UninstallRules::buttons(searching, running, trashing),
+                 (UninstallRules::Buttons{quit, move, moveEnabled}));
     }
 
     void texts() {
         InstalledApp tessel = app("Tessel", "/h/Applications/Tessel-2.4.1-x86_64.AppImage", "t");
         QCOMPARE(UninstallRules::appTitle(tessel), QStringLiteral("Tessel-2.4.1-x86_64.AppImage"));
-        InstalledApp bundle = app("Notes", "/Applications/Notes.app", "com.x.notes", {}, {}, {}, AppSource::bundle);
+        InstalledApp bundle =
+            app("Notes", "/Applications/Notes.app", "com.x.notes", {}, {}, {}, AppSource::bundle);
         QCOMPARE(UninstallRules::appTitle(bundle), QStringLiteral("Notes.app"));
-        QCOMPARE(UninstallRules::confirmTitle(tessel, 0), QStringLiteral("Move Tessel and 0 items to the Trash?"));
+        QCOMPARE(UninstallRules::confirmTitle(tessel, 0),
+                 QStringLiteral("Move Tessel and 0 items to the Trash?"));
         QVERIFY(UninstallRules::confirmMessage(tessel).contains(QStringLiteral("until you empty it")));
         bundle.fromAppStore = true;
         QVERIFY(UninstallRules::confirmMessage(bundle).contains(QStringLiteral("password")));
@@ -468,9 +502,11 @@ class UninstallSheetTest : public QObject {
 
         FakeProcesses processes;
         auto gate = std::make_shared<Gate>();
-        const std::vector<AppLeftover> found = AppUninstaller::leftovers(tessel, f.home, *f.model->tools()->apps());
+        const std::vector<AppLeftover> found =
+            AppUninstaller::leftovers(tessel, f.home, *f.model->tools()->apps());
         UninstallSheet sheet(f.model.get(), tessel, processes.seams(found, gate));
-        QAbstractItemModelTester tester(sheet.leftoverModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(sheet.leftoverModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(sheet.searching());
         QVERIFY(!sheet.moveEnabled());
         QCOMPARE(sheet.total(), appSize);
@@ -485,7 +521,8 @@ class UninstallSheetTest : public QObject {
 
         int dataRow = -1;
         for (int row = 0; row < sheet.leftoverModel()->rowCount(); ++row)
-            if (sheet.list()->leftovers()[static_cast<size_t>(row)].path == f.home + "/" + kTesselCache) dataRow = row;
+            if (sheet.list()->leftovers()[static_cast<size_t>(row)].path == f.home + "/" + kTesselCache)
+                dataRow = row;
         const int64_t cacheSize = sheet.list()->leftovers()[static_cast<size_t>(dataRow)].size;
         const int64_t before = sheet.total();
         sheet.setChecked(dataRow, false);
@@ -543,7 +580,8 @@ class UninstallSheetTest : public QObject {
         ModelFixture f;
         f.open();
         FakeProcesses processes;
-        UninstallSheet sheet(f.model.get(), app("Tessel", f.home + "/Applications/Tessel.AppImage", "t"), processes.seams({}));
+        UninstallSheet sheet(f.model.get(), app("Tessel", f.home + "/Applications/Tessel.AppImage", "t"),
+                             processes.seams({}));
         QTRY_VERIFY(!sheet.searching());
         QVERIFY(!sheet.running());
         sheet.askToMove();
@@ -568,12 +606,14 @@ class AppIconCacheTest : public QObject {
   private slots:
     void asksOncePerPath() {
         std::map<QString, int> asked;
-        AppIconCache cache([&](const QString& icon) {
-            ++asked[icon];
-            QPixmap pixmap(8, 8);
-            pixmap.fill(Qt::red);
-            return QIcon(pixmap);
-        }, 2);
+        AppIconCache cache(
+            [&](const QString& icon) {
+                ++asked[icon];
+                QPixmap pixmap(8, 8);
+                pixmap.fill(Qt::red);
+                return QIcon(pixmap);
+            },
+            2);
         cache.icon(QStringLiteral("/a/One.AppImage"), QStringLiteral("one"));
         cache.icon(QStringLiteral("/a/One.AppImage"), QStringLiteral("one"));
         cache.icon(QStringLiteral("/a/Two.AppImage"), QStringLiteral("one"));
@@ -586,7 +626,8 @@ class AppIconCacheTest : public QObject {
         QCOMPARE(cache.size(), 2);
         // Nothing found: the program icon stands in (as long as the session draws one at all).
         AppIconCache empty([](const QString&) { return QIcon(); });
-        QCOMPARE(empty.icon(QStringLiteral("/a/x"), QStringLiteral("missing")).isNull(), AppIconCache::fallback().isNull());
+        QCOMPARE(empty.icon(QStringLiteral("/a/x"), QStringLiteral("missing")).isNull(),
+                 AppIconCache::fallback().isNull());
     }
 
     void iconValues() {
@@ -611,7 +652,8 @@ class AppIconCacheTest : public QObject {
         const auto [decodedPath, decodedIcon] = AppIconProvider::decode(address.path().mid(1));
         QCOMPARE(decodedPath, path);
         QCOMPARE(decodedIcon, icon);
-        QCOMPARE(AppIconProvider::decode(QUrl(AppIconProvider::source(path, QString())).path().mid(1)).second, QString());
+        QCOMPARE(AppIconProvider::decode(QUrl(AppIconProvider::source(path, QString())).path().mid(1)).second,
+                 QString());
     }
 };
 
@@ -632,16 +674,36 @@ class AppProcessesTest : public QObject {
         const int flatpak = static_cast<int>(AppSource::flatpak);
         const int bundle = static_cast<int>(AppSource::bundle);
         const int package = static_cast<int>(AppSource::package);
-        QTest::newRow("AppImage by its APPIMAGE") << appImage << "/tmp/.mount_x/AppRun" << "/h/Apps/Tool.AppImage" << "" << true << true;
-        QTest::newRow("another user's AppImage") << appImage << "" << "/h/Apps/Tool.AppImage" << "" << false << false;
-        QTest::newRow("another AppImage") << appImage << "" << "/h/Apps/Tool.AppImage.old" << "" << true << false;
-        QTest::newRow("the same name, no APPIMAGE") << appImage << "/usr/bin/Tool" << "" << "" << true << false;
-        QTest::newRow("the file run directly") << appImage << "/h/Apps/Tool.AppImage" << "" << "" << true << false;
-        QTest::newRow("Flatpak by its instance's id") << flatpak << "/app/bin/tool" << "" << "org.example.Tool" << true << true;
-        QTest::newRow("another Flatpak") << flatpak << "/app/bin/tool" << "" << "org.example.Tool2" << true << false;
-        QTest::newRow("inside the bundle") << bundle << "/h/Applications/Tool.app/Contents/MacOS/Tool" << "" << "" << true << true;
-        QTest::newRow("beside the bundle") << bundle << "/h/Applications/Tool.app.bak/x" << "" << "" << true << false;
-        QTest::newRow("a package is never ours to quit") << package << "/usr/bin/tool" << "" << "" << true << false;
+        QTest::newRow("AppImage by its APPIMAGE") << appImage << "/tmp/.mount_x/AppRun"
+                                                  << "/h/Apps/Tool.AppImage"
+                                                  << "" << true << true;
+        QTest::newRow("another user's AppImage") << appImage << ""
+                                                 << "/h/Apps/Tool.AppImage"
+                                                 << "" << false << false;
+        QTest::newRow("another AppImage") << appImage << ""
+                                          << "/h/Apps/Tool.AppImage.old"
+                                          << "" << true << false;
+        QTest::newRow("the same name, no APPIMAGE") << appImage << "/usr/bin/Tool"
+                                                    << ""
+                                                    << "" << true << false;
+        QTest::newRow("the file run directly") << appImage << "/h/Apps/Tool.AppImage"
+                                               << ""
+                                               << "" << true << false;
+        QTest::newRow("Flatpak by its instance's id") << flatpak << "/app/bin/tool"
+                                                      << ""
+                                                      << "org.example.Tool" << true << true;
+        QTest::newRow("another Flatpak") << flatpak << "/app/bin/tool"
+                                         << ""
+                                         << "org.example.Tool2" << true << false;
+        QTest::newRow("inside the bundle") << bundle << "/h/Applications/Tool.app/Contents/MacOS/Tool"
+                                           << ""
+                                           << "" << true << true;
+        QTest::newRow("beside the bundle") << bundle << "/h/Applications/Tool.app.bak/x"
+                                           << ""
+                                           << "" << true << false;
+        QTest::newRow("a package is never ours to quit") << package << "/usr/bin/tool"
+                                                         << ""
+                                                         << "" << true << false;
     }
     void instanceRules() {
         QFETCH(int, source);
@@ -651,12 +713,13 @@ class AppProcessesTest : public QObject {
         QFETCH(bool, ours);
         QFETCH(bool, expected);
         const auto sourceOf = static_cast<AppSource>(source);
-        InstalledApp tool = app("Tool",
-                                sourceOf == AppSource::appImage ? "/h/Apps/Tool.AppImage"
-                                : sourceOf == AppSource::flatpak ? "/h/.local/share/flatpak/app/org.example.Tool"
-                                : sourceOf == AppSource::bundle  ? "/h/Applications/Tool.app"
-                                                                 : "/usr/share/applications/tool.desktop",
-                                "org.example.Tool", {}, {}, {}, sourceOf);
+        InstalledApp tool =
+            app("Tool",
+                sourceOf == AppSource::appImage  ? "/h/Apps/Tool.AppImage"
+                : sourceOf == AppSource::flatpak ? "/h/.local/share/flatpak/app/org.example.Tool"
+                : sourceOf == AppSource::bundle  ? "/h/Applications/Tool.app"
+                                                 : "/usr/share/applications/tool.desktop",
+                "org.example.Tool", {}, {}, {}, sourceOf);
         AppProcesses::Process process;
         process.pid = 42;
         process.uid = ours ? 1000 : 1001;
@@ -668,12 +731,16 @@ class AppProcessesTest : public QObject {
 
     void readsEnvironmentAndSandboxInfo() {
         using namespace std::string_view_literals;
-        const std::string_view environ = "HOME=/h\0APPIMAGE_X=/no\0APPIMAGE=/h/Apps/Tool.AppImage\0LANG=C\0"sv;
-        QCOMPARE(AppProcesses::environmentValue(environ, "APPIMAGE"), std::optional<std::string>("/h/Apps/Tool.AppImage"));
+        const std::string_view environ =
+            "HOME=/h\0APPIMAGE_X=/no\0APPIMAGE=/h/Apps/Tool.AppImage\0LANG=C\0"sv;
+        QCOMPARE(AppProcesses::environmentValue(environ, "APPIMAGE"),
+                 std::optional<std::string>("/h/Apps/Tool.AppImage"));
         QCOMPARE(AppProcesses::environmentValue(environ, "PATH"), std::optional<std::string>());
-        QCOMPARE(AppProcesses::flatpakAppId("[Runtime]\nname=org.freedesktop.Platform\n\n[Application]\nname=org.example.Tool\n"),
+        QCOMPARE(AppProcesses::flatpakAppId(
+                     "[Runtime]\nname=org.freedesktop.Platform\n\n[Application]\nname=org.example.Tool\n"),
                  std::optional<std::string>("org.example.Tool"));
-        QCOMPARE(AppProcesses::flatpakAppId("[Runtime]\nname=org.freedesktop.Platform\n"), std::optional<std::string>());
+        QCOMPARE(AppProcesses::flatpakAppId("[Runtime]\nname=org.freedesktop.Platform\n"),
+                 std::optional<std::string>());
     }
 
     // Over a process table of its own: only folders of numbers, the facts each holds.
@@ -687,7 +754,8 @@ class AppProcessesTest : public QObject {
         QVERIFY(tool);
         QCOMPARE(tool->exe, std::string("/tmp/.mount_tool/AppRun"));
         QCOMPARE(tool->appImage, std::optional<std::string>("/h/Apps/Tool.AppImage"));
-        QCOMPARE(AppProcesses::examine(proc.path(), 4243)->flatpakId, std::optional<std::string>("org.example.Viewer"));
+        QCOMPARE(AppProcesses::examine(proc.path(), 4243)->flatpakId,
+                 std::optional<std::string>("org.example.Viewer"));
         QVERIFY(!AppProcesses::examine(proc.path(), 4244));
         const InstalledApp appImage = app("Tool", "/h/Apps/Tool.AppImage", "tool");
         QCOMPARE(AppProcesses::instances(appImage, ::getuid(), proc.path()), std::vector<pid_t>{4242});

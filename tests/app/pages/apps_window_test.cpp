@@ -7,10 +7,10 @@
 #include <QStyleHints>
 #include <QtTest/QtTest>
 
+#include "apps_home.h"
 #include "pages/apps_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
-#include "apps_home.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
@@ -67,7 +67,8 @@ class AppsWindowTest : public QObject {
         QObject* confirm = f.find<QObject>(QStringLiteral("confirmUninstall"));
         QVERIFY(confirm);
         QTRY_VERIFY(confirm->property("opened").toBool());
-        QCOMPARE(confirm->property("title").toString(), QStringLiteral("Move Tessel and 2 items to the Trash?"));
+        QCOMPARE(confirm->property("title").toString(),
+                 QStringLiteral("Move Tessel and 2 items to the Trash?"));
         QVERIFY(PageFixture::waitForFrame(f.window));
         f.key(Qt::Key_Return);
 
@@ -92,7 +93,8 @@ class AppsWindowTest : public QObject {
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QVERIFY(f.click(undo));
         QTRY_VERIFY_WITH_TIMEOUT(exists(app), 10'000);
-        QTRY_VERIFY(exists(f.path(kTesselEntry)) && exists(f.path(kTesselConfig)) && exists(f.path(kTesselCache)));
+        QTRY_VERIFY(exists(f.path(kTesselEntry)) && exists(f.path(kTesselConfig)) &&
+                    exists(f.path(kTesselCache)));
     }
 };
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "pages/cleanup_page.h"
 #include "english_texts.h"
+#include "pages/cleanup_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
@@ -54,8 +54,10 @@ class CleanupPageTest : public QObject {
         QVERIFY(f.openModel());
         QTRY_COMPARE(f.model->trash()->batches().size(), size_t(4));
         CleanupPage page;
-        QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester chipsTester(page.chips(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester rowsTester(page.rows(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester chipsTester(page.chips(),
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.setModel(f.model.get());
         const CleanupRows& rows = *page.rows();
 
@@ -82,8 +84,9 @@ class CleanupPageTest : public QObject {
         // The Zadiridur batch carries its label.
         bool labelled = false;
         for (int i = 0; i < rows.rowCount(); ++i)
-            labelled |= rows.kind(i) == Kind::history &&
-                        rows.data(rows.index(i), CleanupRows::BadgeRole).toString() == QStringLiteral("Zadiridur");
+            labelled |=
+                rows.kind(i) == Kind::history &&
+                rows.data(rows.index(i), CleanupRows::BadgeRole).toString() == QStringLiteral("Zadiridur");
         QVERIFY(labelled);
 
         // A tick changes one role of one row (and the group's Select all), never the list.
@@ -106,7 +109,8 @@ class CleanupPageTest : public QObject {
         // Select all, then Deselect, of one group; other ticks stay.
         const QString category = QStringLiteral("packageCaches");
         page.toggle(f.qpath(PageFixture::kColima));
-        QCOMPARE(value(rows, category, CleanupRows::ActionTitleRole).toString(), QStringLiteral("Select all"));
+        QCOMPARE(value(rows, category, CleanupRows::ActionTitleRole).toString(),
+                 QStringLiteral("Select all"));
         page.selectAll(category);
         QCOMPARE(value(rows, category, CleanupRows::ActionTitleRole).toString(), QStringLiteral("Deselect"));
         const std::vector<std::string> packagePaths = page.rows()->groupPaths(CleanupCategory::packageCaches);
@@ -118,7 +122,8 @@ class CleanupPageTest : public QObject {
         // An opened row: a role of its own.
         page.toggleExpanded(npm);
         QVERIFY(value(rows, npm, CleanupRows::ExpandedRole).toBool());
-        QCOMPARE(value(rows, npm, CleanupRows::CommandRole).toString(), QStringLiteral("npm cache clean --force"));
+        QCOMPARE(value(rows, npm, CleanupRows::CommandRole).toString(),
+                 QStringLiteral("npm cache clean --force"));
     }
 
     void collapsedGroupsSurviveFiltersAndSearch() {
@@ -152,7 +157,8 @@ class CleanupPageTest : public QObject {
         page.setSearch(QStringLiteral("  no such thing  "));
         QStringList lines = layout(rows, f);
         QCOMPARE(lines.last(), QStringLiteral("empty:empty"));
-        QCOMPARE(value(rows, "empty", CleanupRows::TitleRole).toString(), QStringLiteral("Nothing to clean here"));
+        QCOMPARE(value(rows, "empty", CleanupRows::TitleRole).toString(),
+                 QStringLiteral("Nothing to clean here"));
         QCOMPARE(value(rows, "empty", CleanupRows::SubtitleRole).toString(),
                  QStringLiteral("No suggestions match these filters."));
         QVERIFY(lines.first().startsWith("historyHeader"));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/cleanup_list.h"
 #include "english_texts.h"
+#include "pages/cleanup_list.h"
 #include "support/app_test.h"
 #include "support/named_colors.h"
 #include "support/settings_folder.h"
@@ -47,15 +47,15 @@ struct Fixture {
             keys.push_back(key);
             items.push_back(std::move(i));
         };
-        CleanupItem derived = item(kHome + "/Library/Developer/Xcode/DerivedData", "Xcode DerivedData", C::xcode,
-                                   Safety::safe, 10 * GB);
+        CleanupItem derived = item(kHome + "/Library/Developer/Xcode/DerivedData", "Xcode DerivedData",
+                                   C::xcode, Safety::safe, 10 * GB);
         derived.detail = "Build products Xcode makes again";
         derived.lastUsed = kNow - 90 * kDay;
         derived.modified = kNow - 200 * kDay;
         add("derived", derived);
 
-        CleanupItem inner = item(kHome + "/Library/Developer/Xcode/DerivedData/App-abc", "App build 10", C::xcode,
-                                 Safety::safe, 4 * GB);
+        CleanupItem inner = item(kHome + "/Library/Developer/Xcode/DerivedData/App-abc", "App build 10",
+                                 C::xcode, Safety::safe, 4 * GB);
         inner.modified = kNow - 100 * kDay;
         inner.project = kHome + "/Projects/Shop";
         add("inner", inner);
@@ -82,13 +82,14 @@ struct Fixture {
         model.command = "ollama rm llama3";
         add("model", model);
 
-        CleanupItem build = item(kHome + "/code/app/build", "App build 2", C::buildOutput, Safety::safe, 1 * GB);
+        CleanupItem build =
+            item(kHome + "/code/app/build", "App build 2", C::buildOutput, Safety::safe, 1 * GB);
         build.lastUsed = 0;
         build.modified = kNow - 3 * kDay;
         add("build", build);
 
-        CleanupItem installer =
-            item(kHome + "/Downloads/Installer.pkg", "Über Installer.pkg", C::downloads, Safety::review, 1 * GB);
+        CleanupItem installer = item(kHome + "/Downloads/Installer.pkg", "Über Installer.pkg", C::downloads,
+                                     Safety::review, 1 * GB);
         add("installer", installer);
     }
 
@@ -132,31 +133,54 @@ class CleanupListTest : public QObject {
         const QString all;
         // Sorts, with their ties: equal sizes, titles equal but for case, equal or missing dates keep the
         // report's order.
-        QTest::newRow("size") << all << all << "" << "Size" << split("derived colima inner model npm modules build installer");
-        QTest::newRow("name, numbers by value") << all << all << "" << "Name"
-                                                << split("build inner colima model modules npm installer derived");
-        QTest::newRow("least recently used") << all << all << "" << "Least recently used"
-                                             << split("build inner derived modules npm colima model installer");
+        QTest::newRow("size") << all << all << ""
+                              << "Size" << split("derived colima inner model npm modules build installer");
+        QTest::newRow("name, numbers by value")
+            << all << all << ""
+            << "Name" << split("build inner colima model modules npm installer derived");
+        QTest::newRow("least recently used")
+            << all << all << ""
+            << "Least recently used" << split("build inner derived modules npm colima model installer");
         // Search: trimmed of horizontal space only, lower-cased, title then path.
-        QTest::newRow("blanks and tabs filter nothing") << all << all << " \t  " << "Size"
-                                                        << split("derived colima inner model npm modules build installer");
-        QTest::newRow("trimmed") << all << all << "  npm\t" << "Size" << split("npm");
-        QTest::newRow("no-break space trimmed") << all << all << QStringLiteral("npm\u00a0") << "Size" << split("npm");
-        QTest::newRow("line break kept") << all << all << "\nnpm" << "Size" << QStringList();
-        QTest::newRow("capitals") << all << all << "NPM" << "Size" << split("npm");
+        QTest::newRow("blanks and tabs filter nothing")
+            << all << all << " \t  "
+            << "Size" << split("derived colima inner model npm modules build installer");
+        QTest::newRow("trimmed") << all << all << "  npm\t"
+                                 << "Size" << split("npm");
+        QTest::newRow("no-break space trimmed")
+            << all << all << QStringLiteral("npm\u00a0") << "Size" << split("npm");
+        QTest::newRow("line break kept") << all << all << "\nnpm"
+                                         << "Size" << QStringList();
+        QTest::newRow("capitals") << all << all << "NPM"
+                                  << "Size" << split("npm");
         QTest::newRow("beyond ASCII") << all << all << QStringLiteral("ÜBER") << "Size" << split("installer");
-        QTest::newRow("title or path") << all << all << "xcode" << "Size" << split("derived inner");
-        QTest::newRow("path only") << all << all << "derived" << "Size" << split("derived inner");
-        QTest::newRow("not the detail") << all << all << "build products" << "Size" << QStringList();
-        QTest::newRow("not the command") << all << all << "colima delete" << "Size" << QStringList();
-        QTest::newRow("not the project") << all << all << "shop" << "Size" << QStringList();
-        QTest::newRow("not the category") << all << all << "javascript" << "Size" << QStringList();
+        QTest::newRow("title or path") << all << all << "xcode"
+                                       << "Size" << split("derived inner");
+        QTest::newRow("path only") << all << all << "derived"
+                                   << "Size" << split("derived inner");
+        QTest::newRow("not the detail") << all << all << "build products"
+                                        << "Size" << QStringList();
+        QTest::newRow("not the command") << all << all << "colima delete"
+                                         << "Size" << QStringList();
+        QTest::newRow("not the project") << all << all << "shop"
+                                         << "Size" << QStringList();
+        QTest::newRow("not the category") << all << all << "javascript"
+                                          << "Size" << QStringList();
         // Filters, with search and sort on top.
-        QTest::newRow("safe") << "safe" << all << "" << "Size" << split("derived inner npm build");
-        QTest::newRow("review by name") << "review" << all << "" << "Name" << split("colima model modules installer");
-        QTest::newRow("category") << all << "xcode" << "" << "Size" << split("derived inner");
-        QTest::newRow("category and safety") << "review" << "xcode" << "" << "Size" << QStringList();
-        QTest::newRow("category and search") << all << "xcode" << "app" << "Name" << split("inner");
+        QTest::newRow("safe") << "safe" << all << ""
+                              << "Size" << split("derived inner npm build");
+        QTest::newRow("review by name") << "review" << all << ""
+                                        << "Name" << split("colima model modules installer");
+        QTest::newRow("category") << all << "xcode"
+                                  << ""
+                                  << "Size" << split("derived inner");
+        QTest::newRow("category and safety") << "review"
+                                             << "xcode"
+                                             << ""
+                                             << "Size" << QStringList();
+        QTest::newRow("category and search") << all << "xcode"
+                                             << "app"
+                                             << "Name" << split("inner");
     }
     void visibleList() {
         QFETCH(QString, safety);
@@ -199,7 +223,8 @@ class CleanupListTest : public QObject {
             const std::vector<const CleanupItem*> visible = source.visible(filter);
             const std::vector<CleanupGroup> groups = cleanupGroups(visible);
             QStringList order;
-            for (const CleanupGroup& group : groups) order.append(QString::fromLatin1(rawValue(group.category)));
+            for (const CleanupGroup& group : groups)
+                order.append(QString::fromLatin1(rawValue(group.category)));
             orders.append(order.join(QLatin1Char(' ')));
             // The folder of 10 GB and the 4 GB inside it: two items, 10 GB.
             QCOMPARE(groups.front().category, CleanupCategory::xcode);
@@ -217,7 +242,8 @@ class CleanupListTest : public QObject {
         }
         // Equal totals (JavaScript and package caches at 2 GB, build output and downloads at 1 GB) in the
         // categories' own order, under every sort.
-        QCOMPARE(orders.at(0), QStringLiteral("xcode containers aiModels javascript packageCaches buildOutput downloads"));
+        QCOMPARE(orders.at(0),
+                 QStringLiteral("xcode containers aiModels javascript packageCaches buildOutput downloads"));
         QCOMPARE(orders.at(1), orders.at(0));
         QCOMPARE(orders.at(2), orders.at(0));
         QVERIFY(cleanupGroups({}).empty());
@@ -242,9 +268,9 @@ class CleanupListTest : public QObject {
             QVERIFY2(hasSymbol(utf8Text(symbol(category))), symbol(category).data());
         for (bool kept : {false, true}) QVERIFY(hasSymbol(emptyState(kept).symbol));
         // The page's own: toolbar, chips, rows, bar and dialog.
-        for (const char* name : {"arrow.up.arrow.down", "bookmark", "magnifyingglass", "xmark.circle.fill", "sparkles",
-                                 "square.grid.2x2", "chevron.right", "ellipsis.circle", "star.fill", "checkmark",
-                                 "terminal", "trash", "arrow.uturn.backward"})
+        for (const char* name : {"arrow.up.arrow.down", "bookmark", "magnifyingglass", "xmark.circle.fill",
+                                 "sparkles", "square.grid.2x2", "chevron.right", "ellipsis.circle",
+                                 "star.fill", "checkmark", "terminal", "trash", "arrow.uturn.backward"})
             QVERIFY2(hasSymbol(QString::fromLatin1(name)), name);
     }
 
@@ -263,7 +289,8 @@ class CleanupListTest : public QObject {
         QFETCH(int, sort);
         SettingsFolder settings;
         if (!stored.isNull())
-            SettingsFolder::write(settings.appFile(), QStringLiteral("[General]\ncleanup.sort=\"%1\"\n").arg(stored));
+            SettingsFolder::write(settings.appFile(),
+                                  QStringLiteral("[General]\ncleanup.sort=\"%1\"\n").arg(stored));
         QCOMPARE(int(storedCleanupSort()), sort);
         // A choice is stored for the next start.
         storeCleanupSort(CleanupSort::age);
@@ -280,19 +307,30 @@ class CleanupListTest : public QObject {
         QTest::addColumn<QString>("commands");
         QTest::addColumn<QString>("confirm");
 
-        QTest::newRow("nothing") << QStringList() << "0 selected · 0 B" << "All safe — rebuilt automatically"
-                                 << "Move 0 to Trash" << "Copy 0 commands" << "" << "Move 0 items (0 B) to the Trash?";
-        QTest::newRow("a folder and an item inside it")
-            << split("derived inner") << "2 selected · 10.0 GB" << "All safe — rebuilt automatically"
-            << "Move 2 to Trash" << "Copy 0 commands" << "" << "Move 2 items (10.0 GB) to the Trash?";
-        QTest::newRow("one not trashable")
-            << split("derived npm colima") << "3 selected · 18.0 GB"
-            << "1 marked “review” — make sure you don't need them" << "Move 2 to Trash" << "Copy 1 commands"
-            << "colima delete" << "Move 2 items (12.0 GB) to the Trash?";
-        QTest::newRow("commands only, two lines")
-            << split("colima model") << "2 selected · 10.0 GB" << "2 marked “review” — make sure you don't need them"
-            << "Move 0 to Trash" << "Copy 2 commands" << "colima delete\nollama rm llama3"
-            << "Move 0 items (0 B) to the Trash?";
+        QTest::newRow("nothing") << QStringList() << "0 selected · 0 B"
+                                 << "All safe — rebuilt automatically"
+                                 << "Move 0 to Trash"
+                                 << "Copy 0 commands"
+                                 << ""
+                                 << "Move 0 items (0 B) to the Trash?";
+        QTest::newRow("a folder and an item inside it") << split("derived inner") << "2 selected · 10.0 GB"
+                                                        << "All safe — rebuilt automatically"
+                                                        << "Move 2 to Trash"
+                                                        << "Copy 0 commands"
+                                                        << ""
+                                                        << "Move 2 items (10.0 GB) to the Trash?";
+        QTest::newRow("one not trashable") << split("derived npm colima") << "3 selected · 18.0 GB"
+                                           << "1 marked “review” — make sure you don't need them"
+                                           << "Move 2 to Trash"
+                                           << "Copy 1 commands"
+                                           << "colima delete"
+                                           << "Move 2 items (12.0 GB) to the Trash?";
+        QTest::newRow("commands only, two lines") << split("colima model") << "2 selected · 10.0 GB"
+                                                  << "2 marked “review” — make sure you don't need them"
+                                                  << "Move 0 to Trash"
+                                                  << "Copy 2 commands"
+                                                  << "colima delete\nollama rm llama3"
+                                                  << "Move 0 items (0 B) to the Trash?";
     }
     void selectionFiguresAndTexts() {
         QFETCH(QStringList, selected);
@@ -326,7 +364,8 @@ class CleanupListTest : public QObject {
         QVERIFY(!legendShown(899));
         QVERIFY(legendShown(900));
         QVERIFY(legendShown(1000));
-        QCOMPARE(legendSafeText(1'500'000'000), QStringLiteral("<b>1.50 GB</b> safe — rebuilds automatically"));
+        QCOMPARE(legendSafeText(1'500'000'000),
+                 QStringLiteral("<b>1.50 GB</b> safe — rebuilds automatically"));
         QCOMPARE(legendReviewText(0), QStringLiteral("<b>0 B</b> review — your data or a re-download"));
         QCOMPARE(cleanAllSafeTitle(13 * GB), QStringLiteral("Clean All Safe · 13.0 GB"));
         // Safe and movable, in list order: not the Review items, not a Safe item only a command cleans.
@@ -347,7 +386,8 @@ class CleanupListTest : public QObject {
         auto at = [](int64_t seconds) { return QVariant::fromValue<qint64>(seconds); };
         QTest::newRow("used") << at(kNow - kDay) << at(kNow - 300 * kDay) << false << "used yesterday";
         QTest::newRow("used, in a project") << at(kNow - 3 * kDay) << none << true << "used 3 days ago";
-        QTest::newRow("modified, in a project") << none << at(kNow - 95 * kDay) << true << "project touched 3 months ago";
+        QTest::newRow("modified, in a project")
+            << none << at(kNow - 95 * kDay) << true << "project touched 3 months ago";
         QTest::newRow("modified") << none << at(kNow - 14 * kDay) << false << "modified 2 weeks ago";
         QTest::newRow("no date") << none << none << false << "";
         QTest::newRow("used at 0, modified known") << at(0) << at(kNow - kDay) << false << "";
@@ -372,14 +412,18 @@ class CleanupListTest : public QObject {
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QString>("badges");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("safe on disk") << "derived" << false << false << "Safe/green"
-                                      << "Quick Look, Reveal in Finder, Show on Disk Map, -, Keep — hide from suggestions";
+        QTest::newRow("safe on disk")
+            << "derived" << false << false << "Safe/green"
+            << "Quick Look, Reveal in Finder, Show on Disk Map, -, Keep — hide from suggestions";
         QTest::newRow("recommended with a command")
             << "npm" << true << false << "Safe/green Recommended/green"
-            << "Quick Look, Reveal in Finder, Copy command, Show on Disk Map, -, Keep — hide from suggestions";
-        QTest::newRow("command only, kept") << "colima" << false << true << "Review/orange Command/accent"
-                                            << "Quick Look, Reveal in Finder, Copy command, Show on Disk Map, -, Stop keeping";
-        QTest::newRow("not on disk") << "model" << true << false << "Review/orange Command/accent Recommended/green"
+            << "Quick Look, Reveal in Finder, Copy command, Show on Disk Map, -, Keep — hide from "
+               "suggestions";
+        QTest::newRow("command only, kept")
+            << "colima" << false << true << "Review/orange Command/accent"
+            << "Quick Look, Reveal in Finder, Copy command, Show on Disk Map, -, Stop keeping";
+        QTest::newRow("not on disk") << "model" << true << false
+                                     << "Review/orange Command/accent Recommended/green"
                                      << "Copy command, (Show on Disk Map), -, Keep — hide from suggestions";
     }
     void badgesAndMenus() {
@@ -391,11 +435,13 @@ class CleanupListTest : public QObject {
         const Fixture f;
         const CleanupItem& i = f.at(key.toStdString());
         QStringList shownBadges;
-        for (const RowBadge& badge : rowBadges(i, recommended)) shownBadges.append(badge.text + "/" + badge.color);
+        for (const RowBadge& badge : rowBadges(i, recommended))
+            shownBadges.append(badge.text + "/" + badge.color);
         QCOMPARE(shownBadges.join(' '), badges);
         QStringList entries;
         for (const RowMenuEntry& entry : rowMenu(i, kept)) {
-            const QString title = entry.action == RowMenuEntry::Action::divider ? QStringLiteral("-") : entry.title;
+            const QString title =
+                entry.action == RowMenuEntry::Action::divider ? QStringLiteral("-") : entry.title;
             entries.append(entry.enabled ? title : "(" + title + ")");
         }
         QCOMPARE(entries.join(QStringLiteral(", ")), menu);
@@ -446,7 +492,8 @@ class CleanupListTest : public QObject {
     }
 
     void queryTrimsOnlyHorizontalSpace() {
-        QCOMPARE(cleanupQuery(QStringLiteral(" \t\u2003Node Modules\u00a0 ")), QStringLiteral("node modules"));
+        QCOMPARE(cleanupQuery(QStringLiteral(" \t\u2003Node Modules\u00a0 ")),
+                 QStringLiteral("node modules"));
         QCOMPARE(cleanupQuery(QStringLiteral("\nX\r")), QStringLiteral("\nx\r"));
     }
 };

@@ -6,8 +6,8 @@
 
 #include "pages/cleanup_page.h"
 #include "support/app_test.h"
-#include "support/page_fixture.h"
 #include "support/engine_texts.h"
+#include "support/page_fixture.h"
 #include "support/paths.h"
 #include "support/size_text.h"
 #include "support/texts.h"
@@ -136,24 +136,28 @@ class CleanupWindowTest : public QObject {
             if (focused == search) break;
             if (!isInside(focused, root)) continue;
             const QString name = accessibleName(focused);
-            QVERIFY2(focused->isVisible() && focused->isEnabled(), qPrintable(focused->objectName() + " " + name));
-            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QStringLiteral("no name: ") + focused->objectName() + " " +
-                                                           focused->metaObject()->className()));
+            QVERIFY2(focused->isVisible() && focused->isEnabled(),
+                     qPrintable(focused->objectName() + " " + name));
+            QVERIFY2(!name.trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("no name: ") + focused->objectName() + " " +
+                                focused->metaObject()->className()));
             names.append(name);
         }
         QVERIFY2(names.size() > 1, "Tab leaves the page's first control");
         for (const QString& expected :
              {QStringLiteral("Sort"), QStringLiteral("All"), QStringLiteral("Safe"), QStringLiteral("Review"),
-              page->keptTitle(), page->cleanAllSafeTitle(), QStringLiteral("Undo"), QStringLiteral("Select all"),
-              QStringLiteral("Select npm cache"), QStringLiteral("Hide details"), QStringLiteral("Show details"),
-              QStringLiteral("More"), QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()})
+              page->keptTitle(), page->cleanAllSafeTitle(), QStringLiteral("Undo"),
+              QStringLiteral("Select all"), QStringLiteral("Select npm cache"),
+              QStringLiteral("Hide details"), QStringLiteral("Show details"), QStringLiteral("More"),
+              QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()})
             QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
         // The last row of the list and the last chip lie beyond the edges at first.
         const std::vector<CleanupGroup> groups = page->groups();
         QVERIFY(!groups.empty() && !page->chipTotals().empty());
         const ChipTotal& lastChip = page->chipTotals().back();
-        for (const QString& expected : {QStringLiteral("Select ") + kitText(groups.back().items.back()->title),
-                                        localized(lastChip.category) + " " + bytes(lastChip.total)})
+        for (const QString& expected :
+             {QStringLiteral("Select ") + kitText(groups.back().items.back()->title),
+              localized(lastChip.category) + " " + bytes(lastChip.total)})
             QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
     }
 };

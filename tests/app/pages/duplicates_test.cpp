@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <mutex>
 
+#include "duplicates_home.h"
 #include "pages/duplicates_page.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "support/symbols.h"
-#include "duplicates_home.h"
 
 Q_DECLARE_METATYPE(std::vector<corvalen::DuplicateGroup::File>)
 
@@ -66,15 +66,16 @@ struct Fixture : ModelFixture {
     Fixture() {
         scanElsewhere(store, home, clock->now());
         toolsSeams.listFiles = [search = search](const std::string& root, const std::string&, int64_t minimum,
-                                                 int64_t, const CancelToken&, const std::function<void(int64_t)>&) {
+                                                 int64_t, const CancelToken&,
+                                                 const std::function<void(int64_t)>&) {
             std::lock_guard<std::mutex> lock(search->mutex);
             search->roots.push_back(root);
             search->minimums.push_back(minimum);
             return DuplicateFinder::Listing{};
         };
         toolsSeams.findDuplicates = [search = search](const std::vector<DuplicateFinder::ListedFile>&,
-                                                      const std::optional<std::string>&, int64_t, DuplicateCache*,
-                                                      const CancelToken&,
+                                                      const std::optional<std::string>&, int64_t,
+                                                      DuplicateCache*, const CancelToken&,
                                                       const std::function<void(const DuplicateProgress&)>&) {
             return search->find();
         };
@@ -122,12 +123,30 @@ class DuplicatesRulesTest : public QObject {
         QTest::addColumn<QString>("keeper");
         const std::vector<File> equal{{"/h/a", 100, 10}, {"/h/b", 100, 10}};
         const std::vector<File> older{{"/h/new", 200, 10}, {"/h/old", 100, 10}, {"/h/older", 100, 10}};
-        QTest::newRow("equal dates: the first") << equal << "" << "" << "" << "/h/a";
-        QTest::newRow("the oldest, the first of equals") << older << "" << "" << "" << "/h/old";
-        QTest::newRow("chosen newer copy") << older << "/h/new" << "" << "" << "/h/new";
-        QTest::newRow("chosen copy on the Keep list") << older << "/h/kept" << "/h/kept" << "" << "/h/kept";
-        QTest::newRow("chosen copy inside a trashed folder") << older << "/h/x/c" << "" << "/h/x" << "/h/x/c";
-        QTest::newRow("chosen copy gone: the oldest") << older << "/h/gone" << "" << "" << "/h/old";
+        QTest::newRow("equal dates: the first") << equal << ""
+                                                << ""
+                                                << ""
+                                                << "/h/a";
+        QTest::newRow("the oldest, the first of equals") << older << ""
+                                                         << ""
+                                                         << ""
+                                                         << "/h/old";
+        QTest::newRow("chosen newer copy") << older << "/h/new"
+                                           << ""
+                                           << ""
+                                           << "/h/new";
+        QTest::newRow("chosen copy on the Keep list") << older << "/h/kept"
+                                                      << "/h/kept"
+                                                      << ""
+                                                      << "/h/kept";
+        QTest::newRow("chosen copy inside a trashed folder") << older << "/h/x/c"
+                                                             << ""
+                                                             << "/h/x"
+                                                             << "/h/x/c";
+        QTest::newRow("chosen copy gone: the oldest") << older << "/h/gone"
+                                                      << ""
+                                                      << ""
+                                                      << "/h/old";
     }
     void keeper() {
         QFETCH(std::vector<File>, files);
@@ -206,7 +225,8 @@ class DuplicatesRulesTest : public QObject {
         QFETCH(bool, hasResult);
         QFETCH(int, shown);
         QFETCH(QString, state);
-        QCOMPARE(QString::fromLatin1(rules::rawValue(rules::state(searching, hasResult, size_t(shown)))), state);
+        QCOMPARE(QString::fromLatin1(rules::rawValue(rules::state(searching, hasResult, size_t(shown)))),
+                 state);
     }
 
     void progress_data() {
@@ -216,14 +236,17 @@ class DuplicatesRulesTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("indeterminate");
         QTest::addColumn<double>("fraction");
-        QTest::newRow("listing") << qint64(0) << qint64(0) << qint64(12'345) << "Listing files · 12,345" << true << 0.0;
-        QTest::newRow("listing, none yet") << qint64(0) << qint64(0) << qint64(0) << "Listing files · 0" << true << 0.0;
-        QTest::newRow("no bytes to read yet") << qint64(0) << qint64(0) << qint64(-1)
-                                              << "Comparing sizes and samples…" << false << 0.0;
+        QTest::newRow("listing") << qint64(0) << qint64(0) << qint64(12'345) << "Listing files · 12,345"
+                                 << true << 0.0;
+        QTest::newRow("listing, none yet")
+            << qint64(0) << qint64(0) << qint64(0) << "Listing files · 0" << true << 0.0;
+        QTest::newRow("no bytes to read yet")
+            << qint64(0) << qint64(0) << qint64(-1) << "Comparing sizes and samples…" << false << 0.0;
         QTest::newRow("hashed of total") << qint64(5'000'000) << qint64(10'000'000) << qint64(-1)
                                          << "Checking contents · 5.00 MB of 10.0 MB" << false << 0.5;
-        QTest::newRow("more hashed than announced") << qint64(12'000) << qint64(10'000) << qint64(-1)
-                                                    << "Checking contents · 12.0 KB of 10.0 KB" << false << 1.0;
+        QTest::newRow("more hashed than announced")
+            << qint64(12'000) << qint64(10'000) << qint64(-1) << "Checking contents · 12.0 KB of 10.0 KB"
+            << false << 1.0;
     }
     void progress() {
         QFETCH(qint64, hashed);
@@ -242,31 +265,35 @@ class DuplicatesRulesTest : public QObject {
     void scopeTexts() {
         const auto folder = ToolsStore::DuplicateScope::inFolder("/home/ada/Pictures", 10 * rules::kMegabyte);
         const auto big = ToolsStore::DuplicateScope::largeFiles();
-        QCOMPARE(rules::emptyText(folder), QStringLiteral("No file of 10 MB or more in Pictures is stored twice."));
+        QCOMPARE(rules::emptyText(folder),
+                 QStringLiteral("No file of 10 MB or more in Pictures is stored twice."));
         QCOMPARE(rules::emptyText(big), QStringLiteral("None of your big files are stored twice."));
         QCOMPARE(rules::summaryDetail(folder), QStringLiteral("in Pictures · 10 MB+"));
         QCOMPARE(rules::summaryDetail(big), QStringLiteral("among big files (100 MB+)"));
         QCOMPARE(rules::summaryTitle(2), QStringLiteral("2 sets of identical files"));
         // A minimum that is not whole MB is written rounded down.
-        QCOMPARE(rules::scopeMB(ToolsStore::DuplicateScope::inFolder("/x", 3 * rules::kMegabyte - 1)), int64_t(2));
+        QCOMPARE(rules::scopeMB(ToolsStore::DuplicateScope::inFolder("/x", 3 * rules::kMegabyte - 1)),
+                 int64_t(2));
 
         const std::optional<std::string> pictures("/home/ada/Pictures");
         QCOMPARE(rules::menuLabel(pictures), QStringLiteral("Pictures"));
         QCOMPARE(QString::fromLatin1(rules::menuSymbol(pictures)), QStringLiteral("photo"));
         QCOMPARE(rules::menuTooltip(pictures, "/home/ada"), QStringLiteral("Looking in ~/Pictures"));
         QCOMPARE(rules::introText(pictures, 5),
-                 QStringLiteral("Lists every file of 5 MB or more in Pictures — hidden files, apps and libraries are "
-                                "left out — and compares those with the same size. Files it has seen before aren't "
-                                "read again."));
+                 QStringLiteral(
+                     "Lists every file of 5 MB or more in Pictures — hidden files, apps and libraries are "
+                     "left out — and compares those with the same size. Files it has seen before aren't "
+                     "read again."));
         QCOMPARE(rules::menuLabel(std::nullopt), QStringLiteral("Big files from the scan"));
         QCOMPARE(QString::fromLatin1(rules::menuSymbol(std::nullopt)), QStringLiteral("internaldrive"));
         QCOMPARE(rules::menuTooltip(std::nullopt, "/home/ada"),
                  QStringLiteral("Your largest files (100 MB+) from the last scan"));
         QVERIFY(rules::introText(std::nullopt, 5).startsWith(QStringLiteral("Compares your largest files")));
 
-        const QStringList names{"Downloads", "Documents", "Desktop", "Movies", "Pictures", "Music", "Projects"};
-        const QStringList symbols{"arrow.down.circle", "doc", "menubar.dock.rectangle", "film", "photo",
-                                  "music.note", "folder"};
+        const QStringList names{"Downloads", "Documents", "Desktop", "Movies",
+                                "Pictures",  "Music",     "Projects"};
+        const QStringList symbols{"arrow.down.circle", "doc",   "menubar.dock.rectangle", "film", "photo",
+                                  "music.note",        "folder"};
         for (qsizetype i = 0; i < names.size(); ++i) {
             QCOMPARE(QString::fromLatin1(rules::folderSymbol(names[i])), symbols[i]);
             QVERIFY(hasSymbol(symbols[i]));
@@ -283,8 +310,8 @@ class DuplicatesRulesTest : public QObject {
         QTest::newRow("10") << qint64(10) << qint64(10) << qint64(10 * rules::kMegabyte);
         QTest::newRow("0") << qint64(0) << qint64(0) << qint64(rules::kMegabyte);
         QTest::newRow("negative") << qint64(-4) << qint64(0) << qint64(rules::kMegabyte);
-        QTest::newRow("beyond 1 TiB") << qint64(9'000'000'000'000) << qint64(0)
-                                      << qint64(rules::kMostMinimumMB * rules::kMegabyte);
+        QTest::newRow("beyond 1 TiB")
+            << qint64(9'000'000'000'000) << qint64(0) << qint64(rules::kMostMinimumMB * rules::kMegabyte);
     }
     void minimum() {
         QFETCH(qint64, stored);
@@ -346,12 +373,14 @@ class DuplicatesPageTest : public QObject {
         QSignalSpy scope(page.get(), &DuplicatesPage::scopeChanged);
         page->chooseFolder(QString::fromStdString(f.home + "/Music"));
         QTRY_VERIFY(page->folderChosen());
-        QCOMPARE(Preferences().text(QStringLiteral("duplicates.folder")), std::optional<QString>(QString::fromStdString(f.home + "/Music")));
+        QCOMPARE(Preferences().text(QStringLiteral("duplicates.folder")),
+                 std::optional<QString>(QString::fromStdString(f.home + "/Music")));
         QCOMPARE(page->menuSymbol(), QStringLiteral("music.note"));
         QCOMPARE(page->minimumSegment(), 0);
         QVERIFY(page->introText().contains(QStringLiteral("of 3 MB or more in Music")));
         QCOMPARE(page->suggestedFolders().size(), 1);
-        QCOMPARE(page->suggestedFolders().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Music"));
+        QCOMPARE(page->suggestedFolders().first().toMap().value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Music"));
         // Choosing stores only; nothing starts.
         QVERIFY(!f.model->tools()->isSearchingDuplicates());
 
@@ -377,14 +406,16 @@ class DuplicatesPageTest : public QObject {
         Fixture f;
         makeDirs(f.home + "/Downloads");
         makeDirs(f.home + "/Elsewhere");
-        Preferences().setValue(QStringLiteral("duplicates.folder"), QString::fromStdString(f.home + "/Downloads"));
+        Preferences().setValue(QStringLiteral("duplicates.folder"),
+                               QString::fromStdString(f.home + "/Downloads"));
         auto page = f.page();
         QVERIFY(page);
         QVERIFY(page->folderChosen());
         page->pickFolder();
         QCOMPARE(f.picker->requests.size(), size_t(1));
         QCOMPARE(f.picker->requests[0].prompt, QStringLiteral("Search Here"));
-        QCOMPARE(f.picker->requests[0].message, QStringLiteral("Choose a folder to look for identical files in."));
+        QCOMPARE(f.picker->requests[0].message,
+                 QStringLiteral("Choose a folder to look for identical files in."));
         QCOMPARE(f.picker->requests[0].start, QString::fromStdString(f.home + "/Downloads"));
         QCOMPARE(page->storedFolder(), QString::fromStdString(f.home + "/Downloads"));
 
@@ -430,23 +461,31 @@ class DuplicatesPageTest : public QObject {
         QVERIFY(page);
         QAbstractItemModelTester tester(page->sets(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const std::string h = f.home;
-        QVERIFY(f.found(*page, {set("three", 1000, {{h + "/x/a", 300, 1000}, {h + "/x/b", 100, 99}, {h + "/x/c", 200, 100}}),
-                                set("other", 1000, {{h + "/y/a", 100, 1000}, {h + "/y/b", 100, 1000}, {h + "/y/c", 300, 1000}})}));
+        QVERIFY(f.found(
+            *page,
+            {set("three", 1000, {{h + "/x/a", 300, 1000}, {h + "/x/b", 100, 99}, {h + "/x/c", 200, 100}}),
+             set("other", 1000,
+                 {{h + "/y/a", 100, 1000}, {h + "/y/b", 100, 1000}, {h + "/y/c", 300, 1000}})}));
         QCOMPARE(page->stateText(), QStringLiteral("results"));
         QCOMPARE(page->summaryTitle(), QStringLiteral("2 sets of identical files"));
         QAbstractItemModel* sets = page->sets();
         QCOMPARE(sets->rowCount(), 2);
-        const auto copies = [&](int row) { return sets->data(sets->index(row, 0), DuplicateSetModel::CopiesRole).toList(); };
+        const auto copies = [&](int row) {
+            return sets->data(sets->index(row, 0), DuplicateSetModel::CopiesRole).toList();
+        };
         const auto flags = [&](int row, const char* key) {
             QList<bool> list;
-            for (const QVariant& copy : copies(row)) list.append(copy.toMap().value(QString::fromLatin1(key)).toBool());
+            for (const QVariant& copy : copies(row))
+                list.append(copy.toMap().value(QString::fromLatin1(key)).toBool());
             return list;
         };
         QCOMPARE(flags(0, "kept"), (QList<bool>{false, true, false}));
         QCOMPARE(flags(0, "clone"), (QList<bool>{false, true, false}));
         QCOMPARE(flags(1, "kept"), (QList<bool>{true, false, false}));
-        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(), QStringLiteral("1.10 KB to free"));
-        QCOMPARE(copies(0).first().toMap().value(QStringLiteral("shortPath")).toString(), QStringLiteral("~/x/a"));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(),
+                 QStringLiteral("1.10 KB to free"));
+        QCOMPARE(copies(0).first().toMap().value(QStringLiteral("shortPath")).toString(),
+                 QStringLiteral("~/x/a"));
 
         QSignalSpy reset(sets, &QAbstractItemModel::modelReset);
         QSignalSpy changed(sets, &QAbstractItemModel::dataChanged);
@@ -454,12 +493,14 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(flags(0, "kept"), (QList<bool>{true, false, false}));
-        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(), QStringLiteral("1.10 KB to free"));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(),
+                 QStringLiteral("1.10 KB to free"));
 
         page->removeExtras(QStringLiteral("three"));
         QTRY_VERIFY(page->confirming());
         QCOMPARE(page->confirmTitle(), QStringLiteral("Move 2 extra copies to the Trash?"));
-        QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
+        QCOMPARE(page->pending(),
+                 (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
         page->cancel();
         QVERIFY(!page->confirming());
 
@@ -477,7 +518,8 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(flags(0, "kept"), (QList<bool>{false, false}));
         page->removeExtras(QStringLiteral("three"));
         QTRY_VERIFY(page->confirming());
-        QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
+        QCOMPARE(page->pending(),
+                 (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
         page->cancel();
     }
 

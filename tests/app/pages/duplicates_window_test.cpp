@@ -6,10 +6,10 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include "duplicates_home.h"
 #include "pages/duplicates_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
-#include "duplicates_home.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
@@ -55,7 +55,8 @@ class DuplicatesWindowTest : public QObject {
         QCOMPARE(page->summaryTitle(), QStringLiteral("2 sets of identical files"));
         QCOMPARE(page->summaryDetail(), QStringLiteral("in Copies · 1 MB+"));
         QVERIFY(PageFixture::waitForFrame(f.window));
-        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.duplicates"))), QStringList());
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.duplicates"))),
+                 QStringList());
 
         // One extra changes after the search: the byte check keeps it.
         const std::string changed = f.path(std::string(kCopiesFolder) + "/Old/holiday.mov");
@@ -65,21 +66,24 @@ class DuplicatesWindowTest : public QObject {
         QVERIFY(removeAll);
         QVERIFY(f.click(removeAll));
         QObject* dialog = nullptr;
-        QTRY_VERIFY((dialog = f.find<QObject>(QStringLiteral("duplicates.confirm"))) && dialog->property("opened").toBool());
+        QTRY_VERIFY((dialog = f.find<QObject>(QStringLiteral("duplicates.confirm"))) &&
+                    dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Move 3 extra copies to the Trash?"));
         QQuickItem* move = f.visibleItem(QStringLiteral("acceptButton"));
         QVERIFY(move);
         QVERIFY(f.click(move));
 
         const std::string folder = f.path(kCopiesFolder);
-        QTRY_VERIFY_WITH_TIMEOUT(!exists(folder + "/holiday copy.mov") && !exists(folder + "/report (1).pdf"), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!exists(folder + "/holiday copy.mov") && !exists(folder + "/report (1).pdf"),
+                                 10'000);
         QVERIFY(exists(f.trashFolder() + "/files/holiday copy.mov"));
         QVERIFY(exists(f.trashFolder() + "/files/report (1).pdf"));
         QVERIFY(exists(folder + "/holiday.mov"));
         QVERIFY(exists(folder + "/report.pdf"));
         QVERIFY(exists(changed));
-        QTRY_COMPARE(f.model->notice().value_or(QString()),
-                     QStringLiteral("1 copies weren't moved: on a full byte check they differed from the kept file."));
+        QTRY_COMPARE(
+            f.model->notice().value_or(QString()),
+            QStringLiteral("1 copies weren't moved: on a full byte check they differed from the kept file."));
         // The changed copy is still listed with the kept one; the other set is gone.
         QTRY_COMPARE(page->shown().size(), size_t(1));
         QCOMPARE(page->shown()[0].files.size(), size_t(2));

@@ -41,8 +41,8 @@ class HelpPageTest : public QObject {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("plain");
         const auto row = [](const char* name, const char* markdown, const char* html, const char* plain) {
-            QTest::addRow("%s", name) << QString::fromUtf8(markdown) << QString::fromUtf8(html)
-                                      << QString::fromUtf8(plain);
+            QTest::addRow("%s", name)
+                << QString::fromUtf8(markdown) << QString::fromUtf8(html) << QString::fromUtf8(plain);
         };
         row("bold", "**b**", "<b>b</b>", "b");
         row("bold with underscores", "__b__", "<b>b</b>", "b");
@@ -53,8 +53,8 @@ class HelpPageTest : public QObject {
         row("link", "[t](https://x)", "<a href=\"https://x\">t</a>", "t");
         row("link with marks", "[**t**](http://example.org/a?b=1&c=2)",
             "<a href=\"http://example.org/a?b=1&amp;c=2\"><b>t</b></a>", "t");
-        row("a link that may not open is its text", "[run](file:///bin/sh) [x](javascript:alert)",
-            "run x", "run x");
+        row("a link that may not open is its text", "[run](file:///bin/sh) [x](javascript:alert)", "run x",
+            "run x");
         row("strikethrough", "~~s~~", "<s>s</s>", "s");
         row("one tilde is a tilde", "~/.cache and ~/Downloads", "~/.cache and ~/Downloads",
             "~/.cache and ~/Downloads");
@@ -67,7 +67,8 @@ class HelpPageTest : public QObject {
             "<script>alert('x')</script>");
         row("an unterminated bold", "a **b", "a **b", "a **b");
         row("an unterminated emphasis", "2 * 3", "2 * 3", "2 * 3");
-        row("snake_case is a word", "my_file_name and _i_", "my_file_name and <i>i</i>", "my_file_name and i");
+        row("snake_case is a word", "my_file_name and _i_", "my_file_name and <i>i</i>",
+            "my_file_name and i");
         row("bold and emphasis nested", "***a***", "<b><i>a</i></b>", "a");
         row("escapes", "\\*\\*no\\*\\* \\[x\\](y)", "**no** [x](y)", "**no** [x](y)");
         row("an unclosed link", "[t](https://x", "[t](https://x", "[t](https://x");
@@ -88,10 +89,12 @@ class HelpPageTest : public QObject {
         QCOMPARE(InlineMarkdown::toHtml(u"[t](https://x)", coloured),
                  QStringLiteral("<a href=\"https://x\"><span style=\"color:#0a84ff\">t</span></a>"));
         // A caption is read with block syntax: paragraphs and lists.
-        QCOMPARE(InlineMarkdown::blocksToHtml(u"Clears:\n- the **npm** cache\n- `~/.cache/pip`\n\nThen rescan."),
-                 QStringLiteral("<p>Clears:</p><ul><li>the <b>npm</b> cache</li><li><code>~/.cache/pip</code></li>"
-                                "</ul><p>Then rescan.</p>"));
-        QCOMPARE(InlineMarkdown::blocksToHtml(u"1. one\n2. two"), QStringLiteral("<ol><li>one</li><li>two</li></ol>"));
+        QCOMPARE(
+            InlineMarkdown::blocksToHtml(u"Clears:\n- the **npm** cache\n- `~/.cache/pip`\n\nThen rescan."),
+            QStringLiteral("<p>Clears:</p><ul><li>the <b>npm</b> cache</li><li><code>~/.cache/pip</code></li>"
+                           "</ul><p>Then rescan.</p>"));
+        QCOMPARE(InlineMarkdown::blocksToHtml(u"1. one\n2. two"),
+                 QStringLiteral("<ol><li>one</li><li>two</li></ol>"));
         QCOMPARE(InlineMarkdown::blocksToHtml(u"a\nb"), QStringLiteral("<p>a b</p>"));
     }
 
@@ -123,9 +126,10 @@ class HelpPageTest : public QObject {
         HelpSidebarModel sidebar;
         QAbstractItemModelTester tester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
         // Everything: each section once, in order, with its topics in table order.
-        QCOMPARE(headers(sidebar), (QStringList{QStringLiteral("Getting started"), QStringLiteral("Using Corvalen"),
-                                                QStringLiteral("Tools"), QStringLiteral("Safety & privacy"),
-                                                QStringLiteral("For developers"), QStringLiteral("Troubleshooting")}));
+        QCOMPARE(headers(sidebar),
+                 (QStringList{QStringLiteral("Getting started"), QStringLiteral("Using Corvalen"),
+                              QStringLiteral("Tools"), QStringLiteral("Safety & privacy"),
+                              QStringLiteral("For developers"), QStringLiteral("Troubleshooting")}));
         QStringList all;
         for (const HelpTopic& topic : HelpTopic::all()) all << topic.id;
         QCOMPARE(topicIds(sidebar), all);
@@ -211,7 +215,8 @@ class HelpPageTest : public QObject {
             // Every block is handed to the article; it hides the notes it does not show.
             bool hasNote = false;
             for (const QVariant& block : page.blocks())
-                hasNote = hasNote || block.toMap().value(QStringLiteral("kind")) == QStringLiteral("developer");
+                hasNote =
+                    hasNote || block.toMap().value(QStringLiteral("kind")) == QStringLiteral("developer");
             QVERIFY(hasNote);
 
             QSignalSpy notes(&page, &HelpPage::notesChanged);
@@ -222,7 +227,8 @@ class HelpPageTest : public QObject {
             QVERIFY(!page.showsDeveloperHint());
         }
         // Stored: the next page starts with it on.
-        QTRY_COMPARE(Preferences().boolean(QString::fromLatin1(HelpPage::kDeveloperDetailsKey)), std::optional<bool>(true));
+        QTRY_COMPARE(Preferences().boolean(QString::fromLatin1(HelpPage::kDeveloperDetailsKey)),
+                     std::optional<bool>(true));
         HelpPage again;
         QVERIFY(again.developerDetails());
     }
@@ -237,7 +243,8 @@ class HelpPageTest : public QObject {
         QTest::newRow("cut") << QStringLiteral("abcdefghij") << 7 << QStringLiteral("abc…hij");
         QTest::newRow("cut even") << QStringLiteral("abcdefghij") << 6 << QStringLiteral("abc…ij");
         QTest::newRow("no room") << QStringLiteral("abcdefghij") << 2 << QStringLiteral("abcdefghij");
-        QTest::newRow("a pair at the cut") << QStringLiteral("ab\U0001F600cdefgh") << 6 << QStringLiteral("ab…gh");
+        QTest::newRow("a pair at the cut")
+            << QStringLiteral("ab\U0001F600cdefgh") << 6 << QStringLiteral("ab…gh");
     }
     void commandsAreCutInTheMiddle() {
         QFETCH(QString, command);
@@ -258,7 +265,9 @@ class HelpPageTest : public QObject {
         int now = 0;
         std::vector<Due> due;
         CommandBoxState row;
-        row.setWait([&](int ms, QObject*, std::function<void()> done) { due.push_back({now + ms, std::move(done)}); });
+        row.setWait([&](int ms, QObject*, std::function<void()> done) {
+            due.push_back({now + ms, std::move(done)});
+        });
         row.setModel(f.model.get());
         const QString command = QStringLiteral("du -sh ~/.cache/* | sort -h");
         row.setCommand(command);

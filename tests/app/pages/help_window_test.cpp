@@ -61,9 +61,9 @@ class HelpWindowTest : public QObject {
         QQuickItem* copy = nullptr;
         QTRY_VERIFY((copy = f.visibleItem(QStringLiteral("copy"))));
         clickItem(f, copy);
-        QTRY_COMPARE(f.clipboard->text,
-                     std::optional<QString>(QStringLiteral("cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && "
-                                                           "cmake --build build --target corvalen")));
+        QTRY_COMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral(
+                                            "cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && "
+                                            "cmake --build build --target corvalen")));
         QTRY_COMPARE(copy->property("text").toString(), QStringLiteral("Copied"));
 
         // The switch shows the notes of every topic, and is stored.

@@ -60,7 +60,8 @@ class HistoryCardsTest : public QObject {
         QFETCH(double, progress);
         QCOMPARE(int(growingState(samples, folders)), state);
         QCOMPARE(collectingProgress(samples), progress);
-        QCOMPARE(collectingText(samples), QStringLiteral("Trends appear after 3 scans — %1 so far.").arg(samples));
+        QCOMPARE(collectingText(samples),
+                 QStringLiteral("Trends appear after 3 scans — %1 so far.").arg(samples));
     }
 
     void scheduleButtonWhileCollectingWithoutSchedule() {
@@ -98,8 +99,7 @@ class HistoryCardsTest : public QObject {
     }
 
     void sparklineFillsItsBox() {
-        const std::vector<QPointF> points =
-            sparkline({{100, 10}, {200, 30}, {300, 20}, {500, 50}});
+        const std::vector<QPointF> points = sparkline({{100, 10}, {200, 30}, {300, 20}, {500, 50}});
         QCOMPARE(points, (std::vector<QPointF>{{0, 1}, {0.25, 0.5}, {0.5, 0.75}, {1, 0}}));
         // Flat or single series sit in the middle; sizes at the 64-bit bounds stay finite.
         QCOMPARE(sparkline({{100, 5}, {200, 5}}), (std::vector<QPointF>{{0, 0.5}, {1, 0.5}}));

@@ -37,8 +37,10 @@ class HistoryModelsTest : public QObject {
         QCOMPARE(changed.count(), 1);
         QCOMPARE(scope.label(), QStringLiteral("past week"));
         QVERIFY(!scope.entries().empty() && scope.entries().size() < all);
-        for (const HistoryEntry& entry : scope.entries()) QVERIFY(entry.date >= PageFixture::kNow - 7 * PageFixture::kDay);
-        for (const TrashBatch& batch : scope.cleanups()) QVERIFY(batch.date >= PageFixture::kNow - 7 * PageFixture::kDay);
+        for (const HistoryEntry& entry : scope.entries())
+            QVERIFY(entry.date >= PageFixture::kNow - 7 * PageFixture::kDay);
+        for (const TrashBatch& batch : scope.cleanups())
+            QVERIFY(batch.date >= PageFixture::kNow - 7 * PageFixture::kDay);
         scope.setRangeText(QStringLiteral("fortnight"));  // ignored
         QCOMPARE(scope.rangeText(), QStringLiteral("1W"));
 
@@ -113,7 +115,8 @@ class HistoryModelsTest : public QObject {
         QVERIFY(!model.showsScheduleButton());
         QCOMPARE(model.rowCount(), int(trends.size()));
         const QModelIndex first = model.index(0);
-        QCOMPARE(first.data(GrowingFoldersModel::PathRole).toString(), QString::fromStdString(trends[0].path));
+        QCOMPARE(first.data(GrowingFoldersModel::PathRole).toString(),
+                 QString::fromStdString(trends[0].path));
         QVERIFY(first.data(GrowingFoldersModel::ShortPathRole).toString().startsWith("~"));
         QVERIFY(first.data(GrowingFoldersModel::DeltaRole).toString().startsWith("+"));
         QVERIFY(first.data(GrowingFoldersModel::PerWeekRole).toString().endsWith("/wk"));

@@ -53,8 +53,8 @@ class HistoryRangeTest : public QObject {
             labels << history_range::label(range);
         }
         QCOMPARE(shorts, (QStringList{"1W", "1M", "3M", "6M", "1Y", "All"}));
-        QCOMPARE(labels, (QStringList{"past week", "past month", "past 3 months", "past 6 months", "past year",
-                                      "all time"}));
+        QCOMPARE(labels, (QStringList{"past week", "past month", "past 3 months", "past 6 months",
+                                      "past year", "all time"}));
     }
 
     void windowsStartExactlyTheirDaysBeforeNow_data() {
@@ -78,9 +78,9 @@ class HistoryRangeTest : public QObject {
         const double week = 604'800;
         // Out of order, two with one date, one exactly at the window's start, one a second older, and a
         // damaged date.
-        const std::vector<HistoryEntry> history = {scan(now - 10, 1), scan(now - week, 2), scan(now - week - 1, 3),
-                                                   scan(now - 10, 4), scan(-1e18, 5),
-                                                   scan(std::numeric_limits<double>::quiet_NaN(), 6)};
+        const std::vector<HistoryEntry> history = {
+            scan(now - 10, 1), scan(now - week, 2), scan(now - week - 1, 3),
+            scan(now - 10, 4), scan(-1e18, 5),      scan(std::numeric_limits<double>::quiet_NaN(), 6)};
         auto used = [](const std::vector<HistoryEntry>& entries) {
             QList<int64_t> list;
             for (const HistoryEntry& entry : entries) list << entry.used;
@@ -94,7 +94,8 @@ class HistoryRangeTest : public QObject {
         older.date = now - week - 1;
         edge.date = now - week;
         newer.date = now;
-        const std::vector<TrashBatch> kept = history_range::batchesIn({newer, older, edge}, HistoryRange::week, now);
+        const std::vector<TrashBatch> kept =
+            history_range::batchesIn({newer, older, edge}, HistoryRange::week, now);
         QCOMPARE(kept.size(), size_t(2));
         QCOMPARE(kept[0].date, newer.date);
         QCOMPARE(kept[1].date, edge.date);

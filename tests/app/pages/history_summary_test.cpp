@@ -1,9 +1,9 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include "app_model.h"
 #include "pages/history_page.h"
 #include "pages/history_summary.h"
-#include "app_model.h"
 #include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
@@ -51,21 +51,35 @@ class HistorySummaryTest : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tone");
         QTest::newRow("no scan") << std::vector<HistoryEntry>{} << int(HistoryRange::all) << "—"
-                                 << "Needs two scans" << "green";
-        QTest::newRow("one scan") << std::vector<HistoryEntry>{scan(kNow, 5 * GB)} << int(HistoryRange::all) << "—"
-                                  << "Needs two scans" << "green";
-        QTest::newRow("grown") << std::vector<HistoryEntry>{scan(kNow - kDay, 5 * GB), scan(kNow, 6'500'000'000)}
-                               << int(HistoryRange::quarter) << "+1.50 GB" << "Past 3 Months" << "orange";
+                                 << "Needs two scans"
+                                 << "green";
+        QTest::newRow("one scan") << std::vector<HistoryEntry>{scan(kNow, 5 * GB)} << int(HistoryRange::all)
+                                  << "—"
+                                  << "Needs two scans"
+                                  << "green";
+        QTest::newRow("grown") << std::vector<HistoryEntry>{scan(kNow - kDay, 5 * GB),
+                                                            scan(kNow, 6'500'000'000)}
+                               << int(HistoryRange::quarter) << "+1.50 GB"
+                               << "Past 3 Months"
+                               << "orange";
         QTest::newRow("fell") << std::vector<HistoryEntry>{scan(kNow - kDay, 5 * GB), scan(kNow, 3 * GB)}
-                              << int(HistoryRange::month) << kMinus + "2.00 GB" << "Past Month" << "green";
+                              << int(HistoryRange::month) << kMinus + "2.00 GB"
+                              << "Past Month"
+                              << "green";
         QTest::newRow("unchanged") << std::vector<HistoryEntry>{scan(kNow - kDay, 5 * GB), scan(kNow, 5 * GB)}
-                                   << int(HistoryRange::all) << "+0 B" << "All Time" << "green";
+                                   << int(HistoryRange::all) << "+0 B"
+                                   << "All Time"
+                                   << "green";
         // Newest minus oldest, whatever lies between; a damaged history saturates instead of wrapping.
         QTest::newRow("between ignored")
-            << std::vector<HistoryEntry>{scan(1, 2 * GB), scan(2, 90 * GB), scan(3, 3 * GB)} << int(HistoryRange::year)
-            << "+1.00 GB" << "Past Year" << "orange";
+            << std::vector<HistoryEntry>{scan(1, 2 * GB), scan(2, 90 * GB), scan(3, 3 * GB)}
+            << int(HistoryRange::year) << "+1.00 GB"
+            << "Past Year"
+            << "orange";
         QTest::newRow("saturates") << std::vector<HistoryEntry>{scan(1, kInt64Min), scan(2, kInt64Max)}
-                                   << int(HistoryRange::week) << "+9223372 TB" << "Past Week" << "orange";
+                                   << int(HistoryRange::week) << "+9223372 TB"
+                                   << "Past Week"
+                                   << "orange";
     }
     void diskGrewTile() {
         QFETCH(std::vector<HistoryEntry>, entries);
@@ -88,8 +102,10 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(none.caption, QStringLiteral("in 0 cleanups"));
         QCOMPARE(none.tone, QStringLiteral("green"));
         QVERIFY(none.actionable);  // opens Cleanup even with nothing freed
-        QCOMPARE(freedTile({batch(1, 1'200'000'000), batch(2, 300'000'000)}).value, QStringLiteral("1.50 GB"));
-        QCOMPARE(freedTile({batch(1, kInt64Max), batch(2, 5), batch(3, 7)}).value, QStringLiteral("9223372 TB"));
+        QCOMPARE(freedTile({batch(1, 1'200'000'000), batch(2, 300'000'000)}).value,
+                 QStringLiteral("1.50 GB"));
+        QCOMPARE(freedTile({batch(1, kInt64Max), batch(2, 5), batch(3, 7)}).value,
+                 QStringLiteral("9223372 TB"));
         QCOMPARE(freedTile({batch(1, 1), batch(2, 5), batch(3, 7)}).caption, QStringLiteral("in 3 cleanups"));
     }
 
@@ -97,13 +113,18 @@ class HistorySummaryTest : public QObject {
         QTest::addColumn<std::optional<double>>("weekly");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("absent") << std::optional<double>() << "—" << "Needs 2+ days of scans";
-        QTest::newRow("growing") << std::optional<double>(7.0 * GB) << "+7.00 GB" << "per week, on average";
-        QTest::newRow("zero") << std::optional<double>(0.0) << "+0 B" << "per week, on average";
-        QTest::newRow("under a byte of shrink") << std::optional<double>(-0.4) << kMinus + "0 B" << "per week, on average";
+        QTest::newRow("absent") << std::optional<double>() << "—"
+                                << "Needs 2+ days of scans";
+        QTest::newRow("growing") << std::optional<double>(7.0 * GB) << "+7.00 GB"
+                                 << "per week, on average";
+        QTest::newRow("zero") << std::optional<double>(0.0) << "+0 B"
+                              << "per week, on average";
+        QTest::newRow("under a byte of shrink") << std::optional<double>(-0.4) << kMinus + "0 B"
+                                                << "per week, on average";
         QTest::newRow("shrinking, cut not rounded") << std::optional<double>(-999.9) << kMinus + "999 B"
                                                     << "per week, on average";
-        QTest::newRow("beyond the range") << std::optional<double>(1e30) << "+9223372 TB" << "per week, on average";
+        QTest::newRow("beyond the range") << std::optional<double>(1e30) << "+9223372 TB"
+                                          << "per week, on average";
     }
     void growthRateTile() {
         QFETCH(std::optional<double>, weekly);
@@ -126,23 +147,32 @@ class HistorySummaryTest : public QObject {
         const auto in = [](double days) { return std::optional<double>(kNow + days * kDay); };
         const std::optional<double> growing(1.0 * GB);
         QTest::newRow("89 days") << in(89) << growing << RelativeDate::text(kNow + 89 * kDay, kNow)
-                                 << "around Sep 9, 2025 at this pace" << "red";
+                                 << "around Sep 9, 2025 at this pace"
+                                 << "red";
         QTest::newRow("91 days") << in(91) << growing << RelativeDate::text(kNow + 91 * kDay, kNow)
-                                 << "around Sep 11, 2025 at this pace" << "primary";
+                                 << "around Sep 11, 2025 at this pace"
+                                 << "primary";
         QTest::newRow("exactly 90 days") << in(90) << growing << RelativeDate::text(kNow + 90 * kDay, kNow)
-                                         << "around Sep 10, 2025 at this pace" << "primary";
-        QTest::newRow("already past") << in(-3) << growing << "3 days ago" << "around Jun 9, 2025 at this pace"
+                                         << "around Sep 10, 2025 at this pace"
+                                         << "primary";
+        QTest::newRow("already past") << in(-3) << growing << "3 days ago"
+                                      << "around Jun 9, 2025 at this pace"
                                       << "red";
-        QTest::newRow("tomorrow, named") << in(1) << growing << "tomorrow" << "around Jun 13, 2025 at this pace"
+        QTest::newRow("tomorrow, named") << in(1) << growing << "tomorrow"
+                                         << "around Jun 13, 2025 at this pace"
                                          << "red";
         QTest::newRow("shrinking") << std::optional<double>() << std::optional<double>(-5.0) << "Not growing"
-                                   << "Not filling up at this pace" << "green";
+                                   << "Not filling up at this pace"
+                                   << "green";
         QTest::newRow("flat") << std::optional<double>() << std::optional<double>(0.0) << "Not growing"
-                              << "Not filling up at this pace" << "green";
+                              << "Not filling up at this pace"
+                              << "green";
         QTest::newRow("ten years or more away") << std::optional<double>() << growing << "—"
-                                                << "Not filling up at this pace" << "secondary";
+                                                << "Not filling up at this pace"
+                                                << "secondary";
         QTest::newRow("no growth known") << std::optional<double>() << std::optional<double>() << "—"
-                                         << "Forecast needs a few days of scans" << "secondary";
+                                         << "Forecast needs a few days of scans"
+                                         << "secondary";
     }
     void diskFullTile() {
         QFETCH(std::optional<double>, forecast);
@@ -171,14 +201,15 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(shown[3].caption, QStringLiteral("around Jul 12, 2025 at this pace"));
         QCOMPARE(shown[3].tone, QStringLiteral("red"));
         // Under two days of scans: no rate, no forecast.
-        const auto young = tiles({scan(kNow - kDay, 10 * GB), scan(kNow, 17 * GB)}, {}, HistoryRange::all, kNow);
+        const auto young =
+            tiles({scan(kNow - kDay, 10 * GB), scan(kNow, 17 * GB)}, {}, HistoryRange::all, kNow);
         QCOMPARE(young[2].caption, QStringLiteral("Needs 2+ days of scans"));
         QCOMPARE(young[3].caption, QStringLiteral("Forecast needs a few days of scans"));
     }
 
     void headerTexts() {
-        const QString trends =
-            QStringLiteral("Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.");
+        const QString trends = QStringLiteral(
+            "Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.");
         QCOMPARE(subtitle(0, HistoryRange::week), trends);
         QCOMPARE(subtitle(1, HistoryRange::all), trends);
         QCOMPARE(subtitle(2, HistoryRange::quarter),
@@ -227,8 +258,8 @@ class HistorySummaryTest : public QObject {
     void fewScans() {
         const double now = PageFixture::kNow;
         PageFixture three;
-        three.store.save(std::vector<HistoryEntry>{scan(now - 40 * kDay, 1 * GB), scan(now - 20 * kDay, 2 * GB),
-                                                   scan(now - kDay, 5 * GB)},
+        three.store.save(std::vector<HistoryEntry>{scan(now - 40 * kDay, 1 * GB),
+                                                   scan(now - 20 * kDay, 2 * GB), scan(now - kDay, 5 * GB)},
                          Store::File::history);
         QVERIFY(three.openModel());
         HistoryScope scope;
@@ -239,7 +270,8 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(summary.tileValues()[0].value, QStringLiteral("—"));
         QCOMPARE(summary.tileValues()[0].caption, QStringLiteral("Needs two scans"));
         QCOMPARE(summary.tileValues()[0].tone, QStringLiteral("green"));
-        QCOMPARE(summary.subtitle(), QStringLiteral("Every scan and cleanup, past week. Hover the chart for details."));
+        QCOMPARE(summary.subtitle(),
+                 QStringLiteral("Every scan and cleanup, past week. Hover the chart for details."));
 
         PageFixture one;
         one.store.save(std::vector<HistoryEntry>{scan(now - kDay, 5 * GB)}, Store::File::history);

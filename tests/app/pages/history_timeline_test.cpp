@@ -28,7 +28,8 @@ HistoryEntry scanAt(double date, int64_t used = 0) {
     return entry;
 }
 
-TrashBatch batchOf(const std::string& id, double date, size_t entries, std::optional<std::string> label = {}) {
+TrashBatch batchOf(const std::string& id, double date, size_t entries,
+                   std::optional<std::string> label = {}) {
     TrashBatch batch;
     batch.id = id;
     batch.date = date;
@@ -44,7 +45,8 @@ TrashBatch batchOf(const std::string& id, double date, size_t entries, std::opti
 
 // Seconds since 1970 of a local time in `zone`.
 double local(const QTimeZone& zone, int year, int month, int day, int hour, int minute) {
-    return static_cast<double>(QDateTime(QDate(year, month, day), QTime(hour, minute), zone).toSecsSinceEpoch());
+    return static_cast<double>(
+        QDateTime(QDate(year, month, day), QTime(hour, minute), zone).toSecsSinceEpoch());
 }
 
 class HistoryTimelineTest : public QObject {
@@ -56,13 +58,16 @@ class HistoryTimelineTest : public QObject {
     // Newest first; the first scan has no delta (the others the plain difference); a scan and a cleanup
     // with the same date list the scan first; the cleanups' own order does not matter.
     void eventsNewestFirst() {
-        const std::vector<HistoryEntry> entries = {scanAt(100, 5 * MB), scanAt(200, 3 * MB), scanAt(300, 3 * MB)};
-        const std::vector<TrashBatch> cleanups = {batchOf("x", 150, 1), batchOf("y", 300, 1), batchOf("z", 400, 1)};
+        const std::vector<HistoryEntry> entries = {scanAt(100, 5 * MB), scanAt(200, 3 * MB),
+                                                   scanAt(300, 3 * MB)};
+        const std::vector<TrashBatch> cleanups = {batchOf("x", 150, 1), batchOf("y", 300, 1),
+                                                  batchOf("z", 400, 1)};
         const std::vector<Event> list = events(entries, cleanups);
         using K = Event::Kind;
         const std::vector<Event> expected = {
-            {K::cleanup, 2, 400, std::nullopt}, {K::scan, 2, 300, 0},          {K::cleanup, 1, 300, std::nullopt},
-            {K::scan, 1, 200, -2 * MB},        {K::cleanup, 0, 150, std::nullopt}, {K::scan, 0, 100, std::nullopt}};
+            {K::cleanup, 2, 400, std::nullopt}, {K::scan, 2, 300, 0},
+            {K::cleanup, 1, 300, std::nullopt}, {K::scan, 1, 200, -2 * MB},
+            {K::cleanup, 0, 150, std::nullopt}, {K::scan, 0, 100, std::nullopt}};
         QCOMPARE(list, expected);
         QCOMPARE(eventId(list[0], cleanups), QStringLiteral("cz"));
         QCOMPARE(eventId(list[1], cleanups), QStringLiteral("s300"));
@@ -93,8 +98,8 @@ class HistoryTimelineTest : public QObject {
         QVERIFY(berlin.isValid());
         // 30 March 2025 has 23 hours, 26 October 2025 has 25.
         const std::vector<HistoryEntry> entries = {
-            scanAt(local(berlin, 2025, 3, 29, 23, 58)), scanAt(local(berlin, 2025, 3, 30, 0, 2)),
-            scanAt(local(berlin, 2025, 3, 30, 23, 59)), scanAt(local(berlin, 2025, 3, 31, 0, 1)),
+            scanAt(local(berlin, 2025, 3, 29, 23, 58)),  scanAt(local(berlin, 2025, 3, 30, 0, 2)),
+            scanAt(local(berlin, 2025, 3, 30, 23, 59)),  scanAt(local(berlin, 2025, 3, 31, 0, 1)),
             scanAt(local(berlin, 2025, 10, 25, 23, 59)), scanAt(local(berlin, 2025, 10, 26, 0, 1)),
             scanAt(local(berlin, 2025, 10, 26, 23, 59))};
         const std::vector<Event> list = events(entries, {});
@@ -114,8 +119,10 @@ class HistoryTimelineTest : public QObject {
         QCOMPARE(dayHeader(groups[0].start, now, berlin), QStringLiteral("YESTERDAY"));
         QCOMPARE(dayTitle(groups[1].start, now, berlin), QStringLiteral("Saturday, October 25, 2025"));
         QCOMPARE(dayHeader(groups[1].start, now, berlin), QStringLiteral("SATURDAY, OCTOBER 25, 2025"));
-        QCOMPARE(dayTitle(groups[3].start, local(berlin, 2025, 3, 30, 23, 30), berlin), QStringLiteral("Today"));
-        QCOMPARE(dayTitle(groups[3].start, local(berlin, 2025, 3, 31, 0, 5), berlin), QStringLiteral("Yesterday"));
+        QCOMPARE(dayTitle(groups[3].start, local(berlin, 2025, 3, 30, 23, 30), berlin),
+                 QStringLiteral("Today"));
+        QCOMPARE(dayTitle(groups[3].start, local(berlin, 2025, 3, 31, 0, 5), berlin),
+                 QStringLiteral("Yesterday"));
     }
 
     // The cut comes before the grouping: the oldest day shown may hold only some of its events.
@@ -153,25 +160,35 @@ class HistoryTimelineTest : public QObject {
             << QStringList{"arrow.clockwise", "accent", "Scan", usedFree, "", ""};
         QTest::newRow("scheduled, grown")
             << scheduled << std::optional<int64_t>(3 * MB)
-            << QStringList{"clock.badge.checkmark", "purple", "Scheduled scan", usedFree, "+3.00 MB", "orange"};
+            << QStringList{
+                   "clock.badge.checkmark", "purple", "Scheduled scan", usedFree, "+3.00 MB", "orange"};
         QTest::newRow("manual, unchanged, a known folder")
             << manual << std::optional<int64_t>(0)
-            << QStringList{"arrow.clockwise", "accent", "Scan", "Biggest change: Hugging Face models (+1.20 GB)",
-                           "+0 B", "green"};
+            << QStringList{"arrow.clockwise",
+                           "accent",
+                           "Scan",
+                           "Biggest change: Hugging Face models (+1.20 GB)",
+                           "+0 B",
+                           "green"};
         QTest::newRow("an unknown folder by its name, shrunk")
             << unknown << std::optional<int64_t>(-2 * MB)
-            << QStringList{"arrow.clockwise", "accent", "Scan", "Biggest change: render-output (" + kMinus + "750 MB)",
-                           kMinus + "2.00 MB", "green"};
+            << QStringList{"arrow.clockwise",
+                           "accent",
+                           "Scan",
+                           "Biggest change: render-output (" + kMinus + "750 MB)",
+                           kMinus + "2.00 MB",
+                           "green"};
         QTest::newRow("a path without its change: used and free")
-            << pathOnly << std::optional<int64_t>(1) << QStringList{"arrow.clockwise", "accent", "Scan", usedFree,
-                                                                    "+1 B", "orange"};
+            << pathOnly << std::optional<int64_t>(1)
+            << QStringList{"arrow.clockwise", "accent", "Scan", usedFree, "+1 B", "orange"};
     }
     void scanRows() {
         QFETCH(HistoryEntry, entry);
         QFETCH(std::optional<int64_t>, delta);
         QFETCH(QStringList, expected);
         const Row row = scanRow(entry, delta, QTimeZone::utc());
-        QCOMPARE((QStringList{row.symbol, row.tone, row.title, row.detail, row.amount, row.amountTone}), expected);
+        QCOMPARE((QStringList{row.symbol, row.tone, row.title, row.detail, row.amount, row.amountTone}),
+                 expected);
         QCOMPARE(row.time, usage_chart::shortTime(QTime(0, 0)));
     }
 
@@ -180,12 +197,13 @@ class HistoryTimelineTest : public QObject {
         QTest::addColumn<QStringList>("expected");  // symbol, title, detail
         QTest::newRow("Zadiridur, five items: three names and +2")
             << batchOf("a", 0, 5, std::string("Zadiridur"))
-            << QStringList{"wand.and.stars", "Zadiridur moved 5 items to the Trash", "item0, item1, item2 +2"};
+            << QStringList{"wand.and.stars", "Zadiridur moved 5 items to the Trash",
+                           "item0, item1, item2 +2"};
         QTest::newRow("three items: no suffix")
-            << batchOf("b", 0, 3) << QStringList{"trash", "Moved 3 items to the Trash", "item0, item1, item2"};
-        QTest::newRow("another label")
-            << batchOf("c", 0, 2, std::string("AI agent")) << QStringList{"trash", "Moved 2 items to the Trash",
-                                                                          "item0, item1"};
+            << batchOf("b", 0, 3)
+            << QStringList{"trash", "Moved 3 items to the Trash", "item0, item1, item2"};
+        QTest::newRow("another label") << batchOf("c", 0, 2, std::string("AI agent"))
+                                       << QStringList{"trash", "Moved 2 items to the Trash", "item0, item1"};
         QTest::newRow("a label only like Zadiridur's")
             << batchOf("d", 0, 4, std::string("zadiridur"))
             << QStringList{"trash", "Moved 4 items to the Trash", "item0, item1, item2 +1"};
@@ -221,7 +239,8 @@ class HistoryTimelineTest : public QObject {
 
         int events = 0;
         for (int row = 0; row < timeline.rowCount(); ++row)
-            if (timeline.index(row).data(HistoryTimeline::KindRole).toString() != QStringLiteral("day")) ++events;
+            if (timeline.index(row).data(HistoryTimeline::KindRole).toString() != QStringLiteral("day"))
+                ++events;
         QCOMPARE(events, 25);
         QCOMPARE(timeline.rowOf(QStringLiteral("nothing")), -1);
 
@@ -248,8 +267,9 @@ class HistoryTimelineTest : public QObject {
         QVERIFY(!f.model->trash()->isUndoing(oldBatch.toStdString()));
 
         // The oldest scans come with "Show all", which stays while the lists change.
-        const QString oldest = QStringLiteral("s") + QString::number(f.model->scanner()->history().front().date, 'g',
-                                                                     QLocale::FloatingPointShortest);
+        const QString oldest =
+            QStringLiteral("s") +
+            QString::number(f.model->scanner()->history().front().date, 'g', QLocale::FloatingPointShortest);
         QCOMPARE(timeline.rowOf(oldest), -1);
         QSignalSpy reset(&timeline, &QAbstractItemModel::modelReset);
         timeline.showAll();
@@ -257,7 +277,8 @@ class HistoryTimelineTest : public QObject {
         QVERIFY(!timeline.hasMore());
         QCOMPARE(timeline.shownCount(), total);
         QVERIFY(timeline.rowOf(oldest) > 0);
-        QCOMPARE(timeline.index(timeline.rowOf(oldest)).data(HistoryTimeline::AmountRole).toString(), QString());
+        QCOMPARE(timeline.index(timeline.rowOf(oldest)).data(HistoryTimeline::AmountRole).toString(),
+                 QString());
         timeline.showAll();
         QCOMPARE(reset.count(), 1);
 
@@ -268,7 +289,8 @@ class HistoryTimelineTest : public QObject {
         // The range's first scan has no amount, although older scans exist outside the range.
         QCOMPARE(timeline.index(timeline.rowCount() - 1).data(HistoryTimeline::KindRole).toString(),
                  QStringLiteral("scan"));
-        QCOMPARE(timeline.index(timeline.rowCount() - 1).data(HistoryTimeline::AmountRole).toString(), QString());
+        QCOMPARE(timeline.index(timeline.rowCount() - 1).data(HistoryTimeline::AmountRole).toString(),
+                 QString());
     }
 
     void emptyTimeline() {

@@ -52,7 +52,8 @@ class HistoryWindowTest : public QObject {
         QTRY_VERIFY((undo = f.visibleItem(name)) != nullptr);
         scrollTo(f, undo);
         QVERIFY(undo->isEnabled());
-        QCOMPARE(QAccessible::queryAccessibleInterface(undo)->text(QAccessible::Name), QStringLiteral("Undo"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(undo)->text(QAccessible::Name),
+                 QStringLiteral("Undo"));
         QVERIFY(f.click(undo));
         for (const JournalEntry& entry : batch.entries) QTRY_VERIFY2(exists(entry.path), entry.path.c_str());
         // The batch has left the journal: its row and its Undo are gone.
@@ -72,9 +73,9 @@ class HistoryWindowTest : public QObject {
         QTRY_VERIFY(f.visibleItem(QStringLiteral("history.event:c") + old));
         QVERIFY(!f.visibleItem(QStringLiteral("history.undo:") + old));
 
-        const QString oldest = QStringLiteral("history.event:s") +
-                               QString::number(f.model->scanner()->history().front().date, 'g',
-                                               QLocale::FloatingPointShortest);
+        const QString oldest =
+            QStringLiteral("history.event:s") +
+            QString::number(f.model->scanner()->history().front().date, 'g', QLocale::FloatingPointShortest);
         QVERIFY(!f.visibleItem(oldest));
         QQuickItem* more = f.visibleItem(QStringLiteral("history.showAll"));
         QVERIFY(more);

@@ -2,8 +2,8 @@
 // becoming markup of its own (tags, links, autolinks, images).
 #include <QtTest/QtTest>
 
-#include "views/inline_markdown.h"
 #include "support/app_test.h"
+#include "views/inline_markdown.h"
 
 using namespace corvalen;
 

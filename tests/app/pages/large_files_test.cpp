@@ -88,25 +88,25 @@ class LargeFilesTest : public QObject {
         QTest::newRow("one space is a query: only paths with a space")
             << some << 0 << " " << -1 << bySize << kNow << QStringList{"/h/Music/a b.flac"};
         QTest::newRow("nothing is trimmed") << some << 0 << " ab" << -1 << bySize << kNow << QStringList{};
-        QTest::newRow("kind: music only")
-            << some << 0 << "" << static_cast<int>(FileKind::audio) << bySize << kNow
-            << QStringList{"/h/Music/ab.flac", "/h/Music/a b.flac"};
+        QTest::newRow("kind: music only") << some << 0 << "" << static_cast<int>(FileKind::audio) << bySize
+                                          << kNow << QStringList{"/h/Music/ab.flac", "/h/Music/a b.flac"};
         QTest::newRow("kind, age and search together")
             << some << 0 << "b." << static_cast<int>(FileKind::audio) << bySize << kNow
             << QStringList{"/h/Music/ab.flac", "/h/Music/a b.flac"};
 
-        const Files names{{file("/x/a", 1), file("/x/B", 2), file("/x/b/c", 3), file("/x/a b", 4), file("/x/ä", 5)}};
+        const Files names{
+            {file("/x/a", 1), file("/x/B", 2), file("/x/b/c", 3), file("/x/a b", 4), file("/x/ä", 5)}};
         QTest::newRow("path: code points, capitals before small letters, no locale")
-            << names << 0 << "" << -1 << byPath << kNow << QStringList{"/x/B", "/x/a", "/x/a b", "/x/b/c", "/x/ä"};
-        QTest::newRow("path backwards")
-            << names << 0 << "" << -1 << LargeFileSort{{LargeFileKey::path, true}} << kNow
-            << QStringList{"/x/ä", "/x/b/c", "/x/a b", "/x/a", "/x/B"};
+            << names << 0 << "" << -1 << byPath << kNow
+            << QStringList{"/x/B", "/x/a", "/x/a b", "/x/b/c", "/x/ä"};
+        QTest::newRow("path backwards") << names << 0 << "" << -1 << LargeFileSort{{LargeFileKey::path, true}}
+                                        << kNow << QStringList{"/x/ä", "/x/b/c", "/x/a b", "/x/a", "/x/B"};
 
-        const Files ties{{file("/t/c", 10, 1), file("/t/a", 20, 1), file("/t/b", 10, 2), file("/t/d", 20, 1)}};
+        const Files ties{
+            {file("/t/c", 10, 1), file("/t/a", 20, 1), file("/t/b", 10, 2), file("/t/d", 20, 1)}};
         QTest::newRow("size first, the path decides equal sizes")
-            << ties << 0 << "" << -1
-            << LargeFileSort{{LargeFileKey::size, true}, {LargeFileKey::path, false}} << kNow
-            << QStringList{"/t/a", "/t/d", "/t/b", "/t/c"};
+            << ties << 0 << "" << -1 << LargeFileSort{{LargeFileKey::size, true}, {LargeFileKey::path, false}}
+            << kNow << QStringList{"/t/a", "/t/d", "/t/b", "/t/c"};
         QTest::newRow("modified first, then size backwards")
             << ties << 0 << "" << -1
             << LargeFileSort{{LargeFileKey::modified, false}, {LargeFileKey::size, true}} << kNow
@@ -134,7 +134,8 @@ class LargeFilesTest : public QObject {
     void kindsComeFromTheWholePathWithTheFolderFirst_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("kind");
-        QTest::newRow("a hidden file named after an extension") << "/x/.mp4" << static_cast<int>(FileKind::video);
+        QTest::newRow("a hidden file named after an extension")
+            << "/x/.mp4" << static_cast<int>(FileKind::video);
         QTest::newRow("a dot in a folder's name") << "/x/v1.2/README" << static_cast<int>(FileKind::other);
         QTest::newRow("capital extension") << "/x/Clip.MOV" << static_cast<int>(FileKind::video);
         QTest::newRow("a developer folder over the extension")
@@ -153,8 +154,8 @@ class LargeFilesTest : public QObject {
 
     void hiddenFilesAreInNeitherRowsNorKinds() {
         const std::vector<LargeFile> files = {
-            file("/h/kept.mkv", 7000),         file("/h/gone/inside.iso", 9000), file("/h/gone", 100),
-            file("/h/gone-not/a.iso", 2000),   file("/h/b.mp4", 3000),           file("/h/c.iso", 1000),
+            file("/h/kept.mkv", 7000),       file("/h/gone/inside.iso", 9000), file("/h/gone", 100),
+            file("/h/gone-not/a.iso", 2000), file("/h/b.mp4", 3000),           file("/h/c.iso", 1000),
             file("/h/d.mp4", 2000),
         };
         const HiddenPaths hidden{{"/h/kept.mkv"}, {"/h/gone"}};
@@ -175,15 +176,16 @@ class LargeFilesTest : public QObject {
         QTest::addColumn<LargeFileSort>("after");
         using K = LargeFileKey;
         QTest::newRow("a new key starts forward, the old one decides ties")
-            << defaultLargeFileSort() << static_cast<int>(K::path) << LargeFileSort{{K::path, false}, {K::size, true}};
+            << defaultLargeFileSort() << static_cast<int>(K::path)
+            << LargeFileSort{{K::path, false}, {K::size, true}};
         QTest::newRow("the first key again turns round")
             << LargeFileSort{{K::path, false}, {K::size, true}} << static_cast<int>(K::path)
             << LargeFileSort{{K::path, true}, {K::size, true}};
         QTest::newRow("a later key moves to the front, once")
             << LargeFileSort{{K::path, true}, {K::size, true}} << static_cast<int>(K::size)
             << LargeFileSort{{K::size, false}, {K::path, true}};
-        QTest::newRow("from no sort") << LargeFileSort{} << static_cast<int>(K::modified)
-                                      << LargeFileSort{{K::modified, false}};
+        QTest::newRow("from no sort")
+            << LargeFileSort{} << static_cast<int>(K::modified) << LargeFileSort{{K::modified, false}};
     }
     void headerClicksPutTheirKeyFirst() {
         QFETCH(LargeFileSort, before);
@@ -196,13 +198,14 @@ class LargeFilesTest : public QObject {
         std::vector<LargeFile> five;
         for (const char* name : {"one.iso", "two.mkv", "three.zip", "four.pdf", "five.mp4"})
             five.push_back(file(std::string("/h/d/") + name, 1'000'000'000));
-        const QString closing =
-            QStringLiteral("\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
+        const QString closing = QStringLiteral(
+            "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
         QCOMPARE(largeFilesConfirmMessage(five),
                  QStringLiteral("one.iso\ntwo.mkv\nthree.zip\nfour.pdf\n…and 1 more") + closing);
         QCOMPARE(largeFilesConfirmTitle(five), QStringLiteral("Move 5 files (5.00 GB) to the Trash?"));
         const std::vector<LargeFile> four(five.begin(), five.begin() + 4);
-        QCOMPARE(largeFilesConfirmMessage(four), QStringLiteral("one.iso\ntwo.mkv\nthree.zip\nfour.pdf") + closing);
+        QCOMPARE(largeFilesConfirmMessage(four),
+                 QStringLiteral("one.iso\ntwo.mkv\nthree.zip\nfour.pdf") + closing);
         // One file reads through the same key.
         QCOMPARE(largeFilesConfirmTitle(std::vector<LargeFile>{five.front()}),
                  QStringLiteral("Move 1 files (1.00 GB) to the Trash?"));
@@ -211,8 +214,9 @@ class LargeFilesTest : public QObject {
     void figuresAndTexts() {
         QCOMPARE(largeFilesSubtitle(figuresOf(someFiles())), QStringLiteral("4 files over 100 MB · 15.0 KB"));
         QCOMPARE(largeFilesSubtitle(FileFigures{}), QStringLiteral("0 files over 100 MB · 0 B"));
-        QCOMPARE(largeFilesSelectionText(figuresOf(std::vector<LargeFile>{file("/a", kInt64Max), file("/b", 5)})),
-                 QStringLiteral("2 selected · ") + bytes(kInt64Max));
+        QCOMPARE(
+            largeFilesSelectionText(figuresOf(std::vector<LargeFile>{file("/a", kInt64Max), file("/b", 5)})),
+            QStringLiteral("2 selected · ") + bytes(kInt64Max));
         QCOMPARE(kindMenuText({FileKind::video, 1'640'000'000}), QStringLiteral("Videos · 1.64 GB"));
         QCOMPARE(menuMoveTitle(0), QString());
         QCOMPARE(menuMoveTitle(1), QStringLiteral("Move to Trash…"));
@@ -234,11 +238,12 @@ class LargeFilesTest : public QObject {
             << "/h/Music/a b.flac" << three << "/h/Music/a b.flac" << QStringList{"/h/Music/a b.flac"}
             << "Move to Trash…";
         QTest::newRow("inside a selection of three: no single entries, three to move")
-            << "/h/AbC/notes.txt" << three << "" << QStringList{"/h/Movies/abc.mp4", "/h/Music/ab.flac", "/h/AbC/notes.txt"}
+            << "/h/AbC/notes.txt" << three << ""
+            << QStringList{"/h/Movies/abc.mp4", "/h/Music/ab.flac", "/h/AbC/notes.txt"}
             << "Move 3 files to Trash…";
-        QTest::newRow("inside a selection of one") << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt"}
-                                                   << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt"}
-                                                   << "Move to Trash…";
+        QTest::newRow("inside a selection of one")
+            << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt"} << "/h/AbC/notes.txt"
+            << QStringList{"/h/AbC/notes.txt"} << "Move to Trash…";
         QTest::newRow("a selection partly filtered out counts what is listed")
             << "/h/AbC/notes.txt" << QStringList{"/h/AbC/notes.txt", "/h/elsewhere.iso"} << ""
             << QStringList{"/h/AbC/notes.txt"} << "Move to Trash…";
@@ -266,9 +271,12 @@ class LargeFilesTest : public QObject {
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("opens");
         QTest::newRow("nothing picked: the key goes on") << QStringList{} << false << false << false << "";
-        QTest::newRow("nothing picked leaves a preview alone") << QStringList{} << true << false << false << "";
-        QTest::newRow("the first in row order") << QStringList{"/h/b", "/h/a"} << false << true << false << "/h/b";
-        QTest::newRow("a preview closes, whatever is picked") << QStringList{"/h/a"} << true << true << true << "";
+        QTest::newRow("nothing picked leaves a preview alone")
+            << QStringList{} << true << false << false << "";
+        QTest::newRow("the first in row order")
+            << QStringList{"/h/b", "/h/a"} << false << true << false << "/h/b";
+        QTest::newRow("a preview closes, whatever is picked")
+            << QStringList{"/h/a"} << true << true << true << "";
         QTest::newRow("not a file on disk: handled, nothing opens")
             << QStringList{"relative/x"} << false << true << false << "";
     }
@@ -298,7 +306,8 @@ class LargeFilesTest : public QObject {
         QCOMPARE(asked, QStringList{"pdf"});
         cache.icon(QString());
         QVERIFY(cache.contains(QString()));
-        for (int i = cache.size(); i < FileIconCache::kCapacity; ++i) cache.icon(QStringLiteral("e%1").arg(i));
+        for (int i = cache.size(); i < FileIconCache::kCapacity; ++i)
+            cache.icon(QStringLiteral("e%1").arg(i));
         QCOMPARE(cache.size(), FileIconCache::kCapacity);
         asked.clear();
         // The 257th extension is answered every time and never stored; those stored stay.
@@ -314,12 +323,18 @@ class LargeFilesTest : public QObject {
     void iconAddressesCarryAnyExtension_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("plain") << "/h/report.PDF" << "PDF";
-        QTest::newRow("last dot") << "/h/a.tar.gz" << "gz";
-        QTest::newRow("none") << "/h/v1.2/README" << "";
-        QTest::newRow("a dot at the end") << "/h/name." << "";
-        QTest::newRow("a hidden file") << "/h/.mp4" << "mp4";
-        QTest::newRow("characters an address would misread") << "/h/x.a?b#c%2F d" << "a?b#c%2F d";
+        QTest::newRow("plain") << "/h/report.PDF"
+                               << "PDF";
+        QTest::newRow("last dot") << "/h/a.tar.gz"
+                                  << "gz";
+        QTest::newRow("none") << "/h/v1.2/README"
+                              << "";
+        QTest::newRow("a dot at the end") << "/h/name."
+                                          << "";
+        QTest::newRow("a hidden file") << "/h/.mp4"
+                                       << "mp4";
+        QTest::newRow("characters an address would misread") << "/h/x.a?b#c%2F d"
+                                                             << "a?b#c%2F d";
     }
     void iconAddressesCarryAnyExtension() {
         QFETCH(QString, path);
@@ -396,7 +411,8 @@ class LargeFilesPageTest : public QObject {
         page.moveCurrent(1);
         QCOMPARE(page.currentRow(), 4);
         QCOMPARE(page.pickedCount(), 1);
-        QCOMPARE(page.singlePicked(), page.rows()->data(page.rows()->index(4), LargeFileRows::PathRole).toString());
+        QCOMPARE(page.singlePicked(),
+                 page.rows()->data(page.rows()->index(4), LargeFileRows::PathRole).toString());
     }
 
     void aFilteredOutSelectionIsKeptButNotCounted() {
@@ -452,7 +468,8 @@ class LargeFilesPageTest : public QObject {
         QVERIFY(f.model->quickLookURL().isEmpty());
         QVERIFY(page.togglePreview());
         QCOMPARE(f.model->quickLookURL(),
-                 QUrl::fromLocalFile(page.rows()->data(page.rows()->index(5), LargeFileRows::PathRole).toString()));
+                 QUrl::fromLocalFile(
+                     page.rows()->data(page.rows()->index(5), LargeFileRows::PathRole).toString()));
     }
 
     void aConfirmedMoveLeavesTheSelectionAtOnceAndTheTableWhenDone() {

@@ -77,7 +77,8 @@ class MapCityTest : public QObject {
         QFETCH(double, size);
         QFETCH(double, largest);
         QFETCH(double, height);
-        QVERIFY(std::abs(cityHeight(static_cast<int64_t>(size), static_cast<int64_t>(largest)) - height) < 1e-9);
+        QVERIFY(std::abs(cityHeight(static_cast<int64_t>(size), static_cast<int64_t>(largest)) - height) <
+                1e-9);
     }
 
     void footprints_data() {
@@ -100,13 +101,15 @@ class MapCityTest : public QObject {
         QTest::addColumn<double>("width");
         QTest::addColumn<QString>("label");
         const QString thirty = QStringLiteral("a-name-of-exactly-thirty-chars");
-        QTest::newRow("30 characters cut to 22") << thirty << int(Kind::folder) << 0 << 0.3 << thirty.left(22);
+        QTest::newRow("30 characters cut to 22")
+            << thirty << int(Kind::folder) << 0 << 0.3 << thirty.left(22);
         QTest::newRow("rank 5 wide enough") << "Music" << int(Kind::folder) << 5 << 0.121 << "Music";
         QTest::newRow("rank 6") << "Music" << int(Kind::folder) << 6 << 0.5 << "";
         QTest::newRow("exactly 0.12 wide") << "Music" << int(Kind::folder) << 0 << 0.12 << "";
         QTest::newRow("smaller items") << "smaller" << int(Kind::smaller) << 1 << 0.3 << "Smaller items";
         QTest::newRow("no pair cut in half")
-            << QStringLiteral("%1%2").arg(QString(21, QLatin1Char('x')), QStringLiteral("\U0001F600\U0001F600"))
+            << QStringLiteral("%1%2").arg(QString(21, QLatin1Char('x')),
+                                          QStringLiteral("\U0001F600\U0001F600"))
             << int(Kind::file) << 0 << 0.3 << QString(21, QLatin1Char('x')) + QStringLiteral("\U0001F600");
     }
     void labels() {
@@ -162,7 +165,8 @@ class MapCityTest : public QObject {
         QTest::addColumn<QList<QList<int>>>("changed");
         QTest::addColumn<int>("lit");
         QTest::newRow("select a box") << QList<int>{1} << QList<QList<int>>{{1}} << 1;
-        QTest::newRow("the same again changes nothing") << QList<int>{1, 1} << QList<QList<int>>{{1}, {}} << 1;
+        QTest::newRow("the same again changes nothing")
+            << QList<int>{1, 1} << QList<QList<int>>{{1}, {}} << 1;
         QTest::newRow("another box") << QList<int>{1, 2} << QList<QList<int>>{{1}, {1, 2}} << 2;
         QTest::newRow("none") << QList<int>{1, -1} << QList<QList<int>>{{1}, {1}} << -1;
         QTest::newRow("no box, then a box: no stale accent")
@@ -188,10 +192,10 @@ class MapCityTest : public QObject {
         QTest::addColumn<double>("pitch");
         QTest::addColumn<double>("clampedPitch");
         QTest::newRow("inside") << 2.0 << 2.0 << -30.0 << -30.0;
-        QTest::newRow("too near, under the ground") << 0.1 << CityCamera::kMinDistance << 10.0
-                                                    << CityCamera::kMaxPitch;
-        QTest::newRow("too far, over the top") << 50.0 << CityCamera::kMaxDistance << -120.0
-                                               << CityCamera::kMinPitch;
+        QTest::newRow("too near, under the ground")
+            << 0.1 << CityCamera::kMinDistance << 10.0 << CityCamera::kMaxPitch;
+        QTest::newRow("too far, over the top")
+            << 50.0 << CityCamera::kMaxDistance << -120.0 << CityCamera::kMinPitch;
     }
     void camera() {
         QFETCH(double, distance);
@@ -210,17 +214,17 @@ class MapCityTest : public QObject {
         QTest::addColumn<Orbit>("after");
         const Orbit mid{-30, 40, 2};
         QTest::newRow("left") << int(Qt::Key_Left) << mid << true << Orbit{-30, 30, 2};
-        QTest::newRow("right past half a turn wraps") << int(Qt::Key_Right) << Orbit{-30, 175, 2} << true
-                                                      << Orbit{-30, -175, 2};
+        QTest::newRow("right past half a turn wraps")
+            << int(Qt::Key_Right) << Orbit{-30, 175, 2} << true << Orbit{-30, -175, 2};
         QTest::newRow("up looks more from above") << int(Qt::Key_Up) << mid << true << Orbit{-35, 40, 2};
-        QTest::newRow("down stops above the ground") << int(Qt::Key_Down) << Orbit{-7, 40, 2} << true
-                                                     << Orbit{CityCamera::kMaxPitch, 40, 2};
+        QTest::newRow("down stops above the ground")
+            << int(Qt::Key_Down) << Orbit{-7, 40, 2} << true << Orbit{CityCamera::kMaxPitch, 40, 2};
         QTest::newRow("plus zooms in") << int(Qt::Key_Plus) << mid << true << Orbit{-30, 40, 1.7};
         QTest::newRow("= is + without shift") << int(Qt::Key_Equal) << mid << true << Orbit{-30, 40, 1.7};
-        QTest::newRow("plus stops at the nearest") << int(Qt::Key_Plus) << Orbit{-30, 40, 0.65} << true
-                                                   << Orbit{-30, 40, CityCamera::kMinDistance};
-        QTest::newRow("minus stops at the farthest") << int(Qt::Key_Minus) << Orbit{-30, 40, 5.5} << true
-                                                     << Orbit{-30, 40, CityCamera::kMaxDistance};
+        QTest::newRow("plus stops at the nearest")
+            << int(Qt::Key_Plus) << Orbit{-30, 40, 0.65} << true << Orbit{-30, 40, CityCamera::kMinDistance};
+        QTest::newRow("minus stops at the farthest")
+            << int(Qt::Key_Minus) << Orbit{-30, 40, 5.5} << true << Orbit{-30, 40, CityCamera::kMaxDistance};
         QTest::newRow("home goes back to the start")
             << int(Qt::Key_Home) << mid << true
             << Orbit{CityCamera::startPitch(), CityCamera::startYaw(), CityCamera::startDistance()};
@@ -236,7 +240,8 @@ class MapCityTest : public QObject {
         if (!next) return;
         QVERIFY2(std::abs(next->pitch - after.pitch) < 1e-9, qPrintable(QString::number(next->pitch)));
         QVERIFY2(std::abs(next->yaw - after.yaw) < 1e-9, qPrintable(QString::number(next->yaw)));
-        QVERIFY2(std::abs(next->distance - after.distance) < 1e-9, qPrintable(QString::number(next->distance)));
+        QVERIFY2(std::abs(next->distance - after.distance) < 1e-9,
+                 qPrintable(QString::number(next->distance)));
     }
 
     void cameraStartsAtItsPlaceAndFitsTheShorterSide() {
@@ -247,7 +252,8 @@ class MapCityTest : public QObject {
         QVERIFY(std::abs(d * std::cos(pitch) * std::sin(yaw) - 1) < 1e-9);
         QVERIFY(std::abs(-d * std::sin(pitch) + CityCamera::kTargetY - 1.25) < 1e-9);
         QVERIFY(std::abs(d * std::cos(pitch) * std::cos(yaw) - 1.5) < 1e-9);
-        QVERIFY(CityCamera::startPitch() > CityCamera::kMinPitch && CityCamera::startPitch() < CityCamera::kMaxPitch);
+        QVERIFY(CityCamera::startPitch() > CityCamera::kMinPitch &&
+                CityCamera::startPitch() < CityCamera::kMaxPitch);
 
         // Narrower than tall: the field of view applies horizontally; crossing square flips it.
         QVERIFY(CityCamera::horizontalField(400, 600));
@@ -264,17 +270,26 @@ class MapCityTest : public QObject {
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("reveal");
         // The root is 10000; Projects 5000 (a.bin 4000, b.bin 1000).
-        QTest::newRow("folder at the root") << "/" << "/Projects" << "Projects" << int64_t(5000)
-                                            << "50% of the disk" << true << true;
-        QTest::newRow("file at the root") << "/" << "/a-name-of-exactly-thirty-chars"
-                                          << "a-name-of-exactly-thirty-chars" << int64_t(3000)
-                                          << "30% of the disk" << false << true;
-        QTest::newRow("smaller items: no buttons") << "/" << "/smaller" << "Smaller items" << int64_t(2000)
-                                                   << "20% of the disk" << false << false;
+        QTest::newRow("folder at the root")
+            << "/"
+            << "/Projects"
+            << "Projects" << int64_t(5000) << "50% of the disk" << true << true;
+        QTest::newRow("file at the root")
+            << "/"
+            << "/a-name-of-exactly-thirty-chars"
+            << "a-name-of-exactly-thirty-chars" << int64_t(3000) << "30% of the disk" << false << true;
+        QTest::newRow("smaller items: no buttons")
+            << "/"
+            << "/smaller"
+            << "Smaller items" << int64_t(2000) << "20% of the disk" << false << false;
         QTest::newRow("share cut towards zero, of the focus")
-            << "/Projects" << "/Projects/b.bin" << "b.bin" << int64_t(1000) << "20% of Projects" << false << true;
-        QTest::newRow("a focus of size 0 divides by 1") << "/Zero" << "/Zero" << "Zero" << int64_t(0)
-                                                        << "0% of Zero" << false << true;
+            << "/Projects"
+            << "/Projects/b.bin"
+            << "b.bin" << int64_t(1000) << "20% of Projects" << false << true;
+        QTest::newRow("a focus of size 0 divides by 1")
+            << "/Zero"
+            << "/Zero"
+            << "Zero" << int64_t(0) << "0% of Zero" << false << true;
     }
     void selectionCard() {
         QFETCH(QString, focus);
@@ -285,8 +300,7 @@ class MapCityTest : public QObject {
         QFETCH(bool, open);
         QFETCH(bool, reveal);
         const SunburstLayout layout = city();
-        const auto card =
-            mapSelectionCard(layout, arcAt(layout, focus), arcAt(layout, selected));
+        const auto card = mapSelectionCard(layout, arcAt(layout, focus), arcAt(layout, selected));
         QVERIFY(card);
         QCOMPARE(card->title, title);
         QCOMPARE(card->size, bytes(size));
@@ -314,8 +328,12 @@ class MapCityTest : public QObject {
         QVERIFY(model.count() > 1);
         const int builds = model.builds();
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-        const auto colorOf = [&](int row) { return model.data(model.index(row), MapCityModel::ColorRole).value<QColor>(); };
-        const auto arcOf = [&](int row) { return model.data(model.index(row), MapCityModel::ArcIndexRole).toInt(); };
+        const auto colorOf = [&](int row) {
+            return model.data(model.index(row), MapCityModel::ColorRole).value<QColor>();
+        };
+        const auto arcOf = [&](int row) {
+            return model.data(model.index(row), MapCityModel::ArcIndexRole).toInt();
+        };
         const QColor own0 = colorOf(0);
 
         // Selecting a box lights it alone; the card names it; nothing is built again.

@@ -6,12 +6,12 @@
 #include <QtTest/QtTest>
 
 #include "map_test_helpers.h"
-#include "tool_page_keys.h"
 #include "pages/map_city.h"
 #include "pages/map_navigator.h"
 #include "pages/map_values.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "tool_page_keys.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -23,13 +23,14 @@ using map_helpers::shownMap;
 // The window point where the 3D view shows the centre of the top of `box`.
 QPoint topOf(QQuickItem* view, const CityBox& box) {
     QVector3D at;
-    QMetaObject::invokeMethod(view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, at),
-                              Q_ARG(QVector3D, QVector3D(float(box.x * 100), float(box.height * 100 - 0.5),
-                                                         float(box.z * 100))));
+    QMetaObject::invokeMethod(
+        view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, at),
+        Q_ARG(QVector3D, QVector3D(float(box.x * 100), float(box.height * 100 - 0.5), float(box.z * 100))));
     return view->mapToScene(QPointF(at.x(), at.y())).toPoint();
 }
 
-// The label drawn for the box of `arc` below `item` (a repeater's items are children of its parent item only).
+// The label drawn for the box of `arc` below `item` (a repeater's items are children of its parent item
+// only).
 QQuickItem* labelOf(QQuickItem* item, int32_t arc) {
     if (item->objectName() == QStringLiteral("mapCityLabel") && item->property("arcIndex").toInt() == arc)
         return item;
@@ -81,7 +82,8 @@ class MapCityWindowTest : public QObject {
         QCOMPARE(tool_page_keys::unnamedControls(view->parentItem()), QStringList());
 
         // Beside the ground: nothing picked, no selection, no card.
-        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(4, 4)).toPoint());
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier,
+                          view->mapToScene(QPointF(4, 4)).toPoint());
         QTRY_COMPARE(navigator->selectedIndex(), -1);
         QTRY_VERIFY(!card->isVisible());
 
@@ -94,7 +96,8 @@ class MapCityWindowTest : public QObject {
         QTest::qWait(600);
         QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, label->mapToScene(foot).toPoint());
         QTRY_COMPARE(navigator->selectedIndex(), box.index);
-        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(4, 4)).toPoint());
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier,
+                          view->mapToScene(QPointF(4, 4)).toPoint());
         QTRY_COMPARE(navigator->selectedIndex(), -1);
 
         // A double click opens the box one level down.

@@ -47,7 +47,8 @@ SunburstLayout small() {
 // A chain of folders seven deep below the root, each holding the next.
 SunburstLayout chain() {
     DiskNode deepest = node("L7", 100);
-    for (int level = 6; level >= 1; --level) deepest = folder("L" + std::to_string(level), {std::move(deepest)});
+    for (int level = 6; level >= 1; --level)
+        deepest = folder("L" + std::to_string(level), {std::move(deepest)});
     return SunburstLayout(folder("/", {std::move(deepest)}));
 }
 
@@ -126,8 +127,9 @@ class MapGeometryTest : public QObject {
         QFETCH(QString, expected);
         const SunburstLayout layout = small();
         const RingWindow window = RingWindow::of(layout.arcs()[static_cast<size_t>(focus)]);
-        const std::optional<int32_t> hit = ringHit(layout, polar(400, 300, distance, turn), 400, 300, window, focus);
-        const QString got = !hit ? QStringLiteral("none")
+        const std::optional<int32_t> hit =
+            ringHit(layout, polar(400, 300, distance, turn), 400, 300, window, focus);
+        const QString got = !hit                ? QStringLiteral("none")
                             : *hit == kRingHole ? QStringLiteral("hole")
                                                 : QString::fromStdString(layout.path(*hit));
         QCOMPARE(got, expected);
@@ -142,12 +144,14 @@ class MapGeometryTest : public QObject {
         const auto hit = ringHit(layout, polar(400, 300, 45, 0), 400, 300, RingWindow{0.5, 1, 0}, 0);
         QCOMPARE(hit, std::optional<int32_t>(at(layout, "/B")));
         // A folder of size 0 holding something: its window has no width, and nothing in it is found.
-        const SunburstLayout odd(folder("/", {node("full", 10), node("hollow", 0, Kind::folder, {node("x", 5)})}));
+        const SunburstLayout odd(
+            folder("/", {node("full", 10), node("hollow", 0, Kind::folder, {node("x", 5)})}));
         const int32_t hollow = odd.indexOf("/hollow");
         QCOMPARE(odd.arcs()[static_cast<size_t>(hollow)].end, hollow + 2);
         const RingWindow none = RingWindow::of(odd.arcs()[static_cast<size_t>(hollow)]);
         QCOMPARE(ringHit(odd, polar(400, 300, 45, 0.2), 400, 300, none, hollow), std::nullopt);
-        QCOMPARE(ringHit(odd, polar(400, 300, 10, 0.2), 400, 300, none, hollow), std::optional<int32_t>(kRingHole));
+        QCOMPARE(ringHit(odd, polar(400, 300, 10, 0.2), 400, 300, none, hollow),
+                 std::optional<int32_t>(kRingHole));
         std::vector<RingArc> arcs;
         visibleRingArcs(odd, none, RingGeometry::of(400, 300), hollow, std::nullopt, arcs);
         QVERIFY(arcs.empty());
@@ -181,7 +185,6 @@ class MapGeometryTest : public QObject {
         QCOMPARE(ringTwo->level, 1);
         QVERIFY(ringOne->outlined);
         QVERIFY(std::abs(drawn(arcs, b)->position - 0.65) < 1e-12);
-
     }
 
     void ringWalkDepthAndThinArcs() {
@@ -191,14 +194,15 @@ class MapGeometryTest : public QObject {
 
         // Between 0.003 and 0.01 radians: filled without an outline; under 0.003 nothing of its subtree.
         const double total = 2 * kPi / 0.005;  // a child of size 1 is 0.005 radians wide
-        const SunburstLayout thin(folder("/", {node("big", static_cast<int64_t>(total) - 1),
-                                               folder("slim", {node("inside", 1)})}));
+        const SunburstLayout thin(
+            folder("/", {node("big", static_cast<int64_t>(total) - 1), folder("slim", {node("inside", 1)})}));
         std::vector<RingArc> arcs;
         visibleRingArcs(thin, RingWindow(), RingGeometry::of(1000, 1000), 0, std::nullopt, arcs);
         const RingArc* slim = drawn(arcs, thin.indexOf("/slim"));
         QVERIFY(slim && !slim->outlined);
         QVERIFY(drawn(arcs, thin.indexOf("/big"))->outlined);
-        const SunburstLayout thinner(folder("/", {node("big", 10'000'000), folder("slim", {node("inside", 1)})}));
+        const SunburstLayout thinner(
+            folder("/", {node("big", 10'000'000), folder("slim", {node("inside", 1)})}));
         QCOMPARE(drawnIndexes(thinner, RingWindow(), 0), std::vector<int32_t>{thinner.indexOf("/big")});
     }
 
@@ -225,7 +229,8 @@ class MapGeometryTest : public QObject {
         QVERIFY(std::abs(drawn(arcs, at(layout, "/B"))->position - 0.3) < 1e-12);
         visibleRingArcs(layout, RingWindow(), g, a2, std::nullopt, arcs);
         QVERIFY(std::abs(drawn(arcs, at(layout, "/A/A1"))->position - -0.75) < 1e-12);
-        QCOMPARE(SunColor::color(-0.75, Kind::folder, 0, false, false), SunColor::color(0, Kind::folder, 0, false, false));
+        QCOMPARE(SunColor::color(-0.75, Kind::folder, 0, false, false),
+                 SunColor::color(0, Kind::folder, 0, false, false));
     }
 
     void ringMeshCoversTheArcs() {
@@ -263,14 +268,24 @@ class MapGeometryTest : public QObject {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("note");
 
-        QTest::newRow("root") << "/" << "" << "Disk" << qint64(10000) << "click a ring";
-        QTest::newRow("three levels down") << "/U/ann/Lib" << "" << "Lib" << qint64(800) << "↑ click to go back";
-        QTest::newRow("hovering half the disk") << "/" << "/U" << "U" << qint64(5000) << "50% of disk";
-        QTest::newRow("hovering inside a folder") << "/U/ann/Lib" << "/U/ann/Lib/Caches" << "Caches"
-                                                  << qint64(600) << "75% of Lib";
-        QTest::newRow("hovering the folded items") << "/U/ann/Lib" << "smaller" << "Smaller items" << qint64(200)
-                                                   << "25% of Lib";
-        QTest::newRow("hovering the volume") << "/U" << "root" << "Disk" << qint64(10000) << "200% of U";
+        QTest::newRow("root") << "/"
+                              << ""
+                              << "Disk" << qint64(10000) << "click a ring";
+        QTest::newRow("three levels down") << "/U/ann/Lib"
+                                           << ""
+                                           << "Lib" << qint64(800) << "↑ click to go back";
+        QTest::newRow("hovering half the disk") << "/"
+                                                << "/U"
+                                                << "U" << qint64(5000) << "50% of disk";
+        QTest::newRow("hovering inside a folder") << "/U/ann/Lib"
+                                                  << "/U/ann/Lib/Caches"
+                                                  << "Caches" << qint64(600) << "75% of Lib";
+        QTest::newRow("hovering the folded items") << "/U/ann/Lib"
+                                                   << "smaller"
+                                                   << "Smaller items" << qint64(200) << "25% of Lib";
+        QTest::newRow("hovering the volume") << "/U"
+                                             << "root"
+                                             << "Disk" << qint64(10000) << "200% of U";
     }
 
     void centreLabel() {
@@ -292,7 +307,8 @@ class MapGeometryTest : public QObject {
             h = 0;
         else if (!hover.isEmpty())
             h = layout.indexOf(hover.toStdString());
-        if (hover == QLatin1String("smaller")) QCOMPARE(layout.arcs()[static_cast<size_t>(*h)].kind, Kind::smaller);
+        if (hover == QLatin1String("smaller"))
+            QCOMPARE(layout.arcs()[static_cast<size_t>(*h)].kind, Kind::smaller);
         const RingCenterLabel label = ringCenterLabel(layout, f, h, QStringLiteral("Disk"));
         QCOMPARE(label.title, title);
         QCOMPARE(label.size, bytes(size));
@@ -317,19 +333,23 @@ class MapGeometryTest : public QObject {
         QTest::addColumn<QRectF>("area");
         QTest::addColumn<QList<QRectF>>("expected");
 
-        QTest::newRow("the classic example")
-            << QList<double>{6, 6, 4, 3, 2, 2, 1} << QRectF(0, 0, 6, 4)
-            << QList<QRectF>{{0, 0, 3, 2},          {0, 2, 3, 2},          {3, 0, 12.0 / 7, 7.0 / 3},
-                             {3 + 12.0 / 7, 0, 9.0 / 7, 7.0 / 3},        {3, 7.0 / 3, 1.2, 5.0 / 3},
-                             {4.2, 7.0 / 3, 1.2, 5.0 / 3},               {5.4, 7.0 / 3, 0.6, 5.0 / 3}};
+        QTest::newRow("the classic example") << QList<double>{6, 6, 4, 3, 2, 2, 1} << QRectF(0, 0, 6, 4)
+                                             << QList<QRectF>{{0, 0, 3, 2},
+                                                              {0, 2, 3, 2},
+                                                              {3, 0, 12.0 / 7, 7.0 / 3},
+                                                              {3 + 12.0 / 7, 0, 9.0 / 7, 7.0 / 3},
+                                                              {3, 7.0 / 3, 1.2, 5.0 / 3},
+                                                              {4.2, 7.0 / 3, 1.2, 5.0 / 3},
+                                                              {5.4, 7.0 / 3, 0.6, 5.0 / 3}};
         QTest::newRow("two equal values: one column")
             << QList<double>{1, 1} << QRectF(0, 0, 2, 2) << QList<QRectF>{{0, 0, 2, 1}, {0, 1, 2, 1}};
         QTest::newRow("one value fills the rectangle")
             << QList<double>{7} << QRectF(10, 20, 30, 5) << QList<QRectF>{{10, 20, 30, 5}};
         QTest::newRow("nothing") << QList<double>{} << QRectF(0, 0, 6, 4) << QList<QRectF>{};
-        QTest::newRow("values summing to 0") << QList<double>{0, 0} << QRectF(0, 0, 6, 4)
-                                              << QList<QRectF>{QRectF(), QRectF()};
-        QTest::newRow("no width") << QList<double>{3, 1} << QRectF(0, 0, 0, 4) << QList<QRectF>{QRectF(), QRectF()};
+        QTest::newRow("values summing to 0")
+            << QList<double>{0, 0} << QRectF(0, 0, 6, 4) << QList<QRectF>{QRectF(), QRectF()};
+        QTest::newRow("no width") << QList<double>{3, 1} << QRectF(0, 0, 0, 4)
+                                  << QList<QRectF>{QRectF(), QRectF()};
         QTest::newRow("no height") << QList<double>{3} << QRectF(5, 5, 4, 0) << QList<QRectF>{QRectF()};
     }
 
@@ -337,12 +357,14 @@ class MapGeometryTest : public QObject {
         QFETCH(QList<double>, values);
         QFETCH(QRectF, area);
         QFETCH(QList<QRectF>, expected);
-        const std::vector<QRectF> got = Squarify::layout(std::vector<double>(values.begin(), values.end()), area);
+        const std::vector<QRectF> got =
+            Squarify::layout(std::vector<double>(values.begin(), values.end()), area);
         QCOMPARE(got.size(), static_cast<size_t>(expected.size()));
         for (qsizetype i = 0; i < expected.size(); ++i)
             QVERIFY2(near(got[static_cast<size_t>(i)], expected[i]),
-                     qPrintable(QStringLiteral("%1: %2 for %3").arg(i).arg(rectText(got[static_cast<size_t>(i)]),
-                                                                          rectText(expected[i]))));
+                     qPrintable(QStringLiteral("%1: %2 for %3")
+                                    .arg(i)
+                                    .arg(rectText(got[static_cast<size_t>(i)]), rectText(expected[i]))));
     }
 
     // --- Blocks ---
@@ -377,8 +399,8 @@ class MapGeometryTest : public QObject {
         std::vector<DiskNode> grand;
         grand.push_back(node("g-big", 900));
         grand.push_back(node("g-small", 100));
-        const SunburstLayout layout(folder("/", {folder("F", std::move(grand)), node("G", 500, Kind::file),
-                                                 node("", 200, Kind::smaller)}));
+        const SunburstLayout layout(folder(
+            "/", {folder("F", std::move(grand)), node("G", 500, Kind::file), node("", 200, Kind::smaller)}));
         const int32_t f = layout.indexOf("/F"), g = layout.indexOf("/G"), s = layout.count() - 1;
         BlockTileCache cache;
         auto plan = [&](int32_t index, QRectF rect) {
@@ -420,9 +442,10 @@ class MapGeometryTest : public QObject {
 
     void tileHitAndOutline() {
         const SunburstLayout layout(folder("/", {node("a", 3), node("", 1, Kind::smaller)}));
-        const std::vector<BlockTile> tiles{{1, QRectF(0, 0, 10, 10), Qt::red}, {2, QRectF(10, 0, 4, 4), Qt::blue}};
-        QCOMPARE(blockAt(tiles, QPointF(0, 0)), std::optional<int32_t>(1));  // minimum edges are inside
-        QCOMPARE(blockAt(tiles, QPointF(10, 5)), std::nullopt);              // maximum edges outside
+        const std::vector<BlockTile> tiles{{1, QRectF(0, 0, 10, 10), Qt::red},
+                                           {2, QRectF(10, 0, 4, 4), Qt::blue}};
+        QCOMPARE(blockAt(tiles, QPointF(0, 0)), std::optional<int32_t>(1));   // minimum edges are inside
+        QCOMPARE(blockAt(tiles, QPointF(10, 5)), std::nullopt);               // maximum edges outside
         QCOMPARE(blockAt(tiles, QPointF(10, 0)), std::optional<int32_t>(2));  // a tile too small to draw
         QCOMPARE(blockAt({}, QPointF(1, 1)), std::nullopt);
 
@@ -462,8 +485,9 @@ class MapGeometryTest : public QObject {
 
     void header() {
         const SunburstLayout layout(folder(
-            "/", {folder("Users", {folder("ann", {folder("Library", {node("Caches", 600)}), node("x", 400)})}),
-                  node("other", 9000)}));
+            "/",
+            {folder("Users", {folder("ann", {folder("Library", {node("Caches", 600)}), node("x", 400)})}),
+             node("other", 9000)}));
         MapHeader root = mapHeader(layout, 0, QStringLiteral("Macintosh HD"));
         QCOMPARE(root.chips.size(), size_t(1));
         QCOMPARE(root.chips[0].title, QStringLiteral("Macintosh HD"));
@@ -518,8 +542,8 @@ class MapGeometryTest : public QObject {
 
     void childRows() {
         DiskNode smaller = node("", 1, Kind::smaller);
-        const SunburstLayout layout(folder(
-            "/", {node("A", 5), folder("B", {node("b", 9)}), node("C", 9, Kind::file), node("Z", 0), smaller}));
+        const SunburstLayout layout(folder("/", {node("A", 5), folder("B", {node("b", 9)}),
+                                                 node("C", 9, Kind::file), node("Z", 0), smaller}));
         const MapChildRows rows = mapChildRows(layout, 0, MapMode::rings, false);
         QStringList names;
         QList<double> fractions;
@@ -566,13 +590,16 @@ class MapGeometryTest : public QObject {
         const MapChildRows blocks = mapChildRows(layout, 0, MapMode::blocks, true);
         const MapChildRows city = mapChildRows(layout, 0, MapMode::city, true);
         const auto position = [&](const MapChildRow& row, bool dark) {
-            return qColor(SunColor::color(SunColor::anglePosition(arcs[static_cast<size_t>(row.index)], arcs[0]),
-                                          Kind::folder, 0, dark, false));
+            return qColor(
+                SunColor::color(SunColor::anglePosition(arcs[static_cast<size_t>(row.index)], arcs[0]),
+                                Kind::folder, 0, dark, false));
         };
         QCOMPARE(rings.rows[1].color, position(rings.rows[1], true));
-        QCOMPARE(blocks.rows[1].color, qColor(SunColor::color(SunColor::rankPosition(1), Kind::folder, 0, true, false)));
+        QCOMPARE(blocks.rows[1].color,
+                 qColor(SunColor::color(SunColor::rankPosition(1), Kind::folder, 0, true, false)));
         // The city colours with the light rules in either scheme.
-        QCOMPARE(city.rows[1].color, qColor(SunColor::color(SunColor::rankPosition(1), Kind::folder, 0, false, false)));
+        QCOMPARE(city.rows[1].color,
+                 qColor(SunColor::color(SunColor::rankPosition(1), Kind::folder, 0, false, false)));
         QCOMPARE(blocks.rows[10].color, blocks.rows[0].color);
         QCOMPARE(blocks.rows[165].color, position(blocks.rows[165], true));
     }
@@ -622,7 +649,8 @@ class MapGeometryTest : public QObject {
 
     void accessibleElement() {
         std::vector<DiskNode> children;
-        for (int k = 0; k < 38; ++k) children.push_back(folder("f" + std::to_string(k), {node("x", 100 + k)}));
+        for (int k = 0; k < 38; ++k)
+            children.push_back(folder("f" + std::to_string(k), {node("x", 100 + k)}));
         children.push_back(node("leaf", 5000));
         children.push_back(node("", 4000, Kind::smaller));
         const SunburstLayout layout(folder("/", {folder("Library", std::move(children))}));

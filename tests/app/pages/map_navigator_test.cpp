@@ -180,10 +180,14 @@ class MapNavigatorTest : public QObject {
     void requestsFromOtherPages_data() {
         QTest::addColumn<QString>("asked");  // relative to the home; "/Nowhere/else" as it is
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a folder") << "Library/Caches" << "Library/Caches";
-        QTest::newRow("a file: its folder") << "Movies/Family Holiday 2024 (4K).mp4" << "Movies";
-        QTest::newRow("a path below what the map knows") << "Music/Albums/Nowhere/deeper" << "Music/Albums";
-        QTest::newRow("nothing of it") << "/Nowhere/else" << "/";
+        QTest::newRow("a folder") << "Library/Caches"
+                                  << "Library/Caches";
+        QTest::newRow("a file: its folder") << "Movies/Family Holiday 2024 (4K).mp4"
+                                            << "Movies";
+        QTest::newRow("a path below what the map knows") << "Music/Albums/Nowhere/deeper"
+                                                         << "Music/Albums";
+        QTest::newRow("nothing of it") << "/Nowhere/else"
+                                       << "/";
     }
 
     void requestsFromOtherPages() {
@@ -238,7 +242,9 @@ class MapNavigatorTest : public QObject {
         QCOMPARE(hovers.size(), 1);
         QCOMPARE(navigator.centerTitle(), navigator.volumeName());
         for (int row = 0; row < navigator.childList()->rowCount(); ++row)
-            QVERIFY(!navigator.childList()->data(navigator.childList()->index(row), MapChildModel::HighlightedRole).toBool());
+            QVERIFY(!navigator.childList()
+                         ->data(navigator.childList()->index(row), MapChildModel::HighlightedRole)
+                         .toBool());
     }
 
     void aRequestWaitsForTheNewerReportsLayout() {
@@ -291,7 +297,8 @@ class MapNavigatorTest : public QObject {
             QCOMPARE(changes.size(), 1);
             QCOMPARE(navigator.modeText(), QStringLiteral("blocks"));
             flushSettings();
-            QCOMPARE(Preferences().text(QStringLiteral("map.mode")), std::optional<QString>(QStringLiteral("blocks")));
+            QCOMPARE(Preferences().text(QStringLiteral("map.mode")),
+                     std::optional<QString>(QStringLiteral("blocks")));
             MapNavigator next;
             QCOMPARE(next.mode(), MapMode::blocks);
             Preferences().setValue(QStringLiteral("map.mode"), QStringLiteral("treemap"));
@@ -331,7 +338,8 @@ class MapNavigatorTest : public QObject {
         const int32_t caches = indexOf(navigator, f.path("Library/Caches"));
         navigator.zoom(caches, false);
         QCOMPARE(static_cast<size_t>(navigator.chips().size()), navigator.layout()->ancestors(caches).size());
-        QCOMPARE(navigator.chips().front().toMap().value(QStringLiteral("title")).toString(), navigator.volumeName());
+        QCOMPARE(navigator.chips().front().toMap().value(QStringLiteral("title")).toString(),
+                 navigator.volumeName());
         QCOMPARE(navigator.volumeName(), QString::fromStdString(f.savedReport().disk.volumeName));
         QVERIFY(navigator.folderActions());
 
@@ -344,7 +352,8 @@ class MapNavigatorTest : public QObject {
         QVERIFY(f.model->quickLookURL().isEmpty());
         const int32_t movie = indexOf(navigator, f.path("Movies/Family Holiday 2024 (4K).mp4"));
         navigator.quickLook(movie);
-        QCOMPARE(f.model->quickLookURL(), QUrl::fromLocalFile(f.qpath("Movies/Family Holiday 2024 (4K).mp4")));
+        QCOMPARE(f.model->quickLookURL(),
+                 QUrl::fromLocalFile(f.qpath("Movies/Family Holiday 2024 (4K).mp4")));
 
         // A row's hover: leaving a row clears only its own hover.
         navigator.enterRow(5);

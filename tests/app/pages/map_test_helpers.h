@@ -38,7 +38,8 @@ inline MapNavigator* navigatorOf(PageFixture& f) {
 inline MapNavigator* shownMap(PageFixture& f) {
     if (!f.open() || !f.showPage(QStringLiteral("map"))) return nullptr;
     MapNavigator* navigator = navigatorOf(f);
-    if (!navigator || !QTest::qWaitFor([navigator] { return navigator->hasLayout(); }, 10'000)) return nullptr;
+    if (!navigator || !QTest::qWaitFor([navigator] { return navigator->hasLayout(); }, 10'000))
+        return nullptr;
     return navigator;
 }
 

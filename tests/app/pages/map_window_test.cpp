@@ -85,7 +85,8 @@ class MapWindowTest : public QObject {
         click(f, segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
         QTRY_COMPARE(navigator->mode(), MapMode::blocks);
         flushSettings();
-        QCOMPARE(Preferences().text(QStringLiteral("map.mode")), std::optional<QString>(QStringLiteral("blocks")));
+        QCOMPARE(Preferences().text(QStringLiteral("map.mode")),
+                 std::optional<QString>(QStringLiteral("blocks")));
 
         auto* blocks = itemOf<MapBlocksItem>(f, QStringLiteral("mapBlocks"));
         QVERIFY(blocks);
@@ -105,7 +106,8 @@ class MapWindowTest : public QObject {
         QTRY_COMPARE(navigator->focus(), tile.index);
         // The zoom dropped the opened tile's hover; the pointer may only hover a tile of the new picture.
         const int hovered = navigator->hoverIndex();
-        QVERIFY(hovered == -1 || navigator->layout()->arcs()[static_cast<size_t>(hovered)].parent == tile.index);
+        QVERIFY(hovered == -1 ||
+                navigator->layout()->arcs()[static_cast<size_t>(hovered)].parent == tile.index);
 
         // The city mode shows the 3D view.
         QQuickItem* city = f.visibleItem(QStringLiteral("mapMode.city"));

@@ -98,8 +98,8 @@ class MenuBarPanelTest : public QObject {
         QTest::newRow("no change") << qint64(0) << QStringLiteral("+0 B") << false;
         QTest::newRow("one byte") << qint64(1) << QStringLiteral("+1 B") << true;
         QTest::newRow("less") << qint64(-3'000'000'000) << QStringLiteral("\u22123.00 GB") << false;
-        QTest::newRow("the smallest number") << std::numeric_limits<qint64>::min()
-                                             << QStringLiteral("\u22129223372 TB") << false;
+        QTest::newRow("the smallest number")
+            << std::numeric_limits<qint64>::min() << QStringLiteral("\u22129223372 TB") << false;
     }
     void delta() {
         QFETCH(qint64, delta);
@@ -116,8 +116,8 @@ class MenuBarPanelTest : public QObject {
         QTest::addColumn<int>("percent");
         QTest::newRow("before the first report") << -1 << qint64(0) << qint64(0) << 0;
         QTest::newRow("planning") << int(ScanProgress::Phase::planning) << qint64(0) << qint64(0) << 2;
-        QTest::newRow("one of three walk tasks") << int(ScanProgress::Phase::scanning) << qint64(1) << qint64(3)
-                                                 << 32;
+        QTest::newRow("one of three walk tasks")
+            << int(ScanProgress::Phase::scanning) << qint64(1) << qint64(3) << 32;
         QTest::newRow("analysing") << int(ScanProgress::Phase::analyzing) << qint64(0) << qint64(0) << 95;
     }
     void scanPercent() {
@@ -136,8 +136,9 @@ class MenuBarPanelTest : public QObject {
     }
 
     void cleanSafeTakesOnlyTrashableSafeItems() {
-        const std::vector<CleanupItem> items = {item("/a", Safety::safe, true), item("/b", Safety::safe, false),
-                                                item("/c", Safety::review, true), item("/d", Safety::safe, true)};
+        const std::vector<CleanupItem> items = {
+            item("/a", Safety::safe, true), item("/b", Safety::safe, false), item("/c", Safety::review, true),
+            item("/d", Safety::safe, true)};
         QCOMPARE(MenuBarPanel::safeTrashable(items), (std::set<std::string>{"/a", "/d"}));
     }
 
@@ -174,7 +175,8 @@ class MenuBarPanelTest : public QObject {
         }
         QStringList shortcuts;
         for (const QVariant& s : panel.shortcuts()) shortcuts << s.toMap().value("id").toString();
-        QCOMPARE(shortcuts, (QStringList{"map", "largeFiles", "aiModels", "projects", "systemData", "agents"}));
+        QCOMPARE(shortcuts,
+                 (QStringList{"map", "largeFiles", "aiModels", "projects", "systemData", "agents"}));
     }
 
     void withoutAReport() {
@@ -251,13 +253,14 @@ class MenuBarPanelTest : public QObject {
         QTest::addColumn<int>("notices");
         using W = WindowSystem::MainWindow;
         QTest::newRow("minimised is restored")
-            << int(W::minimised) << QString() << QStringList{"restore", "raise", "activate"} << "overview" << 0;
+            << int(W::minimised) << QString() << QStringList{"restore", "raise", "activate"} << "overview"
+            << 0;
         QTest::newRow("none is made") << int(W::none) << QStringLiteral("systemData")
                                       << QStringList{"open", "activate"} << "systemData" << 1;
         QTest::newRow("shown is raised")
             << int(W::shown) << QStringLiteral("map") << QStringList{"raise", "activate"} << "map" << 1;
-        QTest::newRow("the same route again")
-            << int(W::shown) << QStringLiteral("overview") << QStringList{"raise", "activate"} << "overview" << 0;
+        QTest::newRow("the same route again") << int(W::shown) << QStringLiteral("overview")
+                                              << QStringList{"raise", "activate"} << "overview" << 0;
     }
     void present() {
         QFETCH(int, state);

@@ -36,7 +36,8 @@ bool click(QQuickWindow* window, const QString& name) {
     QQuickItem* item = WindowFixture::visibleItemBelow(window->contentItem(), name);
     if (!item) return false;
     // Scrolled into view first when it lies in the panel's body.
-    if (QQuickItem* body = WindowFixture::visibleItemBelow(window->contentItem(), QStringLiteral("menuBarBody"));
+    if (QQuickItem* body =
+            WindowFixture::visibleItemBelow(window->contentItem(), QStringLiteral("menuBarBody"));
         body && body->isAncestorOf(item)) {
         auto* content = body->property("contentItem").value<QQuickItem*>();
         const double bottom = item->mapToItem(content, QPointF(0, item->height())).y();
@@ -55,7 +56,8 @@ class MenuBarWindowTest : public QObject {
     void theTrayIconOpensThePanel() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("the desktop's tray needs a display (make test gives one)");
-        const QString fakeDesktop = QCoreApplication::applicationDirPath() + QStringLiteral("/../fake_desktop");
+        const QString fakeDesktop =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../fake_desktop");
         if (!QFileInfo::exists(fakeDesktop)) QSKIP("the fake desktop is not built");
         HeldScan held;
         PageFixture f;
@@ -91,10 +93,12 @@ class MenuBarWindowTest : public QObject {
         QCOMPARE(panel->height(), 560);
 
         // Tab reaches the shortcuts below the fold, and the body scrolls to show the one with the focus.
-        QQuickItem* body = WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
+        QQuickItem* body =
+            WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
         QVERIFY(body);
         QQuickItem* focused = nullptr;
-        for (int i = 0; i < 20 && !(focused && focused->objectName().startsWith(QLatin1String("menuBarJump."))); ++i) {
+        for (int i = 0;
+             i < 20 && !(focused && focused->objectName().startsWith(QLatin1String("menuBarJump."))); ++i) {
             QTest::keyClick(panel, Qt::Key_Tab);
             focused = panel->activeFocusItem();
         }

@@ -72,12 +72,10 @@ class OverviewFiguresTest : public QObject {
             int64_t total, free;
             int64_t usedPercent, freePercent;
         } cases[] = {
-            {1000, 261, 73, 26},          // 73.9 % used, 26.1 % free
-            {1000, 0, 100, 0},
-            {1000, 1000, 0, 100},
-            {3, 1, 66, 33},
-            {0, 0, 0, 0},                 // no total: nothing divided by 0
-            {0, -1, 100, -100},           // a total below 1 counts as 1
+            {1000, 261, 73, 26},  // 73.9 % used, 26.1 % free
+            {1000, 0, 100, 0},      {1000, 1000, 0, 100},
+            {3, 1, 66, 33},         {0, 0, 0, 0},  // no total: nothing divided by 0
+            {0, -1, 100, -100},                    // a total below 1 counts as 1
             {kInt64Max, 0, 100, 0},
         };
         for (const Case& c : cases) {
@@ -107,15 +105,15 @@ class OverviewFiguresTest : public QObject {
             int64_t total, free, dataVolumeUsed, scanned;
             QStringList ids;
         } cases[] = {
-            {1000, 100, 900, 500, {"apps", "caches", "hidden"}},             // used = data volume
-            {1000, 100, 800, 800, {"apps", "caches", "macos"}},              // all data measured
-            {1000, 100, 800, 799, {"apps", "caches", "hidden", "macos"}},    // 1 byte of each
-            {1000, 100, 800, 900, {"apps", "caches", "macos"}},              // measured more than in use
-            {1000, 100, 901, 901, {"apps", "caches"}},                       // used below the data volume
+            {1000, 100, 900, 500, {"apps", "caches", "hidden"}},           // used = data volume
+            {1000, 100, 800, 800, {"apps", "caches", "macos"}},            // all data measured
+            {1000, 100, 800, 799, {"apps", "caches", "hidden", "macos"}},  // 1 byte of each
+            {1000, 100, 800, 900, {"apps", "caches", "macos"}},            // measured more than in use
+            {1000, 100, 901, 901, {"apps", "caches"}},                     // used below the data volume
         };
         for (const Case& c : cases) {
-            const auto segments =
-                storageSegments(buckets, diskFigures(disk(c.total, c.free, c.dataVolumeUsed), c.scanned), false);
+            const auto segments = storageSegments(
+                buckets, diskFigures(disk(c.total, c.free, c.dataVolumeUsed), c.scanned), false);
             QCOMPARE(ids(segments), c.ids);
         }
         const auto all = storageSegments(buckets, diskFigures(disk(1000, 100, 800), 700), true);
@@ -139,13 +137,14 @@ class OverviewFiguresTest : public QObject {
         } cases[] = {
             {0, "75.0 GB of 100 GB used. Biggest areas: ."},
             {2, "75.0 GB of 100 GB used. Biggest areas: Applications (3.00 GB), Caches (2.00 GB)."},
-            {3, "75.0 GB of 100 GB used. Biggest areas: Applications (3.00 GB), Caches (2.00 GB), Photos & "
-                "videos (1.50 GB)."},
-            {4, "75.0 GB of 100 GB used. Biggest areas: Applications (3.00 GB), Caches (2.00 GB), Photos & "
-                "videos (1.50 GB)."},
+            {3,
+             "75.0 GB of 100 GB used. Biggest areas: Applications (3.00 GB), Caches (2.00 GB), Photos & "
+             "videos (1.50 GB)."},
+            {4,
+             "75.0 GB of 100 GB used. Biggest areas: Applications (3.00 GB), Caches (2.00 GB), Photos & "
+             "videos (1.50 GB)."},
         };
-        for (const Case& c : cases)
-            QCOMPARE(summaryLine(d, std::span(four).first(c.buckets)), c.sentence);
+        for (const Case& c : cases) QCOMPARE(summaryLine(d, std::span(four).first(c.buckets)), c.sentence);
         // A label that looks like a placeholder stays as it is.
         const std::vector<Bucket> odd = {{"x", "%1 %2", 1}};
         QCOMPARE(biggestAreas(odd), QStringLiteral("%1 %2 (1 B)"));
@@ -169,14 +168,22 @@ class OverviewFiguresTest : public QObject {
 
     // Every symbol the page draws has a glyph, and every file kind's label is a key of the "Kit" table.
     void symbolsAndLabelsExist() {
-        QStringList names = {"flame", "sparkles", "square.stack.3d.up", "chart.line.uptrend.xyaxis", "lock.shield",
-                             "checkmark.shield.fill", "arrow.clockwise", "eye"};
+        QStringList names = {"flame",
+                             "sparkles",
+                             "square.stack.3d.up",
+                             "chart.line.uptrend.xyaxis",
+                             "lock.shield",
+                             "checkmark.shield.fill",
+                             "arrow.clockwise",
+                             "eye"};
         for (const Tile& tile : tiles({}, {}, 0, 0)) names.append(tile.symbol);
-        for (CleanupCategory category : allCases<CleanupCategory>()) names.append(QString::fromLatin1(symbol(category).data()));
+        for (CleanupCategory category : allCases<CleanupCategory>())
+            names.append(QString::fromLatin1(symbol(category).data()));
         for (const QString& name : names) QVERIFY2(hasSymbol(name), qPrintable(name));
         QStringList keys;
         for (const char* text : kitTexts()) keys.append(QString::fromUtf8(text));
-        for (FileKind kind : kAllFileKinds) QVERIFY2(keys.contains(QString::fromLatin1(label(kind).data())), label(kind).data());
+        for (FileKind kind : kAllFileKinds)
+            QVERIFY2(keys.contains(QString::fromLatin1(label(kind).data())), label(kind).data());
     }
 
     void layoutThresholds() {
@@ -222,13 +229,14 @@ class OverviewFiguresTest : public QObject {
     // Five rows at most, in the summary's order; only new and gone folders carry a badge.
     void changeRowsOfASummary() {
         ChangeSummary summary;
-        const Change::Status statuses[] = {Change::Status::grew, Change::Status::gone, Change::Status::new_,
-                                           Change::Status::shrank, Change::Status::grew, Change::Status::grew};
+        const Change::Status statuses[] = {Change::Status::grew, Change::Status::gone,
+                                           Change::Status::new_, Change::Status::shrank,
+                                           Change::Status::grew, Change::Status::grew};
         int n = 0;
         for (Change::Status status : statuses) {
             const bool down = status == Change::Status::gone || status == Change::Status::shrank;
-            summary.items.push_back({"/home/ada/f" + std::to_string(n++), down ? -400'000'000 : 400'000'000, 0, 0,
-                                     status});
+            summary.items.push_back(
+                {"/home/ada/f" + std::to_string(n++), down ? -400'000'000 : 400'000'000, 0, 0, status});
         }
         summary.items[0].path = "/home/ada/.ollama/models";
         const auto rows = changeRows(summary, "/home/ada");
@@ -268,7 +276,8 @@ class OverviewFiguresTest : public QObject {
         struct Label {
             double value;
             const char* text;
-        } labels[] = {{512.7, "512 GB"}, {513.9, "513 GB"}, {0.99, "0 GB"}, {-0.7, "0 GB"}, {2048, "2048 GB"}};
+        } labels[] = {
+            {512.7, "512 GB"}, {513.9, "513 GB"}, {0.99, "0 GB"}, {-0.7, "0 GB"}, {2048, "2048 GB"}};
         for (const Label& l : labels) QCOMPARE(axisLabel(l.value), QString::fromLatin1(l.text));
 
         struct Ticks {
@@ -312,13 +321,13 @@ class OverviewFiguresTest : public QObject {
             std::optional<size_t> selected;
         } cases[] = {
             {std::nullopt, std::nullopt, std::nullopt},
-            {std::nullopt, 90, 1},         // the end of the second sector
-            {std::nullopt, 91, 2},         // one past it
-            {std::nullopt, 0, 0},          // 0 and below: the first
+            {std::nullopt, 90, 1},  // the end of the second sector
+            {std::nullopt, 91, 2},  // one past it
+            {std::nullopt, 0, 0},   // 0 and below: the first
             {std::nullopt, -5, 0},
             {std::nullopt, 185, 9},
             {std::nullopt, 186, std::nullopt},
-            {FileKind::audio, 1, 3},       // a legend row beats the angle
+            {FileKind::audio, 1, 3},  // a legend row beats the angle
             {FileKind::simulators, 1, std::nullopt},
         };
         for (const Case& c : cases) QCOMPARE(selectedType(ten, c.hovered, c.angle), c.selected);
@@ -343,14 +352,14 @@ class OverviewFiguresTest : public QObject {
             QPointF point;
             std::optional<int64_t> value;
         } cases[] = {
-            {{100, 10}, 0},                // top
-            {{170, 90}, 250},              // right: a quarter
-            {{100, 170}, 500},             // bottom
-            {{30, 90}, 750},               // left
-            {{100, 90}, std::nullopt},     // centre
-            {{100, 50}, std::nullopt},     // in the hole
-            {{100, -1}, std::nullopt},     // outside
-            {{199, 90}, std::nullopt},     // beyond the radius though inside the plot
+            {{100, 10}, 0},             // top
+            {{170, 90}, 250},           // right: a quarter
+            {{100, 170}, 500},          // bottom
+            {{30, 90}, 750},            // left
+            {{100, 90}, std::nullopt},  // centre
+            {{100, 50}, std::nullopt},  // in the hole
+            {{100, -1}, std::nullopt},  // outside
+            {{199, 90}, std::nullopt},  // beyond the radius though inside the plot
         };
         for (const Case& c : cases) QCOMPARE(donutValue(c.point, plot, 0.62, 1000), c.value);
         QCOMPARE(donutValue({100, 10}, plot, 0.62, 0), std::optional<int64_t>());
@@ -544,8 +553,9 @@ class OverviewPageTest : public QObject {
         QVERIFY(page.hasRecommendations());
         QCOMPARE(page.recommendations()->count(), int(f.model->cleanup().recommendations.size()));
         const Recommendation rec = f.model->cleanup().recommendations.back();
-        QCOMPARE(page.recommendationsTotalText(),
-                 QStringLiteral("Free up to ") + bytes(recommendationsTotal(f.model->cleanup().recommendations)));
+        QCOMPARE(
+            page.recommendationsTotalText(),
+            QStringLiteral("Free up to ") + bytes(recommendationsTotal(f.model->cleanup().recommendations)));
 
         f.model->setSelectionList({f.qpath(PageFixture::kColima)});
         f.model->setCleanupSafetyText(QStringLiteral("safe"));
@@ -594,7 +604,8 @@ class OverviewPageTest : public QObject {
         PageFixture::Options options;
         options.report = [](ScanReport& r) { r.changes.reset(); };
         PageFixture f(options);
-        const std::vector<HistoryEntry> history = f.store.load<std::vector<HistoryEntry>>(Store::File::history).value();
+        const std::vector<HistoryEntry> history =
+            f.store.load<std::vector<HistoryEntry>>(Store::File::history).value();
         f.store.save(std::vector<HistoryEntry>{history.back()}, Store::File::history);
         QVERIFY(f.openModel());
         OverviewPage page;
@@ -637,7 +648,8 @@ class OverviewPageTest : public QObject {
         QVERIFY(f.openModel());
         OverviewPage page;
         page.setModel(f.model.get());
-        QAbstractItemModelTester tester(page.typeRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(page.typeRows(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(page.typeRows()->count(), 9);
         QCOMPARE(page.typeSlices().size(), 9);
         QCOMPARE(page.typesCenterSize(), QStringLiteral("550 GB"));  // all ten rows
@@ -667,7 +679,8 @@ class OverviewPageTest : public QObject {
         QCOMPARE(page.sliceOpacity(int(FileKind::images)), 1.0);
         QCOMPARE(resets.count(), 0);
         QVERIFY(changes.count() > 0);
-        for (const auto& change : changes) QCOMPARE(change[2].value<QList<int>>(), QList<int>({Qt::UserRole + 4}));
+        for (const auto& change : changes)
+            QCOMPARE(change[2].value<QList<int>>(), QList<int>({Qt::UserRole + 4}));
     }
 
     // The banner's rule with the permission forced on, as on a platform that has one.

@@ -54,7 +54,8 @@ class OverviewWindowTest : public QObject {
             QVERIFY(click(f, f.visibleItem(QStringLiteral("overviewTile") + QString::number(c.tile))));
             QTRY_COMPARE(f.model->routeId(), c.route);
             QCOMPARE(f.model->cleanupSafetyText(), c.safety);
-            QCOMPARE(f.model->cleanupCategoryText(), c.tile == 1 || c.tile == 2 ? QString() : QStringLiteral("logs"));
+            QCOMPARE(f.model->cleanupCategoryText(),
+                     c.tile == 1 || c.tile == 2 ? QString() : QStringLiteral("logs"));
             QCOMPARE(f.model->helpTopic(), c.topic);
         }
     }

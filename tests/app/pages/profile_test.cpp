@@ -40,11 +40,14 @@ struct Fixture : WindowFixture {
     std::unique_ptr<ProfilePage> page;
 
     Fixture() : WindowFixture(EmptyHome{}) {
-        changeServices = [this](Services& services) { profile_fakes::profileServices(picker, account)(services); };
+        changeServices = [this](Services& services) {
+            profile_fakes::profileServices(picker, account)(services);
+        };
     }
     ProfilePage& open() {
         makeModel();
-        if (!model->profile()->isPhotoLoaded()) QSignalSpy(model->profile(), &ProfileStore::photoLoaded).wait(10000);
+        if (!model->profile()->isPhotoLoaded())
+            QSignalSpy(model->profile(), &ProfileStore::photoLoaded).wait(10000);
         page = std::make_unique<ProfilePage>();
         page->setModel(model.get());
         return *page;
@@ -104,7 +107,8 @@ class ProfilePageTest : public QObject {
         QTest::addRow("blanks around") << QByteArray("  Ada Lovelace ,x") << "Ada Lovelace";
         QTest::addRow("no name, an office") << QByteArray(",Room 12") << "";
         QTest::addRow("empty") << QByteArray() << "";
-        QTest::addRow("UTF-8") << QByteArray("J\xc3\xbcrgen M\xc3\xbcller,,,") << QString::fromUtf8("Jürgen Müller");
+        QTest::addRow("UTF-8") << QByteArray("J\xc3\xbcrgen M\xc3\xbcller,,,")
+                               << QString::fromUtf8("Jürgen Müller");
     }
     void theFullNameIsTheGecosFieldUpToItsFirstComma() {
         QFETCH(QByteArray, gecos);
@@ -121,13 +125,16 @@ class ProfilePageTest : public QObject {
         QTest::addColumn<QString>("emailLine");
         QTest::addColumn<bool>("showsRole");
         QTest::addColumn<QString>("roleLine");
-        QTest::addRow("neither") << "" << "" << false << "" << false << "";
-        QTest::addRow("e-mail and role") << "ada@example.org" << "Analyst" << true << "ada@example.org" << true
-                                         << "Analyst";
-        QTest::addRow("e-mail with blanks around") << "  ada@example.org\t" << "" << true << "ada@example.org"
-                                                   << false << "";
-        QTest::addRow("e-mail of blanks: no line") << "   " << "Analyst" << false << "" << true << "Analyst";
-        QTest::addRow("role of blanks: still a line") << "" << "   " << false << "" << true << "   ";
+        QTest::addRow("neither") << ""
+                                 << "" << false << "" << false << "";
+        QTest::addRow("e-mail and role") << "ada@example.org"
+                                         << "Analyst" << true << "ada@example.org" << true << "Analyst";
+        QTest::addRow("e-mail with blanks around") << "  ada@example.org\t"
+                                                   << "" << true << "ada@example.org" << false << "";
+        QTest::addRow("e-mail of blanks: no line") << "   "
+                                                   << "Analyst" << false << "" << true << "Analyst";
+        QTest::addRow("role of blanks: still a line") << ""
+                                                      << "   " << false << "" << true << "   ";
     }
     void headerLines() {
         QFETCH(QString, email);
@@ -165,14 +172,26 @@ class ProfilePageTest : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("initials");
-        QTest::addRow("two words") << "Ada Lovelace" << "" << "AL";
-        QTest::addRow("three words in lower case") << "anna maria lopez" << "" << "AM";
-        QTest::addRow("an e-mail address") << "john.doe@x.org" << "" << "JD";
-        QTest::addRow("no name at all") << "" << "" << "Y";
-        QTest::addRow("the account's name") << "" << "Grace Hopper" << "GH";
+        QTest::addRow("two words") << "Ada Lovelace"
+                                   << ""
+                                   << "AL";
+        QTest::addRow("three words in lower case") << "anna maria lopez"
+                                                   << ""
+                                                   << "AM";
+        QTest::addRow("an e-mail address") << "john.doe@x.org"
+                                           << ""
+                                           << "JD";
+        QTest::addRow("no name at all") << ""
+                                        << ""
+                                        << "Y";
+        QTest::addRow("the account's name") << ""
+                                            << "Grace Hopper"
+                                            << "GH";
         // Upper case of "ß" is two letters.
-        QTest::addRow("a name starting with sharp s") << QString::fromUtf8("ßara Öztürk") << "" << "SSÖ";
-        QTest::addRow("a letter outside the BMP") << QString::fromUtf8("𝒜da Lovelace") << "" << QString::fromUtf8("𝒜L");
+        QTest::addRow("a name starting with sharp s") << QString::fromUtf8("ßara Öztürk") << ""
+                                                      << "SSÖ";
+        QTest::addRow("a letter outside the BMP")
+            << QString::fromUtf8("𝒜da Lovelace") << "" << QString::fromUtf8("𝒜L");
     }
     void initials() {
         QFETCH(QString, first);
@@ -329,7 +348,8 @@ class ProfilePageTest : public QObject {
     void withoutUpdateCheckingTheVersionStandsAlone() {
         Fixture f;
         ProfilePage& page = f.open();
-        QCOMPARE(page.versionTitle(), QStringLiteral("Corvalen ") + QString::fromStdString(Product::version()));
+        QCOMPARE(page.versionTitle(),
+                 QStringLiteral("Corvalen ") + QString::fromStdString(Product::version()));
         QVERIFY(!page.showsUpdateButton());
         QCOMPARE(page.versionCaption(), QString());
         QVERIFY(!page.updateAvailable());
@@ -353,7 +373,8 @@ class ProfilePageTest : public QObject {
         QVERIFY(!page.canCheck());
         QTRY_VERIFY(page.updateAvailable());
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(page.versionCaption(), QStringLiteral("Version 99.1 is available — free, like every update."));
+        QCOMPARE(page.versionCaption(),
+                 QStringLiteral("Version 99.1 is available — free, like every update."));
         QCOMPARE(page.updateButtonText(), QStringLiteral("Update Now"));
         QTRY_VERIFY(page.canCheck());
         QCOMPARE(updates->availableText(), QStringLiteral("99.1"));

@@ -102,7 +102,8 @@ class ProfileWindowTest : public QObject {
         QVERIFY(f.click(choose));
         QQuickItem* error = nullptr;
         QTRY_VERIFY((error = f.visibleItem(QStringLiteral("photoError"))));
-        QCOMPARE(error->property("text").toString(), QStringLiteral("That file isn't an image Corvalen can read."));
+        QCOMPARE(error->property("text").toString(),
+                 QStringLiteral("That file isn't an image Corvalen can read."));
     }
 
     void aLetterPastTheLimitIsNotTaken() {
@@ -122,7 +123,8 @@ class ProfileWindowTest : public QObject {
         Fixture f;
         QVERIFY(f.open());
         // As the application does once its window is there.
-        f.model->setSettingsOpener([window = f.window] { QMetaObject::invokeMethod(window, "openSettings"); });
+        f.model->setSettingsOpener(
+            [window = f.window] { QMetaObject::invokeMethod(window, "openSettings"); });
         QVERIFY(f.showPage(QStringLiteral("profile")));
 
         QQuickItem* dark = f.visibleItem(QStringLiteral("segment:dark"));
@@ -164,9 +166,9 @@ class ProfileWindowTest : public QObject {
             reached << focused->objectName();
             f.key(Qt::Key_Tab);
         }
-        for (const char* name : {"choosePhoto", "firstName.field", "lastName.field", "email.field", "role.field",
-                                 "segment:system", "segment:light", "segment:dark", "languagePicker",
-                                 "checkForUpdates", "openSettings"})
+        for (const char* name : {"choosePhoto", "firstName.field", "lastName.field", "email.field",
+                                 "role.field", "segment:system", "segment:light", "segment:dark",
+                                 "languagePicker", "checkForUpdates", "openSettings"})
             QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(QLatin1Char(' '))));
         // Hidden without a photo.
         QVERIFY(!reached.contains(QStringLiteral("removePhoto")));

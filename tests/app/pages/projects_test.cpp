@@ -9,9 +9,9 @@
 
 #include "pages/projects_page.h"
 #include "services/preferences.h"
-#include "tools/project_scanner.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "tools/project_scanner.h"
 
 namespace projects_test {
 // Values of the data tables.
@@ -105,8 +105,8 @@ void ProjectsTest::visibleProjects_data() {
     QTest::newRow("nothing hidden: the store's order")
         << three << Hidden{} << QStringList{"/h/big", "/h/code/app", "/h/small"}
         << QList<qint64>{800, 400, 100};
-    QTest::newRow("a kept project")
-        << three << Hidden{{{"/h/code/app"}, {}}} << QStringList{"/h/big", "/h/small"} << QList<qint64>{800, 100};
+    QTest::newRow("a kept project") << three << Hidden{{{"/h/code/app"}, {}}}
+                                    << QStringList{"/h/big", "/h/small"} << QList<qint64>{800, 100};
     QTest::newRow("a project inside a removed folder")
         << three << Hidden{{{}, {"/h/code"}}} << QStringList{"/h/big", "/h/small"} << QList<qint64>{800, 100};
     QTest::newRow("all of a project's clutter hidden")
@@ -190,7 +190,8 @@ void ProjectsTest::rowBadgesAndChips() {
     QCOMPARE(list.data(list.index(1), ProjectListModel::ChipsRole).toList().size(), 4);
     QCOMPARE(list.data(list.index(1), ProjectListModel::MoreRole).toString(), QString());
     QCOMPARE(list.data(list.index(0), ProjectListModel::ShortPathRole).toString(), QStringLiteral("~/five"));
-    QCOMPARE(list.data(list.index(0), ProjectListModel::ActivityRole).toString(), QStringLiteral("active 3 days ago"));
+    QCOMPARE(list.data(list.index(0), ProjectListModel::ActivityRole).toString(),
+             QStringLiteral("active 3 days ago"));
     QCOMPARE(list.data(list.index(1), ProjectListModel::ActivityRole).toString(), QString());
 }
 
@@ -215,13 +216,15 @@ void ProjectsTest::texts() {
 void ProjectsTest::cleanMovesSafeClutterOnce() {
     const std::string site = "/h/site";
     const std::string worktree = site + "/.claude/worktrees/login";
-    DevProject stale = project(site, {item(site + "/node_modules", 700),
-                                      item(worktree, 900, Safety::review, CleanupCategory::agents),
-                                      item(site + "/.next", 300), item(site + "/.next/cache", 200),
-                                      item(site + "/.venv", 400, Safety::review, CleanupCategory::python)},
-                               static_cast<int64_t>(kNow - 200 * kDay));
+    DevProject stale = project(
+        site,
+        {item(site + "/node_modules", 700), item(worktree, 900, Safety::review, CleanupCategory::agents),
+         item(site + "/.next", 300), item(site + "/.next/cache", 200),
+         item(site + "/.venv", 400, Safety::review, CleanupCategory::python)},
+        static_cast<int64_t>(kNow - 200 * kDay));
     // The worktree is a project of its own; its node_modules lies inside the outer project's worktree.
-    DevProject inner = project(worktree, {item(worktree + "/node_modules", 600)}, static_cast<int64_t>(kNow - 200 * kDay));
+    DevProject inner =
+        project(worktree, {item(worktree + "/node_modules", 600)}, static_cast<int64_t>(kNow - 200 * kDay));
     // A project whose Safe folder is also inside another project's Safe folder (listed twice).
     DevProject nested = project(site + "/node_modules/tool", {item(site + "/node_modules/tool/dist", 50),
                                                               item(site + "/node_modules", 700)});
@@ -229,20 +232,24 @@ void ProjectsTest::cleanMovesSafeClutterOnce() {
     QCOMPARE(R::cleanItems({stale}), (Pairs{{site + "/node_modules", 700}, {site + "/.next", 300}}));
     QCOMPARE(R::cleanSize({stale}), 1000);
     QCOMPARE(R::confirmTitle({stale}), QStringLiteral("Clean site (1.00 KB)?"));
-    QCOMPARE(R::reviewNote({stale}),
-             QStringLiteral("2 items marked Review (agent worktrees, virtual environments) stay where they are. "
-                            "Decide on them in Cleanup."));
+    QCOMPARE(
+        R::reviewNote({stale}),
+        QStringLiteral("2 items marked Review (agent worktrees, virtual environments) stay where they are. "
+                       "Decide on them in Cleanup."));
     QCOMPARE(R::reviewNote({inner}), QString());
 
     // Across projects: the order of the projects and their items, nested and repeated paths once.
-    QCOMPARE(R::cleanItems({stale, inner, nested}),
-             (Pairs{{site + "/node_modules", 700}, {site + "/.next", 300}, {worktree + "/node_modules", 600}}));
+    QCOMPARE(
+        R::cleanItems({stale, inner, nested}),
+        (Pairs{{site + "/node_modules", 700}, {site + "/.next", 300}, {worktree + "/node_modules", 600}}));
     QCOMPARE(R::cleanSize({stale, inner, nested}), 1600);
 
     // A project with only Review items has nothing to clean: no button, no dialog.
-    const DevProject lab = project("/h/lab", {item("/h/lab/.venv", 400, Safety::review, CleanupCategory::python)},
-                                   static_cast<int64_t>(kNow - 200 * kDay));
-    QCOMPARE(paths(R::cleanable({stale, lab, inner})), (QStringList{"/h/site", QString::fromStdString(worktree)}));
+    const DevProject lab =
+        project("/h/lab", {item("/h/lab/.venv", 400, Safety::review, CleanupCategory::python)},
+                static_cast<int64_t>(kNow - 200 * kDay));
+    QCOMPARE(paths(R::cleanable({stale, lab, inner})),
+             (QStringList{"/h/site", QString::fromStdString(worktree)}));
     QCOMPARE(R::cleanStaleText({lab, stale}), QStringLiteral("Clean 1 stale projects · 1.00 KB"));
     ProjectListModel list;
     list.reset({stale, lab}, {"/h", kNow, 90});
@@ -279,7 +286,8 @@ std::unique_ptr<ProjectsPage> loadedPage(PageFixture& f) {
 QStringList names(const ProjectsPage& page) {
     QStringList list;
     for (int row = 0; row < page.projects()->rowCount(); ++row)
-        list.append(page.projects()->data(page.projects()->index(row), ProjectListModel::NameRole).toString());
+        list.append(
+            page.projects()->data(page.projects()->index(row), ProjectListModel::NameRole).toString());
     return list;
 }
 
@@ -385,7 +393,8 @@ void ProjectsTest::confirmAndMove() {
     QVERIFY(!f.model->trash()->removed().contains(f.path(PageFixture::kWorktree)));
     // site stays listed with its worktree alone.
     QCOMPARE(names(*page).first(), QStringLiteral("site"));
-    const QVariantList chips = page->projects()->data(page->projects()->index(0), ProjectListModel::ChipsRole).toList();
+    const QVariantList chips =
+        page->projects()->data(page->projects()->index(0), ProjectListModel::ChipsRole).toList();
     QCOMPARE(chips.size(), 1);
     QCOMPARE(chips[0].toMap()[QStringLiteral("path")].toString(), f.qpath(PageFixture::kWorktree));
     QVERIFY(!page->projects()->data(page->projects()->index(0), ProjectListModel::CanCleanRole).toBool());

@@ -61,7 +61,8 @@ class ProjectsWindowTest : public QObject {
         // A project untouched for 200 days besides the fixture's recent ones.
         PageFixture::Options options;
         options.home = [](PageFixture& f) {
-            f.tree.file("code/old-api/Cargo.toml", 4).file("code/old-api/target/release/old-api", 1500 * 1024);
+            f.tree.file("code/old-api/Cargo.toml", 4)
+                .file("code/old-api/target/release/old-api", 1500 * 1024);
             f.setAge("code/old-api", 200);
         };
         PageFixture f(options);
@@ -72,7 +73,8 @@ class ProjectsWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
         QVERIFY(PageFixture::waitForFrame(f.window));
 
-        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.projects"))), QStringList());
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.projects"))),
+                 QStringList());
         QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("staleOnly")));
         f.key(Qt::Key_Space);
         QTRY_VERIFY(page->staleOnly());

@@ -155,14 +155,15 @@ class SettingsFormTest : public QObject {
         const QString growth = QStringLiteral("10 GB since the last scan");
         const QString reclaimable = QStringLiteral("15 GB");
         const QString cooldown = QStringLiteral("within 6 days");
-        QTest::newRow("nothing stored") << QString() << QByteArray() << QByteArray() << 0 << false << 1 << lowSpace
-                                        << growth << reclaimable << cooldown;
-        QTest::newRow("unknown values") << "hourly" << QByteArray("nonsense") << QByteArray("[1,2]") << 0 << false
-                                        << 1 << lowSpace << growth << reclaimable << cooldown;
+        QTest::newRow("nothing stored") << QString() << QByteArray() << QByteArray() << 0 << false << 1
+                                        << lowSpace << growth << reclaimable << cooldown;
+        QTest::newRow("unknown values") << "hourly" << QByteArray("nonsense") << QByteArray("[1,2]") << 0
+                                        << false << 1 << lowSpace << growth << reclaimable << cooldown;
         QTest::newRow("an age that is no choice, odd limits")
             << "weekly" << QByteArray(R"({"enabled":true,"minAgeDays":45})")
-            << QByteArray(R"({"lowSpaceFraction":0.29,"growthBytes":11274289152,"cooldownDays":0.5})") << 2 << true
-            << -1 << QStringLiteral("below 29% or 25 GB") << growth << reclaimable << QStringLiteral("within 0 days");
+            << QByteArray(R"({"lowSpaceFraction":0.29,"growthBytes":11274289152,"cooldownDays":0.5})") << 2
+            << true << -1 << QStringLiteral("below 29% or 25 GB") << growth << reclaimable
+            << QStringLiteral("within 0 days");
     }
     void defaultsAndUnknownStoredValues() {
         QFETCH(QString, schedule);
@@ -192,19 +193,22 @@ class SettingsFormTest : public QObject {
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("off") << "off" << false << true << "" << "";
+        QTest::newRow("off") << "off" << false << true << ""
+                             << "";
         QTest::newRow("daily, timer enabled")
             << "daily" << true << true << "active"
             << "Scheduled — runs in the background, even when Corvalen is closed.";
-        QTest::newRow("daily, timer gone") << "daily" << false << true << "" << "";
-        QTest::newRow("no user manager")
-            << "weekly" << false << false << "failed" << "Failed to connect to bus: No medium found";
+        QTest::newRow("daily, timer gone") << "daily" << false << true << ""
+                                           << "";
+        QTest::newRow("no user manager") << "weekly" << false << false << "failed"
+                                         << "Failed to connect to bus: No medium found";
     }
     void scheduleStatusPerState() {
         QFETCH(QString, stored);
         QFETCH(bool, enabled);
         FormFixture fixture;
-        SettingsFolder::write(fixture.f.settings.appFile(), QStringLiteral("[General]\nschedule=%1\n").arg(stored));
+        SettingsFolder::write(fixture.f.settings.appFile(),
+                              QStringLiteral("[General]\nschedule=%1\n").arg(stored));
         QFETCH(bool, reachable);
         fixture.systemctl->reachable = reachable;
         const QString timer = QStringLiteral("com.morvex.Corvalen.%1.timer").arg(stored);
@@ -253,11 +257,11 @@ class SettingsFormTest : public QObject {
                 item(home + "/.npm/_cacache", Safety::safe, 4'000'000'000, 40),
                 item(home + "/.npm/_cacache/index", Safety::safe, 1'000'000'000, 40),  // inside the one above
                 item(home + "/.cache/pip", Safety::safe, 500'000'000, 30.5),
-                item(home + "/.cache/yarn", Safety::safe, 300'000'000, 29.9),         // used within the month
-                item(home + "/.cache/review", Safety::review, 900'000'000, 200),      // Review
+                item(home + "/.cache/yarn", Safety::safe, 300'000'000, 29.9),     // used within the month
+                item(home + "/.cache/review", Safety::review, 900'000'000, 200),  // Review
                 item(home + "/Downloads/old.dmg", Safety::safe, 900'000'000, 200, CleanupCategory::downloads),
-                item("relative/cache", Safety::safe, 900'000'000, 200),               // not a path from "/"
-                item(home + "/.cache/undated", Safety::safe, 900'000'000, 0),         // no age time
+                item("relative/cache", Safety::safe, 900'000'000, 200),        // not a path from "/"
+                item(home + "/.cache/undated", Safety::safe, 900'000'000, 0),  // no age time
             };
             CleanupItem commandOnly = item(home + "/.colima", Safety::safe, 900'000'000, 200);
             commandOnly.trashable = false;
@@ -315,24 +319,26 @@ class SettingsFormTest : public QObject {
         QTest::addColumn<qint64>("reclaimableAfter");
 
         const qint64 g10 = 10 * GiB, g15 = 15 * GiB;
-        QTest::newRow("a fraction keeps its part") << 0.125 << g10 << g15 << "low" << 1 << "below 12% or 25 GB"
-                                                   << "below 13% or 25 GB" << 0.135 << g10 << g15;
+        QTest::newRow("a fraction keeps its part")
+            << 0.125 << g10 << g15 << "low" << 1 << "below 12% or 25 GB"
+            << "below 13% or 25 GB" << 0.135 << g10 << g15;
         QTest::newRow("0.29 reads 29") << 0.29 << g10 << g15 << "low" << -1 << "below 29% or 25 GB"
                                        << "below 28% or 25 GB" << 0.28 << g10 << g15;
         QTest::newRow("percent stops at 30") << 0.30 << g10 << g15 << "low" << 1 << "below 30% or 25 GB"
                                              << "below 30% or 25 GB" << 0.30 << g10 << g15;
         QTest::newRow("percent stops at 5") << 0.05 << g10 << g15 << "low" << -1 << "below 5% or 25 GB"
                                             << "below 5% or 25 GB" << 0.05 << g10 << g15;
-        QTest::newRow("half a GB is cut off, then whole") << 0.12 << qint64(10.5 * GiB) << g15 << "growth" << 1
-                                                          << "10 GB since the last scan" << "11 GB since the last scan"
-                                                          << 0.12 << 11 * GiB << g15;
-        QTest::newRow("growth stops at 100") << 0.12 << 100 * GiB << g15 << "growth" << 1
-                                             << "100 GB since the last scan" << "100 GB since the last scan" << 0.12
-                                             << 100 * GiB << g15;
-        QTest::newRow("growth stops at 2") << 0.12 << 2 * GiB << g15 << "growth" << -1 << "2 GB since the last scan"
-                                           << "2 GB since the last scan" << 0.12 << 2 * GiB << g15;
-        QTest::newRow("cleanup steps down") << 0.12 << g10 << g15 << "reclaimable" << -1 << "15 GB" << "14 GB" << 0.12
-                                            << g10 << 14 * GiB;
+        QTest::newRow("half a GB is cut off, then whole")
+            << 0.12 << qint64(10.5 * GiB) << g15 << "growth" << 1 << "10 GB since the last scan"
+            << "11 GB since the last scan" << 0.12 << 11 * GiB << g15;
+        QTest::newRow("growth stops at 100")
+            << 0.12 << 100 * GiB << g15 << "growth" << 1 << "100 GB since the last scan"
+            << "100 GB since the last scan" << 0.12 << 100 * GiB << g15;
+        QTest::newRow("growth stops at 2")
+            << 0.12 << 2 * GiB << g15 << "growth" << -1 << "2 GB since the last scan"
+            << "2 GB since the last scan" << 0.12 << 2 * GiB << g15;
+        QTest::newRow("cleanup steps down") << 0.12 << g10 << g15 << "reclaimable" << -1 << "15 GB"
+                                            << "14 GB" << 0.12 << g10 << 14 * GiB;
         QTest::newRow("cleanup stops at 200") << 0.12 << g10 << 200 * GiB << "reclaimable" << 1 << "200 GB"
                                               << "200 GB" << 0.12 << g10 << 200 * GiB;
     }
@@ -367,7 +373,8 @@ class SettingsFormTest : public QObject {
 
         const NotificationSettings after = stored().notifications();
         QFETCH(double, fractionAfter);
-        QVERIFY2(qAbs(after.lowSpaceFraction - fractionAfter) < 1e-12, qPrintable(QString::number(after.lowSpaceFraction, 'g', 17)));
+        QVERIFY2(qAbs(after.lowSpaceFraction - fractionAfter) < 1e-12,
+                 qPrintable(QString::number(after.lowSpaceFraction, 'g', 17)));
         QTEST(qint64(after.growthBytes), "growthAfter");
         QTEST(qint64(after.reclaimableBytes), "reclaimableAfter");
         // The fields no control edits stay as they were.
@@ -380,10 +387,12 @@ class SettingsFormTest : public QObject {
     void installCommandIsQuoted_data() {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("command");
-        QTest::newRow("plain") << "/opt/corvalen/bin/corvalen"
-                               << "mkdir -p ~/.local/bin && ln -sf /opt/corvalen/bin/corvalen ~/.local/bin/corvalen";
-        QTest::newRow("a blank") << "/home/ada/My Apps/corvalen"
-                                 << "mkdir -p ~/.local/bin && ln -sf '/home/ada/My Apps/corvalen' ~/.local/bin/corvalen";
+        QTest::newRow("plain")
+            << "/opt/corvalen/bin/corvalen"
+            << "mkdir -p ~/.local/bin && ln -sf /opt/corvalen/bin/corvalen ~/.local/bin/corvalen";
+        QTest::newRow("a blank")
+            << "/home/ada/My Apps/corvalen"
+            << "mkdir -p ~/.local/bin && ln -sf '/home/ada/My Apps/corvalen' ~/.local/bin/corvalen";
         QTest::newRow("an apostrophe and a dollar")
             << "/home/ada/Ada's $HOME/corvalen"
             << "mkdir -p ~/.local/bin && ln -sf '/home/ada/Ada'\\''s $HOME/corvalen' ~/.local/bin/corvalen";
@@ -406,8 +415,8 @@ class SettingsFormTest : public QObject {
         const Store& store = fixture.f.store;
         for (Store::File file : {Store::File::timings, Store::File::notifications})
             writeFile(store.url(file), "{}");
-        const std::vector<Store::File> removed = {Store::File::report,  Store::File::history,
-                                                  Store::File::snapshot, Store::File::timings,
+        const std::vector<Store::File> removed = {Store::File::report,        Store::File::history,
+                                                  Store::File::snapshot,      Store::File::timings,
                                                   Store::File::notifications, Store::File::folderHistory};
         for (Store::File file : removed) QVERIFY2(exists(store.url(file)), store.url(file).c_str());
 
@@ -418,7 +427,8 @@ class SettingsFormTest : public QObject {
             fixture.form->deleteScanData();
             QVERIFY(refused.wait());
             QCOMPARE(fixture.form->deleteProblem(),
-                     QStringLiteral("A scan is already running (the app or a scheduled scan). Try again in a minute."));
+                     QStringLiteral(
+                         "A scan is already running (the app or a scheduled scan). Try again in a minute."));
             for (Store::File file : removed) QVERIFY(exists(store.url(file)));
             QVERIFY(fixture.f.model->scanner()->hasReport());
         }
@@ -485,7 +495,8 @@ class LanguageChoiceTest : public QObject {
     void readsTheStoredListByPrefix() {
         QFETCH(QString, ini);
         SettingsFolder settings;
-        if (!ini.isEmpty()) SettingsFolder::write(settings.appFile(), QStringLiteral("[General]\n") + ini + "\n");
+        if (!ini.isEmpty())
+            SettingsFolder::write(settings.appFile(), QStringLiteral("[General]\n") + ini + "\n");
         LanguageChoice choice;
         QTEST(choice.index(), "index");
         QCOMPARE(choice.names().size(), 6);

@@ -39,7 +39,8 @@ struct ScriptedSystemd {
         makeDirs(f.tmp / "systemd/bin");
         makeDirs(f.tmp / "systemd/state");
         const QString script = root + QStringLiteral("/bin/systemctl");
-        const QString source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../support/fake_systemctl");
+        const QString source =
+            QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../support/fake_systemctl");
         QFile::copy(source, script);
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         f.changeServices = [units = unitFolder()](Services& services) {
@@ -49,7 +50,9 @@ struct ScriptedSystemd {
         };
     }
     QString unitFolder() const { return root + QStringLiteral("/config/systemd/user"); }
-    bool enabled(const QString& unit) const { return QFile::exists(root + QStringLiteral("/state/enabled/") + unit); }
+    bool enabled(const QString& unit) const {
+        return QFile::exists(root + QStringLiteral("/state/enabled/") + unit);
+    }
 };
 
 class SettingsWindowTest : public QObject {

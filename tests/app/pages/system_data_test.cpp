@@ -8,13 +8,13 @@
 #include <mutex>
 
 #include "english_texts.h"
-#include "system_data_report.h"
 #include "pages/system_data_page.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
 #include "support/model_fixture.h"
 #include "support/saturating.h"
 #include "support/symbols.h"
+#include "system_data_report.h"
 #include "tools/system_data_scanner.h"
 
 Q_DECLARE_METATYPE(std::vector<corvalen::SystemDataPart>)

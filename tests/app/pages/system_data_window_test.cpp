@@ -21,8 +21,8 @@ class SystemDataWindowTest : public QObject {
   private slots:
     void cardsAndTheCleanupButton() {
         PageFixture f;
-        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](const ScanReport&, std::optional<int64_t>,
-                                                                       std::optional<int64_t>) {
+        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](
+                                       const ScanReport&, std::optional<int64_t>, std::optional<int64_t>) {
             return SystemDataScanner::parts(report, 2, 2'000'000'000);
         };
         QVERIFY(f.open());
@@ -39,7 +39,8 @@ class SystemDataWindowTest : public QObject {
         QVERIFY(snapshots);
         QVERIFY(PageFixture::visibleItemBelow(snapshots, QStringLiteral("commandBox")));
         QVERIFY(!PageFixture::visibleItemBelow(snapshots, QStringLiteral("size")));
-        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.systemData"))), QStringList());
+        QCOMPARE(tool_page_keys::unnamedControls(f.visibleItem(QStringLiteral("page.systemData"))),
+                 QStringList());
 
         QQuickItem* logs = f.visibleItem(QStringLiteral("part.logs"));
         QVERIFY(logs);
@@ -48,7 +49,8 @@ class SystemDataWindowTest : public QObject {
         QCOMPARE(button->property("text").toString(), QStringLiteral("Review in Cleanup"));
         // The card may lie below the fold: bring it into view first.
         QQuickItem* scroll = f.visibleItem(QStringLiteral("page.systemData"));
-        const QPointF at = logs->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+        const QPointF at =
+            logs->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
         scroll->setProperty("contentY", std::max(0.0, at.y() - 40));
         QVERIFY(PageFixture::waitForFrame(f.window));
         QVERIFY(f.click(button));

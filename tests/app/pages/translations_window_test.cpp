@@ -80,7 +80,8 @@ class TranslationsWindowTest : public QObject {
         }
         QQuickWindow* settings = f.openSettings();
         QVERIFY(settings);
-        for (const QString& text : namesOfAnotherSystem(settings)) found << QStringLiteral("settings: ") + text;
+        for (const QString& text : namesOfAnotherSystem(settings))
+            found << QStringLiteral("settings: ") + text;
         settings->close();
         QQuickWindow* panel = f.openTrayPanel();
         QVERIFY(panel);

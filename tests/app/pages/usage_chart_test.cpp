@@ -37,7 +37,8 @@ TrashBatch batch(double date, int64_t size) {
 }
 
 double utc(const char* iso) {
-    return static_cast<double>(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toSecsSinceEpoch());
+    return static_cast<double>(
+        QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toSecsSinceEpoch());
 }
 
 class UsageChartTest : public QObject {
@@ -50,11 +51,11 @@ class UsageChartTest : public QObject {
         const QTimeZone berlin("Europe/Berlin");
         QVERIFY(berlin.isValid());
         // 30 March 2025 is 23 hours long in Berlin: 00:30 and 23:30 local are one day, 00:10 the next.
-        const std::vector<DayTotal> totals = dayTotals(
-            {batch(utc("2025-03-30T21:30:00Z"), 2'000), batch(utc("2025-03-30T22:10:00Z"), 7),
-             batch(utc("2025-03-29T23:30:00Z"), 1'000), batch(utc("2025-01-05T12:00:00Z"), kInt64Max),
-             batch(utc("2025-01-05T13:00:00Z"), 5)},
-            berlin);
+        const std::vector<DayTotal> totals =
+            dayTotals({batch(utc("2025-03-30T21:30:00Z"), 2'000), batch(utc("2025-03-30T22:10:00Z"), 7),
+                       batch(utc("2025-03-29T23:30:00Z"), 1'000),
+                       batch(utc("2025-01-05T12:00:00Z"), kInt64Max), batch(utc("2025-01-05T13:00:00Z"), 5)},
+                      berlin);
         QCOMPARE(totals.size(), size_t(3));
         QCOMPARE(totals[0], (DayTotal{utc("2025-01-05T11:00:00Z"), kInt64Max}));  // noon CET, saturated
         QCOMPARE(totals[1], (DayTotal{utc("2025-03-29T23:00:00Z") + 43'200, 3'000}));
@@ -118,8 +119,8 @@ class UsageChartTest : public QObject {
         const QTimeZone berlin("Europe/Berlin");
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         // The daily band marks every local midnight, also across the change to summer time.
-        const std::vector<Mark> days =
-            xMarks(AxisBand::weekdays, {utc("2025-03-28T08:00:00Z"), utc("2025-03-31T15:00:00Z")}, berlin, english);
+        const std::vector<Mark> days = xMarks(
+            AxisBand::weekdays, {utc("2025-03-28T08:00:00Z"), utc("2025-03-31T15:00:00Z")}, berlin, english);
         QCOMPARE(days.size(), size_t(3));
         QCOMPARE(days[0], (Mark{utc("2025-03-28T23:00:00Z"), "Sat 29"}));
         QCOMPARE(days[1], (Mark{utc("2025-03-29T23:00:00Z"), "Sun 30"}));
@@ -139,7 +140,8 @@ class UsageChartTest : public QObject {
         for (const Case& c : cases) {
             const std::vector<Mark> marks = xMarks(c.band, c.extent, berlin, english);
             QVERIFY2(marks.size() >= 2 && marks.size() <= 6, qPrintable(QString::number(marks.size())));
-            QCOMPARE(QString(marks.front().label).replace(' ', QChar(0x202f)), QString(c.firstLabel).replace(' ', QChar(0x202f)));
+            QCOMPARE(QString(marks.front().label).replace(' ', QChar(0x202f)),
+                     QString(c.firstLabel).replace(' ', QChar(0x202f)));
             for (size_t i = 0; i < marks.size(); ++i) {
                 QVERIFY(marks[i].value >= c.extent.lower && marks[i].value <= c.extent.upper);
                 if (i > 0) QVERIFY(marks[i].value > marks[i - 1].value);
@@ -170,7 +172,8 @@ class UsageChartTest : public QObject {
             double date;
             size_t nearest;
         };
-        for (const Case& c : {Case{-5, 0}, Case{150, 0}, Case{151, 1}, Case{300, 1}, Case{301, 3}, Case{1e9, 3}})
+        for (const Case& c :
+             {Case{-5, 0}, Case{150, 0}, Case{151, 1}, Case{300, 1}, Case{301, 3}, Case{1e9, 3}})
             QCOMPARE(nearest(entries, c.date), std::optional<size_t>(c.nearest));
         QCOMPARE(nearest({}, 5), std::nullopt);
 
@@ -208,7 +211,8 @@ class UsageChartTest : public QObject {
         QCOMPARE(capacityText(994'662'584'320), QStringLiteral("of 995 GB"));
         QCOMPARE(badgeHelp(HistoryRange::month), QStringLiteral("Change over the past month"));
         QCOMPARE(emptyText(0, HistoryRange::week), QStringLiteral("No scans in the past week."));
-        QCOMPARE(emptyText(1, HistoryRange::all), QStringLiteral("One scan in the all time — the trend needs two."));
+        QCOMPARE(emptyText(1, HistoryRange::all),
+                 QStringLiteral("One scan in the all time — the trend needs two."));
         QCOMPARE(emptyText(2, HistoryRange::week), QString());
         QCOMPARE(scansText(30), QStringLiteral("30 scans"));
     }
@@ -222,11 +226,12 @@ class UsageChartTest : public QObject {
         second.trigger = ScanTrigger::scheduled;
         HistoryEntry third = scan(utc("2025-06-12T08:00:00Z"), 498'000'000'000);
         const std::vector<HistoryEntry> entries = {first, second, third};
-        const std::vector<DayTotal> cleanups =
-            dayTotals({batch(utc("2025-06-11T08:00:00Z"), 1'500'000'000), batch(utc("2025-06-11T20:00:00Z"), 500'000'000)},
-                      zone);
+        const std::vector<DayTotal> cleanups = dayTotals({batch(utc("2025-06-11T08:00:00Z"), 1'500'000'000),
+                                                          batch(utc("2025-06-11T20:00:00Z"), 500'000'000)},
+                                                         zone);
 
-        const Popover p = popover(entries, 1, cleanups, zone, QLocale(QLocale::English, QLocale::UnitedStates));
+        const Popover p =
+            popover(entries, 1, cleanups, zone, QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(p.date.left(13), QStringLiteral("Jun 11, 2025,"));
         QVERIFY(p.date.contains("2:30"));
         QVERIFY(!p.date.contains("2:30:00"));

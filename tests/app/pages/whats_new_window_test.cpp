@@ -20,7 +20,8 @@ void writeNotes(const std::string& folder) {
     writeFile(folder + "/99.0.0.html", "<h2>Later</h2><ul><li>not yet</li></ul>");
     writeFile(folder + "/" + Product::version() + ".html",
               "<h2>This one</h2><p>An <b>intro</b>.</p>"
-              "<ul><li>See [the notes](https://example.org) &lt;img src=x&gt;</li><li><code>corvalen</code></li></ul>");
+              "<ul><li>See [the notes](https://example.org) &lt;img "
+              "src=x&gt;</li><li><code>corvalen</code></li></ul>");
     writeFile(folder + "/0.0.1.html", "<h2>First</h2><ul><li>old</li></ul>");
 }
 
@@ -29,7 +30,8 @@ QString accessibleName(QQuickItem* item) {
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-// The visible items below `item` whose name is `name`, or starts with it when it ends in a dot, in tree order.
+// The visible items below `item` whose name is `name`, or starts with it when it ends in a dot, in tree
+// order.
 QList<QQuickItem*> visibleNamed(QQuickItem* item, const QString& name) {
     QList<QQuickItem*> found;
     if (!item->isVisible()) return found;
@@ -65,21 +67,24 @@ class WhatsNewWindowTest : public QObject {
         for (QQuickItem* card : cards) {
             const QString version = card->objectName().mid(8);
             order.append(version);
-            if (!visibleNamed(card, QStringLiteral("thisVersion")).isEmpty())
-                marked.append(version);
-            QCOMPARE(accessibleName(card), version + QLatin1Char(' ') + card->property("headline").toString());
+            if (!visibleNamed(card, QStringLiteral("thisVersion")).isEmpty()) marked.append(version);
+            QCOMPARE(accessibleName(card),
+                     version + QLatin1Char(' ') + card->property("headline").toString());
         }
         QCOMPARE(order, (QStringList{QStringLiteral("99.0.0"), kRunning, QStringLiteral("0.0.1")}));
-        for (int i = 1; i < cards.size(); ++i) QVERIFY(cards[i - 1]->mapToScene({}).y() < cards[i]->mapToScene({}).y());
+        for (int i = 1; i < cards.size(); ++i)
+            QVERIFY(cards[i - 1]->mapToScene({}).y() < cards[i]->mapToScene({}).y());
         QCOMPARE(marked, QStringList{kRunning});
 
         // The notes' own markup is text: no link, no image.
         QQuickItem* current = f.visibleItem(QStringLiteral("release.") + kRunning);
         const QList<QQuickItem*> items = visibleNamed(current, QStringLiteral("item"));
         QCOMPARE(items.size(), 2);
-        QCOMPARE(accessibleName(items[0]), QStringLiteral("See [the notes](https://example.org) <img src=x>"));
+        QCOMPARE(accessibleName(items[0]),
+                 QStringLiteral("See [the notes](https://example.org) <img src=x>"));
         QCOMPARE(accessibleName(items[1]), QStringLiteral("corvalen"));
-        QCOMPARE(accessibleName(visibleNamed(current, QStringLiteral("intro")).value(0)), QStringLiteral("An intro."));
+        QCOMPARE(accessibleName(visibleNamed(current, QStringLiteral("intro")).value(0)),
+                 QStringLiteral("An intro."));
 
         // The banner names the newer release; Tab reaches Update Now, which asks for a check.
         QQuickItem* banner = f.visibleItem(QStringLiteral("updateBanner"));
@@ -104,7 +109,8 @@ class WhatsNewWindowTest : public QObject {
         QTRY_VERIFY(f.visibleItem(QStringLiteral("empty")));
         QVERIFY(!f.model->whatsNewUnread());
         QVERIFY(!f.visibleItem(QStringLiteral("updateBanner")));
-        QVERIFY(visibleNamed(f.visibleItem(QStringLiteral("page.whatsNew")), QStringLiteral("release.")).isEmpty());
+        QVERIFY(visibleNamed(f.visibleItem(QStringLiteral("page.whatsNew")), QStringLiteral("release."))
+                    .isEmpty());
     }
 };
 

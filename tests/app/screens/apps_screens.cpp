@@ -31,22 +31,30 @@ struct Latch {
 std::vector<InstalledApp> installed(const std::string& home, double now) {
     const std::string apps = home + "/Applications/";
     return {
-        app("Bitwarden", apps + "Bitwarden-2024.6.0-x86_64.AppImage", "bitwarden", std::string("2024.6.0"), now - 2 * kDay),
+        app("Bitwarden", apps + "Bitwarden-2024.6.0-x86_64.AppImage", "bitwarden", std::string("2024.6.0"),
+            now - 2 * kDay),
         app("Calculator", "/usr/share/applications/org.gnome.Calculator.desktop", "org.gnome.Calculator",
-            std::string("46.1"), now - 40 * kDay, std::string(LinuxApps::kPackageRefusal), AppSource::package),
-        app("Darktable", apps + "Darktable-4.8.0-x86_64.AppImage", "darktable", std::string("4.8.0"), now - 12 * kDay),
-        app("Firefox", "/var/lib/flatpak/app/org.mozilla.firefox", "org.mozilla.firefox", std::string("127.0"),
-            now - 3600, std::string(LinuxApps::kFlatpakRefusal), AppSource::flatpak),
-        app("Inkscape", apps + "Inkscape-1.3.2-x86_64.AppImage", "org.inkscape.Inkscape", std::string("1.3.2")),
+            std::string("46.1"), now - 40 * kDay, std::string(LinuxApps::kPackageRefusal),
+            AppSource::package),
+        app("Darktable", apps + "Darktable-4.8.0-x86_64.AppImage", "darktable", std::string("4.8.0"),
+            now - 12 * kDay),
+        app("Firefox", "/var/lib/flatpak/app/org.mozilla.firefox", "org.mozilla.firefox",
+            std::string("127.0"), now - 3600, std::string(LinuxApps::kFlatpakRefusal), AppSource::flatpak),
+        app("Inkscape", apps + "Inkscape-1.3.2-x86_64.AppImage", "org.inkscape.Inkscape",
+            std::string("1.3.2")),
         app("Krita", apps + "Krita-5.2.6-x86_64.AppImage", "krita", std::string("5.2.6"), now - 90 * kDay),
-        app("Obsidian", apps + "Obsidian-1.6.3.AppImage", "md.obsidian.Obsidian", std::string("1.6.3"), now - 5 * kDay),
+        app("Obsidian", apps + "Obsidian-1.6.3.AppImage", "md.obsidian.Obsidian", std::string("1.6.3"),
+            now - 5 * kDay),
         app("Spotify", "/snap/spotify", "spotify", std::string("1.2.37"), now - 7 * kDay,
             std::string(LinuxApps::kSnapRefusal), AppSource::snap),
-        app(kLongName, apps + "StudioPro-Community.AppImage", "studio-pro", std::string("12.0.0-beta.3+build.2024")),
-        app("Tessel", apps + "Tessel-2.4.1-x86_64.AppImage", "org.example.tessel", std::string("2.4.1"), now - kDay),
+        app(kLongName, apps + "StudioPro-Community.AppImage", "studio-pro",
+            std::string("12.0.0-beta.3+build.2024")),
+        app("Tessel", apps + "Tessel-2.4.1-x86_64.AppImage", "org.example.tessel", std::string("2.4.1"),
+            now - kDay),
         app("Vim", "/usr/share/applications/vim.desktop", "vim", std::string("9.1"), now - 200 * kDay,
             std::string(LinuxApps::kPackageRefusal), AppSource::package),
-        app("Zettlr", apps + "Zettlr-3.1.1-x86_64.AppImage", "com.zettlr.app", std::string("3.1.1"), now - 30 * kDay),
+        app("Zettlr", apps + "Zettlr-3.1.1-x86_64.AppImage", "com.zettlr.app", std::string("3.1.1"),
+            now - 30 * kDay),
     };
 }
 
@@ -63,18 +71,22 @@ std::vector<int64_t> sizesOf(const std::vector<InstalledApp>& apps) {
 std::vector<OrphanGroup> removedApps(const std::string& home, double now) {
     return {
         group("org.gone.painter",
-              {leftover(home + "/.var/app/org.gone.painter", LeftoverKind::containers, 1'240'000'000, false, true)},
+              {leftover(home + "/.var/app/org.gone.painter", LeftoverKind::containers, 1'240'000'000, false,
+                        true)},
               now - 30 * kDay),
         group("com.oldvendor.notes",
-              {leftover(home + "/.local/share/com.oldvendor.notes", LeftoverKind::support, 210'000'000, false, true),
+              {leftover(home + "/.local/share/com.oldvendor.notes", LeftoverKind::support, 210'000'000, false,
+                        true),
                leftover(home + "/.config/com.oldvendor.notes", LeftoverKind::preferences, 1'200'000),
                leftover(home + "/.cache/com.oldvendor.notes", LeftoverKind::caches, 96'000'000)},
               now - 60 * kDay),
         group("io.example.averyveryverylongapplicationidentifierthatkeepsgoing.desktop",
-              {leftover(home + "/.cache/io.example.averyveryverylongapplicationidentifierthatkeepsgoing.desktop",
-                        LeftoverKind::caches, 48'000'000)},
+              {leftover(
+                  home + "/.cache/io.example.averyveryverylongapplicationidentifierthatkeepsgoing.desktop",
+                  LeftoverKind::caches, 48'000'000)},
               now - 120 * kDay),
-        group("oldgame", {leftover(home + "/snap/oldgame", LeftoverKind::containers, 730'000'000, false, true)},
+        group("oldgame",
+              {leftover(home + "/snap/oldgame", LeftoverKind::containers, 730'000'000, false, true)},
               now - 18 * kDay),
     };
 }
@@ -95,11 +107,12 @@ void fakeInventory(PageFixture& f, std::shared_ptr<Latch> sizes) {
         return result;
     };
     f.toolsSeams.orphans = [groups = removedApps(f.home, PageFixture::kNow)](const std::string&,
-                                                                             const std::vector<InstalledApp>&, int,
-                                                                             double) { return groups; };
+                                                                             const std::vector<InstalledApp>&,
+                                                                             int, double) { return groups; };
 }
 
-AppsPage* pageOf(PageShot& shot, PageFixture& f, const std::function<bool(AppsPage*)>& ready, const QString& what) {
+AppsPage* pageOf(PageShot& shot, PageFixture& f, const std::function<bool(AppsPage*)>& ready,
+                 const QString& what) {
     AppsPage* page = nullptr;
     shot.waitFor([&] { return (page = f.find<AppsPage>(QStringLiteral("appsPage"))) && ready(page); }, what);
     return page && ready(page) ? page : nullptr;
@@ -110,8 +123,10 @@ void installedApps(PageShot& shot) {
     auto sizes = std::make_shared<Latch>();
     fakeInventory(f, sizes);
     const bool opened = shot.open(f, QStringLiteral("apps"));
-    AppsPage* page = opened ? pageOf(shot, f, [](AppsPage* p) { return p->hasApps(); }, QStringLiteral("apps: no list"))
-                            : nullptr;
+    AppsPage* page =
+        opened ? pageOf(
+                     shot, f, [](AppsPage* p) { return p->hasApps(); }, QStringLiteral("apps: no list"))
+               : nullptr;
     if (page) {
         shot.waitFor([&] { return f.model->tools()->appSizes().size() >= ToolsStore::kSizeBatch; },
                      QStringLiteral("apps: no first sizes"));
@@ -137,7 +152,8 @@ void leftovers(PageShot& shot) {
     sizes->open = true;
     fakeInventory(f, sizes);
     if (!shot.open(f, QStringLiteral("apps"))) return;
-    AppsPage* page = pageOf(shot, f, [](AppsPage* p) { return p->hasOrphans(); }, QStringLiteral("apps: no leftovers"));
+    AppsPage* page = pageOf(
+        shot, f, [](AppsPage* p) { return p->hasOrphans(); }, QStringLiteral("apps: no leftovers"));
     if (!page) return;
     page->setTab(QStringLiteral("leftovers"));
     page->toggleGroup(1);
@@ -160,19 +176,22 @@ void sheet(PageShot& shot, bool running) {
     sizes->open = true;
     fakeInventory(f, sizes);
     if (!shot.open(f, QStringLiteral("apps"))) return;
-    AppsPage* page = pageOf(shot, f, [](AppsPage* p) { return p->hasOrphans(); }, QStringLiteral("apps: no list"));
+    AppsPage* page = pageOf(
+        shot, f, [](AppsPage* p) { return p->hasOrphans(); }, QStringLiteral("apps: no list"));
     if (!page) return;
     auto search = std::make_shared<Latch>();
     UninstallSheet::Seams seams;
     const std::string home = f.home;
-    seams.leftovers = [search, home](const InstalledApp&, const std::string&, const std::vector<InstalledApp>&) {
+    seams.leftovers = [search, home](const InstalledApp&, const std::string&,
+                                     const std::vector<InstalledApp>&) {
         search->wait();
         return std::vector<AppLeftover>{
             leftover(home + "/.config/org.example.tessel", LeftoverKind::preferences, 1'400'000),
             leftover(home + "/.cache/org.example.tessel", LeftoverKind::caches, 312'000'000),
             leftover(home + "/.local/share/Tessel", LeftoverKind::support, 84'000'000, true, true),
             leftover(home + "/.local/state/tessel", LeftoverKind::savedState, 24'000, true),
-            leftover(home + "/.config/autostart/org.example.tessel.desktop", LeftoverKind::launchAgents, 4'096),
+            leftover(home + "/.config/autostart/org.example.tessel.desktop", LeftoverKind::launchAgents,
+                     4'096),
         };
     };
     seams.isRunning = [running](const InstalledApp&) { return running; };
@@ -236,7 +255,8 @@ void loadingAndEmpty(PageShot& shot) {
     }
     list->open = true;
     if (!opened) return;
-    AppsPage* page = pageOf(shot, f, [](AppsPage* p) { return p->hasOrphans(); }, QStringLiteral("apps: no leftovers"));
+    AppsPage* page = pageOf(
+        shot, f, [](AppsPage* p) { return p->hasOrphans(); }, QStringLiteral("apps: no leftovers"));
     if (!page) return;
     shot.settle(f, 600);
     shot.save(f, QStringLiteral("empty"));

@@ -20,7 +20,8 @@ CleanupPage* cleanupState(PageFixture& f) {
 // Scrolls the list so that `key`'s row is at its top.
 void scrollTo(PageFixture& f, CleanupPage& page, const QString& key) {
     if (QQuickItem* list = f.visibleItem(QStringLiteral("cleanup.list")))
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, page.rows()->rowOf(key)), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, page.rows()->rowOf(key)),
+                                  Q_ARG(int, 0));
 }
 
 void report(PageShot& shot) {
@@ -28,7 +29,8 @@ void report(PageShot& shot) {
     if (!shot.open(f, QStringLiteral("cleanup"))) return;
     CleanupPage* page = cleanupState(f);
     if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
-    if (!shot.waitFor([&] { return f.model->trash()->batches().size() == 4; }, QStringLiteral("the recent batches")))
+    if (!shot.waitFor([&] { return f.model->trash()->batches().size() == 4; },
+                      QStringLiteral("the recent batches")))
         return;
     // Groups below the recent batches, the second one collapsed.
     page->setSearch(QStringLiteral("cache"));
@@ -52,7 +54,8 @@ void selected(PageShot& shot) {
     const auto group = std::find_if(groups.begin(), groups.end(), [](const CleanupGroup& g) {
         return g.category == CleanupCategory::packageCaches;
     });
-    if (group == groups.end() || group->items.size() < 2) return shot.fail(QStringLiteral("two package caches"));
+    if (group == groups.end() || group->items.size() < 2)
+        return shot.fail(QStringLiteral("two package caches"));
     page->toggle(npm);
     for (const CleanupItem* item : group->items)
         if (item->path != npm.toStdString()) {
@@ -79,7 +82,8 @@ void selected(PageShot& shot) {
 void top(PageShot& shot) {
     PageFixture f;
     if (!shot.open(f, QStringLiteral("cleanup"))) return;
-    if (!shot.waitFor([&] { return f.model->trash()->batches().size() == 4; }, QStringLiteral("the recent batches")))
+    if (!shot.waitFor([&] { return f.model->trash()->batches().size() == 4; },
+                      QStringLiteral("the recent batches")))
         return;
     shot.settle(f);
     shot.save(f, QStringLiteral("report"));
@@ -94,7 +98,8 @@ void keptEmpty(PageShot& shot) {
     CleanupPage* page = cleanupState(f);
     if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
     f.model->setKept(f.qpath(PageFixture::kKeptItem), false);
-    if (!shot.waitFor([&] { return f.model->keep().empty(); }, QStringLiteral("the Keep list emptied"))) return;
+    if (!shot.waitFor([&] { return f.model->keep().empty(); }, QStringLiteral("the Keep list emptied")))
+        return;
     page->setShowKept(true);
     shot.settle(f);
     shot.save(f, QStringLiteral("kept-empty"));

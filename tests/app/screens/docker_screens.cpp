@@ -42,8 +42,9 @@ DockerReport running(const std::string& home) {
 
 DockerPage* loaded(PageShot& shot, PageFixture& f) {
     DockerPage* page = nullptr;
-    shot.waitFor([&] { return (page = f.find<DockerPage>(QStringLiteral("dockerPage"))) && page->hasReport(); },
-                 QStringLiteral("docker: no report"));
+    shot.waitFor(
+        [&] { return (page = f.find<DockerPage>(QStringLiteral("dockerPage"))) && page->hasReport(); },
+        QStringLiteral("docker: no report"));
     return page && page->hasReport() ? page : nullptr;
 }
 
@@ -64,7 +65,8 @@ void runningState(PageShot& shot) {
     shot.settle(f, 400);
     shot.save(f, QStringLiteral("running-end"));
     f.window->resize(PageShot::kSmallestSize);
-    if (QQuickItem* scroll = f.visibleItem(QStringLiteral("page.docker"))) scroll->setProperty("contentY", 0.0);
+    if (QQuickItem* scroll = f.visibleItem(QStringLiteral("page.docker")))
+        scroll->setProperty("contentY", 0.0);
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("running-small"));
 }

@@ -20,8 +20,11 @@ using namespace corvalen::testing;
 
 DuplicatesPage* pageOf(PageShot& shot, PageFixture& f) {
     DuplicatesPage* page = nullptr;
-    shot.waitFor([&] { return (page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))) && page->scopeReady(); },
-                 QStringLiteral("duplicates: page not ready"));
+    shot.waitFor(
+        [&] {
+            return (page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))) && page->scopeReady();
+        },
+        QStringLiteral("duplicates: page not ready"));
     return page && page->scopeReady() ? page : nullptr;
 }
 
@@ -51,7 +54,8 @@ void progress(PageShot& shot) {
     chooseFolder(f, "Pictures", 10);
     auto release = std::make_shared<std::atomic<bool>>(false);
     f.toolsSeams.listFiles = [release](const std::string&, const std::string&, int64_t, int64_t,
-                                       const CancelToken& cancel, const std::function<void(int64_t)>& listed) {
+                                       const CancelToken& cancel,
+                                       const std::function<void(int64_t)>& listed) {
         listed(48'312);
         while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return DuplicateFinder::Listing{};
@@ -68,15 +72,18 @@ void progress(PageShot& shot) {
 }
 
 std::vector<DuplicateGroup> foundSets(const PageFixture& f) {
-    const auto ago = [](double days) { return static_cast<int64_t>(PageFixture::kNow - days * PageFixture::kDay); };
+    const auto ago = [](double days) {
+        return static_cast<int64_t>(PageFixture::kNow - days * PageFixture::kDay);
+    };
     DuplicateGroup video;
     video.hash = "video";
     video.size = 4'260'000'000;
-    video.files = {{f.path("Movies/Holiday 2024/Holiday in Portugal — the whole trip, uncut and unedited.mov"),
-                    ago(300), 4'260'000'000},
-                   {f.path("Downloads/Holiday in Portugal — the whole trip, uncut and unedited.mov"), ago(40),
-                    4'260'000'000},
-                   {f.path("Desktop/Holiday in Portugal (clone).mov"), ago(2), 12'000'000}};
+    video.files = {
+        {f.path("Movies/Holiday 2024/Holiday in Portugal — the whole trip, uncut and unedited.mov"), ago(300),
+         4'260'000'000},
+        {f.path("Downloads/Holiday in Portugal — the whole trip, uncut and unedited.mov"), ago(40),
+         4'260'000'000},
+        {f.path("Desktop/Holiday in Portugal (clone).mov"), ago(2), 12'000'000}};
     DuplicateGroup image;
     image.hash = "image";
     image.size = 1'480'000'000;
@@ -94,17 +101,16 @@ std::vector<DuplicateGroup> foundSets(const PageFixture& f) {
 void results(PageShot& shot) {
     PageFixture f;
     chooseFolder(f, "Documents", 5);
-    f.toolsSeams.findDuplicates = [sets = foundSets(f)](const std::vector<DuplicateFinder::ListedFile>&,
-                                                        const std::optional<std::string>&, int64_t, DuplicateCache*,
-                                                        const CancelToken&,
-                                                        const std::function<void(const DuplicateProgress&)>&) {
-        return sets;
-    };
+    f.toolsSeams.findDuplicates =
+        [sets = foundSets(f)](const std::vector<DuplicateFinder::ListedFile>&,
+                              const std::optional<std::string>&, int64_t, DuplicateCache*, const CancelToken&,
+                              const std::function<void(const DuplicateProgress&)>&) { return sets; };
     if (!shot.open(f, QStringLiteral("duplicates"))) return;
     DuplicatesPage* page = pageOf(shot, f);
     if (!page) return;
     page->find();
-    if (!shot.waitFor([&] { return page->stateText() == QLatin1String("results"); }, QStringLiteral("duplicates: no result")))
+    if (!shot.waitFor([&] { return page->stateText() == QLatin1String("results"); },
+                      QStringLiteral("duplicates: no result")))
         return;
     page->keepCopy(QStringLiteral("image"), f.qpath("Documents/Installers/ubuntu-24.04-desktop-amd64.iso"));
     shot.settle(f, 500);
@@ -123,13 +129,15 @@ void results(PageShot& shot) {
 void empty(PageShot& shot) {
     PageFixture f;
     chooseFolder(f, "Music", 50);
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) writeFile(f.path(std::string("Music/") + name), name);
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        writeFile(f.path(std::string("Music/") + name), name);
     f.toolsSeams.listingLimit = 2;
     if (!shot.open(f, QStringLiteral("duplicates"))) return;
     DuplicatesPage* page = pageOf(shot, f);
     if (!page) return;
     page->find();
-    if (!shot.waitFor([&] { return page->stateText() == QLatin1String("empty"); }, QStringLiteral("duplicates: not empty")))
+    if (!shot.waitFor([&] { return page->stateText() == QLatin1String("empty"); },
+                      QStringLiteral("duplicates: not empty")))
         return;
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("empty"));

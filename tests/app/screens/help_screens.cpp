@@ -58,7 +58,8 @@ void noMatch(PageShot& shot) {
     QObject* page = helpPage(f);
     if (!page) return shot.fail(QStringLiteral("no help page"));
     auto* field = f.find<QQuickItem>(QStringLiteral("helpSearch"));
-    if (field) field->setProperty("text", QStringLiteral("a very long search for something no topic has at all"));
+    if (field)
+        field->setProperty("text", QStringLiteral("a very long search for something no topic has at all"));
     page->setProperty("search", QStringLiteral("a very long search for something no topic has at all"));
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("no-match"));

@@ -55,10 +55,10 @@ void charts(PageShot& shot) {
 // One old scan, the range on the past week, two folder samples: every empty state at once.
 void collecting(PageShot& shot) {
     PageFixture f;
-    std::vector<HistoryEntry> history = f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(
-        std::vector<HistoryEntry>{});
-    std::vector<FolderSample> samples =
-        f.store.load<std::vector<FolderSample>>(Store::File::folderHistory).value_or(std::vector<FolderSample>{});
+    std::vector<HistoryEntry> history =
+        f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    std::vector<FolderSample> samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory)
+                                            .value_or(std::vector<FolderSample>{});
     if (history.empty() || samples.size() < 2) return shot.fail(QStringLiteral("fixture history"));
     history.resize(1);
     samples.resize(2);
@@ -74,8 +74,8 @@ void collecting(PageShot& shot) {
 // Enough samples, none growing.
 void stable(PageShot& shot) {
     PageFixture f;
-    std::vector<FolderSample> samples =
-        f.store.load<std::vector<FolderSample>>(Store::File::folderHistory).value_or(std::vector<FolderSample>{});
+    std::vector<FolderSample> samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory)
+                                            .value_or(std::vector<FolderSample>{});
     if (samples.size() < 3) return shot.fail(QStringLiteral("fixture folder history"));
     for (FolderSample& sample : samples) sample.sizes = samples.back().sizes;
     f.store.save(samples, Store::File::folderHistory);
@@ -114,11 +114,13 @@ void page(PageShot& shot) {
     shot.save(f, QStringLiteral("timeline-end"));
 
     setRange(shot, f, QStringLiteral("3M"));
-    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history"))) pageItem->setProperty("contentY", 0);
+    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history")))
+        pageItem->setProperty("contentY", 0);
     shot.settle(f);
     shot.save(f, QStringLiteral("quarter"));
     setRange(shot, f, QStringLiteral("1W"));
-    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history"))) pageItem->setProperty("contentY", 0);
+    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history")))
+        pageItem->setProperty("contentY", 0);
     shot.settle(f);
     shot.save(f, QStringLiteral("week"));
     scrollToItem(shot, f, QStringLiteral("history.timeline"));
@@ -126,7 +128,8 @@ void page(PageShot& shot) {
 
     setRange(shot, f, QStringLiteral("All"));
     f.window->resize(PageShot::kSmallestSize);
-    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history"))) pageItem->setProperty("contentY", 0);
+    if (QQuickItem* pageItem = f.visibleItem(QStringLiteral("page.history")))
+        pageItem->setProperty("contentY", 0);
     shot.settle(f);
     shot.save(f, QStringLiteral("page-small"));
     scrollToItem(shot, f, QStringLiteral("history.timeline"));
@@ -136,8 +139,8 @@ void page(PageShot& shot) {
 // One scan in the whole history.
 void single(PageShot& shot) {
     PageFixture f;
-    std::vector<HistoryEntry> history = f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(
-        std::vector<HistoryEntry>{});
+    std::vector<HistoryEntry> history =
+        f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
     if (history.empty()) return shot.fail(QStringLiteral("fixture history"));
     history.erase(history.begin(), history.end() - 1);
     f.store.save(history, Store::File::history);

@@ -17,8 +17,8 @@ void inLanguage(PageShot& shot, const QString& language) {
             PageFixture f;
             if (!shot.open(f, QString::fromLatin1(route), size)) return;
             shot.settle(f);
-            const QString state = language + (size == PageShot::kSmallestSize ? QStringLiteral("-smallest")
-                                                                                : QString());
+            const QString state =
+                language + (size == PageShot::kSmallestSize ? QStringLiteral("-smallest") : QString());
             shot.save(f, state);
         }
     }

@@ -48,9 +48,10 @@ LargeFilesPage* openPage(PageShot& shot, PageFixture& f) {
 PageFixture::Options withLongName() {
     PageFixture::Options options;
     options.home = [](PageFixture& f) {
-        f.tree.file("Movies/Exports/Client Work/2025 Spring Campaign Final Renders/"
-                    "Spring Campaign Hero Film - Director's Cut - Master ProRes 4444 XQ (Do Not Delete).mov",
-                    2900 * 1024);
+        f.tree.file(
+            "Movies/Exports/Client Work/2025 Spring Campaign Final Renders/"
+            "Spring Campaign Hero Film - Director's Cut - Master ProRes 4444 XQ (Do Not Delete).mov",
+            2900 * 1024);
     };
     return options;
 }
@@ -75,7 +76,8 @@ void kindMenu(PageShot& shot) {
     const QPointF center = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
     QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, center.toPoint());
     QObject* menu = f.find<QObject>(QStringLiteral("largeFiles.kindMenu"));
-    if (!shot.waitFor([menu] { return menu && menu->property("opened").toBool(); }, QStringLiteral("Kind menu")))
+    if (!shot.waitFor([menu] { return menu && menu->property("opened").toBool(); },
+                      QStringLiteral("Kind menu")))
         return;
     shot.settle(f, 400);
     shot.save(f, QStringLiteral("kind-menu"));

@@ -26,7 +26,8 @@ using map_helpers::navigatorOf;
 MapNavigator* openMap(PageShot& shot, PageFixture& f, QSize size = PageShot::kDefaultSize) {
     if (!shot.open(f, QStringLiteral("map"), size)) return nullptr;
     MapNavigator* navigator = navigatorOf(f);
-    if (!shot.waitFor([&] { return navigator && navigator->hasLayout(); }, QStringLiteral("the map's layout")))
+    if (!shot.waitFor([&] { return navigator && navigator->hasLayout(); },
+                      QStringLiteral("the map's layout")))
         return nullptr;
     return navigator;
 }
@@ -140,7 +141,9 @@ void longNames(PageShot& shot) {
     PageFixture::Options options;
     options.home = [](PageFixture& f) {
         const std::string folder = kLongChain;
-        f.tree.file(folder + "/Appendix With Every Table And Figure Of The Year In Full Resolution.pdf", 2'000'000)
+        f.tree
+            .file(folder + "/Appendix With Every Table And Figure Of The Year In Full Resolution.pdf",
+                  2'000'000)
             .file(folder + "/Minutes of the Extraordinary General Meeting Held in the Spring.docx", 1'500'000)
             .file(folder + "/short.txt", 1'200'000);
     };
@@ -186,7 +189,8 @@ void cityView(PageShot& shot) {
     shot.save(f, QStringLiteral("city"));
 
     QQuickItem* view = f.visibleItem(QStringLiteral("mapCity"));
-    auto* city = view ? view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel")) : nullptr;
+    auto* city =
+        view ? view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel")) : nullptr;
     if (!city || city->count() == 0) {
         shot.fail(QStringLiteral("the city has no boxes"));
         return;

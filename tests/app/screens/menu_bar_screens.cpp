@@ -44,7 +44,8 @@ void scanning(PageShot& shot) {
     QQuickWindow* panel = f.openTrayPanel();
     if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
     f.model->scanner()->scan();
-    if (!shot.waitFor([&] { return f.model->scanner()->progress().has_value(); }, QStringLiteral("tray: scan")))
+    if (!shot.waitFor([&] { return f.model->scanner()->progress().has_value(); },
+                      QStringLiteral("tray: scan")))
         return;
     PageFixture::waitForFrame(panel);
     QTest::qWait(400);

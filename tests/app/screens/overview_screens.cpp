@@ -30,34 +30,37 @@ PageFixture::Options richReport() {
         // The ext4 default: 5 % of the disk kept for root.
         r.disk.reservedForRoot = 52'400'000'000;
         // Ten kinds, so that the donut shows nine and counts all ten.
-        const FileKind kinds[] = {FileKind::video,  FileKind::models,    FileKind::dev,       FileKind::diskImages,
-                                  FileKind::images, FileKind::archives,  FileKind::audio,     FileKind::caches,
-                                  FileKind::documents, FileKind::databases};
+        const FileKind kinds[] = {FileKind::video,      FileKind::models, FileKind::dev,
+                                  FileKind::diskImages, FileKind::images, FileKind::archives,
+                                  FileKind::audio,      FileKind::caches, FileKind::documents,
+                                  FileKind::databases};
         const int64_t sizes[] = {182, 141, 118, 96, 64, 41, 27, 18, 9, 3};
         r.types.clear();
         for (size_t i = 0; i < std::size(kinds); ++i)
             r.types.push_back({kinds[i], sizes[i] * 1'000'000'000, int64_t(40 + 17 * i)});
         // Fifteen hotspots, largest first; the fixture's kept item among them.
         const std::string home = r.home;
-        const char* places[] = {"VMs/windows-11-dev.qcow2",
-                                ".cache/huggingface/hub",
-                                "Movies",
-                                ".colima",
-                                ".ollama/models",
-                                "Downloads",
-                                "code/site/node_modules",
-                                "Library/Developer/Xcode/DerivedData",
-                                ".local/share/Steam/steamapps",
-                                "Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom",
-                                "code/ml-lab/.venv",
-                                "Music",
-                                PageFixture::kKeptItem,
-                                ".android/avd",
-                                "Documents/Backups"};
+        const char* places[] = {
+            "VMs/windows-11-dev.qcow2",
+            ".cache/huggingface/hub",
+            "Movies",
+            ".colima",
+            ".ollama/models",
+            "Downloads",
+            "code/site/node_modules",
+            "Library/Developer/Xcode/DerivedData",
+            ".local/share/Steam/steamapps",
+            "Library/Caches/"
+            "com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom",
+            "code/ml-lab/.venv",
+            "Music",
+            PageFixture::kKeptItem,
+            ".android/avd",
+            "Documents/Backups"};
         r.hotspots.clear();
         for (size_t i = 0; i < std::size(places); ++i)
-            r.hotspots.push_back({joinPath(home, places[i]), int64_t(61'000'000'000 / (i + 1) + 1'100'000'000),
-                                  false});
+            r.hotspots.push_back(
+                {joinPath(home, places[i]), int64_t(61'000'000'000 / (i + 1) + 1'100'000'000), false});
     };
     return options;
 }
@@ -67,17 +70,17 @@ void report(PageShot& shot) {
     if (!shot.open(f, QStringLiteral("overview"))) return;
     if (f.model->cleanup().recommendations.size() != 4) shot.fail(QStringLiteral("four recommendations"));
     shot.save(f, QStringLiteral("report"));
-    for (const auto& [state, item] : {std::pair{"report-tiles", "overviewTiles"},
-                                      std::pair{"report-cards", "changesCard"},
-                                      std::pair{"report-end", "hotspotsCard"}}) {
+    for (const auto& [state, item] :
+         {std::pair{"report-tiles", "overviewTiles"}, std::pair{"report-cards", "changesCard"},
+          std::pair{"report-end", "hotspotsCard"}}) {
         scrollTo(f, QString::fromLatin1(item));
         shot.settle(f);
         shot.save(f, QString::fromLatin1(state));
     }
     f.window->resize(PageShot::kSmallestSize);
-    for (const auto& [state, item] : {std::pair{"small", ""}, std::pair{"small-tiles", "overviewTiles"},
-                                      std::pair{"small-types", "typesCard"},
-                                      std::pair{"small-end", "hotspotsCard"}}) {
+    for (const auto& [state, item] :
+         {std::pair{"small", ""}, std::pair{"small-tiles", "overviewTiles"},
+          std::pair{"small-types", "typesCard"}, std::pair{"small-end", "hotspotsCard"}}) {
         shot.settle(f);
         scrollTo(f, QString::fromLatin1(item));
         shot.settle(f);
@@ -99,7 +102,8 @@ void firstScan(PageShot& shot) {
     PageFixture::Options options;
     options.report = [](ScanReport& r) { r.changes.reset(); };
     PageFixture f(options);
-    auto history = f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    auto history =
+        f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
     if (!history.empty()) f.store.save(std::vector<HistoryEntry>{history.back()}, Store::File::history);
     if (!shot.open(f, QStringLiteral("overview"))) return;
     scrollTo(f, QStringLiteral("changesCard"));

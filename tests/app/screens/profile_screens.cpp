@@ -46,9 +46,9 @@ void filled(PageShot& shot) {
     Fixture f;
     f.updateFeed = std::make_shared<FakeUpdateFeed>();
     if (!shot.open(f, QStringLiteral("profile"))) return;
-    f.model->profile()->setDetails(
-        {QStringLiteral("Grace"), QStringLiteral("Hopper"), QStringLiteral("grace@example.org"),
-         QStringLiteral("Compiler engineer")});
+    f.model->profile()->setDetails({QStringLiteral("Grace"), QStringLiteral("Hopper"),
+                                    QStringLiteral("grace@example.org"),
+                                    QStringLiteral("Compiler engineer")});
     shot.settle(f);
     saveBoth(shot, f, QStringLiteral("filled"));
 }
@@ -62,7 +62,8 @@ void photo(PageShot& shot) {
         {QStringLiteral("Maximiliane-Konstanze Alexandrina Wilhelmina Friederike"),
          QStringLiteral("von Hohenzollern-Sigmaringen-Wittelsbach"),
          QStringLiteral("maximiliane.konstanze.von.hohenzollern-sigmaringen@engineering.example.org"),
-         QStringLiteral("Principal machine-learning infrastructure engineer, developer tools and compilers")});
+         QStringLiteral(
+             "Principal machine-learning infrastructure engineer, developer tools and compilers")});
     f.model->profile()->setPhotoFrom(writePicture(f.tmp / "portrait.png", 300, 420));
     if (!shot.waitFor([&] { return f.model->profile()->hasPhoto(); }, QStringLiteral("the photo"))) return;
     shot.settle(f);
@@ -77,7 +78,8 @@ void photoError(PageShot& shot) {
     if (!shot.waitFor([&] { return f.model->profile()->hasPhoto(); }, QStringLiteral("the photo"))) return;
     writeFile(f.tmp / "notes.png", "no picture\n");
     f.picker->answer = QUrl::fromLocalFile(QString::fromStdString(f.tmp / "notes.png"));
-    if (!f.click(f.visibleItem(QStringLiteral("choosePhoto")))) return shot.fail(QStringLiteral("no Change Photo"));
+    if (!f.click(f.visibleItem(QStringLiteral("choosePhoto"))))
+        return shot.fail(QStringLiteral("no Change Photo"));
     if (!shot.waitFor([&] { return f.visibleItem(QStringLiteral("photoError")) != nullptr; },
                       QStringLiteral("the photo error")))
         return;

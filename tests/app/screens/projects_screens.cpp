@@ -12,17 +12,20 @@ namespace projects_screens {
 using namespace corvalen;
 using namespace corvalen::testing;
 
-constexpr const char* kLongName = "code/customer-portal-with-a-very-long-project-name-that-keeps-going-on-and-on";
+constexpr const char* kLongName =
+    "code/customer-portal-with-a-very-long-project-name-that-keeps-going-on-and-on";
 
 // A git repository of `folder` on `branch`, last moved `days` ago, with a file newer than its index
 // when `dirty`.
-void addRepository(PageFixture& f, const std::string& folder, const std::string& branch, double days, bool dirty) {
+void addRepository(PageFixture& f, const std::string& folder, const std::string& branch, double days,
+                   bool dirty) {
     const std::string git = f.path(folder + "/.git");
     writeFile(git + "/HEAD", "ref: refs/heads/" + branch + "\n");
     const auto when = static_cast<int64_t>(PageFixture::kNow - days * PageFixture::kDay);
-    writeFile(git + "/logs/HEAD", "0000000000000000000000000000000000000000 1111111111111111111111111111111111111111 "
-                                  "Dev <dev@example.com> " +
-                                      std::to_string(when) + " +0000\tcommit: work\n");
+    writeFile(git + "/logs/HEAD",
+              "0000000000000000000000000000000000000000 1111111111111111111111111111111111111111 "
+              "Dev <dev@example.com> " +
+                  std::to_string(when) + " +0000\tcommit: work\n");
     writeFile(git + "/index", "DIRC");
     f.setAge(folder + "/.git", dirty ? days + 2 : days);
 }
@@ -51,8 +54,9 @@ void addProjects(PageFixture& f) {
 
 ProjectsPage* loaded(PageShot& shot, PageFixture& f) {
     ProjectsPage* page = nullptr;
-    shot.waitFor([&] { return (page = f.find<ProjectsPage>(QStringLiteral("projectsPage"))) && page->hasInventory(); },
-                 QStringLiteral("projects: no inventory"));
+    shot.waitFor(
+        [&] { return (page = f.find<ProjectsPage>(QStringLiteral("projectsPage"))) && page->hasInventory(); },
+        QStringLiteral("projects: no inventory"));
     return page && page->hasInventory() ? page : nullptr;
 }
 
@@ -64,11 +68,13 @@ void projects(PageShot& shot) {
     ProjectsPage* page = loaded(shot, f);
     if (!page) return;
     // The git state arrives after the first list.
-    shot.waitFor([&] {
-        for (const DevProject& project : page->visible())
-            if (project.git) return true;
-        return false;
-    }, QStringLiteral("projects: no git state"));
+    shot.waitFor(
+        [&] {
+            for (const DevProject& project : page->visible())
+                if (project.git) return true;
+            return false;
+        },
+        QStringLiteral("projects: no git state"));
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("list"));
     f.window->resize(PageShot::kSmallestSize);
@@ -81,7 +87,8 @@ void projects(PageShot& shot) {
     shot.settle(f, 400);
     // site: its agent's worktree stays, and the dialog says so.
     for (int row = 0; row < page->projects()->rowCount(); ++row)
-        if (page->projects()->data(page->projects()->index(row), ProjectListModel::NameRole) == QStringLiteral("site"))
+        if (page->projects()->data(page->projects()->index(row), ProjectListModel::NameRole) ==
+            QStringLiteral("site"))
             page->clean(row);
     shot.settle(f, 1200);
     shot.save(f, QStringLiteral("confirm-one"));

@@ -13,7 +13,8 @@ using namespace corvalen::testing;
 void writeNotes(const std::string& folder) {
     writeFile(folder + "/" + Product::version() + ".html",
               "<h2>Faster scans, calmer cleanups</h2>\n"
-              "<p>This release makes the whole-disk scan <strong>twice as fast</strong> on large home folders.</p>\n"
+              "<p>This release makes the whole-disk scan <strong>twice as fast</strong> on large home "
+              "folders.</p>\n"
               "<ul>\n"
               "<li>Scans read folders in parallel and skip mounts that are not your disk.</li>\n"
               "<li><strong>Undo</strong> puts a whole batch back, even after Corvalen was closed.</li>\n"
@@ -41,7 +42,8 @@ void notes(PageShot& shot) {
     Preferences().setAvailableUpdate(std::pair(QStringLiteral("0.2"), QStringLiteral("0.2.0")));
     if (!shot.open(f, QStringLiteral("whatsNew"))) return;
     const QString newest = QStringLiteral("release.") + QString::fromStdString(Product::version());
-    if (!shot.waitFor([&] { return f.visibleItem(newest) != nullptr; }, QStringLiteral("whatsNew: the notes")))
+    if (!shot.waitFor([&] { return f.visibleItem(newest) != nullptr; },
+                      QStringLiteral("whatsNew: the notes")))
         return;
     shot.settle(f);
     shot.save(f, QStringLiteral("notes"));

@@ -12,8 +12,8 @@
 #include "actions/system_trasher.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/services.h"
-#include "platform/update_feed.h"
 #include "platform/systemctl.h"
+#include "platform/update_feed.h"
 #include "support/fakes.h"
 
 namespace corvalen::testing {
@@ -83,7 +83,8 @@ inline void fakeDesktop(Services& services, const std::string& folder,
 // holds at that moment.
 class FakeUpdateFeed final : public UpdateFeed {
   public:
-    UpdateFeed::Fetched answer{QByteArray("{\"version\": \"1.0\", \"build\": \"0\", \"page\": \"https://example.org/r\"}"), {}};
+    UpdateFeed::Fetched answer{
+        QByteArray("{\"version\": \"1.0\", \"build\": \"0\", \"page\": \"https://example.org/r\"}"), {}};
     int fetches = 0;
 
     bool accepts(const QUrl& url) const override { return url.scheme() == QLatin1String("https"); }
@@ -94,8 +95,11 @@ class FakeUpdateFeed final : public UpdateFeed {
     }
     // The feed offers this release.
     void offer(const char* version, const char* build) {
-        const QString json = QStringLiteral("{'version': '%1', 'build': '%2', 'page': 'https://example.org/releases/%1'}");
-        answer = {json.arg(QLatin1String(version), QLatin1String(build)).replace(QLatin1Char('\''), QLatin1Char('"')).toUtf8(),
+        const QString json =
+            QStringLiteral("{'version': '%1', 'build': '%2', 'page': 'https://example.org/releases/%1'}");
+        answer = {json.arg(QLatin1String(version), QLatin1String(build))
+                      .replace(QLatin1Char('\''), QLatin1Char('"'))
+                      .toUtf8(),
                   {}};
     }
     void fail(const QString& error) { answer = {std::nullopt, error}; }

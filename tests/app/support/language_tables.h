@@ -1,5 +1,6 @@
 // A language's string tables installed while the object lives, as Corvalen installs them at its start (ours
-// and Qt's own, and dates in that language). Made before the window, so that the window's texts are looked up in them.
+// and Qt's own, and dates in that language). Made before the window, so that the window's texts are looked up
+// in them.
 #pragma once
 
 #include <QCoreApplication>
@@ -14,7 +15,8 @@ namespace corvalen::testing {
 class LanguageTables {
   public:
     explicit LanguageTables(const QString& language) {
-        loaded = loadTables(ours_, qt_, QLocale(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        loaded =
+            loadTables(ours_, qt_, QLocale(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QCoreApplication::installTranslator(&qt_);
         QCoreApplication::installTranslator(&ours_);
         QLocale::setDefault(localeForTables(loaded, before_));

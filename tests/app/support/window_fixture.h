@@ -45,7 +45,8 @@ struct HeldScan {
             report.total = total;
             report.current = current;
             progress(report);
-            while (!*release && !cancel.isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!*release && !cancel.isCancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return runWithoutToolProbe(pipeline, cancel, now, progress);
         };
         return seams;
@@ -124,7 +125,9 @@ struct WindowFixture {
 
     // The model over the fixture, without a window. `seams`: the scan's run (the quick run by default).
     void makeModel(ScanController::Seams seams = {}) {
-        if (updateFeed) Preferences().setValue(QStringLiteral("updates.feedURL"), QStringLiteral("https://example.org/feed.json"));
+        if (updateFeed)
+            Preferences().setValue(QStringLiteral("updates.feedURL"),
+                                   QStringLiteral("https://example.org/feed.json"));
         if (!seams.run) seams.run = runWithoutToolProbe;
         AppModel::Options options;
         options.scanSeams = std::move(seams);
