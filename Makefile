@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 # with full debug information.
 RELEASE_FLAGS ?= -O2 -g1 -DNDEBUG
 
-.PHONY: deps configure build run run-cli test test-asan bench format clean mcp-client translations screenshots \
+.PHONY: deps configure build run run-cli test test-asan bench format format-check clean mcp-client translations screenshots \
 	page-screenshots
 
 # The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
@@ -46,7 +46,7 @@ page-screenshots:
 	@cmake --build $(BUILD) -j $(JOBS) --target window_screenshots
 	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh tests/app/window_screenshots screenshots '$(PAGES)'
 
-test: build mcp-client
+test: format-check build mcp-client
 	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
@@ -70,6 +70,10 @@ bench: build
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails on any C++ file that does not match .clang-format (make format mends them).
+format-check: deps
+	@clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)
