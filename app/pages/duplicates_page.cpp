@@ -185,10 +185,7 @@ std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::s
         // longer among the copies (a later search, moved away) would leave no copy kept at all.
         if (shown || hidden.contains(path)) return path;
     }
-    const DuplicateGroup::File* oldest = nullptr;
-    for (const DuplicateGroup::File& file : set.files)
-        if (!oldest || file.modified < oldest->modified) oldest = &file;
-    return oldest ? oldest->path : std::string();
+    return set.files.empty() ? std::string() : set.files[set.keeper()].path;
 }
 
 std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper) {

@@ -113,8 +113,9 @@ class DuplicatesRulesTest : public QObject {
   private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The copy that stays: chosen, else the oldest (the first of equals); a chosen copy that is hidden
-    // stays chosen, one that is simply gone gives way to the oldest.
+    // The copy that stays: chosen, else the oldest of those other hard links keep, else the oldest (the first
+    // of equals); a chosen copy that is hidden stays chosen, one that is simply gone gives way to the
+    // default.
     void keeper_data() {
         QTest::addColumn<std::vector<File>>("files");
         QTest::addColumn<QString>("chosen");
@@ -147,6 +148,13 @@ class DuplicatesRulesTest : public QObject {
                                                       << ""
                                                       << ""
                                                       << "/h/old";
+        // Moving a copy that other hard links keep frees nothing: it stays, however new.
+        std::vector<File> linked = older;
+        linked[0].linked = true;
+        QTest::newRow("a hard-linked copy before the oldest") << linked << ""
+                                                              << ""
+                                                              << ""
+                                                              << "/h/new";
     }
     void keeper() {
         QFETCH(std::vector<File>, files);
