@@ -21,7 +21,7 @@ inline constexpr std::string_view temporary[] = {"/tmp", "/var/tmp"};
 inline constexpr std::string_view flatpak[] = {"/var/lib/flatpak", "~/.local/share/flatpak"};
 inline constexpr std::string_view snap[] = {"/var/lib/snapd", "/snap"};
 inline constexpr std::string_view containers[] = {
-    "/var/lib/docker",         "/var/lib/containers",       "~/.local/share/containers",
+    "/var/lib/docker",         "/var/lib/containers",        "~/.local/share/containers",
     "/var/lib/libvirt/images", "~/.local/share/gnome-boxes", "~/.colima",
     "~/.android/avd",
 };

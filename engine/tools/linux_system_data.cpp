@@ -123,15 +123,16 @@ Action crashAction(const DiskNode& tree, const std::vector<std::string>& folders
 
 // The swap files and partitions on disk, with the part of them in use.
 SystemDataPart swapPart(const Figures& figures) {
-    SystemDataPart swap{"swap",
-                        "Swap",
-                        "Swap files and partitions: disk space the system sets aside to move memory out of RAM "
-                        "when it runs short. The space stays reserved whether it is in use or not.",
-                        "memorychip",
-                        std::nullopt,
-                        std::nullopt,
-                        Action::none(),
-                        {}};
+    SystemDataPart swap{
+        "swap",
+        "Swap",
+        "Swap files and partitions: disk space the system sets aside to move memory out of RAM "
+        "when it runs short. The space stays reserved whether it is in use or not.",
+        "memorychip",
+        std::nullopt,
+        std::nullopt,
+        Action::none(),
+        {}};
     if (!figures.swaps) return swap;
     int64_t size = 0, inMemoryUsed = 0;
     for (const SwapArea& area : *figures.swaps) {
@@ -144,7 +145,8 @@ SystemDataPart swapPart(const Figures& figures) {
     if (size == 0 || !figures.swapUsed) return swap;
     // The swap in use counts every area; what lies in memory is not on the disk.
     const int64_t used = std::clamp<int64_t>(subtractingSaturated(*figures.swapUsed, inMemoryUsed), 0, size);
-    swap.notePhrase = used > 0 ? Phrase{"%1 in use", {{Format::bytes(used)}}} : fixedNote("Not in use right now");
+    swap.notePhrase =
+        used > 0 ? Phrase{"%1 in use", {{Format::bytes(used)}}} : fixedNote("Not in use right now");
     swap.note = swap.notePhrase.filled();
     return swap;
 }
@@ -236,7 +238,8 @@ std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figur
         part("caches", "System caches",
              "Packages the package manager downloaded and other caches the system keeps in /var/cache. They "
              "are fetched or rebuilt when needed.",
-             "archivebox", measured(tree, resolvedAll(Places::caches, home)), cacheAction(figures.packageTool)),
+             "archivebox", measured(tree, resolvedAll(Places::caches, home)),
+             cacheAction(figures.packageTool)),
         part("logs", "Logs and the journal",
              "System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. "
              "The journal limits its own size; you can shrink it now.",
@@ -247,15 +250,17 @@ std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figur
              "/var/crash. coredumpctl list shows which programs they came from.",
              "exclamationmark.triangle", measured(tree, crashFolders), crashAction(tree, crashFolders)),
         part("temp", "Temporary files",
-             "Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old "
+             "Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes "
+             "old "
              "files from /var/tmp after a while.",
              "hourglass", measured(tree, resolvedAll(Places::temporary, home)), Action::automatic()),
         swapPart(figures),
-        part("flatpak", "Flatpak runtimes",
-             "Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for "
-             "you (~/.local/share/flatpak). Runtimes no app uses any more can go.",
-             "shippingbox", measured(tree, resolvedAll(Places::flatpak, home)),
-             Action::command(std::string(kFlatpakUnused))),
+        part(
+            "flatpak", "Flatpak runtimes",
+            "Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for "
+            "you (~/.local/share/flatpak). Runtimes no app uses any more can go.",
+            "shippingbox", measured(tree, resolvedAll(Places::flatpak, home)),
+            Action::command(std::string(kFlatpakUnused))),
         part("snap", "Snap revisions",
              "Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each "
              "package, disabled.",
@@ -275,7 +280,8 @@ std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figur
              "app's own data goes with it when you uninstall it on the Apps page.",
              "folder.badge.gearshape", appData, Action::none()),
         part("reserved", "Reserved for root",
-             "Blocks the file system keeps back for the administrator, so the system still works when the disk "
+             "Blocks the file system keeps back for the administrator, so the system still works when the "
+             "disk "
              "is full. They are neither used nor free for you; tune2fs -m sets how many.",
              "lock.shield", reserved, Action::none()),
     };

@@ -44,36 +44,36 @@ ScanReport reportWith(const std::vector<TreeEntry>& entries, int64_t reserved = 
 // are said to need administrator rights; app data leaves out what other parts count.
 TEST(LinuxSystemData, EveryPartOfAFullMachine) {
     const auto parts = LinuxSystemData::parts(linuxSystemDataReport(kHome), linuxSystemFigures());
-    EXPECT_EQ(partSizes(parts), (Sizes{{"reserved", 26'400'000'000},
-                                   // 21.5 + 2.6 + 4.1 GB less Flatpak 1.2, containers 8.3 and the Trash 2.0
-                                   {"appdata", 16'700'000'000},
-                                   {"vms", 15'700'000'000},
-                                   {"flatpak", 8'000'000'000},
-                                   {"swap", 4 * GB},
-                                   {"snap", 3'900'000'000},
-                                   {"caches", 2'400'000'000},
-                                   // the journal lies in /var/log and counts once
-                                   {"logs", 1'900'000'000},
-                                   {"kernels", 1'360'000'000},
-                                   {"crashes", 640'000'000},
-                                   {"temp", 330'000'000}}));
+    EXPECT_EQ(partSizes(parts),
+              (Sizes{{"reserved", 26'400'000'000},
+                     // 21.5 + 2.6 + 4.1 GB less Flatpak 1.2, containers 8.3 and the Trash 2.0
+                     {"appdata", 16'700'000'000},
+                     {"vms", 15'700'000'000},
+                     {"flatpak", 8'000'000'000},
+                     {"swap", 4 * GB},
+                     {"snap", 3'900'000'000},
+                     {"caches", 2'400'000'000},
+                     // the journal lies in /var/log and counts once
+                     {"logs", 1'900'000'000},
+                     {"kernels", 1'360'000'000},
+                     {"crashes", 640'000'000},
+                     {"temp", 330'000'000}}));
 
     std::map<std::string, Action> actions;
     for (const auto& part : parts) actions.emplace(part.id, part.action);
-    EXPECT_EQ(actions,
-              (std::map<std::string, Action>{
-                  {"reserved", Action::none()},
-                  {"appdata", Action::none()},
-                  {"vms", Action::cleanup(CleanupCategory::containers)},
-                  {"flatpak", Action::command("flatpak uninstall --unused")},
-                  {"swap", Action::none()},
-                  {"snap", Action::command(std::string(LinuxSystemData::kSnapDisabled))},
-                  {"caches", Action::command("sudo apt clean")},
-                  {"logs", Action::command("sudo journalctl --vacuum-size=200M")},
-                  {"kernels", Action::manual("Remove old kernels with sudo apt autoremove")},
-                  {"crashes", Action::command("sudo rm -f /var/lib/systemd/coredump/*")},
-                  {"temp", Action::automatic()},
-              }));
+    EXPECT_EQ(actions, (std::map<std::string, Action>{
+                           {"reserved", Action::none()},
+                           {"appdata", Action::none()},
+                           {"vms", Action::cleanup(CleanupCategory::containers)},
+                           {"flatpak", Action::command("flatpak uninstall --unused")},
+                           {"swap", Action::none()},
+                           {"snap", Action::command(std::string(LinuxSystemData::kSnapDisabled))},
+                           {"caches", Action::command("sudo apt clean")},
+                           {"logs", Action::command("sudo journalctl --vacuum-size=200M")},
+                           {"kernels", Action::manual("Remove old kernels with sudo apt autoremove")},
+                           {"crashes", Action::command("sudo rm -f /var/lib/systemd/coredump/*")},
+                           {"temp", Action::automatic()},
+                       }));
 
     std::map<std::string, std::string> notes;
     for (const auto& part : parts)
@@ -107,8 +107,9 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
         {"flatpak", {"/var/lib/flatpak", kHome + "/.local/share/flatpak"}},
         {"snap", {"/var/lib/snapd", "/snap"}},
         {"vms",
-         {"/var/lib/docker", "/var/lib/containers", kHome + "/.local/share/containers", "/var/lib/libvirt/images",
-          kHome + "/.local/share/gnome-boxes", kHome + "/.colima", kHome + "/.android/avd"}},
+         {"/var/lib/docker", "/var/lib/containers", kHome + "/.local/share/containers",
+          "/var/lib/libvirt/images", kHome + "/.local/share/gnome-boxes", kHome + "/.colima",
+          kHome + "/.android/avd"}},
         {"kernels", {"/boot", "/usr/lib/modules", "/lib/modules"}},
         {"appdata", {kHome + "/.local/share", kHome + "/.config", kHome + "/.var/app"}},
     };
@@ -129,7 +130,8 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
             EXPECT_EQ(present[0].size, 7'000);
             EXPECT_FALSE(present[0].note);
 
-            auto unreadable = LinuxSystemData::parts(reportWith({{c.folders[k], 0, Kind::unreadable}}), figures);
+            auto unreadable =
+                LinuxSystemData::parts(reportWith({{c.folders[k], 0, Kind::unreadable}}), figures);
             ASSERT_EQ(unreadable.size(), 1u);
             EXPECT_EQ(unreadable[0].id, c.id);
             EXPECT_EQ(unreadable[0].size, std::nullopt);
@@ -148,7 +150,8 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
     EXPECT_EQ(partSizes(LinuxSystemData::parts(reportWith({}), swap)), (Sizes{{"swap", 8 * GB}}));
     swap.swaps = std::vector<SwapArea>{};
     EXPECT_TRUE(LinuxSystemData::parts(reportWith({}), swap).empty());
-    EXPECT_EQ(partSizes(LinuxSystemData::parts(reportWith({}, 5'000), figures)), (Sizes{{"reserved", 5'000}}));
+    EXPECT_EQ(partSizes(LinuxSystemData::parts(reportWith({}, 5'000), figures)),
+              (Sizes{{"reserved", 5'000}}));
 }
 
 // What lies inside another folder of the same part counts with it, yet says when it could not be read;
@@ -156,10 +159,10 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
 TEST(LinuxSystemData, NestedFoldersAndProgramLogs) {
     const Figures figures;
     auto parts = LinuxSystemData::parts(reportWith({{"/var/log", 5'000},
-                                                     {"/var/log/journal", 0, Kind::unreadable},
-                                                     {kHome + "/.local/state/wireplumber/log", 300},
-                                                     {kHome + "/.local/state/nvim", 900},
-                                                     {kHome + "/.local/state/nvim/shada", 900}}),
+                                                    {"/var/log/journal", 0, Kind::unreadable},
+                                                    {kHome + "/.local/state/wireplumber/log", 300},
+                                                    {kHome + "/.local/state/nvim", 900},
+                                                    {kHome + "/.local/state/nvim/shada", 900}}),
                                         figures);
     const SystemDataPart& logs = partOf(parts, "logs");
     EXPECT_EQ(logs.size, 5'300);
@@ -195,18 +198,19 @@ TEST(LinuxSystemData, OrderOfTheParts) {
                                                    2'000),
                                         figures);
     EXPECT_EQ(partSizes(parts), (Sizes{{"logs", 3'000},
-                                   {"caches", 2'000},
-                                   {"temp", 2'000},
-                                   {"swap", 2'000},
-                                   {"kernels", 2'000},
-                                   {"reserved", 2'000},
-                                   {"vms", std::nullopt}}));
+                                       {"caches", 2'000},
+                                       {"temp", 2'000},
+                                       {"swap", 2'000},
+                                       {"kernels", 2'000},
+                                       {"reserved", 2'000},
+                                       {"vms", std::nullopt}}));
 }
 
 // The clean-up command of the caches and the kernels' hint follow the package tool; the journal's command
 // needs journalctl; the crash command names the folders there are.
 TEST(LinuxSystemData, CommandsFollowTheToolsThatExist) {
-    const ScanReport report = reportWith({{"/var/cache", 10}, {"/boot", 10}, {"/var/log", 10}, {"/var/crash", 10}});
+    const ScanReport report =
+        reportWith({{"/var/cache", 10}, {"/boot", 10}, {"/var/log", 10}, {"/var/crash", 10}});
     const std::pair<PackageTool, std::pair<Action, Action>> cases[] = {
         {PackageTool::apt,
          {Action::command("sudo apt clean"), Action::manual("Remove old kernels with sudo apt autoremove")}},
@@ -266,18 +270,19 @@ TEST(LinuxSystemData, CommandsFollowTheToolsThatExist) {
 }
 
 TEST(LinuxSystemData, SwapAreasAndTheSwapInUse) {
-    EXPECT_EQ(LinuxSystemData::parseSwaps("Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
-                                          "/swap\\040file\t\t\t\tfile\t\t2097148\t\t1024\t\t-2\n"
-                                          "/dev/nvme0n1p3                          partition\t8388604\t0\t-3\n"
-                                          "/dev/zram0 partition 4000000 300000 100\n"
-                                          "/bad file -1 0 1\n"
-                                          "/bad file 12x 0 1\n"
-                                          "/short file 12\n"
-                                          "/huge file 9223372036854775807 0 1"),
-              (std::vector<SwapArea>{{"/swap file", "file", 2'147'479'552, 1'048'576},
-                                     {"/dev/nvme0n1p3", "partition", 8'589'930'496, 0},
-                                     {"/dev/zram0", "partition", 4'096'000'000, 307'200'000},
-                                     {"/huge", "file", kInt64Max, 0}}));
+    EXPECT_EQ(
+        LinuxSystemData::parseSwaps("Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
+                                    "/swap\\040file\t\t\t\tfile\t\t2097148\t\t1024\t\t-2\n"
+                                    "/dev/nvme0n1p3                          partition\t8388604\t0\t-3\n"
+                                    "/dev/zram0 partition 4000000 300000 100\n"
+                                    "/bad file -1 0 1\n"
+                                    "/bad file 12x 0 1\n"
+                                    "/short file 12\n"
+                                    "/huge file 9223372036854775807 0 1"),
+        (std::vector<SwapArea>{{"/swap file", "file", 2'147'479'552, 1'048'576},
+                               {"/dev/nvme0n1p3", "partition", 8'589'930'496, 0},
+                               {"/dev/zram0", "partition", 4'096'000'000, 307'200'000},
+                               {"/huge", "file", kInt64Max, 0}}));
     EXPECT_TRUE(LinuxSystemData::parseSwaps("").empty());
 
     struct Case {
