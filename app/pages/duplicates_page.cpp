@@ -280,7 +280,9 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
             {QStringLiteral("shortPath"), QString::fromStdString(Format::shortPath(file.path, home_))},
             {QStringLiteral("modified"), rules::modifiedText(file.modified, now_)},
             {QStringLiteral("kept"), file.path == row.keeper},
-            {QStringLiteral("clone"), rules::isClone(file.privateSize, row.set.size)},
+            // A hard link frees nothing either, but it is one file under two names, not a clone.
+            {QStringLiteral("linked"), file.linked},
+            {QStringLiteral("clone"), !file.linked && rules::isClone(file.privateSize, row.set.size)},
         });
     }
     return list;

@@ -531,6 +531,29 @@ class DuplicatesPageTest : public QObject {
         page->cancel();
     }
 
+    // A copy that other hard links keep is one file under two names: it frees nothing like a clone, but says
+    // what it is instead, and it is the copy that stays.
+    void aHardLinkIsNoClone() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        DuplicateGroup linked =
+            set("linked", 1000, {{h + "/a", 100, 1000}, {h + "/b", 200, 0}, {h + "/c", 300, 5}});
+        linked.files[1].linked = true;
+        QVERIFY(f.found(*page, {linked}));
+        QAbstractItemModel* sets = page->sets();
+        const auto flags = [&](const char* key) {
+            QList<bool> list;
+            for (const QVariant& copy : sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole).toList())
+                list.append(copy.toMap().value(QString::fromLatin1(key)).toBool());
+            return list;
+        };
+        QCOMPARE(flags("linked"), (QList<bool>{false, true, false}));
+        QCOMPARE(flags("clone"), (QList<bool>{false, false, true}));
+        QCOMPARE(flags("kept"), (QList<bool>{false, true, false}));
+    }
+
     // Preview and reveal only for paths on disk.
     void previewAndReveal() {
         Fixture f;
