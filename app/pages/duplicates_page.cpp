@@ -10,7 +10,7 @@
 
 #include "app_model.h"
 #include "notify/format.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
@@ -133,7 +133,7 @@ const char* folderSymbol(const QString& name) {
 }
 
 int64_t scopeMB(const ToolsStore::DuplicateScope& scope) {
-    return scope.isFolder() ? scope.minimum / kMegabyte : 100;
+    return (scope.isFolder() ? scope.minimum : DuplicateSearch::kReportMinimum) / kMegabyte;
 }
 
 QString menuLabel(const std::optional<std::string>& folder) {

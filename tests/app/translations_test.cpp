@@ -7,11 +7,11 @@
 #include "fixtures/temp_dir.h"
 
 #include "rules/cleanup_item.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
 #include "support/language_tables.h"
 #include "support/metatypes.h"
+#include "support/preferences.h"
 #include "support/test_translator.h"
 #include "support/texts.h"
 #include "support/translations.h"
