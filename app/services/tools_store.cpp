@@ -12,7 +12,6 @@
 #include "tools/app_uninstaller.h"
 #include "tools/docker_probe.h"
 #include "tools/project_scanner.h"
-#include "tools/system_data_scanner.h"
 
 namespace corvalen {
 
@@ -48,12 +47,10 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
         };
     }
     if (!seams_.docker) seams_.docker = [](const std::string& home) { return DockerProbe::collect(home); };
-    if (!seams_.snapshotCount) seams_.snapshotCount = [] { return SystemDataScanner::localSnapshotCount(); };
-    if (!seams_.swapUsed) seams_.swapUsed = [] { return SystemDataScanner::swapUsed(); };
+    if (!seams_.systemFigures) seams_.systemFigures = [] { return LinuxSystemData::figures(); };
     if (!seams_.systemParts) {
-        seams_.systemParts = [](const ScanReport& report, std::optional<int64_t> snapshots,
-                                std::optional<int64_t> swap) {
-            return SystemDataScanner::parts(report, snapshots, swap);
+        seams_.systemParts = [](const ScanReport& report, const LinuxSystemData::Figures& figures) {
+            return LinuxSystemData::parts(report, figures);
         };
     }
     if (!seams_.installedApps) {
@@ -155,14 +152,9 @@ void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std
             return;
         case Route::systemData:
             if (!report) break;
-            loadInto(
-                [report, snapshots = seams_.snapshotCount, swap = seams_.swapUsed,
-                 parts = seams_.systemParts] {
-                    const std::optional<int64_t> count = snapshots();
-                    const std::optional<int64_t> used = swap();
-                    return parts(*report, count, used);
-                },
-                systemParts_, &ToolsStore::systemPartsChanged);
+            loadInto([report, figures = seams_.systemFigures,
+                      parts = seams_.systemParts] { return parts(*report, figures()); },
+                     systemParts_, &ToolsStore::systemPartsChanged);
             return;
         default:
             break;

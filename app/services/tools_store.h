@@ -44,6 +44,7 @@
 #include "tools/duplicate_progress.h"
 #include "tools/duplicate_search.h"
 #include "tools/installed_app.h"
+#include "tools/linux_system_data.h"
 #include "tools/model_inventory.h"
 #include "tools/orphan_group.h"
 #include "tools/system_data_part.h"
@@ -135,10 +136,10 @@ class ToolsStore final : public QObject {
         std::function<std::vector<DevProject>(const std::vector<CleanupItem>& items)> projects;
         std::function<std::vector<DevProject>(std::vector<DevProject> projects, int limit)> withGit;
         std::function<DockerReport(const std::string& home)> docker;
-        std::function<std::optional<int64_t>()> snapshotCount;
-        std::function<std::optional<int64_t>()> swapUsed;
-        std::function<std::vector<SystemDataPart>(const ScanReport& report, std::optional<int64_t> snapshots,
-                                                  std::optional<int64_t> swap)>
+        // What System Data needs from the system, then the parts of a report with it.
+        std::function<LinuxSystemData::Figures()> systemFigures;
+        std::function<std::vector<SystemDataPart>(const ScanReport& report,
+                                                  const LinuxSystemData::Figures& figures)>
             systemParts;
         // The duplicate search's two steps (DuplicateSearch::Steps).
         decltype(DuplicateSearch::Steps::list) listFiles;
