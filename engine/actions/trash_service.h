@@ -126,6 +126,10 @@ class TrashService {
     // Why `entry` may not be put back, or nothing when it may. Reads the disk, changes nothing.
     std::optional<std::string> restoreRefusal(const JournalEntry& entry) const;
 
+    // How many journal records could not be read: entries of the journal that do not decode, and those
+    // set aside in its side file by earlier changes. Never throws.
+    size_t unreadableRecords() const;
+
     // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Never
     // throws; an untrusted data folder or a lock that cannot be taken restores nothing.
     UndoResult undo(std::string_view batch) const;

@@ -170,8 +170,13 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
 
-    std::vector<HistoryEntry> history =
-        store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    // Entries that do not decode are set aside, the others kept; a history that cannot be read now is left
+    // as it is rather than replaced by this scan alone.
+    std::optional<std::vector<HistoryEntry>> history;
+    try {
+        history = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+    } catch (const std::exception&) {
+    }
     HistoryEntry entry;
     entry.date = now;
     entry.used = used;
@@ -185,9 +190,11 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
             entry.topChangeDelta = top->delta;
         }
     }
-    history.push_back(std::move(entry));
-    keepLast(history, kHistoryKept);
-    store.save(history, Store::File::history);
+    if (history) {
+        history->push_back(std::move(entry));
+        keepLast(*history, kHistoryKept);
+        store.save(*history, Store::File::history);
+    }
 
     std::vector<FolderSample> samples = store.load<std::vector<FolderSample>>(Store::File::folderHistory)
                                             .value_or(std::vector<FolderSample>{});
