@@ -348,11 +348,17 @@ CodexEdit removingTOMLSection(std::string_view text) {
     const std::vector<Line> lines = Scanner().lines(text);
     std::vector<const Line*> kept;
     kept.reserve(lines.size());
+    // Set when the gap before a block that ended the file goes: the line before it ended without a line
+    // break until a connect gave it one, and a CR of that CR LF is still on it.
+    bool dropFinalReturn = false;
     const auto closeGap = [&](const Line* next) {
         if (!blockRemoved) return;
         blockRemoved = false;
         const bool gapAfter = !next || next->kind == LineKind::blank;
-        if (gapAfter && !kept.empty() && kept.back()->kind == LineKind::blank) kept.pop_back();
+        if (!gapAfter || kept.empty() || kept.back()->kind != LineKind::blank) return;
+        const bool crlf = kept.back()->text == "\r";
+        kept.pop_back();
+        dropFinalReturn = !next && crlf && !kept.empty() && kept.back()->text.ends_with('\r');
     };
     for (const Line& l : lines) {
         const bool comment = l.kind == LineKind::comment;
@@ -388,16 +394,20 @@ CodexEdit removingTOMLSection(std::string_view text) {
         if (l != kept.front()) edit.text += '\n';
         edit.text += l->text;
     }
+    if (dropFinalReturn) edit.text.pop_back();
     return edit;
 }
 
 CodexEdit codexConnected(std::string_view oldText, std::string_view executable) {
     CodexEdit edit = removingTOMLSection(oldText);
     if (edit.problem != CodexProblem::none) return edit;
-    const size_t firstBreak = oldText.find('\n');
+    // The line ends of the user's lines (of the old block when there are none): what a connect added must
+    // not decide the next one's.
+    const std::string_view rest = edit.text.empty() ? oldText : std::string_view(edit.text);
+    const size_t firstBreak = rest.find('\n');
     const std::string_view lineEnd =
-        firstBreak != std::string_view::npos && firstBreak > 0 && oldText[firstBreak - 1] == '\r' ? "\r\n"
-                                                                                                  : "\n";
+        firstBreak != std::string_view::npos && firstBreak > 0 && rest[firstBreak - 1] == '\r' ? "\r\n"
+                                                                                               : "\n";
     // The rest stays byte for byte: a blank line, then the block, which ends the way the rest ended (with a
     // line break or without), so that a disconnect gives back exactly the bytes it had.
     std::string text = std::move(edit.text);

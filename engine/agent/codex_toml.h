@@ -54,8 +54,8 @@ struct CodexEdit {
 CodexEdit removingTOMLSection(std::string_view text);
 
 // The whole new file of a connect: the rest of the old text unchanged, a blank line and the block, which
-// ends in a line break when the rest did (or was empty); lines end in CR LF when the old text's first line
-// did. Removing the block again gives back the rest byte for byte.
+// ends in a line break when the rest did (or was empty); lines end in CR LF when the rest's first line does
+// (the old text's, when nothing else is left). Removing the block again gives back the rest byte for byte.
 CodexEdit codexConnected(std::string_view oldText, std::string_view executable);
 
 }  // namespace corvalen::AgentClients

@@ -415,6 +415,8 @@ TEST(CodexToml, EditsNeverChangeTheUsersBytes) {
         "  ",
         "a = 1",
         "",
+        "x = 1\r\ny = \"2\"",  // CR LF lines, the last without a line break
+        "x = 1\r\ny = 2\r",
     };
     for (const std::string& before : files) {
         const AC::CodexEdit connected = AC::codexConnected(before, "/usr/bin/corvalen");
