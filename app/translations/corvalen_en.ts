@@ -2695,6 +2695,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>identified</source>
         <translation>identified</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld record could not be read</numerusform>
+            <numerusform>%lld records could not be read</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3165,6 +3172,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
         <translation>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Not moved — the Undo journal can&apos;t be read</translation>
     </message>
 </context>
 </TS>

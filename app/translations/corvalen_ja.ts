@@ -2641,6 +2641,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>identified</source>
         <translation>特定済み</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 件の記録を読み取れませんでした</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3111,6 +3117,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
         <translation>Docker、Colima、OrbStack、Podman、Android エミュレータなどの仮想マシンは、ディスク全体を 1 つの大きなファイルとして保存します。</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>移動していません — 取り消し用の記録を読み取れません</translation>
     </message>
 </context>
 </TS>

@@ -2641,6 +2641,13 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>identified</source>
         <translation>tanımlandı</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld kayıt okunamadı</numerusform>
+            <numerusform>%lld kayıt okunamadı</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3111,6 +3118,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
         <translation>Docker, Colima, OrbStack, Podman, Android öykünücüleri ve diğer sanal makineler diskleri tek bir büyük dosya olarak saklar.</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Taşınmadı — Geri Al günlüğü okunamıyor</translation>
     </message>
 </context>
 </TS>

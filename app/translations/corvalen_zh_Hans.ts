@@ -2641,6 +2641,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>identified</source>
         <translation>已识别</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 条记录无法读取</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3111,6 +3117,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</source>
         <translation>Docker、Colima、OrbStack、Podman、Android 模拟器和其他虚拟机会将整个磁盘存储为单个大文件。</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>未移动 — 无法读取撤销日志</translation>
     </message>
 </context>
 </TS>

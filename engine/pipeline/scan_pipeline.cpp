@@ -170,13 +170,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
 
-    // Entries that do not decode are set aside, the others kept; a history that cannot be read now is left
-    // as it is rather than replaced by this scan alone.
-    std::optional<std::vector<HistoryEntry>> history;
-    try {
-        history = store.entriesForRewrite<HistoryEntry>(Store::File::history);
-    } catch (const std::exception&) {
-    }
+    // Entries that do not decode are set aside, the others kept. The history is required: one that is there
+    // but cannot be read now fails the run rather than be replaced by this scan alone.
+    std::vector<HistoryEntry> history = store.entriesForRewrite<HistoryEntry>(Store::File::history);
     HistoryEntry entry;
     entry.date = now;
     entry.used = used;
@@ -190,11 +186,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
             entry.topChangeDelta = top->delta;
         }
     }
-    if (history) {
-        history->push_back(std::move(entry));
-        keepLast(*history, kHistoryKept);
-        store.save(*history, Store::File::history);
-    }
+    history.push_back(std::move(entry));
+    keepLast(history, kHistoryKept);
+    store.save(history, Store::File::history);
 
     std::vector<FolderSample> samples = store.load<std::vector<FolderSample>>(Store::File::folderHistory)
                                             .value_or(std::vector<FolderSample>{});

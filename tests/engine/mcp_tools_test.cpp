@@ -470,14 +470,26 @@ TEST_F(AgentTools, PathsRefusedInThePreviewNeverMoveUnseen) {
 TEST_F(AgentTools, ConfirmedResultSaysWhenTheJournalCouldNotBeWritten) {
     const std::vector<std::string> paths = {f.thumbnails};
     const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
-    // A folder where the journal file belongs makes its write fail after the move.
+    // A folder where the journal file belongs: the journal cannot be read, so nothing moves.
     makeDirs(f.store().url(Store::File::journal));
     const Json moved = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
-    EXPECT_EQ(moved["moved"].size(), 1u);
-    ASSERT_TRUE(moved.contains("journal_error"));
+    EXPECT_EQ(moved["moved"].size(), 0u);
+    EXPECT_EQ(moved["refused"],
+              Json::array(
+                  {{{"path", f.thumbnails}, {"reason", "Not moved \u2014 the Undo journal can't be read"}}}));
+    EXPECT_TRUE(exists(f.thumbnails));
+
+    // A folder where the journal's lock file belongs: the move happens, and the result says it was not
+    // recorded.
+    ASSERT_EQ(::rmdir(f.store().url(Store::File::journal).c_str()), 0);
+    makeDirs(f.store().url(Store::File::journal) + ".lock");
+    const std::string next = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    const Json recorded = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", next}});
+    EXPECT_EQ(recorded["moved"].size(), 1u);
+    ASSERT_TRUE(recorded.contains("journal_error"));
     EXPECT_TRUE(
-        moved["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
-    EXPECT_EQ(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
+        recorded["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
+    EXPECT_EQ(recorded["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
     EXPECT_FALSE(exists(f.thumbnails));
 }
 

@@ -494,7 +494,8 @@ TEST(ProjectScanner, NamedPipesInARepositoryNeverBlock) {
 
     int status = withinSeconds(10, [&] {
         auto state = ProjectScanner::git(pipes, {}, 100);
-        if (!state || state->branch || state->lastCommit || state->dirty != true) return 1;
+        // An index that is a pipe cannot be read: the state is unknown.
+        if (!state || state->branch || state->lastCommit || state->dirty != std::nullopt) return 1;
         if (ProjectScanner::gitDirectory(pipeFile)) return 2;
         if (ProjectScanner::smallFile(pipes + "/.git/HEAD", 4'096)) return 3;
         if (ProjectScanner::lastReflogTime(pipes + "/.git/logs/HEAD")) return 4;
@@ -598,14 +599,17 @@ TEST(GitIndex, ReadsWhatGitWritesInEveryVersion) {
         EXPECT_EQ(read, paths) << version;
         EXPECT_EQ((*entries)[3].mode, 0100755u) << version;
         EXPECT_EQ((*entries)[3].size, 4u) << version;
-        EXPECT_EQ((*entries)[2].skipWorktree, std::string(version) != "2") << version;
+        // Git writes version 3 while an entry has an extended flag, whatever version was asked for.
+        EXPECT_TRUE((*entries)[2].skipWorktree) << version;
         struct stat st {};
         ASSERT_EQ(::lstat((repo + "/dir/deeper/one").c_str(), &st), 0);
         EXPECT_EQ((*entries)[1].seconds, static_cast<uint32_t>(st.st_mtim.tv_sec));
         // Every cut of the bytes within the entries is refused, never half read.
-        for (size_t cut = 0; cut + 20 < bytes.size(); cut += 7)
-            if (auto partial = GitIndex::entries(std::string_view(bytes).substr(0, cut)))
+        for (size_t cut = 0; cut + 20 < bytes.size(); cut += 7) {
+            if (auto partial = GitIndex::entries(std::string_view(bytes).substr(0, cut))) {
                 EXPECT_EQ(partial->size(), paths.size()) << version << " cut at " << cut;
+            }
+        }
         // The encoder writes what the reader reads back.
         for (uint32_t v : {3u, 4u})
             EXPECT_EQ(GitIndex::entries(GitIndex::encoded(*entries, v)), entries) << version << " as " << v;
