@@ -345,15 +345,15 @@ bool TrashService::isCredentialFile(std::string_view name) {
 }
 
 std::optional<std::string> TrashService::canonical(std::string_view path) {
-    return platform::canonicalPath(path);
+    // File names are bytes: a name that is not UTF-8 is still the very item the user chose.
+    return platform::canonicalBytesPath(path);
 }
 
 std::optional<std::string> TrashService::refusal(std::string_view givenPath, Origin origin) const {
     try {
         // 1. Shape, for every origin.
         if (givenPath.empty() || givenPath[0] != '/' || givenPath.find("//") != std::string_view::npos ||
-            givenPath.find('\0') != std::string_view::npos || hasDotComponent(givenPath) ||
-            !platform::isValidUtf8(givenPath))
+            givenPath.find('\0') != std::string_view::npos || hasDotComponent(givenPath))
             return std::string(kInvalidPath);
 
         // 2. One trailing slash is dropped.
@@ -613,7 +613,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         std::string lowered = asciiLowercased(path);
         if (!(path.starts_with(home_ + "/") || appBundle)) return std::string(kLocationNotAllowed);
         if (hasDotComponent(path) || path.find('\0') != std::string::npos ||
-            path.find("//") != std::string::npos || !platform::isValidUtf8(path))
+            path.find("//") != std::string::npos)
             return std::string(kLocationNotAllowed);
         if (protectedPaths().contains(lowered)) return std::string(kLocationNotAllowed);
         if (!appBundle) {
@@ -623,7 +623,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
 
         // 6. Its folder is still the folder it was.
         std::string folder(parentPath(path));
-        if (platform::realTextPath(folder) != folder) return "Original folder moved or was replaced";
+        if (platform::realPath(folder) != folder) return "Original folder moved or was replaced";
         return std::nullopt;
     } catch (...) {
         return "Original folder moved or was replaced";

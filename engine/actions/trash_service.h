@@ -96,7 +96,8 @@ class TrashService {
     static bool isCredentialFile(std::string_view name);
 
     // `path` as the file system names it: the real path of its folder, "/", and the last component as
-    // stored. Nothing when the folder has no real path, either is not UTF-8, or the item does not exist.
+    // stored, as bytes (names need not be UTF-8). Nothing when the folder has no real path or the item does
+    // not exist.
     // Reads the disk; any thread.
     static std::optional<std::string> canonical(std::string_view path);
 
