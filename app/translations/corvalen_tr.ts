@@ -2645,7 +2645,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>%lld records could not be read</source>
         <translation>
             <numerusform>%lld kayıt okunamadı</numerusform>
-            <numerusform>%lld kayıt okunamadı</numerusform>
         </translation>
     </message>
 </context>
