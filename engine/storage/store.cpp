@@ -270,6 +270,8 @@ Store::LockHandle::~LockHandle() {
 
 bool Store::remove(File file) const {
     if (!isTrusted()) return false;
+    // What was set aside of it goes with it.
+    (void)::unlink(setAsideURL(file).c_str());
     if (::unlink(url(file).c_str()) == 0) return true;
     return errno == ENOENT;
 }

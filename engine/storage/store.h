@@ -160,8 +160,8 @@ class Store {
         return std::forward<Body>(body)();
     }
 
-    // Deletes the file. True when it is gone afterwards (a missing file counts), false when the folder is
-    // untrusted or the delete failed.
+    // Deletes the file and its side file of elements set aside. True when the file is gone afterwards (a
+    // missing file counts), false when the folder is untrusted or the delete failed.
     bool remove(File file) const;
 
     // The file's modification time in seconds since 1970, or nothing.
