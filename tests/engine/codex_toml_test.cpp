@@ -150,7 +150,7 @@ TEST(CodexToml, Removal) {
         {"three quotes in a comment after a value", "a = 1  # say \"\"\" here\n" + kBlock + "\n",
          "a = 1  # say \"\"\" here\n"},
         {"a bracket in a comment after a value", "a = 1 # see [notes\n\n" + kBlock + "\n",
-         "a = 1 # see [notes\n\n"},
+         "a = 1 # see [notes\n"},
         {"three quotes in a literal string", "note = 'he said \"\"\"'\n\n" + kBlock + "\n",
          "note = 'he said \"\"\"'\n"},
         {"three single quotes in a basic string", "note = \"it's '''\"\n" + kBlock + "\n",
