@@ -44,8 +44,8 @@
 #include "home_arguments.h"
 #include "map/map_mode.h"
 #include "platform/clock.h"
-#include "services/preferences.h"
 #include "support/json_coding.h"
+#include "support/preferences.h"
 #include "support/window_fixture.h"
 
 Q_IMPORT_QML_PLUGIN(CorvalenPlugin)
@@ -381,12 +381,12 @@ int main(int argc, char** argv) {
                     ms(median(b.first)), ms(median(a.done)), ms(median(b.done)), ms(median(a.stall)),
                     mb(median(a.rss)));
         pageRows.push_back({{"page", visit.label},
-                         {"first_frame", median(a.first)},
-                         {"first_frame_again", median(b.first)},
-                         {"done", median(a.done)},
-                         {"done_again", median(b.done)},
-                         {"stall", median(a.stall)},
-                         {"rss", median(a.rss)}});
+                            {"first_frame", median(a.first)},
+                            {"first_frame_again", median(b.first)},
+                            {"done", median(a.done)},
+                            {"done_again", median(b.done)},
+                            {"stall", median(a.stall)},
+                            {"rss", median(a.rss)}});
     }
     if (asJson) {
         Json line = {{"home", home},
