@@ -19,6 +19,7 @@
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
+#include "fixtures/system_data_tree.h"
 #include "rules/cleanup_rules.h"
 #include "shell.h"
 #include "storage/keep_list.h"
@@ -201,8 +202,7 @@ PageFixture::PageFixture(Options options) : WindowFixture(EmptyHome{}) {
     clock->set(kNow);
     // What the inventories would ask of this machine answers the same everywhere.
     toolsSeams.docker = [](const std::string&) { return DockerReport{}; };
-    toolsSeams.snapshotCount = [] { return std::optional<int64_t>(); };
-    toolsSeams.swapUsed = [] { return std::optional<int64_t>(2 * GB); };
+    toolsSeams.systemFigures = [] { return linuxSystemFigures(); };
     layOutHome();
     if (options.home) options.home(*this);
     if (options.data) moveEarlierBatches();
