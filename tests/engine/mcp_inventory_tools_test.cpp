@@ -581,11 +581,13 @@ TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
     const std::string cache = library + "/Caches/com.bitwarden.desktop";
     writeFileOfSize(data + "/vault", 1000);
     writeFileOfSize(cache + "/c", 1000);
+    // A file outside the home, in the test's own folder.
+    const std::string passwd = f.root + "/etc/passwd";
+    writeFile(passwd, "root:x:0:0");
 
-    const Json preview =
-        ok("uninstall_app", {{"app", vault}, {"include", {"/zz/else", data, "/etc/passwd", data}}});
+    const Json preview = ok("uninstall_app", {{"app", vault}, {"include", {"/zz/else", data, passwd, data}}});
     EXPECT_EQ(preview["refused"],
-              Json::array({{{"path", "/etc/passwd"}, {"reason", "Not one of this app's leftovers"}},
+              Json::array({{{"path", passwd}, {"reason", "Not one of this app's leftovers"}},
                            {{"path", "/zz/else"}, {"reason", "Not one of this app's leftovers"}},
                            {{"path", data}, {"reason", "Personal data \u2014 Corvalen never touches it"}}}));
     EXPECT_EQ(paths(preview["would_move"]), std::vector<std::string>{vault});
@@ -593,11 +595,11 @@ TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
 
     // The confirmation lists the same refusals first; only the app moves.
     const Json moved =
-        ok("uninstall_app",
-           confirmed({{"app", vault}, {"include", {"/zz/else", data, "/etc/passwd"}}}, preview));
+        ok("uninstall_app", confirmed({{"app", vault}, {"include", {"/zz/else", data, passwd}}}, preview));
     EXPECT_EQ(paths(moved["moved"]), std::vector<std::string>{vault});
     EXPECT_EQ(moved["refused"], preview["refused"]);
     EXPECT_TRUE(exists(data));
+    EXPECT_TRUE(exists(passwd));
     EXPECT_TRUE(exists(cache));
 
     // An empty include moves the app alone; one holding anything but texts counts as absent.

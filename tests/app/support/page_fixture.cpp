@@ -387,7 +387,7 @@ ScanReport PageFixture::savedReport() const {
 bool PageFixture::openModel(ScanController::Seams seams) {
     makeModel(std::move(seams));
     if (!store.load<ScanReport>(Store::File::report)) return true;
-    return QTest::qWaitFor([this] { return model->scanner()->hasReport(); }, 10'000);
+    return QTest::qWaitFor([this] { return model->scanner()->hasReport(); }, kTryTimeout);
 }
 
 bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
@@ -422,7 +422,7 @@ bool PageFixture::showPage(const QString& route) {
                    (!content || content->property("opacity").toDouble() >= 1) &&
                    (!gate || !gate->property("active").toBool());
         },
-        10'000);
+        kTryTimeout);
     return shown && waitForFrame(window);
 }
 
@@ -436,7 +436,7 @@ QQuickWindow* shownWindow(const QString& name) {
                 if (w->objectName() == name && w->isVisible()) found = qobject_cast<QQuickWindow*>(w);
             return found != nullptr;
         },
-        10'000);
+        kTryTimeout);
     return shown ? found : nullptr;
 }
 
@@ -447,7 +447,8 @@ QQuickWindow* PageFixture::openSettings() {
     finishSplash();
     QMetaObject::invokeMethod(window, "openSettings");
     QQuickWindow* settings = shownWindow(QStringLiteral("settings"));
-    if (!settings || !QTest::qWaitFor([&] { return settings->findChild<QObject*>("settingsForm"); }, 10'000))
+    if (!settings ||
+        !QTest::qWaitFor([&] { return settings->findChild<QObject*>("settingsForm"); }, kTryTimeout))
         return nullptr;
     return waitForFrame(settings) ? settings : nullptr;
 }
@@ -457,7 +458,7 @@ QQuickWindow* PageFixture::openTrayPanel() {
     finishSplash();
     emit Shell::instance()->panelRequested();
     QQuickWindow* panel = shownWindow(QStringLiteral("trayPanel"));
-    if (!panel || !QTest::qWaitFor([&] { return panel->findChild<QObject*>("menuBarView"); }, 10'000))
+    if (!panel || !QTest::qWaitFor([&] { return panel->findChild<QObject*>("menuBarView"); }, kTryTimeout))
         return nullptr;
     return waitForFrame(panel) ? panel : nullptr;
 }
