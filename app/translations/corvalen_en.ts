@@ -2703,6 +2703,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
         <translation>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld record could not be read</numerusform>
+            <numerusform>%lld records could not be read</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3293,6 +3300,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Part of it needs administrator rights to measure</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Not moved — the Undo journal can&apos;t be read</translation>
     </message>
 </context>
 </TS>

@@ -2649,6 +2649,12 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
         <translation>Sabit bağlantı: Bu ad ile başka yerdeki bir ad aynı dosyadır; bu adı Çöp Kutusu&apos;na taşımak yer açmaz.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld kayıt okunamadı</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3239,6 +3245,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Bir kısmını ölçmek için yönetici yetkisi gerekir</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Taşınmadı — Geri Al günlüğü okunamıyor</translation>
     </message>
 </context>
 </TS>

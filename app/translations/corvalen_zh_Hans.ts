@@ -2649,6 +2649,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
         <translation>硬链接：此名称与别处的另一个名称是同一个文件，因此将此名称移到回收站不会释放任何空间。</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 条记录无法读取</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3239,6 +3245,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>其中一部分需要管理员权限才能测量</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>未移动 — 无法读取撤销日志</translation>
     </message>
 </context>
 </TS>
