@@ -13,7 +13,6 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "analysis/hidden_paths.h"
+#include "pages/model_page.h"
 #include "tools/model_inventory.h"
 
 namespace corvalen {
@@ -159,11 +159,10 @@ class ModelDuplicateModel final : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class AIModelsPage : public QObject {
+class AIModelsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* chips READ chips CONSTANT)
     Q_PROPERTY(QAbstractListModel* models READ models CONSTANT)
     Q_PROPERTY(QAbstractListModel* duplicates READ duplicates CONSTANT)
@@ -181,9 +180,6 @@ class AIModelsPage : public QObject {
   public:
     explicit AIModelsPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
-    void setModel(AppModel* model);
     QAbstractListModel* chips() const { return chips_; }
     QAbstractListModel* models() const { return list_; }
     QAbstractListModel* duplicates() const { return duplicates_; }
@@ -216,27 +212,23 @@ class AIModelsPage : public QObject {
     Q_INVOKABLE double barWidth(double available, double fraction) const;
 
   signals:
-    void modelChanged();
     void inventoryChanged();
     void sourceChanged();
     void confirmChanged();
 
   private:
+    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
+    void attach(AppModel* model) override;
     const ModelInventory* inventory() const;
     void rebuild();
     void rebuildList();
-    // Asks the tools store for the inventory of the current report, once the running event is over (a
-    // reset of the store must end before a new load starts); nothing when it has it or is reading it.
-    void ensureLoaded();
     void setConfirm(std::optional<AIModel> model);
 
-    QPointer<AppModel> model_;
     ModelChipModel* chips_;
     ModelListModel* list_;
     ModelDuplicateModel* duplicates_;
     std::optional<AIModel::Source> source_;
     std::optional<AIModel> confirm_;
-    bool loadQueued_ = false;
 };
 
 }  // namespace corvalen

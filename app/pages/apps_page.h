@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/model_page.h"
 #include "pages/uninstall_sheet.h"
 #include "tools/installed_app.h"
 #include "tools/orphan_group.h"
@@ -150,11 +150,10 @@ class OrphanListModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class AppsPage : public QObject {
+class AppsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* installed READ installed CONSTANT)
     Q_PROPERTY(QAbstractListModel* orphans READ orphans CONSTANT)
     Q_PROPERTY(bool hasApps READ hasApps NOTIFY appsChanged)
@@ -179,9 +178,6 @@ class AppsPage : public QObject {
     explicit AppsPage(QObject* parent = nullptr);
     ~AppsPage() override;
 
-    AppModel* model() const;
-    // Connects to the store's apps and starts their load when they were never listed.
-    void setModel(AppModel* model);
     // What every sheet this page opens uses instead of the disk and the user's processes (tests).
     void setSheetSeams(UninstallSheet::Seams seams) { sheetSeams_ = std::move(seams); }
 
@@ -226,7 +222,6 @@ class AppsPage : public QObject {
     Q_INVOKABLE void cancelOrphans();
 
   signals:
-    void modelChanged();
     void appsChanged();
     void loadingChanged();
     void tabChanged();
@@ -238,12 +233,12 @@ class AppsPage : public QObject {
     void sheetChanged();
 
   private:
+    void attach(AppModel* model) override;
     void rebuildApps();
     void rebuildOrphans();
     void followSelected();
     const std::vector<OrphanGroup>& groups() const;
 
-    QPointer<AppModel> model_;
     AppListModel* installed_;
     OrphanListModel* orphans_;
     QString query_;

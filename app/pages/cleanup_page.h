@@ -8,7 +8,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -19,16 +18,16 @@
 #include "pages/cleanup_chips.h"
 #include "pages/cleanup_list.h"
 #include "pages/cleanup_rows.h"
+#include "pages/model_page.h"
 
 namespace corvalen {
 
 class AppModel;
 
-class CleanupPage : public QObject {
+class CleanupPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(corvalen::CleanupRows* rows READ rows CONSTANT)
     Q_PROPERTY(corvalen::CleanupChips* chips READ chips CONSTANT)
 
@@ -72,8 +71,6 @@ class CleanupPage : public QObject {
     explicit CleanupPage(QObject* parent = nullptr);
     ~CleanupPage() override;
 
-    AppModel* model() const { return model_; }
-    void setModel(AppModel* model);
     CleanupRows* rows() const { return rows_; }
     CleanupChips* chips() const { return chips_; }
 
@@ -142,7 +139,6 @@ class CleanupPage : public QObject {
     Q_INVOKABLE void perform(const QString& action, const QString& path);
 
   signals:
-    void modelChanged();
     void sortChanged();
     void searchChanged();
     void showKeptChanged();
@@ -154,6 +150,7 @@ class CleanupPage : public QObject {
     void confirmTitleChanged();
 
   private:
+    void attach(AppModel* model) override;
     // The digest changed: new source lists, then everything that reads them.
     void takeDigest();
     // The list again from the source lists and the view state.
@@ -163,8 +160,6 @@ class CleanupPage : public QObject {
     const CleanupSource& source() const;
     const CleanupItem* find(const std::string& path) const;
 
-    QPointer<AppModel> model_;
-    std::vector<QMetaObject::Connection> connections_;
     CleanupRows* rows_;
     CleanupChips* chips_;
 

@@ -15,7 +15,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 #include <QVariantList>
@@ -29,6 +28,7 @@
 #include <vector>
 
 #include "analysis/hidden_paths.h"
+#include "pages/model_page.h"
 #include "services/tools_store.h"
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
@@ -152,11 +152,10 @@ class DuplicateSetModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class DuplicatesPage : public QObject {
+class DuplicatesPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* sets READ sets CONSTANT)
     // "progress", "intro", "empty" or "results".
     Q_PROPERTY(QString state READ stateText NOTIFY pageChanged)
@@ -191,9 +190,6 @@ class DuplicatesPage : public QObject {
     explicit DuplicatesPage(QObject* parent = nullptr);
     ~DuplicatesPage() override;
 
-    AppModel* model() const;
-    // Connects to the tools store, the Keep list and the removed paths, and reads the settings.
-    void setModel(AppModel* model);
     QAbstractListModel* sets() const { return sets_; }
     DuplicateSetModel* setModelRows() const { return sets_; }
 
@@ -251,12 +247,12 @@ class DuplicatesPage : public QObject {
     Q_INVOKABLE void reveal(const QString& path);
 
   signals:
-    void modelChanged();
     void pageChanged();
     void scopeChanged();
     void confirmChanged();
 
   private:
+    void attach(AppModel* model) override;
     void rebuild();
     // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
     void checkFolders();
@@ -264,7 +260,6 @@ class DuplicatesPage : public QObject {
     DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
     HiddenPaths hidden() const;
 
-    QPointer<AppModel> model_;
     DuplicateSetModel* sets_;
     QString folder_;
     int64_t minimumMB_ = DuplicatePageRules::kDefaultMinimumMB;

@@ -116,31 +116,24 @@ int LargeFileRows::indexOf(const std::string& path) const {
 // ---------------------------------------------------------------------------------------------------------
 // The page
 
-LargeFilesPage::LargeFilesPage(QObject* parent) : QObject(parent), rows_(new LargeFileRows(this)) {}
+LargeFilesPage::LargeFilesPage(QObject* parent) : ModelPage(parent), rows_(new LargeFileRows(this)) {}
 
 LargeFilesPage::~LargeFilesPage() = default;
 
-void LargeFilesPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    for (const auto& connection : connections_) disconnect(connection);
-    connections_.clear();
-    model_ = model;
+void LargeFilesPage::attach(AppModel* model) {
     if (model) {
-        connections_.push_back(
-            connect(model, &AppModel::cleanupChanged, this, [this] { takeSource(false); }));
-        connections_.push_back(connect(model->trash(), &TrashCoordinator::isTrashingChanged, this,
-                                       &LargeFilesPage::canMoveChanged));
+        watch(model, &AppModel::cleanupChanged, [this] { takeSource(false); });
+        watch(model->trash(), &TrashCoordinator::isTrashingChanged, this, &LargeFilesPage::canMoveChanged);
     }
-    emit modelChanged();
     emit canMoveChanged();
     takeSource(true);
 }
 
 void LargeFilesPage::takeSource(bool force) {
     std::vector<LargeFile> visible;
-    if (model_) {
-        if (const auto& report = model_->scanner()->report()) {
-            const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
+    if (model()) {
+        if (const auto& report = model()->scanner()->report()) {
+            const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
             visible = visibleLargeFiles(report->largeFiles, hidden);
         }
     }
@@ -156,8 +149,8 @@ void LargeFilesPage::takeSource(bool force) {
 
 void LargeFilesPage::rebuild() {
     const std::string current = pathAt(currentRow_);
-    const double now = model_ ? model_->now() : 0;
-    const std::string home = model_ ? model_->home() : std::string();
+    const double now = model() ? model()->now() : 0;
+    const std::string home = model() ? model()->home() : std::string();
     rows_->setRows(largeFileRows(visible_, filter_, now), selection_, home, now);
     setCurrentRow(rows_->indexOf(current));
     emit rowsChanged();
@@ -259,7 +252,7 @@ QString LargeFilesPage::singlePicked() const {
 }
 
 bool LargeFilesPage::canMove() const {
-    return model_ && !model_->trash()->isTrashing();
+    return model() && !model()->trash()->isTrashing();
 }
 
 std::string LargeFilesPage::pathAt(int row) const {
@@ -350,7 +343,7 @@ void LargeFilesPage::confirmMove() {
     if (confirming_.empty() || !canMove()) return;
     std::vector<LargeFile> files = std::move(confirming_);
     confirming_.clear();
-    model_->trash()->trashFiles(files);
+    model()->trash()->trashFiles(files);
     std::set<std::string> selection = selection_;
     for (const LargeFile& file : files) selection.erase(file.path);
     setSelection(std::move(selection));
@@ -366,28 +359,28 @@ void LargeFilesPage::cancelMove() {
 // --- Single files ---
 
 bool LargeFilesPage::togglePreview() {
-    if (!model_) return false;
-    const SpaceAction action = spaceAction(picked(), !model_->quickLookURL().isEmpty());
-    if (action.closes) model_->setQuickLookURL(QUrl());
-    if (action.opens) model_->setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(*action.opens)));
+    if (!model()) return false;
+    const SpaceAction action = spaceAction(picked(), !model()->quickLookURL().isEmpty());
+    if (action.closes) model()->setQuickLookURL(QUrl());
+    if (action.opens) model()->setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(*action.opens)));
     return action.handled;
 }
 
 void LargeFilesPage::preview(const QString& path) {
-    if (!model_ || !isOnDisk(path.toStdString())) return;
-    model_->setQuickLookURL(QUrl::fromLocalFile(path));
+    if (!model() || !isOnDisk(path.toStdString())) return;
+    model()->setQuickLookURL(QUrl::fromLocalFile(path));
 }
 
 void LargeFilesPage::reveal(const QString& path) {
-    if (model_) model_->reveal(path);
+    if (model()) model()->reveal(path);
 }
 
 void LargeFilesPage::showOnMap(const QString& path) {
-    if (model_) model_->showOnMap(path);
+    if (model()) model()->showOnMap(path);
 }
 
 void LargeFilesPage::copyPath(const QString& path) {
-    if (model_) model_->copy(path);
+    if (model()) model()->copy(path);
 }
 
 void LargeFilesPage::activate(int row) {

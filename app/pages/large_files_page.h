@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "pages/large_files_model.h"
+#include "pages/model_page.h"
 
 namespace corvalen {
 
@@ -75,11 +75,10 @@ class LargeFileRows : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class LargeFilesPage : public QObject {
+class LargeFilesPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(corvalen::LargeFileRows* rows READ rows CONSTANT)
 
     // --- View state ---
@@ -133,8 +132,6 @@ class LargeFilesPage : public QObject {
     explicit LargeFilesPage(QObject* parent = nullptr);
     ~LargeFilesPage() override;
 
-    AppModel* model() const { return model_; }
-    void setModel(AppModel* model);
     LargeFileRows* rows() const { return rows_; }
 
     const LargeFilesFilter& filter() const { return filter_; }
@@ -209,7 +206,6 @@ class LargeFilesPage : public QObject {
     Q_INVOKABLE void activate(int row);
 
   signals:
-    void modelChanged();
     void searchChanged();
     void minAgeDaysChanged();
     void kindChanged();
@@ -223,6 +219,7 @@ class LargeFilesPage : public QObject {
     void confirmingChanged();
 
   private:
+    void attach(AppModel* model) override;
     // The report, the Keep list or the moved paths changed: the visible files again, then the rows (only
     // when the visible files differ, unless forced).
     void takeSource(bool force);
@@ -230,8 +227,6 @@ class LargeFilesPage : public QObject {
     void setCurrentRow(int row);
     std::string pathAt(int row) const;
 
-    QPointer<AppModel> model_;
-    std::vector<QMetaObject::Connection> connections_;
     LargeFileRows* rows_;
 
     LargeFilesFilter filter_;

@@ -16,7 +16,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -28,6 +27,7 @@
 #include <vector>
 
 #include "analysis/hidden_paths.h"
+#include "pages/model_page.h"
 #include "tools/dev_project.h"
 
 namespace corvalen {
@@ -124,11 +124,10 @@ class ProjectListModel final : public QAbstractListModel {
     Context context_;
 };
 
-class ProjectsPage : public QObject {
+class ProjectsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* projects READ projects CONSTANT)
     Q_PROPERTY(bool hasInventory READ hasInventory NOTIFY listChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY listChanged)
@@ -149,9 +148,6 @@ class ProjectsPage : public QObject {
   public:
     explicit ProjectsPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
-    void setModel(AppModel* model);
     QAbstractListModel* projects() const { return list_; }
     ProjectListModel* list() const { return list_; }
 
@@ -188,26 +184,24 @@ class ProjectsPage : public QObject {
     Q_INVOKABLE void cancel();
 
   signals:
-    void modelChanged();
     void listChanged();
     void staleDaysChanged();
     void staleOnlyChanged();
     void confirmChanged();
 
   private:
+    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
+    void attach(AppModel* model) override;
     double now() const;
     void rebuild();
-    void ensureLoaded();
     void setConfirm(std::vector<DevProject> projects);
 
-    QPointer<AppModel> model_;
     ProjectListModel* list_;
     std::vector<DevProject> visible_;
     std::vector<DevProject> stale_;
     int staleDays_ = ProjectsRules::kDefaultStaleDays;
     bool staleOnly_ = false;
     std::vector<DevProject> confirm_;
-    bool loadQueued_ = false;
 };
 
 }  // namespace corvalen
