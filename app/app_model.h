@@ -37,11 +37,11 @@
 
 #include "analysis/cleanup_digest.h"
 #include "analysis/disk_health.h"
+#include "help/help_topics.h"
 #include "platform/services.h"
 #include "route.h"
 #include "rules/cleanup_item.h"
 #include "services/notifier.h"
-#include "services/preferences.h"
 #include "services/profile_store.h"
 #include "services/scan_controller.h"
 #include "services/scheduler.h"
@@ -49,7 +49,7 @@
 #include "services/trash_coordinator.h"
 #include "services/update_controller.h"
 #include "storage/store.h"
-#include "support/help_topics.h"
+#include "support/preferences.h"
 #include "tools/app_leftover.h"
 #include "tools/installed_app.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/help_topics.h"
+#include "help/help_topics.h"
 #include "support/raw_values.h"
 
 namespace corvalen {

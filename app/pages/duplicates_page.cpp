@@ -11,7 +11,7 @@
 
 #include "app_model.h"
 #include "notify/format.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
 #include "support/size_text.h"

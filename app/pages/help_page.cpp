@@ -8,7 +8,7 @@
 #include "help/help_book.h"
 #include "help/help_search.h"
 #include "help/help_topic.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/settings_writer.h"
 #include "support/texts.h"
 #include "views/inline_markdown.h"

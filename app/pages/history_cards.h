@@ -13,7 +13,7 @@
 #include "analysis/folder_trend.h"
 #include "analysis/history_entry.h"
 #include "pages/usage_chart.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace corvalen::history_cards {
 

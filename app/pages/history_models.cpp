@@ -9,7 +9,7 @@
 
 #include "app_model.h"
 #include "notify/format.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/settings_writer.h"
 #include "support/size_text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/texts.h"
 
 namespace corvalen::history_range {

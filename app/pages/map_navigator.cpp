@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app_model.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/settings_writer.h"
 #include "support/texts.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app_model.h"
+#include "help/help_topics.h"
 #include "support/engine_texts.h"
-#include "support/help_topics.h"
 #include "support/named_colors.h"
 #include "support/raw_values.h"
 #include "support/size_text.h"

@@ -21,7 +21,7 @@
 #include "actions/autopilot_settings.h"
 #include "notify/notification_settings.h"
 #include "pages/model_page.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace corvalen {
 

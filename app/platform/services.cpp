@@ -6,7 +6,6 @@
 #include "actions/system_trasher.h"
 #include "platform/account_name.h"
 #include "platform/home.h"
-#include "services/scheduler.h"
 #include "support/app_paths.h"
 
 namespace corvalen {
@@ -35,7 +34,7 @@ Services Services::standard(const QString& appPath) {
     services.log = std::make_shared<SyslogSink>();
     services.appPath = appPath;
     services.systemctl = std::make_shared<ProcessSystemctl>();
-    services.userUnitFolder = Scheduler::standardUnitFolder();
+    services.userUnitFolder = Systemctl::standardUnitFolder();
     services.updateFeed = std::make_shared<NetworkUpdateFeed>();
     services.desktop = std::make_shared<SystemDesktopOpener>();
     services.photoPicker = std::make_shared<DialogPhotoPicker>();

@@ -1,5 +1,6 @@
 #include "platform/systemctl.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -12,6 +13,12 @@ namespace {
 constexpr qsizetype kMessageLimit = 500;
 
 }  // namespace
+
+QString Systemctl::standardUnitFolder() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!base.startsWith(QLatin1Char('/'))) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/systemd/user");
+}
 
 QString Systemctl::Result::message(const QStringList& arguments) const {
     QString text = error.simplified();

@@ -27,6 +27,10 @@ class Systemctl {
     // Runs `systemctl --user` with `arguments`. Blocks until it ends or the time limit passes: call off the
     // GUI thread. Any thread; never throws.
     virtual Result run(const QStringList& arguments) = 0;
+
+    // The user's unit folder: $XDG_CONFIG_HOME/systemd/user when XDG_CONFIG_HOME is absolute, else
+    // ~/.config/systemd/user.
+    static QString standardUnitFolder();
 };
 
 class ProcessSystemctl final : public Systemctl {

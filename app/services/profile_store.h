@@ -23,8 +23,8 @@
 #include <string>
 
 #include "platform/services.h"
-#include "services/preferences.h"
 #include "storage/store.h"
+#include "support/preferences.h"
 
 namespace corvalen {
 

@@ -11,9 +11,9 @@
 #include "analysis/trends.h"
 #include "platform/process_priority.h"
 #include "scanning/scan_cancelled.h"
-#include "services/preferences.h"
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
+#include "support/preferences.h"
 #include "support/run_in_pool.h"
 
 namespace corvalen {

@@ -72,12 +72,6 @@ Scheduler::Scheduler(std::shared_ptr<Systemctl> systemctl, QString unitFolder, Q
 Scheduler::Scheduler(const Services& services)
     : Scheduler(services.systemctl, services.userUnitFolder, services.appPath) {}
 
-QString Scheduler::standardUnitFolder() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!base.startsWith(QLatin1Char('/'))) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/systemd/user");
-}
-
 QString Scheduler::timerName(Schedule schedule) {
     return Preferences::unitName(schedule).value_or(QString()) + QStringLiteral(".timer");
 }

@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "platform/systemctl.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace corvalen {
 
@@ -63,10 +63,6 @@ class Scheduler {
     static QString serviceName(Preferences::Schedule schedule);
     static std::optional<QString> serviceText(Preferences::Schedule schedule, const QString& appPath);
     static QString timerText(Preferences::Schedule schedule);
-
-    // The user's unit folder: $XDG_CONFIG_HOME/systemd/user when XDG_CONFIG_HOME is absolute, else
-    // ~/.config/systemd/user.
-    static QString standardUnitFolder();
 
   private:
     enum class Status { notFound, notRegistered, enabled, other, unreadable };

@@ -31,7 +31,7 @@
 #include "actions/trash_service.h"
 #include "model/report_rows.h"
 #include "platform/services.h"
-#include "views/view_values.h"
+#include "services/trash_outcome_value.h"
 
 namespace corvalen {
 

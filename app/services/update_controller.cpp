@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/product.h"
 #include "support/texts.h"
 

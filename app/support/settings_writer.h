@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace corvalen {
 

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 class QTranslator;
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace corvalen {
 

@@ -19,8 +19,8 @@
 
 #include <optional>
 
-#include "services/preferences.h"
 #include "support/named_colors.h"
+#include "support/preferences.h"
 
 class QQmlEngine;
 class QJSEngine;

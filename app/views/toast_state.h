@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVariant>
 
-#include "views/view_values.h"
+#include "services/trash_outcome_value.h"
 
 namespace corvalen {
 

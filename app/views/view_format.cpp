@@ -7,7 +7,7 @@
 
 #include "analysis/disk_health.h"
 #include "notify/format.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/product.h"
 #include "support/raw_values.h"
 #include "support/size_text.h"

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "views/view_values.h"
+#include "services/scan_progress_value.h"
+#include "services/trash_outcome_value.h"
 
 namespace corvalen {
 

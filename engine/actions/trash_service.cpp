@@ -14,10 +14,10 @@
 #include <ctime>
 #include <unordered_map>
 
-#include "actions/personal_data.h"
 #include "actions/system_trasher.h"
 #include "platform/file_names.h"
 #include "rules/cleanup_rules.h"
+#include "rules/personal_data.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
 #include "support/saturating.h"

@@ -89,7 +89,7 @@ class TrashService {
 
     // Personal-data trees of a Linux desktop, beside sensitiveTrees() and used the same way: keyrings,
     // browser profiles, password stores, mail and chat, tools' credentials, the certificate store (see
-    // actions/personal_data.h), and Corvalen's own data folder (as given and as resolved), lower-cased.
+    // rules/personal_data.h), and Corvalen's own data folder (as given and as resolved), lower-cased.
     std::vector<std::string> linuxSensitiveTrees() const;
 
     // Whether a file name (one component) is an environment, credential or private-key file. Pure.

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "agent/unicode_spaces.h"
 #include "platform/utf8.h"
+#include "support/unicode_spaces.h"
 
 namespace corvalen::AgentClients {
 
@@ -149,7 +149,7 @@ class Scanner {
         l.text = text;
         std::string_view body = text;
         if (body.ends_with('\r')) body.remove_suffix(1);
-        l.trimmed = trimmed(body, isSpaceOrTab);
+        l.trimmed = Unicode::trimmed(body, Unicode::isSpaceOrTab);
         if (open_ != Open::none || depth_ > 0) {
             l.kind = LineKind::continuation;
             scanValue(body, 0);
@@ -412,7 +412,7 @@ CodexEdit codexConnected(std::string_view oldText, std::string_view executable) 
     const std::string_view lineEnd =
         firstBreak != std::string_view::npos && firstBreak > 0 && oldText[firstBreak - 1] == '\r' ? "\r\n"
                                                                                                   : "\n";
-    const std::string_view rest = trimmed(edit.text, isLineBreak);
+    const std::string_view rest = Unicode::trimmed(edit.text, Unicode::isLineBreak);
     std::string text;
     if (!rest.empty()) {
         text += rest;

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "agent/unicode_spaces.h"
 #include "platform/utf8.h"
+#include "support/unicode_spaces.h"
 
 namespace corvalen::AgentClients {
 
@@ -176,7 +176,7 @@ std::string withoutTrailingCommas(std::string_view text) {
             inString = true;
         } else if (c == '}' || c == ']') {
             size_t end = out.size(), length = 0;
-            while (end > 0 && isWhiteSpace(scalarBefore(out, end, length))) end -= length;
+            while (end > 0 && Unicode::isWhiteSpace(Unicode::scalarBefore(out, end, length))) end -= length;
             if (end > 0 && out[end - 1] == ',') out.erase(end - 1, 1);
         }
         out += c;

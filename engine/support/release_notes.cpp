@@ -4,11 +4,11 @@
 #include <limits>
 #include <utility>
 
-#include "agent/unicode_spaces.h"
 #include "platform/file_names.h"
 #include "platform/small_files.h"
 #include "platform/utf8.h"
 #include "support/product.h"
+#include "support/unicode_spaces.h"
 
 namespace corvalen::ReleaseNotes {
 
@@ -51,7 +51,7 @@ std::string collapsedWhiteSpace(std::string_view text) {
     bool gap = false;
     size_t length = 0;
     for (size_t at = 0; at < text.size(); at += length) {
-        if (AgentClients::isWhiteSpace(AgentClients::scalarAt(text, at, length))) {
+        if (Unicode::isWhiteSpace(Unicode::scalarAt(text, at, length))) {
             gap = true;
             continue;
         }

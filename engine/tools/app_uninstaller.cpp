@@ -18,10 +18,10 @@
 #include <unicode/stringpiece.h>
 #include <unicode/unistr.h>
 
-#include "actions/personal_data.h"
 #include "platform/file_names.h"
 #include "platform/standard_order.h"
 #include "platform/utf8.h"
+#include "rules/personal_data.h"
 #include "scanning/directory_reader.h"
 #include "support/paths.h"
 #include "support/product.h"

@@ -8,11 +8,11 @@
 #include "fixtures/temp_dir.h"
 #include "notify/format.h"
 #include "services/background_agent.h"
-#include "services/preferences.h"
 #include "storage/scan_lock.h"
 #include "support/app_test.h"
 #include "support/fakes.h"
 #include "support/paths.h"
+#include "support/preferences.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;

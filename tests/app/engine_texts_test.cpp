@@ -3,9 +3,9 @@
 #include <QtTest/QtTest>
 
 #include "analysis/recommendation.h"
+#include "help/help_topics.h"
 #include "support/app_test.h"
 #include "support/engine_texts.h"
-#include "support/help_topics.h"
 #include "support/kit_texts.h"
 #include "support/metatypes.h"
 #include "support/test_translator.h"

@@ -25,6 +25,7 @@
 #include "pipeline/pipeline_records.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/home.h"
+#include "platform/systemctl.h"
 #include "rules/cleanup_rules.h"
 #include "scanning/scan_configuration.h"
 #include "services/scan_controller.h"
@@ -455,7 +456,7 @@ class HelpContentTest : public QObject {
                 QVERIFY2(visibleText(topic(id)).contains(dataFolder), id);
             QVERIFY(visibleText(topic("cleanup")).contains(homeRelative(platform::trashDirectory())));
             QVERIFY(visibleText(topic("schedule"))
-                        .contains(homeRelative(Scheduler::standardUnitFolder().toStdString())));
+                        .contains(homeRelative(Systemctl::standardUnitFolder().toStdString())));
         }
 
         const QString schedule = textsOf(topic("schedule"), HelpBlock::Kind::developer);

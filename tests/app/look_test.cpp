@@ -13,10 +13,11 @@
 
 #include <limits>
 
-#include "services/preferences.h"
+#include "services/trash_outcome_value.h"
 #include "support/app_test.h"
 #include "support/metatypes.h"
 #include "support/named_colors.h"
+#include "support/preferences.h"
 #include "support/settings_folder.h"
 #include "support/size_text.h"
 #include "support/symbols.h"
@@ -25,7 +26,6 @@
 #include "views/theme.h"
 #include "views/toast_state.h"
 #include "views/view_format.h"
-#include "views/view_values.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;

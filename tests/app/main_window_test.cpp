@@ -17,10 +17,10 @@
 #include "shell.h"
 
 #include <QStyleHints>
+#include "pages/sidebar_status.h"
 #include "support/app_test.h"
 #include "support/error.h"
 #include "support/window_fixture.h"
-#include "views/sidebar_status.h"
 #include "views/theme.h"
 #include "views/undo_command.h"
 

@@ -2,9 +2,9 @@
 // the language list of the application's own file, and the one-time copy of the earlier settings.
 #include <QtTest/QtTest>
 
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/metatypes.h"
+#include "support/preferences.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;

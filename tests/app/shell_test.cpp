@@ -8,12 +8,12 @@
 
 #include "fixtures/temp_dir.h"
 #include "menu_commands.h"
+#include "pages/sidebar_status.h"
 #include "shell.h"
 #include "support/app_test.h"
 #include "views/brand_mark.h"
 #include "views/file_preview.h"
 #include "views/relative_date.h"
-#include "views/sidebar_status.h"
 #include "views/undo_command.h"
 
 using namespace corvalen;

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "pages/command_box_state.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
-#include "views/command_box_state.h"
 #include "views/tool_frame.h"
 
 using namespace corvalen;

@@ -3,10 +3,10 @@
 #include <QtTest/QtTest>
 
 #include "rules/cleanup_item.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
 #include "support/metatypes.h"
+#include "support/preferences.h"
 #include "support/test_translator.h"
 #include "support/texts.h"
 #include "support/translations.h"

@@ -5,10 +5,10 @@
 #include <QTcpSocket>
 #include <QtTest/QtTest>
 
-#include "services/preferences.h"
 #include "services/update_controller.h"
 #include "support/app_test.h"
 #include "support/fakes.h"
+#include "support/preferences.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;

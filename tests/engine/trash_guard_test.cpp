@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include "actions/personal_data.h"
 #include "actions/trash_service.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "platform/file_names.h"
+#include "rules/personal_data.h"
 #include "storage/keep_list.h"
 
 using namespace corvalen;

@@ -10,7 +10,7 @@
 
 #include "entry.h"
 #include "fixtures/temp_dir.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 #include "support/raw_values.h"
 #include "views/theme.h"
 

@@ -6,11 +6,11 @@
 
 #include "app_model.h"
 #include "help/help_topic.h"
+#include "pages/command_box_state.h"
 #include "pages/help_page.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
-#include "views/command_box_state.h"
+#include "support/preferences.h"
 #include "views/inline_markdown.h"
 
 using namespace corvalen;

@@ -3,9 +3,9 @@
 #include <QtTest/QtTest>
 
 #include "pages/history_models.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "support/settings_writer.h"
 
 using namespace corvalen;

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "pages/history_range.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
+#include "support/preferences.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;

@@ -4,9 +4,9 @@
 #include "app_model.h"
 #include "pages/history_page.h"
 #include "pages/history_summary.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "support/saturating.h"
 #include "views/relative_date.h"
 

@@ -9,9 +9,9 @@
 #include <numbers>
 
 #include "pages/map_navigator.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "support/settings_folder.h"
 #include "support/settings_writer.h"
 

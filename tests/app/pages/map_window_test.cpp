@@ -8,9 +8,9 @@
 #include "pages/map_blocks_item.h"
 #include "pages/map_navigator.h"
 #include "pages/map_rings_item.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "support/settings_writer.h"
 
 using namespace corvalen;

@@ -8,9 +8,9 @@
 #include <QtTest/QtTest>
 
 #include "pages/projects_page.h"
-#include "services/preferences.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "tools/project_scanner.h"
 
 namespace projects_test {

@@ -11,7 +11,7 @@
 #include "pages/duplicates_home.h"
 #include "pages/duplicates_page.h"
 #include "screens/page_scenes.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace duplicates_screens {
 

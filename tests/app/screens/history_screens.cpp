@@ -10,7 +10,7 @@
 #include "analysis/history_entry.h"
 #include "pages/history_models.h"
 #include "screens/page_scenes.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace history_screens {
 

@@ -9,7 +9,7 @@
 
 #include "pages/profile_fakes.h"
 #include "screens/page_scenes.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace profile_screens {
 

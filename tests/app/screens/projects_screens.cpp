@@ -5,7 +5,7 @@
 #include "fixtures/temp_dir.h"
 #include "pages/projects_page.h"
 #include "screens/page_scenes.h"
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 namespace projects_screens {
 

@@ -5,12 +5,12 @@
 
 #include <optional>
 
+#include "help/help_topics.h"
 #include "model/file_kind.h"
 #include "rules/cleanup_item.h"
-#include "services/preferences.h"
 #include "services/profile_store.h"
-#include "support/help_topics.h"
 #include "support/named_colors.h"
+#include "support/preferences.h"
 #include "tools/app_leftover.h"
 
 Q_DECLARE_METATYPE(corvalen::CleanupCategory)

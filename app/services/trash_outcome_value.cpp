@@ -1,6 +1,6 @@
-#include "views/view_values.h"
+#include "services/trash_outcome_value.h"
 
-#include "support/raw_values.h"
+#include <algorithm>
 
 namespace corvalen {
 

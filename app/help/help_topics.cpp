@@ -1,4 +1,4 @@
-#include "support/help_topics.h"
+#include "help/help_topics.h"
 
 namespace corvalen {
 

@@ -1,4 +1,4 @@
-#include "views/sidebar_status.h"
+#include "pages/sidebar_status.h"
 
 #include <algorithm>
 #include <cmath>

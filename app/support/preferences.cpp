@@ -1,4 +1,4 @@
-#include "services/preferences.h"
+#include "support/preferences.h"
 
 #include <QStringList>
 

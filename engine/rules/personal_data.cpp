@@ -1,4 +1,4 @@
-#include "actions/personal_data.h"
+#include "rules/personal_data.h"
 
 #include <string>
 

@@ -1,11 +1,12 @@
 // White space and line breaks by Unicode scalar, for the line and bracket scans of assistants' configuration
-// texts. The texts are UTF-8; a malformed byte reads as U+FFFD, which is neither. Pure; any thread.
+// texts and the release notes. The texts are UTF-8; a malformed byte reads as U+FFFD, which is neither.
+// Pure; any thread.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-namespace corvalen::AgentClients {
+namespace corvalen::Unicode {
 
 // Space separators (general category Zs) and tab: what trimming a TOML line removes.
 constexpr bool isSpaceOrTab(char32_t c) {
@@ -63,4 +64,4 @@ std::string_view trimmed(std::string_view text, Predicate drop) {
     return text.substr(begin, end - begin);
 }
 
-}  // namespace corvalen::AgentClients
+}  // namespace corvalen::Unicode

@@ -1,4 +1,4 @@
-#include "views/command_box_state.h"
+#include "pages/command_box_state.h"
 
 #include <QTimer>
 

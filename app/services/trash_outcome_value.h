@@ -1,6 +1,5 @@
-// The small records the shared views are handed: a scan's progress (ScanProgressValue, shared with the scan
-// controller) and the outcome of a move to the Trash, as QML value types made from the engine's values.
-// Plain values; any thread.
+// The outcome of a move to the Trash as the views read it: a QML value type made from the engine's value,
+// which the trash coordinator keeps and the outcome toast shows. Plain value; any thread.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -8,7 +7,6 @@
 #include <QString>
 
 #include "actions/trash_outcome.h"
-#include "services/scan_progress_value.h"
 
 namespace corvalen {
 
