@@ -320,7 +320,19 @@ AIModelsPage::AIModelsPage(QObject* parent)
     : ModelPage(parent),
       chips_(new ModelChipModel(this)),
       list_(new ModelListModel(this)),
-      duplicates_(new ModelDuplicateModel(this)) {}
+      duplicates_(new ModelDuplicateModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return ModelPageRules::confirmTitle(confirm_); },
+          [this] {
+              if (model())
+                  model()->trash()->trash({{confirm_->path, confirm_->size}},
+                                          TrashService::Origin::suggestion);
+              return true;
+          })) {
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) confirm_.reset();
+    });
+}
 
 void AIModelsPage::attach(AppModel* model) {
     if (model) {
@@ -330,6 +342,7 @@ void AIModelsPage::attach(AppModel* model) {
         // A new report's date: the store loads the inventory again for it.
         watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::aiModels); });
     }
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     rebuild();
 }
 
@@ -420,7 +433,7 @@ void AIModelsPage::runMenu(int row, const QString& action) {
         model()->showOnMap(path);
     } else if (action == QLatin1String("trash")) {
         // Ollama models are removed with their own command, never moved.
-        if (!chosen.command()) setConfirm(chosen);
+        if (!chosen.command()) ask(chosen);
     }
 }
 
@@ -440,24 +453,12 @@ void AIModelsPage::askToRemove(const QString& modelId) {
     const auto byId = ModelPageRules::modelsById(*current);
     const auto found = byId.find(modelId.toStdString());
     if (found == byId.end() || found->second->command()) return;
-    setConfirm(*found->second);
+    ask(*found->second);
 }
 
-void AIModelsPage::confirmMove() {
-    if (confirm_ && model()) {
-        model()->trash()->trash({{confirm_->path, confirm_->size}}, TrashService::Origin::suggestion);
-    }
-    setConfirm(std::nullopt);
-}
-
-void AIModelsPage::cancel() {
-    setConfirm(std::nullopt);
-}
-
-void AIModelsPage::setConfirm(std::optional<AIModel> model) {
-    if (model == confirm_) return;
+void AIModelsPage::ask(AIModel model) {
     confirm_ = std::move(model);
-    emit confirmChanged();
+    confirmation_->ask();
 }
 
 double AIModelsPage::barWidth(double available, double fraction) const {

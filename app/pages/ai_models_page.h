@@ -25,6 +25,7 @@
 #include "analysis/hidden_paths.h"
 #include "pages/model_page.h"
 #include "tools/model_inventory.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -174,8 +175,7 @@ class AIModelsPage : public ModelPage {
     Q_PROPERTY(QString wastedTitle READ wastedTitle NOTIFY inventoryChanged)
     // The selected source's title, empty for all.
     Q_PROPERTY(QString source READ sourceText NOTIFY sourceChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
 
   public:
     explicit AIModelsPage(QObject* parent = nullptr);
@@ -193,9 +193,9 @@ class AIModelsPage : public ModelPage {
     QString wastedTitle() const;
     const std::optional<AIModel::Source>& source() const { return source_; }
     QString sourceText() const;
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // The model the confirmation asks about while it is up.
     const std::optional<AIModel>& pending() const { return confirm_; }
-    bool confirming() const { return confirm_.has_value(); }
-    QString confirmTitle() const { return ModelPageRules::confirmTitle(confirm_); }
 
     // Selects a source by its title, or shows all again when it is the selected one.
     Q_INVOKABLE void toggleSource(const QString& title);
@@ -206,15 +206,11 @@ class AIModelsPage : public ModelPage {
     // "Copy command" or "Remove this copy…" of a duplicate copy, for the model with this id.
     Q_INVOKABLE void copyCommandOf(const QString& modelId);
     Q_INVOKABLE void askToRemove(const QString& modelId);
-    // The dialog's answers; every way of closing it ends in cancel().
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancel();
     Q_INVOKABLE double barWidth(double available, double fraction) const;
 
   signals:
     void inventoryChanged();
     void sourceChanged();
-    void confirmChanged();
 
   private:
     // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
@@ -222,11 +218,12 @@ class AIModelsPage : public ModelPage {
     const ModelInventory* inventory() const;
     void rebuild();
     void rebuildList();
-    void setConfirm(std::optional<AIModel> model);
+    void ask(AIModel model);
 
     ModelChipModel* chips_;
     ModelListModel* list_;
     ModelDuplicateModel* duplicates_;
+    TrashConfirmation* confirmation_;
     std::optional<AIModel::Source> source_;
     std::optional<AIModel> confirm_;
 };

@@ -369,7 +369,18 @@ std::pair<int, int> OrphanListModel::at(int row) const {
 // The page
 
 AppsPage::AppsPage(QObject* parent)
-    : ModelPage(parent), installed_(new AppListModel(this)), orphans_(new OrphanListModel(this)) {}
+    : ModelPage(parent),
+      installed_(new AppListModel(this)),
+      orphans_(new OrphanListModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return orphanTitle(); },
+          [this] {
+              moveOrphans();
+              return true;
+          })) {
+    connect(this, &AppsPage::selectionChanged, confirmation_, &TrashConfirmation::retitle);
+    connect(confirmation_, &TrashConfirmation::canMoveChanged, this, &AppsPage::selectionChanged);
+}
 
 AppsPage::~AppsPage() = default;
 
@@ -382,9 +393,9 @@ void AppsPage::attach(AppModel* model) {
         watch(tools, &ToolsStore::appsLoadingChanged, this, &AppsPage::loadingChanged);
         watch(tools, &ToolsStore::appsTabChanged, this, &AppsPage::tabChanged);
         watch(tools, &ToolsStore::appsSelectedChanged, this, &AppsPage::followSelected);
-        watch(model->trash(), &TrashCoordinator::isTrashingChanged, this, &AppsPage::selectionChanged);
         tools->loadApps(false);
     }
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     rebuildApps();
     rebuildOrphans();
     emit loadingChanged();
@@ -477,7 +488,7 @@ QString AppsPage::moveTitle() const {
 }
 
 bool AppsPage::canMoveOrphans() const {
-    return !chosenOrphans().empty() && model() && !model()->trash()->isTrashing();
+    return !chosenOrphans().empty() && confirmation_->canMove();
 }
 
 QString AppsPage::orphanTitle() const {
@@ -564,30 +575,21 @@ void AppsPage::selectAll() {
 }
 
 void AppsPage::askToMoveOrphans() {
-    if (!canMoveOrphans() || confirmingOrphans_) return;
-    confirmingOrphans_ = true;
-    emit confirmChanged();
+    if (!canMoveOrphans() || confirmation_->confirming()) return;
+    confirmation_->ask();
 }
 
-void AppsPage::confirmOrphans() {
-    if (!confirmingOrphans_) return;
-    if (model() && !model()->trash()->isTrashing()) {
-        std::vector<AppLeftover> items;
-        for (const OrphanGroup& group : chosenOrphans())
-            items.insert(items.end(), group.leftovers.begin(), group.leftovers.end());
-        if (!items.empty()) model()->uninstall(std::nullopt, items);
-        // Cleared whatever the move's outcome.
-        selected_.clear();
-        orphans_->select(selected_);
-        emit selectionChanged();
-    }
-    cancelOrphans();
-}
-
-void AppsPage::cancelOrphans() {
-    if (!confirmingOrphans_) return;
-    confirmingOrphans_ = false;
-    emit confirmChanged();
+void AppsPage::moveOrphans() {
+    // The button is disabled meanwhile; a confirm that still arrives moves nothing.
+    if (!confirmation_->canMove()) return;
+    std::vector<AppLeftover> items;
+    for (const OrphanGroup& group : chosenOrphans())
+        items.insert(items.end(), group.leftovers.begin(), group.leftovers.end());
+    if (!items.empty()) model()->uninstall(std::nullopt, items);
+    // Cleared whatever the move's outcome.
+    selected_.clear();
+    orphans_->select(selected_);
+    emit selectionChanged();
 }
 
 }  // namespace corvalen

@@ -24,6 +24,7 @@
 #include "pages/uninstall_sheet.h"
 #include "tools/installed_app.h"
 #include "tools/orphan_group.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -169,8 +170,8 @@ class AppsPage : public ModelPage {
     Q_PROPERTY(QString selectAllTitle READ selectAllTitle NOTIFY selectionChanged)
     Q_PROPERTY(QString moveTitle READ moveTitle NOTIFY selectionChanged)
     Q_PROPERTY(bool canMoveOrphans READ canMoveOrphans NOTIFY selectionChanged)
-    Q_PROPERTY(bool confirmingOrphans READ confirmingOrphans NOTIFY confirmChanged)
-    Q_PROPERTY(QString orphanTitle READ orphanTitle NOTIFY selectionChanged)
+    // The confirmation before the chosen leftovers move.
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
     Q_PROPERTY(QString orphanMessage READ orphanMessage NOTIFY selectionChanged)
     Q_PROPERTY(corvalen::UninstallSheet* sheet READ sheet NOTIFY sheetChanged)
 
@@ -205,7 +206,7 @@ class AppsPage : public ModelPage {
     QString selectAllTitle() const;
     QString moveTitle() const;
     bool canMoveOrphans() const;
-    bool confirmingOrphans() const { return confirmingOrphans_; }
+    TrashConfirmation* confirmation() const { return confirmation_; }
     QString orphanTitle() const;
     QString orphanMessage() const;
     UninstallSheet* sheet() const { return sheet_; }
@@ -218,8 +219,6 @@ class AppsPage : public ModelPage {
     Q_INVOKABLE void revealLeftover(int row);
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void askToMoveOrphans();
-    Q_INVOKABLE void confirmOrphans();
-    Q_INVOKABLE void cancelOrphans();
 
   signals:
     void appsChanged();
@@ -229,7 +228,6 @@ class AppsPage : public ModelPage {
     void queryChanged();
     void sortChanged();
     void selectionChanged();
-    void confirmChanged();
     void sheetChanged();
 
   private:
@@ -238,13 +236,14 @@ class AppsPage : public ModelPage {
     void rebuildOrphans();
     void followSelected();
     const std::vector<OrphanGroup>& groups() const;
+    void moveOrphans();
 
     AppListModel* installed_;
     OrphanListModel* orphans_;
+    TrashConfirmation* confirmation_;
     QString query_;
     AppsSort sort_ = AppsSort::size;
     std::set<std::string> selected_;
-    bool confirmingOrphans_ = false;
     UninstallSheet* sheet_ = nullptr;
     UninstallSheet::Seams sheetSeams_;
 };

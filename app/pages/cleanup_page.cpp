@@ -18,7 +18,17 @@ const char* const kKeptTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Kept (%lld)");
 }  // namespace
 
 CleanupPage::CleanupPage(QObject* parent)
-    : ModelPage(parent), rows_(new CleanupRows(this)), chips_(new CleanupChips(this)) {
+    : ModelPage(parent),
+      rows_(new CleanupRows(this)),
+      chips_(new CleanupChips(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return confirmTitle(figures_); },
+          [this] {
+              // The button is disabled meanwhile; a confirm that still arrives is not queued behind the
+              // running move.
+              if (model() && confirmation_->canMove()) model()->trashSelection();
+              return true;
+          })) {
     filter_.sort = storedCleanupSort();
     suggestions_ = std::make_shared<const CleanupSource>();
     kept_ = suggestions_;
@@ -39,7 +49,6 @@ void CleanupPage::attach(AppModel* model) {
         watch(model, &AppModel::selectedItemsChanged, this, &CleanupPage::updateBar);
         watch(trash, &TrashCoordinator::batchesChanged, this, &CleanupPage::rebuild);
         watch(trash, &TrashCoordinator::undoingChanged, rows_, &CleanupRows::undoingChanged);
-        watch(trash, &TrashCoordinator::isTrashingChanged, this, &CleanupPage::canMoveChanged);
         // The rows point into the model's sets: they let go of them before the model goes.
         watch(model, &QObject::destroyed, [this] {
             rows_->setContext({});
@@ -47,9 +56,9 @@ void CleanupPage::attach(AppModel* model) {
             rows_->reset({suggestions_, {}, {}, showKept_});
         });
     }
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     updateContext();
     takeDigest();
-    emit canMoveChanged();
 }
 
 void CleanupPage::updateContext() {
@@ -113,7 +122,7 @@ void CleanupPage::rebuild() {
 void CleanupPage::updateBar() {
     figures_ = model() ? selectionFigures(model()->selectedItems()) : SelectionFigures{};
     emit barChanged();
-    if (confirming_) emit confirmTitleChanged();
+    confirmation_->retitle();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -154,13 +163,6 @@ void CleanupPage::setShowKept(bool shown) {
     showKept_ = shown;
     rebuild();
     emit showKeptChanged();
-}
-
-void CleanupPage::setConfirming(bool confirming) {
-    if (confirming == confirming_) return;
-    confirming_ = confirming;
-    emit confirmingChanged();
-    emit confirmTitleChanged();
 }
 
 void CleanupPage::setSummaryWidth(double width) {
@@ -204,14 +206,6 @@ QString CleanupPage::cleanAllSafeTitle() const {
 
 bool CleanupPage::barShown() const {
     return model() && !model()->selection().empty();
-}
-
-bool CleanupPage::canMove() const {
-    return model() && !model()->trash()->isTrashing();
-}
-
-QString CleanupPage::confirmTitle() const {
-    return confirming_ ? corvalen::confirmTitle(figures_) : QString();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -271,24 +265,14 @@ void CleanupPage::selectAll(const QString& category) {
 }
 
 void CleanupPage::cleanAllSafe() {
-    if (!model() || !canMove()) return;
+    if (!model() || !confirmation_->canMove()) return;
     model()->setSelection(pathsOf(safeList(suggestions_->items())));
-    setConfirming(true);
+    confirmation_->ask();
 }
 
 void CleanupPage::askToMove() {
-    if (!canMove() || figures_.trashableCount == 0) return;
-    setConfirming(true);
-}
-
-void CleanupPage::confirmMove() {
-    // The button is disabled meanwhile; a confirm that still arrives is not queued behind the running move.
-    if (model() && canMove()) model()->trashSelection();
-    setConfirming(false);
-}
-
-void CleanupPage::cancelMove() {
-    setConfirming(false);
+    if (!confirmation_->canMove() || figures_.trashableCount == 0) return;
+    confirmation_->ask();
 }
 
 void CleanupPage::clearSelection() {

@@ -19,6 +19,7 @@
 #include "pages/cleanup_list.h"
 #include "pages/cleanup_rows.h"
 #include "pages/model_page.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -37,7 +38,6 @@ class CleanupPage : public ModelPage {
     Q_PROPERTY(QStringList sortOptions READ sortOptions CONSTANT)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(bool showKept READ showKept WRITE setShowKept NOTIFY showKeptChanged)
-    Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
     Q_PROPERTY(double summaryWidth READ summaryWidth WRITE setSummaryWidth NOTIFY summaryWidthChanged)
 
     // --- Toolbar ---
@@ -62,10 +62,9 @@ class CleanupPage : public ModelPage {
     Q_PROPERTY(QString copyTitle READ copyTitle NOTIFY barChanged)
     Q_PROPERTY(bool moveShown READ moveShown NOTIFY barChanged)
     Q_PROPERTY(QString moveTitle READ moveTitle NOTIFY barChanged)
-    // Every way to the Trash is closed while a move runs, so no confirmed move waits unseen behind it.
-    Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
-    // The dialog's title while it is up, else "".
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmTitleChanged)
+    // Every way to the Trash is closed while a move runs (its canMove), so no confirmed move waits unseen
+    // behind it.
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
 
   public:
     explicit CleanupPage(QObject* parent = nullptr);
@@ -83,8 +82,6 @@ class CleanupPage : public ModelPage {
     void setSearch(const QString& search);
     bool showKept() const { return showKept_; }
     void setShowKept(bool shown);
-    bool confirming() const { return confirming_; }
-    void setConfirming(bool confirming);
     double summaryWidth() const { return summaryWidth_; }
     void setSummaryWidth(double width);
 
@@ -106,8 +103,7 @@ class CleanupPage : public ModelPage {
     QString copiedCommands() const { return commandsText(figures_); }
     bool moveShown() const { return figures_.trashableCount > 0; }
     QString moveTitle() const { return moveToTrashTitle(figures_); }
-    bool canMove() const;
-    QString confirmTitle() const;
+    TrashConfirmation* confirmation() const { return confirmation_; }
     const SelectionFigures& figures() const { return figures_; }
 
     // The list as shown (for tests and the benchmark): the visible items and their groups.
@@ -129,9 +125,6 @@ class CleanupPage : public ModelPage {
     Q_INVOKABLE void cleanAllSafe();
     // The bar's Move to Trash: asks first.
     Q_INVOKABLE void askToMove();
-    // The dialog's answer.
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancelMove();
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void copyCommands();
     Q_INVOKABLE void copyText(const QString& text);
@@ -142,12 +135,9 @@ class CleanupPage : public ModelPage {
     void sortChanged();
     void searchChanged();
     void showKeptChanged();
-    void confirmingChanged();
     void summaryWidthChanged();
     void summaryChanged();
     void barChanged();
-    void canMoveChanged();
-    void confirmTitleChanged();
 
   private:
     void attach(AppModel* model) override;
@@ -162,10 +152,10 @@ class CleanupPage : public ModelPage {
 
     CleanupRows* rows_;
     CleanupChips* chips_;
+    TrashConfirmation* confirmation_;
 
     CleanupFilter filter_;
     bool showKept_ = false;
-    bool confirming_ = false;
     double summaryWidth_ = 1000;
 
     std::shared_ptr<const CleanupSource> suggestions_;

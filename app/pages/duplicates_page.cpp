@@ -310,8 +310,15 @@ void DuplicateSetModel::setKeeper(const std::string& hash, const std::string& ke
 // ---------------------------------------------------------------------------------------------------------
 // Page
 
-DuplicatesPage::DuplicatesPage(QObject* parent) : ModelPage(parent), sets_(new DuplicateSetModel(this)) {
+DuplicatesPage::DuplicatesPage(QObject* parent)
+    : ModelPage(parent),
+      sets_(new DuplicateSetModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return rules::confirmTitle(confirm_); }, [this] { return moveConfirmed(); })) {
     checks_.setMaxThreadCount(1);
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) confirm_.clear();
+    });
 }
 
 DuplicatesPage::~DuplicatesPage() {
@@ -334,6 +341,7 @@ void DuplicatesPage::attach(AppModel* model) {
             preferences.integer(QString::fromLatin1(rules::kMinimumKey)).value_or(rules::kDefaultMinimumMB);
         checkFolders();
     }
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     emit scopeChanged();
     rebuild();
 }
@@ -534,39 +542,30 @@ void DuplicatesPage::removeAll() {
 }
 
 void DuplicatesPage::ask(std::vector<DuplicatePageRules::Removal> removals) {
-    if (preparing_ || !confirm_.empty() || removals.empty()) return;
+    if (preparing_ || confirmation_->confirming() || removals.empty()) return;
     preparing_ = true;
-    emit confirmChanged();
-    const uint64_t preparation = ++preparation_;
+    emit preparingChanged();
     // A kept copy and an extra may be one file under two names (a hard link, a linked folder): asked of the
     // disk, so off the GUI thread, before the dialog offers anything.
     runInPool(
         &checks_, this,
         [removals = std::move(removals)] { return rules::withoutSelf(removals, rules::sameFileOnDisk); },
-        [this, preparation](const std::vector<rules::Removal>& checked) {
-            if (preparation != preparation_) return;
+        [this](const std::vector<rules::Removal>& checked) {
             preparing_ = false;
             confirm_ = checked;
-            emit confirmChanged();
+            if (!confirm_.empty()) confirmation_->ask();
+            emit preparingChanged();
         });
 }
 
-void DuplicatesPage::confirmMove() {
-    if (!model() || confirm_.empty() || model()->trash()->isTrashing()) return;
+bool DuplicatesPage::moveConfirmed() {
+    if (!confirmation_->canMove()) return false;
     std::vector<TrashCoordinator::DuplicateMove> moves;
     moves.reserve(confirm_.size());
     for (const rules::Removal& removal : confirm_) moves.push_back({removal.keeper, removal.extras});
     confirm_.clear();
-    emit confirmChanged();
     model()->trashDuplicates(std::move(moves));
-}
-
-void DuplicatesPage::cancel() {
-    ++preparation_;
-    if (!preparing_ && confirm_.empty()) return;
-    preparing_ = false;
-    confirm_.clear();
-    emit confirmChanged();
+    return true;
 }
 
 void DuplicatesPage::preview(const QString& path) {

@@ -32,6 +32,7 @@
 #include "services/tools_store.h"
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -182,9 +183,9 @@ class DuplicatesPage : public ModelPage {
     Q_PROPERTY(int minimumSegment READ minimumSegment NOTIFY scopeChanged)
     // True once the folder checks of the current settings have answered.
     Q_PROPERTY(bool scopeReady READ scopeReady NOTIFY scopeChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
-    Q_PROPERTY(bool preparing READ preparing NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
+    // While the extras asked about are checked against their keepers, before the confirmation opens.
+    Q_PROPERTY(bool preparing READ preparing NOTIFY preparingChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
 
   public:
     explicit DuplicatesPage(QObject* parent = nullptr);
@@ -219,10 +220,10 @@ class DuplicatesPage : public ModelPage {
     int64_t storedMinimumMB() const { return minimumMB_; }
     const std::vector<DuplicateGroup>& shown() const { return shown_; }
     const std::map<std::string, std::string>& keepChoices() const { return keep_; }
-    bool confirming() const { return !confirm_.empty(); }
     bool preparing() const { return preparing_; }
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // What the confirmation asks about while it is up.
     const std::vector<DuplicatePageRules::Removal>& pending() const { return confirm_; }
-    QString confirmTitle() const { return DuplicatePageRules::confirmTitle(confirm_); }
 
     // Starts a search of the chosen scope ("Find Duplicates", "Look again").
     Q_INVOKABLE void find();
@@ -240,16 +241,13 @@ class DuplicatesPage : public ModelPage {
     // been checked against their keeper.
     Q_INVOKABLE void removeExtras(const QString& hash);
     Q_INVOKABLE void removeAll();
-    // The dialog's answers; every way of closing it ends in cancel().
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancel();
     Q_INVOKABLE void preview(const QString& path);
     Q_INVOKABLE void reveal(const QString& path);
 
   signals:
     void pageChanged();
     void scopeChanged();
-    void confirmChanged();
+    void preparingChanged();
 
   private:
     void attach(AppModel* model) override;
@@ -259,8 +257,11 @@ class DuplicatesPage : public ModelPage {
     void ask(std::vector<DuplicatePageRules::Removal> removals);
     DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
     HiddenPaths hidden() const;
+    // The confirmed move; false while another move runs (the confirmation stays up until it can go).
+    bool moveConfirmed();
 
     DuplicateSetModel* sets_;
+    TrashConfirmation* confirmation_;
     QString folder_;
     int64_t minimumMB_ = DuplicatePageRules::kDefaultMinimumMB;
     std::optional<std::string> folderPath_;
@@ -271,7 +272,6 @@ class DuplicatesPage : public ModelPage {
     std::map<std::string, std::string> keep_;
     std::vector<DuplicatePageRules::Removal> confirm_;
     bool preparing_ = false;
-    uint64_t preparation_ = 0;
     // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.
     bool findWhenReady_ = false;
     // Declared last: destroyed first, so its work ends while the page still exists.

@@ -116,16 +116,23 @@ int LargeFileRows::indexOf(const std::string& path) const {
 // ---------------------------------------------------------------------------------------------------------
 // The page
 
-LargeFilesPage::LargeFilesPage(QObject* parent) : ModelPage(parent), rows_(new LargeFileRows(this)) {}
+LargeFilesPage::LargeFilesPage(QObject* parent)
+    : ModelPage(parent),
+      rows_(new LargeFileRows(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return largeFilesConfirmTitle(confirming_); }, [this] { return moveConfirmed(); })) {
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) setConfirming({});
+    });
+}
 
 LargeFilesPage::~LargeFilesPage() = default;
 
 void LargeFilesPage::attach(AppModel* model) {
     if (model) {
         watch(model, &AppModel::cleanupChanged, [this] { takeSource(false); });
-        watch(model->trash(), &TrashCoordinator::isTrashingChanged, this, &LargeFilesPage::canMoveChanged);
     }
-    emit canMoveChanged();
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     takeSource(true);
 }
 
@@ -251,10 +258,6 @@ QString LargeFilesPage::singlePicked() const {
     return bar.single ? QString::fromStdString(*bar.single) : QString();
 }
 
-bool LargeFilesPage::canMove() const {
-    return model() && !model()->trash()->isTrashing();
-}
-
 std::string LargeFilesPage::pathAt(int row) const {
     const auto& files = rows_->files();
     if (row < 0 || row >= static_cast<int>(files.size())) return {};
@@ -333,27 +336,28 @@ void LargeFilesPage::askToMoveMenu() {
 }
 
 void LargeFilesPage::askToMove(std::vector<LargeFile> files) {
-    if (files.empty() || !canMove()) return;
-    confirming_ = std::move(files);
-    emit confirmingChanged();
+    if (files.empty() || !confirmation_->canMove()) return;
+    setConfirming(std::move(files));
+    confirmation_->ask();
 }
 
-void LargeFilesPage::confirmMove() {
+void LargeFilesPage::setConfirming(std::vector<LargeFile> files) {
+    if (files == confirming_) return;
+    confirming_ = std::move(files);
+    emit confirmMessageChanged();
+}
+
+bool LargeFilesPage::moveConfirmed() {
     // While another move runs the confirmation stays up, its button disabled, rather than lose this one.
-    if (confirming_.empty() || !canMove()) return;
+    if (!confirmation_->canMove()) return false;
     std::vector<LargeFile> files = std::move(confirming_);
     confirming_.clear();
     model()->trash()->trashFiles(files);
     std::set<std::string> selection = selection_;
     for (const LargeFile& file : files) selection.erase(file.path);
     setSelection(std::move(selection));
-    emit confirmingChanged();
-}
-
-void LargeFilesPage::cancelMove() {
-    if (confirming_.empty()) return;
-    confirming_.clear();
-    emit confirmingChanged();
+    emit confirmMessageChanged();
+    return true;
 }
 
 // --- Single files ---

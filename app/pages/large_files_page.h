@@ -21,6 +21,7 @@
 
 #include "pages/large_files_model.h"
 #include "pages/model_page.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -115,8 +116,6 @@ class LargeFilesPage : public ModelPage {
     // The one picked file's path when exactly one is picked, else "".
     Q_PROPERTY(QString singlePicked READ singlePicked NOTIFY selectionChanged)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY selectionChanged)
-    // Every way to the Trash is closed while a move runs, so no confirmed move waits unseen behind it.
-    Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
 
     // --- Context menu (of the row it was last opened on) ---
     Q_PROPERTY(QString menuSingle READ menuSingle NOTIFY menuChanged)
@@ -124,9 +123,10 @@ class LargeFilesPage : public ModelPage {
     Q_PROPERTY(QString menuMoveTitle READ menuMoveTitle NOTIFY menuChanged)
 
     // --- Confirmation ---
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmingChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmingChanged)
-    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmingChanged)
+    // Every way to the Trash is closed while a move runs (its canMove), so no confirmed move waits unseen
+    // behind it.
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
+    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmMessageChanged)
 
   public:
     explicit LargeFilesPage(QObject* parent = nullptr);
@@ -166,16 +166,15 @@ class LargeFilesPage : public ModelPage {
     QString selectionText() const;
     QString singlePicked() const;
     int pickedCount() const { return static_cast<int>(picked().size()); }
-    bool canMove() const;
 
     QString menuSingle() const;
     bool menuSingleOnDisk() const;
     QString menuMoveTitle() const { return menu_.moveTitle; }
     const LargeFileMenu& menu() const { return menu_; }
 
-    bool confirming() const { return !confirming_.empty(); }
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // The files the confirmation asks about while it is up.
     const std::vector<LargeFile>& confirmingFiles() const { return confirming_; }
-    QString confirmTitle() const { return largeFilesConfirmTitle(confirming_); }
     QString confirmMessage() const { return largeFilesConfirmMessage(confirming_); }
 
     // --- Actions ---
@@ -194,8 +193,6 @@ class LargeFilesPage : public ModelPage {
     Q_INVOKABLE void askToMoveSelection();
     Q_INVOKABLE void askToMoveMenu();
     void askToMove(std::vector<LargeFile> files);
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancelMove();
     // Space: true when it was handled (something is picked).
     Q_INVOKABLE bool togglePreview();
     Q_INVOKABLE void preview(const QString& path);
@@ -214,9 +211,8 @@ class LargeFilesPage : public ModelPage {
     void kindsChanged();
     void currentRowChanged();
     void selectionChanged();
-    void canMoveChanged();
     void menuChanged();
-    void confirmingChanged();
+    void confirmMessageChanged();
 
   private:
     void attach(AppModel* model) override;
@@ -226,8 +222,12 @@ class LargeFilesPage : public ModelPage {
     void rebuild();
     void setCurrentRow(int row);
     std::string pathAt(int row) const;
+    void setConfirming(std::vector<LargeFile> files);
+    // The confirmed move; false while another move runs (the confirmation stays up until it can go).
+    bool moveConfirmed();
 
     LargeFileRows* rows_;
+    TrashConfirmation* confirmation_;
 
     LargeFilesFilter filter_;
     std::vector<LargeFile> visible_;

@@ -247,7 +247,22 @@ void ProjectListModel::reset(std::vector<DevProject> projects, Context context) 
 // ---------------------------------------------------------------------------------------------------------
 // The page
 
-ProjectsPage::ProjectsPage(QObject* parent) : ModelPage(parent), list_(new ProjectListModel(this)) {
+ProjectsPage::ProjectsPage(QObject* parent)
+    : ModelPage(parent),
+      list_(new ProjectListModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return ProjectsRules::confirmTitle(confirm_); },
+          [this] {
+              // A move asked for while another runs waits in the
+              // coordinator's queue.
+              if (model())
+                  model()->trash()->trash(ProjectsRules::cleanItems(confirm_),
+                                          TrashService::Origin::suggestion);
+              return true;
+          })) {
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) setConfirm({});
+    });
     const Preferences preferences;
     const std::optional<qint64> days = preferences.integer(QString::fromLatin1(ProjectsRules::kStaleDaysKey));
     // Kept as stored (the picker offers four values); a day count that overflows an int is no setting.
@@ -264,6 +279,7 @@ void ProjectsPage::attach(AppModel* model) {
         // A new report's date: the store loads the inventory again for it.
         watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::projects); });
     }
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     rebuild();
 }
 
@@ -333,11 +349,11 @@ void ProjectsPage::clean(int row) {
     const DevProject& project = list_->projects()[static_cast<size_t>(row)];
     // Nothing Safe to move: there is nothing to confirm.
     if (ProjectsRules::cleanable({project}).empty()) return;
-    setConfirm({project});
+    ask({project});
 }
 
 void ProjectsPage::cleanStale() {
-    setConfirm(ProjectsRules::cleanable(stale_));
+    ask(ProjectsRules::cleanable(stale_));
 }
 
 void ProjectsPage::runMenu(int row, const QString& action) {
@@ -350,21 +366,16 @@ void ProjectsPage::runMenu(int row, const QString& action) {
     }
 }
 
-void ProjectsPage::confirmMove() {
-    // A move asked for while another runs waits in the coordinator's queue.
-    if (model() && !confirm_.empty())
-        model()->trash()->trash(ProjectsRules::cleanItems(confirm_), TrashService::Origin::suggestion);
-    setConfirm({});
-}
-
-void ProjectsPage::cancel() {
-    setConfirm({});
+void ProjectsPage::ask(std::vector<DevProject> projects) {
+    if (projects.empty()) return;
+    setConfirm(std::move(projects));
+    confirmation_->ask();
 }
 
 void ProjectsPage::setConfirm(std::vector<DevProject> projects) {
     if (projects == confirm_) return;
     confirm_ = std::move(projects);
-    emit confirmChanged();
+    emit confirmNoteChanged();
 }
 
 }  // namespace corvalen

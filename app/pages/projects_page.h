@@ -29,6 +29,7 @@
 #include "analysis/hidden_paths.h"
 #include "pages/model_page.h"
 #include "tools/dev_project.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -141,9 +142,8 @@ class ProjectsPage : public ModelPage {
     Q_PROPERTY(int staleIndex READ staleIndex NOTIFY staleDaysChanged)
     Q_PROPERTY(QStringList staleChoices READ staleChoices CONSTANT)
     Q_PROPERTY(bool staleOnly READ staleOnly WRITE setStaleOnly NOTIFY staleOnlyChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmNote READ confirmNote NOTIFY confirmChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
+    Q_PROPERTY(QString confirmNote READ confirmNote NOTIFY confirmNoteChanged)
 
   public:
     explicit ProjectsPage(QObject* parent = nullptr);
@@ -167,9 +167,9 @@ class ProjectsPage : public ModelPage {
     QStringList staleChoices() const { return ProjectsRules::staleChoiceTexts(); }
     bool staleOnly() const { return staleOnly_; }
     void setStaleOnly(bool only);
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // What the confirmation asks about while it is up.
     const std::vector<DevProject>& pending() const { return confirm_; }
-    bool confirming() const { return !confirm_.empty(); }
-    QString confirmTitle() const { return ProjectsRules::confirmTitle(confirm_); }
     QString confirmNote() const { return ProjectsRules::reviewNote(confirm_); }
 
     // "Stale after": the choice at this index.
@@ -179,24 +179,23 @@ class ProjectsPage : public ModelPage {
     Q_INVOKABLE void cleanStale();
     // A row's context menu: "reveal" or "showOnMap".
     Q_INVOKABLE void runMenu(int row, const QString& action);
-    // The dialog's answers; every way of closing it ends in cancel().
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancel();
 
   signals:
     void listChanged();
     void staleDaysChanged();
     void staleOnlyChanged();
-    void confirmChanged();
+    void confirmNoteChanged();
 
   private:
     // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
     void attach(AppModel* model) override;
     double now() const;
     void rebuild();
+    void ask(std::vector<DevProject> projects);
     void setConfirm(std::vector<DevProject> projects);
 
     ProjectListModel* list_;
+    TrashConfirmation* confirmation_;
     std::vector<DevProject> visible_;
     std::vector<DevProject> stale_;
     int staleDays_ = ProjectsRules::kDefaultStaleDays;

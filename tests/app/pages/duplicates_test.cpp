@@ -497,19 +497,19 @@ class DuplicatesPageTest : public QObject {
                  QStringLiteral("1.10 KB to free"));
 
         page->removeExtras(QStringLiteral("three"));
-        QTRY_VERIFY(page->confirming());
-        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 2 extra copies to the Trash?"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 2 extra copies to the Trash?"));
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
-        page->cancel();
-        QVERIFY(!page->confirming());
+        page->confirmation()->cancel();
+        QVERIFY(!page->confirmation()->confirming());
 
         page->removeAll();
-        QTRY_VERIFY(page->confirming());
-        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 4 extra copies to the Trash?"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 4 extra copies to the Trash?"));
         QCOMPARE(page->pending().size(), size_t(2));
         QCOMPARE(page->pending()[1].keeper, h + "/y/a");
-        page->cancel();
+        page->confirmation()->cancel();
 
         // The chosen keeper goes on the Keep list: no copy of the set carries the mark, and every shown
         // copy is offered, checked against the kept file.
@@ -517,10 +517,10 @@ class DuplicatesPageTest : public QObject {
         QTRY_COMPARE(copies(0).size(), 2);
         QCOMPARE(flags(0, "kept"), (QList<bool>{false, false}));
         page->removeExtras(QStringLiteral("three"));
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
-        page->cancel();
+        page->confirmation()->cancel();
     }
 
     // Preview and reveal only for paths on disk.
