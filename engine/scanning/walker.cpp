@@ -81,19 +81,53 @@ void appendSmaller(std::vector<DiskNode>& kept, int64_t size, int64_t files) {
         kept.emplace_back(std::string(), restSize, restFiles, 0, Kind::smaller, std::vector<DiskNode>{});
 }
 
+void appendComponent(std::string& path, size_t base, std::string_view name) {
+    path.resize(base);
+    if (path.empty() || path.back() != '/') path.push_back('/');
+    path.append(name);
+}
+
+// Adds the children of the folder at `display` that are kept nodes of the configuration, whatever their
+// size, to the indices pruning keeps (those the limits left out), largest first again. Whether it added any.
+template <class NameOf, class SizeOf>
+bool addKeptNodes(size_t count, NameOf nameOf, SizeOf sizeOf, std::string_view display,
+                  const ScanConfiguration& configuration, std::vector<uint32_t>& out) {
+    std::string path(display);
+    const size_t base = path.size();
+    bool added = false;
+    for (size_t k = 0; k < count; ++k) {
+        appendComponent(path, base, nameOf(k));
+        if (!configuration.keptNodes.contains(path)) continue;
+        if (std::find(out.begin(), out.end(), static_cast<uint32_t>(k)) != out.end()) continue;
+        out.push_back(static_cast<uint32_t>(k));
+        added = true;
+    }
+    if (added)
+        std::stable_sort(out.begin(), out.end(),
+                         [&](uint32_t a, uint32_t b) { return sizeOf(a) > sizeOf(b); });
+    return added;
+}
+
 // The pruned, named children of the folder in `frame`.
 std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_t files,
                                  std::string_view display, const ScanConfiguration& configuration) {
     if (frame.nodes.empty()) return {};
-    int64_t largest = 0;
-    for (const DiskNode& node : frame.nodes) largest = std::max(largest, node.size);
-    // No child can be kept under either limit: skip the keep-all lookup.
-    if (largest < std::min(configuration.minNodeSize, kKeepAllMinimum)) return {};
+    const bool holdsKeptNodes =
+        !configuration.keptNodeParents.empty() && configuration.keptNodeParents.contains(display);
+    if (!holdsKeptNodes) {
+        int64_t largest = 0;
+        for (const DiskNode& node : frame.nodes) largest = std::max(largest, node.size);
+        // No child can be kept under either limit: skip the keep-all lookup.
+        if (largest < std::min(configuration.minNodeSize, kKeepAllMinimum)) return {};
+    }
     Limits limits = limitsFor(display, configuration);
-    if (!keptIndices(
-            frame.nodes.size(), [&](size_t k) { return frame.nodes[k].size; }, limits.minimum, limits.limit,
-            frame.kept))
-        return {};
+    const auto sizeOf = [&](size_t k) { return frame.nodes[k].size; };
+    bool any = keptIndices(frame.nodes.size(), sizeOf, limits.minimum, limits.limit, frame.kept);
+    if (holdsKeptNodes) {
+        const auto nameOf = [&](size_t k) { return frame.listing.name(frame.listing.items[frame.items[k]]); };
+        any = addKeptNodes(frame.nodes.size(), nameOf, sizeOf, display, configuration, frame.kept) || any;
+    }
+    if (!any) return {};
     std::vector<DiskNode> kept;
     kept.reserve(frame.kept.size() + 1);
     for (uint32_t k : frame.kept) {
@@ -133,12 +167,6 @@ void mergePart(Accumulator& acc, Accumulator& part) {
     for (auto& [path, seconds] : part.timings) acc.timings.insert_or_assign(path, seconds);
 }
 
-void appendComponent(std::string& path, size_t base, std::string_view name) {
-    path.resize(base);
-    if (path.empty() || path.back() != '/') path.push_back('/');
-    path.append(name);
-}
-
 }  // namespace
 
 Walker::Walker(ScanConfiguration configuration_, int64_t device_, CancelToken& cancel_, WorkPool* pool_)
@@ -171,9 +199,13 @@ std::vector<DiskNode> Walker::prune(std::vector<DiskNode> children, int64_t size
                                     std::string_view display, const ScanConfiguration& configuration) {
     Limits limits = limitsFor(display, configuration);
     std::vector<uint32_t> order;
-    if (!keptIndices(
-            children.size(), [&](size_t k) { return children[k].size; }, limits.minimum, limits.limit, order))
-        return {};
+    const auto sizeOf = [&](size_t k) { return children[k].size; };
+    bool any = keptIndices(children.size(), sizeOf, limits.minimum, limits.limit, order);
+    if (configuration.keptNodeParents.contains(display)) {
+        const auto nameOf = [&](size_t k) { return std::string_view(children[k].name); };
+        any = addKeptNodes(children.size(), nameOf, sizeOf, display, configuration, order) || any;
+    }
+    if (!any) return {};
     std::vector<DiskNode> kept;
     kept.reserve(order.size() + 1);
     for (uint32_t k : order) kept.push_back(std::move(children[k]));

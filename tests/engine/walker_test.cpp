@@ -202,6 +202,56 @@ TEST(WalkerTest, KeepAllFoldersKeepEveryMebibyteChildUpTo4000) {
     EXPECT_TRUE(Walker::prune(nodes, 4001 * MB, 4002, "/h/Other", c).empty());
 }
 
+// Kept nodes stay whatever their size, also unreadable ones and ones the limit would cut, in size order
+// before the rest; elsewhere the same names fold as usual.
+TEST(WalkerTest, KeptNodesStayWhateverTheirSize) {
+    ScanConfiguration c("/r", std::nullopt, "/h");
+    c.maxChildren = 1;
+    c.keepNode("/var/log/journal");
+    c.keepNode("/var/cache");
+    EXPECT_TRUE(c.keptNodes.contains("/var") && c.keptNodes.contains("/var/log"));
+    EXPECT_TRUE(c.keptNodeParents.contains("/") && c.keptNodeParents.contains("/var/log"));
+    EXPECT_FALSE(c.keptNodes.contains("/"));
+
+    std::vector<DiskNode> nodes = folders({30 * MB, 20 * MB, 1});
+    nodes[1].name = "cache";
+    nodes[2].name = "log";
+    nodes.emplace_back("tmp", 0, 0, 0, Kind::unreadable, std::vector<DiskNode>{});
+    nodes.emplace_back("crash", 0, 0, 0, Kind::unreadable, std::vector<DiskNode>{});
+    c.keepNode("/var/crash");
+    auto kept = Walker::prune(nodes, 60 * MB, 4, "/var", c);
+    std::vector<std::string> names;
+    for (const DiskNode& node : kept) names.push_back(node.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"c0", "cache", "log", "crash", ""}));
+    EXPECT_EQ(kept.back(), DiskNode("", 10 * MB - 1, 1, 0, Kind::smaller, {}));
+    EXPECT_EQ(kept[3].kind, Kind::unreadable);
+
+    // Below the minimum everywhere: only the kept nodes, and the rest in a smaller node.
+    kept = Walker::prune(folders({5, 6}), 100, 2, "/var", c);
+    EXPECT_TRUE(kept.empty());
+    nodes = folders({5, 6});
+    nodes[0].name = "log";
+    kept = Walker::prune(nodes, 100, 2, "/var", c);
+    EXPECT_EQ(kept, (std::vector<DiskNode>{DiskNode("log", 5, 1, 0, Kind::folder, {}),
+                                           DiskNode("", 95, 1, 0, Kind::smaller, {})}));
+    EXPECT_TRUE(Walker::prune(nodes, 100, 2, "/usr", c).empty());
+}
+
+// The walk keeps them the same way, by their display paths.
+TEST(WalkerTest, TheWalkKeepsKeptNodes) {
+    WalkFixture f;
+    f.tree.file("small/x", 5000).file("other/x", 5000).file("big/x", 11 * MB);
+    f.tree.folder("empty");
+    f.config.keepNode("/home/ann/code/small");
+    f.config.keepNode("/home/ann/code/empty");
+    Accumulator acc;
+    auto node = f.walk(acc).node;
+    std::vector<std::string> names;
+    for (const DiskNode& child : node.children) names.push_back(child.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"big", "small", "empty", ""}));
+    EXPECT_EQ(found(node.child("small"), "small").size, allocatedOf(f.tree / "small/x"));
+}
+
 TEST(WalkerTest, FoldersBeyondDepth128AreDenied) {
     WalkFixture f;
     f.config.minNodeSize = 0;
