@@ -115,8 +115,8 @@ class Workers {
 };
 
 struct LinkKey {
-    dev_t device;
-    ino_t inode;
+    uint64_t device;
+    uint64_t inode;
     bool operator==(const LinkKey&) const = default;
 };
 struct LinkKeyHash {
@@ -142,11 +142,19 @@ std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateC
                                                std::vector<std::optional<std::string>>& keys,
                                                std::vector<StageHash>& results) {
     if (!cache) return groups;
+    // Up to the whole-file limit the sampled hash is the full SHA-256: a file's hash of the other kind
+    // serves.
+    const std::optional<DuplicateCache::Kind> same =
+        kind == DuplicateCache::Kind::sampled ? std::optional(DuplicateCache::Kind::full)
+        : kind == DuplicateCache::Kind::full  ? std::optional(DuplicateCache::Kind::sampled)
+                                              : std::nullopt;
     std::vector<std::vector<size_t>> left;
     for (const auto& group : groups) {
         std::vector<size_t> rest;
         for (size_t member : group) {
             auto found = cache->lookup(kind, files[member].path);
+            if (!found.text && found.key && same && files[member].size <= FileFacts::kWholeFileLimit)
+                found.text = cache->stored(*same, *found.key);
             keys[member] = std::move(found.key);
             if (found.text) {
                 results[member].text = std::move(found.text);
@@ -159,9 +167,9 @@ std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateC
     return left;
 }
 
-// Hashes the files of one batch (indexes into `files`) with compute(paths), which gives one result per
-// file, into `results`; a computed hash is stored in the cache unless the file has changed since its
-// identity key was taken.
+// Hashes the files of one batch (indexes into `files`) with compute(paths, identities), which gives one
+// result per file and each file's identity key once read, into `results`; a computed hash is stored in the
+// cache only when the file read is the one the lookup saw, unchanged: its key then was the key now.
 template <typename Compute>
 void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::vector<ListedFile>& files,
                   const std::vector<std::optional<std::string>>& keys, const std::vector<size_t>& batch,
@@ -169,12 +177,13 @@ void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::v
     std::vector<FileFacts::SizedPath> paths;
     paths.reserve(batch.size());
     for (size_t member : batch) paths.push_back({files[member].path, files[member].size});
-    std::vector<std::optional<std::string>> computed = compute(paths);
+    std::vector<std::optional<std::string>> read;
+    std::vector<std::optional<std::string>> computed = compute(paths, cache ? &read : nullptr);
     for (size_t j = 0; j < batch.size(); ++j) {
         const size_t member = batch[j];
         results[member] = {std::move(computed[j]), true};
-        if (cache && results[member].text && keys[member])
-            cache->remember(kind, files[member].path, *keys[member], *results[member].text);
+        if (cache && results[member].text && keys[member] && read[j] == keys[member])
+            cache->store(kind, *keys[member], *results[member].text);
     }
 }
 
@@ -253,12 +262,20 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         const ListedFile& file = files[i];
         if (file.size < minimum) continue;
         if (home && !isUserFile(file.path, *home)) continue;
-        struct stat st {};
-        if (::lstat(file.path.c_str(), &st) != 0) continue;
-        if (!seen.insert({st.st_dev, st.st_ino}).second) continue;
+        // The listing's status where it took one, so that a listed folder is not asked again.
+        ListedStatus status;
+        if (file.status) {
+            status = *file.status;
+        } else {
+            struct stat st {};
+            if (::lstat(file.path.c_str(), &st) != 0) continue;
+            status = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                      multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512)};
+        }
+        if (!seen.insert({status.device, status.inode}).second) continue;
         // Sparse (allocated less than half its size): never read. The status just taken serves, as a second
         // lstat a moment later would only tell the same.
-        if (multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512) < file.size / 2) continue;
+        if (status.allocated < file.size / 2) continue;
         candidates.push_back(i);
         auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
         if (added) bySize.emplace_back();
@@ -273,11 +290,17 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
     using Paths = std::vector<FileFacts::SizedPath>;
+    using Identities = std::vector<std::optional<std::string>>;
 
-    // Fingerprint stage, over every file of every same-size group.
+    // Fingerprint stage, over every file of the same-size groups whose fingerprint would not cover the whole
+    // file: the others go straight to the content stage, which then reads them once.
     if (cancel.isCancelled()) return {};
+    std::vector<std::vector<size_t>> fingerprinted;
+    for (const auto& group : bySize)
+        if (files[group.front()].size > kFingerprintCap) fingerprinted.push_back(group);
     std::vector<StageHash> fingerprints(files.size());
-    auto left = servedByCache(cache, DuplicateCache::Kind::fingerprint, files, bySize, keys, fingerprints);
+    auto left =
+        servedByCache(cache, DuplicateCache::Kind::fingerprint, files, fingerprinted, keys, fingerprints);
     auto tasks = batchesOf(left, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
     Workers(noProgress).run(tasks.size(), [&](size_t task) {
         if (cancel.isCancelled()) {
@@ -285,12 +308,18 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             return;
         }
         computeBatch(cache, DuplicateCache::Kind::fingerprint, files, keys, tasks[task], fingerprints,
-                     [&](const Paths& paths) { return FileFacts::fingerprintEach(paths, cancel); });
+                     [&](const Paths& paths, Identities* read) {
+                         return FileFacts::fingerprintEach(paths, cancel, read);
+                     });
     });
     // A token set while the stage ran ends the search even when no task saw it.
     if (cancelled || cancel.isCancelled()) return {};
     std::vector<std::vector<size_t>> survivors;
     for (const auto& group : bySize) {
+        if (files[group.front()].size <= kFingerprintCap) {
+            survivors.push_back(group);
+            continue;
+        }
         for (size_t member : group) {
             const StageHash& result = fingerprints[member];
             if (result.text)
@@ -331,11 +360,14 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         const auto& batch = tasks[task];
         if (fullHash) {
             std::vector<int64_t> readForFile(batch.size(), 0);
-            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths) {
-                return FileFacts::sha256Each(paths, cancel, [&](size_t j, int64_t n) {
-                    readForFile[j] = addingSaturated(readForFile[j], n);
-                    workers.add(n);
-                });
+            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths, Identities* read) {
+                return FileFacts::sha256Each(
+                    paths, cancel,
+                    [&](size_t j, int64_t n) {
+                        readForFile[j] = addingSaturated(readForFile[j], n);
+                        workers.add(n);
+                    },
+                    read);
             });
             for (size_t j = 0; j < batch.size(); ++j) {
                 const int64_t rest = subtractingSaturated(files[batch[j]].size, readForFile[j]);
@@ -344,8 +376,9 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                 if (!hashes[batch[j]].text && cancel.isCancelled()) cancelled = true;
             }
         } else {
-            computeBatch(cache, kind, files, keys, batch, hashes,
-                         [&](const Paths& paths) { return FileFacts::sampledHashEach(paths, cancel); });
+            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths, Identities* read) {
+                return FileFacts::sampledHashEach(paths, cancel, read);
+            });
             for (size_t member : batch) workers.add(share(files[member].size));
         }
         for (size_t member : batch)

@@ -2,16 +2,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "model/file_kind.h"
 #include "platform/dirents.h"
 #include "platform/file_names.h"
 #include "support/paths.h"
+#include "support/saturating.h"
 #include "tools/duplicate_finder.h"
 
 namespace corvalen::DuplicateFinder {
@@ -25,6 +28,7 @@ struct Item {
     ItemKind kind = ItemKind::file;
     int64_t size = 0;
     int64_t modified = 0;
+    std::optional<ListedStatus> status;
 };
 
 // A folder descriptor that closes itself.
@@ -88,13 +92,18 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
             if (type != DT_REG && type != DT_UNKNOWN) return;
             struct statx sx {};
             if (::statx(fd, entry.name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                        STATX_TYPE | STATX_SIZE | STATX_MTIME, &sx) != 0)
+                        STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_INO | STATX_BLOCKS, &sx) != 0)
                 return;
             if (S_ISDIR(sx.stx_mode)) {
                 items.push_back({std::string(entry.name), ItemKind::folder, 0, 0});
             } else if (S_ISREG(sx.stx_mode)) {
+                // Where the file system could not say, the search asks for itself.
+                std::optional<ListedStatus> status;
+                if ((sx.stx_mask & (STATX_INO | STATX_BLOCKS)) == (STATX_INO | STATX_BLOCKS))
+                    status = ListedStatus{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino,
+                                          multipliedSaturated(static_cast<int64_t>(sx.stx_blocks), 512)};
                 items.push_back({std::string(entry.name), ItemKind::file, static_cast<int64_t>(sx.stx_size),
-                                 static_cast<int64_t>(sx.stx_mtime.tv_sec)});
+                                 static_cast<int64_t>(sx.stx_mtime.tv_sec), status});
             }
         });
         if (!ok) break;
@@ -175,7 +184,8 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
             listing.truncated = true;
             return listing;
         }
-        if (item.size >= minimum) listing.files.push_back({std::move(path), item.size, item.modified});
+        if (item.size >= minimum)
+            listing.files.push_back({std::move(path), item.size, item.modified, item.status});
     }
     if (listed) listed(counter);
     return listing;

@@ -342,6 +342,13 @@ class HashSource {
         }
     }
 
+    // The identity key of the open file now.
+    std::optional<std::string> identity() const {
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) != 0) return std::nullopt;
+        return FileFacts::identity(st);
+    }
+
     // Step `step` gave `n` bytes and they were used.
     void advance(size_t step, ssize_t n) {
         if (!plan_.whole()) {
@@ -372,8 +379,9 @@ class HashSource {
 class SharedHasher {
   public:
     SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
-                 const std::function<void(size_t, int64_t)>& read)
-        : planFor_(planFor), cancel_(cancel), read_(read), other_(stepBuffer()) {
+                 const std::function<void(size_t, int64_t)>& read,
+                 std::vector<std::optional<std::string>>* identities)
+        : planFor_(planFor), cancel_(cancel), read_(read), identities_(identities), other_(stepBuffer()) {
         for (auto& lane : lanes_) lane = stepBuffer();
     }
 
@@ -521,7 +529,10 @@ class SharedHasher {
         const auto digest = family.hash.finish();
         if (!digest) return;
         const std::string text = hex(*digest);
-        for (size_t member : family.members) results[indexes_[member]] = text;
+        for (size_t member : family.members) {
+            results[indexes_[member]] = text;
+            if (identities_) (*identities_)[indexes_[member]] = sources_[member]->identity();
+        }
     }
 
     static constexpr size_t kLanes = 4;
@@ -529,6 +540,7 @@ class SharedHasher {
     HashPlan (*planFor_)(int64_t);
     const CancelToken& cancel_;
     const std::function<void(size_t, int64_t)>& read_;
+    std::vector<std::optional<std::string>>* identities_;
     std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes_;
     size_t used_ = 0;  // lanes_[0, used_) are taken
     std::vector<Pending> pending_;
@@ -537,11 +549,13 @@ class SharedHasher {
     std::vector<size_t> indexes_;  // of each source in the caller's files
 };
 
-std::vector<std::optional<std::string>> hashEach(const std::vector<SizedPath>& files,
-                                                 HashPlan (*planFor)(int64_t), const CancelToken& cancel,
-                                                 const std::function<void(size_t, int64_t)>& read = nullptr) {
+std::vector<std::optional<std::string>> hashEach(
+    const std::vector<SizedPath>& files, HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<std::string>>* identities = nullptr) {
     std::vector<std::optional<std::string>> results(files.size());
-    SharedHasher hasher(planFor, cancel, read);
+    if (identities) identities->assign(files.size(), std::nullopt);
+    SharedHasher hasher(planFor, cancel, read, identities);
     for (size_t first = 0; first < files.size(); first += kHashedTogether)
         hasher.run(files, first, std::min(kHashedTogether, files.size() - first), results);
     return results;
@@ -660,8 +674,9 @@ std::optional<std::string> sha256(const std::string& path, const CancelToken& ca
 
 std::vector<std::optional<std::string>> sha256Each(const std::vector<SizedPath>& files,
                                                    const CancelToken& cancel,
-                                                   const std::function<void(size_t, int64_t)>& read) {
-    return hashEach(files, wholePlan, cancel, read);
+                                                   const std::function<void(size_t, int64_t)>& read,
+                                                   std::vector<std::optional<std::string>>* identities) {
+    return hashEach(files, wholePlan, cancel, read, identities);
 }
 
 bool identical(const std::string& first, const std::string& second, const CancelToken& cancel) {
@@ -704,8 +719,9 @@ std::optional<std::string> sampledHash(const std::string& path, int64_t size) {
 }
 
 std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel) {
-    return hashEach(files, sampledPlan, cancel);
+                                                        const CancelToken& cancel,
+                                                        std::vector<std::optional<std::string>>* identities) {
+    return hashEach(files, sampledPlan, cancel, nullptr, identities);
 }
 
 std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
@@ -714,8 +730,9 @@ std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
 }
 
 std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel) {
-    return hashEach(files, fingerprintPlan, cancel);
+                                                        const CancelToken& cancel,
+                                                        std::vector<std::optional<std::string>>* identities) {
+    return hashEach(files, fingerprintPlan, cancel, nullptr, identities);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {

@@ -75,14 +75,19 @@ struct SizedPath {
 // hash while their bytes agree, since SHA-256 carries its state forward: copies are hashed once and files
 // that part late cost only what follows, though every file is still read whole to compare. Sharing is among
 // up to kHashedTogether neighbours in `files`. `read(i, n)` is told that files[i] gave its next n bytes.
-// `cancel` is read before each step of reading; once it is set, what is unfinished is nothing.
+// `cancel` is read before each step of reading; once it is set, what is unfinished is nothing. With
+// `identities`, each hashed file's identity key once it was read (of the open file: what was read, whatever
+// its path names by then) goes into the same place, nothing elsewhere.
 std::vector<std::optional<std::string>> sha256Each(
     const std::vector<SizedPath>& files, const CancelToken& cancel,
-    const std::function<void(size_t, int64_t)>& read = nullptr);
-std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel);
-std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel);
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<std::string>>* identities = nullptr);
+std::vector<std::optional<std::string>> sampledHashEach(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    std::vector<std::optional<std::string>>* identities = nullptr);
+std::vector<std::optional<std::string>> fingerprintEach(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    std::vector<std::optional<std::string>>* identities = nullptr);
 
 // Both files open, have the same size and the same bytes (compared in 1 MiB blocks; `cancel` is read
 // before each block, so two empty files compare equal without looking at it).
