@@ -116,7 +116,8 @@ std::array<Tile, 4> tiles(const DiskFigures& figures, const DiskInfo& disk, int6
         {Corvalen::tr("Worth reviewing"), bytes(reviewTotal), Corvalen::tr("Models, simulators, VMs"),
          QStringLiteral("orange"), QStringLiteral("eye"), TileAction::cleanupReview},
         {Corvalen::tr("Purgeable"), bytes(figures.purgeable), Corvalen::tr("macOS frees this on its own"),
-         QString(), QStringLiteral("icloud"), TileAction::openHelp},
+         // A lock, not the cloud of another system's purgeable space: blocks only root may write.
+         QString(), QStringLiteral("lock"), TileAction::openHelp},
     }};
 }
 

@@ -173,7 +173,7 @@ class OverviewFiguresTest : public QObject {
         const QStringList titles = {"Free right now", "Safe to clean", "Worth reviewing", "Purgeable"};
         const QStringList values = {"261 B", "4.20 GB", "0 B", "0 B"};
         const QStringList tints = {"", "green", "orange", ""};
-        const QStringList symbols = {"internaldrive", "checkmark.seal", "eye", "icloud"};
+        const QStringList symbols = {"internaldrive", "checkmark.seal", "eye", "lock"};
         for (size_t i = 0; i < four.size(); ++i) {
             QCOMPARE(four[i].title, titles[int(i)]);
             QCOMPARE(four[i].value, values[int(i)]);

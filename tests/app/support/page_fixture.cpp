@@ -273,6 +273,8 @@ void PageFixture::writeData(const Options& options) const {
         disk.availableForImportant = kDiskFree;
         disk.dataVolumeUsed = kDiskTotal - kDiskFree;
         disk.fullDiskAccess = true;
+        // The usual 5 % of the file system kept back for root.
+        disk.reservedForRoot = 52'400'000'000;
         return disk;
     };
     CancelToken cancel;

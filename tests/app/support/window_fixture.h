@@ -119,6 +119,8 @@ struct WindowFixture {
         report->disk.total = total;
         report->disk.free = free;
         report->disk.availableForImportant = free;
+        // The reserve of this fixture's disk (the usual 5 %), not of the machine the test runs on.
+        report->disk.reservedForRoot = total / 20;
         store.save(*report, Store::File::report);
         return true;
     }
