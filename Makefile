@@ -35,9 +35,9 @@ translations: configure
 	@cmake --build $(BUILD) --target update_translations
 
 # Draws every shared view, the main window and the pages in their states, light and dark, into
-# build/screenshots/ (gallery-*.png, window-*.png, page-*.png).
+# build/screenshots/ (gallery-*.png, window-*.png, page-*.png). Each group on an X server of its own.
 screenshots: build
-	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -R '^(qml.Gallery|app.WindowScreenshots)$$'
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -R '^(qml\.Gallery|app\.WindowScreenshots\..*)$$'
 	@ls $(BUILD)/screenshots/*.png
 
 # Redraws only the page scenes whose names match PAGES (a regular expression; every page scene when empty)
@@ -46,8 +46,9 @@ page-screenshots:
 	@cmake --build $(BUILD) -j $(JOBS) --target window_screenshots
 	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh tests/app/window_screenshots screenshots '$(PAGES)'
 
+# Each test that shows windows starts its own X server (scripts/with-display.sh), so they all run in parallel.
 test: format-check build mcp-client
-	@cd $(BUILD) && dbus-run-session -- $(CURDIR)/scripts/with-display.sh ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && dbus-run-session -- ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
 # Installs the client's packages only when node_modules is missing or older than the lockfile.

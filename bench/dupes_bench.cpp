@@ -16,6 +16,7 @@
 #include "support/json_coding.h"
 #include "tools/duplicate_cache.h"
 #include "tools/duplicate_finder.h"
+#include "tools/duplicate_search.h"
 
 using namespace corvalen;
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     CancelToken never;
     DuplicateCache cache(cacheFile);
     // The folder itself stands for the home folder: its Library subfolder would be passed over.
-    auto listing = DuplicateFinder::collect(root, root, minimum, DuplicateFinder::kListingLimit, never);
+    auto listing = DuplicateFinder::collect(root, root, minimum, DuplicateSearch::kListingLimit, never);
     DuplicateStats stats;
     auto groups = DuplicateFinder::find(listing.files, std::nullopt, minimum, full, &cache, never, stats);
     cache.save();

@@ -133,7 +133,7 @@ const char* folderSymbol(const QString& name) {
 }
 
 int64_t scopeMB(const ToolsStore::DuplicateScope& scope) {
-    return scope.isFolder() ? scope.minimum / kMegabyte : 100;
+    return (scope.isFolder() ? scope.minimum : DuplicateSearch::kReportMinimum) / kMegabyte;
 }
 
 QString menuLabel(const std::optional<std::string>& folder) {

@@ -32,6 +32,7 @@
 #include "services/tools_store.h"
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
+#include "tools/duplicate_search.h"
 
 namespace corvalen {
 
@@ -41,11 +42,12 @@ namespace DuplicatePageRules {
 
 inline constexpr const char* kFolderKey = "duplicates.folder";
 inline constexpr const char* kMinimumKey = "duplicates.minimumMB";
-inline constexpr int64_t kDefaultMinimumMB = 5;
-inline constexpr int64_t kMegabyte = 1'048'576;
-// A search's minimum in MB is kept within these (the stored value stays as it is).
-inline constexpr int64_t kLeastMinimumMB = 1;
-inline constexpr int64_t kMostMinimumMB = 1'048'576;
+inline constexpr int64_t kDefaultMinimumMB = DuplicateSearch::kDefaultMinimumMB;
+inline constexpr int64_t kMegabyte = DuplicateSearch::kMegabyte;
+// A search's minimum in MB is kept within these (the stored value stays as it is): any stored minimum whose
+// bytes fit.
+inline constexpr int64_t kLeastMinimumMB = DuplicateSearch::kLeastMinimumMB;
+inline constexpr int64_t kMostMinimumMB = DuplicateSearch::kMostStoredMinimumMB;
 // The minimum picker's segments, in order.
 inline constexpr int64_t kMinimumOptions[] = {1, 5, 10, 50};
 

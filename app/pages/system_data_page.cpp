@@ -56,6 +56,12 @@ ActionLook actionLook(const SystemDataPart& part) {
     return {};
 }
 
+// A note the engine gave as a pattern is translated; any other is shown as it stands.
+QString noteText(const SystemDataPart& part) {
+    if (!part.note) return {};
+    return part.notePhrase.pattern.empty() ? utf8Text(*part.note) : kitText(part.notePhrase);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -194,8 +200,7 @@ void SystemDataPage::rebuild() {
         const SystemDataPart& part = shown_[i];
         const ActionLook action = actionLook(part);
         rows.push_back({utf8Text(part.id), kitText(part.title), kitText(part.detail), utf8Text(part.symbol),
-                        part.size ? bytes(*part.size) : QString(),
-                        part.note ? utf8Text(*part.note) : QString(), shade(colors[i], dark_),
+                        part.size ? bytes(*part.size) : QString(), noteText(part), shade(colors[i], dark_),
                         actionRaw(SystemDataRules::actionKind(part)), action.text, action.symbol});
     }
     rows_->setRows(std::move(rows));

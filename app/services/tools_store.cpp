@@ -7,15 +7,11 @@
 #include <mutex>
 #include <utility>
 
-#include "support/paths.h"
 #include "support/run_in_pool.h"
 #include "tools/ai_model_scanner.h"
 #include "tools/app_uninstaller.h"
 #include "tools/docker_probe.h"
-#include "tools/duplicate_cache.h"
-#include "tools/duplicate_stats.h"
 #include "tools/project_scanner.h"
-#include "tools/system_data_scanner.h"
 
 namespace corvalen {
 
@@ -30,11 +26,6 @@ void assign(ToolsStore* store, T& field, T value, Signal signal) {
 }
 
 }  // namespace
-
-struct ToolsStore::SearchResult {
-    std::vector<DuplicateGroup> groups;
-    bool truncated = false;
-};
 
 ToolsStore::ToolsStore(Services services, QObject* parent)
     : ToolsStore(std::move(services), Seams{}, parent) {}
@@ -56,28 +47,10 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
         };
     }
     if (!seams_.docker) seams_.docker = [](const std::string& home) { return DockerProbe::collect(home); };
-    if (!seams_.snapshotCount) seams_.snapshotCount = [] { return SystemDataScanner::localSnapshotCount(); };
-    if (!seams_.swapUsed) seams_.swapUsed = [] { return SystemDataScanner::swapUsed(); };
+    if (!seams_.systemFigures) seams_.systemFigures = [] { return LinuxSystemData::figures(); };
     if (!seams_.systemParts) {
-        seams_.systemParts = [](const ScanReport& report, std::optional<int64_t> snapshots,
-                                std::optional<int64_t> swap) {
-            return SystemDataScanner::parts(report, snapshots, swap);
-        };
-    }
-    if (!seams_.listFiles) {
-        seams_.listFiles = [](const std::string& root, const std::string& home, int64_t minimum,
-                              int64_t limit, const CancelToken& cancel,
-                              const std::function<void(int64_t)>& listed) {
-            return DuplicateFinder::collect(root, home, minimum, limit, cancel, listed);
-        };
-    }
-    if (!seams_.findDuplicates) {
-        seams_.findDuplicates = [](const std::vector<DuplicateFinder::ListedFile>& files,
-                                   const std::optional<std::string>& home, int64_t minimum,
-                                   DuplicateCache* cache, const CancelToken& cancel,
-                                   const std::function<void(const DuplicateProgress&)>& progress) {
-            DuplicateStats stats;
-            return DuplicateFinder::find(files, home, minimum, false, cache, cancel, stats, progress);
+        seams_.systemParts = [](const ScanReport& report, const LinuxSystemData::Figures& figures) {
+            return LinuxSystemData::parts(report, figures);
         };
     }
     if (!seams_.installedApps) {
@@ -179,14 +152,9 @@ void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std
             return;
         case Route::systemData:
             if (!report) break;
-            loadInto(
-                [report, snapshots = seams_.snapshotCount, swap = seams_.swapUsed,
-                 parts = seams_.systemParts] {
-                    const std::optional<int64_t> count = snapshots();
-                    const std::optional<int64_t> used = swap();
-                    return parts(*report, count, used);
-                },
-                systemParts_, &ToolsStore::systemPartsChanged);
+            loadInto([report, figures = seams_.systemFigures,
+                      parts = seams_.systemParts] { return parts(*report, figures()); },
+                     systemParts_, &ToolsStore::systemPartsChanged);
             return;
         default:
             break;
@@ -213,23 +181,7 @@ void ToolsStore::reset() {
 // The duplicate search
 
 void ToolsStore::findDuplicates(const std::string& folder, int64_t minimum) {
-    Lister list = [listFiles = seams_.listFiles, folder, home = home_, minimum, limit = seams_.listingLimit](
-                      const CancelToken& cancel, const std::function<void(int64_t)>& listed) {
-        // Resolved here, off the GUI thread, as the command line and the agent tool resolve it: a folder
-        // that is a link is searched where it leads, and the home rule is decided on where that is. A
-        // folder outside the home folder gives the finder no home.
-        Candidates candidates;
-        std::string root = folder;
-        if (auto resolved = DuplicateFinder::searchRoot(folder, home)) {
-            root = std::move(resolved->path);
-            candidates.home = std::move(resolved->home);
-        } else if (isSameOrInside(folder, home)) {
-            candidates.home = home;
-        }
-        candidates.listing = listFiles(root, candidates.home.value_or(home), minimum, limit, cancel, listed);
-        return candidates;
-    };
-    runDuplicates(DuplicateScope::inFolder(folder, minimum), std::move(list));
+    runDuplicates(DuplicateScope::inFolder(folder, minimum), {});
 }
 
 void ToolsStore::findDuplicatesInFolder(const QString& folder, qint64 minimum) {
@@ -240,54 +192,49 @@ void ToolsStore::findDuplicates(const std::vector<LargeFile>& files) {
     std::vector<DuplicateFinder::ListedFile> candidates;
     candidates.reserve(files.size());
     for (const LargeFile& file : files) candidates.push_back({file.path, file.size, file.modified});
-    Lister list = [candidates = std::move(candidates), home = home_](const CancelToken&,
-                                                                     const std::function<void(int64_t)>&) {
-        return Candidates{DuplicateFinder::Listing{candidates, false}, home};
-    };
-    runDuplicates(DuplicateScope::largeFiles(), std::move(list));
+    runDuplicates(DuplicateScope::largeFiles(), std::move(candidates));
 }
 
 void ToolsStore::stopDuplicates() {
     if (duplicateCancel_) duplicateCancel_->cancel();
 }
 
-void ToolsStore::runDuplicates(DuplicateScope scope, Lister list) {
+void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<DuplicateFinder::ListedFile> largeFiles) {
     // One search at a time; a second request is not queued.
     if (duplicateProgress_) return;
     auto token = std::make_shared<CancelToken>();
     duplicateCancel_ = token;
-    const bool folder = scope.isFolder();
-    const int64_t minimum = folder ? scope.minimum : kLargeFilesMinimum;
+    DuplicateSearch::Request request;
+    if (scope.isFolder()) {
+        // The folder the user picked is searched wherever it is, resolved off the GUI thread.
+        request.folder = scope.folder;
+        request.minimum = scope.minimum;
+        request.folders = DuplicateSearch::Folders::any;
+    }
     setDuplicateScope(std::move(scope));
-    setDuplicateProgress(DuplicateProgress{0, 0, folder ? std::optional<int64_t>(0) : std::nullopt});
+    setDuplicateProgress(DuplicateProgress{0, 0, request.folder ? std::optional<int64_t>(0) : std::nullopt});
 
     auto throttle = std::make_shared<ProgressThrottle>(seams_.monotonic);
-    auto post = [relay = relay_, token](const DuplicateProgress& progress) {
+    DuplicateSearch::Options options;
+    options.steps = {seams_.listFiles, seams_.findDuplicates, seams_.listingLimit};
+    // Listing counts are few (one per 2,000 files): they all pass.
+    options.progress = [relay = relay_, token, throttle](const DuplicateProgress& progress) {
+        if (!progress.listedFiles && !throttle->pass(true)) return;
         relay->post([token, progress](ToolsStore* store) { store->applyDuplicateProgress(token, progress); });
     };
-    auto work = [post, token, throttle, list = std::move(list), minimum, find = seams_.findDuplicates,
-                 store = store_] {
-        SearchResult result;
-        // Listing counts are few (one per 2,000 files): they all pass.
-        const auto [listing, home] = list(*token, [&post](int64_t count) {
-            post(DuplicateProgress{0, 0, count});
-        });
-        if (token->isCancelled()) return result;
-        DuplicateCache cache(store);
-        result.groups = find(listing.files, home, minimum, &cache, *token,
-                             [&post, &throttle](const DuplicateProgress& progress) {
-                                 if (throttle->pass(true)) post(progress);
-                             });
-        // Also after a Stop while hashing: what was hashed is not hashed again.
-        cache.save();
-        result.truncated = listing.truncated;
-        return result;
+    auto work = [token, request = std::move(request), options = std::move(options), store = store_,
+                 home = home_, largeFiles = std::move(largeFiles)]() mutable {
+        options.cancel = token.get();
+        // Also after a Stop while hashing the cache is saved: what was hashed is not hashed again.
+        return DuplicateSearch::search(
+            request, store, home, [&] { return std::move(largeFiles); }, options);
     };
     runInPool(&background_, this, std::move(work),
-              [this, token](const SearchResult& result) { finishDuplicates(token, result); });
+              [this, token](const DuplicateSearch::Result& result) { finishDuplicates(token, result); });
 }
 
-void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token, const SearchResult& result) {
+void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token,
+                                  const DuplicateSearch::Result& result) {
     // A stopped search publishes nothing: the previous groups stay.
     if (!token->isCancelled()) {
         assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(result.groups),

@@ -42,7 +42,9 @@
 #include "tools/duplicate_finder.h"
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
+#include "tools/duplicate_search.h"
 #include "tools/installed_app.h"
+#include "tools/linux_system_data.h"
 #include "tools/model_inventory.h"
 #include "tools/orphan_group.h"
 #include "tools/system_data_part.h"
@@ -122,8 +124,8 @@ class ToolsStore final : public QObject {
     };
 
     static constexpr int kGitLimit = 40;
-    static constexpr int64_t kListingLimit = 400'000;
-    static constexpr int64_t kLargeFilesMinimum = 104'857'600;  // 100 MiB
+    static constexpr int64_t kListingLimit = DuplicateSearch::kListingLimit;
+    static constexpr int64_t kLargeFilesMinimum = DuplicateSearch::kReportMinimum;
     static constexpr size_t kSizeBatch = 8;
     static constexpr int kOrphanQuietDays = 14;
 
@@ -134,20 +136,14 @@ class ToolsStore final : public QObject {
         std::function<std::vector<DevProject>(const std::vector<CleanupItem>& items)> projects;
         std::function<std::vector<DevProject>(std::vector<DevProject> projects, int limit)> withGit;
         std::function<DockerReport(const std::string& home)> docker;
-        std::function<std::optional<int64_t>()> snapshotCount;
-        std::function<std::optional<int64_t>()> swapUsed;
-        std::function<std::vector<SystemDataPart>(const ScanReport& report, std::optional<int64_t> snapshots,
-                                                  std::optional<int64_t> swap)>
+        // What System Data needs from the system, then the parts of a report with it.
+        std::function<LinuxSystemData::Figures()> systemFigures;
+        std::function<std::vector<SystemDataPart>(const ScanReport& report,
+                                                  const LinuxSystemData::Figures& figures)>
             systemParts;
-        std::function<DuplicateFinder::Listing(const std::string& root, const std::string& home,
-                                               int64_t minimum, int64_t limit, const CancelToken& cancel,
-                                               const std::function<void(int64_t)>& listed)>
-            listFiles;
-        std::function<std::vector<DuplicateGroup>(
-            const std::vector<DuplicateFinder::ListedFile>& files, const std::optional<std::string>& home,
-            int64_t minimum, DuplicateCache* cache, const CancelToken& cancel,
-            const std::function<void(const DuplicateProgress&)>& progress)>
-            findDuplicates;
+        // The duplicate search's two steps (DuplicateSearch::Steps).
+        decltype(DuplicateSearch::Steps::list) listFiles;
+        decltype(DuplicateSearch::Steps::find) findDuplicates;
         std::function<std::vector<InstalledApp>(const std::string& home)> installedApps;
         // The bytes each app takes, in order (AppUninstaller::measure).
         std::function<std::vector<int64_t>(const std::vector<InstalledApp>& apps)> measure;
@@ -251,18 +247,8 @@ class ToolsStore final : public QObject {
     void appsLoadingChanged();
 
   private:
-    // The files a search compares, and the home folder (in the spelling of their paths) that decides which
-    // of them are the user's own; nothing: all of them.
-    struct Candidates {
-        DuplicateFinder::Listing listing;
-        std::optional<std::string> home;
-    };
-    using Lister =
-        std::function<Candidates(const CancelToken& cancel, const std::function<void(int64_t)>& listed)>;
-    struct SearchResult;
-
-    void runDuplicates(DuplicateScope scope, Lister list);
-    void finishDuplicates(const std::shared_ptr<CancelToken>& token, const SearchResult& result);
+    void runDuplicates(DuplicateScope scope, std::vector<DuplicateFinder::ListedFile> largeFiles);
+    void finishDuplicates(const std::shared_ptr<CancelToken>& token, const DuplicateSearch::Result& result);
     void applyDuplicateProgress(const std::shared_ptr<CancelToken>& token, const DuplicateProgress& progress);
     bool isCurrent(Route route, uint64_t generation) const;
     void measureApps(std::shared_ptr<const std::vector<InstalledApp>> apps, size_t from, std::string home);

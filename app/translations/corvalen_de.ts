@@ -3187,6 +3187,126 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Docker, Colima, OrbStack, Podman, Android-Emulatoren und andere VMs speichern ganze Festplatten als einzelne große Dateien.</translation>
     </message>
     <message>
+        <source>System caches</source>
+        <translation>System-Caches</translation>
+    </message>
+    <message>
+        <source>Packages the package manager downloaded and other caches the system keeps in /var/cache. They are fetched or rebuilt when needed.</source>
+        <translation>Pakete, die die Paketverwaltung heruntergeladen hat, und andere Caches, die das System in /var/cache ablegt. Sie werden bei Bedarf neu geladen oder neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Clear it with your package manager&apos;s clean command</source>
+        <translation>Mit dem Aufräumbefehl Ihrer Paketverwaltung leeren</translation>
+    </message>
+    <message>
+        <source>Logs and the journal</source>
+        <translation>Protokolle und das Journal</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
+        <translation>Systemprotokolle und das systemd-Journal in /var/log sowie die Protokolle, die Programme in ~/.local/state führen. Das Journal begrenzt seine Größe selbst; Sie können es jetzt verkleinern.</translation>
+    </message>
+    <message>
+        <source>Crash reports and core dumps</source>
+        <translation>Absturzberichte und Core-Dumps</translation>
+    </message>
+    <message>
+        <source>Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and /var/crash. coredumpctl list shows which programs they came from.</source>
+        <translation>Speicherabbilder und Berichte, die beim Absturz von Programmen gespeichert wurden, in /var/lib/systemd/coredump und /var/crash. coredumpctl list zeigt, von welchen Programmen sie stammen.</translation>
+    </message>
+    <message>
+        <source>Temporary files</source>
+        <translation>Temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old files from /var/tmp after a while.</source>
+        <translation>Dateien, die Programme in /tmp und /var/tmp zurückgelassen haben. Das System leert /tmp beim Start und entfernt alte Dateien aus /var/tmp nach einer Weile.</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
+        <translation>Swap-Dateien und -Partitionen: Speicherplatz, den das System zurücklegt, um Arbeitsspeicher auszulagern, wenn der RAM knapp wird. Der Platz bleibt reserviert, ob er genutzt wird oder nicht.</translation>
+    </message>
+    <message>
+        <source>%1 in use</source>
+        <translation>%1 belegt</translation>
+    </message>
+    <message>
+        <source>Not in use right now</source>
+        <translation>Derzeit nicht belegt</translation>
+    </message>
+    <message>
+        <source>Flatpak runtimes</source>
+        <translation>Flatpak-Laufzeitumgebungen</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
+        <translation>Apps und die Laufzeitumgebungen, die sie gemeinsam nutzen, mit Flatpak für alle (/var/lib/flatpak) oder für Sie (~/.local/share/flatpak) installiert. Laufzeitumgebungen, die keine App mehr nutzt, können weg.</translation>
+    </message>
+    <message>
+        <source>Snap revisions</source>
+        <translation>Snap-Revisionen</translation>
+    </message>
+    <message>
+        <source>Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each package, disabled.</source>
+        <translation>Snap-Pakete in /var/lib/snapd. Nach einem Update behält Snap die vorige Revision jedes Pakets, deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Containers and VMs</source>
+        <translation>Container und VMs</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
+        <translation>Images, Container und Volumes von Docker und Podman sowie die Festplatten von libvirt-, GNOME-Boxes-, Colima- und Android-Emulator-Maschinen.</translation>
+    </message>
+    <message>
+        <source>Kernels and modules</source>
+        <translation>Kernel und Module</translation>
+    </message>
+    <message>
+        <source>Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before it; older ones can go.</source>
+        <translation>Installierte Linux-Kernel in /boot und ihre Module. Behalten Sie den laufenden Kernel und den davor; ältere können weg.</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo apt autoremove</source>
+        <translation>Alte Kernel mit sudo apt autoremove entfernen</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo dnf remove --oldinstallonly</source>
+        <translation>Alte Kernel mit sudo dnf remove --oldinstallonly entfernen</translation>
+    </message>
+    <message>
+        <source>Remove kernel packages you no longer boot with sudo pacman -R</source>
+        <translation>Kernelpakete, mit denen Sie nicht mehr starten, mit sudo pacman -R entfernen</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with your package manager</source>
+        <translation>Alte Kernel mit Ihrer Paketverwaltung entfernen</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
+        <translation>Einstellungen, Datenbanken und Downloads, die Apps in ~/.local/share, ~/.config und ~/.var/app ablegen. Die eigenen Daten einer App gehen mit ihr, wenn Sie sie auf der Seite „Apps“ deinstallieren.</translation>
+    </message>
+    <message>
+        <source>Reserved for root</source>
+        <translation>Für root reserviert</translation>
+    </message>
+    <message>
+        <source>Blocks the file system keeps back for the administrator, so the system still works when the disk is full. They are neither used nor free for you; tune2fs -m sets how many.</source>
+        <translation>Blöcke, die das Dateisystem für den Administrator zurückhält, damit das System auch bei voller Festplatte weiterläuft. Für Sie sind sie weder belegt noch frei; tune2fs -m legt fest, wie viele es sind.</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights to measure</source>
+        <translation>Zum Messen sind Administratorrechte nötig</translation>
+    </message>
+    <message>
+        <source>Part of it needs administrator rights to measure</source>
+        <translation>Ein Teil davon lässt sich nur mit Administratorrechten messen</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Es läuft bereits ein Scan (in Corvalen, ein geplanter Scan oder der Befehl corvalen). Versuchen Sie es in einer Minute erneut.</translation>
     </message>

@@ -3187,6 +3187,126 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Docker, Colima, OrbStack, Podman, Android emulators and other VMs store whole disks as single big files.</translation>
     </message>
     <message>
+        <source>System caches</source>
+        <translation>System caches</translation>
+    </message>
+    <message>
+        <source>Packages the package manager downloaded and other caches the system keeps in /var/cache. They are fetched or rebuilt when needed.</source>
+        <translation>Packages the package manager downloaded and other caches the system keeps in /var/cache. They are fetched or rebuilt when needed.</translation>
+    </message>
+    <message>
+        <source>Clear it with your package manager&apos;s clean command</source>
+        <translation>Clear it with your package manager&apos;s clean command</translation>
+    </message>
+    <message>
+        <source>Logs and the journal</source>
+        <translation>Logs and the journal</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
+        <translation>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</translation>
+    </message>
+    <message>
+        <source>Crash reports and core dumps</source>
+        <translation>Crash reports and core dumps</translation>
+    </message>
+    <message>
+        <source>Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and /var/crash. coredumpctl list shows which programs they came from.</source>
+        <translation>Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and /var/crash. coredumpctl list shows which programs they came from.</translation>
+    </message>
+    <message>
+        <source>Temporary files</source>
+        <translation>Temporary files</translation>
+    </message>
+    <message>
+        <source>Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old files from /var/tmp after a while.</source>
+        <translation>Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old files from /var/tmp after a while.</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
+        <translation>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</translation>
+    </message>
+    <message>
+        <source>%1 in use</source>
+        <translation>%1 in use</translation>
+    </message>
+    <message>
+        <source>Not in use right now</source>
+        <translation>Not in use right now</translation>
+    </message>
+    <message>
+        <source>Flatpak runtimes</source>
+        <translation>Flatpak runtimes</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
+        <translation>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</translation>
+    </message>
+    <message>
+        <source>Snap revisions</source>
+        <translation>Snap revisions</translation>
+    </message>
+    <message>
+        <source>Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each package, disabled.</source>
+        <translation>Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each package, disabled.</translation>
+    </message>
+    <message>
+        <source>Containers and VMs</source>
+        <translation>Containers and VMs</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
+        <translation>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</translation>
+    </message>
+    <message>
+        <source>Kernels and modules</source>
+        <translation>Kernels and modules</translation>
+    </message>
+    <message>
+        <source>Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before it; older ones can go.</source>
+        <translation>Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before it; older ones can go.</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo apt autoremove</source>
+        <translation>Remove old kernels with sudo apt autoremove</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo dnf remove --oldinstallonly</source>
+        <translation>Remove old kernels with sudo dnf remove --oldinstallonly</translation>
+    </message>
+    <message>
+        <source>Remove kernel packages you no longer boot with sudo pacman -R</source>
+        <translation>Remove kernel packages you no longer boot with sudo pacman -R</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with your package manager</source>
+        <translation>Remove old kernels with your package manager</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
+        <translation>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</translation>
+    </message>
+    <message>
+        <source>Reserved for root</source>
+        <translation>Reserved for root</translation>
+    </message>
+    <message>
+        <source>Blocks the file system keeps back for the administrator, so the system still works when the disk is full. They are neither used nor free for you; tune2fs -m sets how many.</source>
+        <translation>Blocks the file system keeps back for the administrator, so the system still works when the disk is full. They are neither used nor free for you; tune2fs -m sets how many.</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights to measure</source>
+        <translation>Needs administrator rights to measure</translation>
+    </message>
+    <message>
+        <source>Part of it needs administrator rights to measure</source>
+        <translation>Part of it needs administrator rights to measure</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try again in a minute.</translation>
     </message>

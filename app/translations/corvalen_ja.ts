@@ -3133,6 +3133,126 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>Docker、Colima、OrbStack、Podman、Android エミュレータなどの仮想マシンは、ディスク全体を 1 つの大きなファイルとして保存します。</translation>
     </message>
     <message>
+        <source>System caches</source>
+        <translation>システムキャッシュ</translation>
+    </message>
+    <message>
+        <source>Packages the package manager downloaded and other caches the system keeps in /var/cache. They are fetched or rebuilt when needed.</source>
+        <translation>パッケージマネージャーがダウンロードしたパッケージと、システムが /var/cache に保存するその他のキャッシュ。必要になれば再取得または再構築されます。</translation>
+    </message>
+    <message>
+        <source>Clear it with your package manager&apos;s clean command</source>
+        <translation>パッケージマネージャーのクリーンコマンドで消去できます</translation>
+    </message>
+    <message>
+        <source>Logs and the journal</source>
+        <translation>ログとジャーナル</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
+        <translation>/var/log にあるシステムログと systemd ジャーナル、そしてプログラムが ~/.local/state に残すログ。ジャーナルはサイズを自動で制限しますが、今すぐ縮小することもできます。</translation>
+    </message>
+    <message>
+        <source>Crash reports and core dumps</source>
+        <translation>クラッシュレポートとコアダンプ</translation>
+    </message>
+    <message>
+        <source>Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and /var/crash. coredumpctl list shows which programs they came from.</source>
+        <translation>プログラムがクラッシュしたときに保存されたメモリイメージとレポート（/var/lib/systemd/coredump と /var/crash）。coredumpctl list でどのプログラムのものか確認できます。</translation>
+    </message>
+    <message>
+        <source>Temporary files</source>
+        <translation>一時ファイル</translation>
+    </message>
+    <message>
+        <source>Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old files from /var/tmp after a while.</source>
+        <translation>プログラムが /tmp と /var/tmp に残したファイル。システムは起動時に /tmp を空にし、/var/tmp の古いファイルもしばらくすると削除します。</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>スワップ</translation>
+    </message>
+    <message>
+        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
+        <translation>スワップファイルとスワップパーティション：RAM が足りなくなったときにメモリの内容を移すため、システムが確保しているディスク領域です。使用中かどうかにかかわらず、この領域は確保されたままです。</translation>
+    </message>
+    <message>
+        <source>%1 in use</source>
+        <translation>%1 使用中</translation>
+    </message>
+    <message>
+        <source>Not in use right now</source>
+        <translation>現在は使用されていません</translation>
+    </message>
+    <message>
+        <source>Flatpak runtimes</source>
+        <translation>Flatpak ランタイム</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
+        <translation>Flatpak で全ユーザー向け（/var/lib/flatpak）またはあなた向け（~/.local/share/flatpak）にインストールされたアプリと、それらが共有するランタイム。どのアプリも使わなくなったランタイムは削除できます。</translation>
+    </message>
+    <message>
+        <source>Snap revisions</source>
+        <translation>Snap のリビジョン</translation>
+    </message>
+    <message>
+        <source>Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each package, disabled.</source>
+        <translation>/var/lib/snapd にある Snap パッケージ。Snap は更新後も各パッケージの前のリビジョンを無効化した状態で保持します。</translation>
+    </message>
+    <message>
+        <source>Containers and VMs</source>
+        <translation>コンテナと仮想マシン</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
+        <translation>Docker と Podman のイメージ、コンテナ、ボリューム、そして libvirt、GNOME Boxes、Colima、Android エミュレーターのマシンのディスク。</translation>
+    </message>
+    <message>
+        <source>Kernels and modules</source>
+        <translation>カーネルとモジュール</translation>
+    </message>
+    <message>
+        <source>Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before it; older ones can go.</source>
+        <translation>/boot にインストールされた Linux カーネルとそのモジュール。実行中のカーネルとその一つ前は残し、それより古いものは削除できます。</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo apt autoremove</source>
+        <translation>sudo apt autoremove で古いカーネルを削除</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo dnf remove --oldinstallonly</source>
+        <translation>sudo dnf remove --oldinstallonly で古いカーネルを削除</translation>
+    </message>
+    <message>
+        <source>Remove kernel packages you no longer boot with sudo pacman -R</source>
+        <translation>起動に使わなくなったカーネルパッケージを sudo pacman -R で削除</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with your package manager</source>
+        <translation>パッケージマネージャーで古いカーネルを削除</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
+        <translation>アプリが ~/.local/share、~/.config、~/.var/app に保存する設定、データベース、ダウンロード。「アプリ」ページでアンインストールすると、そのアプリ自身のデータも一緒に削除されます。</translation>
+    </message>
+    <message>
+        <source>Reserved for root</source>
+        <translation>root 用に予約済み</translation>
+    </message>
+    <message>
+        <source>Blocks the file system keeps back for the administrator, so the system still works when the disk is full. They are neither used nor free for you; tune2fs -m sets how many.</source>
+        <translation>ディスクがいっぱいになってもシステムが動き続けられるよう、ファイルシステムが管理者用に確保しているブロック。あなたにとっては使用中でも空きでもありません。tune2fs -m で量を設定できます。</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights to measure</source>
+        <translation>測定には管理者権限が必要です</translation>
+    </message>
+    <message>
+        <source>Part of it needs administrator rights to measure</source>
+        <translation>一部の測定には管理者権限が必要です</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>スキャンはすでに実行中です（Corvalen、予定されたスキャン、または corvalen コマンド）。1 分ほどしてからもう一度お試しください。</translation>
     </message>

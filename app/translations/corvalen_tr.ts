@@ -3133,6 +3133,126 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Docker, Colima, OrbStack, Podman, Android öykünücüleri ve diğer sanal makineler diskleri tek bir büyük dosya olarak saklar.</translation>
     </message>
     <message>
+        <source>System caches</source>
+        <translation>Sistem önbellekleri</translation>
+    </message>
+    <message>
+        <source>Packages the package manager downloaded and other caches the system keeps in /var/cache. They are fetched or rebuilt when needed.</source>
+        <translation>Paket yöneticisinin indirdiği paketler ve sistemin /var/cache içinde tuttuğu diğer önbellekler. Gerektiğinde yeniden indirilir ya da yeniden oluşturulur.</translation>
+    </message>
+    <message>
+        <source>Clear it with your package manager&apos;s clean command</source>
+        <translation>Paket yöneticinizin temizleme komutuyla temizleyin</translation>
+    </message>
+    <message>
+        <source>Logs and the journal</source>
+        <translation>Günlükler ve journal</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
+        <translation>/var/log içindeki sistem günlükleri ve systemd journal&apos;ı ile programların ~/.local/state içinde tuttuğu günlükler. Journal kendi boyutunu sınırlar; şimdi küçültebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Crash reports and core dumps</source>
+        <translation>Çökme raporları ve bellek dökümleri</translation>
+    </message>
+    <message>
+        <source>Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and /var/crash. coredumpctl list shows which programs they came from.</source>
+        <translation>Programlar çöktüğünde /var/lib/systemd/coredump ve /var/crash içine kaydedilen bellek görüntüleri ve raporlar. Hangi programlardan geldiklerini coredumpctl list gösterir.</translation>
+    </message>
+    <message>
+        <source>Temporary files</source>
+        <translation>Geçici dosyalar</translation>
+    </message>
+    <message>
+        <source>Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old files from /var/tmp after a while.</source>
+        <translation>Programların /tmp ve /var/tmp içinde bıraktığı dosyalar. Sistem açılışta /tmp&apos;yi boşaltır ve /var/tmp içindeki eski dosyaları bir süre sonra siler.</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Takas alanı (swap)</translation>
+    </message>
+    <message>
+        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
+        <translation>Takas dosyaları ve bölümleri: RAM yetmediğinde belleği diske taşımak için sistemin ayırdığı disk alanı. Kullanılsın ya da kullanılmasın bu alan ayrılmış kalır.</translation>
+    </message>
+    <message>
+        <source>%1 in use</source>
+        <translation>%1 kullanımda</translation>
+    </message>
+    <message>
+        <source>Not in use right now</source>
+        <translation>Şu anda kullanılmıyor</translation>
+    </message>
+    <message>
+        <source>Flatpak runtimes</source>
+        <translation>Flatpak çalışma ortamları</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
+        <translation>Flatpak ile herkes için (/var/lib/flatpak) ya da sizin için (~/.local/share/flatpak) kurulan uygulamalar ve paylaştıkları çalışma ortamları. Artık hiçbir uygulamanın kullanmadığı çalışma ortamları silinebilir.</translation>
+    </message>
+    <message>
+        <source>Snap revisions</source>
+        <translation>Snap sürümleri</translation>
+    </message>
+    <message>
+        <source>Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each package, disabled.</source>
+        <translation>/var/lib/snapd içindeki Snap paketleri. Snap, bir güncellemeden sonra her paketin önceki sürümünü devre dışı olarak saklar.</translation>
+    </message>
+    <message>
+        <source>Containers and VMs</source>
+        <translation>Konteynerler ve sanal makineler</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
+        <translation>Docker ve Podman&apos;ın imajları, konteynerleri ve birimleri ile libvirt, GNOME Boxes, Colima ve Android emülatörü makinelerinin diskleri.</translation>
+    </message>
+    <message>
+        <source>Kernels and modules</source>
+        <translation>Çekirdekler ve modüller</translation>
+    </message>
+    <message>
+        <source>Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before it; older ones can go.</source>
+        <translation>/boot içindeki kurulu Linux çekirdekleri ve modülleri. Çalışan çekirdeği ve bir öncekini saklayın; daha eskiler silinebilir.</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo apt autoremove</source>
+        <translation>Eski çekirdekleri sudo apt autoremove ile kaldırın</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo dnf remove --oldinstallonly</source>
+        <translation>Eski çekirdekleri sudo dnf remove --oldinstallonly ile kaldırın</translation>
+    </message>
+    <message>
+        <source>Remove kernel packages you no longer boot with sudo pacman -R</source>
+        <translation>Artık önyüklemediğiniz çekirdek paketlerini sudo pacman -R ile kaldırın</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with your package manager</source>
+        <translation>Eski çekirdekleri paket yöneticinizle kaldırın</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
+        <translation>Uygulamaların ~/.local/share, ~/.config ve ~/.var/app içinde tuttuğu ayarlar, veritabanları ve indirmeler. Bir uygulamayı Uygulamalar sayfasında kaldırdığınızda kendi verileri de onunla gider.</translation>
+    </message>
+    <message>
+        <source>Reserved for root</source>
+        <translation>root için ayrılmış</translation>
+    </message>
+    <message>
+        <source>Blocks the file system keeps back for the administrator, so the system still works when the disk is full. They are neither used nor free for you; tune2fs -m sets how many.</source>
+        <translation>Disk dolduğunda da sistemin çalışmaya devam edebilmesi için dosya sisteminin yönetici için ayırdığı bloklar. Sizin için ne kullanılmış ne de boş sayılırlar; ne kadar olacağını tune2fs -m belirler.</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights to measure</source>
+        <translation>Ölçmek için yönetici yetkisi gerekir</translation>
+    </message>
+    <message>
+        <source>Part of it needs administrator rights to measure</source>
+        <translation>Bir kısmını ölçmek için yönetici yetkisi gerekir</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Zaten bir tarama çalışıyor (Corvalen&apos;de, zamanlanmış bir tarama ya da corvalen komutu). Bir dakika sonra yeniden deneyin.</translation>
     </message>

@@ -3133,6 +3133,126 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>Docker、Colima、OrbStack、Podman、Android 模拟器和其他虚拟机会将整个磁盘存储为单个大文件。</translation>
     </message>
     <message>
+        <source>System caches</source>
+        <translation>系统缓存</translation>
+    </message>
+    <message>
+        <source>Packages the package manager downloaded and other caches the system keeps in /var/cache. They are fetched or rebuilt when needed.</source>
+        <translation>包管理器下载的软件包，以及系统保存在 /var/cache 中的其他缓存。需要时会重新下载或重建。</translation>
+    </message>
+    <message>
+        <source>Clear it with your package manager&apos;s clean command</source>
+        <translation>用包管理器的清理命令清除</translation>
+    </message>
+    <message>
+        <source>Logs and the journal</source>
+        <translation>日志和 journal</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
+        <translation>/var/log 中的系统日志和 systemd journal，以及程序保存在 ~/.local/state 中的日志。journal 会自行限制大小；你也可以现在就缩小它。</translation>
+    </message>
+    <message>
+        <source>Crash reports and core dumps</source>
+        <translation>崩溃报告和核心转储</translation>
+    </message>
+    <message>
+        <source>Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and /var/crash. coredumpctl list shows which programs they came from.</source>
+        <translation>程序崩溃时保存的内存映像和报告，位于 /var/lib/systemd/coredump 和 /var/crash。coredumpctl list 可显示它们来自哪些程序。</translation>
+    </message>
+    <message>
+        <source>Temporary files</source>
+        <translation>临时文件</translation>
+    </message>
+    <message>
+        <source>Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes old files from /var/tmp after a while.</source>
+        <translation>程序留在 /tmp 和 /var/tmp 中的文件。系统启动时会清空 /tmp，并在一段时间后删除 /var/tmp 中的旧文件。</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>交换空间</translation>
+    </message>
+    <message>
+        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
+        <translation>交换文件和交换分区：系统预留的磁盘空间，在内存不足时把内存内容移到磁盘上。无论是否正在使用，这些空间都一直被占用。</translation>
+    </message>
+    <message>
+        <source>%1 in use</source>
+        <translation>已使用 %1</translation>
+    </message>
+    <message>
+        <source>Not in use right now</source>
+        <translation>当前未使用</translation>
+    </message>
+    <message>
+        <source>Flatpak runtimes</source>
+        <translation>Flatpak 运行时</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
+        <translation>通过 Flatpak 为所有用户（/var/lib/flatpak）或为你（~/.local/share/flatpak）安装的应用及其共享的运行时。不再被任何应用使用的运行时可以删除。</translation>
+    </message>
+    <message>
+        <source>Snap revisions</source>
+        <translation>Snap 修订版本</translation>
+    </message>
+    <message>
+        <source>Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each package, disabled.</source>
+        <translation>/var/lib/snapd 中的 Snap 软件包。更新后，Snap 会保留每个软件包的上一个修订版本（已停用）。</translation>
+    </message>
+    <message>
+        <source>Containers and VMs</source>
+        <translation>容器和虚拟机</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
+        <translation>Docker 和 Podman 的镜像、容器和卷，以及 libvirt、GNOME Boxes、Colima 和 Android 模拟器虚拟机的磁盘。</translation>
+    </message>
+    <message>
+        <source>Kernels and modules</source>
+        <translation>内核和模块</translation>
+    </message>
+    <message>
+        <source>Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before it; older ones can go.</source>
+        <translation>/boot 中已安装的 Linux 内核及其模块。保留正在运行的内核和上一个内核即可；更旧的可以删除。</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo apt autoremove</source>
+        <translation>用 sudo apt autoremove 删除旧内核</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with sudo dnf remove --oldinstallonly</source>
+        <translation>用 sudo dnf remove --oldinstallonly 删除旧内核</translation>
+    </message>
+    <message>
+        <source>Remove kernel packages you no longer boot with sudo pacman -R</source>
+        <translation>用 sudo pacman -R 删除不再用于启动的内核包</translation>
+    </message>
+    <message>
+        <source>Remove old kernels with your package manager</source>
+        <translation>用包管理器删除旧内核</translation>
+    </message>
+    <message>
+        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
+        <translation>应用保存在 ~/.local/share、~/.config 和 ~/.var/app 中的设置、数据库和下载内容。在“应用”页面卸载某个应用时，它自己的数据会一并移除。</translation>
+    </message>
+    <message>
+        <source>Reserved for root</source>
+        <translation>为 root 保留</translation>
+    </message>
+    <message>
+        <source>Blocks the file system keeps back for the administrator, so the system still works when the disk is full. They are neither used nor free for you; tune2fs -m sets how many.</source>
+        <translation>文件系统为管理员保留的块，这样磁盘写满时系统仍能工作。它们对你来说既不算已用也不算可用；可以用 tune2fs -m 设置保留多少。</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights to measure</source>
+        <translation>需要管理员权限才能测量</translation>
+    </message>
+    <message>
+        <source>Part of it needs administrator rights to measure</source>
+        <translation>其中一部分需要管理员权限才能测量</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>已有扫描正在运行（在 Corvalen 中、计划扫描或 corvalen 命令）。请一分钟后再试。</translation>
     </message>

@@ -17,6 +17,9 @@ const char* const kNotMoved = QT_TRANSLATE_N_NOOP("Corvalen", "%lld not moved: %
 }  // namespace
 
 ToastState::ToastState(QObject* parent) : QObject(parent) {
+    // A child by name, so that a test can see the running wait and end it without waiting it out.
+    timer_.setParent(this);
+    timer_.setObjectName(QStringLiteral("toastWait"));
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { finish(running_); });
 }

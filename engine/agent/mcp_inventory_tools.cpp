@@ -10,8 +10,8 @@
 #include "support/saturating.h"
 #include "tools/ai_model_scanner.h"
 #include "tools/docker_probe.h"
+#include "tools/linux_system_data.h"
 #include "tools/project_scanner.h"
-#include "tools/system_data_scanner.h"
 
 namespace corvalen {
 
@@ -44,11 +44,9 @@ Json MCPServer::findDuplicates(const Json& arguments) {
 
 Json MCPServer::systemData(const Json&) {
     const auto saved = report();
-    const auto snapshots =
-        options_.snapshotCount ? options_.snapshotCount() : SystemDataScanner::localSnapshotCount();
-    const auto swap = options_.swapUsed ? options_.swapUsed() : SystemDataScanner::swapUsed();
+    const auto figures = options_.systemFigures ? options_.systemFigures() : LinuxSystemData::figures();
     Json parts = Json::array();
-    for (const auto& part : SystemDataScanner::parts(*saved, snapshots, swap))
+    for (const auto& part : LinuxSystemData::parts(*saved, figures))
         parts.push_back(InventoryRecords::systemDataPartJSON(part));
     return {{"parts", std::move(parts)}};
 }

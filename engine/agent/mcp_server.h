@@ -25,6 +25,7 @@
 #include "support/json_coding.h"
 #include "tools/app_uninstaller.h"
 #include "tools/docker_report.h"
+#include "tools/linux_system_data.h"
 
 namespace corvalen {
 
@@ -54,9 +55,8 @@ class MCPServer final {
         AppUninstaller::Roots apps;
         // docker_status's probe (DockerProbe::collect of the home folder when empty).
         std::function<DockerReport(const std::string& home)> docker;
-        // system_data's two system figures (the snapshot tool and the swap in use when empty).
-        std::function<std::optional<int64_t>()> snapshotCount;
-        std::function<std::optional<int64_t>()> swapUsed;
+        // system_data's figures of the system (LinuxSystemData::figures when empty).
+        std::function<LinuxSystemData::Figures()> systemFigures;
     };
 
     static constexpr std::string_view trashLabel = "AI agent";

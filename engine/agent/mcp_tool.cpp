@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "tools/duplicate_search.h"
+
 namespace corvalen {
 
 namespace {
@@ -95,7 +97,9 @@ std::vector<MCPTool> buildTable() {
          "Without folder: the scan's big files (100 MB+). With folder (inside the home folder, e.g. "
          "~/Downloads): every file of at least min_size_mb there.",
          {{"folder", stringSchema("Folder inside the home folder; ~ is allowed")},
-          {"min_size_mb", integerSchema(1, 10240, 5, "With folder: smallest file compared, in MB")}},
+          {"min_size_mb",
+           integerSchema(DuplicateSearch::kLeastMinimumMB, DuplicateSearch::kMostMinimumMB,
+                         DuplicateSearch::kDefaultMinimumMB, "With folder: smallest file compared, in MB")}},
          {},
          true,
          false},

@@ -310,7 +310,8 @@ bool isExecutableFile(const std::string& path) {
 
 std::optional<std::string> run(const std::string& path, const std::vector<std::string>& arguments,
                                double timeout, int64_t maxOutput,
-                               const std::map<std::string, std::string>& environment, bool requireSuccess) {
+                               const std::map<std::string, std::string>& environment, bool requireSuccess,
+                               const std::function<bool(std::string_view)>& enough) {
     if (!isExecutableFile(path)) return std::nullopt;
     std::map<std::string, std::string> env = {
         {"PATH", "/usr/bin:/bin:/usr/sbin:/sbin"},
@@ -320,10 +321,10 @@ std::optional<std::string> run(const std::string& path, const std::vector<std::s
     for (const auto& [name, value] : environment) env[name] = value;
     auto child = Spawned::start(path, arguments, env);
     if (!child) return std::nullopt;
-    Spawned::Output output = child->readAll(timeout, maxOutput);
-    std::optional<int> status = child->finish(!output.ended);
+    Spawned::Output output = child->readUntil(timeout, maxOutput, enough);
+    std::optional<int> status = child->finish(!output.ended || output.stopped);
     if (!output.ended) return std::nullopt;
-    if (requireSuccess && status != 0) return std::nullopt;
+    if (requireSuccess && !output.stopped && status != 0) return std::nullopt;
     return std::move(output.bytes);
 }
 

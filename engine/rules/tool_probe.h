@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,9 +58,12 @@ bool isExecutableFile(const std::string& path);
 // Runs a tool with PATH, HOME (the user's home folder), LANG = en_US.UTF-8 and `environment` (which
 // replaces those of the same name) and nothing else. Returns its standard output when it ended within
 // `timeout` seconds and `maxOutput` bytes (and, with `requireSuccess`, exited with status 0); nothing when
-// the path is not an executable file or anything else went wrong. Blocks; any thread.
+// the path is not an executable file or anything else went wrong. With `enough`, asked with the output so
+// far as it comes, the tool is ended as soon as that says it suffices, and that output is returned
+// whatever the tool would have done next. Blocks; any thread.
 std::optional<std::string> run(const std::string& path, const std::vector<std::string>& arguments,
                                double timeout, int64_t maxOutput,
-                               const std::map<std::string, std::string>& environment, bool requireSuccess);
+                               const std::map<std::string, std::string>& environment, bool requireSuccess,
+                               const std::function<bool(std::string_view)>& enough = nullptr);
 
 }  // namespace corvalen::ToolProbe

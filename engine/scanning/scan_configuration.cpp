@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/system_places.h"
 #include "scanning/mount_table.h"
 
 namespace corvalen {
@@ -86,6 +87,13 @@ ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
                      "/System",
                      "/System/Library"};
 
+    // The folders System Data is measured from stay in the tree however small, and say so when they could
+    // not be read; programs' own logs lie one level down in the state folder.
+    for (const std::string& place : platform::SystemPlaces::all(h)) c.keepNode(place);
+    const std::string state = platform::SystemPlaces::resolved(platform::SystemPlaces::userState, h);
+    c.keepAll.insert(state);
+    c.keepAllParents.insert(state);
+
     // Homes live below /home here, not /Users: the folders on the way to the home folder are split too,
     // so a first scan plans down to the home folder's own split points.
     for (std::string_view up = parentPath(h); up.size() > 1; up = parentPath(up))
@@ -106,6 +114,14 @@ ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
         addDevice(c.allowedDevices, deviceOf(home));
     }
     return c;
+}
+
+void ScanConfiguration::keepNode(std::string_view displayPath) {
+    for (std::string_view path = displayPath; path.size() > 1 && path.front() == '/';
+         path = parentPath(path)) {
+        if (!keptNodes.emplace(path).second) break;
+        keptNodeParents.emplace(parentPath(path));
+    }
 }
 
 bool ScanConfiguration::keepsAllChildren(std::string_view displayPath) const {

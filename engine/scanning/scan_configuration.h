@@ -23,8 +23,13 @@ struct ScanConfiguration {
     int64_t minNodeSize = 10 * MB;          // smallest child that pruning keeps as its own node
     int64_t maxChildren = 60;               // most children pruning keeps under one folder
     int64_t largeFileThreshold = 100 * MB;  // files of at least this allocated size are large files
-    PathSet keepAll;            // folders pruned with the keep-all limits (children >= 1 MiB, up to 4,000)
-    PathSet keepAllParents;     // folders whose every direct subfolder is a keep-all folder
+    PathSet keepAll;         // folders pruned with the keep-all limits (children >= 1 MiB, up to 4,000)
+    PathSet keepAllParents;  // folders whose every direct subfolder is a keep-all folder
+    // Folders pruning keeps as their own node whatever their size, also when unreadable, with every folder
+    // on the way to them (System Data is measured from them); `keptNodeParents` holds their parents.
+    // keepNode adds one.
+    PathSet keptNodes;
+    PathSet keptNodeParents;
     PathSet splitPoints;        // folders planning always splits into their subfolders
     Timings previousTimings;    // walk seconds per folder from the previous run (its RawScan::timings)
     double splitSeconds = 2.0;  // a folder whose previous time is at least this is split by planning
@@ -51,6 +56,9 @@ struct ScanConfiguration {
     // True when pruning keeps the children of the folder at this display path with the keep-all limits:
     // it is in `keepAll`, or its parent is in `keepAllParents`.
     bool keepsAllChildren(std::string_view displayPath) const;
+
+    // Adds a display path and the folders on the way to it (below the root "/") to the kept nodes.
+    void keepNode(std::string_view displayPath);
 
     // The display path of the root: `displayRoot`, or "/" when that is empty.
     std::string rootDisplayPath() const { return displayRoot.empty() ? std::string("/") : displayRoot; }

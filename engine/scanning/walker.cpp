@@ -81,19 +81,53 @@ void appendSmaller(std::vector<DiskNode>& kept, int64_t size, int64_t files) {
         kept.emplace_back(std::string(), restSize, restFiles, 0, Kind::smaller, std::vector<DiskNode>{});
 }
 
+void appendComponent(std::string& path, size_t base, std::string_view name) {
+    path.resize(base);
+    if (path.empty() || path.back() != '/') path.push_back('/');
+    path.append(name);
+}
+
+// Adds the children of the folder at `display` that are kept nodes of the configuration, whatever their
+// size, to the indices pruning keeps (those the limits left out), largest first again. Whether it added any.
+template <class NameOf, class SizeOf>
+bool addKeptNodes(size_t count, NameOf nameOf, SizeOf sizeOf, std::string_view display,
+                  const ScanConfiguration& configuration, std::vector<uint32_t>& out) {
+    std::string path(display);
+    const size_t base = path.size();
+    bool added = false;
+    for (size_t k = 0; k < count; ++k) {
+        appendComponent(path, base, nameOf(k));
+        if (!configuration.keptNodes.contains(path)) continue;
+        if (std::find(out.begin(), out.end(), static_cast<uint32_t>(k)) != out.end()) continue;
+        out.push_back(static_cast<uint32_t>(k));
+        added = true;
+    }
+    if (added)
+        std::stable_sort(out.begin(), out.end(),
+                         [&](uint32_t a, uint32_t b) { return sizeOf(a) > sizeOf(b); });
+    return added;
+}
+
 // The pruned, named children of the folder in `frame`.
 std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_t files,
                                  std::string_view display, const ScanConfiguration& configuration) {
     if (frame.nodes.empty()) return {};
-    int64_t largest = 0;
-    for (const DiskNode& node : frame.nodes) largest = std::max(largest, node.size);
-    // No child can be kept under either limit: skip the keep-all lookup.
-    if (largest < std::min(configuration.minNodeSize, kKeepAllMinimum)) return {};
+    const bool holdsKeptNodes =
+        !configuration.keptNodeParents.empty() && configuration.keptNodeParents.contains(display);
+    if (!holdsKeptNodes) {
+        int64_t largest = 0;
+        for (const DiskNode& node : frame.nodes) largest = std::max(largest, node.size);
+        // No child can be kept under either limit: skip the keep-all lookup.
+        if (largest < std::min(configuration.minNodeSize, kKeepAllMinimum)) return {};
+    }
     Limits limits = limitsFor(display, configuration);
-    if (!keptIndices(
-            frame.nodes.size(), [&](size_t k) { return frame.nodes[k].size; }, limits.minimum, limits.limit,
-            frame.kept))
-        return {};
+    const auto sizeOf = [&](size_t k) { return frame.nodes[k].size; };
+    bool any = keptIndices(frame.nodes.size(), sizeOf, limits.minimum, limits.limit, frame.kept);
+    if (holdsKeptNodes) {
+        const auto nameOf = [&](size_t k) { return frame.listing.name(frame.listing.items[frame.items[k]]); };
+        any = addKeptNodes(frame.nodes.size(), nameOf, sizeOf, display, configuration, frame.kept) || any;
+    }
+    if (!any) return {};
     std::vector<DiskNode> kept;
     kept.reserve(frame.kept.size() + 1);
     for (uint32_t k : frame.kept) {
@@ -133,12 +167,6 @@ void mergePart(Accumulator& acc, Accumulator& part) {
     for (auto& [path, seconds] : part.timings) acc.timings.insert_or_assign(path, seconds);
 }
 
-void appendComponent(std::string& path, size_t base, std::string_view name) {
-    path.resize(base);
-    if (path.empty() || path.back() != '/') path.push_back('/');
-    path.append(name);
-}
-
 }  // namespace
 
 Walker::Walker(ScanConfiguration configuration_, int64_t device_, CancelToken& cancel_, WorkPool* pool_)
@@ -171,9 +199,13 @@ std::vector<DiskNode> Walker::prune(std::vector<DiskNode> children, int64_t size
                                     std::string_view display, const ScanConfiguration& configuration) {
     Limits limits = limitsFor(display, configuration);
     std::vector<uint32_t> order;
-    if (!keptIndices(
-            children.size(), [&](size_t k) { return children[k].size; }, limits.minimum, limits.limit, order))
-        return {};
+    const auto sizeOf = [&](size_t k) { return children[k].size; };
+    bool any = keptIndices(children.size(), sizeOf, limits.minimum, limits.limit, order);
+    if (configuration.keptNodeParents.contains(display)) {
+        const auto nameOf = [&](size_t k) { return std::string_view(children[k].name); };
+        any = addKeptNodes(children.size(), nameOf, sizeOf, display, configuration, order) || any;
+    }
+    if (!any) return {};
     std::vector<DiskNode> kept;
     kept.reserve(order.size() + 1);
     for (uint32_t k : order) kept.push_back(std::move(children[k]));
@@ -192,11 +224,11 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
     }
     for (uint32_t i = from; i < listing.items.size(); ++i) {
         const Item& entry = listing.items[i];
-        if (!entry.isDirectory || !covers(entry.device)) continue;
+        if (!entry.isDirectory || !mayCover(entry)) continue;
         ForkJob job;
         job.real = joinPath(context.real, listing.rawName(entry));
         job.display = joinPath(context.display, listing.name(entry));
-        job.modified = entry.modified;
+        job.modified = entry.unexamined ? kUnexamined : entry.modified;
         job.forced = fileKindOverride(forced, listing.name(entry));
         job.depth = depth + 1;
         job.parentFd = fd;
@@ -211,30 +243,62 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
 Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen,
                                   int parentFd, const char* rawName, int depth, int64_t modified,
                                   std::optional<FileKind> forced) const {
-    if (cancel.isCancelled()) return {DiskNode(std::string(), 0, 0, modified, Kind::folder, {}), false};
+    const bool unexamined = modified == kUnexamined;
+    // A subfolder whose listing failed or that is not listed is examined by name, so that it is still left
+    // out when it lies on another device or is gone, and keeps its time.
+    const auto examined = [&](Result& out) {
+        bool isDirectory = false;
+        DirectoryReader::Folder folder;
+        if (!DirectoryReader::examine(parentFd, rawName, context.real, isDirectory, folder) || !isDirectory ||
+            !covers(folder.device)) {
+            out.absent = true;
+            return false;
+        }
+        modified = folder.modified;
+        return true;
+    };
+    Result early;
+    if (cancel.isCancelled()) {
+        early.node = DiskNode(std::string(), 0, 0, unexamined ? 0 : modified, Kind::folder, {});
+        return early;
+    }
     if (depth > kMaxDepth) {
+        if (unexamined && !examined(early)) return early;
         acc.deny(context.display);
-        return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};
+        early.node = DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {});
+        early.modified = modified;
+        return early;
     }
     WalkContext::Frame& frame = context.pushFrame();
     const Listing& listing = frame.listing;
     int fd = -1;
     const bool keepOpen = depth < kKeepOpenDepth && context.keptOpen < context.keepOpenBudget;
-    const int code =
-        context.reader.listInto(frame.listing, context.real, parentFd, rawName, keepOpen ? &fd : nullptr);
+    DirectoryReader::Folder self;
+    const int code = context.reader.listInto(frame.listing, context.real, parentFd, rawName,
+                                             keepOpen ? &fd : nullptr, &self);
     if (pool && pool->growing()) pool->noteListing(context);
     if (code != 0) {
         context.popFrame();
+        if (unexamined && !examined(early)) return early;
         acc.deny(context.display);
-        return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};
+        early.node = DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {});
+        early.modified = modified;
+        return early;
     }
+    if (unexamined && !covers(self.device)) {
+        if (fd >= 0) ::close(fd);
+        context.popFrame();
+        early.absent = true;
+        return early;
+    }
+    modified = self.modified;
     if (fd >= 0) ++context.keptOpen;
 
     bool isVenv = false, sensitive = false;
     size_t subfolders = 0;
     for (const Item& entry : listing.items) {
         if (entry.isDirectory) {
-            if (covers(entry.device)) ++subfolders;
+            if (mayCover(entry)) ++subfolders;
             if (!sensitive && ProjectRules::isSensitiveName(listing.name(entry))) sensitive = true;
         } else if (listing.name(entry) == "pyvenv.cfg") {
             isVenv = true;
@@ -254,7 +318,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
         const Item& entry = listing.items[i];
         std::string_view name = listing.name(entry);
         if (entry.isDirectory) {
-            if (!covers(entry.device)) continue;
+            if (!mayCover(entry)) continue;
             if (!handedOut && pool && subfolders - subfoldersSeen >= 2 && pool->wantsHelp() &&
                 !cancel.isCancelled()) {
                 handOut(group, context, acc, seen, listing, fd, i, depth, forced);
@@ -281,8 +345,14 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (!walked) {
                 Clock::time_point start = timed ? Clock::now() : Clock::time_point();
                 child = walkFolder(context, acc, seen, fd, fd >= 0 ? listing.rawNameC(entry) : nullptr,
-                                   depth + 1, entry.modified, fileKindOverride(forced, name));
+                                   depth + 1, entry.unexamined ? kUnexamined : entry.modified,
+                                   fileKindOverride(forced, name));
                 if (timed) seconds = secondsSince(start);
+            }
+            if (child.absent) {
+                context.real.resize(realBase);
+                context.display.resize(displayBase);
+                continue;
             }
             if (timed && seconds >= kTimingThreshold) acc.timings.insert_or_assign(context.display, seconds);
             size = addingSaturated(size, child.node.size);
@@ -292,7 +362,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (child.isVenv || ProjectRules::isSensitiveName(name))
                 kind = ProjectRules::kind(name, siblings, context.display, child.isVenv, configuration.home);
             if (!kind)
-                newest = std::max(newest, entry.modified);
+                newest = std::max(newest, child.modified);
             else if (child.node.size >= MB)
                 junk.push_back({context.display, child.node.size, 0, *kind});
             if (!bundle) {
@@ -331,6 +401,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     const int64_t nodeModified = std::max(newest, modified);
     Result result;
     result.isVenv = isVenv;
+    result.modified = modified;
     if (bundle)
         result.node = DiskNode(std::string(), size, files, nodeModified, Kind::bundle, {});
     else

@@ -138,6 +138,11 @@ void Spawned::release() noexcept {
 }
 
 Spawned::Output Spawned::readAll(double timeout, int64_t maxOutput) {
+    return readUntil(timeout, maxOutput, nullptr);
+}
+
+Spawned::Output Spawned::readUntil(double timeout, int64_t maxOutput,
+                                   const std::function<bool(std::string_view)>& enough) {
     int fd = readFD_;
     readFD_ = -1;
     if (fd < 0) return {};
@@ -171,6 +176,7 @@ Spawned::Output Spawned::readAll(double timeout, int64_t maxOutput) {
         if (n == 0) return {std::move(output), true};
         output.append(buffer.data(), static_cast<size_t>(n));
         if (static_cast<int64_t>(output.size()) > maxOutput) return {};
+        if (enough && enough(output)) return {std::move(output), true, true};
     }
 }
 

@@ -9,9 +9,11 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvalen {
@@ -19,8 +21,9 @@ namespace corvalen {
 class Spawned final {
   public:
     struct Output {
-        std::string bytes;   // the whole standard output; empty unless `ended`
-        bool ended = false;  // true only when end of file came within the limits
+        std::string bytes;     // the whole standard output; empty unless `ended`
+        bool ended = false;    // true only when end of file came within the limits, or `stopped`
+        bool stopped = false;  // readUntil's `enough` said the output so far suffices
         bool operator==(const Output&) const = default;
     };
 
@@ -49,6 +52,10 @@ class Spawned final {
     // output is never returned: a time-out, a read error or output beyond the limit give (empty, false).
     // Call once; a second call gives (empty, false).
     Output readAll(double timeout, int64_t maxOutput);
+    // readAll, except that `enough` (when set) is asked after each piece with everything read so far: once
+    // it says true, reading stops and that output comes back as ended and stopped. The child may still be
+    // running then: finish(true).
+    Output readUntil(double timeout, int64_t maxOutput, const std::function<bool(std::string_view)>& enough);
 
     // Reaps the child: with `kill`, its whole group is killed first and the wait blocks; without, the
     // child gets a grace period of 2 s to exit and is then killed with its group. Returns the exit status

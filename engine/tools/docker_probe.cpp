@@ -158,12 +158,39 @@ DockerReport collect(const std::string& home, const Options& options) {
 
     // The tool's own folder first, for the helpers it starts; nothing of our environment reaches it.
     const std::string path = std::string(parentPath(*report.cli)) + ":/usr/bin:/bin:/usr/sbin:/sbin";
+    // Rows past the cap are never used: the tool is ended once its complete lines hold that many, and
+    // what it would have printed or returned after them does not matter.
+    size_t rows = 0, lineStart = 0, searched = 0;
+    const auto capped = [&](std::string_view output) {
+        for (size_t end;
+             rows < kMaxUsageRows && (end = output.find('\n', searched)) != std::string_view::npos;
+             lineStart = searched = end + 1)
+            if (row(platform::repairedUtf8(output.substr(lineStart, end - lineStart)))) ++rows;
+        searched = output.size();
+        return rows >= kMaxUsageRows;
+    };
     auto output = ToolProbe::run(*report.cli, {"system", "df", "--format", "{{json .}}"}, options.timeout,
-                                 options.maxOutput, {{"PATH", path}}, true);
+                                 options.maxOutput, {{"PATH", path}}, true, capped);
     if (!output) return report;
     report.running = true;
     report.usage = usage(platform::repairedUtf8(*output));
     return report;
+}
+
+std::optional<DockerReport::Usage> row(std::string_view line) {
+    if (line.empty()) return std::nullopt;
+    Json object = Json::parse(line.begin(), line.end(), nullptr, false);
+    if (object.is_discarded() || !object.is_object()) return std::nullopt;
+    auto type = object.find("Type");
+    if (type == object.end() || !type->is_string()) return std::nullopt;
+    auto reclaimable = pieces(text(object, "Reclaimable", "0B"), ' ');
+    DockerReport::Usage usage;
+    usage.type = cleanText(type->get_ref<const std::string&>(), kMaxTypeLength);
+    usage.count = count(object, "TotalCount");
+    usage.active = count(object, "Active");
+    usage.size = bytes(text(object, "Size", "0B"));
+    usage.reclaimable = bytes(reclaimable.empty() ? std::string_view("0B") : reclaimable.front());
+    return usage;
 }
 
 std::vector<DockerReport::Usage> usage(std::string_view json) {
@@ -171,21 +198,8 @@ std::vector<DockerReport::Usage> usage(std::string_view json) {
     for (size_t start = 0; start < json.size() && rows.size() < kMaxUsageRows;) {
         size_t end = json.find('\n', start);
         if (end == std::string_view::npos) end = json.size();
-        const std::string_view line = json.substr(start, end - start);
+        if (auto parsed = row(json.substr(start, end - start))) rows.push_back(std::move(*parsed));
         start = end + 1;
-        if (line.empty()) continue;
-        Json row = Json::parse(line.begin(), line.end(), nullptr, false);
-        if (row.is_discarded() || !row.is_object()) continue;
-        auto type = row.find("Type");
-        if (type == row.end() || !type->is_string()) continue;
-        auto reclaimable = pieces(text(row, "Reclaimable", "0B"), ' ');
-        DockerReport::Usage usage;
-        usage.type = cleanText(type->get_ref<const std::string&>(), kMaxTypeLength);
-        usage.count = count(row, "TotalCount");
-        usage.active = count(row, "Active");
-        usage.size = bytes(text(row, "Size", "0B"));
-        usage.reclaimable = bytes(reclaimable.empty() ? std::string_view("0B") : reclaimable.front());
-        rows.push_back(std::move(usage));
     }
     return rows;
 }

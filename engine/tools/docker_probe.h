@@ -48,8 +48,9 @@ struct Options {
     int64_t maxOutput = 64 * MB;                        // bytes of output kept
 };
 
-// The VM disks, then the first executable tool's `system df` rows when it ran and exited with status 0.
-// Blocks while the tool runs (up to the time limit plus the reaping); any thread, off the GUI thread.
+// The VM disks, then the first executable tool's `system df` rows when it ran and exited with status 0, or
+// once it printed kMaxUsageRows rows (it is ended then). Blocks while the tool runs (up to the time limit
+// plus the reaping); any thread, off the GUI thread.
 DockerReport collect(const std::string& home);
 DockerReport collect(const std::string& home, const Options& options);
 
@@ -66,6 +67,8 @@ inline constexpr size_t kMaxTypeLength = 200;  // Unicode scalars
 // with a text "Type" are skipped. Type names are cleaned for display (cleanText) and cut to
 // kMaxTypeLength scalars. Any thread.
 std::vector<DockerReport::Usage> usage(std::string_view json);
+// The row of one line (without its line feed), or nothing for a line `usage` skips. Any thread.
+std::optional<DockerReport::Usage> row(std::string_view line);
 
 // A size text of the tool ("1.2GB", "12.5kB", "0B") in bytes, decimal units, cut toward zero; 0 for a
 // text that does not parse; a product beyond the Int64 range clamped to it. Any thread.

@@ -33,7 +33,6 @@ struct Listing {
     bool truncated = false;         // the walk stopped at its limit
 };
 
-inline constexpr int64_t kListingLimit = 400'000;
 inline constexpr int64_t kListedEvery = 2'000;
 inline constexpr int64_t kFingerprintCap = 3'145'728;
 inline constexpr int64_t kSampledCap = 5'242'880;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "rules/cleanup_item.h"
+#include "support/phrase.h"
 #include "support/raw_values.h"
 
 namespace corvalen {
@@ -43,8 +44,11 @@ struct SystemDataPart {
     std::string detail;
     std::string symbol;               // icon name
     std::optional<int64_t> size;      // bytes; absent when the figure is missing
-    std::optional<std::string> note;  // a status line; only the snapshots part has one
+    std::optional<std::string> note;  // a status line (the snapshots part's, and those of the Linux parts)
     Action action;
+    // The note as a pattern for a translation (the Linux parts' notes); an empty pattern where the note
+    // is shown as it stands.
+    Phrase notePhrase = {};
 
     bool operator==(const SystemDataPart&) const = default;
 };

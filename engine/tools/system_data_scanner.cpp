@@ -153,6 +153,10 @@ std::vector<SystemDataPart> parts(const ScanReport& report, std::optional<int64_
          std::nullopt, Action::cleanup(CleanupCategory::containers)},
     };
 
+    return arranged(std::move(list));
+}
+
+std::vector<SystemDataPart> arranged(std::vector<SystemDataPart> list) {
     std::erase_if(list, [](const SystemDataPart& part) { return part.size.value_or(0) == 0 && !part.note; });
     std::stable_sort(list.begin(), list.end(), [](const SystemDataPart& a, const SystemDataPart& b) {
         return a.size.value_or(-1) > b.size.value_or(-1);

@@ -47,4 +47,8 @@ int64_t swapInUse(uint64_t total, uint64_t free, uint64_t unit);
 std::vector<SystemDataPart> parts(const ScanReport& report, std::optional<int64_t> snapshotCount,
                                   std::optional<int64_t> swapUsed);
 
+// The parts to show, from a table in its fixed order: without those that have neither a size above 0 nor a
+// note, largest first, equal sizes in table order, a part without a size last. Any thread.
+std::vector<SystemDataPart> arranged(std::vector<SystemDataPart> list);
+
 }  // namespace corvalen::SystemDataScanner

@@ -62,7 +62,7 @@ struct ProcessFixture {
         server.setProgram(QStringLiteral(CORVALEN_FAKE_DESKTOP_PATH));
         server.setArguments({"--notifications", QString::fromStdString(record), "--answer", "close"});
         server.start();
-        return server.waitForReadyRead(20'000) && server.readAllStandardOutput().startsWith("ready");
+        return server.waitForReadyRead(kTryTimeout) && server.readAllStandardOutput().startsWith("ready");
     }
 
     // Runs the application to its end; its exit code, or -1 when it crashed or hung.
@@ -152,7 +152,7 @@ class BackgroundScanProcessTest : public QObject {
         bus.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--config-file=") + QString::fromStdString(f.tmp / "bus/session.conf"),
                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(bus.waitForReadyRead(20'000));
+        QVERIFY(bus.waitForReadyRead(kTryTimeout));
         f.busAddress = QString::fromLocal8Bit(bus.readLine()).trimmed();
         QVERIFY(!f.busAddress.isEmpty());
 

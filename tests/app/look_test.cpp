@@ -556,29 +556,43 @@ class LookTest : public QObject {
     }
 
     // Waits are keyed on the batch or the notice's text; a finished wait dismisses only what it waited for.
+    // The test reads the running wait and ends it itself, so a busy machine's pace changes nothing.
     void toastWaits() {
         ToastState toast;
-        toast.setDurationScale(0.01);  // 100 ms, 200 ms, 120 ms
+        toast.setDurationScale(0.5);  // 5 s, 10 s, 6 s
+        auto* wait = toast.findChild<QTimer*>(QStringLiteral("toastWait"));
+        QVERIFY(wait);
         QSignalSpy outcomes(&toast, &ToastState::dismissOutcome);
         QSignalSpy notices(&toast, &ToastState::dismissNotice);
+        const auto waitFor = [&](int ms) { return wait->isActive() && wait->interval() == ms; };
 
         toast.setOutcome(QVariant::fromValue(TrashOutcomeValue(QStringLiteral("b1"), 1, 1, 0, {})));
-        QCOMPARE(toast.duration(), 100);
-        QTest::qWait(60);
-        // A newer batch restarts the wait; the older one, cut short, finds another batch and asks nothing.
+        QCOMPARE(toast.duration(), 5000);
+        QTRY_VERIFY(waitFor(5000));
+        // A newer batch restarts the wait (the older one had 5 s at most left); the older one, cut short,
+        // finds another batch and asks nothing.
         toast.setOutcome(
             QVariant::fromValue(TrashOutcomeValue(QStringLiteral("b2"), 1, 1, 1, QStringLiteral("x"))));
-        QTest::qWait(120);
+        QTRY_VERIFY(waitFor(10'000));
+        QVERIFY(wait->remainingTime() > 5000);
+        QCoreApplication::processEvents();
         QCOMPARE(outcomes.count(), 0);
+        wait->start(0);  // its time is up
         QTRY_COMPARE(outcomes.count(), 1);
         QCOMPARE(outcomes.first().first().toString(), QStringLiteral("b2"));
         toast.setOutcome(QVariant());
 
         // The same notice text set again keeps the running wait.
         toast.setNotice(QStringLiteral("Hello"));
-        QTest::qWait(70);
+        QTRY_VERIFY(waitFor(6000));
+        const int left = wait->remainingTime();
+        QTest::qWait(50);
         toast.setNotice(QStringLiteral("Hello"));
-        QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, 110);
+        QCoreApplication::processEvents();
+        QVERIFY(wait->isActive());
+        QVERIFY2(wait->remainingTime() <= left - 40, qPrintable(QString::number(wait->remainingTime())));
+        wait->start(0);
+        QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(notices.first().first().toString(), QStringLiteral("Hello"));
         toast.setNotice(QVariant());
 
@@ -587,12 +601,16 @@ class LookTest : public QObject {
         outcomes.clear();
         toast.setOutcome(QVariant::fromValue(TrashOutcomeValue(QStringLiteral("b3"), 1, 1, 0, {})));
         toast.setNotice(QStringLiteral("Later"));
-        QTest::qWait(50);
+        QTRY_VERIFY(waitFor(5000));
         toast.setOutcome(QVariant());  // dismissed by hand
         QCOMPARE(toast.kind(), QStringLiteral("notice"));
-        QTest::qWait(80);
+        QTRY_VERIFY(waitFor(6000));
+        QVERIFY(wait->remainingTime() > 5000);
+        QCoreApplication::processEvents();
         QCOMPARE(notices.count(), 0);
+        wait->start(0);
         QTRY_COMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().first().toString(), QStringLiteral("Later"));
         QCOMPARE(outcomes.count(), 0);
     }
 };

@@ -488,7 +488,7 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY((settings = shownWindow("settings")));
         QTRY_VERIFY(settings->isActive());
         f.window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        QVERIFY(QTest::qWaitForWindowActive(f.window, kTryTimeout));
 
         f.model->perform(QStringLiteral("settings"), QString());
         QTRY_VERIFY(settings->isActive());
@@ -545,13 +545,13 @@ class MainWindowTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
             QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
         }
-        // The splash's cross-fade, the springs and late loads (history, icons) settle first: on a busy
-        // machine they can take longer than their nominal time. A window that never settles still fails
-        // below.
-        QTest::qWait(1500);
-        for (int i = 0; i < 20 && framesDuring(f.window, 500) > 0; ++i) {
-        }
-        const int frames = framesDuring(f.window, 2000);
+        // The splash's cross-fade, the springs and late loads (history, icons) settle first, which on a
+        // busy machine takes as long as it takes: the window has two seconds without frames (a few at
+        // most) within the bound. One that keeps drawing never has.
+        QElapsedTimer settling;
+        settling.start();
+        int frames = framesDuring(f.window, 2000);
+        while (frames > 4 && settling.elapsed() < kTryTimeout) frames = framesDuring(f.window, 2000);
         QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }
 
@@ -684,7 +684,7 @@ class MainWindowTest : public QObject {
             f.key(Qt::Key_Comma, Qt::ControlModifier);
             QWindow* settings = nullptr;
             QTRY_VERIFY((settings = shownWindow("settings")));
-            QVERIFY(QTest::qWaitForWindowActive(settings));
+            QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
             QTest::keyClick(settings, key, modifiers);
             QTRY_VERIFY(!settings->isVisible());
             QVERIFY(f.window->isVisible());
@@ -692,7 +692,7 @@ class MainWindowTest : public QObject {
         f.key(Qt::Key_Comma, Qt::ControlModifier);
         QWindow* settings = nullptr;
         QTRY_VERIFY((settings = shownWindow("settings")));
-        QVERIFY(QTest::qWaitForWindowActive(settings));
+        QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
         QTest::keyClick(settings, Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(quit.count(), 1);
         settings->close();

@@ -30,13 +30,13 @@ struct NotifierFixture {
     std::optional<uint> post(const Notification& note) const {
         Notifier notifier(bus, memory);
         auto future = onWorker([notifier, note] { return notifier.post(note); });
-        if (!QTest::qWaitFor([&] { return future.isFinished(); }, 30'000)) return std::nullopt;
+        if (!QTest::qWaitFor([&] { return future.isFinished(); }, kTryTimeout)) return std::nullopt;
         return future.result();
     }
     bool allowed() const {
         Notifier notifier(bus, memory);
         auto future = onWorker([notifier] { return notifier.isAllowed(); });
-        return QTest::qWaitFor([&] { return future.isFinished(); }, 30'000) && future.result();
+        return QTest::qWaitFor([&] { return future.isFinished(); }, kTryTimeout) && future.result();
     }
 };
 

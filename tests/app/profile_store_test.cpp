@@ -63,7 +63,7 @@ struct Fixture {
         if (!profile->isPhotoLoaded()) {
             QSignalSpy loaded(profile.get(), &ProfileStore::photoLoaded);
             // Reading the 40 MiB picture of the limit takes a while on a busy machine.
-            loaded.wait(30000);
+            loaded.wait(kTryTimeout);
         }
         return profile;
     }
@@ -89,7 +89,7 @@ std::optional<PhotoError> setPhoto(ProfileStore& profile, const QUrl& picture) {
         finished = true;
         outcome = error;
     });
-    if (!QTest::qWaitFor([&] { return finished; }, 20000)) qFatal("setPhotoFrom never finished");
+    if (!QTest::qWaitFor([&] { return finished; }, kTryTimeout)) qFatal("setPhotoFrom never finished");
     return outcome;
 }
 
@@ -628,7 +628,7 @@ class ProfileStoreTest : public QObject {
             QCOMPARE(::chown(real.c_str(), 65534, 65534), 0);
         }
         ProfileStore profile(Store(folder), f.services());
-        if (!profile.isPhotoLoaded()) QSignalSpy(&profile, &ProfileStore::photoLoaded).wait(5000);
+        if (!profile.isPhotoLoaded()) QSignalSpy(&profile, &ProfileStore::photoLoaded).wait(kTryTimeout);
         QVERIFY(profile.isPhotoLoaded());
         QVERIFY(!profile.hasPhoto());
 
@@ -641,7 +641,7 @@ class ProfileStoreTest : public QObject {
         // Removing the photo deletes nothing there either.
         QSignalSpy removed(&profile, &ProfileStore::photoRemoved);
         profile.removePhoto();
-        QVERIFY(removed.wait(5000));
+        QVERIFY(removed.wait(kTryTimeout));
         QCOMPARE(readFile(real + "/profile-photo.png"), before);
     }
 
@@ -653,7 +653,7 @@ class ProfileStoreTest : public QObject {
         mine.fill(Qt::green);
         profile.setPhoto(mine);
         QSignalSpy loaded(&profile, &ProfileStore::photoLoaded);
-        QVERIFY(profile.isPhotoLoaded() || loaded.wait(5000));
+        QVERIFY(profile.isPhotoLoaded() || loaded.wait(kTryTimeout));
         QCOMPARE(profile.photo().size(), QSize(8, 8));
     }
 
@@ -669,12 +669,12 @@ class ProfileStoreTest : public QObject {
         profile->removePhoto();
         QVERIFY(!profile->hasPhoto());
         QCOMPARE(changed.count(), 1);
-        QVERIFY(removed.wait(5000));
+        QVERIFY(removed.wait(kTryTimeout));
         QVERIFY(!exists(f.photoFile()));
 
         // Without a file or a photo it succeeds silently.
         profile->removePhoto();
-        QVERIFY(removed.wait(5000));
+        QVERIFY(removed.wait(kTryTimeout));
         QCOMPARE(changed.count(), 1);
 
         // A file deleted behind the store's back: the photo shown still goes.
@@ -700,7 +700,7 @@ class ProfileStoreTest : public QObject {
         profile->removePhoto();
         QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
         QCOMPARE(outcome, std::nullopt);
-        QVERIFY(removed.count() > 0 || removed.wait(5000));
+        QVERIFY(removed.count() > 0 || removed.wait(kTryTimeout));
         QVERIFY(!profile->hasPhoto());
         QVERIFY(!exists(f.photoFile()));
     }
@@ -721,7 +721,7 @@ class ProfileStoreTest : public QObject {
 
         f.picker->answer = fileUrl(picture);
         QMetaObject::invokeMethod(profile.get(), "choosePhoto");
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(kTryTimeout));
         QCOMPARE(finished.first().first().toString(), QString());
         QVERIFY(profile->hasPhoto());
         QCOMPARE(profile->photo().size(), QSize(100, 100));

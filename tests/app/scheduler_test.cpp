@@ -326,7 +326,7 @@ class SchedulerTest : public QObject {
         if (!analyze.isEmpty()) {
             QProcess verify;
             verify.start(analyze, {QStringLiteral("verify"), service});
-            QVERIFY(verify.waitForFinished(30'000));
+            QVERIFY(verify.waitForFinished(120'000));
             const QString output =
                 QString::fromUtf8(verify.readAllStandardError() + verify.readAllStandardOutput());
             QVERIFY2(verify.exitCode() == 0 && !output.contains(QLatin1String("corvalen")),

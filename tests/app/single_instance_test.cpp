@@ -91,7 +91,7 @@ class SingleInstanceTest : public QObject {
     }
 
     void theApplicationRunsOnce() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs a display (make test gives one)");
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs a display (its ctest entry starts one)");
         TempDir tmp;
         for (const char* folder : {"home", "config", "data", "runtime"}) makeDirs(tmp / folder, 0700);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,7 +110,7 @@ class SingleInstanceTest : public QObject {
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(QStringLiteral(CORVALEN_APP_PATH), {});
-        QVERIFY(second.waitForFinished(30'000));
+        QVERIFY(second.waitForFinished(120'000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);

@@ -1,6 +1,6 @@
 // app_tests CLASS [Qt Test options]: runs one registered test class (all of them without CLASS) in a
 // QApplication whose home, settings, data, cache and runtime folders are temporary, so nothing a test
-// forgets to redirect reaches the real ones.
+// forgets to redirect reaches the real ones, and whose locale is the same on every desktop (C.UTF-8).
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -31,6 +31,7 @@ using namespace corvalen::testing;
 int main(int argc, char** argv) {
     TempDir root;
     isolateUserFolders(root.path());
+    isolateLocale();
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     std::vector<char*> args(argv, argv + argc);

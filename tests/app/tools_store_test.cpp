@@ -142,14 +142,16 @@ class ToolsStoreTest : public QObject {
             for (DevProject& project : projects) project.name = "git " + std::to_string(limit);
             return projects;
         };
-        seams.snapshotCount = [] { return std::optional<int64_t>(3); };
-        seams.swapUsed = [] { return std::optional<int64_t>(); };
-        seams.systemParts = [&systemReads](const ScanReport& report, std::optional<int64_t> snapshots,
-                                           std::optional<int64_t> swap) {
+        seams.systemFigures = [] {
+            LinuxSystemData::Figures figures;
+            figures.swapUsed = 3;
+            return figures;
+        };
+        seams.systemParts = [&systemReads](const ScanReport& report,
+                                           const LinuxSystemData::Figures& figures) {
             ++systemReads;
             SystemDataPart part;
-            part.id = std::to_string(report.date) + "/" + std::to_string(snapshots.value_or(-1)) + "/" +
-                      std::to_string(swap.value_or(-1));
+            part.id = std::to_string(report.date) + "/" + std::to_string(figures.swapUsed.value_or(-1));
             return std::vector<SystemDataPart>{part};
         };
         seams.docker = [](const std::string&) {
@@ -180,7 +182,7 @@ class ToolsStoreTest : public QObject {
         done = false;
         store.load(Route::systemData, reportAt(kNow), {}, false, [&done] { done = true; });
         QTRY_VERIFY(done);
-        QCOMPARE(store.systemParts()->front().id, std::to_string(kNow) + "/3/-1");
+        QCOMPARE(store.systemParts()->front().id, std::to_string(kNow) + "/3");
 
         done = false;
         store.load(Route::docker, reportAt(kNow), {}, false, [&done] { done = true; });

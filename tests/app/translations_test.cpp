@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "fixtures/temp_dir.h"
+
 #include "rules/cleanup_item.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
+#include "support/language_tables.h"
 #include "support/metatypes.h"
 #include "support/preferences.h"
 #include "support/size_text.h"
@@ -101,6 +104,158 @@ QStringList keptWords(const QString& source, const QStringList& english, const Q
         if (std::any_of(translation.begin(), translation.end(), says)) kept << word.pattern();
     }
     return kept;
+}
+
+// Whether the ' at `i` opens a character (or, in QML, a string): not a digit separator (10'000).
+bool isQuote(const QString& code, qsizetype i) {
+    return code[i] == u'\'' && (i == 0 || !code[i - 1].isLetterOrNumber());
+}
+
+// `code` with its comments blanked out (strings and characters kept), so that a text in a comment is
+// never taken for code.
+QString withoutComments(const QString& code) {
+    QString out = code;
+    const qsizetype n = code.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = code[i];
+        if (c == u'"' || isQuote(code, i)) {
+            for (++i; i < n && code[i] != c; ++i)
+                if (code[i] == u'\\') ++i;
+            ++i;
+        } else if (code.mid(i, 2) == QLatin1String("//")) {
+            for (; i < n && code[i] != u'\n'; ++i) out[i] = u' ';
+        } else if (code.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = code.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            for (; i < stop; ++i)
+                if (code[i] != u'\n') out[i] = u' ';
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A call's arguments: where each begins and ends, split at the commas outside brackets and strings.
+struct Arguments {
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype end = -1;  // the closing bracket
+};
+
+Arguments argumentsAt(const QString& code, qsizetype open) {
+    Arguments arguments;
+    int depth = 0;
+    qsizetype start = open + 1;
+    for (qsizetype i = open; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"' || isQuote(code, i)) {
+            for (++i; i < code.size() && code[i] != c; ++i)
+                if (code[i] == u'\\') ++i;
+        } else if (c == u'(' || c == u'[' || c == u'{') {
+            ++depth;
+        } else if (c == u')' || c == u']' || c == u'}') {
+            if (--depth == 0) {
+                if (!code.mid(start, i - start).trimmed().isEmpty()) arguments.spans.append({start, i});
+                arguments.end = i;
+                return arguments;
+            }
+        } else if (c == u',' && depth == 1) {
+            arguments.spans.append({start, i});
+            start = i + 1;
+        }
+    }
+    return arguments;
+}
+
+// The text of the string literals in `piece`, put together as the compiler does.
+QString literalText(const QString& piece) {
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QString text;
+    for (const QRegularExpressionMatch& match : literal.globalMatch(piece)) text += match.captured(1);
+    return text;
+}
+
+// Every look-up of a "%lld" text in the application's code that does not pass its count (so that the table
+// cannot choose the plural form), as "file: text" lines.
+QStringList countLookupsWithoutCount(const QString& root) {
+    // Each look-up by the argument that holds the text, and how many arguments pass the count too.
+    struct Lookup {
+        const char* name;
+        int text;
+        int withCount;  // 0: never (a look-up or mark that cannot carry a count)
+    };
+    static const Lookup lookups[] = {
+        {"tr", 0, 3},
+        {"qsTr", 0, 3},
+        {"translate", 1, 4},
+        {"qsTranslate", 1, 4},
+        {"QT_TR_NOOP", 0, 0},
+        {"QT_TRANSLATE_NOOP", 1, 0},
+        {"QT_TRANSLATE_NOOP3", 1, 0},
+        {"QT_TR_N_NOOP", 0, 1},
+        {"QT_TRANSLATE_N_NOOP", 1, 2},
+    };
+    QStringList faults;
+    QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            faults << QStringLiteral("unreadable ") + path;
+            continue;
+        }
+        const QString code = withoutComments(QString::fromUtf8(file.readAll()));
+        const QString where = QDir(root).relativeFilePath(path) + QStringLiteral(": ");
+        // Where a marked text may go: the first argument of countText, or the text of a translate with
+        // its count.
+        QList<std::pair<qsizetype, qsizetype>> counted;
+        static const QRegularExpression countCall(QStringLiteral("\\bcountText\\s*\\("));
+        for (const QRegularExpressionMatch& call : countCall.globalMatch(code)) {
+            const Arguments arguments = argumentsAt(code, call.capturedEnd() - 1);
+            if (arguments.spans.size() == 2) counted.append(arguments.spans[0]);
+        }
+        static const QRegularExpression translateCall(QStringLiteral("\\btranslate\\s*\\("));
+        for (const QRegularExpressionMatch& call : translateCall.globalMatch(code)) {
+            const Arguments arguments = argumentsAt(code, call.capturedEnd() - 1);
+            if (arguments.spans.size() == 4) counted.append(arguments.spans[1]);
+        }
+        const auto isCounted = [&](qsizetype at) {
+            return std::any_of(counted.begin(), counted.end(),
+                               [at](const auto& span) { return at >= span.first && at < span.second; });
+        };
+        for (const Lookup& lookup : lookups) {
+            const QRegularExpression call(QStringLiteral("\\b%1\\s*\\(").arg(QLatin1String(lookup.name)));
+            for (const QRegularExpressionMatch& match : call.globalMatch(code)) {
+                const Arguments arguments = argumentsAt(code, match.capturedEnd() - 1);
+                if (arguments.spans.size() <= lookup.text) continue;
+                const auto [from, to] = arguments.spans[lookup.text];
+                const QString text = literalText(code.mid(from, to - from));
+                if (!text.contains(QStringLiteral("%lld"))) continue;
+                const QString fault = where + text;
+                if (lookup.withCount == 0) {
+                    faults << fault + QStringLiteral(" (marked without plural forms)");
+                } else if (QByteArray(lookup.name).contains("_N_NOOP")) {
+                    // Marked for a count: looked up with one where it stands, or through the constant that
+                    // holds it, wherever that is used.
+                    if (isCounted(match.capturedStart())) continue;
+                    static const QRegularExpression constant(QStringLiteral("(\\w+)\\s*=\\s*$"));
+                    const QRegularExpressionMatch name = constant.match(code.left(match.capturedStart()));
+                    if (!name.hasMatch()) {
+                        faults << fault + QStringLiteral(" (not looked up with its count)");
+                        continue;
+                    }
+                    const QRegularExpression use(QStringLiteral("\\b%1\\b").arg(name.captured(1)));
+                    for (const QRegularExpressionMatch& used : use.globalMatch(code, match.capturedEnd()))
+                        if (!isCounted(used.capturedStart()))
+                            faults << fault + QStringLiteral(" (used without its count)");
+                } else if (arguments.spans.size() < lookup.withCount) {
+                    faults << fault + QStringLiteral(" (looked up without its count)");
+                }
+            }
+        }
+    }
+    return faults;
 }
 
 class TranslationsTest : public QObject {
@@ -260,6 +415,69 @@ class TranslationsTest : public QObject {
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A "%lld" text looked up without its number gets one form for every count, in every language: each
+    // look-up in the code passes it.
+    void everyCountLookupPassesItsCount() {
+        const QString app = QStringLiteral(CORVALEN_TABLES_DIR "/..");
+        QVERIFY(QFileInfo::exists(app + QStringLiteral("/pages/settings_form.cpp")));
+        const QStringList faults = countLookupsWithoutCount(app);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // The check itself, on code of each kind.
+        TempDir tmp;
+        writeFile(tmp / "bad.cpp",
+                  "// Corvalen::tr(\"%lld in a comment\")\n"
+                  "QString a() { return Corvalen::tr(\"%lld items · %1\"); }\n"
+                  "QString b(int n) { return Corvalen::tr(\"%lld items · %1\", nullptr, n); }\n"
+                  "const char* const kOne = QT_TRANSLATE_NOOP(\"Corvalen\", \"%lld one\");\n"
+                  "const char* const kTwo = QT_TRANSLATE_N_NOOP(\"Corvalen\", \"%lld two\");\n"
+                  "QString c(int n) { return countText(kTwo, n); }\n"
+                  "QString d() { return QCoreApplication::translate(\"Corvalen\", kTwo); }\n"
+                  "QString e(int n) { return countText(n > 1 ? QT_TRANSLATE_N_NOOP(\"Corvalen\", \"%lld x\") "
+                  ": \"\", n); }\n"
+                  "QString f() { return withCount(QT_TRANSLATE_N_NOOP(\"Corvalen\", \"%lld y\"), 2); }\n");
+        writeFile(tmp / "View.qml",
+                  "Text { text: qsTranslate(\"Corvalen\", \"%lld z\").arg(1) }\n"
+                  "Text { text: qsTranslate(\"Corvalen\", \"%lld w\", \"\", count) }\n");
+        QStringList found = countLookupsWithoutCount(QString::fromStdString(tmp.path()));
+        found.sort();
+        QCOMPARE(found, (QStringList{"View.qml: %lld z (looked up without its count)",
+                                     "bad.cpp: %lld items · %1 (looked up without its count)",
+                                     "bad.cpp: %lld one (marked without plural forms)",
+                                     "bad.cpp: %lld two (used without its count)",
+                                     "bad.cpp: %lld y (not looked up with its count)"}));
+    }
+
+    // The English (Linux) table's forms: the one for 1 is never the longer one ("1 item", not "1 items"),
+    // and a count looked up in it reads right for one and for many.
+    void englishPluralFormsFollowTheirCount() {
+        const QList<Entry> entries = readTable(QStringLiteral(CORVALEN_TABLES_DIR "/corvalen_en.ts"));
+        QStringList faults;
+        int differing = 0;
+        for (const Entry& entry : entries) {
+            if (!entry.numerus) continue;
+            if (entry.forms.size() != 2) {
+                faults << QStringLiteral("not two forms: ") + entry.source;
+                continue;
+            }
+            if (entry.forms[0] != entry.forms[1]) ++differing;
+            if (entry.forms[0].size() > entry.forms[1].size())
+                faults << QStringLiteral("the form for one is the longer: ") +
+                              entry.forms.join(QStringLiteral(" | "));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(differing > 20);
+
+        LanguageTables english(QStringLiteral("en"));
+        QCOMPARE(english.loaded, QStringLiteral("en"));
+        QCOMPARE(countText("%lld items", 1), QStringLiteral("1 item"));
+        QCOMPARE(countText("%lld items", 2), QStringLiteral("2 items"));
+        QCOMPARE(countText("%lld items", 0), QStringLiteral("0 items"));
+        QCOMPARE(countText("Move %lld extra copies to the Trash?", 1),
+                 QStringLiteral("Move 1 extra copy to the Trash?"));
+        QCOMPARE(countText("%lld scans recorded", 3), QStringLiteral("3 scans recorded"));
     }
 
     void compiledTablesByLanguage_data() {

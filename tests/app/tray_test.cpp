@@ -26,13 +26,13 @@ class TrayTest : public QObject {
   private slots:
     void theIconRegistersWithTheTray() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the desktop's tray needs a display (make test gives one)");
+            QSKIP("the desktop's tray needs a display (its ctest entry starts one)");
         TempDir tmp;
         const std::string record = tmp / "items";
         QProcess watcher;
         watcher.start(QStringLiteral(CORVALEN_FAKE_DESKTOP_PATH),
                       {QStringLiteral("--tray-watcher"), QString::fromStdString(record)});
-        QVERIFY(watcher.waitForReadyRead(20'000));
+        QVERIFY(watcher.waitForReadyRead(kTryTimeout));
         QVERIFY(watcher.readAllStandardOutput().startsWith("ready"));
 
         // Qt looks for the watcher once per process, on the first question.

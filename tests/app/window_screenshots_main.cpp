@@ -1,10 +1,10 @@
-// window_screenshots OUTPUT_FOLDER: the real main window over fixture data folders and fake services, in
-// the states a person should look at, each saved in the light and the dark scheme: the splash mid-way, the
-// first-run welcome with an empty data folder, the split view with a saved report (at the smallest size
-// and at the default one), a rescan with its banner and toolbar progress, the "Scan problem" alert, a
-// move to the Trash with its note and toast, the first scan, the Edit menu with its Undo count, a long
-// notice, About, a tooltip, the update check's dialogs and the Settings window over the main window. Home,
-// settings and data are temporary folders.
+// window_screenshots OUTPUT_FOLDER [PAGE_SCENE_PATTERN | --window]: the real main window over fixture data
+// folders and fake services, in the states a person should look at, each saved in the light and the dark
+// scheme: the splash mid-way, the first-run welcome with an empty data folder, the split view with a saved
+// report (at the smallest size and at the default one), a rescan with its banner and toolbar progress, the
+// "Scan problem" alert, a move to the Trash with its note and toast, the first scan, the Edit menu with its
+// Undo count, a long notice, About, a tooltip, the update check's dialogs and the Settings window over the
+// main window; then the pages' scenes. Home, settings and data are temporary folders.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -322,12 +322,17 @@ void settingsOver(Shooter& shot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // No pattern: every picture. A pattern: only the page scenes it matches (a page's pictures redrawn
+    // quickly, or one group of ctest's). "--window": only the window's own states.
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: window_screenshots OUTPUT_FOLDER [PAGE_SCENE_PATTERN]\n");
+        std::fprintf(stderr, "usage: window_screenshots OUTPUT_FOLDER [PAGE_SCENE_PATTERN | --window]\n");
         return 2;
     }
+    const QString only = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const bool windowOnly = only == QLatin1String("--window");
     TempDir root;
     isolateUserFolders(root.path());
+    isolateLocale();
 
     QApplication app(argc, argv);
     Entry::nameApplication();
@@ -338,9 +343,8 @@ int main(int argc, char** argv) {
     Theme* theme = Theme::instance();
     Shooter shot{QString::fromLocal8Bit(argv[1]), QString(), 0};
     QDir().mkpath(shot.folder);
-    // With a pattern, only the page scenes it matches: a page's pictures redrawn quickly.
-    if (argc == 3) {
-        const int failures = runPageScenes(shot.folder, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && !windowOnly) {
+        const int failures = runPageScenes(shot.folder, only);
         Theme::flushSettings();
         return failures == 0 ? 0 : 1;
     }
@@ -362,7 +366,7 @@ int main(int argc, char** argv) {
         updateDialogs(shot);
         settingsOver(shot);
     }
-    shot.failures += runPageScenes(shot.folder, QString());
+    if (!windowOnly) shot.failures += runPageScenes(shot.folder, QString());
     Theme::flushSettings();
     return shot.failures == 0 ? 0 : 1;
 }

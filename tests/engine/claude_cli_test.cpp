@@ -26,7 +26,7 @@ void writeFakeClaude(const std::string& path, const std::string& log, const Fake
     makeDirs(log);
     std::string script = "#!/bin/sh\nlog='" + log +
                          "'\n"
-                         "n=$(($(cat \"$log/count\" 2>/dev/null || echo 0) + 1))\n"
+                         "n=$(($([ -f \"$log/count\" ] && cat \"$log/count\" || echo 0) + 1))\n"
                          "echo $n > \"$log/count\"\n"
                          ": > \"$log/args$n\"\n"
                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$log/args$n\"; done\n"

@@ -145,6 +145,11 @@ TEST(CodexToml, Removal) {
         {"carriage returns stay", "a = 1\r\n[mcp_servers.corvalen]\r\nc = 1\r\n[b]\r\n", "a = 1\r\n[b]\r\n"},
         // Three quotes that open nothing: in a comment, in a literal and in a basic string on one line.
         {"three quotes in a comment", "# say \"\"\" here\n" + kBlock + "\n", "# say \"\"\" here\n"},
+        // A comment after a value: what it holds opens nothing either.
+        {"three quotes in a comment after a value", "a = 1  # say \"\"\" here\n" + kBlock + "\n",
+         "a = 1  # say \"\"\" here\n"},
+        {"a bracket in a comment after a value", "a = 1 # see [notes\n\n" + kBlock + "\n",
+         "a = 1 # see [notes\n\n"},
         {"three quotes in a literal string", "note = 'he said \"\"\"'\n\n" + kBlock + "\n",
          "note = 'he said \"\"\"'\n\n"},
         {"three single quotes in a basic string", "note = \"it's '''\"\n" + kBlock + "\n",

@@ -153,41 +153,57 @@ TEST(ConfigTarget, ChangedMeanwhileWritesNothing) {
 TEST(ConfigTarget, UnreadableConfigurations) {
     struct Case {
         const char* name;
-        std::function<void(const CursorHome&)> make;
+        std::function<bool(const CursorHome&)> make;  // false: not made here
         std::string fault;
     };
     const std::vector<Case> cases = {
-        {"folder", [](const CursorHome& h) { makeDirs(h.path); }, "it's a folder"},
+        {"folder",
+         [](const CursorHome& h) {
+             makeDirs(h.path);
+             return true;
+         },
+         "it's a folder"},
         {"broken link",
          [](const CursorHome& h) {
              makeDirs(h.home + "/.cursor");
-             ::symlink("missing.json", h.path.c_str());
+             return ::symlink("missing.json", h.path.c_str()) == 0;
          },
          "it's a link to a missing file"},
         {"looping link",
          [](const CursorHome& h) {
              makeDirs(h.home + "/.cursor");
-             ::symlink("mcp.json", h.path.c_str());
+             return ::symlink("mcp.json", h.path.c_str()) == 0;
          },
          "it's a link that loops"},
-        {"over 64 MiB", [](const CursorHome& h) { writeSparseFile(h.path, AC::kMaxConfigBytes + 1); },
+        {"over 64 MiB",
+         [](const CursorHome& h) {
+             writeSparseFile(h.path, AC::kMaxConfigBytes + 1);
+             return true;
+         },
          "it's larger than 64 MiB"},
         {"FIFO",
          [](const CursorHome& h) {
              makeDirs(h.home + "/.cursor");
-             ::mkfifo(h.path.c_str(), 0600);
+             return ::mkfifo(h.path.c_str(), 0600) == 0;
          },
          "it's a FIFO"},
+        // A link to a device of the test's own (never a system file: a writer that followed the link
+        // would put its file in the device's place).
         {"device",
          [](const CursorHome& h) {
              makeDirs(h.home + "/.cursor");
-             ::symlink("/dev/null", h.path.c_str());
+             return makeCharDevice(h.home + "/null", 1, 3) &&
+                    ::symlink((h.home + "/null").c_str(), h.path.c_str()) == 0;
          },
          "it's a device"},
     };
     for (const auto& c : cases) {
         CursorHome h;
-        c.make(h);
+        if (!c.make(h)) {
+            // Only a device needs a right the test may lack (making device nodes: root).
+            EXPECT_STREQ(c.name, "device");
+            continue;
+        }
         for (bool connect : {true, false}) {
             try {
                 connect ? h.connect() : h.disconnect();

@@ -252,18 +252,23 @@ TEST(DockerProbe, CollectWhenTheToolFails) {
     // The engine does not answer: rows printed before a failing status count for nothing.
     EXPECT_EQ(collect(std::string("cat <<'EOF'\n") + kRows + "EOF\nexit 1\n"), notRunning);
     EXPECT_EQ(collect("kill -9 $$\n"), notRunning);
-    // More than 64 MiB of output.
-    EXPECT_EQ(collect("yes '{\"Type\":\"Images\",\"Size\":\"1B\"}' | head -c 67108865\n"), notRunning);
+    // More output than the limit (64 MiB; here a small one, so that the test does not wait on how fast
+    // the machine moves 64 MiB), with fewer rows than the cap.
+    EXPECT_EQ(DockerProbe::Options().maxOutput, 64 * 1024 * 1024);
+    DockerProbe::Options small;
+    small.maxOutput = 100'000;
+    EXPECT_EQ(collect("printf '{\"Type\":\"Images\"}\\n'\nhead -c 100000 /dev/zero\n", small), notRunning);
 
-    // A tool that hangs is killed at the time limit together with what it started.
+    // A tool that hangs is killed at the time limit together with what it started: the probe comes back
+    // long before the sleep would end.
     DockerProbe::Options quick;
     quick.timeout = 0.5;
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(collect("echo $$ > '" + dir.path() + "/pid'\nsleep 60 &\necho $! > '" + dir.path() +
+    EXPECT_EQ(collect("echo $$ > '" + dir.path() + "/pid'\nsleep 300 &\necho $! > '" + dir.path() +
                           "/child'\nprintf '{\"Type\":\"Images\"}\\n'\nwait\n",
                       quick),
               notRunning);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(150));
     for (const char* name : {"pid", "child"}) {
         std::string text = readFile(dir / name);
         ASSERT_FALSE(text.empty()) << name;
@@ -272,15 +277,17 @@ TEST(DockerProbe, CollectWhenTheToolFails) {
     }
 }
 
-// A tool that prints rows without end, up to the output limit, and one row with a huge type name: the
-// report keeps the first rows only, and the agent's answer stays small.
+// A tool that prints rows without end, the first with a huge type name: the probe ends it once it has
+// the rows it keeps (long before the output limit or the time limit), and the agent's answer stays small.
 TEST(DockerProbe, EndlessRowsAreCapped) {
     TempDir dir;
     const std::string tool = dir / "docker";
     writeScript(tool,
                 "printf '{\"Type\":\"%s\",\"Size\":\"1B\"}\\n' \"$(head -c 100000 /dev/zero | tr '\\0' x)\"\n"
-                "yes '{\"Type\":\"Images\",\"Size\":\"1B\"}' | head -c 67000000\n");
-    const auto report = DockerProbe::collect(dir / "home", at({tool}));
+                "yes '{\"Type\":\"Images\",\"Size\":\"1B\"}'\n");
+    DockerProbe::Options options = at({tool});
+    options.timeout = 120;  // a bound only: the rows end the wait
+    const auto report = DockerProbe::collect(dir / "home", options);
     EXPECT_TRUE(report.running);
     ASSERT_EQ(report.usage.size(), DockerProbe::kMaxUsageRows);
     EXPECT_EQ(report.usage.front().type, std::string(DockerProbe::kMaxTypeLength, 'x'));

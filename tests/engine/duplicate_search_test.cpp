@@ -58,6 +58,8 @@ TEST(DuplicateSearchTool, FolderRule) {
 }
 
 TEST(DuplicateSearchTool, MinimumSize) {
+    EXPECT_EQ(DuplicateSearch::minimumBytes(int64_t{0}), MiB);
+    EXPECT_EQ(DuplicateSearch::minimumBytes(int64_t{10'241}), 10'240 * MiB);
     const std::pair<Json, int64_t> cases[] = {
         {Json::object(), 5 * MiB},         {{{"min_size_mb", 0}}, MiB},
         {{{"min_size_mb", 1}}, MiB},       {{{"min_size_mb", -40}}, MiB},
@@ -151,4 +153,43 @@ TEST(DuplicateSearchTool, AHomeFolderThatIsALinkCountsByItsTargetToo) {
         DuplicateSearch::run({{"folder", "~/Downloads"}, {"min_size_mb", 1}}, store, home, noReport);
     EXPECT_EQ(json["group_count"], 1);
     EXPECT_EQ(json["groups"][0]["files"].size(), 2u);
+}
+
+// The window searches the folder the user picked wherever it lies: outside the home folder without the rule
+// of the user's own files, where the tool refuses. A search stopped while listing never opens the cache.
+TEST(DuplicateSearchTool, TheWindowsFolderRuleAndAStopWhileListing) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    makeDirs(home);
+    const std::string content = pseudoRandomBytes(2 * MiB, 5);
+    writeFile(tmp / "disk/one/a.bin", content);
+    writeFile(tmp / "disk/b.bin", content);
+    const Store store(tmp / "data");
+    const auto none = [] { return std::vector<DuplicateFinder::ListedFile>{}; };
+
+    DuplicateSearch::Request request{tmp / "disk", MiB, DuplicateSearch::Folders::userOwn};
+    EXPECT_THROW(DuplicateSearch::search(request, store, home, none), DuplicateSearch::FolderRefused);
+    request.folders = DuplicateSearch::Folders::any;
+    auto result = DuplicateSearch::search(request, store, home, none);
+    ASSERT_EQ(result.groups.size(), 1u);
+    EXPECT_EQ(result.groups[0].files.size(), 2u);
+    // A folder that cannot be resolved is listed as given: nothing there.
+    request.folder = tmp / "missing";
+    EXPECT_EQ(DuplicateSearch::search(request, store, home, none), DuplicateSearch::Result{});
+
+    const std::string cacheFile = tmp / "data/duplicate-hashes.plist";
+    ASSERT_TRUE(exists(cacheFile));
+    ASSERT_EQ(::unlink(cacheFile.c_str()), 0);
+    CancelToken cancel;
+    DuplicateSearch::Options options;
+    options.cancel = &cancel;
+    options.steps.list = [&](const std::string& root, const std::string& listingHome, int64_t minimum,
+                             int64_t limit, const CancelToken& token, const std::function<void(int64_t)>&) {
+        auto listing = DuplicateFinder::collect(root, listingHome, minimum, limit, token);
+        cancel.cancel();
+        return listing;
+    };
+    request.folder = tmp / "disk";
+    EXPECT_EQ(DuplicateSearch::search(request, store, home, none, options), DuplicateSearch::Result{});
+    EXPECT_FALSE(exists(cacheFile));
 }

@@ -15,11 +15,12 @@
 #include "fixtures/content_files.h"
 #include "fixtures/linux_apps_home.h"
 #include "fixtures/property_lists.h"
+#include "fixtures/system_data_tree.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "fixtures/units.h"
 #include "tools/linux_apps.h"
-#include "tools/system_data_scanner.h"
+#include "tools/linux_system_data.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -28,7 +29,7 @@ namespace {
 
 using corvalen::testing::MiB;
 
-void setModified(const std::string& path, double seconds) {
+void setModifiedAt(const std::string& path, double seconds) {
     const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
@@ -44,7 +45,7 @@ class InventoryTools : public ::testing::Test {
     std::string applications = f.root + "/Applications";
     std::string system = f.root + "/system";  // the Linux system places: Flatpak, Snap, packages
     DockerReport docker;
-    std::optional<int64_t> snapshots, swap;
+    LinuxSystemData::Figures systemFigures;
     MCPServer server{f.store(), f.home, "test", options()};
 
     // The test clock, an Applications folder of the fixture, and the system figures and Docker report
@@ -55,8 +56,7 @@ class InventoryTools : public ::testing::Test {
         o.now = [this] { return clock; };
         o.apps = AppUninstaller::Roots{applications, system};
         o.docker = [this](const std::string&) { return docker; };
-        o.snapshotCount = [this] { return snapshots; };
-        o.swapUsed = [this] { return swap; };
+        o.systemFigures = [this] { return systemFigures; };
         return o;
     }
 
@@ -217,30 +217,51 @@ TEST_F(InventoryTools, FindDuplicatesInAFolderOrTheLastScan) {
     EXPECT_EQ(failure("find_duplicates"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");
 }
 
-TEST_F(InventoryTools, SystemDataPartsAndTheirActions) {
-    snapshots = 3;
-    swap = 2'000'000'000;
+// The Linux parts of the saved report, largest first, with their notes and actions as an assistant sees
+// them; without a report the tool asks for a scan.
+TEST_F(InventoryTools, SystemDataAnswersWithTheLinuxParts) {
+    const ScanReport linux = linuxSystemDataReport(f.home);
+    f.report.tree = linux.tree;
+    f.report.disk.reservedForRoot = linux.disk.reservedForRoot;
+    f.saveReport();
+    systemFigures = linuxSystemFigures();
     const Json parts = ok("system_data")["parts"];
+    std::vector<std::string> titles;
+    for (const auto& p : parts) {
+        titles.push_back(p["title"]);
+        EXPECT_FALSE(p.contains("id"));
+        EXPECT_FALSE(p.contains("symbol"));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Reserved for root", "App data", "Containers and VMs",
+                                                "Flatpak runtimes", "Swap", "Snap revisions", "System caches",
+                                                "Logs and the journal", "Kernels and modules",
+                                                "Crash reports and core dumps", "Temporary files"}));
     const auto part = [&](const std::string& title) {
         for (const auto& p : parts)
             if (p["title"] == title) return p;
         return Json();
     };
-    const Json snapshotPart = part("Local Time Machine snapshots");
-    EXPECT_EQ(snapshotPart["action"], Json({{"command", SystemDataScanner::kThinCommand}}));
-    EXPECT_TRUE(snapshotPart["note"].is_string());
-    const Json swapPart = part("Virtual memory (swap)");
-    EXPECT_EQ(swapPart["size"], 2'000'000'000);
-    EXPECT_EQ(swapPart["action"], "Restart the Mac to reset it");
-    EXPECT_TRUE(swapPart["note"].is_null());
-    for (const auto& p : parts) {
-        EXPECT_FALSE(p.contains("id"));
-        EXPECT_FALSE(p.contains("symbol"));
-    }
+    EXPECT_EQ(part("Reserved for root")["size"], 26'400'000'000);
+    EXPECT_EQ(part("Reserved for root")["action"], nullptr);
+    EXPECT_EQ(part("Containers and VMs")["note"], "Part of it needs administrator rights to measure");
+    EXPECT_EQ(part("Containers and VMs")["action"], Json({{"cleanup_category", "Docker, VMs & emulators"}}));
+    EXPECT_EQ(part("Swap")["size"], 4 * GB);
+    EXPECT_EQ(part("Swap")["note"], "1.50 GB in use");
+    EXPECT_EQ(part("System caches")["action"], Json({{"command", "sudo apt clean"}}));
+    EXPECT_EQ(part("Kernels and modules")["action"], "Remove old kernels with sudo apt autoremove");
+    EXPECT_EQ(part("Temporary files")["action"], "macOS frees this by itself");
 
-    swap.reset();
-    const Json without = ok("system_data")["parts"];
-    for (const auto& p : without) EXPECT_NE(p["title"], "Virtual memory (swap)");
+    // Docker's folder alone, unreadable: the part is there without a size.
+    f.report.tree = treeWith({{"/var/lib/docker", 0, DiskNode::Kind::unreadable}});
+    f.report.disk.reservedForRoot = 0;
+    f.saveReport();
+    systemFigures = {};
+    EXPECT_EQ(ok("system_data")["parts"],
+              Json::array({Json({{"title", "Containers and VMs"},
+                                 {"size", nullptr},
+                                 {"detail", part("Containers and VMs")["detail"]},
+                                 {"note", "Needs administrator rights to measure"},
+                                 {"action", {{"cleanup_category", "Docker, VMs & emulators"}}}})}));
 
     ASSERT_TRUE(f.store().remove(Store::File::report));
     EXPECT_EQ(failure("system_data"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");
@@ -309,8 +330,8 @@ TEST_F(InventoryTools, ListAppsAndTheLeftoversOfRemovedApps) {
     // Leftovers of an app that is gone, quiet for long enough; and some that changed yesterday.
     const std::string gone = f.home + "/Library/Application Support/com.gonevendor.writer";
     writeFileOfSize(gone + "/data", 10'000);
-    setModified(gone + "/data", clock - 30 * 86'400);
-    setModified(gone, clock - 30 * 86'400);
+    setModifiedAt(gone + "/data", clock - 30 * 86'400);
+    setModifiedAt(gone, clock - 30 * 86'400);
     const std::string recent = f.home + "/Library/Caches/com.othervendor.fresh";
     writeFileOfSize(recent + "/data", 10'000);
 
@@ -467,8 +488,8 @@ class UninstallTool : public InventoryTools {
         writeFile(container + "/Data/Documents/notes.txt", "mine");
         for (const auto& path : {goneSupport, goneCaches}) {
             writeFileOfSize(path + "/data", 10'000);
-            setModified(path + "/data", clock - 30 * 86'400);
-            setModified(path, clock - 30 * 86'400);
+            setModifiedAt(path + "/data", clock - 30 * 86'400);
+            setModifiedAt(path, clock - 30 * 86'400);
         }
     }
 
@@ -560,11 +581,13 @@ TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
     const std::string cache = library + "/Caches/com.bitwarden.desktop";
     writeFileOfSize(data + "/vault", 1000);
     writeFileOfSize(cache + "/c", 1000);
+    // A file outside the home, in the test's own folder.
+    const std::string passwd = f.root + "/etc/passwd";
+    writeFile(passwd, "root:x:0:0");
 
-    const Json preview =
-        ok("uninstall_app", {{"app", vault}, {"include", {"/zz/else", data, "/etc/passwd", data}}});
+    const Json preview = ok("uninstall_app", {{"app", vault}, {"include", {"/zz/else", data, passwd, data}}});
     EXPECT_EQ(preview["refused"],
-              Json::array({{{"path", "/etc/passwd"}, {"reason", "Not one of this app's leftovers"}},
+              Json::array({{{"path", passwd}, {"reason", "Not one of this app's leftovers"}},
                            {{"path", "/zz/else"}, {"reason", "Not one of this app's leftovers"}},
                            {{"path", data}, {"reason", "Personal data \u2014 Corvalen never touches it"}}}));
     EXPECT_EQ(paths(preview["would_move"]), std::vector<std::string>{vault});
@@ -572,11 +595,11 @@ TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
 
     // The confirmation lists the same refusals first; only the app moves.
     const Json moved =
-        ok("uninstall_app",
-           confirmed({{"app", vault}, {"include", {"/zz/else", data, "/etc/passwd"}}}, preview));
+        ok("uninstall_app", confirmed({{"app", vault}, {"include", {"/zz/else", data, passwd}}}, preview));
     EXPECT_EQ(paths(moved["moved"]), std::vector<std::string>{vault});
     EXPECT_EQ(moved["refused"], preview["refused"]);
     EXPECT_TRUE(exists(data));
+    EXPECT_TRUE(exists(passwd));
     EXPECT_TRUE(exists(cache));
 
     // An empty include moves the app alone; one holding anything but texts counts as absent.

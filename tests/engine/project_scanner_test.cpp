@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "fixtures/found.h"
+#include "fixtures/processes.h"
 #include "fixtures/projections.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
@@ -72,14 +73,14 @@ class Git {
         : env_{{"HOME", dir / "git-home"},
                {"XDG_CONFIG_HOME", dir / "git-home/.config"},
                {"GIT_CONFIG_NOSYSTEM", "1"},
-               {"GIT_CONFIG_GLOBAL", "/dev/null"},
+               {"GIT_CONFIG_GLOBAL", dir / "git-home/gitconfig"},  // empty: git writes none
                {"GIT_DIR", ""},
                {"GIT_WORK_TREE", ""},
                {"GIT_INDEX_FILE", ""},
                {"GIT_OBJECT_DIRECTORY", ""},
                {"GIT_TERMINAL_PROMPT", "0"},
                {"LC_ALL", "C"}} {
-        makeDirs(dir / "git-home");
+        writeFile(dir / "git-home/gitconfig", "");
     }
 
     // Runs git in `cwd` with both of its dates at `time`; the output.
@@ -174,6 +175,7 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
     projects[1].lastActivity = kProjectT0 - 10;  // earlier: raised
 
     std::atomic<int> running{0}, most{0}, calls{0};
+    std::atomic<bool> held{false};
     std::mutex mutex;
     std::vector<std::pair<std::string, ProjectScanner::PathSet>> seen;
     auto reader = [&](const std::string& path, const ProjectScanner::PathSet& skipping,
@@ -182,6 +184,9 @@ TEST(ProjectScanner, WithGitReadsTheFirstProjectsAtMostFourAtATime) {
         for (int m = most.load(); now > m && !most.compare_exchange_weak(m, now);) {
         }
         ++calls;
+        // The first read is held until a second runs beside it (bounded, for a pool of one); each then
+        // takes a moment, so that a pool of more than four would show.
+        if (!held.exchange(true)) eventually([&] { return most >= 2; });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         {
             std::lock_guard<std::mutex> lock(mutex);

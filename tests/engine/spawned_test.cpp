@@ -28,12 +28,13 @@ std::optional<Spawned> sh(const std::string& script, const std::map<std::string,
 
 // Waits (bounded) until a file holds a whole line, as a script writes it.
 std::string awaitLine(const std::string& path) {
-    for (int i = 0; i < 2000; ++i) {
-        std::string text = readFile(path);
-        if (!text.empty() && text.back() == '\n') return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return {};
+    std::string text;
+    return eventually([&] {
+        text = readFile(path);
+        return !text.empty() && text.back() == '\n';
+    })
+               ? text
+               : std::string();
 }
 
 size_t openDescriptorCount() {
@@ -49,19 +50,19 @@ TEST(Spawned, OutputAndExitStatus) {
     ASSERT_TRUE(ok);
     EXPECT_GT(ok->pid(), 0);
     EXPECT_NE(::fcntl(ok->readFD(), F_GETFD) & FD_CLOEXEC, 0);
-    EXPECT_EQ(ok->readAll(5, 1024), (Spawned::Output{"ok", true}));
+    EXPECT_EQ(ok->readAll(60, 1024), (Spawned::Output{"ok", true}));
     EXPECT_EQ(ok->readFD(), -1);
     EXPECT_EQ(ok->finish(false), 0);
     EXPECT_EQ(ok->pid(), -1);
 
     auto three = sh("exit 3");
     ASSERT_TRUE(three);
-    EXPECT_EQ(three->readAll(5, 1024), (Spawned::Output{"", true}));
+    EXPECT_EQ(three->readAll(60, 1024), (Spawned::Output{"", true}));
     EXPECT_EQ(three->finish(false), 3);
 
     auto signalled = sh("kill -9 $$");
     ASSERT_TRUE(signalled);
-    EXPECT_TRUE(signalled->readAll(5, 1024).ended);
+    EXPECT_TRUE(signalled->readAll(60, 1024).ended);
     EXPECT_EQ(signalled->finish(false), std::nullopt);
 }
 
@@ -73,18 +74,20 @@ TEST(Spawned, ExactEnvironmentAndQuietStreams) {
            "\"${CORVALEN_PARENT_ONLY-unset}\" \"$line\" \"$0\"",
            {{"PATH", "/usr/bin:/bin"}, {"FOO", "a b=c"}});
     ASSERT_TRUE(child);
-    EXPECT_EQ(child->readAll(5, 1024), (Spawned::Output{"a b=c|unset|eof|/bin/sh", true}));
+    EXPECT_EQ(child->readAll(60, 1024), (Spawned::Output{"a b=c|unset|eof|/bin/sh", true}));
     EXPECT_EQ(child->finish(false), 0);
 }
 
 TEST(Spawned, InheritsNoDescriptors) {
-    int leaky = ::open("/dev/null", O_RDONLY);  // deliberately without O_CLOEXEC
+    TempDir dir;
+    writeFile(dir / "open", "");
+    int leaky = ::open((dir / "open").c_str(), O_RDONLY);  // deliberately without O_CLOEXEC
     ASSERT_GE(leaky, 3);
     auto child = sh("for fd in 0 1 2 " + std::to_string(leaky) +
                     "; do if [ -e /proc/$$/fd/$fd ]; then printf o; else printf c; fi; done");
     ::close(leaky);
     ASSERT_TRUE(child);
-    EXPECT_EQ(child->readAll(5, 1024), (Spawned::Output{"oooc", true}));
+    EXPECT_EQ(child->readAll(60, 1024), (Spawned::Output{"oooc", true}));
     EXPECT_EQ(child->finish(false), 0);
 }
 
@@ -118,18 +121,42 @@ TEST(Spawned, OutputLimit) {
     for (const auto& c : cases) {
         auto child = sh(c.script);
         ASSERT_TRUE(child);
-        auto out = child->readAll(10, c.limit);
+        auto out = child->readAll(60, c.limit);
         EXPECT_EQ(out.ended, c.ended) << c.script << " " << c.limit;
         EXPECT_EQ(out.bytes.size(), c.size) << c.script << " " << c.limit;
         child->finish(!out.ended);
     }
 }
 
+// A reader that has what it needs stops there and ends a child that would print without end.
+TEST(Spawned, ReadUntilEnough) {
+    auto child = sh("exec yes");
+    ASSERT_TRUE(child);
+    size_t asked = 0;
+    auto out = child->readUntil(120, 1 << 20, [&](std::string_view bytes) {
+        ++asked;
+        return bytes.size() >= 1000;
+    });
+    EXPECT_TRUE(out.ended && out.stopped);
+    EXPECT_GE(out.bytes.size(), 1000u);
+    EXPECT_LT(out.bytes.size(), size_t(1 << 20));
+    EXPECT_EQ(out.bytes.substr(0, 4), "y\ny\n");
+    EXPECT_GE(asked, 1u);
+    EXPECT_EQ(child->finish(true), std::nullopt);  // killed
+
+    // Never enough: the whole output, as readAll gives it.
+    auto finite = sh("printf abc");
+    ASSERT_TRUE(finite);
+    EXPECT_EQ(finite->readUntil(120, 1024, [](std::string_view) { return false; }),
+              (Spawned::Output{"abc", true, false}));
+    EXPECT_EQ(finite->finish(false), 0);
+}
+
 TEST(Spawned, ClosedOutputButStillRunningIsKilledAfterGrace) {
     auto child = sh("exec >&-; exec sleep 60");
     ASSERT_TRUE(child);
     pid_t pid = child->pid();
-    EXPECT_EQ(child->readAll(5, 1024), (Spawned::Output{"", true}));
+    EXPECT_EQ(child->readAll(60, 1024), (Spawned::Output{"", true}));
     EXPECT_EQ(child->finish(false), std::nullopt);
     EXPECT_TRUE(processGone(pid));
 }

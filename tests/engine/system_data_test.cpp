@@ -8,6 +8,7 @@
 
 #include "fixtures/found.h"
 #include "fixtures/projections.h"
+#include "fixtures/system_data_tree.h"
 #include "fixtures/temp_dir.h"
 #include "support/saturating.h"
 #include "tools/system_data_scanner.h"
@@ -21,23 +22,9 @@ const std::string kHome = "/Users/dev";
 
 // A tree holding each path with its size (the folders on the way get size 0).
 DiskNode treeOf(const std::map<std::string, int64_t>& sizes) {
-    DiskNode root("/", 0, 0, 0, DiskNode::Kind::folder, {});
-    for (const auto& [path, size] : sizes) {
-        DiskNode* node = &root;
-        for (auto part : pathComponents(path)) {
-            auto it = std::find_if(node->children.begin(), node->children.end(),
-                                   [&](const DiskNode& child) { return child.name == part; });
-            if (it == node->children.end()) {
-                node->children.emplace_back(std::string(part), 0, 0, 0, DiskNode::Kind::folder,
-                                            std::vector<DiskNode>{});
-                node = &node->children.back();
-            } else {
-                node = &*it;
-            }
-        }
-        node->size = size;
-    }
-    return root;
+    std::vector<TreeEntry> entries;
+    for (const auto& [path, size] : sizes) entries.push_back({path, size});
+    return treeWith(entries);
 }
 
 ScanReport report(DiskInfo disk, const std::map<std::string, int64_t>& sizes) {
@@ -57,23 +44,11 @@ DiskInfo disk(int64_t total, int64_t free, int64_t important, int64_t dataUsed) 
     return d;
 }
 
-using Sizes = std::vector<std::pair<std::string, std::optional<int64_t>>>;
-
-Sizes sizes(const std::vector<SystemDataPart>& parts) {
-    Sizes result;
-    for (const auto& part : parts) result.emplace_back(part.id, part.size);
-    return result;
-}
-
-const SystemDataPart* find(const std::vector<SystemDataPart>& parts, const std::string& id) {
-    for (const auto& part : parts)
-        if (part.id == id) return &part;
-    return nullptr;
-}
+using Sizes = PartSizes;
 
 // The part `id`; the test fails (by an exception, never a null dereference) when there is none.
 const SystemDataPart& found(const std::vector<SystemDataPart>& parts, const std::string& id) {
-    return corvalen::testing::found(find(parts, id), "part " + id);
+    return corvalen::testing::found(findPart(parts, id), "part " + id);
 }
 
 }  // namespace
@@ -94,17 +69,17 @@ TEST(SystemData, EveryPartFromAFullReport) {
                         {kHome + "/Library/Group Containers/HUAQ24HBR6.dev.orbstack/data", 1},
                     });
     auto parts = SystemDataScanner::parts(r, 3, 50);
-    EXPECT_EQ(sizes(parts), (Sizes{{"system", 200},
-                                   {"appdata", 150},
-                                   {"purgeable", 100},  // equal sizes keep their fixed order
-                                   {"simruntimes", 100},
-                                   {"vms", 81},
-                                   {"caches", 75},
-                                   {"swap", 50},
-                                   {"assets", 30},
-                                   {"logs", 20},
-                                   {"backups", 10},
-                                   {"snapshots", std::nullopt}}));
+    EXPECT_EQ(partSizes(parts), (Sizes{{"system", 200},
+                                       {"appdata", 150},
+                                       {"purgeable", 100},  // equal sizes keep their fixed order
+                                       {"simruntimes", 100},
+                                       {"vms", 81},
+                                       {"caches", 75},
+                                       {"swap", 50},
+                                       {"assets", 30},
+                                       {"logs", 20},
+                                       {"backups", 10},
+                                       {"snapshots", std::nullopt}}));
 
     using Action = SystemDataPart::Action;
     std::map<std::string, Action> actions;
@@ -124,7 +99,7 @@ TEST(SystemData, EveryPartFromAFullReport) {
                        }));
     for (const auto& part : parts) EXPECT_EQ(part.note.has_value(), part.id == "snapshots") << part.id;
     EXPECT_EQ(found(parts, "snapshots").note, "3 snapshots \u2014 size is part of Purgeable");
-    EXPECT_EQ(*find(parts, "system"),
+    EXPECT_EQ(*findPart(parts, "system"),
               (SystemDataPart{"system", "macOS itself",
                               "The sealed, read-only system volume. Nothing to clean \u2014 it is what macOS "
                               "needs to run.",
@@ -222,7 +197,7 @@ TEST(SystemData, PartsFollowTheirFigures) {
     };
     for (const auto& c : cases) {
         auto parts = SystemDataScanner::parts(report(c.disk, c.tree), c.snapshots, c.swap);
-        EXPECT_EQ(sizes(parts), c.expected) << c.name;
+        EXPECT_EQ(partSizes(parts), c.expected) << c.name;
     }
 
     struct Snapshot {

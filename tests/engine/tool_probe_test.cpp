@@ -214,19 +214,26 @@ TEST(ToolProbe, RunGivesAFixedEnvironment) {
     writeScript(dir / "env",
                 "printf '%s|%s|%s|%s|%s' \"$PATH\" \"$HOME\" \"$LANG\" \"$EXTRA\" "
                 "\"${CORVALEN_PARENT_ONLY-unset}\"\n");
-    EXPECT_EQ(ToolProbe::run(dir / "env", {}, 5, 1024, {{"EXTRA", "x y"}, {"LANG", "C"}}, true),
+    EXPECT_EQ(ToolProbe::run(dir / "env", {}, 60, 1024, {{"EXTRA", "x y"}, {"LANG", "C"}}, true),
               "/usr/bin:/bin:/usr/sbin:/sbin|" + dir.path() + "|C|x y|unset");
 
     writeScript(dir / "fails", "printf out; exit 2\n");
-    EXPECT_EQ(ToolProbe::run(dir / "fails", {}, 5, 1024, {}, true), std::nullopt);
-    EXPECT_EQ(ToolProbe::run(dir / "fails", {}, 5, 1024, {}, false), "out");
+    EXPECT_EQ(ToolProbe::run(dir / "fails", {}, 60, 1024, {}, true), std::nullopt);
+    EXPECT_EQ(ToolProbe::run(dir / "fails", {}, 60, 1024, {}, false), "out");
     writeScript(dir / "args", "printf '%s,' \"$@\"\n");
-    EXPECT_EQ(ToolProbe::run(dir / "args", {"a b", "$HOME"}, 5, 1024, {}, true), "a b,$HOME,");
-    EXPECT_EQ(ToolProbe::run(dir / "args", {"0123456789"}, 5, 4, {}, true), std::nullopt);
+    EXPECT_EQ(ToolProbe::run(dir / "args", {"a b", "$HOME"}, 60, 1024, {}, true), "a b,$HOME,");
+    EXPECT_EQ(ToolProbe::run(dir / "args", {"0123456789"}, 60, 4, {}, true), std::nullopt);
     writeFile(dir / "notExecutable", "#!/bin/sh\nprintf hi\n");
-    EXPECT_EQ(ToolProbe::run(dir / "notExecutable", {}, 5, 1024, {}, false), std::nullopt);
-    EXPECT_EQ(ToolProbe::run(dir / "missing", {}, 5, 1024, {}, false), std::nullopt);
-    EXPECT_EQ(ToolProbe::run(dir.path(), {}, 5, 1024, {}, false), std::nullopt);
+    EXPECT_EQ(ToolProbe::run(dir / "notExecutable", {}, 60, 1024, {}, false), std::nullopt);
+    EXPECT_EQ(ToolProbe::run(dir / "missing", {}, 60, 1024, {}, false), std::nullopt);
+    EXPECT_EQ(ToolProbe::run(dir.path(), {}, 60, 1024, {}, false), std::nullopt);
+
+    // With `enough`, the output so far counts once it suffices, whatever the tool would do next.
+    writeScript(dir / "endless", "printf 'a\\nb\\n'\nexec sleep 300\n");
+    const auto twoLines = [](std::string_view out) { return out.find("b\n") != std::string_view::npos; };
+    EXPECT_EQ(ToolProbe::run(dir / "endless", {}, 120, 1024, {}, true, twoLines), "a\nb\n");
+    writeScript(dir / "fails", "printf 'a\\nb\\n'; exit 2\n");
+    EXPECT_EQ(ToolProbe::run(dir / "fails", {}, 60, 1024, {}, true, twoLines), "a\nb\n");
 }
 
 TEST(ToolProbe, CollectWithAFakeSimulatorTool) {

@@ -13,6 +13,7 @@
 
 #include "actions/system_trasher.h"
 #include "actions/trash_service.h"
+#include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "platform/syscalls.h"
@@ -53,7 +54,7 @@ std::optional<std::string> commandOutput(const std::string& command) {
 }
 
 bool haveCommand(const std::string& name) {
-    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+    return findProgram(name).has_value();
 }
 
 // Leaves the item where it is and says it is in the Trash: the identity check passes, nothing moves.
@@ -142,7 +143,7 @@ TEST(SystemTrasher, RealMovesAreListedByAnIndependentTrashReader) {
 
     if (!haveCommand("trash-list"))
         GTEST_SKIP() << "trash-cli is not installed (scripts/packages.txt lists it)";
-    auto listed = commandOutput("trash-list 2>/dev/null");
+    auto listed = commandOutput("trash-list");
     ASSERT_TRUE(listed.has_value());
     std::regex line("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.*)$");
     std::set<std::string> originals;
@@ -520,10 +521,14 @@ TEST(TrashService, OutcomesAndBatchIds) {
     EXPECT_TRUE(empty.moved.empty() && empty.failed.empty() && !empty.journalError);
     EXPECT_FALSE(home.journalExists());
 
-    auto refused =
-        service.trash({{"/etc/passwd", 1}, {home / "absent", 1}}, Origin::userChoice, "x", kMoveNow);
+    // A file outside the home (in the test's own folder: never a system file, which a move that slipped
+    // through would take away).
+    const std::string outside = std::string(parentPath(home.home())) + "/outside/passwd";
+    writeFile(outside, "root:x:0:0");
+    auto refused = service.trash({{outside, 1}, {home / "absent", 1}}, Origin::userChoice, "x", kMoveNow);
     EXPECT_EQ(refused.failed.size(), 2u);
     EXPECT_EQ(refused.failed[1].reason, "No longer exists");
+    EXPECT_EQ(readFile(outside), "root:x:0:0");
     EXPECT_FALSE(home.journalExists());
 
     writeFile(home / "one", "1");

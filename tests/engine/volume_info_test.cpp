@@ -20,7 +20,7 @@ namespace {
 
 // df's own figures for the file system that holds `path`: its size, used and available bytes.
 bool dfFigures(const std::string& path, int64_t& size, int64_t& used, int64_t& avail) {
-    std::string command = "df -B1 --output=size,used,avail '" + path + "' 2>/dev/null";
+    std::string command = "df -B1 --output=size,used,avail '" + path + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     char line[256];

@@ -202,6 +202,56 @@ TEST(WalkerTest, KeepAllFoldersKeepEveryMebibyteChildUpTo4000) {
     EXPECT_TRUE(Walker::prune(nodes, 4001 * MB, 4002, "/h/Other", c).empty());
 }
 
+// Kept nodes stay whatever their size, also unreadable ones and ones the limit would cut, in size order
+// before the rest; elsewhere the same names fold as usual.
+TEST(WalkerTest, KeptNodesStayWhateverTheirSize) {
+    ScanConfiguration c("/r", std::nullopt, "/h");
+    c.maxChildren = 1;
+    c.keepNode("/var/log/journal");
+    c.keepNode("/var/cache");
+    EXPECT_TRUE(c.keptNodes.contains("/var") && c.keptNodes.contains("/var/log"));
+    EXPECT_TRUE(c.keptNodeParents.contains("/") && c.keptNodeParents.contains("/var/log"));
+    EXPECT_FALSE(c.keptNodes.contains("/"));
+
+    std::vector<DiskNode> nodes = folders({30 * MB, 20 * MB, 1});
+    nodes[1].name = "cache";
+    nodes[2].name = "log";
+    nodes.emplace_back("tmp", 0, 0, 0, Kind::unreadable, std::vector<DiskNode>{});
+    nodes.emplace_back("crash", 0, 0, 0, Kind::unreadable, std::vector<DiskNode>{});
+    c.keepNode("/var/crash");
+    auto kept = Walker::prune(nodes, 60 * MB, 4, "/var", c);
+    std::vector<std::string> names;
+    for (const DiskNode& node : kept) names.push_back(node.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"c0", "cache", "log", "crash", ""}));
+    EXPECT_EQ(kept.back(), DiskNode("", 10 * MB - 1, 1, 0, Kind::smaller, {}));
+    EXPECT_EQ(kept[3].kind, Kind::unreadable);
+
+    // Below the minimum everywhere: only the kept nodes, and the rest in a smaller node.
+    kept = Walker::prune(folders({5, 6}), 100, 2, "/var", c);
+    EXPECT_TRUE(kept.empty());
+    nodes = folders({5, 6});
+    nodes[0].name = "log";
+    kept = Walker::prune(nodes, 100, 2, "/var", c);
+    EXPECT_EQ(kept, (std::vector<DiskNode>{DiskNode("log", 5, 1, 0, Kind::folder, {}),
+                                           DiskNode("", 95, 1, 0, Kind::smaller, {})}));
+    EXPECT_TRUE(Walker::prune(nodes, 100, 2, "/usr", c).empty());
+}
+
+// The walk keeps them the same way, by their display paths.
+TEST(WalkerTest, TheWalkKeepsKeptNodes) {
+    WalkFixture f;
+    f.tree.file("small/x", 5000).file("other/x", 5000).file("big/x", 11 * MB);
+    f.tree.folder("empty");
+    f.config.keepNode("/home/ann/code/small");
+    f.config.keepNode("/home/ann/code/empty");
+    Accumulator acc;
+    auto node = f.walk(acc).node;
+    std::vector<std::string> names;
+    for (const DiskNode& child : node.children) names.push_back(child.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"big", "small", "empty", ""}));
+    EXPECT_EQ(found(node.child("small"), "small").size, allocatedOf(f.tree / "small/x"));
+}
+
 TEST(WalkerTest, FoldersBeyondDepth128AreDenied) {
     WalkFixture f;
     f.config.minNodeSize = 0;
@@ -320,6 +370,39 @@ void expectSameTallies(const Accumulator& a, const Accumulator& b) {
     EXPECT_EQ(a.deniedSample, b.deniedSample);
     EXPECT_EQ(a.links, b.links);
     EXPECT_EQ(a.seenInodes, b.seenInodes);
+}
+
+// Subfolders are examined when they are opened: one on a device the scan does not cover is left out with
+// everything in it, whether it is walked in line or handed out; allowing its device takes it in.
+TEST(WalkerTest, SubfoldersOnAnotherDeviceAreLeftOut) {
+    WalkFixture f;
+    f.config.minNodeSize = 1;
+    f.tree.file("top.txt", 5000).file("sub/a.txt", 7000).file("sub/deeper/b.txt", 9000).file("other/c", 10);
+    const int64_t top = allocatedOf(f.tree / "top.txt");
+    for (bool pooled : {false, true}) {
+        const int64_t elsewhere = f.device() + 1;
+        WorkPool pool(3, DirectoryReader::MountIndex::make(f.config.mounts), /*forceHandOut=*/true);
+        Walker walker(f.config, elsewhere, f.cancel, pooled ? &pool : nullptr);
+        Accumulator acc;
+        DiskNode node;
+        pool.run(1, [&](size_t, WalkContext& context) {
+            context.real = f.dir.path();
+            context.display = f.config.displayRoot;
+            node = walker.walk(context, 0, 0, std::nullopt, acc).node;
+        });
+        EXPECT_EQ(node.files, 1) << pooled;
+        EXPECT_EQ(node.size, top) << pooled;
+        EXPECT_EQ(node.child("sub"), nullptr) << pooled;
+        EXPECT_EQ(acc.denied, 0) << pooled;
+
+        ScanConfiguration allowing = f.config;
+        allowing.allowedDevices = {f.device()};
+        Walker wide(allowing, elsewhere, f.cancel);
+        Accumulator all;
+        DirectoryReader reader(f.config.mounts);
+        EXPECT_EQ(wide.walk(f.dir.path(), f.config.displayRoot, 0, 0, std::nullopt, reader, all).node.files,
+                  4);
+    }
 }
 
 TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {

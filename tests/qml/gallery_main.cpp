@@ -37,13 +37,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     testing::TempDir root;
-    for (const char* folder : {"home", "config", "data", "cache", "runtime"})
-        testing::makeDirs(root / folder, 0700);
-    setenv("HOME", (root / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    testing::isolateUserFolders(root.path());
+    testing::isolateLocale();
 
     QGuiApplication app(argc, argv);
     Entry::nameApplication();

@@ -36,13 +36,8 @@ class Setup : public QObject {
   public:
     Setup() {
         // Before the application object exists, so that nothing reaches the real folders.
-        for (const char* folder : {"home", "config", "data", "cache", "runtime"})
-            corvalen::testing::makeDirs(root_ / folder, 0700);
-        setenv("HOME", (root_ / "home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+        corvalen::testing::isolateUserFolders(root_.path());
+        corvalen::testing::isolateLocale();
     }
 
   public slots:

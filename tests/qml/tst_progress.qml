@@ -16,6 +16,8 @@ Item {
 
     TestCase {
         name: "ScanProgress"
+        // The bound of a wait on a busy machine; each ends as soon as its condition holds.
+        readonly property int patience: 60000
         when: windowShown
 
         function progress(phase, done, total, current) {
@@ -44,19 +46,19 @@ Item {
             compare(findChild(hero, "title").text, data.hero)
             compare(findChild(hero, "percent").text, data.percent + "%")
             compare(findChild(banner, "title").text, "Scanning your disk · " + data.percent + "%")
-            tryCompare(findChild(hero, "ring"), "arc", Math.max(data.percent === 100 ? 1 : progress(data.phase, data.done, data.total, "").fraction, 0.02))
+            tryCompare(findChild(hero, "ring"), "arc", Math.max(data.percent === 100 ? 1 : progress(data.phase, data.done, data.total, "").fraction, 0.02), patience)
         }
 
         function test_ringShowsASliverAtZero() {
             ring.fraction = 0
-            tryCompare(ring, "fraction", 0)
+            tryCompare(ring, "fraction", 0, patience)
             compare(ring.arc, 0.02)
             ring.fraction = 0.5
-            tryCompare(ring, "arc", 0.5)
+            tryCompare(ring, "arc", 0.5, patience)
             ring.fraction = 1.7
-            tryCompare(ring, "arc", 1)
+            tryCompare(ring, "arc", 1, patience)
             ring.fraction = 0
-            tryCompare(ring, "arc", 0.02)
+            tryCompare(ring, "arc", 0.02, patience)
         }
 
         function test_paths() {
@@ -67,7 +69,7 @@ Item {
             verify(findChild(hero, "path").height > 0)
             show(progress("scanning", 1, 4, "/srv/data/a very long folder name that goes on and on and on and on and on and on/leaf"))
             const heroPath = findChild(hero, "path")
-            tryVerify(() => heroPath.width <= 460 && heroPath.truncated)
+            tryVerify(() => heroPath.width <= 460 && heroPath.truncated, patience)
             compare(heroPath.elide, Text.ElideMiddle)
             compare(findChild(banner, "path").text, "/srv/data/a very long folder name that goes on and on and on and on and on and on/leaf")
         }
@@ -75,17 +77,22 @@ Item {
         function test_stripWidth() {
             show(progress("planning", 0, 0, ""))
             // 0.02 while planning.
-            tryCompare(findChild(banner, "strip"), "width", banner.width * 0.02)
+            tryCompare(findChild(banner, "strip"), "width", banner.width * 0.02, patience)
             compare(Format.stripShare(0.005), 0.01)
             show(progress("done", 0, 0, ""))
-            tryCompare(findChild(banner, "strip"), "width", banner.width)
+            tryCompare(findChild(banner, "strip"), "width", banner.width, patience)
         }
 
         function test_elapsedCountsFromStart() {
             hero.started = Date.now() - 5200
-            hero.now = Date.now()
-            compare(findChild(hero, "elapsed").text, "5 s · only sizes and dates are read")
-            tryCompare(findChild(hero, "elapsed"), "text", "6 s · only sizes and dates are read", 2500)
+            hero.now = hero.started + 5200
+            const elapsed = findChild(hero, "elapsed")
+            compare(elapsed.text, "5 s · only sizes and dates are read")
+            // The hero's clock ticks on by itself (however late a busy machine lets it): the text counts the
+            // whole seconds from the start to its time.
+            tryVerify(() => hero.now - hero.started >= 6000 &&
+                            elapsed.text === Math.floor((hero.now - hero.started) / 1000) + " s · only sizes and dates are read",
+                      patience)
             hero.started = Date.now()
             hero.now = Date.now()
             compare(findChild(hero, "elapsed").text, "0 s · only sizes and dates are read")

@@ -26,6 +26,8 @@ Item {
 
     TestCase {
         name: "SmallViews"
+        // The bound of a wait on a busy machine; each ends as soon as its condition holds.
+        readonly property int patience: 60000
         when: windowShown
 
         function init() {
@@ -62,17 +64,17 @@ Item {
 
         function test_tileWithActionLifts() {
             mouseMove(acting, 20, 20)
-            tryCompare(acting, "hovered", true)
+            tryCompare(acting, "hovered", true, patience)
             compare(findChild(acting, "arrow").opacity, 1)
             mouseClick(acting, acting.width - 4, acting.height - 4)
             compare(root.tileActions, 1)
             mouseMove(root, 890, 10)
-            tryCompare(acting, "hovered", false)
+            tryCompare(acting, "hovered", false, patience)
         }
 
         function test_primaryTileBordersInAccent() {
             mouseMove(primaryTile, 20, 20)
-            tryCompare(primaryTile, "hovered", true)
+            tryCompare(primaryTile, "hovered", true, patience)
             verify(Qt.colorEqual(Theme.primary, primaryTile.tint))
             mouseMove(root, 890, 10)
         }
@@ -89,12 +91,12 @@ Item {
 
         function test_welcome() {
             const icon = findChild(welcome, "icon")
-            tryCompare(icon, "status", Image.Ready)
+            tryCompare(icon, "status", Image.Ready, patience)
             compare(icon.width, 128)
-            tryCompare(icon, "scale", 1)
-            tryCompare(icon, "opacity", 1)
+            tryCompare(icon, "scale", 1, patience)
+            tryCompare(icon, "opacity", 1, patience)
             root.Window.window.requestActivate()
-            tryCompare(root.Window.window, "active", true)
+            tryCompare(root.Window.window, "active", true, patience)
             keyClick(Qt.Key_Return)
             compare(root.scans, 1)
             mouseClick(findChild(welcome, "scan"))

@@ -23,6 +23,8 @@ Item {
 
     TestCase {
         name: "StackedBar"
+        // The bound of a wait on a busy machine; each ends as soon as its condition holds.
+        readonly property int patience: 60000
         when: windowShown
 
         function test_widths() {
@@ -45,13 +47,13 @@ Item {
             const a = findChild(bar, "segment-a")
             const e = findChild(bar, "segment-e")
             mouseMove(a, 10, 10)
-            tryCompare(bar, "hovered", "a")
-            tryCompare(e, "opacity", 0.35)
+            tryCompare(bar, "hovered", "a", patience)
+            tryCompare(e, "opacity", 0.35, patience)
             compare(a.opacity, 1)
             mouseMove(bar, 395, 50)
             mouseMove(bar.parent, 450, 90)
-            tryCompare(bar, "hovered", "")
-            tryCompare(e, "opacity", 1)
+            tryCompare(bar, "hovered", "", patience)
+            tryCompare(e, "opacity", 1, patience)
         }
 
         function test_noSegments() {

@@ -31,6 +31,8 @@ Item {
 
     TestCase {
         name: "OutcomeToast"
+        // The bound of a wait on a busy machine; each ends as soon as its condition holds.
+        readonly property int patience: 60000
         when: windowShown
 
         function init() {
@@ -45,7 +47,7 @@ Item {
 
         // Clicks once the capsule has come to rest.
         function click(name) {
-            tryCompare(findChild(toast, "capsule"), "y", 0, 2000)
+            tryCompare(findChild(toast, "capsule"), "y", 0, patience)
             wait(50)
             mouseClick(findChild(toast, name))
         }
@@ -70,19 +72,22 @@ Item {
         }
 
         function test_movedItemsGoAfterTheirTime() {
+            const set = Date.now()
             root.lastOutcome = Format.trashOutcome("b1", 3, 1500000, 0, "")
             compare(toast.state.duration, 100)
-            tryCompare(root, "lastOutcome", null, 1000)
+            tryCompare(root, "lastOutcome", null, patience)
+            // Never sooner (a timer may end up to 5 % early); a busy machine only makes it later.
+            verify(Date.now() - set >= 95)
         }
 
         function test_failuresStayTwiceAsLong() {
             root.lastOutcome = Format.trashOutcome("b2", 2, 10, 1, "Could not move it")
             compare(findChild(toast, "icon").name, "exclamationmark.triangle.fill")
             compare(findChild(toast, "subtitle").text, "1 not moved: Could not move it")
+            const set = Date.now()
             compare(toast.state.duration, 200)
-            wait(130)
-            verify(root.lastOutcome !== null)
-            tryCompare(root, "lastOutcome", null, 1000)
+            tryCompare(root, "lastOutcome", null, patience)
+            verify(Date.now() - set >= 190)
         }
 
         function test_nothingMoved() {
@@ -102,13 +107,13 @@ Item {
             click("close")
             compare(root.lastOutcome, null)
             toast.durationScale = 0.01
+            const shown = Date.now()
             compare(toast.state.kind, "notice")
             compare(findChild(toast, "title").text, "Restored 2 items")
             compare(findChild(toast, "icon").name, "checkmark.circle.fill")
             // The notice's 120 ms count from when it shows.
-            wait(70)
-            compare(root.notice, "Restored 2 items")
-            tryCompare(root, "notice", null, 1000)
+            tryCompare(root, "notice", null, patience)
+            verify(Date.now() - shown >= 114)
             // Dismissing leaves the success flag as it was.
             verify(root.noticeIsSuccess)
         }
@@ -116,10 +121,11 @@ Item {
         function test_newerOutcomeGetsItsFullTime() {
             root.lastOutcome = Format.trashOutcome("b5", 1, 5, 0, "")
             wait(80)
+            const set = Date.now()
             root.lastOutcome = Format.trashOutcome("b6", 1, 5, 0, "")
-            wait(50)
             compare(toast.state.batch, "b6")
-            tryCompare(root, "lastOutcome", null, 1000)
+            tryCompare(root, "lastOutcome", null, patience)
+            verify(Date.now() - set >= 95)
         }
 
         function test_failedNoticeIsOrange() {

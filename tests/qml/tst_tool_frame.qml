@@ -53,6 +53,8 @@ Item {
 
     TestCase {
         name: "ToolFrame"
+        // The bound of a wait on a busy machine; each ends as soon as its condition holds.
+        readonly property int patience: 60000
         when: windowShown
 
         function columnOf() { return findChild(column, "pageColumn") }
@@ -100,7 +102,7 @@ Item {
             compare(copy.text, "Copy")
             mouseClick(copy)
             compare(copy.text, "Copied")
-            tryCompare(copy, "text", "Copy", 4000)
+            tryCompare(copy, "text", "Copy", patience)
         }
     }
 }

@@ -49,7 +49,7 @@ struct Fixture : ModelFixture {
         page->setOperations(std::move(operations));
         QSignalSpy read(page.get(), &AgentsPage::statusChanged);
         page->setModel(model.get());
-        if (!read.wait(10'000)) return nullptr;
+        if (!read.wait(kTryTimeout)) return nullptr;
         return page;
     }
 };
@@ -136,7 +136,7 @@ void AgentsPageTest::statusReadOverAFixtureHome() {
     }
     QSignalSpy read(page.get(), &AgentsPage::statusChanged);
     page->setModel(f.model.get());
-    QVERIFY(read.wait(10'000));
+    QVERIFY(read.wait(kTryTimeout));
     QVERIFY(page->hasCLI());
     QCOMPARE(role(*page, AgentClient::cursor, AgentCardModel::StatusTextRole).toString(),
              QStringLiteral("Connected"));
@@ -155,8 +155,8 @@ void AgentsPageTest::statusReadOverAFixtureHome() {
     // Connect through the engine: the entry names the front end; the card follows the file.
     QSignalSpy toggled(page.get(), &AgentsPage::toggled);
     page->toggle(QStringLiteral("claudeDesktop"), true);
-    QVERIFY(toggled.wait(10'000));
-    QVERIFY(read.wait(10'000));
+    QVERIFY(toggled.wait(kTryTimeout));
+    QVERIFY(read.wait(kTryTimeout));
     const std::string config = readFile(f.home + "/.config/Claude/claude_desktop_config.json");
     QVERIFY2(config.find(f.helper) != std::string::npos, config.c_str());
     QCOMPARE(role(*page, AgentClient::claudeDesktop, AgentCardModel::StatusTextRole).toString(),
@@ -183,7 +183,7 @@ void AgentsPageTest::missingHelperDisablesConnectOnly() {
     QVERIFY(!QFile::exists(QString::fromStdString(f.home + "/.gemini/settings.json")));
     // Disconnect still takes the stale entry out, and Copy setup still names the computed path.
     page->toggle(QStringLiteral("cursor"), false);
-    QVERIFY(toggled.wait(10'000));
+    QVERIFY(toggled.wait(kTryTimeout));
     QCOMPARE(toggled.count(), 1);
     QVERIFY(readFile(f.home + "/.cursor/mcp.json").find("corvalen") == std::string::npos);
     page->copySetup(QStringLiteral("gemini"));
@@ -223,7 +223,7 @@ void AgentsPageTest::noticesAfterConnectAndDisconnect() {
     QSignalSpy toggled(page.get(), &AgentsPage::toggled);
     for (const Row& row : rows) {
         page->toggle(row.client, row.connect);
-        QVERIFY(toggled.wait(10'000));
+        QVERIFY(toggled.wait(kTryTimeout));
         QVERIFY(!notices.empty());
         QCOMPARE(notices.back().first, row.success);
         QCOMPARE(notices.back().second, row.notice);
@@ -275,7 +275,7 @@ void AgentsPageTest::aBusyCardRestsAloneAndReadsAgainAfter() {
 
     QSignalSpy read(page.get(), &AgentsPage::statusChanged);
     gate->open();
-    QVERIFY(read.wait(10'000));
+    QVERIFY(read.wait(kTryTimeout));
     QVERIFY(!page->isBusy(AgentClient::windsurf));
     QVERIFY(role(*page, AgentClient::windsurf, AgentCardModel::ActionEnabledRole).toBool());
     // Exactly one more status read.

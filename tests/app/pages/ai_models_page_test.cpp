@@ -109,9 +109,9 @@ struct Fixture : ModelFixture {
     // The page with the inventory loaded.
     std::unique_ptr<AIModelsPage> page() {
         auto page = std::make_unique<AIModelsPage>();
-        if (!QTest::qWaitFor([&] { return model->scanner()->hasReport(); }, 10'000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return model->scanner()->hasReport(); }, kTryTimeout)) return nullptr;
         page->setModel(model.get());
-        if (!QTest::qWaitFor([&] { return page->hasInventory(); }, 10'000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return page->hasInventory(); }, kTryTimeout)) return nullptr;
         return page;
     }
 };

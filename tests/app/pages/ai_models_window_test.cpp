@@ -111,7 +111,7 @@ class AIModelsWindowTest : public QObject {
         if (!f.click(button)) return nullptr;
         for (QObject* child : row->children()) {
             if (child->objectName() == QLatin1String("menu")) {
-                if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, 5000))
+                if (!QTest::qWaitFor([&] { return child->property("opened").toBool(); }, kTryTimeout))
                     return nullptr;
                 return child;
             }

@@ -118,6 +118,14 @@ class CleanupPageTest : public QObject {
         page.selectAll(category);
         QCOMPARE(f.model->selection(), std::set<std::string>{f.path(PageFixture::kColima)});
         QCOMPARE(resets.count(), 0);
+        // A group ticked in part: Select all ticks the rest, and never clears the group.
+        QVERIFY(packagePaths.size() >= 2);
+        page.toggle(QString::fromStdString(packagePaths.front()));
+        QCOMPARE(value(rows, category, CleanupRows::ActionTitleRole).toString(),
+                 QStringLiteral("Select all"));
+        page.selectAll(category);
+        QCOMPARE(f.model->selection().size(), packagePaths.size() + 1);
+        page.selectAll(category);
 
         // An opened row: a role of its own.
         page.toggleExpanded(npm);

@@ -25,7 +25,8 @@ QQuickItem* rowItem(PageFixture& f, const CleanupPage& page, const QString& key,
     // ListView.Center: clear of the action bar that the first tick brings up below the list
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
     QQuickItem* item = nullptr;
-    if (!QTest::qWaitFor([&] { return (item = f.visibleItem(name)) != nullptr; }, 5000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return (item = f.visibleItem(name)) != nullptr; }, kTryTimeout))
+        return nullptr;
     PageFixture::waitForFrame(f.window);
     return item;
 }

@@ -90,10 +90,11 @@ struct Fixture : ModelFixture {
     std::unique_ptr<DuplicatesPage> page() {
         if (!model) open();
         // Without the report a search of the big files does not start.
-        if (!QTest::qWaitFor([&] { return model->scanner()->report() != nullptr; }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return model->scanner()->report() != nullptr; }, kTryTimeout))
+            return nullptr;
         auto page = std::make_unique<DuplicatesPage>();
         page->setModel(model.get());
-        if (!QTest::qWaitFor([&] { return page->scopeReady(); }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return page->scopeReady(); }, kTryTimeout)) return nullptr;
         return page;
     }
     // A search that found `groups`, run to its end.
@@ -103,7 +104,8 @@ struct Fixture : ModelFixture {
             search->groups = std::move(groups);
         }
         page.find();
-        return QTest::qWaitFor([&] { return !page.searching() && model->tools()->duplicateGroups(); }, 5000);
+        return QTest::qWaitFor([&] { return !page.searching() && model->tools()->duplicateGroups(); },
+                               kTryTimeout);
     }
 };
 
@@ -521,6 +523,63 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
         page->cancel();
+    }
+
+    // A hard link of the kept copy is that file under another name: the page never offers it as an extra
+    // (the move's byte check would refuse it only at the end).
+    void aHardLinkOfTheKeeperIsNotOffered() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        writeFile(h + "/x/a", "same bytes");
+        writeFile(h + "/x/b", "same bytes");
+        QCOMPARE(::link((h + "/x/a").c_str(), (h + "/x/a-link").c_str()), 0);
+        // The oldest copy is kept.
+        QVERIFY(f.found(
+            *page,
+            {set("one", 10, {{h + "/x/a", 100, 10}, {h + "/x/a-link", 200, 0}, {h + "/x/b", 300, 10}})}));
+        page->removeExtras(QStringLiteral("one"));
+        QTRY_VERIFY(page->confirming());
+        QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 10}}}}));
+        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 1 extra copies to the Trash?"));
+        page->cancel();
+    }
+
+    // A confirmation while another move runs waits for it: nothing is queued unseen, the dialog stays, and
+    // the same confirmation moves the copies once the first move is over.
+    void aConfirmationWaitsForTheRunningMove() {
+        Fixture f;
+        auto trasher = std::make_shared<HeldTrasher>(f.tmp / "Trash");
+        const auto letGo = qScopeGuard([&] { trasher->release = true; });  // before the model goes
+        f.changeServices = [before = f.changeServices, trasher](Services& services) {
+            before(services);
+            services.trasher = trasher;
+        };
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        writeFile(h + "/x/a", "same bytes");
+        writeFile(h + "/x/b", "same bytes");
+        writeFile(h + "/other.txt", "other");
+        QVERIFY(f.found(*page, {set("one", 10, {{h + "/x/a", 100, 10}, {h + "/x/b", 300, 10}})}));
+
+        f.model->trash()->trash({{h + "/other.txt", 5}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(trasher->started);
+        page->removeExtras(QStringLiteral("one"));
+        QTRY_VERIFY(page->confirming());
+        page->confirmMove();
+        QVERIFY(page->confirming());
+
+        trasher->release = true;
+        QTRY_VERIFY(!f.model->trash()->isTrashing());
+        QTRY_VERIFY(!exists(h + "/other.txt"));
+        QVERIFY(exists(h + "/x/b"));
+        QVERIFY(page->confirming());
+        page->confirmMove();
+        QVERIFY(!page->confirming());
+        QTRY_VERIFY(!exists(h + "/x/b"));
+        QVERIFY(exists(h + "/x/a"));
     }
 
     // Preview and reveal only for paths on disk.

@@ -3,6 +3,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <ctime>
 
 #include "app_model.h"
 #include "pages/history_page.h"
@@ -219,8 +220,13 @@ class HistoryTimelineTest : public QObject {
     }
 
     // Over the page fixture (30 scans, five batches from 1 to 45 days old): the newest 25 events under
-    // their days, Undo on the batches of the last 30 days only, and every event after "Show all".
+    // their days, Undo on the batches of the last 30 days only, and every event after "Show all". The
+    // fixture's dates are in UTC, and so are the days the timeline groups them by here (in another zone
+    // the scan two hours before "now" can fall on the day before).
     void timelineModelOfTheFixture() {
+        const auto zoneRestored = qScopeGuard([] { tzset(); });  // once TZ is back
+        const ScopedEnv zone("TZ", "UTC");
+        tzset();
         PageFixture f;
         QVERIFY(f.openModel());
         QTRY_COMPARE(f.model->trash()->allBatches().size(), size_t(5));

@@ -28,7 +28,7 @@ QQuickItem* rowItem(PageFixture& f, const LargeFilesPage& page, const std::strin
             QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
             return item && item->isVisible();
         },
-        5000);
+        kTryTimeout);
     if (!shown) return nullptr;
     PageFixture::waitForFrame(f.window);
     return item;

@@ -320,7 +320,7 @@ class MapCityTest : public QObject {
         QVERIFY(f.openModel());
         MapNavigator navigator;
         navigator.setModel(f.model.get());
-        QVERIFY(QTest::qWaitFor([&] { return navigator.hasLayout(); }, 10'000));
+        QVERIFY(QTest::qWaitFor([&] { return navigator.hasLayout(); }, kTryTimeout));
         navigator.zoom(navigator.layout()->indexOf(f.home), false);
         MapCityModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -58,7 +58,7 @@ class MapCityWindowTest : public QObject {
         QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
         auto* city = view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel"));
         QVERIFY(city && city->count() > 0);
-        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window, kTryTimeout));
 
         // The largest child: a folder the fixture fills.
         const CityBox box = city->scene().boxes.front();

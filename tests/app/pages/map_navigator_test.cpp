@@ -24,8 +24,26 @@ namespace map_navigator_test {
 bool showing(PageFixture& f, MapNavigator& navigator) {
     if (!f.openModel()) return false;
     navigator.setModel(f.model.get());
-    return QTest::qWaitFor([&] { return navigator.hasLayout(); }, 10'000);
+    return QTest::qWaitFor([&] { return navigator.hasLayout(); }, kTryTimeout);
 }
+
+// Drives this thread's animations by hand while it lives: their time moves only when the test steps it,
+// however fast or slow the machine is.
+class SteppedAnimations : public QAnimationDriver {
+  public:
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+    qint64 elapsed() const override { return now_; }
+    // Lets animations started since the last step join first (they do so from the event loop).
+    void step(qint64 ms) {
+        QCoreApplication::processEvents();
+        now_ += ms;
+        advance();
+    }
+
+  private:
+    qint64 now_ = 0;
+};
 
 int32_t indexOf(const MapNavigator& navigator, const std::string& path) {
     return navigator.layout()->indexOf(path);
@@ -83,6 +101,7 @@ class MapNavigatorTest : public QObject {
         const auto& arc = navigator.layout()->arcs()[static_cast<size_t>(home)];
         QSignalSpy frames(&navigator, &MapNavigator::shownWindowChanged);
 
+        SteppedAnimations time;
         navigator.zoom(home, true);
         // The focus, the target window, the header and the list follow at once; the drawn window moves.
         QCOMPARE(navigator.focus(), home);
@@ -91,10 +110,12 @@ class MapNavigatorTest : public QObject {
         QCOMPARE(navigator.childList()->count(), static_cast<int>(navigator.layout()->children(home).size()));
         QVERIFY(navigator.isAnimating());
         QCOMPARE(navigator.shownWindow(), RingWindow());
-        QTest::qWait(250);
+        for (int i = 0; i < 5; ++i) time.step(50);
         const RingWindow middle = navigator.shownWindow();
         QVERIFY(middle.depth > 0.2 && middle.depth < arc.depth - 0.2);
-        QTRY_VERIFY_WITH_TIMEOUT(!navigator.isAnimating(), 2000);
+        QVERIFY(navigator.isAnimating());
+        for (int i = 0; i < 5; ++i) time.step(50);
+        QVERIFY(!navigator.isAnimating());
         QCOMPARE(navigator.shownWindow(), RingWindow::of(arc));
         QVERIFY(frames.size() > 3);
 

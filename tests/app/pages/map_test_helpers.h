@@ -38,7 +38,7 @@ inline MapNavigator* navigatorOf(PageFixture& f) {
 inline MapNavigator* shownMap(PageFixture& f) {
     if (!f.open() || !f.showPage(QStringLiteral("map"))) return nullptr;
     MapNavigator* navigator = navigatorOf(f);
-    if (!navigator || !QTest::qWaitFor([navigator] { return navigator->hasLayout(); }, 10'000))
+    if (!navigator || !QTest::qWaitFor([navigator] { return navigator->hasLayout(); }, kTryTimeout))
         return nullptr;
     return navigator;
 }

@@ -4,10 +4,7 @@
 #include <QEvent>
 #include <QtTest/QtTest>
 
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "fixtures/trash_home.h"
 #include "services/quit_gate.h"
@@ -21,24 +18,6 @@ using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace menu_bar_quit_test {
-
-// The system Trash, holding each move until the test lets it go.
-class HeldTrasher final : public Trasher {
-  public:
-    explicit HeldTrasher(const std::string& folder) : inner_(folder) {}
-    std::optional<std::string> trash(const std::string& path) override {
-        started = true;
-        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return inner_.trash(path);
-    }
-    void restore(const std::string& from, const std::string& to) override { inner_.restore(from, to); }
-
-    std::atomic<bool> started = false;
-    std::atomic<bool> release = false;
-
-  private:
-    SystemTrasher inner_;
-};
 
 struct Fixture {
     TrashHome home;
@@ -87,6 +66,19 @@ class QuitGateTest : public QObject {
         QTRY_COMPARE(quits, 1);
         QCOMPARE(journaledAtQuit, size_t(1));
         QVERIFY(!gate.isHolding());
+
+        // The application turned that quit down (the quit came back: a window refused to close). The gate
+        // stays closed: the next quit during a move waits for it again.
+        QTRY_VERIFY(!f.coordinator->isTrashing());
+        f.trasher->release = false;
+        f.trasher->started = false;
+        f.coordinator->trash({{f.file("Documents/b.txt"), 4, TrashService::Origin::userChoice}});
+        QTRY_VERIFY(f.trasher->started);
+        QVERIFY(!gate.admits());
+        QVERIFY(gate.isHolding());
+        f.trasher->release = true;
+        QTRY_COMPARE(quits, 2);
+        QCOMPARE(journaledAtQuit, size_t(2));
     }
 
     void theQuitEventIsHeldAsWell() {

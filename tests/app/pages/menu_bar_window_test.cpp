@@ -55,7 +55,7 @@ class MenuBarWindowTest : public QObject {
   private slots:
     void theTrayIconOpensThePanel() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the desktop's tray needs a display (make test gives one)");
+            QSKIP("the desktop's tray needs a display (its ctest entry starts one)");
         const QString fakeDesktop =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../fake_desktop");
         if (!QFileInfo::exists(fakeDesktop)) QSKIP("the fake desktop is not built");
@@ -64,7 +64,7 @@ class MenuBarWindowTest : public QObject {
         const std::string record = f.tmp / "tray-items";
         QProcess watcher;
         watcher.start(fakeDesktop, {QStringLiteral("--tray-watcher"), QString::fromStdString(record)});
-        QVERIFY(watcher.waitForReadyRead(20'000));
+        QVERIFY(watcher.waitForReadyRead(kTryTimeout));
         QVERIFY(watcher.readAllStandardOutput().startsWith("ready"));
         QVERIFY(TrayIcon::available());
 

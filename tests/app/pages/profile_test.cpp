@@ -47,7 +47,7 @@ struct Fixture : WindowFixture {
     ProfilePage& open() {
         makeModel();
         if (!model->profile()->isPhotoLoaded())
-            QSignalSpy(model->profile(), &ProfileStore::photoLoaded).wait(10000);
+            QSignalSpy(model->profile(), &ProfileStore::photoLoaded).wait(kTryTimeout);
         page = std::make_unique<ProfilePage>();
         page->setModel(model.get());
         return *page;
@@ -56,7 +56,7 @@ struct Fixture : WindowFixture {
     std::string photoFile() const { return store.directory() + "/profile-photo.png"; }
     // Waits for the store's next `count` photo outcomes.
     bool waitForOutcomes(QSignalSpy& finished, int count) const {
-        return QTest::qWaitFor([&] { return finished.count() >= count; }, 20000);
+        return QTest::qWaitFor([&] { return finished.count() >= count; }, kTryTimeout);
     }
 };
 
@@ -249,7 +249,7 @@ class ProfilePageTest : public QObject {
         page.removePhoto();
         QVERIFY(!page.hasPhoto());
         QCOMPARE(page.choosePhotoText(), QStringLiteral("Choose Photo…"));
-        QVERIFY(removed.wait());
+        QVERIFY(removed.wait(kTryTimeout));
         QVERIFY(!exists(f.photoFile()));
     }
 

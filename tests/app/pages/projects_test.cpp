@@ -279,7 +279,7 @@ PageFixture::Options withStaleProject() {
 std::unique_ptr<ProjectsPage> loadedPage(PageFixture& f) {
     auto page = std::make_unique<ProjectsPage>();
     page->setModel(f.model.get());
-    if (!QTest::qWaitFor([&] { return page->hasInventory(); }, 10'000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return page->hasInventory(); }, kTryTimeout)) return nullptr;
     return page;
 }
 

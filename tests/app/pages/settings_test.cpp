@@ -12,6 +12,7 @@
 #include "platform/relauncher.h"
 #include "storage/scan_lock.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 #include "support/settings_writer.h"
 #include "views/language_choice.h"
@@ -296,6 +297,15 @@ class SettingsFormTest : public QObject {
         form.setScheduleIndex(1);
         QVERIFY(warning.count() > 0);
         QVERIFY(!form.showsScheduleWarning());
+
+        // The count in the English (Linux) table: one item reads as one.
+        LanguageTables english(QStringLiteral("en"));
+        QCOMPARE(english.loaded, QStringLiteral("en"));
+        form.setAgeIndex(1);  // a month: the npm and pip caches
+        QCOMPARE(form.previewText(), QStringLiteral("2 items · 4.50 GB"));
+        fixture.f.model->setKept(QString::fromStdString(home + "/.cache/pip"), true);
+        QTRY_COMPARE(form.previewCount(), 1);
+        QCOMPARE(form.previewText(), QStringLiteral("1 item · 4.00 GB"));
     }
 
     void zadiridurPreviewWithoutReport() {
@@ -430,7 +440,7 @@ class SettingsFormTest : public QObject {
             ScanLock held(store);
             QSignalSpy refused(fixture.form.get(), &SettingsForm::deleteProblemChanged);
             fixture.form->deleteScanData();
-            QVERIFY(refused.wait());
+            QVERIFY(refused.wait(kTryTimeout));
             QCOMPARE(fixture.form->deleteProblem(),
                      QStringLiteral(
                          "A scan is already running (the app or a scheduled scan). Try again in a minute."));

@@ -71,7 +71,7 @@ class SettingsWindowTest : public QObject {
         QQuickItem* picker = itemIn(settings, "schedulePicker");
         QVERIFY(picker);
         settings->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(settings));
+        QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
         picker->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(settings, Qt::Key_Down);
         QCOMPARE(picker->property("displayText").toString(), QStringLiteral("Every day at 10:00"));
@@ -93,7 +93,7 @@ class SettingsWindowTest : public QObject {
         QQuickWindow* settings = f.openSettings();
         QVERIFY(settings);
         settings->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(settings));
+        QVERIFY(QTest::qWaitForWindowActive(settings, kTryTimeout));
         QStringList reached;
         QQuickItem* first = nullptr;
         for (int i = 0; i < 60; ++i) {

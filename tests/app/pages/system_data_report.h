@@ -2,13 +2,12 @@
 // folders the parts are measured from (a folder's size is given before the folders inside it).
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fixtures/system_data_tree.h"
 #include "pipeline/scan_report.h"
-#include "support/paths.h"
 
 namespace corvalen::testing {
 
@@ -29,22 +28,9 @@ inline ScanReport systemDataReport(const std::string& home) {
     report.disk.free = 112'400'000'000;
     report.disk.availableForImportant = 131'700'000'000;
     report.disk.dataVolumeUsed = 870'000'000'000;
-    report.tree = DiskNode("/", 0, 0, 0, DiskNode::Kind::folder, {});
-    for (const auto& [path, size] : sizes) {
-        DiskNode* node = &report.tree;
-        for (std::string_view component : pathComponents(path)) {
-            auto it = std::find_if(node->children.begin(), node->children.end(),
-                                   [&](const DiskNode& child) { return child.name == component; });
-            if (it == node->children.end()) {
-                node->children.emplace_back(std::string(component), 0, 0, 0, DiskNode::Kind::folder,
-                                            std::vector<DiskNode>{});
-                node = &node->children.back();
-            } else {
-                node = &*it;
-            }
-        }
-        node->size = size;
-    }
+    std::vector<TreeEntry> entries;
+    for (const auto& [path, size] : sizes) entries.push_back({path, size});
+    report.tree = treeWith(entries);
     return report;
 }
 

@@ -8,13 +8,16 @@
 #include <mutex>
 
 #include "english_texts.h"
+#include "fixtures/system_data_tree.h"
 #include "pages/system_data_page.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
 #include "support/model_fixture.h"
 #include "support/saturating.h"
 #include "support/symbols.h"
+#include "support/test_translator.h"
 #include "system_data_report.h"
+#include "tools/linux_system_data.h"
 #include "tools/system_data_scanner.h"
 
 Q_DECLARE_METATYPE(std::vector<corvalen::SystemDataPart>)
@@ -34,6 +37,13 @@ SystemDataPart part(std::string id, std::optional<int64_t> size, Action action =
     return {id, "Title of " + id, "Detail of " + id, "bolt", size, std::move(note), std::move(action)};
 }
 
+ScanReport withTree(DiskNode tree) {
+    ScanReport report;
+    report.home = "/home/dev";
+    report.tree = std::move(tree);
+    return report;
+}
+
 std::vector<SystemDataPart> sizedParts(int count) {
     std::vector<SystemDataPart> parts;
     for (int i = 0; i < count; ++i) parts.push_back(part("p" + std::to_string(i), 1000 - i));
@@ -51,8 +61,8 @@ struct Fixture : ModelFixture {
 
     Fixture() {
         scanElsewhere(store, home, clock->now());
-        toolsSeams.systemParts = [mutex = mutex, parts = parts](const ScanReport&, std::optional<int64_t>,
-                                                                std::optional<int64_t>) {
+        toolsSeams.systemParts = [mutex = mutex, parts = parts](const ScanReport&,
+                                                                const LinuxSystemData::Figures&) {
             std::lock_guard<std::mutex> lock(*mutex);
             return *parts;
         };
@@ -218,24 +228,74 @@ class SystemDataTest : public QObject {
         QVERIFY(page.segments().isEmpty());
     }
 
-    // Every part the engine can list: its title, detail and hint are "Kit" keys, its symbol has a glyph.
+    // A note the engine gave as a pattern is looked up with its figures put in; another is shown as it is.
+    void notesGivenAsPatternsAreTranslated() {
+        TestTranslator translator;
+        translator.add("Kit", "%1 in use", {QStringLiteral("%1 belegt"), {}});
+        translator.add("Kit", "Needs administrator rights to measure",
+                       {QStringLiteral("Nur mit Adminrechten"), {}});
+        translator.add("Kit", "None right now", {QStringLiteral("Keine"), {}});
+        SystemDataPart swap = part("swap", 10, Action::none(), "1.5 GB in use");
+        swap.notePhrase = {"%1 in use", {{"1.5 GB"}}};
+        SystemDataPart docker =
+            part("vms", std::nullopt, Action::none(), "Needs administrator rights to measure");
+        docker.notePhrase = {"Needs administrator rights to measure", {}};
+        Fixture f;
+        f.set({swap, part("snapshots", std::nullopt, Action::automatic(), "None right now"), docker});
+        f.open();
+        SystemDataPage page;
+        page.setModel(f.model.get());
+        QTRY_VERIFY(page.hasParts());
+        QCOMPARE(role(page.parts(), 0, "note").toString(), QStringLiteral("1.5 GB belegt"));
+        QCOMPARE(role(page.parts(), 1, "note").toString(), QStringLiteral("None right now"));
+        QCOMPARE(role(page.parts(), 2, "note").toString(), QStringLiteral("Nur mit Adminrechten"));
+    }
+
+    // Every part the engine can list, here and in the given table: its title, detail, hint and note are
+    // "Kit" keys, its symbol has a glyph.
     void engineTextsAndSymbols() {
         const ScanReport report = systemDataReport("/home/dev");
-        const std::vector<SystemDataPart> parts = SystemDataScanner::parts(report, 2, 10'000);
+        std::vector<SystemDataPart> parts = SystemDataScanner::parts(report, 2, 10'000);
         QCOMPARE(parts.size(), size_t(11));
+        const std::vector<SystemDataPart> linux =
+            LinuxSystemData::parts(linuxSystemDataReport("/home/dev"), linuxSystemFigures());
+        QCOMPARE(linux.size(), size_t(11));
+        parts.insert(parts.end(), linux.begin(), linux.end());
+        // Every hint and note of the Linux parts: each package tool, no package tool, unmeasured folders.
+        for (auto tool : {LinuxSystemData::PackageTool::dnf, LinuxSystemData::PackageTool::pacman,
+                          LinuxSystemData::PackageTool::none}) {
+            LinuxSystemData::Figures figures;
+            figures.packageTool = tool;
+            figures.swaps = std::vector<LinuxSystemData::SwapArea>{{"/swapfile", "file", 100, 0}};
+            figures.swapUsed = 0;
+            const auto more = LinuxSystemData::parts(
+                withTree(
+                    treeWith({{"/var/cache", 1}, {"/boot", 1}, {"/var/log", 0, DiskNode::Kind::unreadable}})),
+                figures);
+            parts.insert(parts.end(), more.begin(), more.end());
+        }
         QStringList keys;
         for (const char* text : kitTexts()) keys << QString::fromUtf8(text);
+        QSet<QString> notes;
         for (const SystemDataPart& part : parts) {
             QVERIFY2(keys.contains(QString::fromStdString(part.title)), part.title.c_str());
             QVERIFY2(keys.contains(QString::fromStdString(part.detail)), part.detail.c_str());
             if (part.action.kind == Action::Kind::manual)
                 QVERIFY2(keys.contains(QString::fromStdString(part.action.text)), part.action.text.c_str());
+            if (!part.notePhrase.pattern.empty()) {
+                QVERIFY2(keys.contains(QString::fromStdString(part.notePhrase.pattern)),
+                         part.notePhrase.pattern.c_str());
+                notes.insert(QString::fromStdString(part.notePhrase.pattern));
+            }
             QVERIFY2(hasSymbol(QString::fromStdString(part.symbol)), part.symbol.c_str());
             if (part.action.kind == Action::Kind::cleanup) {
                 const std::string_view name = symbol(part.action.category);
                 QVERIFY(hasSymbol(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
             }
         }
+        QCOMPARE(notes,
+                 (QSet<QString>{"%1 in use", "Not in use right now", "Needs administrator rights to measure",
+                                "Part of it needs administrator rights to measure"}));
     }
 };
 

@@ -21,8 +21,8 @@ class SystemDataWindowTest : public QObject {
   private slots:
     void cardsAndTheCleanupButton() {
         PageFixture f;
-        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](
-                                       const ScanReport&, std::optional<int64_t>, std::optional<int64_t>) {
+        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](const ScanReport&,
+                                                                       const LinuxSystemData::Figures&) {
             return SystemDataScanner::parts(report, 2, 2'000'000'000);
         };
         QVERIFY(f.open());

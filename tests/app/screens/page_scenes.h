@@ -31,7 +31,7 @@ class PageShot {
     bool open(PageFixture& f, const QString& route, QSize size = kDefaultSize);
     // Waits for a state of the page's own (an inventory loaded, a sheet open); false, with the failure
     // noted as `what`, after `ms`.
-    bool waitFor(const std::function<bool()>& condition, const QString& what, int ms = 10'000);
+    bool waitFor(const std::function<bool()>& condition, const QString& what, int ms = kTryTimeout);
     // Lets the window draw what just changed, then `ms` more for transitions.
     void settle(PageFixture& f, int ms = 300);
 

@@ -1,10 +1,12 @@
-// The System Data page with every kind of part the engine lists (sizes from a report in which each part
-// has one, two local snapshots and swap in use): a command, Cleanup groups, the Disk Map button, hints, parts
-// the system frees itself, one without an action; at 1240x820 and 980x640.
+// The System Data page of a Linux machine with every part (sizes from a report in which each part has one,
+// Docker's folder unreadable, a swap file partly in use): commands, the Cleanup group, hints, the part the
+// system frees itself, parts without an action; at 1240x820 and 980x640, in the English (Linux) table
+// people read.
+#include "fixtures/system_data_tree.h"
 #include "pages/system_data_page.h"
-#include "pages/system_data_report.h"
 #include "screens/page_scenes.h"
-#include "tools/system_data_scanner.h"
+#include "support/language_tables.h"
+#include "tools/linux_system_data.h"
 
 namespace system_data_screens {
 
@@ -27,10 +29,12 @@ void scrollTo(PageFixture& f, double fraction) {
 }
 
 void mixed(PageShot& shot) {
+    LanguageTables tables(QStringLiteral("en"));
+    if (tables.loaded != QStringLiteral("en")) return shot.fail(QStringLiteral("the English table"));
     PageFixture f;
-    f.toolsSeams.systemParts = [report = systemDataReport(f.home)](const ScanReport&, std::optional<int64_t>,
-                                                                   std::optional<int64_t>) {
-        return SystemDataScanner::parts(report, 2, 2'147'483'648);
+    f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
+                                                                        const LinuxSystemData::Figures&) {
+        return LinuxSystemData::parts(report, linuxSystemFigures());
     };
     if (!shot.open(f, QStringLiteral("systemData")) || !loaded(shot, f)) return;
     shot.settle(f, 800);

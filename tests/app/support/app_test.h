@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "support/try_wait.h"
+
 namespace corvalen::testing {
 
 using AppTestFactory = std::function<std::unique_ptr<QObject>()>;

@@ -5,14 +5,18 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "actions/system_trasher.h"
 #include "actions/trasher.h"
 #include "platform/app_launcher.h"
 #include "platform/clipboard.h"
@@ -138,6 +142,25 @@ class RefusingTrasher final : public Trasher {
     void restore(const std::string&, const std::string&) override {
         throw Error("Operation not permitted", 1);
     }
+};
+
+// The system Trash in `folder`, holding each move until the test lets it go (`release`).
+class HeldTrasher final : public Trasher {
+  public:
+    explicit HeldTrasher(const std::string& folder) : inner_(folder) {}
+    ~HeldTrasher() override { release = true; }
+    std::optional<std::string> trash(const std::string& path) override {
+        started = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return inner_.trash(path);
+    }
+    void restore(const std::string& from, const std::string& to) override { inner_.restore(from, to); }
+
+    std::atomic<bool> started = false;
+    std::atomic<bool> release = false;
+
+  private:
+    SystemTrasher inner_;
 };
 
 // Records the addresses, folders, revealed items and Trash views it is asked to show; opens nothing. GUI

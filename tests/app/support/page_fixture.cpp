@@ -19,6 +19,7 @@
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
+#include "fixtures/system_data_tree.h"
 #include "rules/cleanup_rules.h"
 #include "shell.h"
 #include "storage/keep_list.h"
@@ -196,8 +197,7 @@ PageFixture::PageFixture(Options options) : WindowFixture(EmptyHome{}) {
     clock->set(kNow);
     // What the inventories would ask of this machine answers the same everywhere.
     toolsSeams.docker = [](const std::string&) { return DockerReport{}; };
-    toolsSeams.snapshotCount = [] { return std::optional<int64_t>(); };
-    toolsSeams.swapUsed = [] { return std::optional<int64_t>(2 * GB); };
+    toolsSeams.systemFigures = [] { return linuxSystemFigures(); };
     layOutHome();
     if (options.home) options.home(*this);
     if (options.data) moveEarlierBatches();
@@ -384,7 +384,7 @@ ScanReport PageFixture::savedReport() const {
 bool PageFixture::openModel(ScanController::Seams seams) {
     makeModel(std::move(seams));
     if (!store.load<ScanReport>(Store::File::report)) return true;
-    return QTest::qWaitFor([this] { return model->scanner()->hasReport(); }, 10'000);
+    return QTest::qWaitFor([this] { return model->scanner()->hasReport(); }, kTryTimeout);
 }
 
 bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
@@ -419,7 +419,7 @@ bool PageFixture::showPage(const QString& route) {
                    (!content || content->property("opacity").toDouble() >= 1) &&
                    (!gate || !gate->property("active").toBool());
         },
-        10'000);
+        kTryTimeout);
     return shown && waitForFrame(window);
 }
 
@@ -433,7 +433,7 @@ QQuickWindow* shownWindow(const QString& name) {
                 if (w->objectName() == name && w->isVisible()) found = qobject_cast<QQuickWindow*>(w);
             return found != nullptr;
         },
-        10'000);
+        kTryTimeout);
     return shown ? found : nullptr;
 }
 
@@ -444,7 +444,8 @@ QQuickWindow* PageFixture::openSettings() {
     finishSplash();
     QMetaObject::invokeMethod(window, "openSettings");
     QQuickWindow* settings = shownWindow(QStringLiteral("settings"));
-    if (!settings || !QTest::qWaitFor([&] { return settings->findChild<QObject*>("settingsForm"); }, 10'000))
+    if (!settings ||
+        !QTest::qWaitFor([&] { return settings->findChild<QObject*>("settingsForm"); }, kTryTimeout))
         return nullptr;
     return waitForFrame(settings) ? settings : nullptr;
 }
@@ -454,7 +455,7 @@ QQuickWindow* PageFixture::openTrayPanel() {
     finishSplash();
     emit Shell::instance()->panelRequested();
     QQuickWindow* panel = shownWindow(QStringLiteral("trayPanel"));
-    if (!panel || !QTest::qWaitFor([&] { return panel->findChild<QObject*>("menuBarView"); }, 10'000))
+    if (!panel || !QTest::qWaitFor([&] { return panel->findChild<QObject*>("menuBarView"); }, kTryTimeout))
         return nullptr;
     return waitForFrame(panel) ? panel : nullptr;
 }

@@ -77,7 +77,7 @@ struct PageFixture : WindowFixture {
     // A page without a report shows only for the routes that open before the first scan.
     bool showPage(const QString& route);
     // Waits until `window` has drawn a new frame.
-    static bool waitForFrame(QQuickWindow* window, int ms = 5000);
+    static bool waitForFrame(QQuickWindow* window, int ms = kTryTimeout);
     // Clicks the centre of `item` once it is laid out (a frame drawn), well apart from an earlier click so
     // that the two are not taken for a double click. False when the centre is outside the window.
     bool click(QQuickItem* item);

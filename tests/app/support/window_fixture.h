@@ -23,6 +23,7 @@
 #include "shell.h"
 #include "support/app_fixture.h"
 #include "support/settings_folder.h"
+#include "support/try_wait.h"
 
 namespace corvalen::testing {
 
@@ -148,7 +149,7 @@ struct WindowFixture {
         if (!window) return false;
         window->show();
         window->requestActivate();
-        return QTest::qWaitForWindowExposed(window);
+        return QTest::qWaitForWindowExposed(window, kTryTimeout);
     }
 
     template <class T = QObject>
@@ -193,7 +194,8 @@ struct WindowFixture {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         if (QGuiApplication::focusWindow() != window) {
             window->requestActivate();
-            if (!QTest::qWaitForWindowActive(window)) qWarning("the window under test did not become active");
+            if (!QTest::qWaitForWindowActive(window, kTryTimeout))
+                qWarning("the window under test did not become active");
         }
         QTest::keyClick(window, key, modifiers);
     }

@@ -1,0 +1,98 @@
+#include "tools/duplicate_search.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "support/paths.h"
+#include "tools/duplicate_stats.h"
+
+namespace corvalen::DuplicateSearch {
+
+namespace {
+
+// Saves the cache however the search ends.
+class SavesOnExit {
+  public:
+    explicit SavesOnExit(DuplicateCache& cache) : cache_(cache) {}
+    ~SavesOnExit() { cache_.save(); }
+    SavesOnExit(const SavesOnExit&) = delete;
+    SavesOnExit& operator=(const SavesOnExit&) = delete;
+
+  private:
+    DuplicateCache& cache_;
+};
+
+// The folder resolved and accepted: the resolved folder is the home folder itself or one whose files count
+// as the user's own, in the spelling of the home folder it lies in.
+DuplicateFinder::SearchRoot acceptedRoot(std::string_view argument, const std::string& home) {
+    auto root = DuplicateFinder::searchRoot(argument, home);
+    if (!root) throw FolderRefused(kNoSuchFolder);
+    struct stat st {};
+    if (::stat(root->path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
+    if (!root->home ||
+        (root->path != *root->home && !DuplicateFinder::isUserFile(root->path + "/x", *root->home)))
+        throw FolderRefused(kOutsideHome);
+    return *root;
+}
+
+// Where a folder search lists, and the home folder (in the spelling of the listed paths) that decides which
+// files are the user's own; nothing: all of them. With a linked home folder the resolved folder lies below
+// the link's target, and only that spelling of the home folder counts its files as the user's own.
+DuplicateFinder::SearchRoot rootOf(const std::string& folder, Folders folders, const std::string& home) {
+    if (folders == Folders::userOwn) return acceptedRoot(folder, home);
+    if (auto resolved = DuplicateFinder::searchRoot(folder, home)) return *resolved;
+    return {folder, isSameOrInside(folder, home) ? std::optional<std::string>(home) : std::nullopt};
+}
+
+}  // namespace
+
+std::string folder(std::string_view argument, const std::string& home) {
+    return acceptedRoot(argument, home).path;
+}
+
+int64_t minimumBytes(int64_t megabytes) {
+    return std::clamp(megabytes, kLeastMinimumMB, kMostMinimumMB) * kMegabyte;
+}
+
+Result search(const Request& request, const Store& store, const std::string& home,
+              const std::function<std::vector<DuplicateFinder::ListedFile>()>& largeFiles,
+              const Options& options) {
+    const CancelToken never;
+    const CancelToken& cancel = options.cancel ? *options.cancel : never;
+    Result result;
+    std::vector<DuplicateFinder::ListedFile> files;
+    std::optional<std::string> searchHome = home;
+    int64_t minimum = kReportMinimum;
+    if (request.folder) {
+        auto root = rootOf(*request.folder, request.folders, home);
+        searchHome = std::move(root.home);
+        minimum = request.minimum;
+        std::function<void(int64_t)> listed;
+        if (options.progress)
+            listed = [&](int64_t count) { options.progress(DuplicateProgress{0, 0, count}); };
+        const std::string& listingHome = searchHome ? *searchHome : home;
+        const int64_t limit = options.steps.listingLimit;
+        auto listing = options.steps.list
+                           ? options.steps.list(root.path, listingHome, minimum, limit, cancel, listed)
+                           : DuplicateFinder::collect(root.path, listingHome, minimum, limit, cancel, listed);
+        if (cancel.isCancelled()) return {};
+        files = std::move(listing.files);
+        result.truncated = listing.truncated;
+    } else {
+        files = largeFiles();
+    }
+    DuplicateCache cache(store);
+    SavesOnExit saves(cache);
+    if (options.steps.find) {
+        result.groups = options.steps.find(files, searchHome, minimum, &cache, cancel, options.progress);
+    } else {
+        DuplicateStats stats;
+        result.groups = DuplicateFinder::find(files, searchHome, minimum, options.fullHash, &cache, cancel,
+                                              stats, options.progress);
+    }
+    return result;
+}
+
+}  // namespace corvalen::DuplicateSearch
