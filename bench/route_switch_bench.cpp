@@ -47,11 +47,14 @@
 #include "support/json_coding.h"
 #include "support/preferences.h"
 #include "support/window_fixture.h"
+#include "window_child.h"
 
 Q_IMPORT_QML_PLUGIN(CorvalenPlugin)
 
 using namespace corvalen;
 using namespace corvalen::testing;
+using corvalen::bench::median;
+using corvalen::bench::monotonicNs;
 
 namespace {
 
@@ -59,12 +62,6 @@ constexpr const char* kChild = "--route-switch-child";
 constexpr int64_t kStillNs = 250'000'000;  // a page is done when no frame came for this long
 constexpr int64_t kCapNs = 5'000'000'000;  // or at the latest after this long
 constexpr int64_t kFirstFrameCapNs = 30'000'000'000;
-
-int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // Resident memory of this process now, in bytes (VmRSS); 0 when /proc does not say.
 int64_t residentBytes() {
@@ -139,15 +136,8 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     Entry::prepareLook();
     Shell::instance()->setSkipLaunch(true);
 
-    const std::string tmp = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    Services services = fixtureServices(home, Store(data), std::make_shared<SystemClock>(), tmp);
-    fakeDesktop(services, tmp, std::make_shared<FakeNotificationBus>(),
-                std::make_shared<FakeDesktopOpener>());
-    AppModel::Options options;
-    options.scanSeams.run = runWithoutToolProbe;
-    options.applyAppearance = [](Preferences::Appearance) {};
-    AppModel model(services, std::move(options));
-    AppModel::setQmlInstance(&model);
+    const std::unique_ptr<AppModel> owned = bench::childModel(home, data);
+    AppModel& model = *owned;
 
     std::atomic<int64_t> lastFrame = 0;
     std::atomic<bool> reportSynced = false;
@@ -248,13 +238,6 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     _exit(0);
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double secondsSince(int64_t startNs) {
     return static_cast<double>(monotonicNs() - startNs) / 1e9;
 }
@@ -289,19 +272,19 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 
     // The saved report, as a scan by another process leaves it; timed with its peak memory.
-    const std::string saved = root / "saved/Corvalen";
-    const Store store(saved);
     const int64_t scanStart = monotonicNs();
-    scanElsewhere(store, home, SystemClock().now());
+    const std::optional<std::string> savedReport = bench::saveReport(root.path(), home);
     const double scanSeconds = secondsSince(scanStart);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const int64_t scanPeak = static_cast<int64_t>(usage.ru_maxrss) * 1024;
-    std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
-    if (!report) {
+    if (!savedReport) {
         std::fprintf(stderr, "route_switch_bench: the scan left no report\n");
         return 1;
     }
+    const std::string& saved = *savedReport;
+    const Store store(saved);
+    std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
     const int64_t files = report->tree.files;
     report.reset();
     const auto reportBytes =

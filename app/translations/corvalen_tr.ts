@@ -2641,6 +2641,12 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>identified</source>
         <translation>tanımlandı</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld kayıt okunamadı</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Getting started</source>
         <translation>Başlarken</translation>
@@ -3251,6 +3257,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Bir kısmını ölçmek için yönetici yetkisi gerekir</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Taşınmadı — Geri Al günlüğü okunamıyor</translation>
     </message>
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>

@@ -199,27 +199,28 @@ void Scanner::queue(Skeleton& skeleton, Run& run) const {
             std::lock_guard<std::mutex> lock(run.counterMutex);
             ++run.total;
         }
-        run.pool.add(previousTime(configuration, child.task.display, kUntimedTask), [&child,
-                                                                                     &run](WalkContext&
-                                                                                               context) {
-            if (run.cancel.isCancelled()) return;
-            const WalkTask& task = child.task;
-            Accumulator acc;
-            context.real = task.real;
-            context.display = task.display;
-            const Clock::time_point began = Clock::now();
-            Walker::Result walked = run.walker.walk(context, task.modified, 0, task.override, acc);
-            const double seconds = secondsSince(began);
-            child.result.emplace(TaskResult{std::move(walked.node), walked.isVenv, std::move(acc), seconds});
-            int64_t done = 0, total = 0;
-            {
-                std::lock_guard<std::mutex> lock(run.counterMutex);
-                done = ++run.finished;
-                total = run.total;
-            }
-            reportFromWorker(run.progress, {ScanProgress::Phase::scanning, done, total, task.display});
-        });
+        run.pool.add(previousTime(configuration, child.task.display, kUntimedTask),
+                     [&child, &run](WalkContext& context) { walkTask(child, run, context); });
     }
+}
+
+void Scanner::walkTask(Skeleton::Child& child, Run& run, WalkContext& context) {
+    if (run.cancel.isCancelled()) return;
+    const WalkTask& task = child.task;
+    Accumulator acc;
+    context.real = task.real;
+    context.display = task.display;
+    const Clock::time_point began = Clock::now();
+    Walker::Result walked = run.walker.walk(context, task.modified, 0, task.override, acc);
+    const double seconds = secondsSince(began);
+    child.result.emplace(TaskResult{std::move(walked.node), walked.isVenv, std::move(acc), seconds});
+    int64_t done = 0, total = 0;
+    {
+        std::lock_guard<std::mutex> lock(run.counterMutex);
+        done = ++run.finished;
+        total = run.total;
+    }
+    reportFromWorker(run.progress, {ScanProgress::Phase::scanning, done, total, task.display});
 }
 
 void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const {

@@ -33,6 +33,7 @@ namespace corvalen {
 
 class DirectoryReader;
 class Walker;
+struct WalkContext;
 
 class Scanner {
   public:
@@ -109,6 +110,8 @@ class Scanner {
     // counted, subfolders as tasks or splits; queues a job for each of them on the run.
     void plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const;
     void queue(Skeleton& skeleton, Run& run) const;
+    // The body of one walk task: walks the child's folder into its result and reports it.
+    static void walkTask(Skeleton::Child& child, Run& run, WalkContext& context);
     DiskNode finalize(Skeleton& skeleton, const std::string& display, std::vector<ProjectJunk>& junk) const;
     static void subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from,
                          int64_t amount);
