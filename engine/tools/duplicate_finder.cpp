@@ -131,11 +131,25 @@ struct StageHash {
     bool read = false;
 };
 
+// The identity key of a file as its listing saw it (FileFacts::identity of that status).
+std::optional<std::string> listedIdentity(const ListedFile& file) {
+    struct stat st {};
+    st.st_mode = S_IFREG;
+    st.st_dev = static_cast<dev_t>(file.status->device);
+    st.st_ino = static_cast<ino_t>(file.status->inode);
+    st.st_size = static_cast<off_t>(file.size);
+    st.st_mtim = {static_cast<time_t>(file.modified), static_cast<long>(file.status->modifiedNanoseconds)};
+    st.st_ctim = {static_cast<time_t>(file.status->changed),
+                  static_cast<long>(file.status->changedNanoseconds)};
+    return FileFacts::identity(st);
+}
+
 // The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`) go into
-// `results` (marked used in the cache); the groups of the files left to hash are returned. Each file's
-// identity key is taken as it is looked up, and kept in `keys` for storing what is computed next: a key
-// from an earlier moment could serve the hash of a file that has changed since. Looked up on the calling
-// thread: a repeated search then starts no workers at all.
+// `results` (marked used in the cache); the groups of the files left to hash are returned. Each file is
+// looked up by its identity key as its listing took it, or, listed without its status, as taken now (a key
+// from an earlier stage could serve the hash of a file that has changed since); the key is kept in `keys`
+// for storing what is computed next. Looked up on the calling thread: a repeated search then starts no
+// workers at all.
 std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
                                                const std::vector<ListedFile>& files,
                                                const std::vector<std::vector<size_t>>& groups,
@@ -144,20 +158,27 @@ std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateC
     if (!cache) return groups;
     // Up to the whole-file limit the sampled hash is the full SHA-256: a file's hash of the other kind
     // serves.
-    const std::optional<DuplicateCache::Kind> same =
-        kind == DuplicateCache::Kind::sampled ? std::optional(DuplicateCache::Kind::full)
-        : kind == DuplicateCache::Kind::full  ? std::optional(DuplicateCache::Kind::sampled)
-                                              : std::nullopt;
+    const bool interchangeable = kind != DuplicateCache::Kind::fingerprint;
+    const DuplicateCache::Kind other =
+        kind == DuplicateCache::Kind::sampled ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
     std::vector<std::vector<size_t>> left;
     for (const auto& group : groups) {
         std::vector<size_t> rest;
         for (size_t member : group) {
-            auto found = cache->lookup(kind, files[member].path);
-            if (!found.text && found.key && same && files[member].size <= FileFacts::kWholeFileLimit)
-                found.text = cache->stored(*same, *found.key);
-            keys[member] = std::move(found.key);
-            if (found.text) {
-                results[member].text = std::move(found.text);
+            const ListedFile& file = files[member];
+            if (!file.status) {
+                keys[member] = FileFacts::identity(file.path);
+            } else if (!keys[member]) {
+                keys[member] = listedIdentity(file);
+            }
+            std::optional<std::string> text;
+            if (keys[member]) {
+                text = cache->stored(kind, *keys[member]);
+                if (!text && interchangeable && file.size <= FileFacts::kWholeFileLimit)
+                    text = cache->stored(other, *keys[member]);
+            }
+            if (text) {
+                results[member].text = std::move(text);
                 continue;
             }
             rest.push_back(member);
@@ -176,7 +197,8 @@ void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::v
                   std::vector<StageHash>& results, const Compute& compute) {
     std::vector<FileFacts::SizedPath> paths;
     paths.reserve(batch.size());
-    for (size_t member : batch) paths.push_back({files[member].path, files[member].size});
+    for (size_t member : batch)
+        paths.push_back({files[member].path, files[member].size, files[member].status.has_value()});
     std::vector<std::optional<std::string>> read;
     std::vector<std::optional<std::string>> computed = compute(paths, cache ? &read : nullptr);
     for (size_t j = 0; j < batch.size(); ++j) {
@@ -387,7 +409,10 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     if (cancelled || cancel.isCancelled()) return {};
 
     std::vector<DuplicateGroup> groups;
-    std::vector<std::pair<size_t, size_t>> places;  // (group, position) of each copy, for its private size
+    struct Place {
+        size_t group, position, member;
+    };
+    std::vector<Place> places;  // of each copy, for its private size
     for (const auto& survivor : survivors) {
         for (auto& [hash, members] : bucketsOfTwoOrMore(survivor, hashes)) {
             DuplicateGroup group;
@@ -396,7 +421,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             group.verified = fullHash || group.size <= FileFacts::kWholeFileLimit;
             for (size_t member : members) {
                 const ListedFile& file = files[member];
-                places.emplace_back(groups.size(), group.files.size());
+                places.push_back({groups.size(), group.files.size(), member});
                 group.files.push_back({file.path, file.modified, file.size});
             }
             groups.push_back(std::move(group));
@@ -406,8 +431,8 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // little else. A copy with another hard link (outside the set: links inside it were left out above)
     // frees nothing when it goes.
     Workers(noProgress).run(places.size(), [&](size_t i) {
-        auto& copy = groups[places[i].first].files[places[i].second];
-        if (auto freeable = FileFacts::freeable(copy.path)) {
+        auto& copy = groups[places[i].group].files[places[i].position];
+        if (auto freeable = FileFacts::freeable(copy.path, files[places[i].member].status.has_value())) {
             copy.privateSize = freeable->bytes;
             copy.linked = freeable->linked;
         }

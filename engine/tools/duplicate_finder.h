@@ -20,11 +20,15 @@
 
 namespace corvalen::DuplicateFinder {
 
-// What a folder's listing learned of a file besides its size and time, so that the search need not ask again.
+// What a folder's listing learned of a file besides its size and time, so that the search need not ask again:
+// enough for its identity key (FileFacts::identity) and the sparse test.
 struct ListedStatus {
     uint64_t device = 0;
     uint64_t inode = 0;
-    int64_t allocated = 0;  // bytes of the blocks allocated to it
+    int64_t allocated = 0;            // bytes of the blocks allocated to it
+    int64_t modifiedNanoseconds = 0;  // beside the listed file's whole seconds
+    int64_t changed = 0;              // status change, whole seconds
+    int64_t changedNanoseconds = 0;
     bool operator==(const ListedStatus&) const = default;
 };
 
@@ -87,10 +91,11 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // the full SHA-256, so either kind serves from the cache. Hashes go through `cache` when given. Hashing runs
 // on a few worker threads at the lowest I/O priority; the calling thread's I/O priority is lowered as well
 // and restored before returning, and `progress` is called only on the calling thread, as the content stage
-// advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key
-// taken at that moment. Each copy's privateSize is what moving it would free, and `linked` whether other hard
-// links keep it (FileFacts::freeable). `betweenStages` (tests) is called on the calling thread after the
-// fingerprints, before the content stage.
+// advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key as
+// its listing took it (a file listed without its status: taken at that moment), and a computed hash is
+// stored only under the key the file still had once read. Each copy's privateSize is what moving it would
+// free, and `linked` whether other hard links keep it (FileFacts::freeable). `betweenStages` (tests) is
+// called on the calling thread after the fingerprints, before the content stage.
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,
                                  const CancelToken& cancel, DuplicateStats& stats,

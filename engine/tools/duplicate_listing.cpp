@@ -65,6 +65,9 @@ struct Frame {
 };
 
 constexpr size_t kBufferSize = 65536;
+// A file's type, size and time, and what the search needs besides (ListedStatus).
+constexpr unsigned kStatusWanted =
+    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS;
 // Folders this deep and deeper give their descriptor back once listed, which bounds the descriptors a walk
 // holds; their subfolders are opened from the deepest held folder, one name at a time.
 constexpr size_t kHeldFolders = 64;
@@ -86,22 +89,26 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
             if (entry.name.empty() || entry.name.front() == '.') return;
             unsigned char type = entry.type;
             if (type == DT_DIR) {
-                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0});
+                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt});
                 return;
             }
             if (type != DT_REG && type != DT_UNKNOWN) return;
             struct statx sx {};
-            if (::statx(fd, entry.name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                        STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_INO | STATX_BLOCKS, &sx) != 0)
+            if (::statx(fd, entry.name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatusWanted, &sx) !=
+                0)
                 return;
             if (S_ISDIR(sx.stx_mode)) {
-                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0});
+                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt});
             } else if (S_ISREG(sx.stx_mode)) {
                 // Where the file system could not say, the search asks for itself.
                 std::optional<ListedStatus> status;
-                if ((sx.stx_mask & (STATX_INO | STATX_BLOCKS)) == (STATX_INO | STATX_BLOCKS))
-                    status = ListedStatus{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino,
-                                          multipliedSaturated(static_cast<int64_t>(sx.stx_blocks), 512)};
+                if ((sx.stx_mask & kStatusWanted) == kStatusWanted)
+                    status = ListedStatus{makedev(sx.stx_dev_major, sx.stx_dev_minor),
+                                          sx.stx_ino,
+                                          multipliedSaturated(static_cast<int64_t>(sx.stx_blocks), 512),
+                                          sx.stx_mtime.tv_nsec,
+                                          sx.stx_ctime.tv_sec,
+                                          sx.stx_ctime.tv_nsec};
                 items.push_back({std::string(entry.name), ItemKind::file, static_cast<int64_t>(sx.stx_size),
                                  static_cast<int64_t>(sx.stx_mtime.tv_sec), status});
             }

@@ -49,11 +49,13 @@ class Descriptor {
 // Opens a regular file read-only without following a link at the last component. A named pipe or a device
 // put where the file was is refused: lstat turns most away before any open, and O_NONBLOCK keeps the open
 // itself from waiting for a writer when the item is swapped in between; fstat then decides, and the
-// descriptor is made blocking again when it is `forReads`. O_NOATIME (when the file is ours) keeps hashing
-// from making every candidate look recently used.
-int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true) {
+// descriptor is made blocking again when it is `forReads`. A path `listed` as a regular file a moment ago
+// has had its lstat. O_NOATIME (when the file is ours) keeps hashing from making every candidate look
+// recently used.
+int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true,
+                   bool listed = false) {
     struct stat before {};
-    if (::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
+    if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     int fd = ::open(path.c_str(), flags | O_NOATIME);
     if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
@@ -394,7 +396,7 @@ class SharedHasher {
         std::map<int64_t, size_t> familyOfSize;
         std::deque<Family> families;
         for (size_t i = first; i < first + count; ++i) {
-            Descriptor fd(openForReading(files[i].path));
+            Descriptor fd(openForReading(files[i].path, nullptr, true, files[i].listed));
             if (!fd.valid()) continue;
             const int64_t size = files[i].size;
             auto plan = plans.find(size);
@@ -653,9 +655,9 @@ std::optional<int64_t> privateSize(const std::string& path) {
     return privateSizeOf(fd.get(), st);
 }
 
-std::optional<Freeable> freeable(const std::string& path) {
+std::optional<Freeable> freeable(const std::string& path, bool listed) {
     struct stat st {};
-    Descriptor fd(openForReading(path, &st, false));
+    Descriptor fd(openForReading(path, &st, false, listed));
     if (!fd.valid()) return std::nullopt;
     if (st.st_nlink > 1) return Freeable{0, true};
     return Freeable{privateSizeOf(fd.get(), st), false};

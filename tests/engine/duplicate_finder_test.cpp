@@ -16,6 +16,7 @@
 #include "platform/io_priority.h"
 #include "support/saturating.h"
 #include "tools/duplicate_finder.h"
+#include "tools/file_facts.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -36,7 +37,7 @@ std::vector<std::string> relativePaths(const DuplicateFinder::Listing& listing, 
 ListedFile listed(const std::string& path, int64_t modified = 1000) {
     struct stat st {};
     ::lstat(path.c_str(), &st);
-    return {path, st.st_size, modified};
+    return {path, st.st_size, modified, std::nullopt};
 }
 
 std::string flipped(std::string bytes, size_t at) {
@@ -150,9 +151,11 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
     // Its status is the walked file's, which the search then need not take again.
     struct stat walked {};
     ASSERT_EQ(::lstat((dir / "moved/b/inside.bin").c_str(), &walked), 0);
-    EXPECT_EQ(listing.files[0], (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified,
-                                            ListedStatus{walked.st_dev, walked.st_ino,
-                                                         static_cast<int64_t>(walked.st_blocks) * 512}}));
+    EXPECT_EQ(
+        listing.files[0],
+        (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified,
+                    ListedStatus{walked.st_dev, walked.st_ino, static_cast<int64_t>(walked.st_blocks) * 512,
+                                 walked.st_mtim.tv_nsec, walked.st_ctim.tv_sec, walked.st_ctim.tv_nsec}}));
 
     // Deeper than the folders a walk keeps open, where a folder is opened from a held one name by name: the
     // swapped folder is no longer found on the way, and the link is not followed.
@@ -412,6 +415,33 @@ TEST(DuplicateSearch, FilesTheFingerprintWouldCoverAreReadOnce) {
     EXPECT_EQ(second.stats.bytesRead(), 0);
 }
 
+// A listing's status stands for the file's own: the keys a search of listed files stores are the files'
+// identity keys, and a search of the same files listed without their status finds every hash under them.
+TEST(DuplicateSearch, AListingsStatusGivesTheFilesIdentityKeys) {
+    TempDir dir;
+    for (const int64_t size : {int64_t{5'000}, int64_t{5 * MiB}})
+        for (const char* name : {"a", "b"})
+            writeFile(dir / ("f/" + std::to_string(size) + name),
+                      pseudoRandomBytes(size, static_cast<uint64_t>(size)));
+    CancelToken never;
+    const auto listing = DuplicateFinder::collect(dir / "f", dir / "f", 1, 400'000, never);
+    ASSERT_EQ(listing.files.size(), 4u);
+    std::vector<ListedFile> bare;
+    for (const auto& file : listing.files) {
+        ASSERT_TRUE(file.status);
+        bare.push_back(listed(file.path));
+    }
+    DuplicateCache cache(std::nullopt);
+    Search first;
+    ASSERT_EQ(first.run(listing.files, false, &cache).size(), 2u);
+    EXPECT_GT(first.stats.bytesRead(), 0);
+    for (const auto& file : listing.files)
+        EXPECT_TRUE(cache.stored(DuplicateCache::Kind::sampled, *FileFacts::identity(file.path)));
+    Search second;
+    EXPECT_EQ(second.run(bare, false, &cache).size(), 2u);
+    EXPECT_EQ(second.stats.bytesRead(), 0);
+}
+
 TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
     TempDir dir;
     const std::string home = dir / "home";
@@ -441,7 +471,8 @@ TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
 // listed and fingerprinted is hashed again, never served the hash its old contents left in the cache.
 TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
     TempDir dir;
-    const std::string content = pseudoRandomBytes(2 * MiB, 4);
+    // Large enough to be fingerprinted first.
+    const std::string content = pseudoRandomBytes(4 * MiB, 4);
     writeFile(dir / "a", content);
     writeFile(dir / "b", content);
     const std::vector<ListedFile> files = {listed(dir / "a"), listed(dir / "b")};
