@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,21 +26,21 @@ namespace {
 constexpr unsigned kMaxWorkers = 8;
 
 // Runs body(i) for every task index on a few worker threads (each at the lowest I/O priority) while the
-// calling thread relays the progress the bodies report. Progress values are delivered in increasing order,
-// only on the calling thread and never under the lock. Without any worker thread the caller runs the
-// tasks itself.
+// calling thread relays the progress the bodies report, every kRelayEvery and once all are done. Progress
+// values are delivered in increasing order, only on the calling thread and never under the lock. Without
+// any worker thread the caller runs the tasks itself.
 class Workers {
   public:
+    // Often enough for a moving bar; a wake-up for every step read would cost a switch of threads each.
+    static constexpr std::chrono::milliseconds kRelayEvery{50};
+
     explicit Workers(const std::function<void(int64_t)>& progress) : progress_(progress) {}
 
     // Adds hashed bytes and returns at once; any thread.
     void add(int64_t bytes) {
-        {
-            std::lock_guard<std::mutex> guard(mutex_);
-            hashed_ = addingSaturated(hashed_, bytes);
-            changed_ = true;
-        }
-        wake_.notify_one();
+        std::lock_guard<std::mutex> guard(mutex_);
+        hashed_ = addingSaturated(hashed_, bytes);
+        changed_ = true;
     }
 
     void run(size_t count, const std::function<void(size_t)>& body) {
@@ -79,7 +80,7 @@ class Workers {
         }
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return changed_ || running_ == 0; });
+            wake_.wait_for(lock, kRelayEvery, [&] { return running_ == 0; });
             if (changed_) {
                 changed_ = false;
                 const int64_t value = hashed_;
@@ -88,7 +89,7 @@ class Workers {
                 lock.lock();
                 continue;
             }
-            break;
+            if (running_ == 0) break;
         }
         lock.unlock();
         threads.clear();  // joins
