@@ -2695,6 +2695,13 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>identified</source>
         <translation>zugeordnet</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld Eintrag war nicht lesbar</numerusform>
+            <numerusform>%lld Einträge waren nicht lesbar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3285,6 +3292,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Ein Teil davon lässt sich nur mit Administratorrechten messen</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Nicht verschoben – das Rückgängig-Protokoll ist nicht lesbar</translation>
     </message>
 </context>
 </TS>

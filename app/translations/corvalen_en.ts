@@ -2695,6 +2695,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>identified</source>
         <translation>identified</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld record could not be read</numerusform>
+            <numerusform>%lld records could not be read</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3285,6 +3292,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Part of it needs administrator rights to measure</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Not moved — the Undo journal can&apos;t be read</translation>
     </message>
 </context>
 </TS>

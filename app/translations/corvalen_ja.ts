@@ -2641,6 +2641,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>identified</source>
         <translation>特定済み</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 件の記録を読み取れませんでした</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3231,6 +3237,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>一部の測定には管理者権限が必要です</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>移動していません — 取り消し用の記録を読み取れません</translation>
     </message>
 </context>
 </TS>

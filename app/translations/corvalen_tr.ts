@@ -2641,6 +2641,12 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>identified</source>
         <translation>tanımlandı</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld kayıt okunamadı</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3231,6 +3237,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Bir kısmını ölçmek için yönetici yetkisi gerekir</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Taşınmadı — Geri Al günlüğü okunamıyor</translation>
     </message>
 </context>
 </TS>

@@ -2641,6 +2641,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>identified</source>
         <translation>已识别</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 条记录无法读取</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
@@ -3231,6 +3237,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>其中一部分需要管理员权限才能测量</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>未移动 — 无法读取撤销日志</translation>
     </message>
 </context>
 </TS>

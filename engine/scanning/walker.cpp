@@ -132,7 +132,9 @@ std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_
     kept.reserve(frame.kept.size() + 1);
     for (uint32_t k : frame.kept) {
         DiskNode& node = frame.nodes[k];
-        node.name = frame.listing.name(frame.listing.items[frame.items[k]]);
+        // The name's own bytes: one that is not UTF-8 must still name the item when it is moved (its
+        // records keep the bytes; views show it with U+FFFD).
+        node.name = frame.listing.rawName(frame.listing.items[frame.items[k]]);
         kept.push_back(std::move(node));
     }
     appendSmaller(kept, size, files);
@@ -227,7 +229,7 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
         if (!entry.isDirectory || !mayCover(entry)) continue;
         ForkJob job;
         job.real = joinPath(context.real, listing.rawName(entry));
-        job.display = joinPath(context.display, listing.name(entry));
+        job.display = joinPath(context.display, listing.rawName(entry));
         job.modified = entry.unexamined ? kUnexamined : entry.modified;
         job.forced = fileKindOverride(forced, listing.name(entry));
         job.depth = depth + 1;
@@ -326,7 +328,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             }
             ++subfoldersSeen;
             appendComponent(context.real, realBase, listing.rawName(entry));
-            appendComponent(context.display, displayBase, name);
+            appendComponent(context.display, displayBase, listing.rawName(entry));
             const bool timed = depth <= 2;
             double seconds = 0;
             Result child;
@@ -377,16 +379,16 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (entry.linkCount >= 2) {
                 const FileId id{entry.device, entry.inode};
                 if ((seen && seen->contains(id)) || !acc.seenInodes.insert(id).second) continue;
-                acc.links.push_back(
-                    {entry.inode, allocated, joinPath(context.display, name), entry.device, kind});
+                acc.links.push_back({entry.inode, allocated,
+                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind});
             }
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);
             newest = std::max(newest, entry.modified);
             acc.addToKind(kind, allocated);
             if (allocated >= configuration.largeFileThreshold)
-                acc.largeFiles.push_back(
-                    {joinPath(context.display, name), allocated, entry.modified, entry.accessed});
+                acc.largeFiles.push_back({joinPath(context.display, listing.rawName(entry)), allocated,
+                                          entry.modified, entry.accessed});
             if (allocated >= MB && !bundle) {
                 frame.nodes.emplace_back(std::string(), allocated, 1, entry.modified, Kind::file,
                                          std::vector<DiskNode>{});

@@ -461,3 +461,41 @@ TEST(LinuxApps, ForeignFilesAreReadWithinBounds) {
     EXPECT_EQ(LinuxApps::owners({"/usr/share/applications/vim.desktop"}, {{}}, dpkg),
               (std::vector<std::optional<LinuxApps::Package>>{LinuxApps::Package{"vim-common", {}, {}}}));
 }
+
+// Nothing another installed app uses is offered: a folder named by its id or an id it extends, a shared
+// folder, an icon another launcher names in another spelling.
+TEST(LinuxApps, LeftoversNeverTakeAnotherAppsData) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    const std::string config = home + "/.config/com.example.editor";
+    const std::string flatpakData = home + "/.var/app/org.gimp.gimp";
+    const std::string trash = home + "/.local/share/Trash";
+    writeFileOfSize(config + "/settings.json", 100);
+    writeFileOfSize(flatpakData + "/config", 100);
+    writeFileOfSize(trash + "/files/a", 100);
+    const auto appImage = [&](const std::string& file, const std::string& name, const std::string& id) {
+        return record(home + "/Applications/" + file, name, id, std::nullopt, AppSource::appImage);
+    };
+    const InstalledApp editor = appImage("Editor.AppImage", "Editor", "com.example.Editor");
+    const InstalledApp editor2 = appImage("Editor-2.AppImage", "Editor", "com.example.Editor-2");
+    const InstalledApp gimpImage = appImage("GIMP.AppImage", "GIMP", "org.gimp.GIMP");
+    const InstalledApp gimpFlatpak = record(home + "/.local/share/flatpak/app/org.gimp.GIMP", "GIMP",
+                                            "org.gimp.GIMP", "2.10", AppSource::flatpak);
+    const InstalledApp trashApp = appImage("Trash.AppImage", "Trash", "trash");
+    const std::vector<InstalledApp> all = {editor, editor2, gimpImage, gimpFlatpak, trashApp};
+
+    EXPECT_EQ(AppUninstaller::leftovers(editor, home, all), std::vector<AppLeftover>{});
+    EXPECT_EQ(AppUninstaller::leftovers(gimpImage, home, all), std::vector<AppLeftover>{});
+    EXPECT_EQ(AppUninstaller::leftovers(trashApp, home, all), std::vector<AppLeftover>{});
+    // Alone, the editor's folder is its leftover.
+    EXPECT_EQ(projected(AppUninstaller::leftovers(editor, home, {editor}), &AppLeftover::path),
+              std::vector<std::string>{config});
+
+    // The fixture's editor icon named by another launcher through its absolute path stays.
+    const LinuxAppsHome f = makeLinuxAppsHome(tmp / "apps-home", tmp / "system");
+    writeFile(
+        f.home + "/.local/share/applications/other.desktop",
+        "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other\nIcon=" + f.editorIcon + "\n");
+    const auto installed = AppUninstaller::installedApps(f.home, false, f.roots);
+    EXPECT_EQ(find(installed, f.editor).companions, std::vector<std::string>{f.editorEntry});
+}
