@@ -174,7 +174,7 @@ void AgentCardModel::update(const std::map<AgentClient, AgentStatus>& status,
 // ---------------------------------------------------------------------------------------------------------
 // The page
 
-AgentsPage::AgentsPage(QObject* parent) : QObject(parent), cards_(new AgentCardModel(this)) {
+AgentsPage::AgentsPage(QObject* parent) : ModelPage(parent), cards_(new AgentCardModel(this)) {
     setOperations({});
 }
 
@@ -205,19 +205,11 @@ void AgentsPage::setOperations(Operations operations) {
         };
 }
 
-AppModel* AgentsPage::model() const {
-    return model_;
-}
-
-void AgentsPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    model_ = model;
-    if (model) {
-        home_ = model->home();
-        executable_ = model->services().cliPath.isEmpty() ? AppPaths::cliPath() : model->services().cliPath;
-    }
-    emit modelChanged();
-    if (model) readStatus();
+void AgentsPage::attach(AppModel* model) {
+    if (!model) return;
+    home_ = model->home();
+    executable_ = model->services().cliPath.isEmpty() ? AppPaths::cliPath() : model->services().cliPath;
+    readStatus();
 }
 
 QStringList AgentsPage::prompts() const {
@@ -227,7 +219,7 @@ QStringList AgentsPage::prompts() const {
 }
 
 void AgentsPage::readStatus() {
-    if (!model_) return;
+    if (!model()) return;
     const uint64_t generation = ++readGeneration_;
     runInPool(
         QThreadPool::globalInstance(), this,
@@ -259,7 +251,7 @@ void AgentsPage::applyRead(uint64_t generation, const Read& read) {
 
 void AgentsPage::toggle(const QString& id, bool connect) {
     const std::optional<AgentClient> client = clientOf(id);
-    if (!client || !model_ || busy_.count(*client)) return;
+    if (!client || !model() || busy_.count(*client)) return;
     if (connect && !hasCLI_) return;
     busy_.insert(*client);
     updateCards();
@@ -289,9 +281,9 @@ void AgentsPage::finishToggle(AgentClient client, bool connect, const std::optio
     busy_.erase(client);
     updateCards();
     readStatus();
-    if (model_) {
-        model_->setNoticeIsSuccess(!failure);
-        model_->setNotice(failure ? *failure : successNotice(client, connect));
+    if (model()) {
+        model()->setNoticeIsSuccess(!failure);
+        model()->setNotice(failure ? *failure : successNotice(client, connect));
     }
     emit toggled(clientId(client), connect, !failure);
 }
@@ -302,16 +294,16 @@ void AgentsPage::updateCards() {
 
 void AgentsPage::copySetup(const QString& id) {
     const std::optional<AgentClient> client = clientOf(id);
-    if (!client || !model_) return;
-    model_->copy(QString::fromStdString(AgentClients::manualCommand(*client, executable_.toStdString())));
+    if (!client || !model()) return;
+    model()->copy(QString::fromStdString(AgentClients::manualCommand(*client, executable_.toStdString())));
 }
 
 void AgentsPage::copyPrompt(const QString& prompt) {
-    if (model_) model_->copy(prompt);
+    if (model()) model()->copy(prompt);
 }
 
 void AgentsPage::copyGuide() {
-    if (model_) model_->copy(QString::fromStdString(AgentGuide::markdown(executable_.toStdString())));
+    if (model()) model()->copy(QString::fromStdString(AgentGuide::markdown(executable_.toStdString())));
 }
 
 QString AgentsPage::quoted(const QString& prompt) const {

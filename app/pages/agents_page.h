@@ -12,7 +12,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +23,7 @@
 #include <string>
 
 #include "agent/agent_client.h"
+#include "pages/model_page.h"
 
 namespace corvalen {
 
@@ -101,11 +101,10 @@ class AgentCardModel final : public QAbstractListModel {
     std::array<bool, 7> connected_{};
 };
 
-class AgentsPage : public QObject {
+class AgentsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* cards READ cards CONSTANT)
     Q_PROPERTY(bool hasCLI READ hasCLI NOTIFY hasCLIChanged)
     Q_PROPERTY(bool statusKnown READ statusKnown NOTIFY statusChanged)
@@ -130,9 +129,6 @@ class AgentsPage : public QObject {
     // Replaces the engine's operations; before the model is set.
     void setOperations(Operations operations);
 
-    AppModel* model() const;
-    // Takes the home folder and the front end's path from the model and reads the status.
-    void setModel(AppModel* model);
     QAbstractListModel* cards() const { return cards_; }
     bool hasCLI() const { return hasCLI_; }
     bool statusKnown() const { return !status_.empty(); }
@@ -162,13 +158,13 @@ class AgentsPage : public QObject {
     static QString copyHelp(AgentClient client);
 
   signals:
-    void modelChanged();
     void hasCLIChanged();
     void statusChanged();
     // A connect or disconnect ended (after its notice was set).
     void toggled(const QString& client, bool connect, bool succeeded);
 
   private:
+    void attach(AppModel* model) override;
     struct Read {
         bool hasCLI = true;
         std::map<AgentClient, AgentStatus> status;
@@ -177,7 +173,6 @@ class AgentsPage : public QObject {
     void finishToggle(AgentClient client, bool connect, const std::optional<QString>& failure);
     void updateCards();
 
-    QPointer<AppModel> model_;
     Operations operations_;
     AgentCardModel* cards_;
     std::string home_;

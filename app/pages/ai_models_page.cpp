@@ -317,38 +317,38 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
 // The page
 
 AIModelsPage::AIModelsPage(QObject* parent)
-    : QObject(parent),
+    : ModelPage(parent),
       chips_(new ModelChipModel(this)),
       list_(new ModelListModel(this)),
-      duplicates_(new ModelDuplicateModel(this)) {}
-
-AppModel* AIModelsPage::model() const {
-    return model_;
+      duplicates_(new ModelDuplicateModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return ModelPageRules::confirmTitle(confirm_); },
+          [this] {
+              if (model())
+                  model()->trash()->trash({{confirm_->path, confirm_->size}},
+                                          TrashService::Origin::suggestion);
+              return true;
+          })) {
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) confirm_.reset();
+    });
 }
 
-void AIModelsPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) {
-        disconnect(model_, nullptr, this, nullptr);
-        disconnect(model_->tools(), nullptr, this, nullptr);
-        disconnect(model_->trash(), nullptr, this, nullptr);
-        disconnect(model_->scanner(), nullptr, this, nullptr);
-    }
-    model_ = model;
+void AIModelsPage::attach(AppModel* model) {
     if (model) {
-        connect(model->tools(), &ToolsStore::modelInventoryChanged, this, &AIModelsPage::rebuild);
-        connect(model, &AppModel::keepChanged, this, &AIModelsPage::rebuildList);
-        connect(model->trash(), &TrashCoordinator::removedChanged, this, &AIModelsPage::rebuildList);
+        watch(model->tools(), &ToolsStore::modelInventoryChanged, this, &AIModelsPage::rebuild);
+        watch(model, &AppModel::keepChanged, this, &AIModelsPage::rebuildList);
+        watch(model->trash(), &TrashCoordinator::removedChanged, this, &AIModelsPage::rebuildList);
         // A new report's date: the store loads the inventory again for it.
-        connect(model->scanner(), &ScanController::reportChanged, this, &AIModelsPage::ensureLoaded);
+        watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::aiModels); });
     }
-    emit modelChanged();
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     rebuild();
 }
 
 const ModelInventory* AIModelsPage::inventory() const {
-    if (!model_ || !model_->tools()->modelInventory()) return nullptr;
-    return &*model_->tools()->modelInventory();
+    if (!model() || !model()->tools()->modelInventory()) return nullptr;
+    return &*model()->tools()->modelInventory();
 }
 
 bool AIModelsPage::hasInventory() const {
@@ -389,7 +389,7 @@ void AIModelsPage::rebuild() {
         chips_->reset({}, source_);
         duplicates_->reset(ModelInventory{});
         // Before the first load, and after the store forgot the inventory for a new report.
-        ensureLoaded();
+        requestTool(Route::aiModels);
     }
     rebuildList();
     emit inventoryChanged();
@@ -401,26 +401,14 @@ void AIModelsPage::rebuildList() {
         list_->reset({}, QDateTime());
         return;
     }
-    const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
+    const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>(std::llround(model_->services().clock->now() * 1000)));
+        static_cast<qint64>(std::llround(model()->services().clock->now() * 1000)));
     list_->reset(ModelPageRules::visibleModels(*current, source_, hidden), now);
 }
 
-void AIModelsPage::ensureLoaded() {
-    if (loadQueued_) return;
-    loadQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            loadQueued_ = false;
-            if (model_) model_->loadTool(Route::aiModels, false);
-        },
-        Qt::QueuedConnection);
-}
-
 void AIModelsPage::refresh() {
-    if (model_) model_->loadTool(Route::aiModels, true);
+    if (model()) model()->loadTool(Route::aiModels, true);
 }
 
 void AIModelsPage::toggleSource(const QString& title) {
@@ -433,19 +421,19 @@ void AIModelsPage::toggleSource(const QString& title) {
 }
 
 void AIModelsPage::runMenu(int row, const QString& action) {
-    if (!model_ || row < 0 || row >= static_cast<int>(list_->models().size())) return;
+    if (!model() || row < 0 || row >= static_cast<int>(list_->models().size())) return;
     const AIModel& chosen = list_->models()[static_cast<size_t>(row)];
     const QString path = QString::fromStdString(chosen.path);
     if (action == QLatin1String("copyCommand")) {
         if (const std::optional<std::string> command = chosen.command())
-            model_->copy(QString::fromStdString(*command));
+            model()->copy(QString::fromStdString(*command));
     } else if (action == QLatin1String("reveal")) {
-        model_->reveal(path);
+        model()->reveal(path);
     } else if (action == QLatin1String("showOnMap")) {
-        model_->showOnMap(path);
+        model()->showOnMap(path);
     } else if (action == QLatin1String("trash")) {
         // Ollama models are removed with their own command, never moved.
-        if (!chosen.command()) setConfirm(chosen);
+        if (!chosen.command()) ask(chosen);
     }
 }
 
@@ -456,7 +444,7 @@ void AIModelsPage::copyCommandOf(const QString& modelId) {
     const auto found = byId.find(modelId.toStdString());
     if (found == byId.end()) return;
     if (const std::optional<std::string> command = found->second->command())
-        model_->copy(QString::fromStdString(*command));
+        model()->copy(QString::fromStdString(*command));
 }
 
 void AIModelsPage::askToRemove(const QString& modelId) {
@@ -465,24 +453,12 @@ void AIModelsPage::askToRemove(const QString& modelId) {
     const auto byId = ModelPageRules::modelsById(*current);
     const auto found = byId.find(modelId.toStdString());
     if (found == byId.end() || found->second->command()) return;
-    setConfirm(*found->second);
+    ask(*found->second);
 }
 
-void AIModelsPage::confirmMove() {
-    if (confirm_ && model_) {
-        model_->trash()->trash({{confirm_->path, confirm_->size}}, TrashService::Origin::suggestion);
-    }
-    setConfirm(std::nullopt);
-}
-
-void AIModelsPage::cancel() {
-    setConfirm(std::nullopt);
-}
-
-void AIModelsPage::setConfirm(std::optional<AIModel> model) {
-    if (model == confirm_) return;
+void AIModelsPage::ask(AIModel model) {
     confirm_ = std::move(model);
-    emit confirmChanged();
+    confirmation_->ask();
 }
 
 double AIModelsPage::barWidth(double available, double fraction) const {

@@ -13,7 +13,6 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -24,7 +23,9 @@
 #include <vector>
 
 #include "analysis/hidden_paths.h"
+#include "pages/model_page.h"
 #include "tools/model_inventory.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -159,11 +160,10 @@ class ModelDuplicateModel final : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class AIModelsPage : public QObject {
+class AIModelsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* chips READ chips CONSTANT)
     Q_PROPERTY(QAbstractListModel* models READ models CONSTANT)
     Q_PROPERTY(QAbstractListModel* duplicates READ duplicates CONSTANT)
@@ -175,15 +175,11 @@ class AIModelsPage : public QObject {
     Q_PROPERTY(QString wastedTitle READ wastedTitle NOTIFY inventoryChanged)
     // The selected source's title, empty for all.
     Q_PROPERTY(QString source READ sourceText NOTIFY sourceChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
 
   public:
     explicit AIModelsPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
-    void setModel(AppModel* model);
     QAbstractListModel* chips() const { return chips_; }
     QAbstractListModel* models() const { return list_; }
     QAbstractListModel* duplicates() const { return duplicates_; }
@@ -197,9 +193,9 @@ class AIModelsPage : public QObject {
     QString wastedTitle() const;
     const std::optional<AIModel::Source>& source() const { return source_; }
     QString sourceText() const;
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // The model the confirmation asks about while it is up.
     const std::optional<AIModel>& pending() const { return confirm_; }
-    bool confirming() const { return confirm_.has_value(); }
-    QString confirmTitle() const { return ModelPageRules::confirmTitle(confirm_); }
 
     // Selects a source by its title, or shows all again when it is the selected one.
     Q_INVOKABLE void toggleSource(const QString& title);
@@ -210,33 +206,26 @@ class AIModelsPage : public QObject {
     // "Copy command" or "Remove this copy…" of a duplicate copy, for the model with this id.
     Q_INVOKABLE void copyCommandOf(const QString& modelId);
     Q_INVOKABLE void askToRemove(const QString& modelId);
-    // The dialog's answers; every way of closing it ends in cancel().
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancel();
     Q_INVOKABLE double barWidth(double available, double fraction) const;
 
   signals:
-    void modelChanged();
     void inventoryChanged();
     void sourceChanged();
-    void confirmChanged();
 
   private:
+    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
+    void attach(AppModel* model) override;
     const ModelInventory* inventory() const;
     void rebuild();
     void rebuildList();
-    // Asks the tools store for the inventory of the current report, once the running event is over (a
-    // reset of the store must end before a new load starts); nothing when it has it or is reading it.
-    void ensureLoaded();
-    void setConfirm(std::optional<AIModel> model);
+    void ask(AIModel model);
 
-    QPointer<AppModel> model_;
     ModelChipModel* chips_;
     ModelListModel* list_;
     ModelDuplicateModel* duplicates_;
+    TrashConfirmation* confirmation_;
     std::optional<AIModel::Source> source_;
     std::optional<AIModel> confirm_;
-    bool loadQueued_ = false;
 };
 
 }  // namespace corvalen

@@ -369,33 +369,33 @@ std::pair<int, int> OrphanListModel::at(int row) const {
 // The page
 
 AppsPage::AppsPage(QObject* parent)
-    : QObject(parent), installed_(new AppListModel(this)), orphans_(new OrphanListModel(this)) {}
+    : ModelPage(parent),
+      installed_(new AppListModel(this)),
+      orphans_(new OrphanListModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return orphanTitle(); },
+          [this] {
+              moveOrphans();
+              return true;
+          })) {
+    connect(this, &AppsPage::selectionChanged, confirmation_, &TrashConfirmation::retitle);
+    connect(confirmation_, &TrashConfirmation::canMoveChanged, this, &AppsPage::selectionChanged);
+}
 
 AppsPage::~AppsPage() = default;
 
-AppModel* AppsPage::model() const {
-    return model_;
-}
-
-void AppsPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) {
-        disconnect(model_->tools(), nullptr, this, nullptr);
-        disconnect(model_->trash(), nullptr, this, nullptr);
-    }
-    model_ = model;
+void AppsPage::attach(AppModel* model) {
     if (model) {
         ToolsStore* tools = model->tools();
-        connect(tools, &ToolsStore::appsChanged, this, &AppsPage::rebuildApps);
-        connect(tools, &ToolsStore::appSizesChanged, this, &AppsPage::rebuildApps);
-        connect(tools, &ToolsStore::orphansChanged, this, &AppsPage::rebuildOrphans);
-        connect(tools, &ToolsStore::appsLoadingChanged, this, &AppsPage::loadingChanged);
-        connect(tools, &ToolsStore::appsTabChanged, this, &AppsPage::tabChanged);
-        connect(tools, &ToolsStore::appsSelectedChanged, this, &AppsPage::followSelected);
-        connect(model->trash(), &TrashCoordinator::isTrashingChanged, this, &AppsPage::selectionChanged);
+        watch(tools, &ToolsStore::appsChanged, this, &AppsPage::rebuildApps);
+        watch(tools, &ToolsStore::appSizesChanged, this, &AppsPage::rebuildApps);
+        watch(tools, &ToolsStore::orphansChanged, this, &AppsPage::rebuildOrphans);
+        watch(tools, &ToolsStore::appsLoadingChanged, this, &AppsPage::loadingChanged);
+        watch(tools, &ToolsStore::appsTabChanged, this, &AppsPage::tabChanged);
+        watch(tools, &ToolsStore::appsSelectedChanged, this, &AppsPage::followSelected);
         tools->loadApps(false);
     }
-    emit modelChanged();
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     rebuildApps();
     rebuildOrphans();
     emit loadingChanged();
@@ -404,16 +404,16 @@ void AppsPage::setModel(AppModel* model) {
 }
 
 bool AppsPage::hasApps() const {
-    return model_ && model_->tools()->apps().has_value();
+    return model() && model()->tools()->apps().has_value();
 }
 
 bool AppsPage::loading() const {
-    return model_ && model_->tools()->appsLoading();
+    return model() && model()->tools()->appsLoading();
 }
 
 QString AppsPage::headerValue() const {
     if (!hasApps()) return {};
-    return bytes(AppsRules::installedTotal(model_->tools()->apps(), model_->tools()->appSizes()));
+    return bytes(AppsRules::installedTotal(model()->tools()->apps(), model()->tools()->appSizes()));
 }
 
 QString AppsPage::headerCaption() const {
@@ -421,20 +421,20 @@ QString AppsPage::headerCaption() const {
 }
 
 QString AppsPage::tab() const {
-    const bool leftovers = model_ && model_->tools()->appsTab() == ToolsStore::AppsTab::leftovers;
+    const bool leftovers = model() && model()->tools()->appsTab() == ToolsStore::AppsTab::leftovers;
     return leftovers ? QStringLiteral("leftovers") : QStringLiteral("installed");
 }
 
 void AppsPage::setTab(const QString& tab) {
-    if (!model_) return;
+    if (!model()) return;
     if (tab == QLatin1String("leftovers"))
-        model_->tools()->setAppsTab(ToolsStore::AppsTab::leftovers);
+        model()->tools()->setAppsTab(ToolsStore::AppsTab::leftovers);
     else if (tab == QLatin1String("installed"))
-        model_->tools()->setAppsTab(ToolsStore::AppsTab::installed);
+        model()->tools()->setAppsTab(ToolsStore::AppsTab::installed);
 }
 
 QString AppsPage::leftoversTabTitle() const {
-    return AppsRules::leftoversTabTitle(model_ ? model_->tools()->orphans() : std::nullopt);
+    return AppsRules::leftoversTabTitle(model() ? model()->tools()->orphans() : std::nullopt);
 }
 
 void AppsPage::setQuery(const QString& query) {
@@ -462,12 +462,12 @@ QVariantList AppsPage::sortOptions() const {
 }
 
 const std::vector<OrphanGroup>& AppsPage::groups() const {
-    if (!model_ || !model_->tools()->orphans()) return kNoGroups;
-    return *model_->tools()->orphans();
+    if (!model() || !model()->tools()->orphans()) return kNoGroups;
+    return *model()->tools()->orphans();
 }
 
 bool AppsPage::hasOrphans() const {
-    return model_ && model_->tools()->orphans().has_value();
+    return model() && model()->tools()->orphans().has_value();
 }
 
 bool AppsPage::noOrphans() const {
@@ -488,7 +488,7 @@ QString AppsPage::moveTitle() const {
 }
 
 bool AppsPage::canMoveOrphans() const {
-    return !chosenOrphans().empty() && model_ && !model_->trash()->isTrashing();
+    return !chosenOrphans().empty() && confirmation_->canMove();
 }
 
 QString AppsPage::orphanTitle() const {
@@ -500,25 +500,25 @@ QString AppsPage::orphanMessage() const {
 }
 
 void AppsPage::rebuildApps() {
-    if (!model_ || !model_->tools()->apps()) {
+    if (!model() || !model()->tools()->apps()) {
         installed_->update({}, {}, 0);
     } else {
-        const ToolsStore* tools = model_->tools();
+        const ToolsStore* tools = model()->tools();
         installed_->update(AppsRules::shownApps(*tools->apps(), tools->appSizes(), query_, sort_),
-                           tools->appSizes(), model_->now());
+                           tools->appSizes(), model()->now());
     }
     emit appsChanged();
 }
 
 void AppsPage::rebuildOrphans() {
-    orphans_->reset(groups(), model_ ? model_->home() : std::string(), model_ ? model_->now() : 0);
+    orphans_->reset(groups(), model() ? model()->home() : std::string(), model() ? model()->now() : 0);
     orphans_->select(selected_);
     emit orphansChanged();
     emit selectionChanged();
 }
 
 void AppsPage::followSelected() {
-    const std::optional<InstalledApp> selected = model_ ? model_->tools()->appsSelected() : std::nullopt;
+    const std::optional<InstalledApp> selected = model() ? model()->tools()->appsSelected() : std::nullopt;
     if (sheet_ && selected && sheet_->app() == *selected) return;
     if (sheet_) {
         sheet_->disconnect(this);
@@ -526,23 +526,23 @@ void AppsPage::followSelected() {
         sheet_ = nullptr;
     }
     if (selected) {
-        sheet_ = new UninstallSheet(model_, *selected, sheetSeams_, this);
+        sheet_ = new UninstallSheet(model(), *selected, sheetSeams_, this);
         connect(sheet_, &UninstallSheet::closed, this, [this] {
-            if (model_) model_->tools()->setAppsSelected(std::nullopt);
+            if (model()) model()->tools()->setAppsSelected(std::nullopt);
         });
     }
     emit sheetChanged();
 }
 
 void AppsPage::refresh() {
-    if (model_) model_->tools()->loadApps(true);
+    if (model()) model()->tools()->loadApps(true);
 }
 
 void AppsPage::open(int row) {
-    if (!model_ || row < 0 || row >= installed_->rowCount()) return;
+    if (!model() || row < 0 || row >= installed_->rowCount()) return;
     const InstalledApp& app = installed_->apps()[static_cast<size_t>(row)];
     if (!app.removable()) return;
-    model_->tools()->setAppsSelected(app);
+    model()->tools()->setAppsSelected(app);
 }
 
 void AppsPage::toggleGroup(int row) {
@@ -562,10 +562,10 @@ void AppsPage::toggleExpanded(int row) {
 
 void AppsPage::revealLeftover(int row) {
     const auto [group, item] = orphans_->at(row);
-    if (group < 0 || item < 0 || !model_) return;
+    if (group < 0 || item < 0 || !model()) return;
     const std::string& path =
         orphans_->groups()[static_cast<size_t>(group)].leftovers[static_cast<size_t>(item)].path;
-    if (path.starts_with('/')) model_->reveal(utf8Text(path));
+    if (path.starts_with('/')) model()->reveal(utf8Text(path));
 }
 
 void AppsPage::selectAll() {
@@ -575,30 +575,21 @@ void AppsPage::selectAll() {
 }
 
 void AppsPage::askToMoveOrphans() {
-    if (!canMoveOrphans() || confirmingOrphans_) return;
-    confirmingOrphans_ = true;
-    emit confirmChanged();
+    if (!canMoveOrphans() || confirmation_->confirming()) return;
+    confirmation_->ask();
 }
 
-void AppsPage::confirmOrphans() {
-    if (!confirmingOrphans_) return;
-    if (model_ && !model_->trash()->isTrashing()) {
-        std::vector<AppLeftover> items;
-        for (const OrphanGroup& group : chosenOrphans())
-            items.insert(items.end(), group.leftovers.begin(), group.leftovers.end());
-        if (!items.empty()) model_->uninstall(std::nullopt, items);
-        // Cleared whatever the move's outcome.
-        selected_.clear();
-        orphans_->select(selected_);
-        emit selectionChanged();
-    }
-    cancelOrphans();
-}
-
-void AppsPage::cancelOrphans() {
-    if (!confirmingOrphans_) return;
-    confirmingOrphans_ = false;
-    emit confirmChanged();
+void AppsPage::moveOrphans() {
+    // The button is disabled meanwhile; a confirm that still arrives moves nothing.
+    if (!confirmation_->canMove()) return;
+    std::vector<AppLeftover> items;
+    for (const OrphanGroup& group : chosenOrphans())
+        items.insert(items.end(), group.leftovers.begin(), group.leftovers.end());
+    if (!items.empty()) model()->uninstall(std::nullopt, items);
+    // Cleared whatever the move's outcome.
+    selected_.clear();
+    orphans_->select(selected_);
+    emit selectionChanged();
 }
 
 }  // namespace corvalen

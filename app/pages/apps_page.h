@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -21,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "pages/model_page.h"
 #include "pages/uninstall_sheet.h"
 #include "tools/installed_app.h"
 #include "tools/orphan_group.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -150,11 +151,10 @@ class OrphanListModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class AppsPage : public QObject {
+class AppsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* installed READ installed CONSTANT)
     Q_PROPERTY(QAbstractListModel* orphans READ orphans CONSTANT)
     Q_PROPERTY(bool hasApps READ hasApps NOTIFY appsChanged)
@@ -170,8 +170,8 @@ class AppsPage : public QObject {
     Q_PROPERTY(QString selectAllTitle READ selectAllTitle NOTIFY selectionChanged)
     Q_PROPERTY(QString moveTitle READ moveTitle NOTIFY selectionChanged)
     Q_PROPERTY(bool canMoveOrphans READ canMoveOrphans NOTIFY selectionChanged)
-    Q_PROPERTY(bool confirmingOrphans READ confirmingOrphans NOTIFY confirmChanged)
-    Q_PROPERTY(QString orphanTitle READ orphanTitle NOTIFY selectionChanged)
+    // The confirmation before the chosen leftovers move.
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
     Q_PROPERTY(QString orphanMessage READ orphanMessage NOTIFY selectionChanged)
     Q_PROPERTY(corvalen::UninstallSheet* sheet READ sheet NOTIFY sheetChanged)
 
@@ -179,9 +179,6 @@ class AppsPage : public QObject {
     explicit AppsPage(QObject* parent = nullptr);
     ~AppsPage() override;
 
-    AppModel* model() const;
-    // Connects to the store's apps and starts their load when they were never listed.
-    void setModel(AppModel* model);
     // What every sheet this page opens uses instead of the disk and the user's processes (tests).
     void setSheetSeams(UninstallSheet::Seams seams) { sheetSeams_ = std::move(seams); }
 
@@ -209,7 +206,7 @@ class AppsPage : public QObject {
     QString selectAllTitle() const;
     QString moveTitle() const;
     bool canMoveOrphans() const;
-    bool confirmingOrphans() const { return confirmingOrphans_; }
+    TrashConfirmation* confirmation() const { return confirmation_; }
     QString orphanTitle() const;
     QString orphanMessage() const;
     UninstallSheet* sheet() const { return sheet_; }
@@ -222,11 +219,8 @@ class AppsPage : public QObject {
     Q_INVOKABLE void revealLeftover(int row);
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void askToMoveOrphans();
-    Q_INVOKABLE void confirmOrphans();
-    Q_INVOKABLE void cancelOrphans();
 
   signals:
-    void modelChanged();
     void appsChanged();
     void loadingChanged();
     void tabChanged();
@@ -234,22 +228,22 @@ class AppsPage : public QObject {
     void queryChanged();
     void sortChanged();
     void selectionChanged();
-    void confirmChanged();
     void sheetChanged();
 
   private:
+    void attach(AppModel* model) override;
     void rebuildApps();
     void rebuildOrphans();
     void followSelected();
     const std::vector<OrphanGroup>& groups() const;
+    void moveOrphans();
 
-    QPointer<AppModel> model_;
     AppListModel* installed_;
     OrphanListModel* orphans_;
+    TrashConfirmation* confirmation_;
     QString query_;
     AppsSort sort_ = AppsSort::size;
     std::set<std::string> selected_;
-    bool confirmingOrphans_ = false;
     UninstallSheet* sheet_ = nullptr;
     UninstallSheet::Seams sheetSeams_;
 };

@@ -1,5 +1,6 @@
 #include "pages/cleanup_page.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include "analysis/de_nested_total.h"
@@ -17,7 +18,17 @@ const char* const kKeptTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Kept (%lld)");
 }  // namespace
 
 CleanupPage::CleanupPage(QObject* parent)
-    : QObject(parent), rows_(new CleanupRows(this)), chips_(new CleanupChips(this)) {
+    : ModelPage(parent),
+      rows_(new CleanupRows(this)),
+      chips_(new CleanupChips(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return confirmTitle(figures_); },
+          [this] {
+              // The button is disabled meanwhile; a confirm that still arrives is not queued behind the
+              // running move.
+              if (model() && confirmation_->canMove()) model()->trashSelection();
+              return true;
+          })) {
     filter_.sort = storedCleanupSort();
     suggestions_ = std::make_shared<const CleanupSource>();
     kept_ = suggestions_;
@@ -25,50 +36,40 @@ CleanupPage::CleanupPage(QObject* parent)
 
 CleanupPage::~CleanupPage() = default;
 
-void CleanupPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
-    connections_.clear();
-    model_ = model;
-    if (model_) {
-        auto* trash = model_->trash();
-        connections_ = {
-            connect(model_, &AppModel::cleanupChanged, this, &CleanupPage::takeDigest),
-            connect(model_, &AppModel::cleanupSafetyChanged, this, &CleanupPage::rebuild),
-            connect(model_, &AppModel::cleanupCategoryChanged, this, &CleanupPage::rebuild),
-            connect(model_, &AppModel::selectionChanged, this,
-                    [this] {
-                        rows_->selectionChanged();
-                        updateBar();
-                    }),
-            connect(model_, &AppModel::selectedItemsChanged, this, &CleanupPage::updateBar),
-            connect(trash, &TrashCoordinator::batchesChanged, this, &CleanupPage::rebuild),
-            connect(trash, &TrashCoordinator::undoingChanged, rows_, &CleanupRows::undoingChanged),
-            connect(trash, &TrashCoordinator::isTrashingChanged, this, &CleanupPage::canMoveChanged),
-            // The rows point into the model's sets: they let go of them before the model goes.
-            connect(model_, &QObject::destroyed, this,
-                    [this] {
-                        rows_->setContext({});
-                        suggestions_ = kept_ = std::make_shared<const CleanupSource>();
-                        rows_->reset({suggestions_, {}, {}, showKept_});
-                    }),
-        };
+void CleanupPage::attach(AppModel* model) {
+    if (model) {
+        auto* trash = model->trash();
+        watch(model, &AppModel::cleanupChanged, this, &CleanupPage::takeDigest);
+        watch(model, &AppModel::cleanupSafetyChanged, this, &CleanupPage::rebuild);
+        watch(model, &AppModel::cleanupCategoryChanged, this, &CleanupPage::rebuild);
+        watch(model, &AppModel::selectionChanged, [this] {
+            rows_->selectionChanged();
+            updateBar();
+        });
+        watch(model, &AppModel::selectedItemsChanged, this, &CleanupPage::updateBar);
+        watch(trash, &TrashCoordinator::batchesChanged, this, &CleanupPage::rebuild);
+        watch(trash, &TrashCoordinator::undoingChanged, rows_, &CleanupRows::undoingChanged);
+        // The rows point into the model's sets: they let go of them before the model goes.
+        watch(model, &QObject::destroyed, [this] {
+            rows_->setContext({});
+            suggestions_ = kept_ = std::make_shared<const CleanupSource>();
+            rows_->reset({suggestions_, {}, {}, showKept_});
+        });
     }
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     updateContext();
     takeDigest();
-    emit modelChanged();
-    emit canMoveChanged();
 }
 
 void CleanupPage::updateContext() {
     CleanupRows::Context context;
-    if (model_) {
-        context.home = model_->home();
-        context.now = model_->clock()->now();
-        context.selection = &model_->selection();
-        context.keep = &model_->keep();
-        context.recommended = &model_->cleanup().recommendedPaths;
-        context.undoing = [trash = QPointer<TrashCoordinator>(model_->trash())](const std::string& batch) {
+    if (model()) {
+        context.home = model()->home();
+        context.now = model()->clock()->now();
+        context.selection = &model()->selection();
+        context.keep = &model()->keep();
+        context.recommended = &model()->cleanup().recommendedPaths;
+        context.undoing = [trash = QPointer<TrashCoordinator>(model()->trash())](const std::string& batch) {
             return trash && trash->isUndoing(batch);
         };
     }
@@ -76,9 +77,9 @@ void CleanupPage::updateContext() {
 }
 
 void CleanupPage::takeDigest() {
-    if (model_) {
-        suggestions_ = std::make_shared<const CleanupSource>(model_->cleanup().items);
-        kept_ = std::make_shared<const CleanupSource>(model_->cleanup().keptItems);
+    if (model()) {
+        suggestions_ = std::make_shared<const CleanupSource>(model()->cleanup().items);
+        kept_ = std::make_shared<const CleanupSource>(model()->cleanup().keptItems);
     } else {
         suggestions_ = kept_ = std::make_shared<const CleanupSource>();
     }
@@ -93,9 +94,9 @@ const CleanupSource& CleanupPage::source() const {
 
 std::vector<const CleanupItem*> CleanupPage::visible() const {
     CleanupFilter filter = filter_;
-    if (model_) {
-        filter.safety = model_->cleanupSafety();
-        filter.category = model_->cleanupCategory();
+    if (model()) {
+        filter.safety = model()->cleanupSafety();
+        filter.category = model()->cleanupCategory();
     }
     return source().visible(filter);
 }
@@ -111,17 +112,17 @@ void CleanupPage::rebuild() {
     content.source = showKept_ ? kept_ : suggestions_;
     content.showKept = showKept_;
     content.groups = groups();
-    if (model_ && !showKept_)
-        content.history = historyRows(model_->trash()->batches(), model_->clock()->now());
+    if (model() && !showKept_)
+        content.history = historyRows(model()->trash()->batches(), model()->clock()->now());
     rows_->reset(std::move(content));
     chips_->reset(source().chipTotals(),
-                  model_ ? model_->cleanupCategory() : std::optional<CleanupCategory>());
+                  model() ? model()->cleanupCategory() : std::optional<CleanupCategory>());
 }
 
 void CleanupPage::updateBar() {
-    figures_ = model_ ? selectionFigures(model_->selectedItems()) : SelectionFigures{};
+    figures_ = model() ? selectionFigures(model()->selectedItems()) : SelectionFigures{};
     emit barChanged();
-    if (confirming_) emit confirmTitleChanged();
+    confirmation_->retitle();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -164,13 +165,6 @@ void CleanupPage::setShowKept(bool shown) {
     emit showKeptChanged();
 }
 
-void CleanupPage::setConfirming(bool confirming) {
-    if (confirming == confirming_) return;
-    confirming_ = confirming;
-    emit confirmingChanged();
-    emit confirmTitleChanged();
-}
-
 void CleanupPage::setSummaryWidth(double width) {
     if (width == summaryWidth_) return;
     summaryWidth_ = width;
@@ -181,12 +175,12 @@ void CleanupPage::setSummaryWidth(double width) {
 // Figures and texts
 
 QString CleanupPage::keptTitle() const {
-    return countText(kKeptTitle, model_ ? static_cast<qint64>(model_->cleanup().keptItems.size()) : 0);
+    return countText(kKeptTitle, model() ? static_cast<qint64>(model()->cleanup().keptItems.size()) : 0);
 }
 
 QString CleanupPage::figureText() const {
-    if (!model_) return bytes(0);
-    return bytes(addingSaturated(model_->cleanup().safeTotal, model_->cleanup().reviewTotal));
+    if (!model()) return bytes(0);
+    return bytes(addingSaturated(model()->cleanup().safeTotal, model()->cleanup().reviewTotal));
 }
 
 bool CleanupPage::legendShown() const {
@@ -194,11 +188,11 @@ bool CleanupPage::legendShown() const {
 }
 
 QString CleanupPage::legendSafeText() const {
-    return corvalen::legendSafeText(model_ ? model_->cleanup().safeTotal : 0);
+    return corvalen::legendSafeText(model() ? model()->cleanup().safeTotal : 0);
 }
 
 QString CleanupPage::legendReviewText() const {
-    return corvalen::legendReviewText(model_ ? model_->cleanup().reviewTotal : 0);
+    return corvalen::legendReviewText(model() ? model()->cleanup().reviewTotal : 0);
 }
 
 bool CleanupPage::cleanAllSafeShown() const {
@@ -211,15 +205,7 @@ QString CleanupPage::cleanAllSafeTitle() const {
 }
 
 bool CleanupPage::barShown() const {
-    return model_ && !model_->selection().empty();
-}
-
-bool CleanupPage::canMove() const {
-    return model_ && !model_->trash()->isTrashing();
-}
-
-QString CleanupPage::confirmTitle() const {
-    return confirming_ ? corvalen::confirmTitle(figures_) : QString();
+    return model() && !model()->selection().empty();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -233,8 +219,8 @@ const CleanupItem* CleanupPage::find(const std::string& path) const {
 }
 
 void CleanupPage::toggle(const QString& path) {
-    if (!model_ || showKept_) return;
-    model_->toggle(path);
+    if (!model() || showKept_) return;
+    model()->toggle(path);
 }
 
 void CleanupPage::toggleCollapsed(const QString& category) {
@@ -248,24 +234,24 @@ void CleanupPage::toggleExpanded(const QString& path) {
 }
 
 void CleanupPage::chooseChip(const QString& key) {
-    if (!model_) return;
+    if (!model()) return;
     const std::optional<CleanupCategory> category = fromRaw<CleanupCategory>(key.toStdString());
-    if (!category || model_->cleanupCategory() == category) {
-        model_->setCleanupCategory(std::nullopt);
+    if (!category || model()->cleanupCategory() == category) {
+        model()->setCleanupCategory(std::nullopt);
         return;
     }
-    model_->setCleanupCategory(category);
+    model()->setCleanupCategory(category);
 }
 
 void CleanupPage::chooseSafety(const QString& raw) {
-    if (model_) model_->setCleanupSafety(fromRaw<Safety>(raw.toStdString()));
+    if (model()) model()->setCleanupSafety(fromRaw<Safety>(raw.toStdString()));
 }
 
 void CleanupPage::selectAll(const QString& category) {
     const std::optional<CleanupCategory> c = fromRaw<CleanupCategory>(category.toStdString());
-    if (!model_ || !c || showKept_) return;
+    if (!model() || !c || showKept_) return;
     const std::vector<std::string> paths = rows_->groupPaths(*c);
-    std::set<std::string> selection = model_->selection();
+    std::set<std::string> selection = model()->selection();
     const bool all = std::all_of(paths.begin(), paths.end(),
                                  [&](const std::string& path) { return selection.contains(path); });
     for (const std::string& path : paths) {
@@ -275,32 +261,22 @@ void CleanupPage::selectAll(const QString& category) {
             selection.insert(path);
         }
     }
-    model_->setSelection(std::move(selection));
+    model()->setSelection(std::move(selection));
 }
 
 void CleanupPage::cleanAllSafe() {
-    if (!model_ || !canMove()) return;
-    model_->setSelection(pathsOf(safeList(suggestions_->items())));
-    setConfirming(true);
+    if (!model() || !confirmation_->canMove()) return;
+    model()->setSelection(pathsOf(safeList(suggestions_->items())));
+    confirmation_->ask();
 }
 
 void CleanupPage::askToMove() {
-    if (!canMove() || figures_.trashableCount == 0) return;
-    setConfirming(true);
-}
-
-void CleanupPage::confirmMove() {
-    // The button is disabled meanwhile; a confirm that still arrives is not queued behind the running move.
-    if (model_ && canMove()) model_->trashSelection();
-    setConfirming(false);
-}
-
-void CleanupPage::cancelMove() {
-    setConfirming(false);
+    if (!confirmation_->canMove() || figures_.trashableCount == 0) return;
+    confirmation_->ask();
 }
 
 void CleanupPage::clearSelection() {
-    if (model_) model_->clearSelection();
+    if (model()) model()->clearSelection();
 }
 
 void CleanupPage::copyCommands() {
@@ -308,23 +284,23 @@ void CleanupPage::copyCommands() {
 }
 
 void CleanupPage::copyText(const QString& text) {
-    if (model_) model_->copy(text);
+    if (model()) model()->copy(text);
 }
 
 void CleanupPage::perform(const QString& action, const QString& path) {
-    if (!model_) return;
+    if (!model()) return;
     const CleanupItem* item = find(path.toStdString());
     if (!item) return;
     if (action == QLatin1String("quickLook")) {
-        if (isOnDisk(item->path)) model_->setQuickLookURL(QUrl::fromLocalFile(path));
+        if (isOnDisk(item->path)) model()->setQuickLookURL(QUrl::fromLocalFile(path));
     } else if (action == QLatin1String("reveal")) {
-        if (isOnDisk(item->path)) model_->reveal(path);
+        if (isOnDisk(item->path)) model()->reveal(path);
     } else if (action == QLatin1String("copyCommand")) {
         if (item->command) copyText(QString::fromStdString(*item->command));
     } else if (action == QLatin1String("showOnMap")) {
-        if (isOnDisk(item->path)) model_->showOnMap(path);
+        if (isOnDisk(item->path)) model()->showOnMap(path);
     } else if (action == QLatin1String("keep")) {
-        model_->setKept(path, !model_->isKept(path));
+        model()->setKept(path, !model()->isKept(path));
     }
 }
 

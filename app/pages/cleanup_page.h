@@ -8,7 +8,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -19,16 +18,17 @@
 #include "pages/cleanup_chips.h"
 #include "pages/cleanup_list.h"
 #include "pages/cleanup_rows.h"
+#include "pages/model_page.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
 class AppModel;
 
-class CleanupPage : public QObject {
+class CleanupPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(corvalen::CleanupRows* rows READ rows CONSTANT)
     Q_PROPERTY(corvalen::CleanupChips* chips READ chips CONSTANT)
 
@@ -38,7 +38,6 @@ class CleanupPage : public QObject {
     Q_PROPERTY(QStringList sortOptions READ sortOptions CONSTANT)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(bool showKept READ showKept WRITE setShowKept NOTIFY showKeptChanged)
-    Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
     Q_PROPERTY(double summaryWidth READ summaryWidth WRITE setSummaryWidth NOTIFY summaryWidthChanged)
 
     // --- Toolbar ---
@@ -63,17 +62,14 @@ class CleanupPage : public QObject {
     Q_PROPERTY(QString copyTitle READ copyTitle NOTIFY barChanged)
     Q_PROPERTY(bool moveShown READ moveShown NOTIFY barChanged)
     Q_PROPERTY(QString moveTitle READ moveTitle NOTIFY barChanged)
-    // Every way to the Trash is closed while a move runs, so no confirmed move waits unseen behind it.
-    Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
-    // The dialog's title while it is up, else "".
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmTitleChanged)
+    // Every way to the Trash is closed while a move runs (its canMove), so no confirmed move waits unseen
+    // behind it.
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
 
   public:
     explicit CleanupPage(QObject* parent = nullptr);
     ~CleanupPage() override;
 
-    AppModel* model() const { return model_; }
-    void setModel(AppModel* model);
     CleanupRows* rows() const { return rows_; }
     CleanupChips* chips() const { return chips_; }
 
@@ -86,8 +82,6 @@ class CleanupPage : public QObject {
     void setSearch(const QString& search);
     bool showKept() const { return showKept_; }
     void setShowKept(bool shown);
-    bool confirming() const { return confirming_; }
-    void setConfirming(bool confirming);
     double summaryWidth() const { return summaryWidth_; }
     void setSummaryWidth(double width);
 
@@ -109,8 +103,7 @@ class CleanupPage : public QObject {
     QString copiedCommands() const { return commandsText(figures_); }
     bool moveShown() const { return figures_.trashableCount > 0; }
     QString moveTitle() const { return moveToTrashTitle(figures_); }
-    bool canMove() const;
-    QString confirmTitle() const;
+    TrashConfirmation* confirmation() const { return confirmation_; }
     const SelectionFigures& figures() const { return figures_; }
 
     // The list as shown (for tests and the benchmark): the visible items and their groups.
@@ -132,9 +125,6 @@ class CleanupPage : public QObject {
     Q_INVOKABLE void cleanAllSafe();
     // The bar's Move to Trash: asks first.
     Q_INVOKABLE void askToMove();
-    // The dialog's answer.
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancelMove();
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void copyCommands();
     Q_INVOKABLE void copyText(const QString& text);
@@ -142,18 +132,15 @@ class CleanupPage : public QObject {
     Q_INVOKABLE void perform(const QString& action, const QString& path);
 
   signals:
-    void modelChanged();
     void sortChanged();
     void searchChanged();
     void showKeptChanged();
-    void confirmingChanged();
     void summaryWidthChanged();
     void summaryChanged();
     void barChanged();
-    void canMoveChanged();
-    void confirmTitleChanged();
 
   private:
+    void attach(AppModel* model) override;
     // The digest changed: new source lists, then everything that reads them.
     void takeDigest();
     // The list again from the source lists and the view state.
@@ -163,14 +150,12 @@ class CleanupPage : public QObject {
     const CleanupSource& source() const;
     const CleanupItem* find(const std::string& path) const;
 
-    QPointer<AppModel> model_;
-    std::vector<QMetaObject::Connection> connections_;
     CleanupRows* rows_;
     CleanupChips* chips_;
+    TrashConfirmation* confirmation_;
 
     CleanupFilter filter_;
     bool showKept_ = false;
-    bool confirming_ = false;
     double summaryWidth_ = 1000;
 
     std::shared_ptr<const CleanupSource> suggestions_;

@@ -9,19 +9,9 @@
 namespace corvalen {
 
 CommandBoxState::CommandBoxState(QObject* parent)
-    : QObject(parent), wait_([](int ms, QObject* context, std::function<void()> done) {
+    : ModelPage(parent), wait_([](int ms, QObject* context, std::function<void()> done) {
           QTimer::singleShot(ms, context, std::move(done));
       }) {}
-
-AppModel* CommandBoxState::model() const {
-    return model_;
-}
-
-void CommandBoxState::setModel(AppModel* model) {
-    if (model == model_) return;
-    model_ = model;
-    emit modelChanged();
-}
 
 void CommandBoxState::setCommand(const QString& command) {
     if (command == command_) return;
@@ -38,7 +28,7 @@ QString CommandBoxState::symbol() const {
 }
 
 void CommandBoxState::copy() {
-    if (model_) model_->copy(command_);
+    if (model()) model()->copy(command_);
     setCopied(true);
     wait_(ToolFrame::kCopiedMs, this, [this] { setCopied(false); });
 }

@@ -6,20 +6,20 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
+
+#include "pages/model_page.h"
 
 namespace corvalen {
 
 class AppModel;
 
-class CommandBoxState : public QObject {
+class CommandBoxState : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString command READ command WRITE setCommand NOTIFY commandChanged)
     Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
     Q_PROPERTY(QString label READ label NOTIFY copiedChanged)
@@ -31,8 +31,6 @@ class CommandBoxState : public QObject {
 
     explicit CommandBoxState(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    void setModel(AppModel* model);
     const QString& command() const { return command_; }
     void setCommand(const QString& command);
     bool copied() const { return copied_; }
@@ -45,14 +43,12 @@ class CommandBoxState : public QObject {
     Q_INVOKABLE void copy();
 
   signals:
-    void modelChanged();
     void commandChanged();
     void copiedChanged();
 
   private:
     void setCopied(bool copied);
 
-    QPointer<AppModel> model_;
     QString command_;
     bool copied_ = false;
     Wait wait_;

@@ -106,35 +106,23 @@ DiskFooter footer(const DockerReport::VMDisk& disk) {
 // Page
 
 DockerPage::DockerPage(QObject* parent)
-    : QObject(parent),
+    : ModelPage(parent),
       usage_(new OverviewRows({"type", "counts", "sizeText", "freeText", "sizeShare", "reclaimableShare"},
                               this)),
       disks_(new OverviewRows({"name", "path", "onDiskText", "upToText", "footer", "command"}, this)),
-      commands_(new OverviewRows({"title", "detail", "command"}, this)),
-      load_(this, Route::docker) {
+      commands_(new OverviewRows({"title", "detail", "command"}, this)) {
     std::vector<QVariantList> rows;
     for (const DockerProbe::CleanupCommand& row : DockerProbe::commands)
         rows.push_back({kitText(row.title), kitText(row.detail), utf8Text(row.command)});
     commands_->setRows(std::move(rows));
 }
 
-AppModel* DockerPage::model() const {
-    return model_;
-}
-
-void DockerPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) {
-        disconnect(model_->tools(), nullptr, this, nullptr);
-        disconnect(model_->scanner(), nullptr, this, nullptr);
-    }
-    model_ = model;
+void DockerPage::attach(AppModel* model) {
     if (model) {
-        connect(model->tools(), &ToolsStore::dockerChanged, this, &DockerPage::rebuild);
+        watch(model->tools(), &ToolsStore::dockerChanged, this, &DockerPage::rebuild);
         // A new report's date: the store probes again for it.
-        connect(model->scanner(), &ScanController::reportChanged, this, [this] { load_.request(model_); });
+        watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::docker); });
     }
-    emit modelChanged();
     rebuild();
 }
 
@@ -152,7 +140,7 @@ QAbstractListModel* DockerPage::commands() const {
 
 const std::optional<DockerReport>& DockerPage::report() const {
     static const std::optional<DockerReport> none;
-    return model_ ? model_->tools()->docker() : none;
+    return model() ? model()->tools()->docker() : none;
 }
 
 bool DockerPage::hasReport() const {
@@ -207,7 +195,7 @@ void DockerPage::rebuild() {
         for (const DockerReport::VMDisk& disk : current->disks) {
             const DockerPageRules::DiskFooter footer = DockerPageRules::footer(disk);
             diskRows.push_back(
-                {text(disk.name), text(Format::shortPath(disk.path, model_->home())),
+                {text(disk.name), text(Format::shortPath(disk.path, model()->home())),
                  Corvalen::tr("%1 on disk").arg(bytes(disk.allocated)),
                  Corvalen::tr("(up to %1)").arg(bytes(disk.logical)),
                  footer == DockerPageRules::DiskFooter::shrinkCommand    ? QStringLiteral("command")
@@ -217,7 +205,7 @@ void DockerPage::rebuild() {
         }
     } else {
         // Before the first probe, and after the store forgot the report for a new scan report.
-        load_.request(model_);
+        requestTool(Route::docker);
     }
     usage_->setRows(std::move(usageRows));
     disks_->setRows(std::move(diskRows));
@@ -225,7 +213,7 @@ void DockerPage::rebuild() {
 }
 
 void DockerPage::refresh() {
-    if (model_) model_->loadTool(Route::docker, true);
+    if (model()) model()->loadTool(Route::docker, true);
 }
 
 double DockerPage::sizeBarWidth(double track, double share) const {

@@ -10,14 +10,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "pages/tool_load.h"
+#include "pages/model_page.h"
 #include "tools/docker_report.h"
 
 namespace corvalen {
@@ -60,11 +59,10 @@ DiskFooter footer(const DockerReport::VMDisk& disk);
 
 }  // namespace DockerPageRules
 
-class DockerPage : public QObject {
+class DockerPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY reportChanged)
     Q_PROPERTY(QString headerValue READ headerValue NOTIFY reportChanged)
     Q_PROPERTY(QString headerCaption READ headerCaption NOTIFY reportChanged)
@@ -85,9 +83,6 @@ class DockerPage : public QObject {
   public:
     explicit DockerPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    // Connects to the store's Docker report and the scanner's report, and loads the Docker report.
-    void setModel(AppModel* model);
     QAbstractListModel* usage() const;
     QAbstractListModel* disks() const;
     QAbstractListModel* commands() const;
@@ -107,18 +102,16 @@ class DockerPage : public QObject {
     Q_INVOKABLE double reclaimableBarWidth(double track, double share) const;
 
   signals:
-    void modelChanged();
     void reportChanged();
 
   private:
+    void attach(AppModel* model) override;
     const std::optional<DockerReport>& report() const;
     void rebuild();
 
-    QPointer<AppModel> model_;
     OverviewRows* usage_;
     OverviewRows* disks_;
     OverviewRows* commands_;
-    ToolLoad load_;
 };
 
 }  // namespace corvalen

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QLocale>
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -309,34 +310,30 @@ void DuplicateSetModel::setKeeper(const std::string& hash, const std::string& ke
 // ---------------------------------------------------------------------------------------------------------
 // Page
 
-DuplicatesPage::DuplicatesPage(QObject* parent) : QObject(parent), sets_(new DuplicateSetModel(this)) {
+DuplicatesPage::DuplicatesPage(QObject* parent)
+    : ModelPage(parent),
+      sets_(new DuplicateSetModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return rules::confirmTitle(confirm_); }, [this] { return moveConfirmed(); })) {
     checks_.setMaxThreadCount(1);
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) confirm_.clear();
+    });
 }
 
 DuplicatesPage::~DuplicatesPage() {
     checks_.waitForDone();
 }
 
-AppModel* DuplicatesPage::model() const {
-    return model_;
-}
-
-void DuplicatesPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) {
-        disconnect(model_, nullptr, this, nullptr);
-        disconnect(model_->tools(), nullptr, this, nullptr);
-        disconnect(model_->trash(), nullptr, this, nullptr);
-    }
-    model_ = model;
-    if (model_) {
-        ToolsStore* tools = model_->tools();
-        connect(tools, &ToolsStore::duplicateGroupsChanged, this, &DuplicatesPage::rebuild);
-        connect(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::pageChanged);
-        connect(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::pageChanged);
-        connect(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::pageChanged);
-        connect(model_, &AppModel::keepChanged, this, &DuplicatesPage::rebuild);
-        connect(model_->trash(), &TrashCoordinator::removedChanged, this, &DuplicatesPage::rebuild);
+void DuplicatesPage::attach(AppModel* model) {
+    if (model) {
+        ToolsStore* tools = model->tools();
+        watch(tools, &ToolsStore::duplicateGroupsChanged, this, &DuplicatesPage::rebuild);
+        watch(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::pageChanged);
+        watch(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::pageChanged);
+        watch(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::pageChanged);
+        watch(model, &AppModel::keepChanged, this, &DuplicatesPage::rebuild);
+        watch(model->trash(), &TrashCoordinator::removedChanged, this, &DuplicatesPage::rebuild);
 
         Preferences preferences;
         folder_ = preferences.text(QString::fromLatin1(rules::kFolderKey)).value_or(QString());
@@ -344,34 +341,34 @@ void DuplicatesPage::setModel(AppModel* model) {
             preferences.integer(QString::fromLatin1(rules::kMinimumKey)).value_or(rules::kDefaultMinimumMB);
         checkFolders();
     }
-    emit modelChanged();
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     emit scopeChanged();
     rebuild();
 }
 
 HiddenPaths DuplicatesPage::hidden() const {
-    if (!model_) return {};
-    return HiddenPaths{model_->keep(), model_->trash()->removed()};
+    if (!model()) return {};
+    return HiddenPaths{model()->keep(), model()->trash()->removed()};
 }
 
 void DuplicatesPage::rebuild() {
     std::vector<DuplicateSetModel::Row> rows;
-    if (model_ && model_->tools()->duplicateGroups()) {
+    if (model() && model()->tools()->duplicateGroups()) {
         const HiddenPaths hiddenPaths = hidden();
-        shown_ = rules::shownSets(*model_->tools()->duplicateGroups(), hiddenPaths);
+        shown_ = rules::shownSets(*model()->tools()->duplicateGroups(), hiddenPaths);
         rows.reserve(shown_.size());
         for (const DuplicateGroup& set : shown_)
             rows.push_back({set, rules::keeper(set, keep_, hiddenPaths)});
     } else {
         shown_.clear();
     }
-    sets_->reset(std::move(rows), model_ ? model_->home() : std::string(),
-                 model_ && model_->clock() ? model_->clock()->now() : 0);
+    sets_->reset(std::move(rows), model() ? model()->home() : std::string(),
+                 model() && model()->clock() ? model()->clock()->now() : 0);
     emit pageChanged();
 }
 
 void DuplicatesPage::checkFolders() {
-    if (!model_) return;
+    if (!model()) return;
     const uint64_t check = ++folderCheck_;
     struct Answer {
         std::optional<std::string> folder;
@@ -379,7 +376,7 @@ void DuplicatesPage::checkFolders() {
     };
     runInPool(
         &checks_, this,
-        [folder = folder_.toStdString(), home = model_->home()] {
+        [folder = folder_.toStdString(), home = model()->home()] {
             Answer answer;
             std::error_code error;
             // Only an existing folder named by a whole path counts; the stored text is left as it is.
@@ -403,41 +400,41 @@ void DuplicatesPage::checkFolders() {
 }
 
 DuplicatePageRules::State DuplicatesPage::state() const {
-    const bool hasResult = model_ && model_->tools()->duplicateGroups().has_value();
+    const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
     return rules::state(searching(), hasResult, shown_.size());
 }
 
 bool DuplicatesPage::searching() const {
-    return model_ && model_->tools()->duplicateProgress().has_value();
+    return model() && model()->tools()->duplicateProgress().has_value();
 }
 
 QString DuplicatesPage::headerValue() const {
-    const bool hasResult = model_ && model_->tools()->duplicateGroups().has_value();
+    const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
     return rules::headerValue(hasResult, shown_).value_or(QString());
 }
 
 QString DuplicatesPage::headerCaption() const {
-    const bool hasResult = model_ && model_->tools()->duplicateGroups().has_value();
+    const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
     return hasResult ? Corvalen::tr("could be freed") : QString();
 }
 
 QString DuplicatesPage::progressText() const {
-    if (!model_ || !model_->tools()->duplicateProgress()) return {};
-    return rules::progressText(*model_->tools()->duplicateProgress());
+    if (!model() || !model()->tools()->duplicateProgress()) return {};
+    return rules::progressText(*model()->tools()->duplicateProgress());
 }
 
 bool DuplicatesPage::progressIndeterminate() const {
-    return model_ && model_->tools()->duplicateProgress() &&
-           rules::progressIndeterminate(*model_->tools()->duplicateProgress());
+    return model() && model()->tools()->duplicateProgress() &&
+           rules::progressIndeterminate(*model()->tools()->duplicateProgress());
 }
 
 double DuplicatesPage::progressFraction() const {
-    if (!model_ || !model_->tools()->duplicateProgress()) return 0;
-    return rules::progressFraction(*model_->tools()->duplicateProgress());
+    if (!model() || !model()->tools()->duplicateProgress()) return 0;
+    return rules::progressFraction(*model()->tools()->duplicateProgress());
 }
 
 QString DuplicatesPage::emptyText() const {
-    return model_ ? rules::emptyText(model_->tools()->duplicateScope()) : QString();
+    return model() ? rules::emptyText(model()->tools()->duplicateScope()) : QString();
 }
 
 QString DuplicatesPage::summaryTitle() const {
@@ -445,15 +442,15 @@ QString DuplicatesPage::summaryTitle() const {
 }
 
 QString DuplicatesPage::summaryDetail() const {
-    return model_ ? rules::summaryDetail(model_->tools()->duplicateScope()) : QString();
+    return model() ? rules::summaryDetail(model()->tools()->duplicateScope()) : QString();
 }
 
 bool DuplicatesPage::truncated() const {
-    return model_ && model_->tools()->duplicateListTruncated();
+    return model() && model()->tools()->duplicateListTruncated();
 }
 
 QString DuplicatesPage::menuTooltip() const {
-    return rules::menuTooltip(folderPath_, model_ ? model_->home() : std::string());
+    return rules::menuTooltip(folderPath_, model() ? model()->home() : std::string());
 }
 
 QVariantList DuplicatesPage::suggestedFolders() const {
@@ -480,16 +477,16 @@ int DuplicatesPage::minimumSegment() const {
 }
 
 void DuplicatesPage::find() {
-    if (!model_) return;
+    if (!model()) return;
     if (!scopeReady_) {
         findWhenReady_ = true;
         return;
     }
-    model_->findDuplicates(folderPath_, rules::searchMinimum(minimumMB_));
+    model()->findDuplicates(folderPath_, rules::searchMinimum(minimumMB_));
 }
 
 void DuplicatesPage::stop() {
-    if (model_) model_->tools()->stopDuplicates();
+    if (model()) model()->tools()->stopDuplicates();
 }
 
 void DuplicatesPage::chooseFolder(const QString& folder) {
@@ -506,12 +503,12 @@ void DuplicatesPage::chooseMinimum(int mb) {
 }
 
 void DuplicatesPage::pickFolder() {
-    if (!model_ || !model_->services().folderPicker) return;
+    if (!model() || !model()->services().folderPicker) return;
     FolderPicker::Request request{Corvalen::tr("Search Here"),
                                   Corvalen::tr("Choose a folder to look for identical files in."),
                                   folderPath_ ? QString::fromStdString(*folderPath_) : QString()};
     QPointer<DuplicatesPage> self(this);
-    model_->services().folderPicker->choose(this, request, [self](std::optional<QString> folder) {
+    model()->services().folderPicker->choose(this, request, [self](std::optional<QString> folder) {
         if (self && folder) self->chooseFolder(*folder);
     });
 }
@@ -545,47 +542,38 @@ void DuplicatesPage::removeAll() {
 }
 
 void DuplicatesPage::ask(std::vector<DuplicatePageRules::Removal> removals) {
-    if (preparing_ || !confirm_.empty() || removals.empty()) return;
+    if (preparing_ || confirmation_->confirming() || removals.empty()) return;
     preparing_ = true;
-    emit confirmChanged();
-    const uint64_t preparation = ++preparation_;
+    emit preparingChanged();
     // A kept copy and an extra may be one file under two names (a hard link, a linked folder): asked of the
     // disk, so off the GUI thread, before the dialog offers anything.
     runInPool(
         &checks_, this,
         [removals = std::move(removals)] { return rules::withoutSelf(removals, rules::sameFileOnDisk); },
-        [this, preparation](const std::vector<rules::Removal>& checked) {
-            if (preparation != preparation_) return;
+        [this](const std::vector<rules::Removal>& checked) {
             preparing_ = false;
             confirm_ = checked;
-            emit confirmChanged();
+            if (!confirm_.empty()) confirmation_->ask();
+            emit preparingChanged();
         });
 }
 
-void DuplicatesPage::confirmMove() {
-    if (!model_ || confirm_.empty() || model_->trash()->isTrashing()) return;
+bool DuplicatesPage::moveConfirmed() {
+    if (!confirmation_->canMove()) return false;
     std::vector<TrashCoordinator::DuplicateMove> moves;
     moves.reserve(confirm_.size());
     for (const rules::Removal& removal : confirm_) moves.push_back({removal.keeper, removal.extras});
     confirm_.clear();
-    emit confirmChanged();
-    model_->trashDuplicates(std::move(moves));
-}
-
-void DuplicatesPage::cancel() {
-    ++preparation_;
-    if (!preparing_ && confirm_.empty()) return;
-    preparing_ = false;
-    confirm_.clear();
-    emit confirmChanged();
+    model()->trashDuplicates(std::move(moves));
+    return true;
 }
 
 void DuplicatesPage::preview(const QString& path) {
-    if (model_ && isOnDisk(path.toStdString())) model_->setQuickLookURL(QUrl::fromLocalFile(path));
+    if (model() && isOnDisk(path.toStdString())) model()->setQuickLookURL(QUrl::fromLocalFile(path));
 }
 
 void DuplicatesPage::reveal(const QString& path) {
-    if (model_ && isOnDisk(path.toStdString())) model_->reveal(path);
+    if (model() && isOnDisk(path.toStdString())) model()->reveal(path);
 }
 
 }  // namespace corvalen

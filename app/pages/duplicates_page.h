@@ -15,7 +15,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 #include <QVariantList>
@@ -29,10 +28,12 @@
 #include <vector>
 
 #include "analysis/hidden_paths.h"
+#include "pages/model_page.h"
 #include "services/tools_store.h"
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
 #include "tools/duplicate_search.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -154,11 +155,10 @@ class DuplicateSetModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class DuplicatesPage : public QObject {
+class DuplicatesPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* sets READ sets CONSTANT)
     // "progress", "intro", "empty" or "results".
     Q_PROPERTY(QString state READ stateText NOTIFY pageChanged)
@@ -185,17 +185,14 @@ class DuplicatesPage : public QObject {
     Q_PROPERTY(int minimumSegment READ minimumSegment NOTIFY scopeChanged)
     // True once the folder checks of the current settings have answered.
     Q_PROPERTY(bool scopeReady READ scopeReady NOTIFY scopeChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
-    Q_PROPERTY(bool preparing READ preparing NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
+    // While the extras asked about are checked against their keepers, before the confirmation opens.
+    Q_PROPERTY(bool preparing READ preparing NOTIFY preparingChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
 
   public:
     explicit DuplicatesPage(QObject* parent = nullptr);
     ~DuplicatesPage() override;
 
-    AppModel* model() const;
-    // Connects to the tools store, the Keep list and the removed paths, and reads the settings.
-    void setModel(AppModel* model);
     QAbstractListModel* sets() const { return sets_; }
     DuplicateSetModel* setModelRows() const { return sets_; }
 
@@ -225,10 +222,10 @@ class DuplicatesPage : public QObject {
     int64_t storedMinimumMB() const { return minimumMB_; }
     const std::vector<DuplicateGroup>& shown() const { return shown_; }
     const std::map<std::string, std::string>& keepChoices() const { return keep_; }
-    bool confirming() const { return !confirm_.empty(); }
     bool preparing() const { return preparing_; }
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // What the confirmation asks about while it is up.
     const std::vector<DuplicatePageRules::Removal>& pending() const { return confirm_; }
-    QString confirmTitle() const { return DuplicatePageRules::confirmTitle(confirm_); }
 
     // Starts a search of the chosen scope ("Find Duplicates", "Look again").
     Q_INVOKABLE void find();
@@ -246,28 +243,27 @@ class DuplicatesPage : public QObject {
     // been checked against their keeper.
     Q_INVOKABLE void removeExtras(const QString& hash);
     Q_INVOKABLE void removeAll();
-    // The dialog's answers; every way of closing it ends in cancel().
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancel();
     Q_INVOKABLE void preview(const QString& path);
     Q_INVOKABLE void reveal(const QString& path);
 
   signals:
-    void modelChanged();
     void pageChanged();
     void scopeChanged();
-    void confirmChanged();
+    void preparingChanged();
 
   private:
+    void attach(AppModel* model) override;
     void rebuild();
     // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
     void checkFolders();
     void ask(std::vector<DuplicatePageRules::Removal> removals);
     DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
     HiddenPaths hidden() const;
+    // The confirmed move; false while another move runs (the confirmation stays up until it can go).
+    bool moveConfirmed();
 
-    QPointer<AppModel> model_;
     DuplicateSetModel* sets_;
+    TrashConfirmation* confirmation_;
     QString folder_;
     int64_t minimumMB_ = DuplicatePageRules::kDefaultMinimumMB;
     std::optional<std::string> folderPath_;
@@ -278,7 +274,6 @@ class DuplicatesPage : public QObject {
     std::map<std::string, std::string> keep_;
     std::vector<DuplicatePageRules::Removal> confirm_;
     bool preparing_ = false;
-    uint64_t preparation_ = 0;
     // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.
     bool findWhenReady_ = false;
     // Declared last: destroyed first, so its work ends while the page still exists.

@@ -99,21 +99,13 @@ QString HelpSidebarModel::neighbour(const QString& id, int step) const {
     return topics[static_cast<size_t>(to)]->id;
 }
 
-HelpPage::HelpPage(QObject* parent) : QObject(parent) {
+HelpPage::HelpPage(QObject* parent) : ModelPage(parent) {
     developerDetails_ = Preferences().boolean(QString::fromLatin1(kDeveloperDetailsKey)).value_or(false);
     followTopic();
 }
 
-AppModel* HelpPage::model() const {
-    return model_;
-}
-
-void HelpPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) disconnect(model_, nullptr, this, nullptr);
-    model_ = model;
-    if (model_) connect(model_, &AppModel::helpTopicChanged, this, &HelpPage::followTopic);
-    emit modelChanged();
+void HelpPage::attach(AppModel* model) {
+    if (model) watch(model, &AppModel::helpTopicChanged, this, &HelpPage::followTopic);
     followTopic();
 }
 
@@ -122,9 +114,9 @@ void HelpPage::setSearch(const QString& search) {
     search_ = search;
     sidebar_.setQuery(search_);
     emit searchChanged();
-    if (!model_) return;
-    if (std::optional<QString> chosen = HelpSearch::selectionAfter(search_, model_->helpTopic()))
-        model_->setHelpTopic(*chosen);
+    if (!model()) return;
+    if (std::optional<QString> chosen = HelpSearch::selectionAfter(search_, model()->helpTopic()))
+        model()->setHelpTopic(*chosen);
 }
 
 void HelpPage::setDeveloperDetails(bool on) {
@@ -161,8 +153,8 @@ bool HelpPage::showsDeveloperHint() const {
 }
 
 void HelpPage::choose(const QString& id) {
-    if (id.isEmpty() || !model_) return;
-    model_->setHelpTopic(id);
+    if (id.isEmpty() || !model()) return;
+    model()->setHelpTopic(id);
 }
 
 QString HelpPage::richText(const QString& markdown, const QString& linkColor) const {
@@ -192,12 +184,12 @@ QString HelpPage::shortCommand(const QString& command, int characters) const {
 }
 
 bool HelpPage::openLink(const QString& address) {
-    if (!InlineMarkdown::opensInBrowser(address) || !model_ || !model_->services().desktop) return false;
-    return model_->services().desktop->openUrl(QUrl(address));
+    if (!InlineMarkdown::opensInBrowser(address) || !model() || !model()->services().desktop) return false;
+    return model()->services().desktop->openUrl(QUrl(address));
 }
 
 void HelpPage::followTopic() {
-    const HelpTopic* topic = HelpTopic::shown(model_ ? model_->helpTopic() : QString());
+    const HelpTopic* topic = HelpTopic::shown(model() ? model()->helpTopic() : QString());
     const QString id = topic ? topic->id : QString();
     if (id == topicId_) return;
     const bool notes = showsDeveloperNotes();

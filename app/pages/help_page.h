@@ -7,12 +7,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <vector>
+
+#include "pages/model_page.h"
 
 namespace corvalen {
 
@@ -52,11 +53,10 @@ class HelpSidebarModel : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class HelpPage : public QObject {
+class HelpPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(
         bool developerDetails READ developerDetails WRITE setDeveloperDetails NOTIFY developerDetailsChanged)
@@ -79,8 +79,6 @@ class HelpPage : public QObject {
 
     explicit HelpPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    void setModel(AppModel* model);
     const QString& search() const { return search_; }
     // Keeps the chosen topic among the results: when it is not one of them and some topic matches, the
     // first match is chosen; when nothing matches, nothing changes.
@@ -109,16 +107,15 @@ class HelpPage : public QObject {
     Q_INVOKABLE bool openLink(const QString& address);
 
   signals:
-    void modelChanged();
     void searchChanged();
     void developerDetailsChanged();
     void topicChanged();
     void notesChanged();
 
   private:
+    void attach(AppModel* model) override;
     void followTopic();
 
-    QPointer<AppModel> model_;
     QString search_;
     bool developerDetails_ = false;
     QString topicId_;

@@ -43,24 +43,17 @@ double fraction(double value, double lower, double upper) {
 
 // --- HistoryScope ---
 
-HistoryScope::HistoryScope(QObject* parent) : QObject(parent) {
+HistoryScope::HistoryScope(QObject* parent) : ModelPage(parent) {
     range_ = history_range::stored(Preferences());
 }
 
-void HistoryScope::setModel(AppModel* model) {
-    if (model_ == model) return;
-    if (model_) {
-        disconnect(model_->scanner(), nullptr, this, nullptr);
-        disconnect(model_->trash(), nullptr, this, nullptr);
-    }
-    model_ = model;
-    if (model_) {
-        connect(model_->scanner(), &ScanController::historyChanged, this, &HistoryScope::refresh);
-        connect(model_->scanner(), &ScanController::reportChanged, this, &HistoryScope::refresh);
-        connect(model_->trash(), &TrashCoordinator::allBatchesChanged, this, &HistoryScope::refresh);
+void HistoryScope::attach(AppModel* model) {
+    if (model) {
+        watch(model->scanner(), &ScanController::historyChanged, this, &HistoryScope::refresh);
+        watch(model->scanner(), &ScanController::reportChanged, this, &HistoryScope::refresh);
+        watch(model->trash(), &TrashCoordinator::allBatchesChanged, this, &HistoryScope::refresh);
     }
     refresh();
-    emit modelChanged();
 }
 
 void HistoryScope::setRange(HistoryRange range) {
@@ -87,17 +80,17 @@ QVariantList HistoryScope::ranges() const {
 }
 
 std::optional<int64_t> HistoryScope::capacity() const {
-    if (!model_ || !model_->scanner()->report()) return std::nullopt;
-    return model_->scanner()->report()->disk.total;
+    if (!model() || !model()->scanner()->report()) return std::nullopt;
+    return model()->scanner()->report()->disk.total;
 }
 
 void HistoryScope::refresh() {
     entries_.clear();
     cleanups_.clear();
-    if (model_) {
-        const double now = model_->now();
-        entries_ = history_range::entriesIn(model_->scanner()->history(), range_, now);
-        cleanups_ = history_range::batchesIn(model_->trash()->allBatches(), range_, now);
+    if (model()) {
+        const double now = model()->now();
+        entries_ = history_range::entriesIn(model()->scanner()->history(), range_, now);
+        cleanups_ = history_range::batchesIn(model()->trash()->allBatches(), range_, now);
     }
     emit changed();
 }
@@ -255,36 +248,28 @@ QVariantList ClutterChartModel::topPoints() const {
 
 // --- GrowingFoldersModel ---
 
-GrowingFoldersModel::GrowingFoldersModel(QObject* parent) : QAbstractListModel(parent) {}
+GrowingFoldersModel::GrowingFoldersModel(QObject* parent) : ModelListPage(parent) {}
 
-void GrowingFoldersModel::setModel(AppModel* model) {
-    if (model_ == model) return;
-    if (model_) {
-        disconnect(model_->scanner(), nullptr, this, nullptr);
-        disconnect(model_, nullptr, this, nullptr);
-    }
-    model_ = model;
-    if (model_) {
-        connect(model_->scanner(), &ScanController::growingFoldersChanged, this,
-                &GrowingFoldersModel::reload);
-        connect(model_->scanner(), &ScanController::folderSamplesChanged, this,
-                &GrowingFoldersModel::stateChanged);
-        connect(model_, &AppModel::scheduleChanged, this, &GrowingFoldersModel::stateChanged);
+void GrowingFoldersModel::attach(AppModel* model) {
+    if (model) {
+        watch(model->scanner(), &ScanController::growingFoldersChanged, this, &GrowingFoldersModel::reload);
+        watch(model->scanner(), &ScanController::folderSamplesChanged, this,
+              &GrowingFoldersModel::stateChanged);
+        watch(model, &AppModel::scheduleChanged, this, &GrowingFoldersModel::stateChanged);
     }
     reload();
-    emit modelChanged();
 }
 
 void GrowingFoldersModel::reload() {
     beginResetModel();
-    trends_ = model_ ? model_->scanner()->growingFolders() : std::vector<FolderTrend>{};
+    trends_ = model() ? model()->scanner()->growingFolders() : std::vector<FolderTrend>{};
     endResetModel();
     emit stateChanged();
 }
 
 int GrowingFoldersModel::sampleCount() const {
-    return model_ ? static_cast<int>(std::min<size_t>(model_->scanner()->folderSamples().size(), INT_MAX))
-                  : 0;
+    return model() ? static_cast<int>(std::min<size_t>(model()->scanner()->folderSamples().size(), INT_MAX))
+                   : 0;
 }
 
 history_cards::GrowingState GrowingFoldersModel::state() const {
@@ -304,7 +289,7 @@ QString GrowingFoldersModel::stateText() const {
 }
 
 bool GrowingFoldersModel::showsScheduleButton() const {
-    const QByteArray raw = model_ ? model_->scheduleText().toLatin1() : QByteArray("off");
+    const QByteArray raw = model() ? model()->scheduleText().toLatin1() : QByteArray("off");
     const auto schedule =
         fromRaw<Preferences::Schedule>(std::string_view(raw.constData(), size_t(raw.size())));
     return history_cards::offersSchedule(state(), schedule.value_or(Preferences::Schedule::off));
@@ -324,7 +309,7 @@ QVariant GrowingFoldersModel::data(const QModelIndex& index, int role) const {
         case NameRole:
             return history_cards::trendName(path);
         case ShortPathRole:
-            return model_ ? QString::fromStdString(Format::shortPath(trend.path, model_->home())) : path;
+            return model() ? QString::fromStdString(Format::shortPath(trend.path, model()->home())) : path;
         case DeltaRole:
             return history_cards::trendDelta(trend.delta);
         case PerWeekRole:

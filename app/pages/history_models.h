@@ -20,17 +20,17 @@
 #include "analysis/history_entry.h"
 #include "pages/history_cards.h"
 #include "pages/history_range.h"
+#include "pages/model_page.h"
 #include "pages/usage_chart.h"
 
 namespace corvalen {
 
 class AppModel;
 
-class HistoryScope : public QObject {
+class HistoryScope : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     // The range's raw value; setting an unknown text does nothing.
     Q_PROPERTY(QString range READ rangeText WRITE setRangeText NOTIFY rangeChanged)
     Q_PROPERTY(QString label READ label NOTIFY rangeChanged)
@@ -40,9 +40,6 @@ class HistoryScope : public QObject {
 
   public:
     explicit HistoryScope(QObject* parent = nullptr);
-
-    AppModel* model() const { return model_; }
-    void setModel(AppModel* model);
 
     HistoryRange range() const { return range_; }
     void setRange(HistoryRange range);
@@ -63,15 +60,14 @@ class HistoryScope : public QObject {
     Q_INVOKABLE void widen() { setRange(HistoryRange::all); }
 
   signals:
-    void modelChanged();
     void rangeChanged();
     // The entries, the cleanups or the capacity changed.
     void changed();
 
   private:
+    void attach(AppModel* model) override;
     void refresh();
 
-    QPointer<AppModel> model_;
     HistoryRange range_ = HistoryRange::all;
     std::vector<HistoryEntry> entries_;
     std::vector<TrashBatch> cleanups_;
@@ -229,11 +225,10 @@ class ClutterChartModel : public QObject {
     QVariantList yMarks_;
 };
 
-class GrowingFoldersModel : public QAbstractListModel {
+class GrowingFoldersModel : public ModelListPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     // "collecting", "stable" or "growing".
     Q_PROPERTY(QString state READ stateText NOTIFY stateChanged)
     Q_PROPERTY(int sampleCount READ sampleCount NOTIFY stateChanged)
@@ -247,9 +242,6 @@ class GrowingFoldersModel : public QAbstractListModel {
 
     explicit GrowingFoldersModel(QObject* parent = nullptr);
 
-    AppModel* model() const { return model_; }
-    void setModel(AppModel* model);
-
     history_cards::GrowingState state() const;
     QString stateText() const;
     int sampleCount() const;
@@ -262,13 +254,12 @@ class GrowingFoldersModel : public QAbstractListModel {
     QHash<int, QByteArray> roleNames() const override;
 
   signals:
-    void modelChanged();
     void stateChanged();
 
   private:
+    void attach(AppModel* model) override;
     void reload();
 
-    QPointer<AppModel> model_;
     std::vector<FolderTrend> trends_;
 };
 

@@ -116,31 +116,31 @@ int LargeFileRows::indexOf(const std::string& path) const {
 // ---------------------------------------------------------------------------------------------------------
 // The page
 
-LargeFilesPage::LargeFilesPage(QObject* parent) : QObject(parent), rows_(new LargeFileRows(this)) {}
+LargeFilesPage::LargeFilesPage(QObject* parent)
+    : ModelPage(parent),
+      rows_(new LargeFileRows(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return largeFilesConfirmTitle(confirming_); }, [this] { return moveConfirmed(); })) {
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) setConfirming({});
+    });
+}
 
 LargeFilesPage::~LargeFilesPage() = default;
 
-void LargeFilesPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    for (const auto& connection : connections_) disconnect(connection);
-    connections_.clear();
-    model_ = model;
+void LargeFilesPage::attach(AppModel* model) {
     if (model) {
-        connections_.push_back(
-            connect(model, &AppModel::cleanupChanged, this, [this] { takeSource(false); }));
-        connections_.push_back(connect(model->trash(), &TrashCoordinator::isTrashingChanged, this,
-                                       &LargeFilesPage::canMoveChanged));
+        watch(model, &AppModel::cleanupChanged, [this] { takeSource(false); });
     }
-    emit modelChanged();
-    emit canMoveChanged();
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     takeSource(true);
 }
 
 void LargeFilesPage::takeSource(bool force) {
     std::vector<LargeFile> visible;
-    if (model_) {
-        if (const auto& report = model_->scanner()->report()) {
-            const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
+    if (model()) {
+        if (const auto& report = model()->scanner()->report()) {
+            const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
             visible = visibleLargeFiles(report->largeFiles, hidden);
         }
     }
@@ -156,8 +156,8 @@ void LargeFilesPage::takeSource(bool force) {
 
 void LargeFilesPage::rebuild() {
     const std::string current = pathAt(currentRow_);
-    const double now = model_ ? model_->now() : 0;
-    const std::string home = model_ ? model_->home() : std::string();
+    const double now = model() ? model()->now() : 0;
+    const std::string home = model() ? model()->home() : std::string();
     rows_->setRows(largeFileRows(visible_, filter_, now), selection_, home, now);
     setCurrentRow(rows_->indexOf(current));
     emit rowsChanged();
@@ -258,10 +258,6 @@ QString LargeFilesPage::singlePicked() const {
     return bar.single ? QString::fromStdString(*bar.single) : QString();
 }
 
-bool LargeFilesPage::canMove() const {
-    return model_ && !model_->trash()->isTrashing();
-}
-
 std::string LargeFilesPage::pathAt(int row) const {
     const auto& files = rows_->files();
     if (row < 0 || row >= static_cast<int>(files.size())) return {};
@@ -340,54 +336,55 @@ void LargeFilesPage::askToMoveMenu() {
 }
 
 void LargeFilesPage::askToMove(std::vector<LargeFile> files) {
-    if (files.empty() || !canMove()) return;
-    confirming_ = std::move(files);
-    emit confirmingChanged();
+    if (files.empty() || !confirmation_->canMove()) return;
+    setConfirming(std::move(files));
+    confirmation_->ask();
 }
 
-void LargeFilesPage::confirmMove() {
+void LargeFilesPage::setConfirming(std::vector<LargeFile> files) {
+    if (files == confirming_) return;
+    confirming_ = std::move(files);
+    emit confirmMessageChanged();
+}
+
+bool LargeFilesPage::moveConfirmed() {
     // While another move runs the confirmation stays up, its button disabled, rather than lose this one.
-    if (confirming_.empty() || !canMove()) return;
+    if (!confirmation_->canMove()) return false;
     std::vector<LargeFile> files = std::move(confirming_);
     confirming_.clear();
-    model_->trash()->trashFiles(files);
+    model()->trash()->trashFiles(files);
     std::set<std::string> selection = selection_;
     for (const LargeFile& file : files) selection.erase(file.path);
     setSelection(std::move(selection));
-    emit confirmingChanged();
-}
-
-void LargeFilesPage::cancelMove() {
-    if (confirming_.empty()) return;
-    confirming_.clear();
-    emit confirmingChanged();
+    emit confirmMessageChanged();
+    return true;
 }
 
 // --- Single files ---
 
 bool LargeFilesPage::togglePreview() {
-    if (!model_) return false;
-    const SpaceAction action = spaceAction(picked(), !model_->quickLookURL().isEmpty());
-    if (action.closes) model_->setQuickLookURL(QUrl());
-    if (action.opens) model_->setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(*action.opens)));
+    if (!model()) return false;
+    const SpaceAction action = spaceAction(picked(), !model()->quickLookURL().isEmpty());
+    if (action.closes) model()->setQuickLookURL(QUrl());
+    if (action.opens) model()->setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(*action.opens)));
     return action.handled;
 }
 
 void LargeFilesPage::preview(const QString& path) {
-    if (!model_ || !isOnDisk(path.toStdString())) return;
-    model_->setQuickLookURL(QUrl::fromLocalFile(path));
+    if (!model() || !isOnDisk(path.toStdString())) return;
+    model()->setQuickLookURL(QUrl::fromLocalFile(path));
 }
 
 void LargeFilesPage::reveal(const QString& path) {
-    if (model_) model_->reveal(path);
+    if (model()) model()->reveal(path);
 }
 
 void LargeFilesPage::showOnMap(const QString& path) {
-    if (model_) model_->showOnMap(path);
+    if (model()) model()->showOnMap(path);
 }
 
 void LargeFilesPage::copyPath(const QString& path) {
-    if (model_) model_->copy(path);
+    if (model()) model()->copy(path);
 }
 
 void LargeFilesPage::activate(int row) {

@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -21,6 +20,8 @@
 #include <vector>
 
 #include "pages/large_files_model.h"
+#include "pages/model_page.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -75,11 +76,10 @@ class LargeFileRows : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class LargeFilesPage : public QObject {
+class LargeFilesPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(corvalen::LargeFileRows* rows READ rows CONSTANT)
 
     // --- View state ---
@@ -116,8 +116,6 @@ class LargeFilesPage : public QObject {
     // The one picked file's path when exactly one is picked, else "".
     Q_PROPERTY(QString singlePicked READ singlePicked NOTIFY selectionChanged)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY selectionChanged)
-    // Every way to the Trash is closed while a move runs, so no confirmed move waits unseen behind it.
-    Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
 
     // --- Context menu (of the row it was last opened on) ---
     Q_PROPERTY(QString menuSingle READ menuSingle NOTIFY menuChanged)
@@ -125,16 +123,15 @@ class LargeFilesPage : public QObject {
     Q_PROPERTY(QString menuMoveTitle READ menuMoveTitle NOTIFY menuChanged)
 
     // --- Confirmation ---
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmingChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmingChanged)
-    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmingChanged)
+    // Every way to the Trash is closed while a move runs (its canMove), so no confirmed move waits unseen
+    // behind it.
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
+    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmMessageChanged)
 
   public:
     explicit LargeFilesPage(QObject* parent = nullptr);
     ~LargeFilesPage() override;
 
-    AppModel* model() const { return model_; }
-    void setModel(AppModel* model);
     LargeFileRows* rows() const { return rows_; }
 
     const LargeFilesFilter& filter() const { return filter_; }
@@ -169,16 +166,15 @@ class LargeFilesPage : public QObject {
     QString selectionText() const;
     QString singlePicked() const;
     int pickedCount() const { return static_cast<int>(picked().size()); }
-    bool canMove() const;
 
     QString menuSingle() const;
     bool menuSingleOnDisk() const;
     QString menuMoveTitle() const { return menu_.moveTitle; }
     const LargeFileMenu& menu() const { return menu_; }
 
-    bool confirming() const { return !confirming_.empty(); }
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // The files the confirmation asks about while it is up.
     const std::vector<LargeFile>& confirmingFiles() const { return confirming_; }
-    QString confirmTitle() const { return largeFilesConfirmTitle(confirming_); }
     QString confirmMessage() const { return largeFilesConfirmMessage(confirming_); }
 
     // --- Actions ---
@@ -197,8 +193,6 @@ class LargeFilesPage : public QObject {
     Q_INVOKABLE void askToMoveSelection();
     Q_INVOKABLE void askToMoveMenu();
     void askToMove(std::vector<LargeFile> files);
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancelMove();
     // Space: true when it was handled (something is picked).
     Q_INVOKABLE bool togglePreview();
     Q_INVOKABLE void preview(const QString& path);
@@ -209,7 +203,6 @@ class LargeFilesPage : public QObject {
     Q_INVOKABLE void activate(int row);
 
   signals:
-    void modelChanged();
     void searchChanged();
     void minAgeDaysChanged();
     void kindChanged();
@@ -218,21 +211,23 @@ class LargeFilesPage : public QObject {
     void kindsChanged();
     void currentRowChanged();
     void selectionChanged();
-    void canMoveChanged();
     void menuChanged();
-    void confirmingChanged();
+    void confirmMessageChanged();
 
   private:
+    void attach(AppModel* model) override;
     // The report, the Keep list or the moved paths changed: the visible files again, then the rows (only
     // when the visible files differ, unless forced).
     void takeSource(bool force);
     void rebuild();
     void setCurrentRow(int row);
     std::string pathAt(int row) const;
+    void setConfirming(std::vector<LargeFile> files);
+    // The confirmed move; false while another move runs (the confirmation stays up until it can go).
+    bool moveConfirmed();
 
-    QPointer<AppModel> model_;
-    std::vector<QMetaObject::Connection> connections_;
     LargeFileRows* rows_;
+    TrashConfirmation* confirmation_;
 
     LargeFilesFilter filter_;
     std::vector<LargeFile> visible_;

@@ -49,7 +49,7 @@ double between(double a, double b, double t) {
 
 }  // namespace
 
-MapNavigator::MapNavigator(QObject* parent) : QObject(parent), children_(new MapChildModel(this)) {
+MapNavigator::MapNavigator(QObject* parent) : ModelPage(parent), children_(new MapChildModel(this)) {
     const std::optional<QString> stored = Preferences().text(settingKey());
     mode_ = mapModeFromSetting(stored ? std::optional<std::string>(stored->toStdString()) : std::nullopt);
     hover_.observe([this] {
@@ -73,21 +73,16 @@ MapNavigator::~MapNavigator() {
     animation_.stop();
 }
 
-AppModel* MapNavigator::model() const {
-    return model_;
-}
-
-void MapNavigator::setModel(AppModel* model) {
-    if (model == model_ || model_ || !model) return;
-    model_ = model;
-    ScanController* scanner = model->scanner();
-    connect(scanner, &ScanController::reportChanged, this, [this] {
-        sync();
-        refreshPicture();
-    });
-    connect(scanner, &ScanController::mapLayoutChanged, this, &MapNavigator::sync);
-    connect(model, &AppModel::mapFocusRequestChanged, this, &MapNavigator::requestChanged);
-    emit modelChanged();
+void MapNavigator::attach(AppModel* model) {
+    if (model) {
+        ScanController* scanner = model->scanner();
+        watch(scanner, &ScanController::reportChanged, [this] {
+            sync();
+            refreshPicture();
+        });
+        watch(scanner, &ScanController::mapLayoutChanged, this, &MapNavigator::sync);
+        watch(model, &AppModel::mapFocusRequestChanged, this, &MapNavigator::requestChanged);
+    }
     sync();
     refreshPicture();
 }
@@ -127,8 +122,8 @@ QVariantList MapNavigator::modes() const {
 }
 
 QString MapNavigator::volumeName() const {
-    if (model_) {
-        if (const auto& report = model_->scanner()->report())
+    if (model()) {
+        if (const auto& report = model()->scanner()->report())
             return QString::fromStdString(report->disk.volumeName);
     }
     return defaultVolumeName();
@@ -238,25 +233,25 @@ QString MapNavigator::path(int index) const {
 }
 
 void MapNavigator::reveal(int index) const {
-    if (model_ && valid(index)) model_->reveal(path(index));
+    if (model() && valid(index)) model()->reveal(path(index));
 }
 
 void MapNavigator::copyPath(int index) const {
-    if (model_ && valid(index)) model_->copy(path(index));
+    if (model() && valid(index)) model()->copy(path(index));
 }
 
 void MapNavigator::quickLook(int index) const {
-    if (!model_ || !valid(index) || arc(index).kind != DiskNode::Kind::file) return;
+    if (!model() || !valid(index) || arc(index).kind != DiskNode::Kind::file) return;
     const QString file = path(index);
-    if (file.startsWith(QLatin1Char('/'))) model_->setQuickLookURL(QUrl::fromLocalFile(file));
+    if (file.startsWith(QLatin1Char('/'))) model()->setQuickLookURL(QUrl::fromLocalFile(file));
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Layouts and requests
 
 void MapNavigator::sync() {
-    if (!model_) return;
-    ScanController* scanner = model_->scanner();
+    if (!model()) return;
+    ScanController* scanner = model()->scanner();
     scanner->buildMapLayout();
     const std::shared_ptr<const SunburstLayout>& layout = scanner->mapLayout();
     if (!layout) {
@@ -280,11 +275,11 @@ void MapNavigator::sync() {
             refreshPicture();
         }
     }
-    if (model_->mapFocusRequest() && !newerLayoutPending()) serveRequest(false);
+    if (model()->mapFocusRequest() && !newerLayoutPending()) serveRequest(false);
 }
 
 void MapNavigator::adopt(const std::shared_ptr<const SunburstLayout>& layout) {
-    shownDate_ = model_->scanner()->mapLayoutDate();
+    shownDate_ = model()->scanner()->mapLayoutDate();
     // The old indexes mean nothing in the new layout.
     hover_.setIndex(std::nullopt, 0);
     setSelected(std::nullopt);
@@ -298,23 +293,23 @@ void MapNavigator::adopt(const std::shared_ptr<const SunburstLayout>& layout) {
 }
 
 bool MapNavigator::newerLayoutPending() const {
-    const ScanController* scanner = model_->scanner();
+    const ScanController* scanner = model()->scanner();
     const auto& report = scanner->report();
     return report && scanner->mapLayoutDate() != std::optional<double>(report->date);
 }
 
 void MapNavigator::requestChanged() {
-    if (!model_ || !model_->mapFocusRequest() || !layout_ || newerLayoutPending()) return;
+    if (!model() || !model()->mapFocusRequest() || !layout_ || newerLayoutPending()) return;
     serveRequest(true);
 }
 
 void MapNavigator::serveRequest(bool animated) {
-    const std::string path = *model_->mapFocusRequest();
+    const std::string path = *model()->mapFocusRequest();
     int32_t index = layout_->indexOf(path);
     // A file, or a folder that shows nothing, is shown inside its parent.
     if (!opens(index)) index = std::max(arc(index).parent, 0);
     zoom(index, animated);
-    model_->setMapFocusRequest(std::nullopt);
+    model()->setMapFocusRequest(std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -14,7 +14,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantAnimation>
 #include <QVariantList>
@@ -31,16 +30,16 @@
 #include "pages/map_children.h"
 #include "pages/map_header.h"
 #include "pages/map_rings.h"
+#include "pages/model_page.h"
 
 namespace corvalen {
 
 class AppModel;
 
-class MapNavigator : public QObject {
+class MapNavigator : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     // The page's colour scheme, for the colours of the views and the list.
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     // "rings", "blocks" or "city"; kept in the settings under "map.mode".
@@ -81,10 +80,6 @@ class MapNavigator : public QObject {
 
     explicit MapNavigator(QObject* parent = nullptr);
     ~MapNavigator() override;
-
-    AppModel* model() const;
-    // Set once: starts the layout's build for the current report and adopts what is there.
-    void setModel(AppModel* model);
 
     bool dark() const { return dark_; }
     void setDark(bool dark);
@@ -168,7 +163,6 @@ class MapNavigator : public QObject {
     Q_INVOKABLE QVariantMap centerFonts(double side) const;
 
   signals:
-    void modelChanged();
     void darkChanged();
     void modeChanged();
     void layoutChanged();
@@ -181,6 +175,7 @@ class MapNavigator : public QObject {
     void shownWindowChanged();
 
   private:
+    void attach(AppModel* model) override;
     // Follows the scan controller: asks for the current report's layout, adopts a new one, serves a
     // request that was waiting for it.
     void sync();
@@ -200,7 +195,6 @@ class MapNavigator : public QObject {
         return layout_->arcs()[static_cast<size_t>(index)];
     }
 
-    QPointer<AppModel> model_;
     bool dark_ = false;
     MapMode mode_ = MapMode::rings;
     std::shared_ptr<const SunburstLayout> layout_;

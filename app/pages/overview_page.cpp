@@ -39,7 +39,7 @@ QString numberText(int64_t n) {
 }  // namespace
 
 OverviewPage::OverviewPage(QObject* parent)
-    : QObject(parent),
+    : ModelPage(parent),
       tiles_({"title", "value", "caption", "tone", "symbol"}),
       recommendations_({"recommendationId", "symbol", "categoryTint", "sizeText", "title", "detail", "badge",
                         "kindTint", "buttonText", "buttonSymbol"}),
@@ -48,26 +48,15 @@ OverviewPage::OverviewPage(QObject* parent)
       hotspots_({"path", "rankText", "name", "sizeText", "pathText", "fraction"}),
       categories_({"category", "symbol", "tone", "name", "countText", "totalText"}) {}
 
-AppModel* OverviewPage::model() const {
-    return model_;
-}
-
-void OverviewPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    for (const auto& connection : connections_) disconnect(connection);
-    connections_.clear();
-    model_ = model;
+void OverviewPage::attach(AppModel* model) {
     if (model) {
         ScanController* scanner = model->scanner();
-        connections_ = {
-            connect(scanner, &ScanController::reportChanged, this, &OverviewPage::refresh),
-            connect(scanner, &ScanController::historyChanged, this, &OverviewPage::refresh),
-            // The digest is derived again whenever the report, the keep list or the removed paths change.
-            connect(model, &AppModel::cleanupChanged, this, &OverviewPage::refresh),
-            connect(model, &AppModel::fullDiskAccessNowChanged, this, &OverviewPage::changed),
-        };
+        watch(scanner, &ScanController::reportChanged, this, &OverviewPage::refresh);
+        watch(scanner, &ScanController::historyChanged, this, &OverviewPage::refresh);
+        // The digest is derived again whenever the report, the keep list or the removed paths change.
+        watch(model, &AppModel::cleanupChanged, this, &OverviewPage::refresh);
+        watch(model, &AppModel::fullDiskAccessNowChanged, this, &OverviewPage::changed);
     }
-    emit modelChanged();
     refresh();
 }
 
@@ -84,42 +73,42 @@ void OverviewPage::setAccessPermission(bool permission) {
 }
 
 bool OverviewPage::hasReport() const {
-    return model_ && model_->scanner()->hasReport();
+    return model() && model()->scanner()->hasReport();
 }
 
 QString OverviewPage::headline() const {
     if (!hasReport()) return {};
-    const ScanReport& report = *model_->scanner()->report();
+    const ScanReport& report = *model()->scanner()->report();
     return overview::headline(overview::diskFigures(report.disk, report.scannedBytes).usedPercent);
 }
 
 QString OverviewPage::summary() const {
     if (!hasReport()) return {};
-    const ScanReport& report = *model_->scanner()->report();
+    const ScanReport& report = *model()->scanner()->report();
     return overview::summaryLine(report.disk, report.buckets);
 }
 
 bool OverviewPage::showsBanner() const {
     return hasReport() &&
-           overview::showsAccessBanner(model_->scanner()->report()->disk.fullDiskAccess, accessPermission_);
+           overview::showsAccessBanner(model()->scanner()->report()->disk.fullDiskAccess, accessPermission_);
 }
 
 bool OverviewPage::bannerGranted() const {
-    return model_ && model_->fullDiskAccessNow();
+    return model() && model()->fullDiskAccessNow();
 }
 
 QString OverviewPage::storageTitle() const {
-    return hasReport() ? overview::storageTitle(model_->scanner()->report()->disk) : QString();
+    return hasReport() ? overview::storageTitle(model()->scanner()->report()->disk) : QString();
 }
 
 QString OverviewPage::storageSubtitle() const {
-    return hasReport() ? overview::storageSubtitle(model_->scanner()->report()->disk) : QString();
+    return hasReport() ? overview::storageSubtitle(model()->scanner()->report()->disk) : QString();
 }
 
 QVariantList OverviewPage::segments() const {
     QVariantList list;
     if (!hasReport()) return list;
-    const ScanReport& report = *model_->scanner()->report();
+    const ScanReport& report = *model()->scanner()->report();
     const auto figures = overview::diskFigures(report.disk, report.scannedBytes);
     for (const auto& segment : overview::storageSegments(report.buckets, figures, dark_)) {
         list.append(QVariantMap{{QStringLiteral("id"), segment.id},
@@ -131,40 +120,40 @@ QVariantList OverviewPage::segments() const {
 }
 
 double OverviewPage::diskTotal() const {
-    return hasReport() ? static_cast<double>(model_->scanner()->report()->disk.total) : 0;
+    return hasReport() ? static_cast<double>(model()->scanner()->report()->disk.total) : 0;
 }
 
 bool OverviewPage::hasRecommendations() const {
-    return model_ && !model_->cleanup().recommendations.empty();
+    return model() && !model()->cleanup().recommendations.empty();
 }
 
 QString OverviewPage::recommendationsTotalText() const {
-    if (!model_) return {};
+    if (!model()) return {};
     return Corvalen::tr("Free up to %1")
-        .arg(bytes(overview::recommendationsTotal(model_->cleanup().recommendations)));
+        .arg(bytes(overview::recommendationsTotal(model()->cleanup().recommendations)));
 }
 
 QString OverviewPage::changesSubtitle() const {
     if (!hasReport()) return {};
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(model_->now() * 1000));
-    return overview::changesSubtitle(model_->scanner()->report()->changes, now);
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(model()->now() * 1000));
+    return overview::changesSubtitle(model()->scanner()->report()->changes, now);
 }
 
 bool OverviewPage::showsDelta() const {
-    return hasReport() && model_->scanner()->report()->changes.has_value();
+    return hasReport() && model()->scanner()->report()->changes.has_value();
 }
 
 QString OverviewPage::deltaText() const {
     if (!showsDelta()) return {};
-    return overview::signedBytes(model_->scanner()->report()->changes->usedDelta, true);
+    return overview::signedBytes(model()->scanner()->report()->changes->usedDelta, true);
 }
 
 bool OverviewPage::deltaGrew() const {
-    return showsDelta() && model_->scanner()->report()->changes->usedDelta >= 1;
+    return showsDelta() && model()->scanner()->report()->changes->usedDelta >= 1;
 }
 
 bool OverviewPage::showsNoChangeText() const {
-    return showsDelta() && model_->scanner()->report()->changes->items.empty();
+    return showsDelta() && model()->scanner()->report()->changes->items.empty();
 }
 
 QVariantList OverviewPage::chartPoints() const {
@@ -185,7 +174,7 @@ QVariantList OverviewPage::chartXTicks() const {
 QVariantList OverviewPage::typeSlices() const {
     QVariantList list;
     if (!hasReport()) return list;
-    for (const TypeTotal& row : overview::shownTypes(model_->scanner()->report()->types))
+    for (const TypeTotal& row : overview::shownTypes(model()->scanner()->report()->types))
         list.append(QVariantMap{{QStringLiteral("kind"), static_cast<int>(row.kind)},
                                 {QStringLiteral("size"), static_cast<double>(row.size)}});
     return list;
@@ -193,23 +182,23 @@ QVariantList OverviewPage::typeSlices() const {
 
 std::optional<size_t> OverviewPage::selectedRow() const {
     if (!hasReport()) return std::nullopt;
-    return overview::selectedType(model_->scanner()->report()->types, hovered_, angle_);
+    return overview::selectedType(model()->scanner()->report()->types, hovered_, angle_);
 }
 
 int OverviewPage::selectedKind() const {
     const auto row = selectedRow();
-    return row ? static_cast<int>(model_->scanner()->report()->types[*row].kind) : -1;
+    return row ? static_cast<int>(model()->scanner()->report()->types[*row].kind) : -1;
 }
 
 QString OverviewPage::typesCenterName() const {
     const auto row = selectedRow();
     if (!row) return Corvalen::tr("All data");
-    return kitText(label(model_->scanner()->report()->types[*row].kind));
+    return kitText(label(model()->scanner()->report()->types[*row].kind));
 }
 
 QString OverviewPage::typesCenterSize() const {
     if (!hasReport()) return bytes(0);
-    const auto& types = model_->scanner()->report()->types;
+    const auto& types = model()->scanner()->report()->types;
     const auto row = selectedRow();
     return bytes(row ? types[*row].size : overview::typesTotal(types));
 }
@@ -217,27 +206,27 @@ QString OverviewPage::typesCenterSize() const {
 QString OverviewPage::typesCenterShare() const {
     const auto row = selectedRow();
     if (!row) return {};
-    const auto& types = model_->scanner()->report()->types;
+    const auto& types = model()->scanner()->report()->types;
     return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld%"),
                      overview::share(types[*row].size, overview::typesTotal(types)));
 }
 
 void OverviewPage::refresh() {
     const bool report = hasReport();
-    const std::shared_ptr<const ScanReport> scan = report ? model_->scanner()->report() : nullptr;
+    const std::shared_ptr<const ScanReport> scan = report ? model()->scanner()->report() : nullptr;
 
     std::vector<QVariantList> rows;
     if (report) {
         const auto figures = overview::diskFigures(scan->disk, scan->scannedBytes);
-        for (const auto& tile :
-             overview::tiles(figures, scan->disk, model_->cleanup().safeTotal, model_->cleanup().reviewTotal))
+        for (const auto& tile : overview::tiles(figures, scan->disk, model()->cleanup().safeTotal,
+                                                model()->cleanup().reviewTotal))
             rows.push_back({tile.title, tile.value, tile.caption, tile.tint, tile.symbol});
     }
     tiles_.setRows(std::move(rows));
 
     rows.clear();
-    if (model_) {
-        for (const Recommendation& rec : model_->cleanup().recommendations) {
+    if (model()) {
+        for (const Recommendation& rec : model()->cleanup().recommendations) {
             const bool safe = rec.kind == Recommendation::Kind::safe;
             rows.push_back({pageText(rec.id), pageText(symbol(rec.category)), name(color(rec.category)),
                             bytes(rec.size), localizedTitle(rec), localizedDetail(rec),
@@ -251,24 +240,24 @@ void OverviewPage::refresh() {
 
     rows.clear();
     if (report && scan->changes) {
-        for (const auto& row : overview::changeRows(*scan->changes, model_->home()))
+        for (const auto& row : overview::changeRows(*scan->changes, model()->home()))
             rows.push_back({row.path, row.name, row.badge, row.pathText, row.change, row.grew});
     }
     changeRows_.setRows(std::move(rows));
-    chart_ = report ? overview::usageChart(model_->scanner()->history()) : std::nullopt;
+    chart_ = report ? overview::usageChart(model()->scanner()->history()) : std::nullopt;
 
     rows.clear();
     if (report) {
-        const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
-        for (const auto& row : overview::hotspotRows(scan->hotspots, hidden, model_->home()))
+        const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
+        for (const auto& row : overview::hotspotRows(scan->hotspots, hidden, model()->home()))
             rows.push_back(
                 {row.path, numberText(row.rank), row.name, row.sizeText, row.pathText, row.fraction});
     }
     hotspots_.setRows(std::move(rows));
 
     rows.clear();
-    if (model_) {
-        for (const auto& total : overview::categoryTotals(model_->cleanup().items))
+    if (model()) {
+        for (const auto& total : overview::categoryTotals(model()->cleanup().items))
             rows.push_back({pageText(rawValue(total.category)), pageText(symbol(total.category)),
                             name(color(total.category)), kitText(label(total.category)),
                             numberText(total.count), bytes(total.total)});
@@ -284,7 +273,7 @@ void OverviewPage::refreshTypeRows() {
     std::vector<QVariantList> rows;
     if (hasReport()) {
         const int selected = selectedKind();
-        for (const TypeTotal& row : overview::shownTypes(model_->scanner()->report()->types)) {
+        for (const TypeTotal& row : overview::shownTypes(model()->scanner()->report()->types)) {
             const int kind = static_cast<int>(row.kind);
             rows.push_back(
                 {kind, kitText(label(row.kind)), bytes(row.size), name(color(row.kind)), kind == selected});
@@ -294,49 +283,49 @@ void OverviewPage::refreshTypeRows() {
 }
 
 void OverviewPage::activateTile(int index) {
-    if (!model_ || index < 0 || index > 3) return;
+    if (!model() || index < 0 || index > 3) return;
     switch (overview::tiles({}, {}, 0, 0)[static_cast<size_t>(index)].action) {
         case overview::TileAction::showMap:
-            model_->setRoute(Route::map);
+            model()->setRoute(Route::map);
             break;
         case overview::TileAction::cleanupSafe:
-            model_->openCleanup(Safety::safe, std::nullopt);
+            model()->openCleanup(Safety::safe, std::nullopt);
             break;
         case overview::TileAction::cleanupReview:
-            model_->openCleanup(Safety::review, std::nullopt);
+            model()->openCleanup(Safety::review, std::nullopt);
             break;
         case overview::TileAction::openHelp:
-            model_->openHelp(pageText(HelpTopics::kOverview));
+            model()->openHelp(pageText(HelpTopics::kOverview));
             break;
     }
 }
 
 void OverviewPage::cleanUp(const QString& recommendationId) {
-    if (!model_) return;
-    for (const Recommendation& rec : model_->cleanup().recommendations) {
+    if (!model()) return;
+    for (const Recommendation& rec : model()->cleanup().recommendations) {
         if (pageText(rec.id) != recommendationId) continue;
         const CleanupCategory category = rec.category;
-        model_->setSelection(std::set<std::string>(rec.paths.begin(), rec.paths.end()));
-        model_->openCleanup(std::nullopt, category);
+        model()->setSelection(std::set<std::string>(rec.paths.begin(), rec.paths.end()));
+        model()->openCleanup(std::nullopt, category);
         return;
     }
 }
 
 void OverviewPage::openAllSuggestions() {
-    if (model_) model_->openCleanup(std::nullopt, std::nullopt);
+    if (model()) model()->openCleanup(std::nullopt, std::nullopt);
 }
 
 void OverviewPage::openCategory(const QString& category) {
     const auto value = fromRaw<CleanupCategory>(category.toStdString());
-    if (model_ && value) model_->openCleanup(std::nullopt, value);
+    if (model() && value) model()->openCleanup(std::nullopt, value);
 }
 
 void OverviewPage::showHotspot(const QString& path) {
-    if (model_) model_->showOnMap(path);
+    if (model()) model()->showOnMap(path);
 }
 
 void OverviewPage::openHistory() {
-    if (model_) model_->setRoute(Route::history);
+    if (model()) model()->setRoute(Route::history);
 }
 
 void OverviewPage::setHovered(std::optional<FileKind> hovered) {
@@ -366,7 +355,7 @@ void OverviewPage::leaveType(int kind) {
 void OverviewPage::pointDonut(double x, double y, double plotX, double plotY, double plotWidth,
                               double plotHeight) {
     if (!hasReport()) return;
-    const int64_t plotted = overview::typesTotal(overview::shownTypes(model_->scanner()->report()->types));
+    const int64_t plotted = overview::typesTotal(overview::shownTypes(model()->scanner()->report()->types));
     setAngle(overview::donutValue(QPointF(x, y), QRectF(plotX, plotY, plotWidth, plotHeight), kHoleRatio,
                                   plotted));
 }

@@ -7,13 +7,13 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
 #include <optional>
 
 #include "model/file_kind.h"
+#include "pages/model_page.h"
 #include "pages/overview_figures.h"
 #include "pages/overview_rows.h"
 
@@ -21,11 +21,10 @@ namespace corvalen {
 
 class AppModel;
 
-class OverviewPage : public QObject {
+class OverviewPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     // The colour scheme the storage bar's colours are made for.
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     // Whether this platform has a Full Disk Access permission. It has none, so the banner never shows;
@@ -92,8 +91,6 @@ class OverviewPage : public QObject {
 
     explicit OverviewPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    void setModel(AppModel* model);
     bool dark() const { return dark_; }
     void setDark(bool dark);
     bool accessPermission() const { return accessPermission_; }
@@ -165,19 +162,17 @@ class OverviewPage : public QObject {
     Q_INVOKABLE bool typesSideBySide(double width) const { return overview::typesSideBySide(width); }
 
   signals:
-    void modelChanged();
     void changed();
     void typesSelectionChanged();
 
   private:
+    void attach(AppModel* model) override;
     void refresh();
     void refreshTypeRows();
     void setAngle(std::optional<int64_t> angle);
     void setHovered(std::optional<FileKind> hovered);
     std::optional<size_t> selectedRow() const;
 
-    QPointer<AppModel> model_;
-    QList<QMetaObject::Connection> connections_;
     bool dark_ = false;
     bool accessPermission_ = overview::kPlatformHasFullDiskAccess;
     std::optional<overview::UsageChart> chart_;

@@ -1,5 +1,6 @@
 #include "pages/profile_page.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -36,28 +37,17 @@ ProfilePage::NamePrompt ProfilePage::namePrompt(const QString& accountName) {
     return {first, words.join(QLatin1Char(' '))};
 }
 
-ProfilePage::ProfilePage(QObject* parent) : QObject(parent) {}
+ProfilePage::ProfilePage(QObject* parent) : ModelPage(parent) {}
 
-AppModel* ProfilePage::model() const {
-    return model_;
-}
-
-void ProfilePage::setModel(AppModel* model) {
-    if (model == model_) return;
-    for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
-    connections_.clear();
-    model_ = model;
+void ProfilePage::attach(AppModel* model) {
     if (model) {
         ProfileStore* profile = model->profile();
         UpdateController* updates = model->updates();
-        connections_ << connect(profile, &ProfileStore::detailsChanged, this, &ProfilePage::headerChanged)
-                     << connect(profile, &ProfileStore::photoChanged, this, &ProfilePage::photoChanged)
-                     << connect(updates, &UpdateController::availableChanged, this,
-                                &ProfilePage::updatesChanged)
-                     << connect(updates, &UpdateController::canCheckChanged, this,
-                                &ProfilePage::updatesChanged);
+        watch(profile, &ProfileStore::detailsChanged, this, &ProfilePage::headerChanged);
+        watch(profile, &ProfileStore::photoChanged, this, &ProfilePage::photoChanged);
+        watch(updates, &UpdateController::availableChanged, this, &ProfilePage::updatesChanged);
+        watch(updates, &UpdateController::canCheckChanged, this, &ProfilePage::updatesChanged);
     }
-    emit modelChanged();
     emit headerChanged();
     emit photoChanged();
     emit updatesChanged();
@@ -66,11 +56,11 @@ void ProfilePage::setModel(AppModel* model) {
 // --- Personal details ---
 
 QString ProfilePage::firstNamePrompt() const {
-    return namePrompt(model_ ? model_->profile()->accountName() : QString()).first;
+    return namePrompt(model() ? model()->profile()->accountName() : QString()).first;
 }
 
 QString ProfilePage::lastNamePrompt() const {
-    return namePrompt(model_ ? model_->profile()->accountName() : QString()).last;
+    return namePrompt(model() ? model()->profile()->accountName() : QString()).last;
 }
 
 QString ProfilePage::emailPrompt() const {
@@ -84,29 +74,29 @@ QString ProfilePage::rolePrompt() const {
 // --- Header ---
 
 QString ProfilePage::name() const {
-    return model_ ? model_->profileName() : QString();
+    return model() ? model()->profileName() : QString();
 }
 
 bool ProfilePage::showsEmail() const {
-    return model_ && model_->profileEmail().has_value();
+    return model() && model()->profileEmail().has_value();
 }
 
 QString ProfilePage::email() const {
-    return model_ ? model_->profileEmailText() : QString();
+    return model() ? model()->profileEmailText() : QString();
 }
 
 bool ProfilePage::showsRole() const {
-    return model_ && !model_->profile()->role().isEmpty();
+    return model() && !model()->profile()->role().isEmpty();
 }
 
 QString ProfilePage::role() const {
-    return model_ ? model_->profile()->role() : QString();
+    return model() ? model()->profile()->role() : QString();
 }
 
 // --- Photo ---
 
 bool ProfilePage::hasPhoto() const {
-    return model_ && model_->profile()->hasPhoto();
+    return model() && model()->profile()->hasPhoto();
 }
 
 QString ProfilePage::choosePhotoText() const {
@@ -114,17 +104,17 @@ QString ProfilePage::choosePhotoText() const {
 }
 
 void ProfilePage::choosePhoto() {
-    if (!model_ || !model_->services().photoPicker) return;
-    model_->services().photoPicker->choose(this, [this](std::optional<QUrl> picture) {
+    if (!model() || !model()->services().photoPicker) return;
+    model()->services().photoPicker->choose(this, [this](std::optional<QUrl> picture) {
         if (picture) setPhoto(*picture);
     });
 }
 
 void ProfilePage::setPhoto(const QUrl& picture) {
-    if (!model_) return;
+    if (!model()) return;
     // The page may be gone (another route shown) before the photo is made; the store outlives it.
     QPointer<ProfilePage> page(this);
-    model_->profile()->setPhotoFrom(picture, [page](std::optional<ProfileStore::PhotoError> error) {
+    model()->profile()->setPhotoFrom(picture, [page](std::optional<ProfileStore::PhotoError> error) {
         if (page) page->setPhotoError(error ? ProfileStore::description(*error) : QString());
     });
 }
@@ -136,7 +126,7 @@ bool ProfilePage::drop(const QList<QUrl>& urls) {
 }
 
 void ProfilePage::removePhoto() {
-    if (model_) model_->profile()->removePhoto();
+    if (model()) model()->profile()->removePhoto();
 }
 
 void ProfilePage::setPhotoError(const QString& text) {
@@ -163,18 +153,18 @@ QString ProfilePage::versionTitle() const {
 }
 
 bool ProfilePage::updateAvailable() const {
-    return model_ && model_->updates()->available().has_value();
+    return model() && model()->updates()->available().has_value();
 }
 
 QString ProfilePage::versionCaption() const {
     if (!showsUpdateButton()) return {};
-    if (const std::optional<QString>& version = model_->updates()->available())
+    if (const std::optional<QString>& version = model()->updates()->available())
         return Corvalen::tr("Version %1 is available — free, like every update.").arg(*version);
     return Corvalen::tr("Updates are free for life and install in a click.");
 }
 
 bool ProfilePage::showsUpdateButton() const {
-    return model_ && model_->updates()->hasController();
+    return model() && model()->updates()->hasController();
 }
 
 QString ProfilePage::updateButtonText() const {
@@ -182,15 +172,15 @@ QString ProfilePage::updateButtonText() const {
 }
 
 bool ProfilePage::canCheck() const {
-    return model_ && model_->updates()->canCheck();
+    return model() && model()->updates()->canCheck();
 }
 
 void ProfilePage::checkForUpdates() {
-    if (model_) model_->updates()->checkNow();
+    if (model()) model()->updates()->checkNow();
 }
 
 void ProfilePage::openSettings() {
-    if (model_) model_->perform(HelpAction::of(HelpAction::settings));
+    if (model()) model()->perform(HelpAction::of(HelpAction::settings));
 }
 
 }  // namespace corvalen

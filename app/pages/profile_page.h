@@ -8,22 +8,21 @@
 #include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
 
 #include <optional>
 
+#include "pages/model_page.h"
+
 namespace corvalen {
 
 class AppModel;
 
-class ProfilePage : public QObject {
+class ProfilePage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
-
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
 
     // The placeholders of "First name" and "Last name".
     Q_PROPERTY(QString firstNamePrompt READ firstNamePrompt NOTIFY modelChanged)
@@ -70,9 +69,6 @@ class ProfilePage : public QObject {
 
     explicit ProfilePage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    void setModel(AppModel* model);
-
     QString firstNamePrompt() const;
     QString lastNamePrompt() const;
     QString emailPrompt() const;
@@ -112,17 +108,15 @@ class ProfilePage : public QObject {
     Q_INVOKABLE void openSettings();
 
   signals:
-    void modelChanged();
     void headerChanged();
     void photoChanged();
     void photoErrorChanged();
     void updatesChanged();
 
   private:
+    void attach(AppModel* model) override;
     void setPhotoError(const QString& text);
 
-    QPointer<AppModel> model_;
-    QList<QMetaObject::Connection> connections_;
     QString photoError_;
 };
 

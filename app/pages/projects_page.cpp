@@ -247,7 +247,22 @@ void ProjectListModel::reset(std::vector<DevProject> projects, Context context) 
 // ---------------------------------------------------------------------------------------------------------
 // The page
 
-ProjectsPage::ProjectsPage(QObject* parent) : QObject(parent), list_(new ProjectListModel(this)) {
+ProjectsPage::ProjectsPage(QObject* parent)
+    : ModelPage(parent),
+      list_(new ProjectListModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return ProjectsRules::confirmTitle(confirm_); },
+          [this] {
+              // A move asked for while another runs waits in the
+              // coordinator's queue.
+              if (model())
+                  model()->trash()->trash(ProjectsRules::cleanItems(confirm_),
+                                          TrashService::Origin::suggestion);
+              return true;
+          })) {
+    connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
+        if (!confirmation_->confirming()) setConfirm({});
+    });
     const Preferences preferences;
     const std::optional<qint64> days = preferences.integer(QString::fromLatin1(ProjectsRules::kStaleDaysKey));
     // Kept as stored (the picker offers four values); a day count that overflows an int is no setting.
@@ -256,32 +271,20 @@ ProjectsPage::ProjectsPage(QObject* parent) : QObject(parent), list_(new Project
     staleOnly_ = preferences.boolean(QString::fromLatin1(ProjectsRules::kStaleOnlyKey)).value_or(false);
 }
 
-AppModel* ProjectsPage::model() const {
-    return model_;
-}
-
-void ProjectsPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) {
-        disconnect(model_, nullptr, this, nullptr);
-        disconnect(model_->tools(), nullptr, this, nullptr);
-        disconnect(model_->trash(), nullptr, this, nullptr);
-        disconnect(model_->scanner(), nullptr, this, nullptr);
-    }
-    model_ = model;
+void ProjectsPage::attach(AppModel* model) {
     if (model) {
-        connect(model->tools(), &ToolsStore::devProjectsChanged, this, &ProjectsPage::rebuild);
-        connect(model, &AppModel::keepChanged, this, &ProjectsPage::rebuild);
-        connect(model->trash(), &TrashCoordinator::removedChanged, this, &ProjectsPage::rebuild);
+        watch(model->tools(), &ToolsStore::devProjectsChanged, this, &ProjectsPage::rebuild);
+        watch(model, &AppModel::keepChanged, this, &ProjectsPage::rebuild);
+        watch(model->trash(), &TrashCoordinator::removedChanged, this, &ProjectsPage::rebuild);
         // A new report's date: the store loads the inventory again for it.
-        connect(model->scanner(), &ScanController::reportChanged, this, &ProjectsPage::ensureLoaded);
+        watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::projects); });
     }
-    emit modelChanged();
+    confirmation_->setTrash(model ? model->trash() : nullptr);
     rebuild();
 }
 
 bool ProjectsPage::hasInventory() const {
-    return model_ && model_->tools()->devProjects().has_value();
+    return model() && model()->tools()->devProjects().has_value();
 }
 
 bool ProjectsPage::isEmpty() const {
@@ -301,35 +304,23 @@ QString ProjectsPage::cleanStaleText() const {
 }
 
 double ProjectsPage::now() const {
-    return model_ ? model_->services().clock->now() : 0;
+    return model() ? model()->services().clock->now() : 0;
 }
 
 void ProjectsPage::rebuild() {
     visible_.clear();
-    if (model_ && model_->tools()->devProjects()) {
-        const HiddenPaths hidden{model_->keep(), model_->trash()->removed()};
-        visible_ = ProjectsRules::visibleProjects(*model_->tools()->devProjects(), hidden);
-    } else if (model_) {
+    if (model() && model()->tools()->devProjects()) {
+        const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
+        visible_ = ProjectsRules::visibleProjects(*model()->tools()->devProjects(), hidden);
+    } else if (model()) {
         // Before the first load, and after the store forgot the inventory for a new report.
-        ensureLoaded();
+        requestTool(Route::projects);
     }
     const double current = now();
     stale_ = ProjectsRules::staleProjects(visible_, current, staleDays_);
-    ProjectListModel::Context context{model_ ? model_->home() : std::string(), current, staleDays_};
+    ProjectListModel::Context context{model() ? model()->home() : std::string(), current, staleDays_};
     list_->reset(staleOnly_ ? stale_ : visible_, std::move(context));
     emit listChanged();
-}
-
-void ProjectsPage::ensureLoaded() {
-    if (loadQueued_) return;
-    loadQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            loadQueued_ = false;
-            if (model_) model_->loadTool(Route::projects, false);
-        },
-        Qt::QueuedConnection);
 }
 
 void ProjectsPage::setStaleDays(int days) {
@@ -358,38 +349,33 @@ void ProjectsPage::clean(int row) {
     const DevProject& project = list_->projects()[static_cast<size_t>(row)];
     // Nothing Safe to move: there is nothing to confirm.
     if (ProjectsRules::cleanable({project}).empty()) return;
-    setConfirm({project});
+    ask({project});
 }
 
 void ProjectsPage::cleanStale() {
-    setConfirm(ProjectsRules::cleanable(stale_));
+    ask(ProjectsRules::cleanable(stale_));
 }
 
 void ProjectsPage::runMenu(int row, const QString& action) {
-    if (!model_ || row < 0 || row >= list_->rowCount()) return;
+    if (!model() || row < 0 || row >= list_->rowCount()) return;
     const QString path = QString::fromStdString(list_->projects()[static_cast<size_t>(row)].path);
     if (action == QLatin1String("reveal")) {
-        if (path.startsWith(QLatin1Char('/'))) model_->reveal(path);
+        if (path.startsWith(QLatin1Char('/'))) model()->reveal(path);
     } else if (action == QLatin1String("showOnMap")) {
-        model_->showOnMap(path);
+        model()->showOnMap(path);
     }
 }
 
-void ProjectsPage::confirmMove() {
-    // A move asked for while another runs waits in the coordinator's queue.
-    if (model_ && !confirm_.empty())
-        model_->trash()->trash(ProjectsRules::cleanItems(confirm_), TrashService::Origin::suggestion);
-    setConfirm({});
-}
-
-void ProjectsPage::cancel() {
-    setConfirm({});
+void ProjectsPage::ask(std::vector<DevProject> projects) {
+    if (projects.empty()) return;
+    setConfirm(std::move(projects));
+    confirmation_->ask();
 }
 
 void ProjectsPage::setConfirm(std::vector<DevProject> projects) {
     if (projects == confirm_) return;
     confirm_ = std::move(projects);
-    emit confirmChanged();
+    emit confirmNoteChanged();
 }
 
 }  // namespace corvalen

@@ -16,7 +16,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -28,7 +27,9 @@
 #include <vector>
 
 #include "analysis/hidden_paths.h"
+#include "pages/model_page.h"
 #include "tools/dev_project.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -124,11 +125,10 @@ class ProjectListModel final : public QAbstractListModel {
     Context context_;
 };
 
-class ProjectsPage : public QObject {
+class ProjectsPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QAbstractListModel* projects READ projects CONSTANT)
     Q_PROPERTY(bool hasInventory READ hasInventory NOTIFY listChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY listChanged)
@@ -142,16 +142,12 @@ class ProjectsPage : public QObject {
     Q_PROPERTY(int staleIndex READ staleIndex NOTIFY staleDaysChanged)
     Q_PROPERTY(QStringList staleChoices READ staleChoices CONSTANT)
     Q_PROPERTY(bool staleOnly READ staleOnly WRITE setStaleOnly NOTIFY staleOnlyChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmNote READ confirmNote NOTIFY confirmChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
+    Q_PROPERTY(QString confirmNote READ confirmNote NOTIFY confirmNoteChanged)
 
   public:
     explicit ProjectsPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
-    void setModel(AppModel* model);
     QAbstractListModel* projects() const { return list_; }
     ProjectListModel* list() const { return list_; }
 
@@ -171,9 +167,9 @@ class ProjectsPage : public QObject {
     QStringList staleChoices() const { return ProjectsRules::staleChoiceTexts(); }
     bool staleOnly() const { return staleOnly_; }
     void setStaleOnly(bool only);
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // What the confirmation asks about while it is up.
     const std::vector<DevProject>& pending() const { return confirm_; }
-    bool confirming() const { return !confirm_.empty(); }
-    QString confirmTitle() const { return ProjectsRules::confirmTitle(confirm_); }
     QString confirmNote() const { return ProjectsRules::reviewNote(confirm_); }
 
     // "Stale after": the choice at this index.
@@ -183,31 +179,28 @@ class ProjectsPage : public QObject {
     Q_INVOKABLE void cleanStale();
     // A row's context menu: "reveal" or "showOnMap".
     Q_INVOKABLE void runMenu(int row, const QString& action);
-    // The dialog's answers; every way of closing it ends in cancel().
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancel();
 
   signals:
-    void modelChanged();
     void listChanged();
     void staleDaysChanged();
     void staleOnlyChanged();
-    void confirmChanged();
+    void confirmNoteChanged();
 
   private:
+    // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
+    void attach(AppModel* model) override;
     double now() const;
     void rebuild();
-    void ensureLoaded();
+    void ask(std::vector<DevProject> projects);
     void setConfirm(std::vector<DevProject> projects);
 
-    QPointer<AppModel> model_;
     ProjectListModel* list_;
+    TrashConfirmation* confirmation_;
     std::vector<DevProject> visible_;
     std::vector<DevProject> stale_;
     int staleDays_ = ProjectsRules::kDefaultStaleDays;
     bool staleOnly_ = false;
     std::vector<DevProject> confirm_;
-    bool loadQueued_ = false;
 };
 
 }  // namespace corvalen

@@ -96,7 +96,7 @@ QString wholeNumber(int64_t value) {
 // The form
 
 SettingsForm::SettingsForm(QObject* parent)
-    : QObject(parent),
+    : ModelPage(parent),
       trayAvailable_(TrayIcon::available()),
       hasCLI_(AppPaths::hasCLI()),
       toolPath_(AppPaths::cliPath()) {
@@ -109,35 +109,24 @@ SettingsForm::SettingsForm(QObject* parent)
 
 SettingsForm::~SettingsForm() = default;
 
-AppModel* SettingsForm::model() const {
-    return model_.data();
-}
-
-void SettingsForm::setModel(AppModel* model) {
-    if (model == model_) return;
-    for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
-    connections_.clear();
-    model_ = model;
+void SettingsForm::attach(AppModel* model) {
     if (model) {
-        connections_ << connect(model, &AppModel::scheduleStateChanged, this,
-                                &SettingsForm::scheduleStatusChanged)
-                     << connect(model, &AppModel::scheduleChanged, this, &SettingsForm::previewChanged)
-                     << connect(model, &AppModel::cleanupChanged, this, &SettingsForm::previewChanged)
-                     << connect(model, &AppModel::keepChanged, this, &SettingsForm::previewChanged)
-                     << connect(model, &AppModel::showMenuBarChanged, this, &SettingsForm::trayChanged)
-                     << connect(model->scanner(), &ScanController::isScanningChanged, this,
-                                &SettingsForm::canDeleteScanDataChanged)
-                     << connect(model->scanner(), &ScanController::deleteRefused, this,
-                                [this](const QString& message) {
-                                    deleteProblem_ = message;
-                                    emit deleteProblemChanged();
-                                });
+        watch(model, &AppModel::scheduleStateChanged, this, &SettingsForm::scheduleStatusChanged);
+        watch(model, &AppModel::scheduleChanged, this, &SettingsForm::previewChanged);
+        watch(model, &AppModel::cleanupChanged, this, &SettingsForm::previewChanged);
+        watch(model, &AppModel::keepChanged, this, &SettingsForm::previewChanged);
+        watch(model, &AppModel::showMenuBarChanged, this, &SettingsForm::trayChanged);
+        watch(model->scanner(), &ScanController::isScanningChanged, this,
+              &SettingsForm::canDeleteScanDataChanged);
+        watch(model->scanner(), &ScanController::deleteRefused, [this](const QString& message) {
+            deleteProblem_ = message;
+            emit deleteProblemChanged();
+        });
         UpdateController* updates = model->updates();
         for (auto signal : {&UpdateController::availableChanged, &UpdateController::lastCheckChanged})
-            connections_ << connect(updates, signal, this, &SettingsForm::updatesChanged);
+            watch(updates, signal, this, &SettingsForm::updatesChanged);
         askNotificationServer();
     }
-    emit modelChanged();
     emit scheduleStatusChanged();
     emit previewChanged();
     emit trayChanged();
@@ -147,7 +136,8 @@ void SettingsForm::setModel(AppModel* model) {
 
 void SettingsForm::askNotificationServer() {
     runInPool(
-        QThreadPool::globalInstance(), this, [notifier = model_->notifier()] { return notifier.isAllowed(); },
+        QThreadPool::globalInstance(), this,
+        [notifier = model()->notifier()] { return notifier.isAllowed(); },
         [this](bool allowed) {
             if (notificationsAllowed_ == allowed) return;
             notificationsAllowed_ = allowed;
@@ -174,12 +164,12 @@ void SettingsForm::setScheduleIndex(int index) {
     if (schedule == schedule_) return;
     schedule_ = schedule;
     emit scheduleIndexChanged();
-    if (model_) model_->applySchedule(schedule);
+    if (model()) model()->applySchedule(schedule);
 }
 
 QString SettingsForm::scheduleStatus() const {
-    if (!model_) return {};
-    switch (model_->scheduleState().which) {
+    if (!model()) return {};
+    switch (model()->scheduleState().which) {
         case Scheduler::State::Case::active:
             return QStringLiteral("active");
         case Scheduler::State::Case::failed:
@@ -195,7 +185,7 @@ QString SettingsForm::scheduleStatusText() const {
     const QString status = scheduleStatus();
     if (status == QLatin1String("active"))
         return Corvalen::tr("Scheduled — runs in the background, even when Corvalen is closed.");
-    if (status == QLatin1String("failed")) return model_->scheduleMessage();
+    if (status == QLatin1String("failed")) return model()->scheduleMessage();
     return {};
 }
 
@@ -242,22 +232,22 @@ std::vector<CleanupItem> zadiridurPicks(const AppModel* model, const AutopilotSe
 }  // namespace
 
 int SettingsForm::previewCount() const {
-    return static_cast<int>(zadiridurPicks(model_, autopilot_).size());
+    return static_cast<int>(zadiridurPicks(model(), autopilot_).size());
 }
 
 int64_t SettingsForm::previewBytes() const {
-    return deNestedTotal(zadiridurPicks(model_, autopilot_));
+    return deNestedTotal(zadiridurPicks(model(), autopilot_));
 }
 
 QString SettingsForm::previewText() const {
-    const std::vector<CleanupItem> chosen = zadiridurPicks(model_, autopilot_);
+    const std::vector<CleanupItem> chosen = zadiridurPicks(model(), autopilot_);
     return withCount(Corvalen::tr("%lld items · %1", nullptr, static_cast<int>(chosen.size())),
                      static_cast<qint64>(chosen.size()))
         .arg(bytes(deNestedTotal(chosen)));
 }
 
 bool SettingsForm::showsScheduleWarning() const {
-    return autopilot_.enabled && model_ && model_->scheduleText() == QLatin1String("off");
+    return autopilot_.enabled && model() && model()->scheduleText() == QLatin1String("off");
 }
 
 // --- Tray ---
@@ -268,7 +258,7 @@ void SettingsForm::setTrayAvailable(bool available) {
 }
 
 bool SettingsForm::freeSpaceToggleEnabled() const {
-    return trayAvailable_ && model_ && model_->showMenuBar();
+    return trayAvailable_ && model() && model()->showMenuBar();
 }
 
 QString SettingsForm::trayNote() const {
@@ -374,8 +364,8 @@ QString SettingsForm::installCommandText() const {
 }
 
 QString SettingsForm::toolPathText() const {
-    if (!model_) return toolPath_;
-    return QString::fromStdString(Format::shortPath(toolPath_.toStdString(), model_->home()));
+    if (!model()) return toolPath_;
+    return QString::fromStdString(Format::shortPath(toolPath_.toStdString(), model()->home()));
 }
 
 namespace {
@@ -404,26 +394,26 @@ QString SettingsForm::cliCaption() const {
 }
 
 void SettingsForm::copyInstallCommand() {
-    if (model_) model_->copy(installCommandText());
+    if (model()) model()->copy(installCommandText());
 }
 
 // --- Data & Privacy ---
 
 QString SettingsForm::dataFolderText() const {
-    if (!model_) return {};
-    return QString::fromStdString(Format::shortPath(model_->store().directory(), model_->home()));
+    if (!model()) return {};
+    return QString::fromStdString(Format::shortPath(model()->store().directory(), model()->home()));
 }
 
 bool SettingsForm::canDeleteScanData() const {
-    return model_ && !model_->scanner()->isScanning();
+    return model() && !model()->scanner()->isScanning();
 }
 
 void SettingsForm::showDataFolder() {
-    if (model_) model_->perform(QStringLiteral("openDataFolder"));
+    if (model()) model()->perform(QStringLiteral("openDataFolder"));
 }
 
 void SettingsForm::deleteScanData() {
-    if (model_) model_->deleteScanData();
+    if (model()) model()->deleteScanData();
 }
 
 void SettingsForm::dismissDeleteProblem() {
@@ -435,20 +425,20 @@ void SettingsForm::dismissDeleteProblem() {
 // --- Updates ---
 
 bool SettingsForm::showsUpdates() const {
-    return model_ && model_->updates()->hasController();
+    return model() && model()->updates()->hasController();
 }
 
 bool SettingsForm::updateAvailable() const {
-    return model_ && model_->updates()->available().has_value();
+    return model() && model()->updates()->available().has_value();
 }
 
 QString SettingsForm::updateStatus() const {
-    if (!model_) return {};
-    const UpdateController* updates = model_->updates();
+    if (!model()) return {};
+    const UpdateController* updates = model()->updates();
     if (const std::optional<QString>& version = updates->available())
         return Corvalen::tr("Corvalen %1 is available").arg(*version);
     if (const std::optional<double> last = updates->lastCheck())
-        return Corvalen::tr("Last checked %1").arg(RelativeDate::text(*last, model_->clock()->now()));
+        return Corvalen::tr("Last checked %1").arg(RelativeDate::text(*last, model()->clock()->now()));
     return Corvalen::tr("Not checked yet");
 }
 
@@ -471,9 +461,9 @@ QString SettingsForm::versionText() const {
 }
 
 void SettingsForm::openHelp() {
-    if (!model_) return;
-    model_->openHelp(std::nullopt);
-    emit model_->activationRequested();
+    if (!model()) return;
+    model()->openHelp(std::nullopt);
+    emit model()->activationRequested();
 }
 
 }  // namespace corvalen

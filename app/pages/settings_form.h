@@ -11,7 +11,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +20,7 @@
 
 #include "actions/autopilot_settings.h"
 #include "notify/notification_settings.h"
+#include "pages/model_page.h"
 #include "support/preferences.h"
 
 namespace corvalen {
@@ -52,11 +52,9 @@ int64_t cooldownShown(double days);
 
 }  // namespace NotificationLimits
 
-class SettingsForm : public QObject {
+class SettingsForm : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
-
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
 
     // Schedule
     Q_PROPERTY(QStringList scheduleLabels READ scheduleLabels CONSTANT)
@@ -126,10 +124,6 @@ class SettingsForm : public QObject {
     // Reads the stored schedule, Zadiridur and notification limits.
     explicit SettingsForm(QObject* parent = nullptr);
     ~SettingsForm() override;
-
-    AppModel* model() const;
-    // Also asks whether a notification server is there.
-    void setModel(AppModel* model);
 
     QStringList scheduleLabels() const;
     int scheduleIndex() const;
@@ -203,7 +197,6 @@ class SettingsForm : public QObject {
     Q_INVOKABLE void openHelp();
 
   signals:
-    void modelChanged();
     void scheduleIndexChanged();
     void scheduleStatusChanged();
     void autopilotChanged();
@@ -216,12 +209,11 @@ class SettingsForm : public QObject {
     void updatesChanged();
 
   private:
+    void attach(AppModel* model) override;
     void storeAutopilot(const AutopilotSettings& settings);
     void storeNotes(const NotificationSettings& notes);
     void askNotificationServer();
 
-    QPointer<AppModel> model_;
-    QList<QMetaObject::Connection> connections_;
     Preferences::Schedule schedule_;
     AutopilotSettings autopilot_;
     NotificationSettings notes_;

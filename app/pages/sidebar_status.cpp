@@ -11,11 +11,7 @@
 
 namespace corvalen {
 
-AppModel* SidebarStatus::model() const {
-    return model_;
-}
-
-SidebarStatus::SidebarStatus(QObject* parent) : QObject(parent) {
+SidebarStatus::SidebarStatus(QObject* parent) : ModelPage(parent) {
     refresh_.setInterval(kRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &SidebarStatus::refreshScanned);
     // Whatever changes the report changes when it was scanned, and whether there is a report to follow.
@@ -53,32 +49,26 @@ void SidebarStatus::refreshScanned() {
     emit scannedTextChanged();
 }
 
-void SidebarStatus::setModel(AppModel* model) {
-    if (model == model_) return;
-    disconnect(reportConnection_);
-    disconnect(freedConnection_);
-    model_ = model;
+void SidebarStatus::attach(AppModel* model) {
     if (model) {
-        reportConnection_ =
-            connect(model->scanner(), &ScanController::reportChanged, this, &SidebarStatus::changed);
-        freedConnection_ = connect(model, &AppModel::freedSinceScanChanged, this, &SidebarStatus::changed);
+        watch(model->scanner(), &ScanController::reportChanged, this, &SidebarStatus::changed);
+        watch(model, &AppModel::freedSinceScanChanged, this, &SidebarStatus::changed);
     }
-    emit modelChanged();
     emit changed();
 }
 
 bool SidebarStatus::hasReport() const {
-    return model_ && model_->scanner()->hasReport();
+    return model() && model()->scanner()->hasReport();
 }
 
 QString SidebarStatus::freeText() const {
     if (!hasReport()) return {};
-    return bytes(model_->scanner()->report()->disk.free);
+    return bytes(model()->scanner()->report()->disk.free);
 }
 
 double SidebarStatus::usedFraction() const {
     if (!hasReport()) return 0;
-    const auto& disk = model_->scanner()->report()->disk;
+    const auto& disk = model()->scanner()->report()->disk;
     return usedShare(disk.total, disk.free);
 }
 
@@ -93,16 +83,16 @@ QStringList SidebarStatus::fillColors() const {
 
 QString SidebarStatus::scannedText() const {
     if (!hasReport()) return {};
-    return scannedText(model_->scanner()->report()->date, model_->now());
+    return scannedText(model()->scanner()->report()->date, model()->now());
 }
 
 bool SidebarStatus::showsTrashNote() const {
-    return model_ && model_->freedSinceScan() >= 1;
+    return model() && model()->freedSinceScan() >= 1;
 }
 
 QString SidebarStatus::trashNote() const {
     if (!showsTrashNote()) return {};
-    return Corvalen::tr("%1 in the Trash").arg(bytes(model_->freedSinceScan()));
+    return Corvalen::tr("%1 in the Trash").arg(bytes(model()->freedSinceScan()));
 }
 
 double SidebarStatus::usedShare(int64_t total, int64_t free) {

@@ -9,22 +9,22 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
 
+#include "pages/model_page.h"
+
 namespace corvalen {
 
 class AppModel;
 
-class SidebarStatus : public QObject {
+class SidebarStatus : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY changed)
     Q_PROPERTY(QString freeText READ freeText NOTIFY changed)
     Q_PROPERTY(double usedFraction READ usedFraction NOTIFY changed)
@@ -41,9 +41,6 @@ class SidebarStatus : public QObject {
     static constexpr int kRefreshMs = 60'000;
 
     explicit SidebarStatus(QObject* parent = nullptr);
-
-    AppModel* model() const;
-    void setModel(AppModel* model);
 
     bool hasReport() const;
     QString freeText() const;
@@ -69,22 +66,19 @@ class SidebarStatus : public QObject {
     static QString scannedText(double date, double now, const QLocale& locale = QLocale());
 
   signals:
-    void modelChanged();
     void changed();
     void scannedTextChanged();
     void shownChanged();
 
   private:
+    void attach(AppModel* model) override;
     void updateRefresh();
     // Notifies the scanned text when it reads differently now.
     void refreshScanned();
 
-    QPointer<AppModel> model_;
     bool shown_ = false;
     QTimer refresh_;
     QString scanned_;
-    QMetaObject::Connection reportConnection_;
-    QMetaObject::Connection freedConnection_;
 };
 
 }  // namespace corvalen

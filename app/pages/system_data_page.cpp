@@ -113,29 +113,17 @@ ActionKind actionKind(const SystemDataPart& part) {
 // Page
 
 SystemDataPage::SystemDataPage(QObject* parent)
-    : QObject(parent),
+    : ModelPage(parent),
       rows_(new OverviewRows({"partId", "title", "detail", "symbol", "sizeText", "note", "tint", "action",
                               "actionText", "actionSymbol"},
-                             this)),
-      load_(this, Route::systemData) {}
+                             this)) {}
 
-AppModel* SystemDataPage::model() const {
-    return model_;
-}
-
-void SystemDataPage::setModel(AppModel* model) {
-    if (model == model_) return;
-    if (model_) {
-        disconnect(model_->tools(), nullptr, this, nullptr);
-        disconnect(model_->scanner(), nullptr, this, nullptr);
-    }
-    model_ = model;
+void SystemDataPage::attach(AppModel* model) {
     if (model) {
-        connect(model->tools(), &ToolsStore::systemPartsChanged, this, &SystemDataPage::rebuild);
+        watch(model->tools(), &ToolsStore::systemPartsChanged, this, &SystemDataPage::rebuild);
         // A new report's date (or the first report): the store computes the parts again for it.
-        connect(model->scanner(), &ScanController::reportChanged, this, [this] { load_.request(model_); });
+        watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::systemData); });
     }
-    emit modelChanged();
     rebuild();
 }
 
@@ -152,7 +140,7 @@ QAbstractListModel* SystemDataPage::parts() const {
 
 const std::optional<std::vector<SystemDataPart>>& SystemDataPage::current() const {
     static const std::optional<std::vector<SystemDataPart>> none;
-    return model_ ? model_->tools()->systemParts() : none;
+    return model() ? model()->tools()->systemParts() : none;
 }
 
 bool SystemDataPage::hasParts() const {
@@ -191,7 +179,7 @@ void SystemDataPage::rebuild() {
     } else {
         shown_.clear();
         // Before the first load, and after the store forgot the parts for a new report.
-        load_.request(model_);
+        requestTool(Route::systemData);
     }
     const std::vector<NamedColor> colors = SystemDataRules::colors(shown_);
     std::vector<QVariantList> rows;
@@ -209,18 +197,18 @@ void SystemDataPage::rebuild() {
 }
 
 void SystemDataPage::refresh() {
-    if (model_) model_->loadTool(Route::systemData, true);
+    if (model()) model()->loadTool(Route::systemData, true);
 }
 
 void SystemDataPage::runAction(int row) {
-    if (!model_ || row < 0 || row >= static_cast<int>(shown_.size())) return;
+    if (!model() || row < 0 || row >= static_cast<int>(shown_.size())) return;
     const SystemDataPart& part = shown_[static_cast<size_t>(row)];
     switch (SystemDataRules::actionKind(part)) {
         case SystemDataRules::ActionKind::cleanup:
-            model_->openCleanup(std::nullopt, part.action.category);
+            model()->openCleanup(std::nullopt, part.action.category);
             break;
         case SystemDataRules::ActionKind::map:
-            model_->showOnMap(model_->homeText() + QStringLiteral("/Library"));
+            model()->showOnMap(model()->homeText() + QStringLiteral("/Library"));
             break;
         default:
             break;

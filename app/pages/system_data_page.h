@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -20,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "pages/tool_load.h"
+#include "pages/model_page.h"
 #include "support/named_colors.h"
 #include "tools/system_data_part.h"
 
@@ -61,11 +60,10 @@ ActionKind actionKind(const SystemDataPart& part);
 
 }  // namespace SystemDataRules
 
-class SystemDataPage : public QObject {
+class SystemDataPage : public ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     // The scheme the colours are for (the view binds it to the theme's).
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(bool hasParts READ hasParts NOTIFY partsChanged)
@@ -81,9 +79,6 @@ class SystemDataPage : public QObject {
   public:
     explicit SystemDataPage(QObject* parent = nullptr);
 
-    AppModel* model() const;
-    // Connects to the store's parts and the scanner's report, and loads the parts.
-    void setModel(AppModel* model);
     bool dark() const { return dark_; }
     void setDark(bool dark);
     QAbstractListModel* parts() const;
@@ -101,21 +96,19 @@ class SystemDataPage : public QObject {
     Q_INVOKABLE void runAction(int row);
 
   signals:
-    void modelChanged();
     void darkChanged();
     void partsChanged();
     void segmentsChanged();
 
   private:
+    void attach(AppModel* model) override;
     const std::optional<std::vector<SystemDataPart>>& current() const;
     void rebuild();
 
-    QPointer<AppModel> model_;
     OverviewRows* rows_;
     // The parts the rows show, in their order.
     std::vector<SystemDataPart> shown_;
     bool dark_ = false;
-    ToolLoad load_;
 };
 
 }  // namespace corvalen

@@ -169,7 +169,10 @@ UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, Q
       model_(model),
       app_(std::move(app)),
       seams_(std::move(seams)),
-      list_(new UninstallLeftoverModel(this)) {
+      list_(new UninstallLeftoverModel(this)),
+      confirmation_(new TrashConfirmation(
+          this, [this] { return confirmTitle(); }, [this] { return moveConfirmed(); })) {
+    connect(this, &UninstallSheet::totalChanged, confirmation_, &TrashConfirmation::retitle);
     if (!seams_.leftovers) {
         seams_.leftovers = [](const InstalledApp& app, const std::string& home,
                               const std::vector<InstalledApp>& others) {
@@ -187,6 +190,7 @@ UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, Q
         };
     }
     if (model_) {
+        confirmation_->setTrash(model_->trash());
         connect(model_->tools(), &ToolsStore::appSizesChanged, this, &UninstallSheet::totalChanged);
         connect(model_->trash(), &TrashCoordinator::isTrashingChanged, this, &UninstallSheet::buttonsChanged);
     }
@@ -308,21 +312,17 @@ void UninstallSheet::poll(int remaining) {
 
 void UninstallSheet::askToMove() {
     if (!buttons().moveEnabled || closed_) return;
-    setConfirming(true);
+    confirmation_->ask();
 }
 
-void UninstallSheet::cancelMove() {
-    setConfirming(false);
-}
-
-void UninstallSheet::confirmMove() {
-    if (!confirming_ || moving_ || closed_) return;
+bool UninstallSheet::moveConfirmed() {
+    if (moving_ || closed_) return false;
     moving_ = true;
     runInPool(
         QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
         [this](bool running) {
             moving_ = false;
-            setConfirming(false);
+            confirmation_->cancel();
             if (running) {
                 // Started again since the sheet looked: it must quit first.
                 setRunning(true);
@@ -335,12 +335,13 @@ void UninstallSheet::confirmMove() {
             model_->uninstall(app_, chosen);
             close();
         });
+    return false;
 }
 
 void UninstallSheet::close() {
     if (closed_) return;
     closed_ = true;
-    setConfirming(false);
+    confirmation_->cancel();
     emit closed();
 }
 
@@ -349,12 +350,6 @@ void UninstallSheet::setRunning(bool running) {
     running_ = running;
     emit runningChanged();
     emit buttonsChanged();
-}
-
-void UninstallSheet::setConfirming(bool confirming) {
-    if (confirming == confirming_) return;
-    confirming_ = confirming;
-    emit confirmingChanged();
 }
 
 }  // namespace corvalen

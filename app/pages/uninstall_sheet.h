@@ -26,6 +26,7 @@
 
 #include "tools/app_leftover.h"
 #include "tools/installed_app.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -116,8 +117,7 @@ class UninstallSheet final : public QObject {
     Q_PROPERTY(QString quitText READ quitText CONSTANT)
     Q_PROPERTY(bool showsQuit READ showsQuit NOTIFY buttonsChanged)
     Q_PROPERTY(bool moveEnabled READ moveEnabled NOTIFY buttonsChanged)
-    Q_PROPERTY(bool confirming READ confirming NOTIFY confirmingChanged)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY totalChanged)
+    Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
     Q_PROPERTY(QString confirmMessage READ confirmMessage CONSTANT)
 
   public:
@@ -161,7 +161,8 @@ class UninstallSheet final : public QObject {
     UninstallRules::Buttons buttons() const;
     bool showsQuit() const { return buttons().quit; }
     bool moveEnabled() const { return buttons().moveEnabled; }
-    bool confirming() const { return confirming_; }
+    TrashConfirmation* confirmation() const { return confirmation_; }
+    // The confirmation's title for the leftovers ticked now.
     QString confirmTitle() const;
     QString confirmMessage() const;
     // How many checks the quit polls have made, for tests.
@@ -171,12 +172,10 @@ class UninstallSheet final : public QObject {
     Q_INVOKABLE void reveal();
     // Asks the app to quit and polls until it is gone (at most pollCount checks).
     Q_INVOKABLE void quit();
-    // Opens the confirmation (nothing while Move to Trash cannot be pressed).
+    // Opens the confirmation (nothing while Move to Trash cannot be pressed). Once confirmed, the sheet
+    // looks once more whether the app runs: then it shows Quit and moves nothing; else it hands the app and
+    // the ticked leftovers, in list order, to the move and closes. The confirmation stays up until then.
     Q_INVOKABLE void askToMove();
-    Q_INVOKABLE void cancelMove();
-    // Looks once more whether the app runs: then it shows Quit and moves nothing; else hands the app and
-    // the ticked leftovers, in list order, to the move and closes.
-    Q_INVOKABLE void confirmMove();
     Q_INVOKABLE void close();
 
   signals:
@@ -184,14 +183,13 @@ class UninstallSheet final : public QObject {
     void leftoversChanged();
     void runningChanged();
     void buttonsChanged();
-    void confirmingChanged();
     // The sheet is done: the page stops presenting it.
     void closed();
 
   private:
     void applyLeftovers(std::vector<AppLeftover> leftovers);
     void setRunning(bool running);
-    void setConfirming(bool confirming);
+    bool moveConfirmed();
     void poll(int remaining);
 
     QPointer<AppModel> model_;
@@ -199,8 +197,8 @@ class UninstallSheet final : public QObject {
     Seams seams_;
     std::optional<std::vector<AppLeftover>> leftovers_;
     UninstallLeftoverModel* list_;
+    TrashConfirmation* confirmation_;
     bool running_ = false;
-    bool confirming_ = false;
     bool moving_ = false;
     bool closed_ = false;
     int checks_ = 0;

@@ -56,6 +56,7 @@ PageScroll {
             visible: page.hasInventory && !page.isEmpty && page.hasDuplicates
             title: page.wastedTitle
             duplicates: page.duplicates
+            canMove: page.confirmation.canMove
             onCopyCommand: (modelId) => page.copyCommandOf(modelId)
             onRemove: (modelId) => page.askToRemove(modelId)
         }
@@ -75,6 +76,7 @@ PageScroll {
                     delegate: ModelRow {
                         Layout.fillWidth: true
                         barWidthOf: (available, fraction) => page.barWidth(available, fraction)
+                        canMove: page.confirmation.canMove
                         onMenuAction: (action) => page.runMenu(index, action)
                     }
                 }
@@ -82,34 +84,9 @@ PageScroll {
         }
     }
 
-    ThemedDialog {
-        id: confirm
+    TrashConfirmDialog {
         objectName: "confirmTrash"
-        title: page.confirmTitle
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: !App.trash.isTrashing
-        onAccepted: page.confirmMove()
-        onClosed: page.cancel()
-        Text {
-            objectName: "message"
-            width: parent.width
-            text: qsTranslate("Corvalen", "You can download it again later. Undo is in Cleanup › Recently moved to Trash.")
-            color: Theme.secondary
-            font.pixelSize: Theme.body
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-        }
-    }
-
-    Connections {
-        target: page
-        function onConfirmChanged() {
-            if (page.confirming)
-                confirm.open()
-            else
-                confirm.close()
-        }
+        confirmation: page.confirmation
+        message: qsTranslate("Corvalen", "You can download it again later. Undo is in Cleanup › Recently moved to Trash.")
     }
 }

@@ -81,34 +81,9 @@ PageScroll {
         sheet: apps.sheet
     }
 
-    ThemedDialog {
-        id: confirmOrphans
+    TrashConfirmDialog {
         objectName: "confirmLeftovers"
-        title: apps.orphanTitle
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: !App.trash.isTrashing
-        onAccepted: apps.confirmOrphans()
-        onClosed: apps.cancelOrphans()
-        Text {
-            objectName: "message"
-            width: parent.width
-            text: apps.orphanMessage
-            color: Theme.secondary
-            font.pixelSize: Theme.body
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-        }
-    }
-
-    Connections {
-        target: apps
-        function onConfirmChanged() {
-            if (apps.confirmingOrphans)
-                confirmOrphans.open()
-            else
-                confirmOrphans.close()
-        }
+        confirmation: apps.confirmation
+        message: apps.orphanMessage
     }
 }

@@ -123,36 +123,12 @@ Item {
         }
     }
 
-    ThemedDialog {
-        id: confirm
+    TrashConfirmDialog {
         objectName: "cleanup.confirm"
-        title: cleanup.confirmTitle
+        confirmation: cleanup.confirmation
         symbol: "trash"
         symbolColor: Theme.red
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: cleanup.canMove
         bodyWidth: 400
-        onAccepted: cleanup.confirmMove()
-        onRejected: cleanup.cancelMove()
-        onClosed: if (cleanup.confirming) cleanup.cancelMove()
-
-        Text {
-            width: confirm.bodyWidth
-            text: qsTranslate("Corvalen", "Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.")
-            color: Theme.secondary
-            font.pixelSize: Theme.callout
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-        }
-    }
-
-    Connections {
-        target: cleanup
-        function onConfirmingChanged() {
-            if (cleanup.confirming) confirm.open()
-            else confirm.close()
-        }
+        note: qsTranslate("Corvalen", "Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.")
     }
 }

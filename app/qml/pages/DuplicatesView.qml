@@ -55,35 +55,10 @@ PageScroll {
         }
     }
 
-    ThemedDialog {
-        id: confirm
+    TrashConfirmDialog {
         objectName: "duplicates.confirm"
-        title: page.confirmTitle
+        confirmation: page.confirmation
         bodyWidth: 420
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: !App.trash.isTrashing
-        onAccepted: page.confirmMove()
-        onClosed: page.cancel()
-        Text {
-            objectName: "message"
-            width: parent.width
-            text: qsTranslate("Corvalen", "One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.")
-            color: Theme.secondary
-            font.pixelSize: Theme.body
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-        }
-    }
-
-    Connections {
-        target: page
-        function onConfirmChanged() {
-            if (page.confirming)
-                confirm.open()
-            else
-                confirm.close()
-        }
+        message: qsTranslate("Corvalen", "One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.")
     }
 }

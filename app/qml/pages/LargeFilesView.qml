@@ -191,40 +191,13 @@ Item {
         page: files
     }
 
-    ThemedDialog {
-        id: confirm
+    TrashConfirmDialog {
         objectName: "largeFiles.confirm"
-        title: files.confirmTitle
+        confirmation: files.confirmation
         symbol: "trash"
         symbolColor: Theme.red
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: files.canMove
         bodyWidth: 420
-        onAccepted: files.confirmMove()
-        onRejected: files.cancelMove()
-        onClosed: {
-            if (files.confirming) files.cancelMove()
-            table.forceActiveFocus()
-        }
-
-        Text {
-            objectName: "largeFiles.confirmMessage"
-            width: confirm.bodyWidth
-            text: files.confirmMessage
-            color: Theme.secondary
-            font.pixelSize: Theme.callout
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            textFormat: Text.PlainText
-        }
-    }
-
-    Connections {
-        target: files
-        function onConfirmingChanged() {
-            if (files.confirming) confirm.open()
-            else confirm.close()
-        }
+        note: files.confirmMessage
+        onClosed: table.forceActiveFocus()
     }
 }

@@ -75,7 +75,7 @@ PageScroll {
                 symbol: "sparkles"
                 text: page.cleanStaleText
                 font.pixelSize: Theme.headline
-                enabled: !App.trash.isTrashing
+                enabled: page.confirmation.canMove
                 onClicked: page.cleanStale()
             }
         }
@@ -103,6 +103,7 @@ PageScroll {
                 model: page.projects
                 delegate: ProjectsRow {
                     Layout.fillWidth: true
+                    canMove: page.confirmation.canMove
                     onClean: page.clean(index)
                     onMenuAction: (action) => page.runMenu(index, action)
                 }
@@ -110,49 +111,11 @@ PageScroll {
         }
     }
 
-    ThemedDialog {
-        id: confirm
+    TrashConfirmDialog {
         objectName: "confirmClean"
-        title: page.confirmTitle
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: !App.trash.isTrashing
+        confirmation: page.confirmation
         bodyWidth: 420
-        onAccepted: page.confirmMove()
-        onClosed: page.cancel()
-        ColumnLayout {
-            width: parent.width
-            spacing: 8
-            Text {
-                objectName: "message"
-                Layout.fillWidth: true
-                text: qsTranslate("Corvalen", "Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.")
-                color: Theme.secondary
-                font.pixelSize: Theme.body
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-            }
-            Text {
-                objectName: "reviewNote"
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: page.confirmNote
-                color: Theme.secondary
-                font.pixelSize: Theme.callout
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-            }
-        }
-    }
-
-    Connections {
-        target: page
-        function onConfirmChanged() {
-            if (page.confirming)
-                confirm.open()
-            else
-                confirm.close()
-        }
+        message: qsTranslate("Corvalen", "Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.")
+        note: page.confirmNote
     }
 }

@@ -372,16 +372,17 @@ void AIModelsPageTest::duplicatesPanel() {
     }
     // "Remove this copy…" asks about the whole model that holds it, the first of the repeated id.
     page->askToRemove(QStringLiteral("LM Studio:Qwen2.5-7B-Instruct-GGUF"));
-    QVERIFY(page->confirming());
+    QVERIFY(page->confirmation()->confirming());
     QCOMPARE(page->pending()->path, f.lmStudio);
-    QCOMPARE(page->confirmTitle(), QStringLiteral("Move Qwen2.5-7B-Instruct-GGUF (8.00 GB) to the Trash?"));
-    page->cancel();
+    QCOMPARE(page->confirmation()->title(),
+             QStringLiteral("Move Qwen2.5-7B-Instruct-GGUF (8.00 GB) to the Trash?"));
+    page->confirmation()->cancel();
     // "Copy command" copies the Ollama model's removal command; unknown ids do nothing.
     page->copyCommandOf(QStringLiteral("Ollama:llama3.2:3b"));
     QCOMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("ollama rm llama3.2:3b")));
     page->askToRemove(QStringLiteral("LM Studio:gone"));
     page->askToRemove(QStringLiteral("Ollama:llama3.2:3b"));
-    QVERIFY(!page->confirming());
+    QVERIFY(!page->confirmation()->confirming());
 }
 
 void AIModelsPageTest::menusPerSource() {
@@ -405,7 +406,7 @@ void AIModelsPageTest::menusPerSource() {
     QCOMPARE(f.clipboard->calls, (std::vector<QString>{QStringLiteral("clear"), QStringLiteral("set")}));
     // An Ollama model is never moved, whatever is asked.
     page->runMenu(0, QStringLiteral("trash"));
-    QVERIFY(!page->confirming());
+    QVERIFY(!page->confirmation()->confirming());
     page->runMenu(0, QStringLiteral("reveal"));
     QVERIFY(f.desktop->revealed.empty());
     page->runMenu(1, QStringLiteral("reveal"));
@@ -414,7 +415,7 @@ void AIModelsPageTest::menusPerSource() {
     QCOMPARE(f.model->routeId(), QStringLiteral("map"));
     QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(f.lmStudio));
     page->runMenu(7, QStringLiteral("trash"));
-    QVERIFY(!page->confirming());
+    QVERIFY(!page->confirmation()->confirming());
 }
 
 void AIModelsPageTest::confirmationAndTheMove() {
@@ -422,13 +423,14 @@ void AIModelsPageTest::confirmationAndTheMove() {
     Fixture f;
     auto page = f.page();
     QVERIFY(page);
-    QSignalSpy confirm(page.get(), &AIModelsPage::confirmChanged);
+    QSignalSpy confirm(page->confirmation(), &TrashConfirmation::confirmingChanged);
     page->runMenu(1, QStringLiteral("trash"));
-    QVERIFY(page->confirming());
-    QCOMPARE(page->confirmTitle(), QStringLiteral("Move Qwen2.5-7B-Instruct-GGUF (8.00 GB) to the Trash?"));
+    QVERIFY(page->confirmation()->confirming());
+    QCOMPARE(page->confirmation()->title(),
+             QStringLiteral("Move Qwen2.5-7B-Instruct-GGUF (8.00 GB) to the Trash?"));
     // Any dismissal clears it and moves nothing.
-    page->cancel();
-    QVERIFY(!page->confirming());
+    page->confirmation()->cancel();
+    QVERIFY(!page->confirmation()->confirming());
     QCOMPARE(confirm.count(), 2);
     QVERIFY(QFile::exists(QString::fromStdString(f.lmStudio)));
 
@@ -436,8 +438,8 @@ void AIModelsPageTest::confirmationAndTheMove() {
     // without a reload while the header still counts it.
     page->runMenu(1, QStringLiteral("trash"));
     const int scans = f.inventory->scans;
-    page->confirmMove();
-    QVERIFY(!page->confirming());
+    page->confirmation()->confirm();
+    QVERIFY(!page->confirmation()->confirming());
     QTRY_VERIFY_WITH_TIMEOUT(!names(*page).contains(QStringLiteral("Qwen2.5-7B-Instruct-GGUF")), 10'000);
     QVERIFY(!QFile::exists(QString::fromStdString(f.lmStudio)));
     QVERIFY(f.model->trash()->removed().count(f.lmStudio));
@@ -445,7 +447,7 @@ void AIModelsPageTest::confirmationAndTheMove() {
     QCOMPARE(page->headerCaption(), QStringLiteral("5 models"));
     QCOMPARE(page->chips()->rowCount(), 3);
     // A confirm without a pending model moves nothing.
-    page->confirmMove();
+    page->confirmation()->confirm();
     QCOMPARE(f.model->trash()->removed().size(), size_t(1));
 }
 

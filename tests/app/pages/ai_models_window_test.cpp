@@ -56,14 +56,14 @@ class AIModelsWindowTest : public QObject {
         QCOMPARE(itemAt(menu, 1)->property("text").toString(), QStringLiteral("Show on Disk Map"));
         QCOMPARE(itemAt(menu, 3)->property("text").toString(), QStringLiteral("Move to Trash…"));
         QVERIFY(f.click(itemAt(menu, 3)));
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QObject* dialog = f.find<QObject>(QStringLiteral("confirmTrash"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(),
                  QStringLiteral("Move Qwen2.5-7B-GGUF (4.40 GB) to the Trash?"));
         f.key(Qt::Key_Escape);
-        QTRY_VERIFY(!page->confirming());
+        QTRY_VERIFY(!page->confirmation()->confirming());
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(QFile::exists(QString::fromStdString(folder)));
         QCOMPARE(f.model->trash()->removed().count(folder), 0u);

@@ -366,9 +366,9 @@ class AppsPageTest : public QObject {
         QCOMPARE(page.orphanTitle(), QStringLiteral("Move 2 items (3.00 KB) to the Trash?"));
 
         page.askToMoveOrphans();
-        QVERIFY(page.confirmingOrphans());
-        page.confirmOrphans();
-        QVERIFY(!page.confirmingOrphans());
+        QVERIFY(page.confirmation()->confirming());
+        page.confirmation()->confirm();
+        QVERIFY(!page.confirmation()->confirming());
         QVERIFY(page.selectedOrphans().empty());
         QTRY_COMPARE(page.orphans()->rowCount(), 1);
         QVERIFY(!QFile::exists(QString::fromStdString(f.home + "/.config/com.oldvendor.notes")));
@@ -511,7 +511,7 @@ class UninstallSheetTest : public QObject {
         QVERIFY(!sheet.moveEnabled());
         QCOMPARE(sheet.total(), appSize);
         sheet.askToMove();
-        QVERIFY(!sheet.confirming());
+        QVERIFY(!sheet.confirmation()->confirming());
         gate->open();
         QTRY_VERIFY(!sheet.searching());
         QVERIFY(sheet.moveEnabled());
@@ -531,8 +531,8 @@ class UninstallSheetTest : public QObject {
 
         QSignalSpy closed(&sheet, &UninstallSheet::closed);
         sheet.askToMove();
-        QVERIFY(sheet.confirming());
-        sheet.confirmMove();
+        QVERIFY(sheet.confirmation()->confirming());
+        sheet.confirmation()->confirm();
         QTRY_COMPARE(closed.count(), 1);
         QTRY_VERIFY(!QFile::exists(QString::fromStdString(f.home + "/" + kTessel)));
         QTRY_VERIFY(!QFile::exists(QString::fromStdString(f.home + "/" + kTesselConfig)));
@@ -585,13 +585,13 @@ class UninstallSheetTest : public QObject {
         QTRY_VERIFY(!sheet.searching());
         QVERIFY(!sheet.running());
         sheet.askToMove();
-        QVERIFY(sheet.confirming());
+        QVERIFY(sheet.confirmation()->confirming());
         processes.checks = 0;
         processes.runningChecks = 1;
         QSignalSpy closed(&sheet, &UninstallSheet::closed);
-        sheet.confirmMove();
+        sheet.confirmation()->confirm();
         QTRY_VERIFY(sheet.running());
-        QVERIFY(!sheet.confirming());
+        QVERIFY(!sheet.confirmation()->confirming());
         QVERIFY(sheet.showsQuit());
         QCOMPARE(closed.count(), 0);
         QVERIFY(!f.model->trash()->isTrashing());

@@ -262,7 +262,7 @@ class CleanupPageTest : public QObject {
         page.toggle(f.qpath(PageFixture::kColima));
         QVERIFY(page.cleanAllSafeShown());
         page.cleanAllSafe();
-        QVERIFY(page.confirming());
+        QVERIFY(page.confirmation()->confirming());
         std::set<std::string> safe;
         int64_t count = 0;
         for (const CleanupItem& item : f.model->cleanup().items)
@@ -271,12 +271,12 @@ class CleanupPageTest : public QObject {
                 ++count;
             }
         QCOMPARE(f.model->selection(), safe);
-        QVERIFY(page.confirmTitle().startsWith(QStringLiteral("Move %1 items (").arg(count)));
+        QVERIFY(page.confirmation()->title().startsWith(QStringLiteral("Move %1 items (").arg(count)));
         QVERIFY(page.cleanAllSafeTitle().startsWith(QStringLiteral("Clean All Safe · ")));
         // Cancelling leaves them selected.
-        page.cancelMove();
-        QVERIFY(!page.confirming());
-        QCOMPARE(page.confirmTitle(), QString());
+        page.confirmation()->cancel();
+        QVERIFY(!page.confirmation()->confirming());
+        QCOMPARE(page.confirmation()->title(), QString());
         QCOMPARE(f.model->selection(), safe);
     }
 
@@ -305,32 +305,32 @@ class CleanupPageTest : public QObject {
         QVERIFY(f.openModel());
         CleanupPage page;
         page.setModel(f.model.get());
-        QVERIFY(page.canMove());
+        QVERIFY(page.confirmation()->canMove());
         page.toggle(f.qpath(PageFixture::kNpmCache));
         page.toggle(f.qpath(PageFixture::kLongNameItem));
         QVERIFY(page.moveShown());
         QCOMPARE(page.moveTitle(), QStringLiteral("Move 2 to Trash"));
         page.askToMove();
-        QVERIFY(page.confirming());
-        QSignalSpy canMove(&page, &CleanupPage::canMoveChanged);
-        page.confirmMove();
-        QVERIFY(!page.confirming());
+        QVERIFY(page.confirmation()->confirming());
+        QSignalSpy canMove(page.confirmation(), &TrashConfirmation::canMoveChanged);
+        page.confirmation()->confirm();
+        QVERIFY(!page.confirmation()->confirming());
         QVERIFY(f.model->trash()->isTrashing());
-        QVERIFY(!page.canMove());
+        QVERIFY(!page.confirmation()->canMove());
         QVERIFY(canMove.count() >= 1);
 
         // The bar, Clean All Safe and a dialog that was still up do nothing meanwhile.
         page.toggle(f.qpath(".cache/pip"));
         page.askToMove();
-        QVERIFY(!page.confirming());
+        QVERIFY(!page.confirmation()->confirming());
         page.cleanAllSafe();
-        QVERIFY(!page.confirming());
-        page.setConfirming(true);
-        page.confirmMove();
-        QVERIFY(!page.confirming());
+        QVERIFY(!page.confirmation()->confirming());
+        page.confirmation()->ask();
+        page.confirmation()->confirm();
+        QVERIFY(!page.confirmation()->confirming());
 
         QTRY_VERIFY(!f.model->trash()->isTrashing());
-        QVERIFY(page.canMove());
+        QVERIFY(page.confirmation()->canMove());
         QVERIFY(!exists(f.path(PageFixture::kNpmCache)));
         QVERIFY(exists(f.path(".cache/pip")));
         QCOMPARE(f.model->trash()->lastOutcome()->moved.size(), size_t(2));

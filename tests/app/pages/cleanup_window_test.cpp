@@ -77,14 +77,14 @@ class CleanupWindowTest : public QObject {
         click(f, move);
         QQuickItem* confirm = nullptr;
         QTRY_VERIFY((confirm = f.visibleItem(QStringLiteral("acceptButton"))) != nullptr);
-        QVERIFY(page->confirming());
+        QVERIFY(page->confirmation()->confirming());
         PageFixture::waitForFrame(f.window);
         click(f, confirm);
         QTRY_VERIFY(!exists(first.toStdString()) && !exists(second.toStdString()));
         QVERIFY(exists(f.trashFolder() + "/files/_cacache"));
         QVERIFY(exists(f.trashFolder() + "/files/" + std::string(lastComponent(second.toStdString()))));
         QTRY_VERIFY(!f.model->trash()->isTrashing());
-        QVERIFY(!page->confirming());
+        QVERIFY(!page->confirmation()->confirming());
 
         // The toast offers Undo, and the history section lists the batch first.
         QVERIFY(f.model->trash()->lastOutcome());

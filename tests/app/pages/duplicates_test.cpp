@@ -499,19 +499,19 @@ class DuplicatesPageTest : public QObject {
                  QStringLiteral("1.10 KB to free"));
 
         page->removeExtras(QStringLiteral("three"));
-        QTRY_VERIFY(page->confirming());
-        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 2 extra copies to the Trash?"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 2 extra copies to the Trash?"));
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
-        page->cancel();
-        QVERIFY(!page->confirming());
+        page->confirmation()->cancel();
+        QVERIFY(!page->confirmation()->confirming());
 
         page->removeAll();
-        QTRY_VERIFY(page->confirming());
-        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 4 extra copies to the Trash?"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 4 extra copies to the Trash?"));
         QCOMPARE(page->pending().size(), size_t(2));
         QCOMPARE(page->pending()[1].keeper, h + "/y/a");
-        page->cancel();
+        page->confirmation()->cancel();
 
         // The chosen keeper goes on the Keep list: no copy of the set carries the mark, and every shown
         // copy is offered, checked against the kept file.
@@ -519,10 +519,10 @@ class DuplicatesPageTest : public QObject {
         QTRY_COMPARE(copies(0).size(), 2);
         QCOMPARE(flags(0, "kept"), (QList<bool>{false, false}));
         page->removeExtras(QStringLiteral("three"));
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
-        page->cancel();
+        page->confirmation()->cancel();
     }
 
     // A hard link of the kept copy is that file under another name: the page never offers it as an extra
@@ -540,10 +540,10 @@ class DuplicatesPageTest : public QObject {
             *page,
             {set("one", 10, {{h + "/x/a", 100, 10}, {h + "/x/a-link", 200, 0}, {h + "/x/b", 300, 10}})}));
         page->removeExtras(QStringLiteral("one"));
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 10}}}}));
-        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 1 extra copies to the Trash?"));
-        page->cancel();
+        QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 1 extra copies to the Trash?"));
+        page->confirmation()->cancel();
     }
 
     // A confirmation while another move runs waits for it: nothing is queued unseen, the dialog stays, and
@@ -567,17 +567,17 @@ class DuplicatesPageTest : public QObject {
         f.model->trash()->trash({{h + "/other.txt", 5}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(trasher->started);
         page->removeExtras(QStringLiteral("one"));
-        QTRY_VERIFY(page->confirming());
-        page->confirmMove();
-        QVERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QVERIFY(page->confirmation()->confirming());
 
         trasher->release = true;
         QTRY_VERIFY(!f.model->trash()->isTrashing());
         QTRY_VERIFY(!exists(h + "/other.txt"));
         QVERIFY(exists(h + "/x/b"));
-        QVERIFY(page->confirming());
-        page->confirmMove();
-        QVERIFY(!page->confirming());
+        QVERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QVERIFY(!page->confirmation()->confirming());
         QTRY_VERIFY(!exists(h + "/x/b"));
         QVERIFY(exists(h + "/x/a"));
     }

@@ -433,14 +433,14 @@ class LargeFilesPageTest : public QObject {
         QVERIFY(page.selectionText().startsWith(QStringLiteral("1 selected · ")));
         page.askToMoveSelection();
         QCOMPARE(pathsOf(page.confirmingFiles()), QStringList{QString::fromStdString(video)});
-        page.cancelMove();
+        page.confirmation()->cancel();
 
         // With the one listed file hidden too, the bar stays and reads 0; Move opens nothing.
         page.setKind(FileKind::archives);
         QVERIFY(page.barShown());
         QCOMPARE(page.selectionText(), QStringLiteral("0 selected · 0 B"));
         page.askToMoveSelection();
-        QVERIFY(!page.confirming());
+        QVERIFY(!page.confirmation()->confirming());
     }
 
     void spaceOpensAndClosesThePreview() {
@@ -485,19 +485,19 @@ class LargeFilesPageTest : public QObject {
         page.openMenu(page.rows()->indexOf(first));
         QCOMPARE(page.menuMoveTitle(), QStringLiteral("Move 2 files to Trash…"));
         page.askToMoveMenu();
-        QVERIFY(page.confirming());
+        QVERIFY(page.confirmation()->confirming());
         page.setSelection({first, second, other});
 
-        page.confirmMove();
+        page.confirmation()->confirm();
         QCOMPARE(page.selection(), (std::set<std::string>{other}));
-        QVERIFY(!page.confirming());
+        QVERIFY(!page.confirmation()->confirming());
         QVERIFY(f.model->trash()->isTrashing());
-        QVERIFY(!page.canMove());
+        QVERIFY(!page.confirmation()->canMove());
         // While it runs, no way to the Trash opens, and a confirmation already up stays until it can move.
         page.askToMoveSelection();
-        QVERIFY(!page.confirming());
+        QVERIFY(!page.confirmation()->confirming());
         QTRY_VERIFY(!f.model->trash()->isTrashing());
-        QVERIFY(page.canMove());
+        QVERIFY(page.confirmation()->canMove());
         QCOMPARE(page.rows()->indexOf(first), -1);
         QCOMPARE(page.rows()->indexOf(second), -1);
         QVERIFY(page.rows()->indexOf(other) >= 0);
@@ -512,14 +512,14 @@ class LargeFilesPageTest : public QObject {
         const std::string mine = f.path("Music/podcast-episode-112.mp3");
         page.setSelection({mine});
         page.askToMoveSelection();
-        QVERIFY(page.confirming());
+        QVERIFY(page.confirmation()->confirming());
         f.model->trash()->trashFiles({LargeFile{f.path("Pictures/Raw/DSC_0420.nef"), 300 * 1024, 0, 0}});
-        QVERIFY(!page.canMove());
-        page.confirmMove();
-        QVERIFY(page.confirming());
-        QTRY_VERIFY(page.canMove());
-        page.confirmMove();
-        QVERIFY(!page.confirming());
+        QVERIFY(!page.confirmation()->canMove());
+        page.confirmation()->confirm();
+        QVERIFY(page.confirmation()->confirming());
+        QTRY_VERIFY(page.confirmation()->canMove());
+        page.confirmation()->confirm();
+        QVERIFY(!page.confirmation()->confirming());
         QTRY_VERIFY(!exists(mine));
     }
 };

@@ -65,7 +65,7 @@ class LargeFilesWindowTest : public QObject {
 
         // Delete asks about the two picked files; confirming moves both into the fixture's Trash.
         f.key(Qt::Key_Delete);
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->confirmingFiles().size(), size_t(2));
         QQuickItem* confirm = nullptr;
         QTRY_VERIFY((confirm = f.visibleItem(QStringLiteral("acceptButton"))) != nullptr);

@@ -314,9 +314,9 @@ void ProjectsTest::pageStatesOverTheFixture() {
     QVERIFY(page.canCleanStale());
     QVERIFY(page.cleanStaleText().startsWith(QStringLiteral("Clean 1 stale projects · ")));
     page.cleanStale();
-    QVERIFY(page.confirmTitle().startsWith(QStringLiteral("Clean old-api (")));
+    QVERIFY(page.confirmation()->title().startsWith(QStringLiteral("Clean old-api (")));
     QCOMPARE(paths(page.pending()), QStringList{f.qpath("code/old-api")});
-    page.cancel();
+    page.confirmation()->cancel();
 
     // Everything kept or moved: no project clutter, while the inventory is there.
     std::set<std::string> keep = f.model->keep();
@@ -372,19 +372,19 @@ void ProjectsTest::confirmAndMove() {
     auto page = loadedPage(f);
     QVERIFY(page);
     QCOMPARE(names(*page).first(), QStringLiteral("site"));
-    QSignalSpy confirm(page.get(), &ProjectsPage::confirmChanged);
+    QSignalSpy confirm(page->confirmation(), &TrashConfirmation::confirmingChanged);
     page->clean(0);
-    QVERIFY(page->confirming());
+    QVERIFY(page->confirmation()->confirming());
     QCOMPARE(paths(page->pending()), QStringList{f.qpath("code/site")});
-    QVERIFY(page->confirmTitle().startsWith(QStringLiteral("Clean site (")));
+    QVERIFY(page->confirmation()->title().startsWith(QStringLiteral("Clean site (")));
     QCOMPARE(page->confirmNote().left(31), QStringLiteral("1 items marked Review (agent wo"));
-    page->cancel();
-    QVERIFY(!page->confirming());
+    page->confirmation()->cancel();
+    QVERIFY(!page->confirmation()->confirming());
     QCOMPARE(confirm.count(), 2);
 
     page->clean(0);
-    page->confirmMove();
-    QVERIFY(!page->confirming());
+    page->confirmation()->confirm();
+    QVERIFY(!page->confirmation()->confirming());
     QTRY_VERIFY_WITH_TIMEOUT(f.model->trash()->removed().contains(f.path("code/site/node_modules")), 10'000);
     QTRY_VERIFY(f.model->trash()->removed().contains(f.path("code/site/.next")));
     QVERIFY(!QFile::exists(f.qpath("code/site/node_modules")));

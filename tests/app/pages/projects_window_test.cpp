@@ -32,7 +32,7 @@ class ProjectsWindowTest : public QObject {
         QQuickItem* clean = WindowFixture::visibleItemBelow(row, QStringLiteral("clean"));
         QVERIFY(clean);
         QVERIFY(f.click(clean));
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QObject* dialog = f.find<QObject>(QStringLiteral("confirmClean"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -40,7 +40,7 @@ class ProjectsWindowTest : public QObject {
 
         const std::string trash = f.trashFolder() + "/files";
         f.key(Qt::Key_Return);
-        QTRY_VERIFY(!page->confirming());
+        QTRY_VERIFY(!page->confirmation()->confirming());
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(f.qpath("code/site/node_modules")), 10'000);
         QTRY_VERIFY(!QFile::exists(f.qpath("code/site/.next")));
         QTRY_VERIFY(QFile::exists(QString::fromStdString(trash + "/node_modules")));
@@ -81,9 +81,9 @@ class ProjectsWindowTest : public QObject {
         QTRY_COMPARE(page->projects()->rowCount(), 1);
         QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("cleanStale")));
         f.key(Qt::Key_Space);
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         f.key(Qt::Key_Escape);
-        QTRY_VERIFY(!page->confirming());
+        QTRY_VERIFY(!page->confirmation()->confirming());
         QVERIFY(QFile::exists(f.qpath("code/old-api/target")));
     }
 };

@@ -107,7 +107,7 @@ void models(PageShot& shot) {
     page->runMenu(1, QStringLiteral("trash"));
     shot.settle(f, 1200);
     shot.save(f, QStringLiteral("confirm"));
-    page->cancel();
+    page->confirmation()->cancel();
 }
 
 // Before the first inventory arrives, and an inventory without models.

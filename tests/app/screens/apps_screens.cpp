@@ -167,7 +167,7 @@ void leftovers(PageShot& shot) {
     page->askToMoveOrphans();
     shot.settle(f, 1000);
     shot.save(f, QStringLiteral("leftovers-confirm"));
-    page->cancelOrphans();
+    page->confirmation()->cancel();
 }
 
 void sheet(PageShot& shot, bool running) {
@@ -226,7 +226,7 @@ void sheet(PageShot& shot, bool running) {
     page->sheet()->askToMove();
     shot.settle(f, 1000);
     shot.save(f, QStringLiteral("sheet-confirm"));
-    page->sheet()->cancelMove();
+    page->sheet()->confirmation()->cancel();
 }
 
 void sheetListed(PageShot& shot) {

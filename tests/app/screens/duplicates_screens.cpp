@@ -119,10 +119,11 @@ void results(PageShot& shot) {
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("results-small"));
     page->removeAll();
-    shot.waitFor([&] { return page->confirming(); }, QStringLiteral("duplicates: no confirmation"));
+    shot.waitFor([&] { return page->confirmation()->confirming(); },
+                 QStringLiteral("duplicates: no confirmation"));
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("confirm"));
-    page->cancel();
+    page->confirmation()->cancel();
 }
 
 // A folder search that found nothing, its listing cut short at the limit.

@@ -83,7 +83,7 @@ void projects(PageShot& shot) {
     page->cleanStale();
     shot.settle(f, 1200);
     shot.save(f, QStringLiteral("confirm"));
-    page->cancel();
+    page->confirmation()->cancel();
     shot.settle(f, 400);
     // site: its agent's worktree stays, and the dialog says so.
     for (int row = 0; row < page->projects()->rowCount(); ++row)
@@ -92,7 +92,7 @@ void projects(PageShot& shot) {
             page->clean(row);
     shot.settle(f, 1200);
     shot.save(f, QStringLiteral("confirm-one"));
-    page->cancel();
+    page->confirmation()->cancel();
 }
 
 // An inventory without projects. (The list is grouped from the report at once, so there is no loading

@@ -9,6 +9,8 @@ Rectangle {
 
     property string title
     property var duplicates
+    // False while another move runs: "Remove this copy…" waits for it.
+    property bool canMove: true
 
     signal copyCommand(string modelId)
     signal remove(string modelId)
@@ -127,7 +129,7 @@ Rectangle {
                             }
                             ThemedButton {
                                 visible: copy.modelData.button.length > 0
-                                enabled: copy.modelData.button !== "remove" || !App.trash.isTrashing
+                                enabled: copy.modelData.button !== "remove" || panel.canMove
                                 text: copy.modelData.buttonText
                                 Accessible.description: copy.modelData.name
                                 onClicked: copy.modelData.button === "copyCommand" ? panel.copyCommand(copy.modelData.modelId)

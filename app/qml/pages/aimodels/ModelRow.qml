@@ -22,6 +22,8 @@ RowLayout {
     required property var menu
     // (available width, fraction) → the bar's width.
     property var barWidthOf: (available, fraction) => available * fraction
+    // False while another move runs: "Move to Trash…" waits for it.
+    property bool canMove: true
 
     signal menuAction(string action)
 
@@ -164,7 +166,7 @@ RowLayout {
                         text: entry.text,
                         kind: entry.action,
                         destructive: entry.destructive,
-                        enabled: entry.action !== "trash" || !App.trash.isTrashing
+                        enabled: entry.action !== "trash" || row.canMove
                     }))
                 }
             }

@@ -235,41 +235,16 @@ Dialog {
         }
     }
 
-    ThemedDialog {
-        id: confirm
+    TrashConfirmDialog {
         objectName: "confirmUninstall"
-        title: dialog.sheet ? dialog.sheet.confirmTitle : ""
-        acceptText: qsTranslate("Corvalen", "Move to Trash")
-        rejectText: qsTranslate("Corvalen", "Cancel")
-        destructive: true
-        acceptEnabled: !App.trash.isTrashing
-        onAccepted: if (dialog.sheet) dialog.sheet.confirmMove()
-        onRejected: if (dialog.sheet) dialog.sheet.cancelMove()
-        Text {
-            objectName: "message"
-            width: parent.width
-            text: dialog.sheet ? dialog.sheet.confirmMessage : ""
-            color: Theme.secondary
-            font.pixelSize: Theme.body
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-        }
-    }
-
-    Connections {
-        target: dialog.sheet
-        function onConfirmingChanged() {
-            if (dialog.sheet.confirming)
-                confirm.open()
-            else
-                confirm.close()
-        }
+        confirmation: dialog.sheet ? dialog.sheet.confirmation : null
+        message: dialog.sheet ? dialog.sheet.confirmMessage : ""
     }
 
     // Return moves (once the search has returned), Escape cancels; the confirmation has its own keys.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.visible && dialog.sheet !== null && !dialog.sheet.confirming
+        enabled: dialog.visible && dialog.sheet !== null && !dialog.sheet.confirmation.confirming
         onActivated: {
             if (dialog.sheet.showsQuit) return
             dialog.sheet.askToMove()
@@ -277,7 +252,7 @@ Dialog {
     }
     Shortcut {
         sequence: "Escape"
-        enabled: dialog.visible && dialog.sheet !== null && !dialog.sheet.confirming
+        enabled: dialog.visible && dialog.sheet !== null && !dialog.sheet.confirmation.confirming
         onActivated: dialog.sheet.close()
     }
 }

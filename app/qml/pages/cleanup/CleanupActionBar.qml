@@ -69,7 +69,7 @@ Rectangle {
         ThemedButton {
             objectName: "cleanup.move"
             visible: bar.page.moveShown
-            enabled: bar.page.canMove
+            enabled: bar.page.confirmation.canMove
             role: "destructive"
             symbol: "trash"
             text: bar.page.moveTitle

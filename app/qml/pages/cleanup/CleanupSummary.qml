@@ -66,7 +66,7 @@ Item {
             ThemedButton {
                 objectName: "cleanup.cleanAllSafe"
                 visible: summary.page.cleanAllSafeShown
-                enabled: summary.page.canMove
+                enabled: summary.page.confirmation.canMove
                 role: "primary"
                 tint: Theme.green
                 large: true

@@ -56,7 +56,7 @@ ColumnLayout {
             role: "destructive"
             symbol: "trash"
             text: qsTranslate("Corvalen", "Remove All Extra Copies")
-            enabled: !App.trash.isTrashing && !results.page.preparing
+            enabled: results.page.confirmation.canMove && !results.page.preparing
             onClicked: results.page.removeAll()
         }
     }

@@ -77,7 +77,7 @@ Rectangle {
                 objectName: "removeExtras"
                 text: qsTranslate("Corvalen", "Remove extras")
                 Accessible.description: card.title
-                enabled: !App.trash.isTrashing && !card.page.preparing
+                enabled: card.page.confirmation.canMove && !card.page.preparing
                 onClicked: card.page.removeExtras(card.hash)
             }
         }

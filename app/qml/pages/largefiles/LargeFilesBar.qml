@@ -66,7 +66,7 @@ Rectangle {
             role: "destructive"
             symbol: "trash"
             text: qsTranslate("Corvalen", "Move to Trash")
-            enabled: bar.page.canMove && bar.page.pickedCount > 0
+            enabled: bar.page.confirmation.canMove && bar.page.pickedCount > 0
             onClicked: bar.page.askToMoveSelection()
         }
     }

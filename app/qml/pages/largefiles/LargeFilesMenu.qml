@@ -44,7 +44,7 @@ ThemedMenu {
     LargeFilesMenuItem {
         objectName: "largeFiles.menu.move"
         visible: menu.page.menuMoveTitle.length > 0
-        enabled: menu.page.canMove
+        enabled: menu.page.confirmation.canMove
         destructive: true
         text: menu.page.menuMoveTitle
         onTriggered: menu.page.askToMoveMenu()

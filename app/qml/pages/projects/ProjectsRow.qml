@@ -20,6 +20,8 @@ Rectangle {
     required property string sizeText
     required property string activity
     required property bool canClean
+    // False while another move runs: Clean waits for it.
+    property bool canMove: true
 
     signal clean()
     signal menuAction(string action)
@@ -188,7 +190,7 @@ Rectangle {
             symbol: "sparkles"
             text: qsTranslate("Corvalen", "Clean")
             tint: Theme.orange
-            enabled: row.canClean && !App.trash.isTrashing
+            enabled: row.canClean && row.canMove
             Accessible.description: row.name
             onClicked: row.clean()
         }

@@ -1,0 +1,104 @@
+// The base of every object that QML hands the app model (`model: App`): the page objects, their list
+// models and the window's views. It holds the model and the connections made to it and its controllers;
+// every change of model drops them all, then calls the subclass's attach hook with the new model (null for
+// none), which connects again with watch() and refreshes what the object shows. It also asks the tools
+// store for a tool page's inventory.
+//
+// ModelListPage is the same for an object that is itself a list model. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
+
+#include "route.h"
+
+namespace corvalen {
+
+class AppModel;
+
+// What both bases hold: the model, the connections to drop at its next change, and a queued tool load.
+class ModelLink {
+  public:
+    AppModel* model() const;
+    // Takes `model` and drops every kept connection; false (and nothing done) when it is the one held.
+    bool take(AppModel* model);
+    void keep(QMetaObject::Connection connection) { connections_.push_back(std::move(connection)); }
+    // Asks the tools store for `route`'s inventory once the running event is over (a reset of the store
+    // ends before the new load starts); the requests of one event make one load, and the store skips it
+    // when it holds the inventory of the current report. Dropped with `owner`.
+    void requestTool(QObject* owner, Route route);
+
+  private:
+    QPointer<AppModel> model_;
+    std::vector<QMetaObject::Connection> connections_;
+    bool toolQueued_ = false;
+};
+
+class ModelPage : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+
+  public:
+    AppModel* model() const { return link_.model(); }
+    void setModel(AppModel* model);
+
+  signals:
+    void modelChanged();
+
+  protected:
+    explicit ModelPage(QObject* parent = nullptr) : QObject(parent) {}
+
+    // After each change of model, the connections to the old one already gone; before modelChanged.
+    virtual void attach(AppModel* model) { (void)model; }
+
+    // Connects until the next change of model.
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void watch(const Sender* sender, Signal signal, const Receiver* receiver, Slot slot) {
+        link_.keep(connect(sender, signal, receiver, std::move(slot)));
+    }
+    template <typename Sender, typename Signal, typename Functor>
+    void watch(const Sender* sender, Signal signal, Functor functor) {
+        link_.keep(connect(sender, signal, this, std::move(functor)));
+    }
+
+    void requestTool(Route route) { link_.requestTool(this, route); }
+
+  private:
+    ModelLink link_;
+};
+
+class ModelListPage : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+
+  public:
+    AppModel* model() const { return link_.model(); }
+    void setModel(AppModel* model);
+
+  signals:
+    void modelChanged();
+
+  protected:
+    explicit ModelListPage(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    virtual void attach(AppModel* model) { (void)model; }
+
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void watch(const Sender* sender, Signal signal, const Receiver* receiver, Slot slot) {
+        link_.keep(connect(sender, signal, receiver, std::move(slot)));
+    }
+
+  private:
+    ModelLink link_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,57 @@
+#include "views/trash_confirmation.h"
+
+#include <utility>
+
+#include "services/trash_coordinator.h"
+
+namespace corvalen {
+
+TrashConfirmation::TrashConfirmation(QObject* owner, std::function<QString()> title, Move move)
+    : QObject(owner), title_(std::move(title)), move_(std::move(move)) {}
+
+void TrashConfirmation::setTrash(TrashCoordinator* trash) {
+    if (trash == trash_) return;
+    disconnect(trashing_);
+    trash_ = trash;
+    if (trash)
+        trashing_ =
+            connect(trash, &TrashCoordinator::isTrashingChanged, this, &TrashConfirmation::canMoveChanged);
+    emit canMoveChanged();
+}
+
+QString TrashConfirmation::title() const {
+    return confirming_ ? title_() : QString();
+}
+
+bool TrashConfirmation::canMove() const {
+    return trash_ && !trash_->isTrashing();
+}
+
+void TrashConfirmation::ask() {
+    if (confirming_) {
+        emit titleChanged();
+        return;
+    }
+    setConfirming(true);
+}
+
+void TrashConfirmation::retitle() {
+    if (confirming_) emit titleChanged();
+}
+
+void TrashConfirmation::confirm() {
+    if (confirming_ && move_()) setConfirming(false);
+}
+
+void TrashConfirmation::cancel() {
+    setConfirming(false);
+}
+
+void TrashConfirmation::setConfirming(bool confirming) {
+    if (confirming == confirming_) return;
+    confirming_ = confirming;
+    emit confirmingChanged();
+    emit titleChanged();
+}
+
+}  // namespace corvalen
