@@ -2695,6 +2695,14 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>identified</source>
         <translation>zugeordnet</translation>
     </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>Dieselbe Datei, zwei Namen</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>Ein Hardlink: Dieser Name und ein anderer an anderer Stelle sind eine Datei. Diesen Namen in den Papierkorb zu legen, gibt nichts frei.</translation>
+    </message>
     <message numerus="yes">
         <source>%lld records could not be read</source>
         <translation>

@@ -2695,6 +2695,14 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>identified</source>
         <translation>identified</translation>
     </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>Same file, two names</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</translation>
+    </message>
     <message numerus="yes">
         <source>%lld records could not be read</source>
         <translation>

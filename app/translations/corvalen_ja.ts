@@ -2641,6 +2641,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>identified</source>
         <translation>特定済み</translation>
     </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>同じファイル、2 つの名前</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>ハードリンク：この名前と別の場所にある名前は同じ 1 つのファイルなので、この名前をゴミ箱に移しても空き容量は増えません。</translation>
+    </message>
     <message numerus="yes">
         <source>%lld records could not be read</source>
         <translation>

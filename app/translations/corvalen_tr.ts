@@ -2641,6 +2641,14 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>identified</source>
         <translation>tanımlandı</translation>
     </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>Aynı dosya, iki ad</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>Sabit bağlantı: Bu ad ile başka yerdeki bir ad aynı dosyadır; bu adı Çöp Kutusu&apos;na taşımak yer açmaz.</translation>
+    </message>
     <message numerus="yes">
         <source>%lld records could not be read</source>
         <translation>

@@ -2641,6 +2641,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>identified</source>
         <translation>已识别</translation>
     </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>同一文件，两个名称</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>硬链接：此名称与别处的另一个名称是同一个文件，因此将此名称移到回收站不会释放任何空间。</translation>
+    </message>
     <message numerus="yes">
         <source>%lld records could not be read</source>
         <translation>
