@@ -15,6 +15,7 @@
 #include "storage/scan_lock.h"
 #include "support/preferences.h"
 #include "support/run_in_pool.h"
+#include "support/texts.h"
 
 namespace corvalen {
 
@@ -253,7 +254,8 @@ void ScanController::finishScan(const std::shared_ptr<CancelToken>& token, ScanO
         loadedReportDate_ = outcome.reportDate;
         sendEvent(ScanEvent::Kind::scanned);
     } else if (!outcome.cancelled) {
-        scanError_ = QString::fromStdString(outcome.error.value_or(std::string()));
+        // The engine's English, worded for this system and language where the "Kit" table has it.
+        scanError_ = kitText(outcome.error.value_or(std::string()));
         emit scanErrorChanged();
     }
     setProgress(std::nullopt);
@@ -299,7 +301,7 @@ void ScanController::deleteData() {
         },
         [this](bool removed) {
             if (!removed) {
-                emit deleteRefused(QString::fromUtf8(PipelineError::kAlreadyScanning));
+                emit deleteRefused(kitText(PipelineError::kAlreadyScanning));
                 return;
             }
             // Whatever a load started before now read is gone.

@@ -58,6 +58,9 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Original location isn't allowed"),
     QT_TRANSLATE_NOOP("Kit", "Something already exists at the original location"),
     QT_TRANSLATE_NOOP("Kit", "Original folder moved or was replaced"),
+    // Why a scan or the deletion of scan data cannot start now.
+    QT_TRANSLATE_NOOP("Kit",
+                      "A scan is already running (the app or a scheduled scan). Try again in a minute."),
     // Why an app may not be uninstalled.
     QT_TRANSLATE_NOOP("Kit", "Only apps in Applications can be removed"),
     QT_TRANSLATE_NOOP("Kit", "That's Corvalen — remove it in Finder if you want to"),

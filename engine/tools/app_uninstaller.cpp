@@ -701,13 +701,15 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         std::string key;
         std::vector<AppLeftover> items;
         double date = kDistantPast;
+        std::string spelled;  // the key as the first item spells it
     };
     std::vector<Group> groups;
     std::unordered_map<std::string, size_t> groupIndex;
 
     // An item of a removed app, once its identifier says so: joins the group of an earlier, shorter
     // identifier it extends, when quiet for long enough.
-    auto add = [&](std::string path, const std::string& lid, LeftoverKind kind, bool holdsDocuments) {
+    auto add = [&](std::string path, std::string_view id, LeftoverKind kind, bool holdsDocuments) {
+        const std::string lid = platform::asciiLowercased(id);
         std::string key = lid;
         for (size_t dot = lid.find('.'); dot != std::string::npos; dot = lid.find('.', dot + 1)) {
             if (groupIndex.contains(lid.substr(0, dot))) {
@@ -720,7 +722,8 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         if (!(now - changed > quietPeriod)) return;
 
         auto [at, made] = groupIndex.try_emplace(key, groups.size());
-        if (made) groups.push_back(Group{key, {}, kDistantPast});
+        // The lower-case key keeps the case of the name it came from (only ASCII letters were lowered).
+        if (made) groups.push_back(Group{key, {}, kDistantPast, std::string(id.substr(0, key.size()))});
         Group& group = groups[at->second];
         int64_t size = treeSize(path);
         bool documents = holdsDocuments || mayHoldDocuments(path, kind);
@@ -753,9 +756,8 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
                 if (size_t dot = id.rfind('.'); dot != std::string_view::npos) id = id.substr(0, dot);
             if (!looksLikeBundleID(id)) continue;
 
-            const std::string lid = platform::asciiLowercased(id);
-            if (owned(lid)) continue;
-            add(std::move(path), lid, row.kind, false);
+            if (owned(platform::asciiLowercased(id))) continue;
+            add(std::move(path), id, row.kind, false);
         }
     }
 
@@ -774,15 +776,14 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
                 const bool deployed = flatpakData ? LinuxApps::flatpakDeployed(name, home, roots)
                                                   : LinuxApps::snapDeployed(name, roots);
                 if (listed || deployed) continue;
-                add(std::move(path), lid, row.kind, row.holdsDocuments);
+                add(std::move(path), name, row.kind, row.holdsDocuments);
                 continue;
             }
             std::string_view id = name;
             if (row.kind == LeftoverKind::launchAgents) id.remove_suffix(kDesktopExtension.size());
             if (!looksLikeBundleID(id)) continue;
-            const std::string lid = platform::asciiLowercased(id);
-            if (owned(lid)) continue;
-            add(std::move(path), lid, row.kind, row.holdsDocuments);
+            if (owned(platform::asciiLowercased(id))) continue;
+            add(std::move(path), id, row.kind, row.holdsDocuments);
         }
     }
 
@@ -791,7 +792,8 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         if (appExists && appExists(group.key)) continue;
         std::stable_sort(group.items.begin(), group.items.end(),
                          [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
-        result.push_back(OrphanGroup{std::move(group.key), std::move(group.items), group.date});
+        result.push_back(
+            OrphanGroup{std::move(group.key), std::move(group.items), group.date, std::move(group.spelled)});
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const OrphanGroup& a, const OrphanGroup& b) { return a.size() > b.size(); });

@@ -209,9 +209,15 @@ TEST(LinuxApps, LeftoversOfRemovedApps) {
     const auto installed = AppUninstaller::installedApps(f.home, false, f.roots);
     const double quietSince = f.now - 30 * kDay;
     const std::vector<OrphanGroup> expected = {
-        {"org.gone.painter", {leftover(f.gonePainter, LeftoverKind::containers, false, true)}, quietSince},
-        {"com.oldvendor.notes", {leftover(f.goneNotes, LeftoverKind::support, false, true)}, quietSince},
-        {"oldgame", {leftover(f.goneGame, LeftoverKind::containers, false, true)}, quietSince},
+        {"org.gone.painter",
+         {leftover(f.gonePainter, LeftoverKind::containers, false, true)},
+         quietSince,
+         "org.gone.Painter"},
+        {"com.oldvendor.notes",
+         {leftover(f.goneNotes, LeftoverKind::support, false, true)},
+         quietSince,
+         "com.oldvendor.Notes"},
+        {"oldgame", {leftover(f.goneGame, LeftoverKind::containers, false, true)}, quietSince, "oldgame"},
     };
     const auto found =
         AppUninstaller::orphans(f.home, installed, 14, f.now, AppUninstaller::launchServicesKnows, f.roots);
@@ -231,6 +237,10 @@ TEST(LinuxApps, LeftoversOfRemovedApps) {
     EXPECT_EQ(projected(after, &OrphanGroup::bundleID),
               (std::vector<std::string>{"org.gone.painter", "com.oldvendor.notes", "oldgame",
                                         "org.example.viewer"}));
+    // Grouped in lower case, shown as the folders spell the identifiers.
+    EXPECT_EQ(projected(after, &OrphanGroup::shownID),
+              (std::vector<std::string>{"org.gone.Painter", "com.oldvendor.Notes", "oldgame",
+                                        "org.example.Viewer"}));
 }
 
 TEST(LinuxApps, LeftoverLocationsOfTheHomeFolder) {

@@ -246,7 +246,7 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(summary.tileValues()[1].caption,
                  QStringLiteral("in %1 cleanups").arg(f.model->trash()->allBatches().size()));
 
-        f.model->openCleanup(Safety::safe, CleanupCategory::xcode);
+        f.model->openCleanup(Safety::safe, CleanupCategory::packageCaches);
         f.model->setRouteId(QStringLiteral("history"));
         summary.activateTile(0);
         QCOMPARE(f.model->routeId(), QStringLiteral("history"));
