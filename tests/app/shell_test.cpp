@@ -104,6 +104,30 @@ class ShellTest : public QObject {
         QCOMPARE(Shell::instance()->menuTitle(QStringLiteral("window")), QString());
     }
 
+    // The arrow keys in the sidebar: one row at a time through the three sections, held at both ends.
+    void theSidebarsArrowSteps_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("to");
+        QTest::addRow("down") << "overview" << 1 << "cleanup";
+        QTest::addRow("into Tools") << "history" << 1 << "aiModels";
+        QTest::addRow("into Support") << "agents" << 1 << "help";
+        QTest::addRow("up out of Support") << "help" << -1 << "agents";
+        QTest::addRow("held at the top") << "overview" << -1 << "overview";
+        QTest::addRow("held at the bottom") << "whatsNew" << 1 << "whatsNew";
+        QTest::addRow("to the end") << "cleanup" << 100 << "whatsNew";
+        QTest::addRow("to the start") << "docker" << -100 << "overview";
+        QTest::addRow("from Your Profile, down") << "profile" << 1 << "overview";
+        QTest::addRow("from Your Profile, up") << "profile" << -1 << "whatsNew";
+        QTest::addRow("from nothing") << "" << 1 << "overview";
+    }
+    void theSidebarsArrowSteps() {
+        QFETCH(QString, from);
+        QFETCH(int, step);
+        QFETCH(QString, to);
+        QCOMPARE(Shell::instance()->sidebarStep(from, step), to);
+    }
+
     void argumentsThatSkipTheSplash_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("skips");
