@@ -540,10 +540,10 @@ class DuplicatesPageTest : public QObject {
             *page,
             {set("one", 10, {{h + "/x/a", 100, 10}, {h + "/x/a-link", 200, 0}, {h + "/x/b", 300, 10}})}));
         page->removeExtras(QStringLiteral("one"));
-        QTRY_VERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 10}}}}));
-        QCOMPARE(page->confirmTitle(), QStringLiteral("Move 1 extra copies to the Trash?"));
-        page->cancel();
+        QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 1 extra copies to the Trash?"));
+        page->confirmation()->cancel();
     }
 
     // A confirmation while another move runs waits for it: nothing is queued unseen, the dialog stays, and
@@ -567,17 +567,17 @@ class DuplicatesPageTest : public QObject {
         f.model->trash()->trash({{h + "/other.txt", 5}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(trasher->started);
         page->removeExtras(QStringLiteral("one"));
-        QTRY_VERIFY(page->confirming());
-        page->confirmMove();
-        QVERIFY(page->confirming());
+        QTRY_VERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QVERIFY(page->confirmation()->confirming());
 
         trasher->release = true;
         QTRY_VERIFY(!f.model->trash()->isTrashing());
         QTRY_VERIFY(!exists(h + "/other.txt"));
         QVERIFY(exists(h + "/x/b"));
-        QVERIFY(page->confirming());
-        page->confirmMove();
-        QVERIFY(!page->confirming());
+        QVERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QVERIFY(!page->confirmation()->confirming());
         QTRY_VERIFY(!exists(h + "/x/b"));
         QVERIFY(exists(h + "/x/a"));
     }
