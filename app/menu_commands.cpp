@@ -183,7 +183,8 @@ QStringList withMnemonics(const QStringList& titles, const QStringList& english)
         for (qsizetype place : mnemonicPlaces(title)) {
             if (!free(title[place])) continue;
             taken += title[place].toLower();
-            marked = escapedAmpersands(title.left(place)) + QLatin1Char('&') + escapedAmpersands(title.mid(place));
+            marked =
+                escapedAmpersands(title.left(place)) + QLatin1Char('&') + escapedAmpersands(title.mid(place));
             break;
         }
         if (marked.isEmpty()) {

@@ -1,12 +1,12 @@
 #include "accessible_actions.h"
 
+#include <QtQml/qqml.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaType>
 #include <QObject>
 #include <QQuickItem>
-#include <QtQml/qqml.h>
 
 namespace corvalen {
 
@@ -20,6 +20,14 @@ struct ReceiverCount : QObject {
     }
 };
 
+// The `Accessible` object of an item as Qt Quick Controls make and read it (qmlAttachedPropertiesObject<T>,
+// whose lookup takes no object); made when it is missing.
+QObject* accessibleObject(QObject* item) {
+    static const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!type) return nullptr;
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), true);
+}
+
 // Lives as a child of one button and does its actions.
 class ButtonActions : public QObject {
     Q_OBJECT
@@ -28,17 +36,17 @@ class ButtonActions : public QObject {
     explicit ButtonActions(QQuickItem* button) : QObject(button), button_(button) {}
 
   public slots:
-    // Connects the actions of the button's `Accessible` object. Queued: the interface is first asked for
-    // while that object may still be in the making, and making it from here would ask again.
+    // Connects the actions of the button's `Accessible` object: the one the control keeps its role and
+    // states in, and Qt asks for the actions (QML may hold another of its own). Queued: the interface is
+    // first asked for while that object may still be in the making, and before the QML's own handlers are
+    // connected.
     void attach() {
-        static const QMetaObject* attachedType = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
-        if (!attachedType) return;
-        QObject* accessible =
-            qmlAttachedPropertiesObject(button_, qmlAttachedPropertiesFunction(button_, attachedType), true);
+        QObject* accessible = accessibleObject(button_);
         if (!accessible) return;
         if (ReceiverCount::of(accessible, SIGNAL(pressAction())) == 0)
             connect(accessible, SIGNAL(pressAction()), this, SLOT(press()));
-        if (button_->property("checkable").toBool() && ReceiverCount::of(accessible, SIGNAL(toggleAction())) == 0)
+        if (button_->property("checkable").toBool() &&
+            ReceiverCount::of(accessible, SIGNAL(toggleAction())) == 0)
             connect(accessible, SIGNAL(toggleAction()), this, SLOT(press()));
     }
 
