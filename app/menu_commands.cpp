@@ -210,6 +210,15 @@ QStringList withMnemonics(const QStringList& titles, const QStringList& english)
     return result;
 }
 
+QString mnemonicLetter(const QString& title) {
+    for (qsizetype i = 0; i + 1 < title.size(); ++i) {
+        if (title[i] != u'&') continue;
+        if (title[i + 1] != u'&') return title[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
 QString withoutMnemonic(const QString& title) {
     QString text;
     text.reserve(title.size());

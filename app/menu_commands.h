@@ -61,6 +61,8 @@ QVariantList menuItems(MenuCommand::Menu menu);
 // after it ("今すぐスキャン(&S)", `english` in the same order), as those languages write it. A "&" of a
 // title is written "&&", so that it shows.
 QStringList withMnemonics(const QStringList& titles, const QStringList& english);
+// The key of a title's mnemonic, the letter upper case ("&Scan Now" → "S"); empty without one.
+QString mnemonicLetter(const QString& title);
 // A title as it reads, without its mnemonic's marker: "&Scan Now" → "Scan Now", "A && B" → "A & B".
 QString withoutMnemonic(const QString& title);
 // The title of the item `id` with its mnemonic among the other items of its menu, the item itself titled

@@ -102,6 +102,10 @@ QString Shell::withoutMnemonic(const QString& text) const {
     return corvalen::withoutMnemonic(text);
 }
 
+QString Shell::mnemonicLetter(const QString& text) const {
+    return corvalen::mnemonicLetter(text);
+}
+
 QString Shell::routeOf(const QString& id) const {
     const MenuCommand* command = menuCommand(id);
     if (!command) return {};

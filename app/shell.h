@@ -65,6 +65,8 @@ class Shell : public QObject {
     // title; and what a title with a mnemonic reads ("Scan Now"), the item's accessible name.
     Q_INVOKABLE QString menuText(const QString& id, const QString& title) const;
     Q_INVOKABLE QString withoutMnemonic(const QString& text) const;
+    // The key of a title's mnemonic ("&Scan Now" → "S"); empty without one.
+    Q_INVOKABLE QString mnemonicLetter(const QString& text) const;
     // The route identifier of a page command ("route.history" → "history"); empty for others.
     Q_INVOKABLE QString routeOf(const QString& id) const;
     // A route's title and symbol name by its identifier; empty for an unknown one.

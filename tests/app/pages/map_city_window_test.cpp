@@ -1,6 +1,7 @@
 // The Disk Map's 3D city in the real window over the page fixture: a click on a box picks it through the
 // 3D view and the selection card names it, a click on its label reaches it too, a click beside the ground
-// clears it, a double click goes one level down; the keyboard orbits and zooms the camera.
+// clears it, a double click goes one level down; the keyboard orbits and zooms the camera, also right after
+// a click on the city.
 #include <QQuickItem>
 #include <QVector3D>
 #include <QtTest/QtTest>
@@ -129,6 +130,42 @@ class MapCityWindowTest : public QObject {
         f.key(Qt::Key_Home);
         QVERIFY(qFuzzyCompare(vectorOf(origin, "eulerRotation"), start));
         QVERIFY(std::abs(camera->property("z").toDouble() - distance) < 1e-3);
+    }
+
+    // A click on the city hands it the keyboard at once: the arrows orbit without a walk with Tab first,
+    // and the focus ring stays away (it marks focus from the keyboard).
+    void theCityOrbitsWithTheArrowsRightAfterAClick() {
+        PageFixture f;
+        MapNavigator* navigator = shownMap(f);
+        QVERIFY(navigator);
+        navigator->setModeText(QStringLiteral("city"));
+        QQuickItem* view = nullptr;
+        QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        auto* origin = view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
+        QVERIFY(origin);
+        QVERIFY(!view->hasActiveFocus());
+
+        // A corner of the view, beside the ground: nothing is picked, the click only lands on the city.
+        QVERIFY(f.window->isActive() || QTest::qWaitForWindowActive(f.window, kTryTimeout));
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(6, 6)).toPoint());
+        QTRY_VERIFY(view->hasActiveFocus());
+        QCOMPARE(navigator->selectedIndex(), -1);
+        QQuickItem* ring = nullptr;
+        for (QQuickItem* item : view->parentItem()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickRectangle") && item->property("shown").isValid() &&
+                item->property("control").value<QQuickItem*>() == view)
+                ring = item;
+        }
+        QVERIFY(ring);
+        QVERIFY(!ring->isVisible());
+
+        const QVector3D start = vectorOf(origin, "eulerRotation");
+        f.key(Qt::Key_Right);
+        QCOMPARE(vectorOf(origin, "eulerRotation").y(), start.y() + float(CityCamera::kKeyYawStep));
+        f.key(Qt::Key_Down);
+        QCOMPARE(vectorOf(origin, "eulerRotation").x(),
+                 float(CityCamera::clampPitch(start.x() + CityCamera::kKeyPitchStep)));
     }
 };
 

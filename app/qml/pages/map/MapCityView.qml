@@ -149,6 +149,8 @@ Item {
         origin: origin
         camera: camera
         panEnabled: false
+        // Its own tap takes the focus for itself, which handles no key: the city takes it.
+        onActiveFocusChanged: if (activeFocus) view.takeKeyboard()
     }
 
     TapHandler {
