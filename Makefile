@@ -1,13 +1,16 @@
 # The README's commands. Thin wrappers around CMake and CTest.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz harness runs in make fuzz.
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 # Optimised, with line tables only: backtraces keep their lines, and the build takes a third less time than
 # with full debug information.
 RELEASE_FLAGS ?= -O2 -g1 -DNDEBUG
 
 .PHONY: deps configure build run run-cli test test-asan bench format format-check clean mcp-client translations screenshots \
-	page-screenshots
+	page-screenshots fuzz
 
 # The independent MCP client the tests drive the server with (the official SDK, pinned in its lockfile).
 MCP_CLIENT := tests/mcp
@@ -65,6 +68,16 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer harnesses of tests/fuzz (clang, not part of make test), each run for FUZZ_SECONDS on its own
+# corpus in $(FUZZ_BUILD)/corpus, seeded from tests/fuzz/corpus; JOBS of them at once. A crash or a failed
+# oracle stops the run with the input saved in $(FUZZ_BUILD)/findings.
+fuzz:
+	@scripts/install-deps.sh scripts/packages-fuzz.txt
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_FUZZ=ON \
+		-DCORVALEN_ENGINE_ONLY=ON -DCORVALEN_UNITY=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
 	@echo "see bench/README.md"

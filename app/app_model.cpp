@@ -11,6 +11,7 @@
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
 #include "pipeline/scan_pipeline.h"
+#include "platform/utf8.h"
 #include "storage/keep_list.h"
 #include "support/product.h"
 #include "support/raw_values.h"
@@ -352,9 +353,19 @@ QStringList AppModel::selectionList() const {
     return sortedList(selection_);
 }
 
+std::string AppModel::pathKey(const QString& path) const {
+    std::string key = path.toStdString();
+    // A name that is not UTF-8 reaches the views as text with U+FFFD: the suggestion it stands for keeps
+    // the real bytes, which the move needs.
+    if (key.find("\xEF\xBF\xBD") == std::string::npos) return key;
+    for (const CleanupItem& item : cleanup_.items)
+        if (item.path != key && platform::repairedUtf8(item.path) == key) return item.path;
+    return key;
+}
+
 void AppModel::setSelectionList(const QStringList& paths) {
     std::set<std::string> selection;
-    for (const QString& path : paths) selection.insert(path.toStdString());
+    for (const QString& path : paths) selection.insert(pathKey(path));
     setSelection(std::move(selection));
 }
 
@@ -539,13 +550,13 @@ void AppModel::toggle(const CleanupItem& item) {
 
 void AppModel::toggle(const QString& path) {
     std::set<std::string> selection = selection_;
-    const std::string key = path.toStdString();
+    const std::string key = pathKey(path);
     if (!selection.erase(key)) selection.insert(key);
     setSelection(std::move(selection));
 }
 
 bool AppModel::isSelected(const QString& path) const {
-    return selection_.count(path.toStdString()) > 0;
+    return selection_.count(pathKey(path)) > 0;
 }
 
 void AppModel::clearSelection() {

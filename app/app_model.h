@@ -254,6 +254,9 @@ class AppModel final : public QObject {
     // --- Derived ---
     // The digest's items whose path is selected, in the digest's order.
     std::vector<CleanupItem> selectedItems() const;
+    // The path a view names, as the suggestions hold it: the real bytes of a name that is not UTF-8, which
+    // the view shows with U+FFFD.
+    std::string pathKey(const QString& path) const;
     int selectedCount() const;
     double selectedBytes() const;
     // The space of the trash batches made at or after the report's date; 0 without a report.

@@ -32,22 +32,19 @@
 #include "platform/clock.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
+#include "window_child.h"
 
 Q_IMPORT_QML_PLUGIN(CorvalenPlugin)
 
 using namespace corvalen;
 using namespace corvalen::testing;
+using corvalen::bench::median;
+using corvalen::bench::monotonicNs;
 
 namespace {
 
 constexpr const char* kChild = "--first-frame-child";
 constexpr double kGoalSeconds = 1.0;
-
-int64_t monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 int usage() {
     std::fprintf(stderr, "usage: first_frame_bench HOME [--runs N]\n");
@@ -68,16 +65,8 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     Shell::instance()->setSkipLaunch(!splash);
 
     // The window fixture's services, over the generated home and the copied data folder.
-    const std::string tmp = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    Services services = fixtureServices(home, Store(data), std::make_shared<SystemClock>(), tmp);
-    fakeDesktop(services, tmp, std::make_shared<FakeNotificationBus>(),
-                std::make_shared<FakeDesktopOpener>());
-
-    AppModel::Options options;
-    options.scanSeams.run = runWithoutToolProbe;
-    options.applyAppearance = [](Preferences::Appearance) {};
-    AppModel model(services, std::move(options));
-    AppModel::setQmlInstance(&model);
+    const std::unique_ptr<AppModel> owned = bench::childModel(home, data);
+    AppModel& model = *owned;
 
     int64_t windowMade = 0;
     std::atomic<int64_t> firstFrame = 0;
@@ -132,13 +121,6 @@ struct Sample {
     double reportFrame = 0;  // process start to the first frame with the report loaded
 };
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,15 +139,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 
     // The saved report, as a scan by another process leaves it.
-    const std::string saved = root / "saved/Corvalen";
-    {
-        const Store store(saved);
-        scanElsewhere(store, home, SystemClock().now());
-        if (!store.load<ScanReport>(Store::File::report)) {
-            std::fprintf(stderr, "first_frame_bench: the scan left no report\n");
-            return 1;
-        }
+    const std::optional<std::string> savedReport = bench::saveReport(root.path(), home);
+    if (!savedReport) {
+        std::fprintf(stderr, "first_frame_bench: the scan left no report\n");
+        return 1;
     }
+    const std::string& saved = *savedReport;
     const auto reportBytes = std::filesystem::file_size(Store(saved).url(Store::File::report), error);
 
     const auto launch = [&](const char* mode, int run, Sample& sample) {

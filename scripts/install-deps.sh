@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages in scripts/packages.txt that are not installed yet, and the locale the
+# Installs the Debian packages in scripts/packages.txt (or the list given) that are not installed yet, and the locale the
 # number-format tests use. Safe to run again: with everything present it does nothing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -11,7 +11,7 @@ while read -r pkg; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$pkg")
     fi
-done < "$here/packages.txt"
+done < "${1:-$here/packages.txt}"
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -1,5 +1,7 @@
 #include "help/help_book.h"
 
+#include "help/help_content.h"
+
 #include "help/help_search.h"
 #include "help/help_topic.h"
 
@@ -50,7 +52,7 @@ QVariantList HelpBook::sections(const QString& query) const {
                                       {QStringLiteral("symbol"), topic->symbol}});
         }
         if (topics.isEmpty()) continue;
-        result.append(QVariantMap{{QStringLiteral("title"), text(rawValue(section))},
+        result.append(QVariantMap{{QStringLiteral("title"), HelpContent::sectionTitle(section)},
                                   {QStringLiteral("topics"), topics}});
     }
     return result;
@@ -77,7 +79,7 @@ QVariantMap HelpBook::topic(const QString& id) const {
     const HelpTopic* previous = HelpTopic::previous(topic->id);
     const HelpTopic* next = HelpTopic::next(topic->id);
     return {{QStringLiteral("id"), topic->id},
-            {QStringLiteral("section"), text(rawValue(topic->section))},
+            {QStringLiteral("section"), HelpContent::sectionTitle(topic->section)},
             {QStringLiteral("title"), topic->title},
             {QStringLiteral("symbol"), topic->symbol},
             {QStringLiteral("summary"), topic->summary},

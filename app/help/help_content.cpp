@@ -1,5 +1,6 @@
 #include "help/help_content.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QtDebug>
@@ -183,9 +184,10 @@ QString withoutMnemonic(const QString& title) {
     return plain;
 }
 
-QString englishTitle(const MenuCommand& command) {
-    if (const std::optional<Route> page = command.route()) return QString::fromUtf8(page->englishTitle());
-    return withoutMnemonic(QString::fromUtf8(command.title ? command.title : ""));
+// The command's title as its menu shows it, in the interface language.
+QString shownTitle(const MenuCommand& command) {
+    if (const std::optional<Route> page = command.route()) return page->title();
+    return withoutMnemonic(QCoreApplication::translate("Corvalen", command.title ? command.title : ""));
 }
 
 }  // namespace
@@ -213,8 +215,28 @@ std::optional<std::vector<HelpTopic>> parse(const QByteArray& json, QString* err
     }
 }
 
-std::vector<HelpTopic> load() {
-    QFile file(QString::fromLatin1(kResource));
+QString resourceFor(const QString& language) {
+    for (const char* translated : kTranslations) {
+        if (language != QLatin1String(translated)) continue;
+        const QString resource = QStringLiteral(":/corvalen/help/topics_%1.json").arg(language);
+        if (QFile::exists(resource)) return resource;
+    }
+    return QString::fromLatin1(kResource);
+}
+
+QString sectionTitle(HelpTopic::Section section) {
+    // The sections' titles are the manual's keys; their translations are in the string tables.
+    static constexpr const char* kTitles[] = {
+        QT_TRANSLATE_NOOP("Corvalen", "Getting started"), QT_TRANSLATE_NOOP("Corvalen", "Using Corvalen"),
+        QT_TRANSLATE_NOOP("Corvalen", "Tools"),           QT_TRANSLATE_NOOP("Corvalen", "Safety & privacy"),
+        QT_TRANSLATE_NOOP("Corvalen", "For developers"),  QT_TRANSLATE_NOOP("Corvalen", "Troubleshooting")};
+    static_cast<void>(kTitles);
+    const std::string raw(rawValue(section));
+    return QCoreApplication::translate("Corvalen", raw.c_str());
+}
+
+std::vector<HelpTopic> load(const QString& language) {
+    QFile file(resourceFor(language));
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical("The help content is missing: %s", qPrintable(file.errorString()));
         return {};
@@ -257,15 +279,15 @@ std::vector<HelpRow> shortcutRows(const std::map<QString, QString>& meanings) {
             const QString prefix = keys.chopped(1);
             if (run && run->prefix == prefix && run->last.digitValue() + 1 == last.digitValue()) {
                 run->last = last;
-                run->pages << englishTitle(command);
+                run->pages << shownTitle(command);
                 continue;
             }
             endRun();
-            run = Run{prefix, last, last, {englishTitle(command)}};
+            run = Run{prefix, last, last, {shownTitle(command)}};
             continue;
         }
         endRun();
-        rows.push_back({keys, meaning != meanings.end() ? meaning->second : englishTitle(command)});
+        rows.push_back({keys, meaning != meanings.end() ? meaning->second : shownTitle(command)});
     }
     endRun();
     return rows;

@@ -14,15 +14,25 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "help/help_topic.h"
+#include "support/translations.h"
 
 namespace corvalen::HelpContent {
 
 inline constexpr const char* kResource = ":/corvalen/help/topics.json";
+
+// The languages the manual is translated into, besides English: each has its own resource of the same form,
+// ":/corvalen/help/topics_LANG.json", with the same topics, sections, block kinds, links and commands.
+inline constexpr std::array<const char*, 4> kTranslations = {"de", "ja", "tr", "zh_Hans"};
+
+// The resource of the manual in `language` (a table's language, "de", "zh_Hans"): its translation where
+// there is one, else the English manual.
+QString resourceFor(const QString& language);
 
 // The topics of a document in that form, in order. Nothing, and the reason in `error`, for anything else:
 // not JSON, a missing or mistyped field, an unknown section, block kind or link action, a block with two
@@ -31,12 +41,16 @@ inline constexpr const char* kResource = ":/corvalen/help/topics.json";
 // unknown id).
 std::optional<std::vector<HelpTopic>> parse(const QByteArray& json, QString* error = nullptr);
 
-// The manual from the resource; empty, with the reason logged, when the resource is missing or damaged.
-std::vector<HelpTopic> load();
+// The manual in `language`, by default the language of the tables installed at start; empty, with the
+// reason logged, when the resource is missing or damaged.
+std::vector<HelpTopic> load(const QString& language = installedLanguage());
 
-// The shortcut rows of the menu commands, in menu order: one row per command with a shortcut, its English
-// title as the meaning unless `meanings` has one for its id. Page commands whose keys differ only in
-// consecutive last digits share one row ("Ctrl+1 – Ctrl+5") whose meaning names the pages in order.
+// The title a section shows, in the interface language.
+QString sectionTitle(HelpTopic::Section section);
+
+// The shortcut rows of the menu commands, in menu order: one row per command with a shortcut, its title in
+// the interface language as the meaning unless `meanings` has one for its id. Page commands whose keys differ
+// only in consecutive last digits share one row ("Ctrl+1 – Ctrl+5") whose meaning names the pages in order.
 std::vector<HelpRow> shortcutRows(const std::map<QString, QString>& meanings = {});
 
 }  // namespace corvalen::HelpContent

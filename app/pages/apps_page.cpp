@@ -162,7 +162,7 @@ QString orphanMessage(const std::vector<OrphanGroup>& chosen) {
 
 QString groupDetail(const OrphanGroup& group, double now) {
     return Corvalen::tr("%1 · last changed %2")
-        .arg(utf8Text(group.bundleID), RelativeDate::text(group.lastModified, now));
+        .arg(utf8Text(group.shownID()), RelativeDate::text(group.lastModified, now));
 }
 
 }  // namespace AppsRules

@@ -186,10 +186,7 @@ std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::s
         // longer among the copies (a later search, moved away) would leave no copy kept at all.
         if (shown || hidden.contains(path)) return path;
     }
-    const DuplicateGroup::File* oldest = nullptr;
-    for (const DuplicateGroup::File& file : set.files)
-        if (!oldest || file.modified < oldest->modified) oldest = &file;
-    return oldest ? oldest->path : std::string();
+    return set.files.empty() ? std::string() : set.files[set.keeper()].path;
 }
 
 std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper) {
@@ -284,7 +281,9 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
             {QStringLiteral("shortPath"), QString::fromStdString(Format::shortPath(file.path, home_))},
             {QStringLiteral("modified"), rules::modifiedText(file.modified, now_)},
             {QStringLiteral("kept"), file.path == row.keeper},
-            {QStringLiteral("clone"), rules::isClone(file.privateSize, row.set.size)},
+            // A hard link frees nothing either, but it is one file under two names, not a clone.
+            {QStringLiteral("linked"), file.linked},
+            {QStringLiteral("clone"), !file.linked && rules::isClone(file.privateSize, row.set.size)},
         });
     }
     return list;

@@ -94,7 +94,7 @@ QString summaryDetail(const ToolsStore::DuplicateScope& scope);
 QString minimumTitle(int64_t mb);
 
 // The copy that stays: the chosen one while it is still a shown copy or is hidden (the user keeps it
-// elsewhere); else the oldest, the first of several equally old.
+// elsewhere); else the set's own (DuplicateGroup::keeper).
 std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::string>& keep,
                    const HiddenPaths& hidden);
 // Every copy but the keeper, in order, with the bytes only it holds (a clone carries close to nothing into

@@ -1,5 +1,7 @@
 #include "pages/help_page.h"
 
+#include "help/help_content.h"
+
 #include <QUrl>
 
 #include <algorithm>
@@ -16,11 +18,6 @@
 namespace corvalen {
 
 namespace {
-
-QString sectionTitle(HelpTopic::Section section) {
-    const std::string_view raw = rawValue(section);
-    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
-}
 
 bool sameRows(const std::vector<HelpSidebarModel::Row>& a, const std::vector<HelpSidebarModel::Row>& b) {
     if (a.size() != b.size()) return false;
@@ -68,7 +65,7 @@ void HelpSidebarModel::setQuery(const QString& query) {
         bool headed = false;
         for (const HelpTopic* topic : found) {
             if (topic->section != section) continue;
-            if (!headed) rows.push_back({true, QString(), sectionTitle(section), QString()});
+            if (!headed) rows.push_back({true, QString(), HelpContent::sectionTitle(section), QString()});
             headed = true;
             rows.push_back({false, topic->id, topic->title, topic->symbol});
         }

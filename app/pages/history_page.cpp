@@ -38,7 +38,8 @@ void HistorySummary::rebuild() {
         history_summary::tiles(scope_ ? scope_->entries() : noEntries,
                                scope_ ? scope_->cleanups() : noCleanups, range, model ? model->now() : 0);
     subtitle_ = history_summary::subtitle(recorded, range);
-    scansRecorded_ = history_summary::scansRecorded(recorded);
+    scansRecorded_ =
+        history_summary::scansRecorded(recorded, model ? model->scanner()->unreadableRecords() : 0);
     emit changed();
 }
 

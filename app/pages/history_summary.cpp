@@ -117,9 +117,13 @@ QString subtitle(size_t historyCount, HistoryRange range) {
         "Each scan adds a point here. Scan again later — or turn on weekly scans — to see trends.");
 }
 
-QString scansRecorded(size_t historyCount) {
-    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans recorded"),
-                     static_cast<qint64>(std::min<size_t>(historyCount, LLONG_MAX)));
+QString scansRecorded(size_t historyCount, size_t unreadable) {
+    QString text = countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans recorded"),
+                             static_cast<qint64>(std::min<size_t>(historyCount, LLONG_MAX)));
+    if (unreadable == 0) return text;
+    return Corvalen::tr("%1 · %2").arg(
+        text, countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld records could not be read"),
+                        static_cast<qint64>(std::min<size_t>(unreadable, LLONG_MAX))));
 }
 
 }  // namespace corvalen::history_summary

@@ -60,7 +60,7 @@ std::array<Tile, 4> tiles(const std::vector<HistoryEntry>& entries, const std::v
 // The line under the page title: the range's sentence once the whole history holds two scans, else how
 // trends come about.
 QString subtitle(size_t historyCount, HistoryRange range);
-// "%lld scans recorded" over the whole history.
-QString scansRecorded(size_t historyCount);
+// "%lld scans recorded" over the whole history, then how many stored records could not be read, if any.
+QString scansRecorded(size_t historyCount, size_t unreadable = 0);
 
 }  // namespace corvalen::history_summary

@@ -56,7 +56,8 @@ DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
     figures.freePercent = truncatedPercent(disk.free, disk.total);
     figures.protectedData = subtractingSaturated(disk.dataVolumeUsed, scannedBytes);
     figures.systemVolumes = subtractingSaturated(figures.used, disk.dataVolumeUsed);
-    figures.purgeable = std::max<int64_t>(disk.reservedForRoot, 0);
+    // Never more than the disk it stands beside (reports of earlier versions may hold a larger one).
+    figures.purgeable = std::clamp<int64_t>(disk.reservedForRoot, 0, std::max<int64_t>(disk.total, 0));
     return figures;
 }
 
@@ -115,7 +116,8 @@ std::array<Tile, 4> tiles(const DiskFigures& figures, const DiskInfo& disk, int6
         {Corvalen::tr("Worth reviewing"), bytes(reviewTotal), Corvalen::tr("Models, simulators, VMs"),
          QStringLiteral("orange"), QStringLiteral("eye"), TileAction::cleanupReview},
         {Corvalen::tr("Purgeable"), bytes(figures.purgeable), Corvalen::tr("macOS frees this on its own"),
-         QString(), QStringLiteral("icloud"), TileAction::openHelp},
+         // A lock, not the cloud of another system's purgeable space: blocks only root may write.
+         QString(), QStringLiteral("lock"), TileAction::openHelp},
     }};
 }
 

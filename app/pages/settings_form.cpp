@@ -62,7 +62,7 @@ double stepPercent(double fraction, int by) {
 }
 
 int64_t gigabytesShown(int64_t bytes) {
-    return bytes / kGigabyte;
+    return clampedInt64(std::round(static_cast<double>(bytes) / static_cast<double>(kGigabyte)));
 }
 
 bool canStepGigabytes(int64_t bytes, int by, int64_t min, int64_t max) {

@@ -28,10 +28,11 @@ namespace corvalen {
 class AppModel;
 
 // The notification limits as the steppers show and change them: percentages of the disk, and gigabytes of
-// 2^30 bytes. Each step changes one field and keeps every other one.
+// 10^9 bytes, the unit of every other size the app shows. Each step changes one field and keeps every other
+// one.
 namespace NotificationLimits {
 
-inline constexpr int64_t kGigabyte = int64_t{1} << 30;
+inline constexpr int64_t kGigabyte = 1'000'000'000;
 inline constexpr double kPercentMin = 5, kPercentMax = 30;
 inline constexpr int64_t kGrowthMin = 2, kGrowthMax = 100;
 inline constexpr int64_t kReclaimableMin = 2, kReclaimableMax = 200;
@@ -42,7 +43,8 @@ int percentShown(double fraction);
 // percent stays (0.125 steps to 0.135).
 double stepPercent(double fraction, int by);
 bool canStepPercent(double fraction, int by);
-// Whole gigabytes, truncated: 10.5 GiB shows 10.
+// Whole gigabytes, rounded as the app's other sizes are: 15.03 GB (a limit stored in 2^30 bytes by an
+// earlier version, 14 GiB) shows 15, 10.5 GB shows 11.
 int64_t gigabytesShown(int64_t bytes);
 // The byte count after one step from the shown whole number, kept inside [min, max] gigabytes.
 int64_t stepGigabytes(int64_t bytes, int by, int64_t min, int64_t max);

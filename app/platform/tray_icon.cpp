@@ -56,7 +56,8 @@ void TrayIcon::setFreeText(const QString& text) {
 }
 
 QString TrayIcon::toolTip() const {
-    return freeText_.isEmpty() ? QStringLiteral("Corvalen") : freeText_;
+    // A tooltip stands alone, unlike the macOS label beside the icon: it says what the size is.
+    return freeText_.isEmpty() ? QStringLiteral("Corvalen") : Corvalen::tr("%1 free").arg(freeText_);
 }
 
 }  // namespace corvalen

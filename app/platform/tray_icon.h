@@ -27,7 +27,7 @@ class TrayIcon final : public QObject {
     // Puts the icon into the tray or takes it out; nothing when there is no tray.
     void setShown(bool shown);
     bool isShown() const;
-    // The free-space text, or empty for none.
+    // The free space as a size ("63.9 GB"), or empty for none; the tooltip reads "63.9 GB free".
     void setFreeText(const QString& text);
     QString toolTip() const;
 

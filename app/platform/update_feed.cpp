@@ -62,6 +62,8 @@ void NetworkUpdateFeed::fetch(const QUrl& url, QObject* receiver, std::function<
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QString::fromStdString("Corvalen/" + Product::version()));
+    // Qt would name the desktop's languages here; the request carries Corvalen's version and nothing else.
+    request.setRawHeader("Accept-Language", "*");
     QNetworkReply* reply = network_->get(request);
 
     const auto tooLarge = [reply] {

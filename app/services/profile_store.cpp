@@ -45,8 +45,16 @@ std::optional<QByteArray> readAll(int fd, int64_t limit) {
     }
 }
 
+// Vector pictures are refused: their reader follows the files and addresses an image names (another
+// picture would end up inside the photo, and a FIFO named there would block the reading for good).
+bool isVector(const QImageReader& reader) {
+    const QByteArray format = reader.format().toLower();
+    return format == "svg" || format == "svgz";
+}
+
 QImage decode(QIODevice* device) {
     QImageReader reader(device);
+    if (isVector(reader)) return {};
     reader.setAllocationLimit(ProfileStore::kAllocationLimitMiB);
     reader.setAutoTransform(true);
     return reader.read();
@@ -78,6 +86,7 @@ QImage readPhoto(const Store& store, const std::string& path) {
 // no image the readers know or would take more than the allocation limit.
 QImage thumbnail(QIODevice* device) {
     QImageReader reader(device);
+    if (isVector(reader)) return {};
     reader.setAllocationLimit(ProfileStore::kAllocationLimitMiB);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
@@ -138,11 +147,12 @@ NewPhoto makePhoto(const QString& picture, const Store& store, const std::string
         ::close(fd);
         return {{}, PhotoError::tooLarge};
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {{}, PhotoError::unreadable};
-    }
+    // Only the chosen file is read, whole and within the limit, before anything decodes it.
+    std::optional<QByteArray> bytes = readAll(fd, ProfileStore::kMaxPictureBytes);
+    ::close(fd);
+    if (!bytes) return {{}, PhotoError::unreadable};
+    QBuffer file(&*bytes);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, PhotoError::unreadable};
     const QImage square = squarePhoto(thumbnail(&file));
     file.close();
     if (square.isNull()) return {{}, PhotoError::unreadable};
@@ -226,7 +236,7 @@ ProfileStore::ProfileStore(Store store, Services services, QObject* parent)
       services_(std::move(services)),
       photoPath_(QString::fromStdString(store_.directory() + "/" + kPhotoFileName)) {
     // One file operation at a time, in the order asked for: a removal never overtakes a write before it.
-    pool_.setMaxThreadCount(1);
+    pool_->setMaxThreadCount(1);
     if (auto stored = preferences_.profileDetails()) {
         if (auto decoded = decode(*stored)) details_ = decoded->sanitized();
     }
@@ -234,7 +244,8 @@ ProfileStore::ProfileStore(Store store, Services services, QObject* parent)
 
     const uint64_t revision = photoRevision_;
     runInPool(
-        &pool_, this, [store = store_, path = photoPath_.toStdString()] { return readPhoto(store, path); },
+        pool_.get(), this,
+        [store = store_, path = photoPath_.toStdString()] { return readPhoto(store, path); },
         [this, revision](const QImage& image) {
             photoLoaded_ = true;
             // A photo set meanwhile is newer than the file read at the start.
@@ -244,7 +255,9 @@ ProfileStore::ProfileStore(Store store, Services services, QObject* parent)
 }
 
 ProfileStore::~ProfileStore() {
-    pool_.waitForDone();
+    // A photo reading that does not end must not keep the application from quitting: after the time limit
+    // its thread is left to the end of the process (the pool is let go, never waited for again).
+    if (!pool_->waitForDone(kQuitWaitMs)) (void)pool_.release();
 }
 
 void ProfileStore::setDetails(const Details& details) {
@@ -334,7 +347,7 @@ void ProfileStore::setPhotoFrom(const QUrl& picture, PhotoDone done) {
     }
     const uint64_t removals = removals_;
     runInPool(
-        &pool_, this,
+        pool_.get(), this,
         [path = picture.toLocalFile(), store = store_, target = photoPath_.toStdString()] {
             return makePhoto(path, store, target);
         },
@@ -355,7 +368,7 @@ void ProfileStore::choosePhoto() {
 void ProfileStore::removePhoto() {
     ++removals_;
     runInPool(
-        &pool_, this,
+        pool_.get(), this,
         [store = store_, path = QFile::encodeName(photoPath_)] {
             // Through a data folder that is a link or someone else's, the file there is not ours to delete.
             if (store.isTrusted()) (void)::unlink(path.constData());

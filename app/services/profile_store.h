@@ -67,6 +67,8 @@ class ProfileStore final : public QObject {
     static constexpr int kPhotoSide = 512;
     // The most a decoder may allocate for one picture, in MiB.
     static constexpr int kAllocationLimitMiB = 256;
+    // How long quitting waits for a photo reading to end.
+    static constexpr int kQuitWaitMs = 3000;
     static constexpr const char* kPhotoFileName = "profile-photo.png";
 
     // Drops control and format characters (Unicode Cc and Cf: tabs, line breaks, zero-width joiners...)
@@ -159,7 +161,7 @@ class ProfileStore final : public QObject {
     uint64_t photoRevision_ = 0;
     uint64_t removals_ = 0;
     bool photoLoaded_ = false;
-    QThreadPool pool_;
+    std::unique_ptr<QThreadPool> pool_ = std::make_unique<QThreadPool>();
 };
 
 }  // namespace corvalen

@@ -15,6 +15,7 @@
 #include "storage/scan_lock.h"
 #include "support/preferences.h"
 #include "support/run_in_pool.h"
+#include "support/texts.h"
 
 namespace corvalen {
 
@@ -43,6 +44,7 @@ struct ScanController::LoadResult {
     std::vector<FolderTrend> trends;
     std::set<std::string> keep;
     std::vector<TrashBatch> batches;
+    size_t unreadableRecords = 0;  // of the history and the journal
 };
 
 // How a scan ended.
@@ -111,10 +113,16 @@ void ScanController::load() {
                                         .value_or(std::vector<FolderSample>{});
             if (auto report = store.load<ScanReport>(Store::File::report))
                 result->report = std::make_shared<const ScanReport>(std::move(*report));
-            result->history = store.load<std::vector<HistoryEntry>>(Store::File::history)
-                                  .value_or(std::vector<HistoryEntry>{});
+            // One entry that does not decode costs only itself; the window says how many could not be read.
+            if (auto history = store.loadEntries<HistoryEntry>(Store::File::history)) {
+                result->history = std::move(history->decoded);
+                result->unreadableRecords = history->unreadable.size();
+            }
+            result->unreadableRecords += store.setAsideCount(Store::File::history);
             result->keep = KeepList(store).paths();
-            result->batches = TrashService(home, store, trasher, {}).batches(kTrashBatchDays, clock->now());
+            const TrashService trash(home, store, trasher, {});
+            result->batches = trash.batches(kTrashBatchDays, clock->now());
+            result->unreadableRecords += trash.unreadableRecords();
             result->trends = trendsOf(result->folderSamples);
             result->ok = true;
             if (afterRead) afterRead();
@@ -139,6 +147,7 @@ void ScanController::publishLoad(uint64_t generation, LoadResult& result) {
                            (report_ && result.report && report_->date != result.report->date);
     setReport(std::move(result.report));
     discard(std::exchange(history_, std::move(result.history)));
+    unreadableRecords_ = result.unreadableRecords;
     emit historyChanged();
     discard(std::exchange(folderSamples_, std::move(result.folderSamples)));
     emit folderSamplesChanged();
@@ -245,7 +254,8 @@ void ScanController::finishScan(const std::shared_ptr<CancelToken>& token, ScanO
         loadedReportDate_ = outcome.reportDate;
         sendEvent(ScanEvent::Kind::scanned);
     } else if (!outcome.cancelled) {
-        scanError_ = QString::fromStdString(outcome.error.value_or(std::string()));
+        // The engine's English, worded for this system and language where the "Kit" table has it.
+        scanError_ = kitText(outcome.error.value_or(std::string()));
         emit scanErrorChanged();
     }
     setProgress(std::nullopt);
@@ -291,7 +301,7 @@ void ScanController::deleteData() {
         },
         [this](bool removed) {
             if (!removed) {
-                emit deleteRefused(QString::fromUtf8(PipelineError::kAlreadyScanning));
+                emit deleteRefused(kitText(PipelineError::kAlreadyScanning));
                 return;
             }
             // Whatever a load started before now read is gone.

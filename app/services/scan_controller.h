@@ -108,6 +108,9 @@ class ScanController final : public QObject {
     const std::shared_ptr<const ScanReport>& report() const { return report_; }
     bool hasReport() const { return report_ != nullptr; }
     const std::vector<HistoryEntry>& history() const { return history_; }
+    // Stored records of the history and the trash journal that could not be read at the last load (set
+    // aside in the data folder); changes with historyChanged.
+    size_t unreadableRecords() const { return unreadableRecords_; }
     const std::vector<FolderSample>& folderSamples() const { return folderSamples_; }
     const std::vector<FolderTrend>& growingFolders() const { return growingFolders_; }
     // The running scan's progress; nothing when no scan runs.
@@ -188,6 +191,7 @@ class ScanController final : public QObject {
 
     std::shared_ptr<const ScanReport> report_;
     std::vector<HistoryEntry> history_;
+    size_t unreadableRecords_ = 0;
     std::vector<FolderSample> folderSamples_;
     std::vector<FolderTrend> growingFolders_;
     std::optional<ScanProgress> progress_;

@@ -51,12 +51,16 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"),
     QT_TRANSLATE_NOOP("Kit", "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed."),
     QT_TRANSLATE_NOOP("Kit", "Changed while moving — left in place. Rescan and try again."),
+    QT_TRANSLATE_NOOP("Kit", "Not moved — the Undo journal can't be read"),
     QT_TRANSLATE_NOOP("Kit", "No longer in the Trash"),
     QT_TRANSLATE_NOOP("Kit", "A different item has that name in the Trash"),
     QT_TRANSLATE_NOOP("Kit", "Not in your Trash"),
     QT_TRANSLATE_NOOP("Kit", "Original location isn't allowed"),
     QT_TRANSLATE_NOOP("Kit", "Something already exists at the original location"),
     QT_TRANSLATE_NOOP("Kit", "Original folder moved or was replaced"),
+    // Why a scan or the deletion of scan data cannot start now.
+    QT_TRANSLATE_NOOP("Kit",
+                      "A scan is already running (the app or a scheduled scan). Try again in a minute."),
     // Why an app may not be uninstalled.
     QT_TRANSLATE_NOOP("Kit", "Only apps in Applications can be removed"),
     QT_TRANSLATE_NOOP("Kit", "That's Corvalen — remove it in Finder if you want to"),

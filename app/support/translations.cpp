@@ -12,6 +12,12 @@ namespace {
 
 const QString kEnglish = QStringLiteral("en");
 
+// Written once at start, before any other thread reads it.
+QString& installed() {
+    static QString language;
+    return language;
+}
+
 // Owned by the application object, which uses it for the rest of the process.
 bool install(QTranslator* translator) {
     translator->setParent(QCoreApplication::instance());
@@ -63,7 +69,15 @@ QString installTranslations(const QLocale& locale) {
         install(ours);
     else
         delete ours;
+    // Dates, sizes and numbers read in the language of the words around them ("vor 21 Minuten", "38,9 GB"),
+    // also where the desktop speaks another one; every formatter made after this follows it.
+    QLocale::setDefault(localeForTables(language, QLocale()));
+    installed() = language;
     return language;
+}
+
+QString installedLanguage() {
+    return installed();
 }
 
 }  // namespace corvalen

@@ -32,4 +32,8 @@ QLocale localeForTables(const QString& loaded, const QLocale& current);
 // main thread, after the application object exists.
 QString installTranslations(const QLocale& locale);
 
+// The language `installTranslations` installed ("de", "zh_Hans", "en"); empty before it ran or when it
+// found none. Any thread once it has run.
+QString installedLanguage();
+
 }  // namespace corvalen

@@ -72,7 +72,7 @@
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation>Corvalen erfasst jeden Ordner und findet dann Xcode-Reste, Simulatoren, node_modules,
+        <translation>Corvalen erfasst jeden Ordner und findet dann Caches, Build-Ordner, node_modules,
 KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@ KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.<
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation>Auf %1 aktualisieren …</translation>
+        <translation>%1 holen …</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -177,7 +177,7 @@ KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.<
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation>Neuerungen ansehen und installieren – kostenlos</translation>
+        <translation>Neuerungen auf der Release-Seite ansehen – kostenlos</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
@@ -185,7 +185,7 @@ KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.<
     </message>
     <message>
         <source>Update to %1</source>
-        <translation>Auf %1 aktualisieren</translation>
+        <translation>%1 holen</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -684,7 +684,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation>Nur sichere Elemente (Caches und Build-Ausgaben, die sich selbst neu erstellen) – niemals Modelle, Simulatoren, VMs, Downloads oder etwas, das Sie behalten haben. Alles kommt in den Papierkorb und lässt sich rückgängig machen; Sie erhalten eine Benachrichtigung.</translation>
+        <translation>Nur sichere Elemente (Caches und Build-Ausgaben, die sich selbst neu erstellen) – niemals Modelle, virtuelle Maschinen, Downloads oder etwas, das Sie behalten haben. Alles kommt in den Papierkorb und lässt sich rückgängig machen; Sie erhalten eine Benachrichtigung.</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
@@ -708,15 +708,15 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation>Menüleiste</translation>
+        <translation>Symbol im Infobereich</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation>Corvalen in der Menüleiste anzeigen</translation>
+        <translation>Corvalen im Infobereich anzeigen</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation>Freien Speicherplatz neben dem Symbol anzeigen</translation>
+        <translation>Freien Speicherplatz im Tooltip des Symbols anzeigen</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -756,7 +756,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation>Scannen aus dem Terminal, aus Skripten oder Raycast</translation>
+        <translation>Scannen aus dem Terminal oder aus Skripten</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
@@ -816,7 +816,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Jetzt aktualisieren</translation>
+        <translation>Update holen</translation>
     </message>
     <message>
         <source>No release notes</source>
@@ -864,7 +864,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>These are cleaned by their own tool — paste into Terminal</source>
-        <translation>Diese werden von ihrem eigenen Werkzeug bereinigt – zum Einfügen ins Terminal</translation>
+        <translation>Diese werden von ihrem eigenen Werkzeug bereinigt – zum Einfügen in ein Terminal</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -937,7 +937,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Copy to paste into Terminal</source>
-        <translation>Zum Einfügen ins Terminal kopieren</translation>
+        <translation>Zum Einfügen in ein Terminal kopieren</translation>
     </message>
     <message>
         <source>Developer details</source>
@@ -1661,15 +1661,15 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation>Modelle, Simulatoren, VMs</translation>
+        <translation>Modelle, VMs, Downloads</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation>Vom System freigebbar</translation>
+        <translation>Für root reserviert</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation>Das System gibt dies selbst frei</translation>
+        <translation>Für den Administrator zurückgehalten</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
@@ -1735,7 +1735,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation>Freier Speicherplatz auf einen Blick, dazu Scannen und Alles Sichere aufräumen. Beim Schließen des Fensters läuft Corvalen dort weiter.</translation>
+        <translation>Freier Speicherplatz auf einen Blick, dazu Scannen und Alles Sichere aufräumen. Beim Schließen des Fensters läuft Corvalen im Infobereich weiter.</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
@@ -1755,11 +1755,11 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation>Scannen aus dem Terminal, aus Skripten oder Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Siehe Hilfe › Befehlszeile.</translation>
+        <translation>Scannen aus dem Terminal oder aus Skripten: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Siehe Hilfe › Befehlszeile.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation>Dieser Build enthält das Werkzeug corvalen nicht. Erstellen Sie es mit `%1` in CorvalenKit.</translation>
+        <translation>Dieser Build enthält das Werkzeug corvalen nicht. Erstellen Sie es mit `%1` im Quellordner von Corvalen.</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
@@ -1779,7 +1779,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation>Einmal am Tag fragt Corvalen bei %1 nach, ob eine neue Version erschienen ist. Die Anfrage enthält nur die Versionsnummern von Corvalen und des Systems. Jedes Update ist von Morvex signiert und wird vor der Installation geprüft. Updates sind lebenslang kostenlos.</translation>
+        <translation>Einmal am Tag fragt Corvalen bei %1 nach, ob eine neue Version erschienen ist. Die Anfrage enthält nur die Versionsnummer von Corvalen. Eine neue Version öffnet sich als Release-Seite in Ihrem Browser; Corvalen selbst lädt nie etwas herunter und installiert nichts. Updates sind lebenslang kostenlos.</translation>
     </message>
     <message>
         <source>of %1</source>
@@ -1890,7 +1890,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation>Ihre Programmordner werden durchsucht …</translation>
+        <translation>Ihre App-Ordner werden durchsucht …</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
@@ -2090,7 +2090,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation>Identische Dateien unter Ihren eigenen: die großen aus dem Scan oder alles ab einer gewählten Größe in einem Ordner. Schnell anhand von Stichproben gefunden, dann unmittelbar vor dem Verschieben Byte für Byte geprüft. APFS-Klone werden erkannt – ihr Entfernen gibt nichts frei.</translation>
+        <translation>Identische Dateien unter Ihren eigenen: die großen aus dem Scan oder alles ab einer gewählten Größe in einem Ordner. Schnell anhand von Stichproben gefunden, dann unmittelbar vor dem Verschieben Byte für Byte geprüft. Copy-on-Write-Klone werden erkannt – ihr Entfernen gibt nichts frei.</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
@@ -2557,7 +2557,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation>Automatische Scans, Zadiridur, Benachrichtigungen, Menüleiste, Updates und Datenschutz.</translation>
+        <translation>Automatische Scans, Zadiridur, Benachrichtigungen, Infobereich, Updates und Datenschutz.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
@@ -2565,7 +2565,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation>z. B. iOS-Entwickler, ML-Ingenieurin</translation>
+        <translation>z. B. Backend-Entwickler, ML-Ingenieurin</translation>
     </message>
     <message>
         <source>Change Photo…</source>
@@ -2585,11 +2585,11 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation>Updates sind lebenslang kostenlos und mit einem Klick installiert.</translation>
+        <translation>Updates sind lebenslang kostenlos. Eine neue Version öffnet sich als Release-Seite.</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation>Was Ihre Container, Images und der Build-Cache belegen – und die VM-Festplatte, die all das auf diesem Computer enthält.</translation>
+        <translation>Was Ihre Container, Images und der Build-Cache belegen – und die Festplatten virtueller Maschinen, die sie enthalten, wo Docker in einer läuft.</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
@@ -2609,7 +2609,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation>VM-Festplatte auf Ihrem Computer</translation>
+        <translation>Festplatten virtueller Maschinen</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
@@ -2621,7 +2621,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation>Die schonendsten zuerst. Zum Einfügen ins Terminal.</translation>
+        <translation>Die schonendsten zuerst. Zum Einfügen in ein Terminal.</translation>
     </message>
     <message>
         <source>System Data, explained</source>
@@ -2653,7 +2653,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation>Docker läuft nicht – starten Sie Docker Desktop oder `colima start`, um die Größen von Images und Volumes zu sehen.</translation>
+        <translation>Docker läuft nicht – starten Sie es mit `sudo systemctl start docker` (oder öffnen Sie Docker Desktop, falls installiert), um die Größen von Images und Volumes zu sehen.</translation>
     </message>
     <message>
         <source>Docker is running.</source>
@@ -2665,7 +2665,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation>VM-Festplatten auf Ihrem Computer</translation>
+        <translation>in Festplatten virtueller Maschinen</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
@@ -2694,6 +2694,41 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>identified</source>
         <translation>zugeordnet</translation>
+    </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>Dieselbe Datei, zwei Namen</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>Ein Hardlink: Dieser Name und ein anderer an anderer Stelle sind eine Datei. Diesen Namen in den Papierkorb zu legen, gibt nichts frei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld Eintrag war nicht lesbar</numerusform>
+            <numerusform>%lld Einträge waren nicht lesbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Using Corvalen</source>
+        <translation>Corvalen verwenden</translation>
+    </message>
+    <message>
+        <source>Safety &amp; privacy</source>
+        <translation>Sicherheit &amp; Datenschutz</translation>
+    </message>
+    <message>
+        <source>For developers</source>
+        <translation>Für Entwickler</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlerbehebung</translation>
     </message>
 </context>
 <context>
@@ -2752,7 +2787,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation>Anwendungsdaten</translation>
+        <translation>App-Daten</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -2764,7 +2799,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation>Container (App-Daten)</translation>
+        <translation>Flatpak- oder Snap-Daten</translation>
     </message>
     <message>
         <source>Shared container</source>
@@ -2772,7 +2807,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation>Gespeicherter Fensterzustand</translation>
+        <translation>App-Zustand</translation>
     </message>
     <message>
         <source>Web data</source>
@@ -2780,7 +2815,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation>Autostart-Eintrag (Launch Agent)</translation>
+        <translation>Autostart-Eintrag</translation>
     </message>
     <message>
         <source>Invalid path</source>
@@ -3084,7 +3119,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation>Lokale Time-Machine-Snapshots</translation>
+        <translation>Lokale Backup-Snapshots</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
@@ -3285,6 +3320,14 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Ein Teil davon lässt sich nur mit Administratorrechten messen</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Nicht verschoben – das Rückgängig-Protokoll ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
+        <translation>Es läuft bereits ein Scan (in Corvalen, ein geplanter Scan oder der Befehl corvalen). Versuchen Sie es in einer Minute erneut.</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,7 @@
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
+        <translation>Corvalen maps every folder, then finds caches, build folders, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@ AI models, Docker disks and agent worktrees you can safely remove.</translation>
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation>Update to %1…</translation>
+        <translation>Get %1…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -177,7 +177,7 @@ AI models, Docker disks and agent worktrees you can safely remove.</translation>
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation>See what&apos;s new and install it — free</translation>
+        <translation>See what&apos;s new on its release page — free</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
@@ -185,7 +185,7 @@ AI models, Docker disks and agent worktrees you can safely remove.</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation>Update to %1</translation>
+        <translation>Get %1</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -684,7 +684,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</translation>
+        <translation>Only Safe items (caches and build output that rebuild themselves) — never models, virtual machines, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
@@ -708,15 +708,15 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation>Menu Bar</translation>
+        <translation>Tray Icon</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation>Show Corvalen in the menu bar</translation>
+        <translation>Show Corvalen in the system tray</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation>Show free space next to the icon</translation>
+        <translation>Show free space in the icon&apos;s tooltip</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -756,7 +756,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation>Scan from Terminal, scripts or Raycast</translation>
+        <translation>Scan from a terminal or your scripts</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
@@ -816,7 +816,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Update Now</translation>
+        <translation>Get Update</translation>
     </message>
     <message>
         <source>No release notes</source>
@@ -864,7 +864,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>These are cleaned by their own tool — paste into Terminal</source>
-        <translation>These are cleaned by their own tool — paste into Terminal</translation>
+        <translation>These are cleaned by their own tool — paste into a terminal</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -937,7 +937,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Copy to paste into Terminal</source>
-        <translation>Copy to paste into Terminal</translation>
+        <translation>Copy to paste into a terminal</translation>
     </message>
     <message>
         <source>Developer details</source>
@@ -1661,15 +1661,15 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation>Models, simulators, VMs</translation>
+        <translation>Models, VMs, downloads</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation>Purgeable</translation>
+        <translation>Reserved for root</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation>The system frees this on its own</translation>
+        <translation>Kept back for the administrator</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
@@ -1735,7 +1735,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</translation>
+        <translation>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps Corvalen running in the tray.</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
@@ -1755,11 +1755,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</translation>
+        <translation>Scan from a terminal or your scripts: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</translation>
+        <translation>This build doesn&apos;t include the corvalen tool. Build it with `%1` in Corvalen&apos;s source folder.</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
@@ -1779,7 +1779,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and system version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</translation>
+        <translation>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen version number. A new version opens as its release page in your browser; Corvalen never downloads or installs anything itself. Updates are free for life.</translation>
     </message>
     <message>
         <source>of %1</source>
@@ -1890,7 +1890,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation>Looking through your Applications folders…</translation>
+        <translation>Looking through your app folders…</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
@@ -2557,7 +2557,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</translation>
+        <translation>Automatic scans, Zadiridur, notifications, tray icon, updates and privacy.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
@@ -2565,7 +2565,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation>e.g. iOS developer, ML engineer</translation>
+        <translation>e.g. backend developer, ML engineer</translation>
     </message>
     <message>
         <source>Change Photo…</source>
@@ -2585,11 +2585,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation>Updates are free for life and install in a click.</translation>
+        <translation>Updates are free for life. A new version opens as its release page.</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation>What your containers, images and build cache take, and the VM disk that holds them all on this computer.</translation>
+        <translation>What your containers, images and build cache take, and the virtual machine disks that hold them where Docker runs in one.</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
@@ -2609,7 +2609,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation>VM disk on your computer</translation>
+        <translation>Virtual machine disks</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
@@ -2621,7 +2621,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation>Mildest first. Paste into Terminal.</translation>
+        <translation>Mildest first. Paste into a terminal.</translation>
     </message>
     <message>
         <source>System Data, explained</source>
@@ -2653,7 +2653,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</translation>
+        <translation>Docker isn&apos;t running — start it with `sudo systemctl start docker` (or open Docker Desktop, where installed) to see image and volume sizes.</translation>
     </message>
     <message>
         <source>Docker is running.</source>
@@ -2665,7 +2665,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation>VM disks on your computer</translation>
+        <translation>in virtual machine disks</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
@@ -2694,6 +2694,41 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>identified</source>
         <translation>identified</translation>
+    </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>Same file, two names</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld record could not be read</numerusform>
+            <numerusform>%lld records could not be read</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Using Corvalen</source>
+        <translation>Using Corvalen</translation>
+    </message>
+    <message>
+        <source>Safety &amp; privacy</source>
+        <translation>Safety &amp; privacy</translation>
+    </message>
+    <message>
+        <source>For developers</source>
+        <translation>For developers</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Troubleshooting</translation>
     </message>
 </context>
 <context>
@@ -2752,7 +2787,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation>Application Support</translation>
+        <translation>App data</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -2760,11 +2795,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Preferences</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation>Container (app data)</translation>
+        <translation>Flatpak or Snap data</translation>
     </message>
     <message>
         <source>Shared container</source>
@@ -2772,7 +2807,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation>Saved window state</translation>
+        <translation>App state</translation>
     </message>
     <message>
         <source>Web data</source>
@@ -2780,7 +2815,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation>Login item (launch agent)</translation>
+        <translation>Autostart entry</translation>
     </message>
     <message>
         <source>Invalid path</source>
@@ -3285,6 +3320,14 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Part of it needs administrator rights to measure</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Not moved — the Undo journal can&apos;t be read</translation>
+    </message>
+    <message>
+        <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
+        <translation>A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try again in a minute.</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation>Corvalen はすべてのフォルダを調べ、安全に削除できる Xcode の残りファイル、シミュレータ、node_modules、
+        <translation>Corvalen はすべてのフォルダを調べ、安全に削除できるキャッシュ、ビルドフォルダ、node_modules、
 AI モデル、Docker ディスク、エージェントのワークツリーを見つけます。</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@ AI モデル、Docker ディスク、エージェントのワークツリーを�
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation>%1 にアップデート…</translation>
+        <translation>%1 を入手…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -175,7 +175,7 @@ AI モデル、Docker ディスク、エージェントのワークツリーを�
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation>新機能を確認してインストール — 無料</translation>
+        <translation>リリースページで新機能を確認 — 無料</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
@@ -183,7 +183,7 @@ AI モデル、Docker ディスク、エージェントのワークツリーを�
     </message>
     <message>
         <source>Update to %1</source>
-        <translation>%1 にアップデート</translation>
+        <translation>%1 を入手</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -675,7 +675,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation>安全な項目（自動的に再作成されるキャッシュとビルド出力）のみ — モデル、シミュレータ、仮想マシン、ダウンロード、保持した項目は対象外です。すべてゴミ箱に移動されて取り消すことができ、通知でお知らせします。</translation>
+        <translation>安全な項目（自動的に再作成されるキャッシュとビルド出力）のみ — モデル、仮想マシン、ダウンロード、保持した項目は対象外です。すべてゴミ箱に移動されて取り消すことができ、通知でお知らせします。</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
@@ -699,15 +699,15 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation>メニューバー</translation>
+        <translation>システムトレイ</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation>メニューバーに Corvalen を表示</translation>
+        <translation>システムトレイに Corvalen を表示</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation>アイコンの横に空き容量を表示</translation>
+        <translation>アイコンのツールチップに空き容量を表示</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -747,7 +747,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation>ターミナル、スクリプト、Raycast からスキャン</translation>
+        <translation>ターミナルやスクリプトからスキャン</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
@@ -807,7 +807,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Update Now</source>
-        <translation>今すぐアップデート</translation>
+        <translation>アップデートを入手</translation>
     </message>
     <message>
         <source>No release notes</source>
@@ -1631,15 +1631,15 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation>モデル、シミュレータ、仮想マシン</translation>
+        <translation>モデル、仮想マシン、ダウンロード</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation>削除可能な領域</translation>
+        <translation>root 用の予約領域</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation>システムが自動的に解放します</translation>
+        <translation>管理者用に確保されています</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
@@ -1703,7 +1703,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation>空き容量をひと目で確認でき、スキャンや安全な項目の一括削除もできます。ウインドウを閉じてもそこで動作し続けます。</translation>
+        <translation>空き容量をひと目で確認でき、スキャンや安全な項目の一括削除もできます。ウインドウを閉じても Corvalen はシステムトレイで動作し続けます。</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
@@ -1723,11 +1723,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation>ターミナル、スクリプト、Raycast からスキャン：`corvalen`、`corvalen --json`、`corvalen --no-scan --json`。詳しくは「ヘルプ › コマンドライン」をご覧ください。</translation>
+        <translation>ターミナルやスクリプトからスキャン：`corvalen`、`corvalen --json`、`corvalen --no-scan --json`。詳しくは「ヘルプ › コマンドライン」をご覧ください。</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation>このビルドには corvalen ツールが含まれていません。CorvalenKit で `%1` を実行してビルドしてください。</translation>
+        <translation>このビルドには corvalen ツールが含まれていません。Corvalen のソースフォルダで `%1` を実行してビルドしてください。</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
@@ -1747,7 +1747,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation>Corvalen は 1 日に 1 回、新しいバージョンが出ているかを %1 に問い合わせます。リクエストに含まれるのは Corvalen とシステムのバージョン番号だけです。すべてのアップデートは Morvex によって署名され、インストール前に検証されます。アップデートはずっと無料です。</translation>
+        <translation>Corvalen は 1 日に 1 回、新しいバージョンが出ているかを %1 に問い合わせます。リクエストに含まれるのは Corvalen のバージョン番号だけです。新しいバージョンはリリースページとしてブラウザで開きます。Corvalen 自身が何かをダウンロードしたりインストールしたりすることはありません。アップデートはずっと無料です。</translation>
     </message>
     <message>
         <source>of %1</source>
@@ -1857,7 +1857,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation>アプリケーションフォルダを確認しています…</translation>
+        <translation>アプリのフォルダを確認しています…</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
@@ -2053,7 +2053,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation>あなたのファイルの中にある同一ファイルです。スキャンで見つかった大きなファイル、またはフォルダ内で指定したサイズを超えるすべてのファイルが対象です。サンプルからすばやく見つけ、移動する直前に 1 バイトずつ照合します。APFS クローンも認識されます — クローンを削除しても容量は空きません。</translation>
+        <translation>あなたのファイルの中にある同一ファイルです。スキャンで見つかった大きなファイル、またはフォルダ内で指定したサイズを超えるすべてのファイルが対象です。サンプルからすばやく見つけ、移動する直前に 1 バイトずつ照合します。コピーオンライトのクローンも認識されます — クローンを削除しても容量は空きません。</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
@@ -2503,7 +2503,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation>自動スキャン、Zadiridur、通知、メニューバー、アップデート、プライバシー。</translation>
+        <translation>自動スキャン、Zadiridur、通知、システムトレイ、アップデート、プライバシー。</translation>
     </message>
     <message>
         <source>Open Settings…</source>
@@ -2511,7 +2511,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation>例：iOS 開発者、ML エンジニア</translation>
+        <translation>例：バックエンド開発者、ML エンジニア</translation>
     </message>
     <message>
         <source>Change Photo…</source>
@@ -2531,11 +2531,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation>アップデートはずっと無料で、クリックひとつでインストールできます。</translation>
+        <translation>アップデートはずっと無料です。新しいバージョンはリリースページで開きます。</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation>コンテナ、イメージ、ビルドキャッシュが使用している容量と、それらすべてを収めるこのコンピュータ上の仮想マシンディスクです。</translation>
+        <translation>コンテナ、イメージ、ビルドキャッシュが使用している容量と、Docker が仮想マシン内で動いている場合にそれらを収める仮想マシンディスクです。</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
@@ -2555,7 +2555,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation>コンピュータ上の仮想マシンディスク</translation>
+        <translation>仮想マシンディスク</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
@@ -2599,7 +2599,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation>Docker が実行されていません — イメージとボリュームのサイズを見るには、Docker Desktop を起動するか `colima start` を実行してください。</translation>
+        <translation>Docker が実行されていません — イメージとボリュームのサイズを見るには、`sudo systemctl start docker` で起動してください（Docker Desktop がインストールされていれば、それを開いてもかまいません）。</translation>
     </message>
     <message>
         <source>Docker is running.</source>
@@ -2611,7 +2611,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation>コンピュータ上の仮想マシンディスク</translation>
+        <translation>仮想マシンディスク内</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
@@ -2640,6 +2640,40 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>identified</source>
         <translation>特定済み</translation>
+    </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>同じファイル、2 つの名前</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>ハードリンク：この名前と別の場所にある名前は同じ 1 つのファイルなので、この名前をゴミ箱に移しても空き容量は増えません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 件の記録を読み取れませんでした</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>はじめに</translation>
+    </message>
+    <message>
+        <source>Using Corvalen</source>
+        <translation>Corvalen を使う</translation>
+    </message>
+    <message>
+        <source>Safety &amp; privacy</source>
+        <translation>安全とプライバシー</translation>
+    </message>
+    <message>
+        <source>For developers</source>
+        <translation>開発者向け</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>トラブルシューティング</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2732,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Application Support</source>
-        <translation>アプリケーションサポート</translation>
+        <translation>アプリのデータ</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -2706,11 +2740,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>環境設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation>コンテナ（アプリのデータ）</translation>
+        <translation>Flatpak または Snap のデータ</translation>
     </message>
     <message>
         <source>Shared container</source>
@@ -2718,7 +2752,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation>保存されたウインドウの状態</translation>
+        <translation>アプリの状態</translation>
     </message>
     <message>
         <source>Web data</source>
@@ -2726,7 +2760,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation>ログイン項目（起動エージェント）</translation>
+        <translation>自動起動の項目</translation>
     </message>
     <message>
         <source>Invalid path</source>
@@ -3231,6 +3265,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>一部の測定には管理者権限が必要です</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>移動していません — 取り消し用の記録を読み取れません</translation>
+    </message>
+    <message>
+        <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
+        <translation>スキャンはすでに実行中です（Corvalen、予定されたスキャン、または corvalen コマンド）。1 分ほどしてからもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation>Corvalen her klasörü haritalar, ardından güvenle kaldırabileceğiniz Xcode artıklarını, simülatörleri, node_modules klasörlerini,
+        <translation>Corvalen her klasörü haritalar, ardından güvenle kaldırabileceğiniz önbellekleri, derleme klasörlerini, node_modules klasörlerini,
 yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bulur.</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@ yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bul
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation>%1 sürümüne güncelle…</translation>
+        <translation>%1 sürümünü al…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -175,7 +175,7 @@ yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bul
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation>Yenilikleri görün ve yükleyin — ücretsiz</translation>
+        <translation>Yenilikleri sürüm sayfasında görün — ücretsiz</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
@@ -183,7 +183,7 @@ yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bul
     </message>
     <message>
         <source>Update to %1</source>
-        <translation>%1 sürümüne güncelle</translation>
+        <translation>%1 sürümünü al</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -675,7 +675,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation>Yalnızca Güvenli öğeler (kendiliğinden yeniden oluşan önbellekler ve derleme çıktıları) — asla modeller, simülatörler, sanal makineler, indirmeler ya da tuttuğunuz herhangi bir şey değil. Her şey Çöp Kutusu&apos;na gider ve geri alınabilir; size bildirim gönderilir.</translation>
+        <translation>Yalnızca Güvenli öğeler (kendiliğinden yeniden oluşan önbellekler ve derleme çıktıları) — asla modeller, sanal makineler, indirmeler ya da tuttuğunuz herhangi bir şey değil. Her şey Çöp Kutusu&apos;na gider ve geri alınabilir; size bildirim gönderilir.</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
@@ -699,15 +699,15 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation>Menü Çubuğu</translation>
+        <translation>Sistem Tepsisi</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation>Corvalen&apos;i menü çubuğunda göster</translation>
+        <translation>Corvalen&apos;i sistem tepsisinde göster</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation>Boş alanı simgenin yanında göster</translation>
+        <translation>Boş alanı simgenin ipucunda göster</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -747,7 +747,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation>Terminal, betikler veya Raycast üzerinden tarayın</translation>
+        <translation>Terminalden veya betiklerinizden tarayın</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
@@ -807,7 +807,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Şimdi Güncelle</translation>
+        <translation>Güncellemeyi Al</translation>
     </message>
     <message>
         <source>No release notes</source>
@@ -855,7 +855,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>These are cleaned by their own tool — paste into Terminal</source>
-        <translation>Bunlar kendi araçlarıyla temizlenir — Terminal&apos;e yapıştırın</translation>
+        <translation>Bunlar kendi araçlarıyla temizlenir — bir terminale yapıştırın</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -928,7 +928,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Copy to paste into Terminal</source>
-        <translation>Terminal&apos;e yapıştırmak için kopyalayın</translation>
+        <translation>Bir terminale yapıştırmak için kopyalayın</translation>
     </message>
     <message>
         <source>Developer details</source>
@@ -1631,15 +1631,15 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation>Modeller, simülatörler, sanal makineler</translation>
+        <translation>Modeller, sanal makineler, indirmeler</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation>Temizlenebilir</translation>
+        <translation>root için ayrılmış</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation>Sistem bunu kendiliğinden boşaltır</translation>
+        <translation>Yönetici için ayrılmış</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
@@ -1703,7 +1703,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation>Bir bakışta boş alan, ayrıca Tara ve Tüm Güvenlileri Temizle. Pencereyi kapatmak uygulamayı orada çalışır durumda tutar.</translation>
+        <translation>Bir bakışta boş alan, ayrıca Tara ve Tüm Güvenlileri Temizle. Pencereyi kapattığınızda Corvalen sistem tepsisinde çalışmaya devam eder.</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
@@ -1723,11 +1723,11 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation>Terminal, betikler veya Raycast üzerinden tarayın: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Bkz. Yardım › Komut satırı.</translation>
+        <translation>Terminalden veya betiklerinizden tarayın: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. Bkz. Yardım › Komut satırı.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation>Bu derleme corvalen aracını içermiyor. CorvalenKit içinde `%1` ile derleyin.</translation>
+        <translation>Bu derleme corvalen aracını içermiyor. Corvalen&apos;in kaynak klasöründe `%1` ile derleyin.</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
@@ -1747,7 +1747,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation>Corvalen günde bir kez yeni bir sürüm çıkıp çıkmadığını %1 adresine sorar. İstek yalnızca Corvalen ve sistem sürüm numaralarını içerir. Her güncelleme Morvex tarafından imzalanır ve yüklenmeden önce doğrulanır. Güncellemeler ömür boyu ücretsizdir.</translation>
+        <translation>Corvalen günde bir kez yeni bir sürüm çıkıp çıkmadığını %1 adresine sorar. İstek yalnızca Corvalen&apos;in sürüm numarasını içerir. Yeni bir sürüm, tarayıcınızda sürüm sayfası olarak açılır; Corvalen kendisi hiçbir şey indirmez ve yüklemez. Güncellemeler ömür boyu ücretsizdir.</translation>
     </message>
     <message>
         <source>of %1</source>
@@ -2053,7 +2053,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation>Kendi dosyalarınız arasındaki aynı dosyalar: taramadaki büyük dosyalar ya da bir klasörde seçtiğiniz boyutun üzerindeki her şey. Örneklerden hızla bulunur, ardından herhangi bir şey taşınmadan hemen önce bayt bayt denetlenir. APFS klonları tanınır — bunları kaldırmak alan boşaltmaz.</translation>
+        <translation>Kendi dosyalarınız arasındaki aynı dosyalar: taramadaki büyük dosyalar ya da bir klasörde seçtiğiniz boyutun üzerindeki her şey. Örneklerden hızla bulunur, ardından herhangi bir şey taşınmadan hemen önce bayt bayt denetlenir. Yazarken kopyalama (copy-on-write) klonları tanınır — bunları kaldırmak alan boşaltmaz.</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
@@ -2503,7 +2503,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation>Otomatik taramalar, Zadiridur, bildirimler, menü çubuğu, güncellemeler ve gizlilik.</translation>
+        <translation>Otomatik taramalar, Zadiridur, bildirimler, sistem tepsisi, güncellemeler ve gizlilik.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
@@ -2511,7 +2511,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation>ör. iOS geliştiricisi, ML mühendisi</translation>
+        <translation>ör. backend geliştiricisi, ML mühendisi</translation>
     </message>
     <message>
         <source>Change Photo…</source>
@@ -2531,11 +2531,11 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation>Güncellemeler ömür boyu ücretsizdir ve tek tıklamayla yüklenir.</translation>
+        <translation>Güncellemeler ömür boyu ücretsizdir. Yeni bir sürüm, sürüm sayfası olarak açılır.</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation>Kapsayıcılarınızın, görüntülerinizin ve derleme önbelleğinizin kapladığı alan ve bunların tümünü bu bilgisayarda barındıran sanal makine diski.</translation>
+        <translation>Kapsayıcılarınızın, görüntülerinizin ve derleme önbelleğinizin kapladığı alan ve Docker bir sanal makinede çalışıyorsa bunları barındıran sanal makine diskleri.</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
@@ -2555,7 +2555,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation>Bilgisayarınızdaki sanal makine diski</translation>
+        <translation>Sanal makine diskleri</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
@@ -2567,7 +2567,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Mildest first. Paste into Terminal.</source>
-        <translation>En hafifi önce. Terminal&apos;e yapıştırın.</translation>
+        <translation>En hafifi önce. Bir terminale yapıştırın.</translation>
     </message>
     <message>
         <source>System Data, explained</source>
@@ -2599,7 +2599,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation>Docker çalışmıyor — görüntü ve birim boyutlarını görmek için Docker Desktop&apos;ı ya da `colima start` komutunu başlatın.</translation>
+        <translation>Docker çalışmıyor — görüntü ve birim boyutlarını görmek için `sudo systemctl start docker` ile başlatın (ya da yüklüyse Docker Desktop&apos;ı açın).</translation>
     </message>
     <message>
         <source>Docker is running.</source>
@@ -2611,7 +2611,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation>Bilgisayarınızdaki sanal makine diskleri</translation>
+        <translation>sanal makine disklerinde</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
@@ -2640,6 +2640,40 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>identified</source>
         <translation>tanımlandı</translation>
+    </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>Aynı dosya, iki ad</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>Sabit bağlantı: Bu ad ile başka yerdeki bir ad aynı dosyadır; bu adı Çöp Kutusu&apos;na taşımak yer açmaz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld kayıt okunamadı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Başlarken</translation>
+    </message>
+    <message>
+        <source>Using Corvalen</source>
+        <translation>Corvalen&apos;i kullanmak</translation>
+    </message>
+    <message>
+        <source>Safety &amp; privacy</source>
+        <translation>Güvenlik ve gizlilik</translation>
+    </message>
+    <message>
+        <source>For developers</source>
+        <translation>Geliştiriciler için</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Sorun giderme</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2732,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Application Support</source>
-        <translation>Uygulama Desteği</translation>
+        <translation>Uygulama verileri</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -2706,11 +2740,11 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Tercihler</translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation>Kapsayıcı (uygulama verileri)</translation>
+        <translation>Flatpak veya Snap verileri</translation>
     </message>
     <message>
         <source>Shared container</source>
@@ -2718,7 +2752,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Saved window state</source>
-        <translation>Kaydedilmiş pencere durumu</translation>
+        <translation>Uygulama durumu</translation>
     </message>
     <message>
         <source>Web data</source>
@@ -2726,7 +2760,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation>Oturum açma öğesi (başlatma aracısı)</translation>
+        <translation>Otomatik başlatma girdisi</translation>
     </message>
     <message>
         <source>Invalid path</source>
@@ -3030,7 +3064,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation>Yerel Time Machine anlık görüntüleri</translation>
+        <translation>Yerel yedekleme anlık görüntüleri</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
@@ -3231,6 +3265,14 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>Bir kısmını ölçmek için yönetici yetkisi gerekir</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>Taşınmadı — Geri Al günlüğü okunamıyor</translation>
+    </message>
+    <message>
+        <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
+        <translation>Zaten bir tarama çalışıyor (Corvalen&apos;de, zamanlanmış bir tarama ya da corvalen komutu). Bir dakika sonra yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

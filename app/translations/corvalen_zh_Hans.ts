@@ -70,7 +70,7 @@
     <message>
         <source>Corvalen maps every folder, then finds Xcode leftovers, simulators, node_modules,
 AI models, Docker disks and agent worktrees you can safely remove.</source>
-        <translation>Corvalen 会测量每个文件夹，然后找出可以安全移除的 Xcode 残留、模拟器、node_modules、
+        <translation>Corvalen 会测量每个文件夹，然后找出可以安全移除的缓存、构建文件夹、node_modules、
 AI 模型、Docker 磁盘和智能体工作树。</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@ AI 模型、Docker 磁盘和智能体工作树。</translation>
     </message>
     <message>
         <source>Update to %1…</source>
-        <translation>更新到 %1…</translation>
+        <translation>获取 %1…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -175,7 +175,7 @@ AI 模型、Docker 磁盘和智能体工作树。</translation>
     </message>
     <message>
         <source>See what&apos;s new and install it — free</source>
-        <translation>查看新功能并免费安装</translation>
+        <translation>在发布页面查看新功能 — 免费</translation>
     </message>
     <message>
         <source>See if a newer Corvalen is out</source>
@@ -183,7 +183,7 @@ AI 模型、Docker 磁盘和智能体工作树。</translation>
     </message>
     <message>
         <source>Update to %1</source>
-        <translation>更新到 %1</translation>
+        <translation>获取 %1</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -675,7 +675,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.</source>
-        <translation>仅限安全项目（可自行重建的缓存和构建输出）— 绝不包括模型、模拟器、虚拟机、下载内容或您保留的任何内容。所有内容都会移到回收站并可撤销；您会收到通知。</translation>
+        <translation>仅限安全项目（可自行重建的缓存和构建输出）— 绝不包括模型、虚拟机、下载内容或您保留的任何内容。所有内容都会移到回收站并可撤销；您会收到通知。</translation>
     </message>
     <message>
         <source>Clean up automatically after scheduled scans</source>
@@ -699,15 +699,15 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation>菜单栏</translation>
+        <translation>系统托盘</translation>
     </message>
     <message>
         <source>Show Corvalen in the menu bar</source>
-        <translation>在菜单栏中显示 Corvalen</translation>
+        <translation>在系统托盘中显示 Corvalen</translation>
     </message>
     <message>
         <source>Show free space next to the icon</source>
-        <translation>在图标旁显示可用空间</translation>
+        <translation>在图标的提示中显示可用空间</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -747,7 +747,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast</source>
-        <translation>从终端、脚本或 Raycast 扫描</translation>
+        <translation>从终端或脚本扫描</translation>
     </message>
     <message>
         <source>Data &amp; Privacy</source>
@@ -807,7 +807,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Update Now</source>
-        <translation>立即更新</translation>
+        <translation>获取更新</translation>
     </message>
     <message>
         <source>No release notes</source>
@@ -1631,15 +1631,15 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Models, simulators, VMs</source>
-        <translation>模型、模拟器、虚拟机</translation>
+        <translation>模型、虚拟机、下载内容</translation>
     </message>
     <message>
         <source>Purgeable</source>
-        <translation>可清除</translation>
+        <translation>为 root 保留</translation>
     </message>
     <message>
         <source>macOS frees this on its own</source>
-        <translation>系统会自行释放这部分空间</translation>
+        <translation>为管理员预留的空间</translation>
     </message>
     <message>
         <source>Rescan later to see what changed</source>
@@ -1703,7 +1703,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Free space at a glance, plus Scan and Clean All Safe. Closing the window keeps it running there.</source>
-        <translation>一眼查看可用空间，还可扫描和清理所有安全项。关闭窗口后它仍在那里运行。</translation>
+        <translation>一眼查看可用空间，还可扫描和清理所有安全项。关闭窗口后，Corvalen 仍在系统托盘中运行。</translation>
     </message>
     <message>
         <source>below %1% or %2 GB</source>
@@ -1723,11 +1723,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Scan from Terminal, scripts or Raycast: `corvalen`, `corvalen --json`, `corvalen --no-scan --json`. See Help › Command line.</source>
-        <translation>从终端、脚本或 Raycast 扫描：`corvalen`、`corvalen --json`、`corvalen --no-scan --json`。请参阅“帮助 › 命令行”。</translation>
+        <translation>从终端或脚本扫描：`corvalen`、`corvalen --json`、`corvalen --no-scan --json`。请参阅“帮助 › 命令行”。</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen tool. Build it with `%1` in CorvalenKit.</source>
-        <translation>此版本未包含 corvalen 工具。请在 CorvalenKit 中使用 `%1` 构建。</translation>
+        <translation>此版本未包含 corvalen 工具。请在 Corvalen 的源代码文件夹中使用 `%1` 构建。</translation>
     </message>
     <message>
         <source>Corvalen %1 is available</source>
@@ -1747,7 +1747,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Once a day Corvalen asks %1 whether a new version is out. The request contains only the Corvalen and macOS version numbers. Every update is signed by Morvex and verified before it&apos;s installed. Updates are free for life.</source>
-        <translation>Corvalen 每天向 %1 询问一次是否有新版本。请求中仅包含 Corvalen 和系统的版本号。每个更新都由 Morvex 签名，并在安装前经过验证。更新终身免费。</translation>
+        <translation>Corvalen 每天向 %1 询问一次是否有新版本。请求中仅包含 Corvalen 的版本号。新版本会在浏览器中以发布页面打开；Corvalen 本身从不下载或安装任何内容。更新终身免费。</translation>
     </message>
     <message>
         <source>of %1</source>
@@ -1857,7 +1857,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Looking through your Applications folders…</source>
-        <translation>正在查看“应用程序”文件夹…</translation>
+        <translation>正在查看应用文件夹…</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed apps…</source>
@@ -2053,7 +2053,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Identical files among your own: the big ones from the scan, or everything above a size you pick in a folder. Found quickly from samples, then checked byte for byte right before anything moves. APFS clones are recognised — removing those frees nothing.</source>
-        <translation>您自己文件中的相同文件：扫描发现的大文件，或某个文件夹中超过您所选大小的所有文件。先通过抽样快速找出，然后在移动任何内容之前逐字节核对。可识别克隆文件 — 移除它们不会释放任何空间。</translation>
+        <translation>您自己文件中的相同文件：扫描发现的大文件，或某个文件夹中超过您所选大小的所有文件。先通过抽样快速找出，然后在移动任何内容之前逐字节核对。可识别写时复制（copy-on-write）克隆 — 移除它们不会释放任何空间。</translation>
     </message>
     <message>
         <source>One copy of each file is kept. Each extra is compared byte for byte with it first; anything that differs stays. Undo is in Cleanup › Recently moved to Trash.</source>
@@ -2503,7 +2503,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Automatic scans, Zadiridur, notifications, menu bar, updates and privacy.</source>
-        <translation>自动扫描、Zadiridur、通知、菜单栏、更新和隐私。</translation>
+        <translation>自动扫描、Zadiridur、通知、系统托盘、更新和隐私。</translation>
     </message>
     <message>
         <source>Open Settings…</source>
@@ -2511,7 +2511,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>e.g. iOS developer, ML engineer</source>
-        <translation>例如：iOS 开发者、机器学习工程师</translation>
+        <translation>例如：后端开发者、机器学习工程师</translation>
     </message>
     <message>
         <source>Change Photo…</source>
@@ -2531,11 +2531,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Updates are free for life and install in a click.</source>
-        <translation>更新终身免费，一键即可安装。</translation>
+        <translation>更新终身免费。新版本会以发布页面打开。</translation>
     </message>
     <message>
         <source>What your containers, images and build cache take, and the VM disk that holds them all on the Mac.</source>
-        <translation>您的容器、镜像和构建缓存占用的空间，以及在这台电脑上容纳它们全部的虚拟机磁盘。</translation>
+        <translation>您的容器、镜像和构建缓存占用的空间，以及当 Docker 在虚拟机中运行时容纳它们的虚拟机磁盘。</translation>
     </message>
     <message>
         <source>Ask Docker again</source>
@@ -2555,7 +2555,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>VM disk on your Mac</source>
-        <translation>您电脑上的虚拟机磁盘</translation>
+        <translation>虚拟机磁盘</translation>
     </message>
     <message>
         <source>Pruning inside Docker frees space in this file — it shrinks only after a trim</source>
@@ -2599,7 +2599,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Docker isn&apos;t running — start Docker Desktop or `colima start` to see image and volume sizes.</source>
-        <translation>Docker 未运行 — 请启动 Docker Desktop 或运行 `colima start` 以查看镜像和卷的大小。</translation>
+        <translation>Docker 未运行 — 请用 `sudo systemctl start docker` 启动它（如已安装 Docker Desktop，也可以打开它）以查看镜像和卷的大小。</translation>
     </message>
     <message>
         <source>Docker is running.</source>
@@ -2611,7 +2611,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>VM disks on your Mac</source>
-        <translation>您电脑上的虚拟机磁盘</translation>
+        <translation>位于虚拟机磁盘中</translation>
     </message>
     <message>
         <source>%1 total · %2 in use</source>
@@ -2640,6 +2640,40 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>identified</source>
         <translation>已识别</translation>
+    </message>
+    <message>
+        <source>Same file, two names</source>
+        <translation>同一文件，两个名称</translation>
+    </message>
+    <message>
+        <source>A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.</source>
+        <translation>硬链接：此名称与别处的另一个名称是同一个文件，因此将此名称移到回收站不会释放任何空间。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld records could not be read</source>
+        <translation>
+            <numerusform>%lld 条记录无法读取</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>Using Corvalen</source>
+        <translation>使用 Corvalen</translation>
+    </message>
+    <message>
+        <source>Safety &amp; privacy</source>
+        <translation>安全与隐私</translation>
+    </message>
+    <message>
+        <source>For developers</source>
+        <translation>面向开发者</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>故障排除</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +2732,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Application Support</source>
-        <translation>应用程序支持</translation>
+        <translation>应用数据</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -2706,11 +2740,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>偏好设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation>容器（应用数据）</translation>
+        <translation>Flatpak 或 Snap 数据</translation>
     </message>
     <message>
         <source>Shared container</source>
@@ -2718,7 +2752,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation>已保存的窗口状态</translation>
+        <translation>应用状态</translation>
     </message>
     <message>
         <source>Web data</source>
@@ -2726,7 +2760,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation>登录项（启动代理）</translation>
+        <translation>自动启动项</translation>
     </message>
     <message>
         <source>Invalid path</source>
@@ -3231,6 +3265,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Part of it needs administrator rights to measure</source>
         <translation>其中一部分需要管理员权限才能测量</translation>
+    </message>
+    <message>
+        <source>Not moved — the Undo journal can&apos;t be read</source>
+        <translation>未移动 — 无法读取撤销日志</translation>
+    </message>
+    <message>
+        <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
+        <translation>已有扫描正在运行（在 Corvalen 中、计划扫描或 corvalen 命令）。请一分钟后再试。</translation>
     </message>
 </context>
 </TS>

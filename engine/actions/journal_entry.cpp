@@ -25,19 +25,17 @@ size_t hashValue(const JournalEntry& entry) {
 }
 
 void to_json(Json& j, const JournalEntry& entry) {
-    j = Json{{"path", entry.path},
-             {"trashedPath", entry.trashedPath},
-             {"size", entry.size},
-             {"date", entry.date},
-             {"batch", entry.batch}};
+    j = Json{{"size", entry.size}, {"date", entry.date}, {"batch", entry.batch}};
+    json::putBytes(j, "path", entry.path);
+    json::putBytes(j, "trashedPath", entry.trashedPath);
     json::putOptional(j, "device", entry.device);
     json::putOptional(j, "inode", entry.inode);
     json::putOptional(j, "label", entry.label);
 }
 
 void from_json(const Json& j, JournalEntry& entry) {
-    entry.path = json::string(j, "path");
-    entry.trashedPath = json::string(j, "trashedPath");
+    entry.path = json::bytes(j, "path");
+    entry.trashedPath = json::bytes(j, "trashedPath");
     entry.size = json::int64(j, "size");
     entry.date = json::number(j, "date");
     entry.batch = json::string(j, "batch");

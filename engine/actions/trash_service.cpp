@@ -27,16 +27,12 @@ namespace corvalen {
 
 namespace {
 
-// The journal for a change made under its lock. A journal that is there but cannot be read now (an I/O
-// error, a file over the read limit) must not be replaced by a shorter list: that would lose every batch.
-// One that did not decode has been moved aside by the load and starts afresh.
+// The journal for a change made under its lock. Entries that do not decode are set aside in the journal's
+// side file first, so the rewrite keeps every other batch's Undo; a journal that is there but cannot be
+// read now (an I/O error, a file over the read limit) throws rather than be replaced by a shorter list.
+// One that is no JSON array at all has been moved aside by the load and starts afresh.
 std::vector<JournalEntry> journalForChange(const Store& store) {
-    if (auto entries = store.load<std::vector<JournalEntry>>(Store::File::journal))
-        return std::move(*entries);
-    struct stat st {};
-    if (lstat(store.url(Store::File::journal).c_str(), &st) == 0)
-        throw Error("the journal couldn't be read", EIO);
-    return {};
+    return store.entriesForRewrite<JournalEntry>(Store::File::journal);
 }
 
 constexpr std::array<std::string_view, 9> kProtectedAbsolute = {
@@ -153,6 +149,7 @@ constexpr off_t kSmallKeyFileLimit = 65'536;
 
 constexpr std::string_view kInvalidPath = "Invalid path";
 constexpr std::string_view kNoLongerExists = "No longer exists";
+constexpr std::string_view kJournalUnreadable = "Not moved \u2014 the Undo journal can't be read";
 constexpr std::string_view kPathChanged = "Path changed since the scan — rescan first";
 constexpr std::string_view kNoLongerInTrash = "No longer in the Trash";
 constexpr std::string_view kDifferentItem = "A different item has that name in the Trash";
@@ -348,15 +345,15 @@ bool TrashService::isCredentialFile(std::string_view name) {
 }
 
 std::optional<std::string> TrashService::canonical(std::string_view path) {
-    return platform::canonicalPath(path);
+    // File names are bytes: a name that is not UTF-8 is still the very item the user chose.
+    return platform::canonicalBytesPath(path);
 }
 
 std::optional<std::string> TrashService::refusal(std::string_view givenPath, Origin origin) const {
     try {
         // 1. Shape, for every origin.
         if (givenPath.empty() || givenPath[0] != '/' || givenPath.find("//") != std::string_view::npos ||
-            givenPath.find('\0') != std::string_view::npos || hasDotComponent(givenPath) ||
-            !platform::isValidUtf8(givenPath))
+            givenPath.find('\0') != std::string_view::npos || hasDotComponent(givenPath))
             return std::string(kInvalidPath);
 
         // 2. One trailing slash is dropped.
@@ -470,6 +467,12 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     TrashOutcome outcome;
     outcome.batch = makeBatchID(now);
 
+    // A journal that cannot be read could not record these moves: refuse them before anything moves.
+    if (store_.presentButUnreadable(Store::File::journal)) {
+        for (const auto& item : items) outcome.failed.push_back({item.path, std::string(kJournalUnreadable)});
+        return outcome;
+    }
+
     for (const auto& item : items) {
         if (auto reason = refusal(item.path, item.origin)) {
             outcome.failed.push_back({item.path, *reason});
@@ -543,8 +546,8 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
 std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
     try {
         double cutoff = now + static_cast<double>(days) * -86'400.0;
-        auto entries = store_.load<std::vector<JournalEntry>>(Store::File::journal)
-                           .value_or(std::vector<JournalEntry>{});
+        auto loaded = store_.loadEntries<JournalEntry>(Store::File::journal);
+        auto entries = loaded ? std::move(loaded->decoded) : std::vector<JournalEntry>{};
         std::vector<TrashBatch> result;
         std::unordered_map<std::string, size_t> index;
         for (auto& entry : entries) {
@@ -561,6 +564,15 @@ std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
         return result;
     } catch (...) {
         return {};
+    }
+}
+
+size_t TrashService::unreadableRecords() const {
+    try {
+        const auto loaded = store_.loadEntries<JournalEntry>(Store::File::journal);
+        return (loaded ? loaded->unreadable.size() : 0) + store_.setAsideCount(Store::File::journal);
+    } catch (...) {
+        return 0;
     }
 }
 
@@ -601,7 +613,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
         std::string lowered = asciiLowercased(path);
         if (!(path.starts_with(home_ + "/") || appBundle)) return std::string(kLocationNotAllowed);
         if (hasDotComponent(path) || path.find('\0') != std::string::npos ||
-            path.find("//") != std::string::npos || !platform::isValidUtf8(path))
+            path.find("//") != std::string::npos)
             return std::string(kLocationNotAllowed);
         if (protectedPaths().contains(lowered)) return std::string(kLocationNotAllowed);
         if (!appBundle) {
@@ -611,7 +623,7 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
 
         // 6. Its folder is still the folder it was.
         std::string folder(parentPath(path));
-        if (platform::realTextPath(folder) != folder) return "Original folder moved or was replaced";
+        if (platform::realPath(folder) != folder) return "Original folder moved or was replaced";
         return std::nullopt;
     } catch (...) {
         return "Original folder moved or was replaced";

@@ -96,7 +96,8 @@ class TrashService {
     static bool isCredentialFile(std::string_view name);
 
     // `path` as the file system names it: the real path of its folder, "/", and the last component as
-    // stored. Nothing when the folder has no real path, either is not UTF-8, or the item does not exist.
+    // stored, as bytes (names need not be UTF-8). Nothing when the folder has no real path or the item does
+    // not exist.
     // Reads the disk; any thread.
     static std::optional<std::string> canonical(std::string_view path);
 
@@ -125,6 +126,10 @@ class TrashService {
 
     // Why `entry` may not be put back, or nothing when it may. Reads the disk, changes nothing.
     std::optional<std::string> restoreRefusal(const JournalEntry& entry) const;
+
+    // How many journal records could not be read: entries of the journal that do not decode, and those
+    // set aside in its side file by earlier changes. Never throws.
+    size_t unreadableRecords() const;
 
     // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Never
     // throws; an untrusted data folder or a lock that cannot be taken restores nothing.

@@ -115,8 +115,13 @@ Disconnection editJSON(AgentClient client, const std::string& home, ServersEdit 
     }
     const std::string key(serversKey(client));
     Json servers = Json::object();
-    if (auto found = document.find(key); found != document.end() && found->is_object())
+    if (auto found = document.find(key); found != document.end()) {
+        // An array, null or a string there is someone's value: replacing it would lose it.
+        if (!found->is_object())
+            throw SetupError::wouldChange(
+                snapshot.path, "has " + key + " that isn't an object, and rewriting it would replace it");
         servers = std::move(*found);
+    }
     edit(servers, client, executable);
     document[key] = std::move(servers);
     std::string bytes;

@@ -217,4 +217,11 @@ Json summaryJSON(const ScanReport& report, const std::set<std::string>& keep, si
     return summary;
 }
 
+std::string unreadableRecordsNote(size_t count) {
+    return std::to_string(count) +
+           (count == 1 ? " stored record could not be read; it is kept aside"
+                       : " stored records could not be read; they are kept aside") +
+           " in the data folder.";
+}
+
 }  // namespace corvalen::AgentRecords

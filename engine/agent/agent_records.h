@@ -63,6 +63,10 @@ Json growingFolderJSON(const FolderTrend& trend);
 // The history-entry object: date, used, free and safe_to_clean.
 Json historyEntryJSON(const HistoryEntry& entry);
 
+// "N stored records could not be read; they are kept aside in the data folder." (or of one record) for N
+// of at least 1.
+std::string unreadableRecordsNote(size_t count);
+
 // The disk object of the disk status: total, used, free, purgeable, percent_used and health ("healthy",
 // "getting-full", "critical", or "unknown" when the total is below 1). Saturates on damaged figures.
 Json diskJSON(const DiskInfo& disk);

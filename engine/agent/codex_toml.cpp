@@ -247,32 +247,6 @@ bool setsServerInline(const KeyPath& table, const KeyPath& key) {
     return std::equal(kServer.begin(), kServer.begin() + static_cast<std::ptrdiff_t>(common), full.begin());
 }
 
-bool isLineFeedAt(std::string_view text, size_t at, size_t& length) {
-    if (text.compare(at, 2, "\r\n") == 0) {
-        length = 2;
-        return true;
-    }
-    length = 1;
-    return at < text.size() && text[at] == '\n';
-}
-
-// Each run of three line breaks (LF or CR LF) becomes two, left to right: closes the gap a removed block
-// leaves.
-std::string closingGaps(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        size_t a = 0, b = 0, c = 0;
-        if (isLineFeedAt(text, i, a) && isLineFeedAt(text, i + a, b) && isLineFeedAt(text, i + a + b, c)) {
-            result += text.substr(i, a + b);
-            i += a + b + c;
-        } else {
-            result += text[i++];
-        }
-    }
-    return result;
-}
-
 // How many headers (of a table or an array of tables) name exactly the server's table.
 size_t serverHeaders(std::string_view text) {
     size_t count = 0;
@@ -367,11 +341,26 @@ CodexEdit removingTOMLSection(std::string_view text) {
     CodexEdit edit;
     bool inBlock = false;
     bool inServerTable = false;
+    // Set when a marked block was just removed: the blank line kept before it is the one a connect put
+    // there, and goes too when the block ended the file or a blank line follows it.
+    bool blockRemoved = false;
     KeyPath table;
-    std::string kept;
-    kept.reserve(text.size());
-    bool firstKept = true;
-    for (const Line& l : Scanner().lines(text)) {
+    const std::vector<Line> lines = Scanner().lines(text);
+    std::vector<const Line*> kept;
+    kept.reserve(lines.size());
+    // Set when the gap before a block that ended the file goes: the line before it ended without a line
+    // break until a connect gave it one, and a CR of that CR LF is still on it.
+    bool dropFinalReturn = false;
+    const auto closeGap = [&](const Line* next) {
+        if (!blockRemoved) return;
+        blockRemoved = false;
+        const bool gapAfter = !next || next->kind == LineKind::blank;
+        if (!gapAfter || kept.empty() || kept.back()->kind != LineKind::blank) return;
+        const bool crlf = kept.back()->text == "\r";
+        kept.pop_back();
+        dropFinalReturn = !next && crlf && !kept.empty() && kept.back()->text.ends_with('\r');
+    };
+    for (const Line& l : lines) {
         const bool comment = l.kind == LineKind::comment;
         const bool begins =
             comment && (l.trimmed == codexBeginMarker || l.trimmed.starts_with(kLegacyBeginPrefix));
@@ -379,7 +368,7 @@ CodexEdit removingTOMLSection(std::string_view text) {
         if (inBlock) {
             // A second begin before the end: the block was edited by hand.
             if (begins) return refused(CodexProblem::unpairedMarker);
-            if (ends) inBlock = false;
+            if (ends) inBlock = false, blockRemoved = true;
             continue;
         }
         if (begins) {
@@ -395,32 +384,40 @@ CodexEdit removingTOMLSection(std::string_view text) {
             return refused(CodexProblem::serverOutsideHeaders);
         }
         if (inServerTable) continue;
-        if (!firstKept) kept += '\n';
-        kept += l.text;
-        firstKept = false;
+        closeGap(&l);
+        kept.push_back(&l);
     }
     // A begin marker whose end is gone: removing to the end of the file would take the user's lines along.
     if (inBlock) return refused(CodexProblem::unpairedMarker);
-    edit.text = closingGaps(kept);
+    closeGap(nullptr);
+    for (const Line* l : kept) {
+        if (l != kept.front()) edit.text += '\n';
+        edit.text += l->text;
+    }
+    if (dropFinalReturn) edit.text.pop_back();
     return edit;
 }
 
 CodexEdit codexConnected(std::string_view oldText, std::string_view executable) {
     CodexEdit edit = removingTOMLSection(oldText);
     if (edit.problem != CodexProblem::none) return edit;
-    const size_t firstBreak = oldText.find('\n');
+    // The line ends of the user's lines (of the old block when there are none): what a connect added must
+    // not decide the next one's.
+    const std::string_view rest = edit.text.empty() ? oldText : std::string_view(edit.text);
+    const size_t firstBreak = rest.find('\n');
     const std::string_view lineEnd =
-        firstBreak != std::string_view::npos && firstBreak > 0 && oldText[firstBreak - 1] == '\r' ? "\r\n"
-                                                                                                  : "\n";
-    const std::string_view rest = Unicode::trimmed(edit.text, Unicode::isLineBreak);
-    std::string text;
-    if (!rest.empty()) {
-        text += rest;
-        text += lineEnd;
+        firstBreak != std::string_view::npos && firstBreak > 0 && rest[firstBreak - 1] == '\r' ? "\r\n"
+                                                                                               : "\n";
+    // The rest stays byte for byte: a blank line, then the block, which ends the way the rest ended (with a
+    // line break or without), so that a disconnect gives back exactly the bytes it had.
+    std::string text = std::move(edit.text);
+    const bool endsWithBreak = text.empty() || text.ends_with('\n');
+    if (!text.empty()) {
+        if (!endsWithBreak) text += lineEnd;
         text += lineEnd;
     }
     text += codexBlock(executable, lineEnd);
-    text += lineEnd;
+    if (endsWithBreak) text += lineEnd;
     if (serverHeaders(text) != 1) return refused(CodexProblem::tableTwice);
     edit.text = std::move(text);
     return edit;

@@ -48,12 +48,14 @@ struct CodexEdit {
     bool found = false;  // the old text held the server's or the earlier name's block or tables
 };
 
-// The text without the server's marked blocks and tables (and the earlier name's), the gap a removed block
-// leaves closed. Refused for the problems above.
+// The text without the server's marked blocks and tables (and the earlier name's); every other line stays
+// byte for byte. Where a marked block goes, the blank line before it goes too when the block ended the file
+// or a blank line follows it: the gap a connect made closes. Refused for the problems above.
 CodexEdit removingTOMLSection(std::string_view text);
 
-// The whole new file of a connect: the rest of the old text, one blank line, the block and a line break;
-// lines end in CR LF when the old text's first line did.
+// The whole new file of a connect: the rest of the old text unchanged, a blank line and the block, which
+// ends in a line break when the rest did (or was empty); lines end in CR LF when the rest's first line does
+// (the old text's, when nothing else is left). Removing the block again gives back the rest byte for byte.
 CodexEdit codexConnected(std::string_view oldText, std::string_view executable);
 
 }  // namespace corvalen::AgentClients

@@ -176,6 +176,9 @@ void commit(std::string_view data, const ConfigTarget& target, double now) {
     const bool present = ::stat(target.path.c_str(), &st) == 0;
     const bool unchanged = target.identity ? present && identityOf(st) == *target.identity : !present;
     if (!unchanged) throw SetupError::changedMeanwhile(target.path);
+    // No write permission for anyone: the user protected the file, and an atomic replacement would not ask.
+    if (present && (st.st_mode & 0222) == 0)
+        throw SetupError::wouldChange(target.path, "is read-only, and Corvalen leaves protected files alone");
     if (present && st.st_nlink > 1)
         throw SetupError::wouldChange(target.path,
                                       "has other hard links, and rewriting it would separate them");

@@ -96,8 +96,10 @@ Json MCPServer::largeFiles(const Json& arguments) {
 }
 
 Json MCPServer::diskHistory(const Json&) {
-    const auto history =
-        store_.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    auto loaded = store_.loadEntries<HistoryEntry>(Store::File::history);
+    const auto history = loaded ? std::move(loaded->decoded) : std::vector<HistoryEntry>{};
+    const size_t unreadable =
+        (loaded ? loaded->unreadable.size() : 0) + store_.setAsideCount(Store::File::history);
     const auto samples = store_.load<std::vector<FolderSample>>(Store::File::folderHistory)
                              .value_or(std::vector<FolderSample>{});
     Json scans = Json::array();
@@ -107,10 +109,15 @@ Json MCPServer::diskHistory(const Json&) {
     Json growing = Json::array();
     for (const auto& trend : Trends::growingFolders(samples, 3, 524'288'000, 8))
         growing.push_back(AgentRecords::growingFolderJSON(trend));
-    return {{"scans", std::move(scans)},
-            {"growth_per_week_bytes", growth ? Json(*growth * 7.0) : Json(nullptr)},
-            {"disk_full_estimate", full ? Json(AgentRecords::agentDate(*full)) : Json(nullptr)},
-            {"growing_folders", std::move(growing)}};
+    Json answer = {{"scans", std::move(scans)},
+                   {"growth_per_week_bytes", growth ? Json(*growth * 7.0) : Json(nullptr)},
+                   {"disk_full_estimate", full ? Json(AgentRecords::agentDate(*full)) : Json(nullptr)},
+                   {"growing_folders", std::move(growing)}};
+    if (unreadable) {
+        answer["unreadable_records"] = unreadable;
+        answer["note"] = AgentRecords::unreadableRecordsNote(unreadable);
+    }
+    return answer;
 }
 
 }  // namespace corvalen

@@ -299,12 +299,12 @@ std::string MCPServer::responseLine(const Json& response, const Json& id,
 
 std::string MCPServer::previewToken(const std::vector<std::string>& paths, double expires,
                                     const std::optional<std::vector<std::string>>& accepted) const {
-    return previewKey_.token(paths, expires, accepted);
+    return previewKey_.fresh(paths, expires, accepted);
 }
 
-bool MCPServer::previewTokenIsValid(std::string_view token, const std::vector<std::string>& paths, double now,
-                                    const std::optional<std::vector<std::string>>& accepted) const {
-    return previewKey_.isValid(token, paths, now, accepted);
+bool MCPServer::redeemPreviewToken(std::string_view token, const std::vector<std::string>& paths, double now,
+                                   const std::optional<std::vector<std::string>>& accepted) const {
+    return previewKey_.redeem(token, paths, now, accepted);
 }
 
 // ---- The last scan ----

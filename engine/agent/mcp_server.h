@@ -105,11 +105,12 @@ class MCPServer final {
     // Runs the named tool; throws ToolError (or another error) on failure.
     Json run(const std::string& name, const Json& arguments);
 
-    // Preview tokens under this server's key (valid until `expires`), and their test at `now`.
+    // Preview tokens under this server's key (valid until `expires`), and their redemption at `now`: a
+    // token confirms once.
     std::string previewToken(const std::vector<std::string>& paths, double expires,
                              const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
-    bool previewTokenIsValid(std::string_view token, const std::vector<std::string>& paths, double now,
-                             const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
+    bool redeemPreviewToken(std::string_view token, const std::vector<std::string>& paths, double now,
+                            const std::optional<std::vector<std::string>>& accepted = std::nullopt) const;
 
     // The saved report of this user, through the last-scan cache. Throws ToolError with "No scan yet. ..."
     // or "The saved scan belongs to another home folder. ...".

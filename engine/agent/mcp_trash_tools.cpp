@@ -87,8 +87,7 @@ Json MCPServer::moveToTrash(const Json& arguments) {
 
     // The token binds the accepted set too: a path the preview showed as refused never moves unseen.
     const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
-    if (!previewTokenIsValid(token, paths, moment, acceptedPaths))
-        throw ToolError(std::string(kPreviewFirst));
+    if (!redeemPreviewToken(token, paths, moment, acceptedPaths)) throw ToolError(std::string(kPreviewFirst));
 
     const TrashOutcome outcome =
         service.trash(accepted, TrashService::Origin::suggestion, std::string(trashLabel), moment);
@@ -193,7 +192,7 @@ Json MCPServer::uninstallApp(const Json& arguments) {
 
     // The targets are worked out again from the disk: the token fits only when they came out the same.
     const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
-    if (targets.empty() || !previewTokenIsValid(token, targetPaths, moment))
+    if (targets.empty() || !redeemPreviewToken(token, targetPaths, moment))
         throw ToolError(std::string(kUninstallPreviewFirst));
     return AgentRecords::trashResultJSON(service.trash(targets, std::string(trashLabel), moment),
                                          std::move(refused));
@@ -206,11 +205,20 @@ Json MCPServer::undoTrash(const Json& arguments) {
         batch = std::move(*named);
     } else {
         const auto recent = service.batches(30, now());
-        if (recent.empty()) throw ToolError("Nothing to undo.");
+        if (recent.empty()) {
+            if (const size_t unreadable = service.unreadableRecords())
+                throw ToolError("Nothing to undo. " + AgentRecords::unreadableRecordsNote(unreadable));
+            throw ToolError("Nothing to undo.");
+        }
         batch = recent.front().id;
     }
     const auto result = service.undo(batch);
-    return {{"restored", result.restored}, {"not_restored", result.failed}};
+    Json answer = {{"restored", result.restored}, {"not_restored", result.failed}};
+    if (const size_t unreadable = service.unreadableRecords()) {
+        answer["unreadable_records"] = unreadable;
+        answer["note"] = AgentRecords::unreadableRecordsNote(unreadable);
+    }
+    return answer;
 }
 
 }  // namespace corvalen

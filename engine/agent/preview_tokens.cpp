@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "support/error.h"
 #include "support/saturating.h"
@@ -98,6 +99,26 @@ bool PreviewTokens::isValid(std::string_view token, const std::vector<std::strin
     std::string expected = tokenForExpiry(*expiry, paths, accepted);
     if (expected.size() != token.size()) return false;
     return CRYPTO_memcmp(expected.data(), token.data(), expected.size()) == 0;
+}
+
+std::string PreviewTokens::fresh(const std::vector<std::string>& paths, double expires,
+                                 const std::optional<std::vector<std::string>>& accepted) const {
+    int64_t expiry = clampedInt64(expires);
+    std::string token = tokenForExpiry(expiry, paths, accepted);
+    std::lock_guard lock(mutex_);
+    while (redeemed_.contains(token) && expiry < std::numeric_limits<int64_t>::max())
+        token = tokenForExpiry(++expiry, paths, accepted);
+    return token;
+}
+
+bool PreviewTokens::redeem(std::string_view token, const std::vector<std::string>& paths, double now,
+                           const std::optional<std::vector<std::string>>& accepted) const {
+    if (!isValid(token, paths, now, accepted)) return false;
+    std::lock_guard lock(mutex_);
+    // Tokens past their expiry are worthless anyway: forget them.
+    std::erase_if(redeemed_, [now](const auto& entry) { return !(now < static_cast<double>(entry.second)); });
+    const int64_t expiry = parseExpiry(token.substr(0, token.find('.'))).value_or(0);
+    return redeemed_.emplace(std::string(token), expiry).second;
 }
 
 std::string hex(const unsigned char* bytes, size_t count) {

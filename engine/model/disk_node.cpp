@@ -11,7 +11,7 @@ namespace {
 
 void decode(const Json& j, DiskNode& node, int depth) {
     if (depth > kMaxDiskNodeDecodeDepth) throw DecodeError("folder tree nested too deeply");
-    node.name = json::string(j, "n");
+    node.name = json::bytes(j, "n");
     node.size = json::int64(j, "s");
     node.files = json::optionalInt64(j, "f").value_or(0);
     node.modified = json::optionalInt64(j, "m").value_or(0);
@@ -60,7 +60,7 @@ size_t hashValue(const DiskNode& node) {
 
 void to_json(Json& j, const DiskNode& node) {
     j = Json::object();
-    j["n"] = node.name;
+    json::putBytes(j, "n", node.name);
     j["s"] = node.size;
     if (node.files != 0) j["f"] = node.files;
     if (node.modified != 0) j["m"] = node.modified;

@@ -26,11 +26,12 @@ void from_json(const Json& j, TypeTotal& v) {
 }
 
 void to_json(Json& j, const LargeFile& v) {
-    j = Json{{"path", v.path}, {"size", v.size}, {"modified", v.modified}, {"accessed", v.accessed}};
+    j = Json{{"size", v.size}, {"modified", v.modified}, {"accessed", v.accessed}};
+    json::putBytes(j, "path", v.path);
 }
 
 void from_json(const Json& j, LargeFile& v) {
-    v.path = json::string(j, "path");
+    v.path = json::bytes(j, "path");
     v.size = json::int64(j, "size");
     v.modified = json::int64(j, "modified");
     v.accessed = json::int64(j, "accessed");
@@ -47,11 +48,12 @@ void from_json(const Json& j, Bucket& v) {
 }
 
 void to_json(Json& j, const Hotspot& v) {
-    j = Json{{"path", v.path}, {"size", v.size}, {"isFile", v.isFile}};
+    j = Json{{"size", v.size}, {"isFile", v.isFile}};
+    json::putBytes(j, "path", v.path);
 }
 
 void from_json(const Json& j, Hotspot& v) {
-    v.path = json::string(j, "path");
+    v.path = json::bytes(j, "path");
     v.size = json::int64(j, "size");
     v.isFile = json::boolean(j, "isFile");
 }

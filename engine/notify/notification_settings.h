@@ -12,10 +12,10 @@ namespace corvalen {
 struct NotificationSettings {
     bool enabled = true;
     double lowSpaceFraction = 0.12;             // low when free is below this share of the total...
-    int64_t lowSpaceBytes = 26'843'545'600;     // ...or below this (25 GiB), whichever is larger
-    int64_t growthBytes = 10'737'418'240;       // growth since the last scan worth telling (10 GiB)
-    int64_t reclaimableBytes = 16'106'127'360;  // Safe cleanup worth telling (15 GiB)
-    int64_t reclaimableStep = 5'368'709'120;    // growth of Safe cleanup before the reminder comes again
+    int64_t lowSpaceBytes = 25'000'000'000;     // ...or below this (25 GB), whichever is larger
+    int64_t growthBytes = 10'000'000'000;       // growth since the last scan worth telling (10 GB)
+    int64_t reclaimableBytes = 15'000'000'000;  // Safe cleanup worth telling (15 GB)
+    int64_t reclaimableStep = 5'000'000'000;    // growth of Safe cleanup before the reminder comes again
     double cooldownDays = 6.0;                  // days before the same kind may be sent again
 
     bool operator==(const NotificationSettings&) const = default;

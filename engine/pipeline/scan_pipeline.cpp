@@ -170,8 +170,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
 
-    std::vector<HistoryEntry> history =
-        store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    // Entries that do not decode are set aside, the others kept. The history is required: one that is there
+    // but cannot be read now fails the run rather than be replaced by this scan alone.
+    std::vector<HistoryEntry> history = store.entriesForRewrite<HistoryEntry>(Store::File::history);
     HistoryEntry entry;
     entry.date = now;
     entry.used = used;

@@ -81,17 +81,23 @@ std::optional<std::string> realTextPath(const std::string& path) {
     return resolved;
 }
 
-std::optional<std::string> canonicalPath(std::string_view path) {
+std::optional<std::string> canonicalBytesPath(std::string_view path) {
     if (path.empty() || path[0] != '/' || path.find('\0') != std::string_view::npos) return std::nullopt;
     size_t slash = path.rfind('/');
     std::string name(path.substr(slash + 1));
     if (name.empty() || name == "." || name == "..") return std::nullopt;
     std::string folder = slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
-    auto real = realTextPath(folder);
+    auto real = realPath(folder);
     if (!real) return std::nullopt;
     auto stored = storedName(*real, name);
-    if (!stored || !isValidUtf8(*stored)) return std::nullopt;
+    if (!stored) return std::nullopt;
     return *real == "/" ? "/" + *stored : *real + "/" + *stored;
+}
+
+std::optional<std::string> canonicalPath(std::string_view path) {
+    auto canonical = canonicalBytesPath(path);
+    if (canonical && !isValidUtf8(*canonical)) return std::nullopt;
+    return canonical;
 }
 
 }  // namespace corvalen::platform

@@ -31,5 +31,7 @@ std::optional<std::string> realTextPath(const std::string& path);
 // last component as stored (never resolved: a link is named as the link). Nothing when the folder has no
 // real path, either is not UTF-8, or the item does not exist. Reads the disk.
 std::optional<std::string> canonicalPath(std::string_view path);
+// canonicalPath of names as bytes: the same path, also where the folder's or the item's name is not UTF-8.
+std::optional<std::string> canonicalBytesPath(std::string_view path);
 
 }  // namespace corvalen::platform

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <set>
 
 #include "support/saturating.h"
@@ -49,7 +50,10 @@ VolumeFigures figuresOf(const VolumeBlocks& blocks) {
     figures.total = addingSaturated(figures.used, figures.available);
     uint64_t reservedBlocks =
         blocks.freeBlocks > blocks.availableBlocks ? blocks.freeBlocks - blocks.availableBlocks : 0;
-    figures.reserved = bytes(reservedBlocks, blocks.blockSize);
+    // Shown beside the disk it belongs to, the reserve is never larger than that disk. A file system holding
+    // back more than it has in use and available (a quota or a sandbox's limit rather than the usual few
+    // percent for root) would otherwise show a reserve that contradicts the disk's own figures.
+    figures.reserved = std::min(bytes(reservedBlocks, blocks.blockSize), figures.total);
     return figures;
 }
 

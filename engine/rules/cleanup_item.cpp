@@ -76,17 +76,17 @@ size_t hashValue(const CleanupItem& item) {
 }
 
 void to_json(Json& j, const CleanupItem& item) {
-    j = Json{{"path", item.path},          {"title", item.title}, {"category", item.category},
-             {"safety", item.safety},      {"size", item.size},   {"detail", item.detail},
-             {"trashable", item.trashable}};
+    j = Json{{"title", item.title}, {"category", item.category}, {"safety", item.safety},
+             {"size", item.size},   {"detail", item.detail},     {"trashable", item.trashable}};
+    json::putBytes(j, "path", item.path);
     json::putOptional(j, "lastUsed", item.lastUsed);
     json::putOptional(j, "modified", item.modified);
     json::putOptional(j, "command", item.command);
-    json::putOptional(j, "project", item.project);
+    if (item.project) json::putBytes(j, "project", *item.project);
 }
 
 void from_json(const Json& j, CleanupItem& item) {
-    item.path = json::string(j, "path");
+    item.path = json::bytes(j, "path");
     item.title = json::string(j, "title");
     item.category = json::get<CleanupCategory>(j, "category");
     item.safety = json::get<Safety>(j, "safety");
@@ -96,7 +96,7 @@ void from_json(const Json& j, CleanupItem& item) {
     item.lastUsed = json::optionalInt64(j, "lastUsed");
     item.modified = json::optionalInt64(j, "modified");
     item.command = json::optionalString(j, "command");
-    item.project = json::optionalString(j, "project");
+    item.project = json::optionalBytes(j, "project");
 }
 
 }  // namespace corvalen

@@ -128,6 +128,8 @@ const Row kFixedRows[] = {
 };
 
 constexpr const char* kEditors[] = {"Code", "Cursor", "Windsurf", "Antigravity", "Kiro", "Zed"};
+// Where the editors keep their caches: the Library on macOS, the XDG config folder on Linux.
+constexpr const char* kEditorHomes[] = {"/Library/Application Support/", "/.config/"};
 constexpr std::pair<const char*, Safety> kEditorFolders[] = {
     {"Cache", kSafe},      {"CachedData", kSafe}, {"CachedExtensionVSIXs", kSafe},
     {"Code Cache", kSafe}, {"GPUCache", kSafe},   {"User/workspaceStorage", kReview},
@@ -202,6 +204,7 @@ std::string matchName(const CleanupRules::Rule& rule, std::string_view path) {
             if (hash.size() == 28 && isLowercaseLetters(hash)) name = name.substr(0, dash);
         }
     }
+    if (rule.huggingFaceNames) return huggingFaceName(name);
     if (path.ends_with("/Caches")) {
         auto parts = pathComponents(path);
         if (parts.size() >= 4) name = parts[parts.size() - 4];
@@ -260,7 +263,8 @@ CleanupRules::CleanupRules(std::string home)
 
 std::vector<CleanupRules::Rule> CleanupRules::rules() const {
     std::vector<Rule> table;
-    table.reserve(std::size(kFixedRows) + std::size(kEditors) * std::size(kEditorFolders));
+    table.reserve(std::size(kFixedRows) +
+                  std::size(kEditorHomes) * std::size(kEditors) * std::size(kEditorFolders));
     for (const Row& row : kFixedRows) {
         Rule rule;
         rule.pattern = home + row.suffix;
@@ -275,21 +279,24 @@ std::vector<CleanupRules::Rule> CleanupRules::rules() const {
     for (Rule& rule : table) {
         std::string_view suffix = std::string_view(rule.pattern).substr(home.size());
         if (suffix == "/Library/Developer/Xcode/DerivedData/*") rule.tidyDerivedData = true;
+        if (suffix == "/.cache/huggingface/hub/*") rule.huggingFaceNames = true;
         if (suffix == "/.codex/sessions") rule.minSize = 200 * MB;
         if (suffix == "/.cache/*") rule.skip = {"huggingface", "pip", "uv", "torch"};
     }
-    for (const char* editor : kEditors) {
-        for (const auto& [folder, safety] : kEditorFolders) {
-            Rule rule;
-            rule.pattern = home + "/Library/Application Support/" + editor + "/" + folder;
-            rule.category = C::appCaches;
-            rule.title = std::string(editor) + " " + std::string(lastComponent(folder));
-            rule.safety = safety;
-            rule.detail = safety == kSafe ? "Editor cache, rebuilt automatically."
-                                          : "Per-workspace editor state. Old workspaces are safe to remove.";
-            table.push_back(std::move(rule));
+    for (const char* editorHome : kEditorHomes)
+        for (const char* editor : kEditors) {
+            for (const auto& [folder, safety] : kEditorFolders) {
+                Rule rule;
+                rule.pattern = home + editorHome + editor + "/" + folder;
+                rule.category = C::appCaches;
+                rule.title = std::string(editor) + " " + std::string(lastComponent(folder));
+                rule.safety = safety;
+                rule.detail = safety == kSafe
+                                  ? "Editor cache, rebuilt automatically."
+                                  : "Per-workspace editor state. Old workspaces are safe to remove.";
+                table.push_back(std::move(rule));
+            }
         }
-    }
     return table;
 }
 
@@ -494,6 +501,17 @@ bool CleanupRules::recognizes(std::string_view path) const {
         // Out of memory while listing a huge folder: not recognised, never a crash in the guard.
         return false;
     }
+}
+
+std::string huggingFaceName(std::string_view folder) {
+    for (std::string_view kind : {"models--", "datasets--", "spaces--"}) {
+        if (!folder.starts_with(kind) || folder.size() == kind.size()) continue;
+        std::string name(folder.substr(kind.size()));
+        for (size_t at = name.find("--"); at != std::string::npos; at = name.find("--", at + 1))
+            name.replace(at, 2, "/");
+        return name;
+    }
+    return std::string(folder);
 }
 
 }  // namespace corvalen

@@ -33,7 +33,8 @@ class CleanupRules {
         std::optional<std::string> command;
         bool trashable = true;
         std::set<std::string> skip;
-        bool tidyDerivedData = false;  // drop Xcode's "-" + 28-letter hash from the name in the title
+        bool tidyDerivedData = false;   // drop Xcode's "-" + 28-letter hash from the name in the title
+        bool huggingFaceNames = false;  // name a Hugging Face cache folder by its repository in the title
         int64_t minSize = kDefaultMinSize;
         bool operator==(const Rule&) const = default;
     };
@@ -101,5 +102,9 @@ class CleanupRules {
     // The freedesktop Trash folder (where ".Trash" of the home folder stands on this platform).
     std::string trashFolder_;
 };
+
+// The repository a Hugging Face cache folder holds: "models--owner--name" gives "owner/name", and so do
+// "datasets--" and "spaces--" folders; any other name stays as it is.
+std::string huggingFaceName(std::string_view folder);
 
 }  // namespace corvalen

@@ -55,15 +55,14 @@ class Accumulator final {
     std::vector<std::string> deniedSample;  // their display paths: this accumulator's first 50
     std::vector<Link> links;                // hard-linked files, each file once per task
     std::unordered_set<FileId, FileIdHash> seenInodes;  // hard-linked files this task has counted
-    Timings timings;                  // walk seconds of folders one to three levels below the task
-    std::vector<std::string> splits;  // folders planning split, in planning order (main only)
+    Timings timings;  // walk seconds of folders one to three levels below the task
 
     // Counts a denied folder; samples its display path while fewer than 50 are held.
     void deny(std::string_view displayPath);
 
     // Merges another task's tallies into this one: large files and project junk appended in order,
     // classes added, denied added with samples appended up to 400, links moved over (the other's links
-    // and seen files are emptied). Timings and splits are not merged (the run does that itself).
+    // and seen files are emptied). Timings are not merged (the run does that itself).
     void absorb(Accumulator& other);
 
     // Counts `bytes` and one file in a class (saturating).

@@ -93,20 +93,44 @@ std::vector<DirEntry> DirectoryReader::list(const std::string& path) {
     return entries;
 }
 
+bool DirectoryReader::examine(int parentFd, const char* name, const std::string& path, bool& isDirectory,
+                              Folder& folder) {
+    struct statx sx;
+    const bool relative = name && parentFd >= 0;
+    if (::statx(relative ? parentFd : AT_FDCWD, relative ? name : path.c_str(), kStatxFlags, kDirectoryMask,
+                &sx) != 0)
+        return false;
+    isDirectory = S_ISDIR(sx.stx_mode);
+    folder.device = deviceOf(sx);
+    folder.modified = sx.stx_mtime.tv_sec;
+    return true;
+}
+
 int DirectoryReader::listInto(Listing& out, const std::string& path, int parentFd, const char* name,
-                              int* keptFd) {
+                              int* keptFd, Folder* folder) {
     out.clear();
     if (keptFd) *keptFd = -1;
     int fd = platform::openDirectory(name && parentFd >= 0 ? parentFd : -1, name, path.c_str());
     if (fd < 0) return errno ? errno : EIO;
-    int code = readBulk(fd, out);
+    if (folder) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            int e = errno;
+            ::close(fd);
+            return e ? e : EIO;
+        }
+        folder->device = static_cast<int64_t>(st.st_dev);
+        folder->modified = st.st_mtim.tv_sec;
+    }
+    const bool examineFolders = folder == nullptr;
+    int code = readBulk(fd, out, examineFolders);
     if (code == kUnsupported) {
         out.clear();
         ::close(fd);
         fd = platform::openDirectory(name && parentFd >= 0 ? parentFd : -1, name, path.c_str());
         if (fd < 0) return errno ? errno : EIO;
         int kept = keptFd ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
-        code = readPortable(fd, out);  // closes fd
+        code = readPortable(fd, out, examineFolders);  // closes fd
         if (code != 0) {
             if (kept >= 0) ::close(kept);
             out.clear();
@@ -126,7 +150,7 @@ int DirectoryReader::listInto(Listing& out, const std::string& path, int parentF
     return 0;
 }
 
-int DirectoryReader::readBulk(int fd, Listing& out) {
+int DirectoryReader::readBulk(int fd, Listing& out, bool examineFolders) {
     for (;;) {
         long n = bulk_(fd, buffer_.get(), kBufferSize);
         if (n == 0) return 0;
@@ -141,6 +165,15 @@ int DirectoryReader::readBulk(int fd, Listing& out) {
         bool wellFormed =
             platform::forEachDirent(buffer_.get(), static_cast<size_t>(n), [&](const platform::RawDirent& d) {
                 if (unsupported || isDotOrDotDot(d.name)) return;
+                if (d.type == DT_DIR && !examineFolders) {
+                    Item item;
+                    appendName(out, item, d.name);
+                    item.isDirectory = true;
+                    item.unexamined = true;
+                    item.linkCount = 1;
+                    out.items.push_back(item);
+                    return;
+                }
                 struct statx sx;
                 unsigned mask = d.type == DT_DIR ? kDirectoryMask : kFullMask;
                 if (::statx(fd, d.name.data(), kStatxFlags, mask, &sx) != 0) {
@@ -174,7 +207,7 @@ int DirectoryReader::readBulk(int fd, Listing& out) {
     }
 }
 
-int DirectoryReader::readPortable(int fd, Listing& out) {
+int DirectoryReader::readPortable(int fd, Listing& out, bool examineFolders) {
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         int e = errno;
@@ -186,6 +219,15 @@ int DirectoryReader::readPortable(int fd, Listing& out) {
     while (struct dirent* d = ::readdir(dir)) {
         std::string_view raw(d->d_name, std::strlen(d->d_name));
         if (isDotOrDotDot(raw)) continue;
+        if (d->d_type == DT_DIR && !examineFolders) {
+            Item item;
+            appendName(out, item, raw);
+            item.isDirectory = true;
+            item.unexamined = true;
+            item.linkCount = 1;
+            out.items.push_back(item);
+            continue;
+        }
         struct stat st;
         if (::fstatat(dfd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         Item item;

@@ -1,7 +1,9 @@
 // Lists one folder at a time as fast as Linux allows: getdents64 into the reader's own 128 KiB buffer, then
 // one statx per entry (relative to the open folder, never following a link) asking only for the fields the
-// entry needs. Where a file system cannot list in bulk it falls back to opendir/readdir/fstatat. Directory
-// entries that are mount points (by the reader's mount set) get device -1 so a walk never enters them.
+// entry needs. A walk that opens every subfolder anyway can leave the subfolders unexamined and take their
+// device and time from the descriptor it opens: one name lookup per folder fewer. Where a file system cannot
+// list in bulk it falls back to opendir/readdir/fstatat. Directory entries that are mount points (by the
+// reader's mount set) get device -1 so a walk never enters them.
 //
 // A reader serves one thread at a time (its buffer is reused for every folder); parallel work makes one
 // reader per task. Readers share nothing but the immutable mount index.
@@ -38,6 +40,9 @@ class DirectoryReader final {
         uint32_t nameOffset = 0, nameLength = 0;        // raw bytes
         uint32_t displayOffset = 0, displayLength = 0;  // UTF-8 text (the raw bytes when they are valid)
         bool isDirectory = false;
+        // A folder listed without being examined (ListOptions::examineFolders off): device, times and inode
+        // are unknown (0) until it is opened; a mount point among them still has device -1.
+        bool unexamined = false;
         uint32_t linkCount = 0;
         int64_t device = 0, modified = 0, accessed = 0;
         uint64_t inode = 0;
@@ -76,18 +81,31 @@ class DirectoryReader final {
     // nothing of a partly read folder is returned.
     std::vector<DirEntry> list(const std::string& path);
 
+    // The listed folder itself, as its open descriptor tells.
+    struct Folder {
+        int64_t device = 0;
+        int64_t modified = 0;
+    };
+
     // The scanner's path: lists into `out` (cleared first) and returns 0, or the error number with `out`
     // empty. The folder is `name` opened relative to `parentFd` when parentFd >= 0, else `path`; `path` is
     // always the folder's full real path (mount marking uses it). With `keptFd`, the folder stays open and
-    // its descriptor is stored there for the caller to close.
+    // its descriptor is stored there for the caller to close. With `folder`, the folder's own device and
+    // time are read from its descriptor, and subfolders that the listing names as folders are left
+    // unexamined (Item::unexamined): the caller examines each by listing it.
     int listInto(Listing& out, const std::string& path, int parentFd = -1, const char* name = nullptr,
-                 int* keptFd = nullptr);
+                 int* keptFd = nullptr, Folder* folder = nullptr);
+
+    // Examines one entry of the folder `parentFd` (when >= 0, by `name`) or at `path`, without following a
+    // link: false when it is gone or cannot be examined. Any thread.
+    static bool examine(int parentFd, const char* name, const std::string& path, bool& isDirectory,
+                        Folder& folder);
 
     const MountIndex& mounts() const { return *mounts_; }
 
   private:
-    int readBulk(int fd, Listing& out);
-    int readPortable(int fd, Listing& out);
+    int readBulk(int fd, Listing& out, bool examineFolders);
+    int readPortable(int fd, Listing& out, bool examineFolders);
     void markMounts(const std::string& path, Listing& out);
 
     std::unique_ptr<char[]> buffer_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -54,11 +55,14 @@ void reportFromWorker(const Scanner::ProgressHandler& progress, ScanProgress val
 
 }  // namespace
 
-struct Scanner::TaskResult {
-    DiskNode node;
-    bool isVenv = false;
-    Accumulator acc;
-    double seconds = 0;
+struct Scanner::Run {
+    const Walker& walker;
+    WorkPool& pool;
+    CancelToken& cancel;
+    const ProgressHandler& progress;
+    std::mutex counterMutex;
+    int64_t finished = 0;  // tasks ended (under counterMutex)
+    int64_t total = 0;     // tasks planned so far (under counterMutex)
 };
 
 Scanner::Timestamp Scanner::statPath(const std::string& real) {
@@ -66,6 +70,37 @@ Scanner::Timestamp Scanner::statPath(const std::string& real) {
     if (::lstat(real.c_str(), &st) != 0) throw DirectoryReadError(real, errno ? errno : EIO);
     return {static_cast<int64_t>(st.st_dev), static_cast<int64_t>(st.st_mtim.tv_sec)};
 }
+
+namespace {
+
+// Every walk task below the skeleton in the order serial planning lists them (depth first, listing
+// order), with what listing the folders found merged into `main` in the same order.
+void collect(Scanner::Skeleton& skeleton, Accumulator& main, std::vector<Scanner::Skeleton::Child*>& tasks) {
+    if (skeleton.unreadable) main.deny(skeleton.display);
+    main.absorb(skeleton.acc);
+    for (Scanner::Skeleton::Child& child : skeleton.children) {
+        if (child.split)
+            collect(*child.split, main, tasks);
+        else
+            tasks.push_back(&child);
+    }
+}
+
+// A divided folder is never walked whole: its time is that of its listing and of all its parts, what one
+// walk of it would have taken. Recorded, like a task's, when it reaches the timing threshold.
+double splitTime(const Scanner::Skeleton& skeleton, bool record, Timings& timings) {
+    double seconds = skeleton.seconds;
+    for (const Scanner::Skeleton::Child& child : skeleton.children) {
+        if (child.split)
+            seconds += splitTime(*child.split, true, timings);
+        else if (child.result)
+            seconds += child.result->seconds;
+    }
+    if (record && seconds >= kTimingThreshold) timings.emplace(skeleton.display, seconds);
+    return seconds;
+}
+
+}  // namespace
 
 RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const {
     const Clock::time_point start = Clock::now();
@@ -82,74 +117,59 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     else if (config.threads <= 0)
         pool.growUpTo(kThreadsPerCoreWaiting * cores);
     const Walker walker(config, root.device, cancel, &pool);
+    Run run{walker, pool, cancel, progress, {}, 0, 0};
 
-    Accumulator main;
-    std::vector<WalkTask> tasks;
-    const std::string rootDisplay = config.rootDisplayPath();
-    std::unique_ptr<Skeleton> skeleton;
+    // The root is listed here; the folders below it that are divided further are planned by jobs that run
+    // ahead of the walks, while the walks already known start.
+    Skeleton skeleton;
+    skeleton.display = config.rootDisplayPath();
+    skeleton.name = lastComponent(skeleton.display);
+    skeleton.real = config.root;
+    skeleton.modified = root.modified;
     {
         DirectoryReader reader(mounts);
-        skeleton = plan(config.root, rootDisplay, root.modified, tasks, main, reader, walker);
+        plan(skeleton, reader, run);
     }
-
-    // Longest first by the previous scan's times; equal times keep planning order.
-    const size_t n = tasks.size();
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::vector<double> expected(n);
-    for (size_t i = 0; i < n; ++i) expected[i] = previousTime(config, tasks[i].display, kUntimedTask);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return expected[a] > expected[b]; });
-
-    std::vector<std::optional<TaskResult>> results(n);
-    std::mutex counterMutex;
-    int64_t finishedTasks = 0;
-    const auto total = static_cast<int64_t>(n);
-    report(progress, {ScanProgress::Phase::scanning, 0, total, std::string()});
-
-    pool.run(n, [&](size_t i, WalkContext& context) {
-        if (cancel.isCancelled()) return;
-        const size_t index = order[i];
-        const WalkTask& task = tasks[index];
-        Accumulator acc;
-        context.real = task.real;
-        context.display = task.display;
-        const Clock::time_point began = Clock::now();
-        Walker::Result walked = walker.walk(context, task.modified, 0, task.override, acc);
-        const double seconds = secondsSince(began);
-        results[index].emplace(TaskResult{std::move(walked.node), walked.isVenv, std::move(acc), seconds});
-        int64_t done = 0;
-        {
-            std::lock_guard<std::mutex> lock(counterMutex);
-            done = ++finishedTasks;
-        }
-        reportFromWorker(progress, {ScanProgress::Phase::scanning, done, total, task.display});
-    });
+    queue(skeleton, run);
+    int64_t planned = 0;
+    {
+        std::lock_guard<std::mutex> lock(run.counterMutex);
+        planned = run.total;
+    }
+    report(progress, {ScanProgress::Phase::scanning, 0, planned, std::string()});
+    pool.run();
 
     if (cancel.isCancelled()) throw ScanCancelled();
+    const int64_t total = run.total;
     report(progress, {ScanProgress::Phase::analyzing, total, total, std::string()});
 
+    // Merged in the order serial planning gives, longest first by the previous scan's times (equal times
+    // in planning order), so the result does not depend on which thread planned or walked what.
+    Accumulator main;
+    std::vector<Skeleton::Child*> tasks;
+    collect(skeleton, main, tasks);
+    std::vector<double> expected(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i)
+        expected[i] = previousTime(config, tasks[i]->task.display, kUntimedTask);
+    std::vector<size_t> order(tasks.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return expected[a] > expected[b]; });
     Timings timings;
     for (size_t index : order) {
-        if (!results[index]) continue;
-        TaskResult& result = *results[index];
+        Skeleton::Child& child = *tasks[index];
+        if (!child.result) continue;
+        TaskResult& result = *child.result;
         main.absorb(result.acc);
         for (const auto& [path, seconds] : result.acc.timings) timings.emplace(path, seconds);
-        if (result.seconds >= kTimingThreshold)
-            timings.insert_or_assign(tasks[index].display, result.seconds);
+        if (result.seconds >= kTimingThreshold) timings.insert_or_assign(child.task.display, result.seconds);
     }
-    // A split folder is never walked whole, so it keeps the time that made it split.
-    for (const std::string& split : main.splits) {
-        if (timings.contains(split)) continue;
-        auto previous = config.previousTimings.find(split);
-        if (previous != config.previousTimings.end() && previous->second >= config.splitSeconds)
-            timings.emplace(split, previous->second);
-    }
+    splitTime(skeleton, false, timings);
 
     RawScan scan;
     scan.projectJunk = main.projectJunk;
-    DiskNode tree = finalize(*skeleton, rootDisplay, results, scan.projectJunk);
-    scan.tree = anchor(std::move(tree), rootDisplay);
+    DiskNode tree = finalize(skeleton, skeleton.display, scan.projectJunk);
+    scan.tree = anchor(std::move(tree), skeleton.display);
     scan.hardlinkBytesDeduped = dedupeHardlinks(scan.tree, main.links, &main);
     scan.largeFiles = std::move(main.largeFiles);
     std::stable_sort(scan.largeFiles.begin(), scan.largeFiles.end(),
@@ -163,25 +183,63 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     return scan;
 }
 
-std::unique_ptr<Scanner::Skeleton> Scanner::plan(const std::string& real, const std::string& display,
-                                                 int64_t modified, std::vector<WalkTask>& tasks,
-                                                 Accumulator& acc, DirectoryReader& reader,
-                                                 const Walker& walker) const {
+void Scanner::queue(Skeleton& skeleton, Run& run) const {
+    // The children are complete and stay where they are: each job fills only its own.
+    for (Skeleton::Child& child : skeleton.children) {
+        if (child.split) {
+            run.pool.add(std::numeric_limits<double>::infinity(),
+                         [this, &split = *child.split, &run](WalkContext& context) {
+                             if (run.cancel.isCancelled()) return;
+                             plan(split, context.reader, run);
+                             queue(split, run);
+                         });
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(run.counterMutex);
+            ++run.total;
+        }
+        run.pool.add(previousTime(configuration, child.task.display, kUntimedTask),
+                     [&child, &run](WalkContext& context) { walkTask(child, run, context); });
+    }
+}
+
+void Scanner::walkTask(Skeleton::Child& child, Run& run, WalkContext& context) {
+    if (run.cancel.isCancelled()) return;
+    const WalkTask& task = child.task;
+    Accumulator acc;
+    context.real = task.real;
+    context.display = task.display;
+    const Clock::time_point began = Clock::now();
+    Walker::Result walked = run.walker.walk(context, task.modified, 0, task.override, acc);
+    const double seconds = secondsSince(began);
+    child.result.emplace(TaskResult{std::move(walked.node), walked.isVenv, std::move(acc), seconds});
+    int64_t done = 0, total = 0;
+    {
+        std::lock_guard<std::mutex> lock(run.counterMutex);
+        done = ++run.finished;
+        total = run.total;
+    }
+    reportFromWorker(run.progress, {ScanProgress::Phase::scanning, done, total, task.display});
+}
+
+void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const {
     const ScanConfiguration& config = configuration;
-    auto skeleton = std::make_unique<Skeleton>();
-    skeleton->name = lastComponent(display);
-    skeleton->modified = modified;
+    const Clock::time_point began = Clock::now();
+    const std::string& real = skeleton.real;
+    const std::string& display = skeleton.display;
+    Accumulator& acc = skeleton.acc;
     std::vector<DirEntry> entries;
     try {
         entries = reader.list(real);
     } catch (const DirectoryReadError&) {
-        acc.deny(display);
-        skeleton->unreadable = true;
-        return skeleton;
+        skeleton.unreadable = true;
+        skeleton.seconds = secondsSince(began);
+        return;
     }
     for (const DirEntry& entry : entries) {
-        skeleton->names.insert(entry.name);
-        if (entry.name == "pyvenv.cfg") skeleton->isVenv = true;
+        skeleton.names.insert(entry.name);
+        if (entry.name == "pyvenv.cfg") skeleton.isVenv = true;
     }
     const std::optional<FileKind> forced = fileKindOverride(display);
 
@@ -189,22 +247,22 @@ std::unique_ptr<Scanner::Skeleton> Scanner::plan(const std::string& real, const 
         std::string childReal = joinPath(real, entry.rawName);
         std::string childDisplay = joinPath(display, entry.name);
         if (entry.isDirectory) {
-            if (!walker.covers(entry.device)) continue;
+            if (!run.walker.covers(entry.device)) continue;
             const bool split = !isPlanningBundle(entry.name) &&
                                (config.splitPoints.contains(childDisplay) ||
                                 previousTime(config, childDisplay, 0) >= config.splitSeconds);
-            Skeleton::Child child;
+            Skeleton::Child& child = skeleton.children.emplace_back();
             child.name = entry.name;
             if (split) {
-                acc.splits.push_back(childDisplay);
-                child.split = plan(childReal, childDisplay, entry.modified, tasks, acc, reader, walker);
+                child.split = std::make_unique<Skeleton>();
+                child.split->name = entry.name;
+                child.split->real = std::move(childReal);
+                child.split->display = std::move(childDisplay);
+                child.split->modified = entry.modified;
             } else {
-                tasks.push_back({std::move(childReal), childDisplay, entry.modified,
-                                 fileKindOverride(forced, entry.name)});
-                child.task = tasks.size() - 1;
-                child.taskDisplay = std::move(childDisplay);
+                child.task = {std::move(childReal), std::move(childDisplay), entry.modified,
+                              fileKindOverride(forced, entry.name)};
             }
-            skeleton->children.push_back(std::move(child));
             continue;
         }
         const int64_t allocated = entry.allocatedSize;
@@ -212,37 +270,35 @@ std::unique_ptr<Scanner::Skeleton> Scanner::plan(const std::string& real, const 
         // Every link is recorded here; the hard-link step resolves repeats.
         if (entry.linkCount >= 2)
             acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind});
-        skeleton->fileBytes = addingSaturated(skeleton->fileBytes, allocated);
-        skeleton->fileCount = addingSaturated(skeleton->fileCount, 1);
+        skeleton.fileBytes = addingSaturated(skeleton.fileBytes, allocated);
+        skeleton.fileCount = addingSaturated(skeleton.fileCount, 1);
         acc.addToKind(kind, allocated);
         if (allocated >= config.largeFileThreshold)
             acc.largeFiles.push_back({childDisplay, allocated, entry.modified, entry.accessed});
         if (allocated >= MB)
-            skeleton->fileNodes.emplace_back(entry.name, allocated, 1, entry.modified, Kind::file,
-                                             std::vector<DiskNode>{});
+            skeleton.fileNodes.emplace_back(entry.name, allocated, 1, entry.modified, Kind::file,
+                                            std::vector<DiskNode>{});
     }
-    return skeleton;
+    skeleton.seconds = secondsSince(began);
 }
 
-DiskNode Scanner::finalize(const Skeleton& skeleton, const std::string& display,
-                           std::vector<std::optional<TaskResult>>& results,
+DiskNode Scanner::finalize(Skeleton& skeleton, const std::string& display,
                            std::vector<ProjectJunk>& junk) const {
     if (skeleton.unreadable) return DiskNode(skeleton.name, 0, 0, skeleton.modified, Kind::unreadable, {});
     int64_t size = skeleton.fileBytes, files = skeleton.fileCount;
-    std::vector<DiskNode> children = skeleton.fileNodes;
-    for (const Skeleton::Child& child : skeleton.children) {
+    std::vector<DiskNode> children = std::move(skeleton.fileNodes);
+    for (Skeleton::Child& child : skeleton.children) {
         DiskNode node;
         bool isVenv = false;
         std::string path;
         if (!child.split) {
-            auto& result = results[child.task];
-            if (!result) continue;
-            node = std::move(result->node);
-            isVenv = result->isVenv;
-            path = child.taskDisplay;
+            if (!child.result) continue;
+            node = std::move(child.result->node);
+            isVenv = child.result->isVenv;
+            path = child.task.display;
         } else {
             path = joinPath(display, child.name);
-            node = finalize(*child.split, path, results, junk);
+            node = finalize(*child.split, path, junk);
             isVenv = child.split->isVenv;
         }
         size = addingSaturated(size, node.size);

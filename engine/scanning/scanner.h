@@ -1,10 +1,15 @@
 // Measures a folder tree (in practice the whole disk) with all processor cores, in three stages:
 //   1. planning lists the upper folders itself and cuts the tree into walk tasks: split points and
-//      folders that took at least `splitSeconds` in the previous scan are divided into their subfolders;
+//      folders that took at least `splitSeconds` in the previous scan are divided into their subfolders.
+//      Only the root is listed before the walks start; every folder that is divided further is planned by
+//      a job of its own, ahead of the walks, so that planning a wide tree does not hold up the start;
 //   2. the tasks run in parallel, longest first (by previous time), each walk on its worker's own reader
 //      and tallies; a task that leaves cores idle hands its remaining subfolders to them;
-//   3. the results are joined into one pruned tree, anchored under "/", with hard-linked files counted
-//      once, and returned with the tallies and the folder timings for the next scan's planning.
+//   3. the results are joined, in the order serial planning would have listed the tasks, into one pruned
+//      tree, anchored under "/", with hard-linked files counted once, and returned with the tallies and the
+//      folder timings for the next scan's planning. Those timings are this scan's own: a divided folder is
+//      timed by the work of its parts, so a folder that was slow once (a cold disk) is divided only for as
+//      long as it stays slow.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +33,7 @@ namespace corvalen {
 
 class DirectoryReader;
 class Walker;
+struct WalkContext;
 
 class Scanner {
   public:
@@ -41,15 +47,24 @@ class Scanner {
         std::optional<FileKind> override;  // the class its path forces on its contents
     };
 
+    // What one walk task found.
+    struct TaskResult {
+        DiskNode node;
+        bool isVenv = false;
+        Accumulator acc;
+        double seconds = 0;
+    };
+
     // The planned upper part of the tree: one object per folder planning listed itself.
     struct Skeleton {
         struct Child {
             std::string name;
-            std::string taskDisplay;          // for a task: its display path
-            size_t task = SIZE_MAX;           // for a task: its index in the task list; SIZE_MAX for a split
-            std::unique_ptr<Skeleton> split;  // for a split: the sub-skeleton
+            std::unique_ptr<Skeleton> split;   // for a split: the sub-skeleton
+            WalkTask task;                     // otherwise: the task that walks the subfolder
+            std::optional<TaskResult> result;  // filled by the task's job
         };
         std::string name;
+        std::string real, display;
         int64_t modified = 0;
         int64_t fileBytes = 0;  // allocated bytes of the files directly in the folder
         int64_t fileCount = 0;
@@ -58,6 +73,8 @@ class Scanner {
         std::unordered_set<std::string> names;  // names of all entries
         bool isVenv = false;                    // an entry named "pyvenv.cfg" is in the folder
         bool unreadable = false;
+        Accumulator acc;     // what listing the folder found (files, links, large files)
+        double seconds = 0;  // the time listing it took
     };
 
     explicit Scanner(ScanConfiguration configuration) : configuration(std::move(configuration)) {}
@@ -82,18 +99,20 @@ class Scanner {
                                    Accumulator* tallies = nullptr);
 
   private:
-    struct TaskResult;
+    struct Run;
     struct Timestamp {
         int64_t device = 0;
         int64_t modified = 0;
     };
 
     static Timestamp statPath(const std::string& real);
-    std::unique_ptr<Skeleton> plan(const std::string& real, const std::string& display, int64_t modified,
-                                   std::vector<WalkTask>& tasks, Accumulator& acc, DirectoryReader& reader,
-                                   const Walker& walker) const;
-    DiskNode finalize(const Skeleton& skeleton, const std::string& display,
-                      std::vector<std::optional<TaskResult>>& results, std::vector<ProjectJunk>& junk) const;
+    // Lists the skeleton's folder (its real and display paths and time are set) and fills it: files
+    // counted, subfolders as tasks or splits; queues a job for each of them on the run.
+    void plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const;
+    void queue(Skeleton& skeleton, Run& run) const;
+    // The body of one walk task: walks the child's folder into its result and reports it.
+    static void walkTask(Skeleton::Child& child, Run& run, WalkContext& context);
+    DiskNode finalize(Skeleton& skeleton, const std::string& display, std::vector<ProjectJunk>& junk) const;
     static void subtract(DiskNode& node, const std::vector<std::string_view>& components, size_t from,
                          int64_t amount);
 };

@@ -36,7 +36,7 @@ struct WalkContext {
 
     DirectoryReader& reader;
     std::string real;     // raw bytes
-    std::string display;  // UTF-8
+    std::string display;  // as reported: the names' own bytes (not always UTF-8) below the display root
     // Folder descriptors this thread may keep open for the folders on its path, and how many it keeps now.
     // Folders beyond the budget are opened by path.
     int keepOpenBudget;

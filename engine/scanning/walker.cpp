@@ -132,7 +132,9 @@ std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_
     kept.reserve(frame.kept.size() + 1);
     for (uint32_t k : frame.kept) {
         DiskNode& node = frame.nodes[k];
-        node.name = frame.listing.name(frame.listing.items[frame.items[k]]);
+        // The name's own bytes: one that is not UTF-8 must still name the item when it is moved (its
+        // records keep the bytes; views show it with U+FFFD).
+        node.name = frame.listing.rawName(frame.listing.items[frame.items[k]]);
         kept.push_back(std::move(node));
     }
     appendSmaller(kept, size, files);
@@ -224,11 +226,11 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
     }
     for (uint32_t i = from; i < listing.items.size(); ++i) {
         const Item& entry = listing.items[i];
-        if (!entry.isDirectory || !covers(entry.device)) continue;
+        if (!entry.isDirectory || !mayCover(entry)) continue;
         ForkJob job;
         job.real = joinPath(context.real, listing.rawName(entry));
-        job.display = joinPath(context.display, listing.name(entry));
-        job.modified = entry.modified;
+        job.display = joinPath(context.display, listing.rawName(entry));
+        job.modified = entry.unexamined ? kUnexamined : entry.modified;
         job.forced = fileKindOverride(forced, listing.name(entry));
         job.depth = depth + 1;
         job.parentFd = fd;
@@ -243,30 +245,62 @@ void Walker::handOut(ForkGroup& group, WalkContext& context, const Accumulator& 
 Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const SeenBefore* seen,
                                   int parentFd, const char* rawName, int depth, int64_t modified,
                                   std::optional<FileKind> forced) const {
-    if (cancel.isCancelled()) return {DiskNode(std::string(), 0, 0, modified, Kind::folder, {}), false};
+    const bool unexamined = modified == kUnexamined;
+    // A subfolder whose listing failed or that is not listed is examined by name, so that it is still left
+    // out when it lies on another device or is gone, and keeps its time.
+    const auto examined = [&](Result& out) {
+        bool isDirectory = false;
+        DirectoryReader::Folder folder;
+        if (!DirectoryReader::examine(parentFd, rawName, context.real, isDirectory, folder) || !isDirectory ||
+            !covers(folder.device)) {
+            out.absent = true;
+            return false;
+        }
+        modified = folder.modified;
+        return true;
+    };
+    Result early;
+    if (cancel.isCancelled()) {
+        early.node = DiskNode(std::string(), 0, 0, unexamined ? 0 : modified, Kind::folder, {});
+        return early;
+    }
     if (depth > kMaxDepth) {
+        if (unexamined && !examined(early)) return early;
         acc.deny(context.display);
-        return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};
+        early.node = DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {});
+        early.modified = modified;
+        return early;
     }
     WalkContext::Frame& frame = context.pushFrame();
     const Listing& listing = frame.listing;
     int fd = -1;
     const bool keepOpen = depth < kKeepOpenDepth && context.keptOpen < context.keepOpenBudget;
-    const int code =
-        context.reader.listInto(frame.listing, context.real, parentFd, rawName, keepOpen ? &fd : nullptr);
+    DirectoryReader::Folder self;
+    const int code = context.reader.listInto(frame.listing, context.real, parentFd, rawName,
+                                             keepOpen ? &fd : nullptr, &self);
     if (pool && pool->growing()) pool->noteListing(context);
     if (code != 0) {
         context.popFrame();
+        if (unexamined && !examined(early)) return early;
         acc.deny(context.display);
-        return {DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {}), false};
+        early.node = DiskNode(std::string(), 0, 0, modified, Kind::unreadable, {});
+        early.modified = modified;
+        return early;
     }
+    if (unexamined && !covers(self.device)) {
+        if (fd >= 0) ::close(fd);
+        context.popFrame();
+        early.absent = true;
+        return early;
+    }
+    modified = self.modified;
     if (fd >= 0) ++context.keptOpen;
 
     bool isVenv = false, sensitive = false;
     size_t subfolders = 0;
     for (const Item& entry : listing.items) {
         if (entry.isDirectory) {
-            if (covers(entry.device)) ++subfolders;
+            if (mayCover(entry)) ++subfolders;
             if (!sensitive && ProjectRules::isSensitiveName(listing.name(entry))) sensitive = true;
         } else if (listing.name(entry) == "pyvenv.cfg") {
             isVenv = true;
@@ -286,7 +320,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
         const Item& entry = listing.items[i];
         std::string_view name = listing.name(entry);
         if (entry.isDirectory) {
-            if (!covers(entry.device)) continue;
+            if (!mayCover(entry)) continue;
             if (!handedOut && pool && subfolders - subfoldersSeen >= 2 && pool->wantsHelp() &&
                 !cancel.isCancelled()) {
                 handOut(group, context, acc, seen, listing, fd, i, depth, forced);
@@ -294,7 +328,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             }
             ++subfoldersSeen;
             appendComponent(context.real, realBase, listing.rawName(entry));
-            appendComponent(context.display, displayBase, name);
+            appendComponent(context.display, displayBase, listing.rawName(entry));
             const bool timed = depth <= 2;
             double seconds = 0;
             Result child;
@@ -313,8 +347,14 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (!walked) {
                 Clock::time_point start = timed ? Clock::now() : Clock::time_point();
                 child = walkFolder(context, acc, seen, fd, fd >= 0 ? listing.rawNameC(entry) : nullptr,
-                                   depth + 1, entry.modified, fileKindOverride(forced, name));
+                                   depth + 1, entry.unexamined ? kUnexamined : entry.modified,
+                                   fileKindOverride(forced, name));
                 if (timed) seconds = secondsSince(start);
+            }
+            if (child.absent) {
+                context.real.resize(realBase);
+                context.display.resize(displayBase);
+                continue;
             }
             if (timed && seconds >= kTimingThreshold) acc.timings.insert_or_assign(context.display, seconds);
             size = addingSaturated(size, child.node.size);
@@ -324,7 +364,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (child.isVenv || ProjectRules::isSensitiveName(name))
                 kind = ProjectRules::kind(name, siblings, context.display, child.isVenv, configuration.home);
             if (!kind)
-                newest = std::max(newest, entry.modified);
+                newest = std::max(newest, child.modified);
             else if (child.node.size >= MB)
                 junk.push_back({context.display, child.node.size, 0, *kind});
             if (!bundle) {
@@ -339,16 +379,16 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (entry.linkCount >= 2) {
                 const FileId id{entry.device, entry.inode};
                 if ((seen && seen->contains(id)) || !acc.seenInodes.insert(id).second) continue;
-                acc.links.push_back(
-                    {entry.inode, allocated, joinPath(context.display, name), entry.device, kind});
+                acc.links.push_back({entry.inode, allocated,
+                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind});
             }
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);
             newest = std::max(newest, entry.modified);
             acc.addToKind(kind, allocated);
             if (allocated >= configuration.largeFileThreshold)
-                acc.largeFiles.push_back(
-                    {joinPath(context.display, name), allocated, entry.modified, entry.accessed});
+                acc.largeFiles.push_back({joinPath(context.display, listing.rawName(entry)), allocated,
+                                          entry.modified, entry.accessed});
             if (allocated >= MB && !bundle) {
                 frame.nodes.emplace_back(std::string(), allocated, 1, entry.modified, Kind::file,
                                          std::vector<DiskNode>{});
@@ -363,6 +403,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     const int64_t nodeModified = std::max(newest, modified);
     Result result;
     result.isVenv = isVenv;
+    result.modified = modified;
     if (bundle)
         result.node = DiskNode(std::string(), size, files, nodeModified, Kind::bundle, {});
     else

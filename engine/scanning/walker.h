@@ -35,8 +35,14 @@ class Walker {
 
     struct Result {
         DiskNode node;
-        bool isVenv = false;  // the folder itself holds a file named "pyvenv.cfg"
+        bool isVenv = false;   // the folder itself holds a file named "pyvenv.cfg"
+        int64_t modified = 0;  // the folder's own modification time
+        bool absent = false;   // the folder is not part of the scan (another device, or gone)
     };
+
+    // The `modified` of a subfolder its parent's listing left unexamined: the walk examines it when it opens
+    // it and leaves it out (Result::absent) when it lies on a device the scan does not cover.
+    static constexpr int64_t kUnexamined = INT64_MIN;
 
     // `device` is the scan root's; the configuration's allowedDevices (when not empty) widen it.
     Walker(ScanConfiguration configuration, int64_t device, CancelToken& cancel, WorkPool* pool = nullptr);
@@ -66,6 +72,11 @@ class Walker {
 
     // True when a directory on this device belongs to the scan.
     bool covers(int64_t entryDevice) const;
+    // True when a subfolder of a listing may belong to the scan: on a covered device, or not examined yet
+    // (and no mount point).
+    bool mayCover(const DirectoryReader::Item& entry) const {
+        return entry.unexamined ? entry.device != -1 : covers(entry.device);
+    }
 
     // The walk of one folder whose paths are in the context; names are left to the caller. Used by the
     // work pool to run handed-out subfolders.

@@ -36,18 +36,39 @@ void WorkPool::growUpTo(int maxThreads, bool always) {
     growAlways_ = always;
 }
 
+namespace {
+
+// Heap order of queued jobs: the top is the highest priority, and among equals the first queued.
+struct LaterJob {
+    template <class Queued>
+    bool operator()(const Queued& a, const Queued& b) const {
+        return a.priority != b.priority ? a.priority < b.priority : a.sequence > b.sequence;
+    }
+};
+
+}  // namespace
+
+void WorkPool::add(double priority, Job job) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back({priority, sequence_++, std::move(job)});
+    std::push_heap(queue_.begin(), queue_.end(), LaterJob{});
+    ++pending_;
+    if (idle_.load(std::memory_order_relaxed) > 0) wake_.notify_all();
+}
+
 void WorkPool::run(size_t count, const std::function<void(size_t, WalkContext&)>& body) {
-    if (count == 0) return;
+    for (size_t i = 0; i < count; ++i) add(0, [&body, i](WalkContext& context) { body(i, context); });
+    run();
+}
+
+void WorkPool::run() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        count_ = count;
-        finished_ = 0;
+        if (pending_ == 0) return;
     }
-    nextTask_.store(0, std::memory_order_relaxed);
     started_.store(1, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> lock(growMutex_);
-        body_ = &body;
         // Shared out over every worker the run may start, so that growing stays within the limit.
         budget_ = WalkContext::descriptorBudget(maxThreads_);
         closing_ = false;
@@ -59,26 +80,25 @@ void WorkPool::run(size_t count, const std::function<void(size_t, WalkContext&)>
     DirectoryReader reader(mounts_);
     WalkContext context(reader, budget_);
     context.deviceReads = threadDeviceReads();
-    workerLoop(context, body);
+    workerLoop(context);
     std::vector<std::jthread> joining;
     {
-        // Every task has ended, so no listing is left to add a worker; closing_ makes sure of it.
+        // Every job has ended, so no listing is left to add a worker; closing_ makes sure of it.
         std::lock_guard<std::mutex> lock(growMutex_);
         closing_ = true;
         growing_.store(false, std::memory_order_relaxed);
         joining.swap(helpers_);
-        body_ = nullptr;
     }
     joining.clear();  // joins
 }
 
 bool WorkPool::startWorkerLocked() {
     try {
-        helpers_.emplace_back([this, body = body_, budget = budget_] {
+        helpers_.emplace_back([this, budget = budget_] {
             DirectoryReader reader(mounts_);
             WalkContext context(reader, budget);
             context.deviceReads = threadDeviceReads();
-            workerLoop(context, *body);
+            workerLoop(context);
         });
     } catch (const std::system_error&) {
         // No thread to be had: the workers running already finish the walk.
@@ -107,34 +127,37 @@ void WorkPool::noteListing(WalkContext& context) {
         growing_.store(false, std::memory_order_relaxed);
 }
 
-void WorkPool::workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body) {
-    for (;;) {
-        size_t index = nextTask_.fetch_add(1, std::memory_order_relaxed);
-        if (index >= count_) break;
-        body(index, context);
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (++finished_ == count_) wake_.notify_all();
-    }
-    // No task left to start: help the walks still running until every task has ended (only running tasks
-    // hand out work, so nothing new can come after that).
+void WorkPool::workerLoop(WalkContext& context) {
+    // Jobs first; without one, help the walks that handed out parts; with neither, wait until a job or a
+    // part comes, or every job has ended (only running jobs queue jobs or hand out parts, so nothing new can
+    // come after that).
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.fetch_add(1, std::memory_order_relaxed);
     for (;;) {
-        ForkGroup* group = nullptr;
-        size_t job = 0;
-        if (claimLocked(group, job)) {
-            idle_.fetch_sub(1, std::memory_order_relaxed);
+        if (!queue_.empty()) {
+            std::pop_heap(queue_.begin(), queue_.end(), LaterJob{});
+            Job job = std::move(queue_.back().job);
+            queue_.pop_back();
             lock.unlock();
-            runJob(*group, job, context);
+            job(context);
+            job = nullptr;
             lock.lock();
-            if (--group->remaining == 0) wake_.notify_all();
-            idle_.fetch_add(1, std::memory_order_relaxed);
+            if (--pending_ == 0) wake_.notify_all();
             continue;
         }
-        if (finished_ == count_) break;
+        ForkGroup* group = nullptr;
+        size_t part = 0;
+        if (claimLocked(group, part)) {
+            lock.unlock();
+            runJob(*group, part, context);
+            lock.lock();
+            if (--group->remaining == 0) wake_.notify_all();
+            continue;
+        }
+        if (pending_ == 0) break;
+        idle_.fetch_add(1, std::memory_order_relaxed);
         wake_.wait(lock);
+        idle_.fetch_sub(1, std::memory_order_relaxed);
     }
-    idle_.fetch_sub(1, std::memory_order_relaxed);
 }
 
 bool WorkPool::claimLocked(ForkGroup*& group, size_t& index) {

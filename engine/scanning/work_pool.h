@@ -1,6 +1,7 @@
-// The threads of one scan. They take the scan's walk tasks by index, longest first as ordered by the
-// caller; a thread without a task helps walks that handed out subfolders (a ForkGroup) and otherwise
-// waits. Each thread owns one WalkContext (reader, buffers) for the whole run.
+// The threads of one scan. They take the scan's jobs (walk tasks, and the planning of folders that are
+// cut into tasks) from one queue, highest priority first; a job may queue more while the run goes on. A
+// thread without a job helps walks that handed out subfolders (a ForkGroup) and otherwise waits. Each
+// thread owns one WalkContext (reader, buffers) for the whole run.
 //
 // A pool may grow while its walks wait on the device: a cold walk spends its time in reads that the disk
 // answers sooner when more of them are in flight, so a worker that finds it has read from the device adds
@@ -102,9 +103,18 @@ class WorkPool {
     // and if so adds one worker. Any worker thread, with its own context.
     void noteListing(WalkContext& context);
 
-    // Runs body(i, context) for every i in [0, count), each index once, spread over the threads (the
-    // caller's included), and returns when every body and every handed-out job has ended. Bodies must
-    // not throw. One run at a time.
+    using Job = std::function<void(WalkContext&)>;
+
+    // Queues a job for run(): jobs start highest priority first, equal priorities in the order queued.
+    // Before run(), or from a job of the running run. Any thread.
+    void add(double priority, Job job);
+
+    // Runs every queued job, and every job they queue, spread over the threads (the caller's included), and
+    // returns when all of them and every handed-out part have ended. Jobs must not throw. One run at a time.
+    void run();
+
+    // Runs body(i, context) for every i in [0, count), each index once, in index order as far as threads
+    // allow.
     void run(size_t count, const std::function<void(size_t, WalkContext&)>& body);
 
     // True when a walk should hand out the rest of its subfolders: some thread is idle and no handed-out
@@ -120,7 +130,7 @@ class WorkPool {
 
   private:
     bool startWorkerLocked();  // under growMutex_; false when no thread could be made
-    void workerLoop(WalkContext& context, const std::function<void(size_t, WalkContext&)>& body);
+    void workerLoop(WalkContext& context);
     bool claimLocked(ForkGroup*& group, size_t& index);
     static void runJob(ForkGroup& group, size_t index, WalkContext& context);
 
@@ -130,10 +140,9 @@ class WorkPool {
     int maxThreads_;
     bool growAlways_ = false;
 
-    // Growth: the added workers, and the body and descriptor budget they run with (under growMutex_).
+    // Growth: the added workers, and the descriptor budget they run with (under growMutex_).
     std::mutex growMutex_;
     std::vector<std::jthread> helpers_;
-    const std::function<void(size_t, WalkContext&)>* body_ = nullptr;
     int budget_ = 0;
     bool closing_ = false;
     std::atomic<bool> growing_{false};
@@ -144,9 +153,15 @@ class WorkPool {
     std::deque<ForkGroup*> open_;  // groups with unclaimed jobs, oldest first
     std::atomic<int> idle_{0};
     std::atomic<int> unclaimed_{0};
-    std::atomic<size_t> nextTask_{0};
-    size_t count_ = 0;
-    size_t finished_ = 0;  // under mutex_
+    // The jobs not started, a heap by (priority, order queued); and the jobs queued or running. Under mutex_.
+    struct Queued {
+        double priority = 0;
+        uint64_t sequence = 0;
+        Job job;
+    };
+    std::vector<Queued> queue_;
+    uint64_t sequence_ = 0;
+    size_t pending_ = 0;
 };
 
 }  // namespace corvalen

@@ -150,8 +150,11 @@ void Store::saveBytes(std::string_view bytes, File file) const {
 }
 
 std::optional<std::string> Store::readBytes(File file, FileIdentity& identity) const {
+    return readPath(url(file), identity);
+}
+
+std::optional<std::string> Store::readPath(const std::string& path, FileIdentity& identity) const {
     if (!isTrusted()) return std::nullopt;
-    std::string path = url(file);
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes)
         return std::nullopt;
@@ -204,6 +207,48 @@ void Store::moveAside(File file, const FileIdentity& identity) const {
             return;
 }
 
+void Store::setAside(File file, const std::vector<Json>& elements) const {
+    if (elements.empty()) return;
+    if (!isTrusted()) throw WritePermissionError();
+    const std::string path = setAsideURL(file);
+    Json kept = Json::array();
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0) {
+        // What an earlier rewrite kept must not be lost to this one.
+        FileIdentity identity;
+        auto bytes = readPath(path, identity);
+        if (!bytes) throw PosixError(EIO);
+        try {
+            kept = json::parse(*bytes);
+        } catch (const std::exception&) {
+            throw PosixError(EIO);
+        }
+        if (!kept.is_array()) throw PosixError(EIO);
+    }
+    for (const Json& element : elements) kept.push_back(element);
+    AtomicFile::write(json::dump(kept), path, 0600, AtomicFile::Durability::fileAndFolder);
+}
+
+size_t Store::setAsideCount(File file) const {
+    try {
+        if (!isTrusted()) return 0;
+        FileIdentity identity;
+        auto bytes = readPath(setAsideURL(file), identity);
+        if (!bytes) return 0;
+        const Json kept = json::parse(*bytes);
+        return kept.is_array() ? kept.size() : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool Store::presentButUnreadable(File file) const {
+    struct stat st {};
+    if (lstat(url(file).c_str(), &st) != 0) return false;
+    FileIdentity identity;
+    return !readBytes(file, identity);
+}
+
 int Store::lockFile(File file) const {
     if (!isTrusted()) throw WritePermissionError();
     std::string path = url(file) + ".lock";
@@ -225,6 +270,8 @@ Store::LockHandle::~LockHandle() {
 
 bool Store::remove(File file) const {
     if (!isTrusted()) return false;
+    // What was set aside of it goes with it.
+    (void)::unlink(setAsideURL(file).c_str());
     if (::unlink(url(file).c_str()) == 0) return true;
     return errno == ENOENT;
 }

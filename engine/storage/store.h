@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "support/atomic_file.h"
 #include "support/error.h"
@@ -89,6 +90,67 @@ class Store {
         return std::nullopt;
     }
 
+    // A file holding a JSON array, decoded element by element: the elements that decode, in order, and the
+    // raw elements that do not. Nothing when the file is untrusted, missing, not regular, too large,
+    // unreadable or not a JSON array (the last is moved aside, as by load). Never throws.
+    template <class T>
+    struct Entries {
+        std::vector<T> decoded;
+        std::vector<Json> unreadable;
+    };
+    template <class T>
+    std::optional<Entries<T>> loadEntries(File file) const {
+        FileIdentity identity;
+        auto bytes = readBytes(file, identity);
+        if (!bytes) return std::nullopt;
+        try {
+            Json all = json::parse(*bytes);
+            if (all.is_array()) {
+                Entries<T> entries;
+                entries.decoded.reserve(all.size());
+                for (Json& element : all) {
+                    try {
+                        entries.decoded.push_back(element.template get<T>());
+                    } catch (const Json::exception&) {
+                        entries.unreadable.push_back(std::move(element));
+                    } catch (const DecodeError&) {
+                        entries.unreadable.push_back(std::move(element));
+                    }
+                }
+                return entries;
+            }
+        } catch (const Json::exception&) {
+        } catch (const DecodeError&) {
+        }
+        moveAside(file, identity);
+        return std::nullopt;
+    }
+
+    // For a rewrite of an array file: its decodable elements, after the others have been added to its
+    // side file (setAside). An absent file or one moved aside gives nothing to keep; one that is there
+    // but cannot be read now (an I/O error, over the limit) throws PosixError(EIO), since rewriting it
+    // would lose it. Call under the file's lock where it has one.
+    template <class T>
+    std::vector<T> entriesForRewrite(File file) const {
+        if (auto entries = loadEntries<T>(file)) {
+            if (!entries->unreadable.empty()) setAside(file, entries->unreadable);
+            return std::move(entries->decoded);
+        }
+        if (presentButUnreadable(file)) throw PosixError(EIO);
+        return {};
+    }
+
+    // Adds `elements` to the file's side file, NAME.unreadable (a JSON array, mode 0600), where elements
+    // that did not decode are kept for inspection before the file is rewritten without them. Throws as
+    // save does.
+    void setAside(File file, const std::vector<Json>& elements) const;
+    // The side file's path, and how many elements it holds (0 when absent or unreadable; never throws).
+    std::string setAsideURL(File file) const { return url(file) + ".unreadable"; }
+    size_t setAsideCount(File file) const;
+    // The file is there (a regular file or anything else) but its bytes cannot be read under the rules
+    // of load. Never throws.
+    bool presentButUnreadable(File file) const;
+
     // Runs body() while holding the exclusive lock of `file` (its ".lock" companion) and returns its
     // result. Throws WritePermissionError, PosixError, or what the body throws. Blocks while another holder
     // has the lock; the body must not take the same file's lock.
@@ -98,8 +160,8 @@ class Store {
         return std::forward<Body>(body)();
     }
 
-    // Deletes the file. True when it is gone afterwards (a missing file counts), false when the folder is
-    // untrusted or the delete failed.
+    // Deletes the file and its side file of elements set aside. True when the file is gone afterwards (a
+    // missing file counts), false when the folder is untrusted or the delete failed.
     bool remove(File file) const;
 
     // The file's modification time in seconds since 1970, or nothing.
@@ -129,6 +191,7 @@ class Store {
     Store(std::string directory, Adopted);
 
     int lockFile(File file) const;
+    std::optional<std::string> readPath(const std::string& path, FileIdentity& identity) const;
     void moveAside(File file, const FileIdentity& identity) const;
 
     std::string directory_;

@@ -1,5 +1,7 @@
 #include "support/json_coding.h"
 
+#include "platform/utf8.h"
+
 #include "support/saturating.h"
 
 namespace corvalen::json {
@@ -81,6 +83,51 @@ std::optional<std::string> optionalString(const Json& j, std::string_view key) {
     const Json* m = optionalMember(j, key);
     if (!m) return std::nullopt;
     return toString(*m, key);
+}
+
+namespace {
+
+std::optional<std::string> fromHex(const Json* value) {
+    if (!value || !value->is_string()) return std::nullopt;
+    const std::string& hex = value->get_ref<const std::string&>();
+    if (hex.size() % 2 != 0) return std::nullopt;
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void putBytes(Json& j, const std::string& key, const std::string& text) {
+    j[key] = text;
+    if (platform::isValidUtf8(text)) return;
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(text.size() * 2);
+    for (unsigned char c : text) {
+        hex += digits[c >> 4];
+        hex += digits[c & 0x0f];
+    }
+    j[key + "Bytes"] = std::move(hex);
+}
+
+std::string bytes(const Json& j, std::string_view key) {
+    std::string text = string(j, key);
+    if (auto exact = fromHex(optionalMember(j, std::string(key) + "Bytes"))) return std::move(*exact);
+    return text;
+}
+
+std::optional<std::string> optionalBytes(const Json& j, std::string_view key) {
+    if (!optionalMember(j, key)) return std::nullopt;
+    return bytes(j, key);
 }
 
 std::string dump(const Json& j) {

@@ -68,6 +68,15 @@ std::optional<T> getOptional(const Json& j, std::string_view key) {
     return m->get<T>();
 }
 
+// File names are bytes, and not every name is UTF-8. Writes `text` under `key`, and when it is not valid
+// UTF-8 also its exact bytes, as lowercase hexadecimal digits, under `key` + "Bytes"; the text itself is
+// then written with U+FFFD in place of what does not decode (dump), for readers that want text.
+void putBytes(Json& j, const std::string& key, const std::string& text);
+// The text under `key`, or the exact bytes under `key` + "Bytes" when they are there and decode (older
+// files have none). DecodeError as string() gives.
+std::string bytes(const Json& j, std::string_view key);
+std::optional<std::string> optionalBytes(const Json& j, std::string_view key);
+
 // Sets j[key] only when the value is present.
 template <class T>
 void putOptional(Json& j, const char* key, const std::optional<T>& value) {

@@ -1,5 +1,7 @@
 #include "tools/ai_model_scanner.h"
 
+#include "rules/cleanup_rules.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -335,10 +337,7 @@ std::vector<AIModel> huggingFace(const std::string& home) {
         if (files.empty()) continue;
 
         AIModel model;
-        std::string name = entry.substr(kHuggingFacePrefix.size());
-        for (size_t at = name.find("--"); at != std::string::npos; at = name.find("--", at + 1))
-            name.replace(at, 2, "/");
-        model.name = std::move(name);
+        model.name = huggingFaceName(entry);
         model.source = AIModel::Source::huggingFace;
         model.path = folder;
         std::vector<std::string> snapshotNames;

@@ -178,14 +178,42 @@ constexpr std::string_view kDesktopExtension = ".desktop";
 // Items of the Linux leftover locations that belong to no single app: other locations, the folders every
 // app shares (desktop entries, icons, Flatpak's installation, user services) and Corvalen's settings under
 // its organisation's current and earlier names. Lower case.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSharedHomeItems = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 35> kSharedHomeItems = {{
     {".config", "autostart"},
     {".config", "systemd"},
     {".config", "morvex"},
     {".config", "tarnwick"},
+    {".config", "dconf"},
+    {".config", "environment.d"},
+    {".config", "fontconfig"},
+    {".config", "gtk-3.0"},
+    {".config", "gtk-4.0"},
+    {".config", "menus"},
+    {".config", "mimeapps.list"},
+    {".config", "pulse"},
+    {".config", "user-dirs.dirs"},
+    {".config", "user-dirs.locale"},
     {".local/share", "applications"},
     {".local/share", "icons"},
     {".local/share", "flatpak"},
+    {".local/share", "trash"},
+    {".local/share", "backgrounds"},
+    {".local/share", "desktop-directories"},
+    {".local/share", "fonts"},
+    {".local/share", "gvfs-metadata"},
+    {".local/share", "keyrings"},
+    {".local/share", "mime"},
+    {".local/share", "recently-used.xbel"},
+    {".local/share", "sounds"},
+    {".local/share", "systemd"},
+    {".local/share", "themes"},
+    {".cache", "fontconfig"},
+    {".cache", "mesa_shader_cache"},
+    {".cache", "thumbnails"},
+    {".local/state", "wireplumber"},
+    {".local/state", "systemd"},
+    {".var/app", "flatpak"},
+    {"snap", "bin"},
 }};
 
 // The Linux leftover location whose folder is `parent`.
@@ -491,6 +519,20 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
         if (otherID.size() > id.size() && otherID.starts_with(id)) longerIDs.push_back(std::move(otherID));
     }
 
+    // A folder named by another installed app's id, or by an id that one extends (two copies of one
+    // AppImage, com.example.Editor and com.example.Editor-2; an AppImage and a Flatpak of the same id), is
+    // that app's too while it is installed. Extensions past a dot are the longer ids' own (above).
+    std::vector<std::string> otherIDs;
+    for (const auto& other : others)
+        if (other.path != app.path && !other.bundleID.empty())
+            otherIDs.push_back(platform::asciiLowercased(other.bundleID));
+    const auto usedByOther = [&](const std::string& n) {
+        for (const auto& other : otherIDs)
+            if (other == n || (other.size() > n.size() && other.starts_with(n) && other[n.size()] != '.'))
+                return true;
+        return false;
+    };
+
     std::vector<AppLeftover> found;
     const std::string library = std::string(home) + "/Library/";
     for (const auto& row : leftoverRoots) {
@@ -504,7 +546,7 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
             const bool byID = carriesIdentifier(n, id, row.kind);
             const bool byName = !byID && byNameAllowed && names.contains(n);
             if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
-            if (claimedByLongerID(n, row.kind, longerIDs)) continue;
+            if (claimedByLongerID(n, row.kind, longerIDs) || usedByOther(n)) continue;
             // Read only when the name says nothing.
             if (!byID && !byName && !launchAgentRuns(path, app.path)) continue;
             int64_t size = treeSize(path);
@@ -537,7 +579,7 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
                 byName = !byID && homeNames.contains(n);
             }
             if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
-            if (claimedByLongerID(n, row.kind, longerIDs)) continue;
+            if (claimedByLongerID(n, row.kind, longerIDs) || usedByOther(n)) continue;
             // An autostart entry named otherwise belongs to the app when it starts it.
             if (!byID && !byName) {
                 auto entry = DesktopEntry::read(path, platform::Links::refuse);
@@ -659,13 +701,15 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         std::string key;
         std::vector<AppLeftover> items;
         double date = kDistantPast;
+        std::string spelled;  // the key as the first item spells it
     };
     std::vector<Group> groups;
     std::unordered_map<std::string, size_t> groupIndex;
 
     // An item of a removed app, once its identifier says so: joins the group of an earlier, shorter
     // identifier it extends, when quiet for long enough.
-    auto add = [&](std::string path, const std::string& lid, LeftoverKind kind, bool holdsDocuments) {
+    auto add = [&](std::string path, std::string_view id, LeftoverKind kind, bool holdsDocuments) {
+        const std::string lid = platform::asciiLowercased(id);
         std::string key = lid;
         for (size_t dot = lid.find('.'); dot != std::string::npos; dot = lid.find('.', dot + 1)) {
             if (groupIndex.contains(lid.substr(0, dot))) {
@@ -678,7 +722,8 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         if (!(now - changed > quietPeriod)) return;
 
         auto [at, made] = groupIndex.try_emplace(key, groups.size());
-        if (made) groups.push_back(Group{key, {}, kDistantPast});
+        // The lower-case key keeps the case of the name it came from (only ASCII letters were lowered).
+        if (made) groups.push_back(Group{key, {}, kDistantPast, std::string(id.substr(0, key.size()))});
         Group& group = groups[at->second];
         int64_t size = treeSize(path);
         bool documents = holdsDocuments || mayHoldDocuments(path, kind);
@@ -711,9 +756,8 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
                 if (size_t dot = id.rfind('.'); dot != std::string_view::npos) id = id.substr(0, dot);
             if (!looksLikeBundleID(id)) continue;
 
-            const std::string lid = platform::asciiLowercased(id);
-            if (owned(lid)) continue;
-            add(std::move(path), lid, row.kind, false);
+            if (owned(platform::asciiLowercased(id))) continue;
+            add(std::move(path), id, row.kind, false);
         }
     }
 
@@ -732,15 +776,14 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
                 const bool deployed = flatpakData ? LinuxApps::flatpakDeployed(name, home, roots)
                                                   : LinuxApps::snapDeployed(name, roots);
                 if (listed || deployed) continue;
-                add(std::move(path), lid, row.kind, row.holdsDocuments);
+                add(std::move(path), name, row.kind, row.holdsDocuments);
                 continue;
             }
             std::string_view id = name;
             if (row.kind == LeftoverKind::launchAgents) id.remove_suffix(kDesktopExtension.size());
             if (!looksLikeBundleID(id)) continue;
-            const std::string lid = platform::asciiLowercased(id);
-            if (owned(lid)) continue;
-            add(std::move(path), lid, row.kind, row.holdsDocuments);
+            if (owned(platform::asciiLowercased(id))) continue;
+            add(std::move(path), id, row.kind, row.holdsDocuments);
         }
     }
 
@@ -749,7 +792,8 @@ std::vector<OrphanGroup> orphans(std::string_view home, const std::vector<Instal
         if (appExists && appExists(group.key)) continue;
         std::stable_sort(group.items.begin(), group.items.end(),
                          [](const AppLeftover& a, const AppLeftover& b) { return a.size > b.size; });
-        result.push_back(OrphanGroup{std::move(group.key), std::move(group.items), group.date});
+        result.push_back(
+            OrphanGroup{std::move(group.key), std::move(group.items), group.date, std::move(group.spelled)});
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const OrphanGroup& a, const OrphanGroup& b) { return a.size() > b.size(); });

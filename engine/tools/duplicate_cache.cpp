@@ -546,7 +546,9 @@ void DuplicateCache::save() {
                                                              std::make_move_iterator(entries_.end()));
             std::stable_sort(pairs.begin(), pairs.end(),
                              [](const auto& a, const auto& b) { return a.second.used > b.second.used; });
-            pairs.resize(kMaxEntries);
+            // erase, not resize: resize needs a default pair, which clang cannot make of the nested Entry
+            // here.
+            pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kMaxEntries), pairs.end());
             entries_.clear();
             for (auto& pair : pairs) entries_.insert(std::move(pair));
         }

@@ -374,7 +374,10 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // frees nothing when it goes.
     Workers(noProgress).run(places.size(), [&](size_t i) {
         auto& copy = groups[places[i].first].files[places[i].second];
-        copy.privateSize = FileFacts::freeableSize(copy.path).value_or(copy.privateSize);
+        if (auto freeable = FileFacts::freeable(copy.path)) {
+            copy.privateSize = freeable->bytes;
+            copy.linked = freeable->linked;
+        }
     });
     std::vector<std::pair<int64_t, size_t>> order;
     for (size_t i = 0; i < groups.size(); ++i) order.emplace_back(groups[i].reclaimable(), i);

@@ -76,8 +76,9 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // worker threads at the lowest I/O priority; the calling thread's I/O priority is lowered as well and
 // restored before returning, and `progress` is called only on the calling thread, as the content stage
 // advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key
-// taken at that moment. Each copy's privateSize is what moving it would free (FileFacts::freeableSize).
-// `betweenStages` (tests) is called on the calling thread after the fingerprints, before the content stage.
+// taken at that moment. Each copy's privateSize is what moving it would free, and `linked` whether other hard
+// links keep it (FileFacts::freeable). `betweenStages` (tests) is called on the calling thread after the
+// fingerprints, before the content stage.
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,
                                  const CancelToken& cancel, DuplicateStats& stats,

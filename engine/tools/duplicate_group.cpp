@@ -1,18 +1,25 @@
 #include "tools/duplicate_group.h"
 
-#include <algorithm>
-
 #include "support/saturating.h"
 
 namespace corvalen {
 
+size_t DuplicateGroup::keeper() const {
+    size_t kept = 0;
+    for (size_t i = 1; i < files.size(); ++i) {
+        const File& file = files[i];
+        const File& best = files[kept];
+        if (file.linked != best.linked ? file.linked : file.modified < best.modified) kept = i;
+    }
+    return kept;
+}
+
 int64_t DuplicateGroup::reclaimable() const {
     if (files.size() < 2) return 0;
-    auto oldest = std::min_element(files.begin(), files.end(),
-                                   [](const File& a, const File& b) { return a.modified < b.modified; });
+    const size_t kept = keeper();
     int64_t total = 0;
-    for (auto it = files.begin(); it != files.end(); ++it)
-        if (it != oldest) total = addingSaturated(total, it->privateSize);
+    for (size_t i = 0; i < files.size(); ++i)
+        if (i != kept) total = addingSaturated(total, files[i].privateSize);
     return total;
 }
 

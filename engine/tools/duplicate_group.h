@@ -1,5 +1,5 @@
-// One set of identical files found by the duplicate search, and the bytes that removing every copy but the
-// oldest would free. Plain values; any thread.
+// One set of identical files found by the duplicate search, the copy that stays by default and the bytes that
+// removing every other copy would free. Plain values; any thread.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,9 @@ struct DuplicateGroup {
         // Bytes that moving this copy away would free: what no clone shares, and 0 when another hard link
         // keeps the file; the listed size when unknown.
         int64_t privateSize = 0;
+        // Other hard links (outside the set) keep this file's data: it is one file under several names, and
+        // moving this name frees nothing.
+        bool linked = false;
 
         const std::string& id() const { return path; }
         bool operator==(const File&) const = default;
@@ -28,8 +31,11 @@ struct DuplicateGroup {
     const std::string& id() const { return hash; }
     bool operator==(const DuplicateGroup&) const = default;
 
-    // The saturating sum of the private sizes of every copy but the oldest (the first of the oldest when
-    // times are equal); 0 with fewer than two copies.
+    // The copy that stays unless the user picks another, as an index into `files` (0 without copies): the
+    // oldest of the copies that other hard links keep, since moving one of those would free nothing, else
+    // the oldest; the first of several equally old.
+    size_t keeper() const;
+    // The saturating sum of the private sizes of every copy but keeper(); 0 with fewer than two copies.
     int64_t reclaimable() const;
 };
 

@@ -639,12 +639,12 @@ std::optional<int64_t> privateSize(const std::string& path) {
     return privateSizeOf(fd.get(), st);
 }
 
-std::optional<int64_t> freeableSize(const std::string& path) {
+std::optional<Freeable> freeable(const std::string& path) {
     struct stat st {};
     Descriptor fd(openForReading(path, &st, false));
     if (!fd.valid()) return std::nullopt;
-    if (st.st_nlink > 1) return 0;
-    return privateSizeOf(fd.get(), st);
+    if (st.st_nlink > 1) return Freeable{0, true};
+    return Freeable{privateSizeOf(fd.get(), st), false};
 }
 
 bool isDataless(const std::string&) {

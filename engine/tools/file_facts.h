@@ -34,9 +34,14 @@ inline constexpr size_t kHashedTogether = 16;      // files the *Each functions 
 // or cannot be opened.
 std::optional<int64_t> privateSize(const std::string& path);
 
-// The bytes that moving this path to the Trash would free: 0 when the file has other hard links (they keep
-// its data), else privateSize. Nothing when privateSize gives nothing.
-std::optional<int64_t> freeableSize(const std::string& path);
+// What moving this path to the Trash would free: with other hard links (they keep its data) 0 and `linked`,
+// else privateSize. Nothing when privateSize gives nothing.
+struct Freeable {
+    int64_t bytes = 0;
+    bool linked = false;
+    bool operator==(const Freeable&) const = default;
+};
+std::optional<Freeable> freeable(const std::string& path);
 
 // What one FIEMAP answer's extent records add up to: the bytes of the extents not flagged as shared
 // (saturating), whether the file's last extent was among them (records after it are not counted), and

@@ -207,12 +207,15 @@ InstalledApp appImageRecord(const std::string& path, const struct stat& st, std:
     app.lastUsed = accessTime(st);
 
     std::vector<const FoundEntry*> own;
+    // The icon files other launchers use, whatever spelling their Icon= values have (a name, a name with
+    // its extension, an absolute path).
     std::set<std::string> othersIcons;
     for (const auto& entry : entries) {
-        if (entry.entry.program() == path)
+        if (entry.entry.program() == path) {
             own.push_back(&entry);
-        else if (!entry.entry.icon.empty())
-            othersIcons.insert(entry.entry.icon);
+        } else if (!entry.entry.icon.empty()) {
+            for (auto& icon : iconFiles(entry.entry.icon, home)) othersIcons.insert(std::move(icon));
+        }
     }
     const std::string fallback = appImageDisplayName(lastComponent(path));
     app.name = platform::repairedUtf8(fallback);
@@ -229,11 +232,13 @@ InstalledApp appImageRecord(const std::string& path, const struct stat& st, std:
 
     // Icons first: the guard takes an icon along only while a desktop entry of the AppImage names it.
     for (const FoundEntry* entry : own) {
-        // An icon another entry names too is not this app's alone.
-        if (entry->entry.icon.empty() || othersIcons.contains(entry->entry.icon)) continue;
-        for (auto& icon : iconFiles(entry->entry.icon, home))
+        if (entry->entry.icon.empty()) continue;
+        for (auto& icon : iconFiles(entry->entry.icon, home)) {
+            // An icon file another entry uses too is not this app's alone.
+            if (othersIcons.contains(icon)) continue;
             if (std::find(app.companions.begin(), app.companions.end(), icon) == app.companions.end())
                 app.companions.push_back(std::move(icon));
+        }
     }
     for (const FoundEntry* entry : own) app.companions.push_back(entry->path);
     // Only what the move would take: a file reached through a linked folder stays, as the guard says.

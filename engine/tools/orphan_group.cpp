@@ -45,6 +45,7 @@ int64_t OrphanGroup::size() const {
 }
 
 std::string OrphanGroup::displayName() const {
+    const std::string& bundleID = shownID();
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (start <= bundleID.size()) {
@@ -75,7 +76,7 @@ std::string OrphanGroup::displayName() const {
 }
 
 size_t hashValue(const OrphanGroup& group) {
-    size_t seed = hashFields(group.bundleID, group.lastModified);
+    size_t seed = hashFields(group.bundleID, group.lastModified, group.spelledID);
     for (const auto& leftover : group.leftovers) hashCombine(seed, hashValue(leftover));
     return seed;
 }

@@ -17,6 +17,7 @@
 #include "support/clean_text.h"
 #include "support/locked.h"
 #include "support/paths.h"
+#include "tools/git_index.h"
 
 namespace corvalen::ProjectScanner {
 
@@ -239,12 +240,9 @@ std::optional<DevProject::Git> git(const std::string& path, const PathSet& skipp
 
     state.lastCommit = lastReflogTime(joinPath(*directory, "logs/HEAD"));
 
-    struct stat index {};
-    if (::lstat(joinPath(*directory, "index").c_str(), &index) == 0) {
-        PathSet skipped = skipping;
-        skipped.insert(joinPath(path, ".git"));
-        state.dirty = anyFileNewer(index.st_mtim, path, skipped, fileLimit);
-    }
+    PathSet skipped = skipping;
+    skipped.insert(joinPath(path, ".git"));
+    state.dirty = workTreeChanged(path, joinPath(*directory, "index"), skipped, fileLimit);
     return state;
 }
 
@@ -312,8 +310,53 @@ std::optional<int64_t> lastReflogTime(const std::string& path) {
     return decimalInteger(fields[fields.size() - 2]);
 }
 
-bool anyFileNewer(const struct timespec& than, const std::string& folder, const PathSet& skipping,
-                  int64_t limit) {
+namespace {
+
+// The index's entries and the index file's own time, or nothing when it is not a regular file within
+// the limit or does not parse.
+struct IndexReading {
+    std::vector<GitIndex::Entry> entries;
+    struct timespec written {};
+};
+
+std::optional<IndexReading> readIndex(const std::string& path) {
+    struct stat st {};
+    int fd = openRegular(path, st);
+    if (fd < 0) return std::nullopt;
+    std::optional<IndexReading> reading;
+    if (st.st_size <= GitIndex::kMaxIndexBytes) {
+        std::string bytes(static_cast<size_t>(st.st_size), '\0');
+        if (readAt(fd, bytes.data(), bytes.size(), 0) == bytes.size()) {
+            // SHA-1 repositories first; a SHA-256 one does not parse with 20-byte ids.
+            auto entries = GitIndex::entries(bytes, 20);
+            if (!entries) entries = GitIndex::entries(bytes, 32);
+            if (entries) reading = IndexReading{std::move(*entries), st.st_mtim};
+        }
+    }
+    ::close(fd);
+    return reading;
+}
+
+constexpr uint32_t kTypeMask = 0170000;
+constexpr uint32_t kLinkType = 0120000;
+constexpr uint32_t kSubmoduleType = 0160000;
+
+// Whether the item differs from what git recorded for it: its kind, its executable bit, its size or its
+// modification time (nanoseconds only where git stored them).
+bool differs(const struct stat& st, const GitIndex::Entry& entry) {
+    const uint32_t type = entry.mode & kTypeMask;
+    if (S_ISLNK(st.st_mode) != (type == kLinkType)) return true;
+    if (S_ISREG(st.st_mode) && ((st.st_mode & 0100) != 0) != ((entry.mode & 0100) != 0)) return true;
+    if (static_cast<uint32_t>(st.st_size) != entry.size) return true;
+    if (static_cast<uint32_t>(st.st_mtim.tv_sec) != entry.seconds) return true;
+    return entry.nanoseconds != 0 && static_cast<uint32_t>(st.st_mtim.tv_nsec) != entry.nanoseconds;
+}
+
+}  // namespace
+
+std::optional<bool> walkChanged(const std::string& folder, const PathSet& skipping, int64_t limit,
+                                const std::vector<GitIndex::Entry>* tracked, const struct timespec& than,
+                                int64_t* examined) {
     struct Level {
         std::string path;
         std::vector<std::string> names;
@@ -321,11 +364,20 @@ bool anyFileNewer(const struct timespec& than, const std::string& folder, const 
     };
     auto root = listing(folder);
     if (!root) return false;
+    std::unordered_map<std::string_view, size_t> index;
+    if (tracked) {
+        index.reserve(tracked->size());
+        for (size_t i = 0; i < tracked->size(); ++i) index.emplace((*tracked)[i].path, i);
+    }
+    const size_t prefix = folder.size() + 1;
     // Folders are walked depth first in listing order with their listings held, not their descriptors,
     // so a deep tree cannot run out of them.
     std::vector<Level> stack;
     stack.push_back({folder, std::move(*root)});
     int64_t compared = 0;
+    const auto count = [&] {
+        if (examined) *examined = compared;
+    };
     while (!stack.empty()) {
         Level& level = stack.back();
         if (level.next == level.names.size()) {
@@ -338,15 +390,59 @@ bool anyFileNewer(const struct timespec& than, const std::string& folder, const 
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) continue;
         // Folders count too: a work tree of countless empty folders costs as much to walk as one of files.
-        if (++compared > limit) return false;
+        if (++compared > limit) {
+            count();
+            return std::nullopt;
+        }
+        const auto found = tracked ? index.find(std::string_view(path).substr(prefix)) : index.end();
         if (S_ISDIR(st.st_mode)) {
             // A bundle counts as one item, as the file manager shows it; its contents are not the project's.
-            if (hasBundleSuffix(name)) continue;
+            // A submodule's work tree is its own repository's.
+            if (hasBundleSuffix(name) || found != index.end()) continue;
             if (auto names = listing(path); names && !names->empty())
                 stack.push_back({std::move(path), std::move(*names)});
             continue;
         }
-        if (isNewer(st.st_mtim, than)) return true;
+        if (found == index.end()) {
+            // Not tracked: new since the index was written.
+            if (isNewer(st.st_mtim, than)) {
+                count();
+                return true;
+            }
+            continue;
+        }
+        const GitIndex::Entry& entry = (*tracked)[found->second];
+        if (!entry.assumeUnchanged && !entry.skipWorktree && differs(st, entry)) {
+            count();
+            return true;
+        }
+    }
+    count();
+    return false;
+}
+
+std::optional<bool> workTreeChanged(const std::string& workTree, const std::string& indexPath,
+                                    const PathSet& skipping, int64_t limit) {
+    auto index = readIndex(indexPath);
+    if (!index) return std::nullopt;
+    std::vector<GitIndex::Entry> tracked;
+    tracked.reserve(index->entries.size());
+    for (auto& entry : index->entries) {
+        // A conflict or a file added with -N is a change git status shows.
+        if (entry.stage != 0 || entry.intentToAdd) return true;
+        tracked.push_back(std::move(entry));
+    }
+    int64_t examined = 0;
+    auto changed = walkChanged(workTree, skipping, limit, &tracked, index->written, &examined);
+    if (changed != false) return changed;
+    // A tracked file the walk did not meet may have been deleted: each one costs a status query too.
+    for (const GitIndex::Entry& entry : tracked) {
+        if (entry.skipWorktree || entry.assumeUnchanged) continue;
+        struct stat st {};
+        const std::string path = workTree + "/" + entry.path;
+        if (++examined > limit) return std::nullopt;
+        if (::lstat(path.c_str(), &st) == 0) continue;  // met by the walk, or inside what it skips
+        if (errno == ENOENT || errno == ENOTDIR) return true;
     }
     return false;
 }

@@ -1,5 +1,5 @@
 // The code projects behind a report's project-junk suggestions, and their git state read straight from
-// the repository files (HEAD, the reflog's tail, the index's time); no git program is ever started. Reads
+// the repository files (HEAD, the reflog's tail, the index); no git program is ever started. Reads
 // never block on what they find: files are opened without following links and without waiting, and
 // anything but a regular file is passed over. Nothing here throws or reports; whatever cannot be read
 // leaves only its own finding absent. Any thread.
@@ -18,6 +18,7 @@
 
 #include "rules/cleanup_item.h"
 #include "tools/dev_project.h"
+#include "tools/git_index.h"
 
 namespace corvalen::ProjectScanner {
 
@@ -60,11 +61,22 @@ std::optional<std::string> smallFile(const std::string& path, int64_t limit);
 // file's last 4,096 bytes; nothing when the file is not a regular file or the line does not parse.
 std::optional<int64_t> lastReflogTime(const std::string& path);
 
-// True when a file below `folder` (links not followed, hidden ones included, contents of bundles and the
-// paths in `skipping` left out) was modified after `than`; false at the end or once more than `limit`
-// items (files and folders) have been examined.
-bool anyFileNewer(const struct timespec& than, const std::string& folder, const PathSet& skipping,
-                  int64_t limit);
+// Whether the work tree differs from the index at `indexPath`, as git status would say: a tracked file
+// whose kind, executable bit, size or modification time differs from its own index entry, a tracked file
+// that is gone, a conflict, or a file that is not tracked and was modified after the index file was
+// written. Links are not followed, hidden files count, bundles and submodules count as one item and the
+// paths in `skipping` are left out. Nothing (unknown) when the index cannot be read or once more than
+// `limit` items (files, folders and the status queries of tracked files the walk did not meet) have been
+// examined before an answer.
+std::optional<bool> workTreeChanged(const std::string& workTree, const std::string& indexPath,
+                                    const PathSet& skipping, int64_t limit);
+
+// The walk of workTreeChanged below `folder`: with `tracked`, files of the index are compared with their
+// entries, others by time against `than`; without, every file by time. Nothing once the limit is passed;
+// `examined`, when given, receives the items examined.
+std::optional<bool> walkChanged(const std::string& folder, const PathSet& skipping, int64_t limit,
+                                const std::vector<GitIndex::Entry>* tracked, const struct timespec& than,
+                                int64_t* examined = nullptr);
 
 // The ref text without control and format characters, cut to 80 Unicode scalars.
 std::string sanitizedRef(std::string_view ref);

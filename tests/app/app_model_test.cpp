@@ -220,6 +220,7 @@ class AppModelTest : public QObject {
     void becomingActiveRefreshesAccessAndReloadsChangedReports();
     void keepingSavesOrShowsTheFailure();
     void movingTheSelectionSkipsItemsThatOnlyCarryACommand();
+    void aNameThatIsNotUtf8MovesWithItsRealBytes();
     void uninstallMovesTheAppFirstWithItsMeasuredSize();
     void uninstallRecordsWhatTheAppTakesNotTheListedZero();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
@@ -548,6 +549,31 @@ void AppModelTest::movingTheSelectionSkipsItemsThatOnlyCarryACommand() {
     QCOMPARE(model->selectionList(), QStringList{QString::fromStdString(modules)});
     // The moved item left the digest.
     for (const CleanupItem& item : model->cleanup().items) QVERIFY(item.path != npm);
+}
+
+// The view shows such a name with U+FFFD; the selection and the move keep the real bytes.
+void AppModelTest::aNameThatIsNotUtf8MovesWithItsRealBytes() {
+    Fixture f;
+    f.tree.file(std::string("code/bad\xFFsite/package.json"), 100)
+        .file(std::string("code/bad\xFFsite/node_modules/x/index.js"), 1024 * 1024);
+    f.scanElsewhere(1'799'999'000.0);
+    const std::string modules = f.path(std::string("code/bad\xFFsite/node_modules"));
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    bool listed = false;
+    for (const CleanupItem& item : model->cleanup().items) listed |= item.path == modules;
+    QVERIFY(listed);
+
+    const QString shown = QString::fromStdString(modules);
+    model->toggle(shown);
+    QVERIFY(model->isSelected(shown));
+    QCOMPARE(model->selectedCount(), 1);
+    model->trashSelection();
+    QTRY_VERIFY(model->trash()->lastOutcome().has_value());
+    const TrashOutcome outcome = *model->trash()->lastOutcome();
+    QCOMPARE(outcome.moved.size(), size_t(1));
+    QCOMPARE(outcome.moved.at(0).path, modules);
+    QVERIFY(!exists(modules));
 }
 
 void AppModelTest::uninstallMovesTheAppFirstWithItsMeasuredSize() {

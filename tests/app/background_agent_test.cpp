@@ -252,8 +252,8 @@ class BackgroundAgentTest : public QObject {
     void unjournaledMovesDoNotPromiseUndo() {
         AgentFixture f;
         f.setAutopilot(true);
-        // The journal cannot be written: a folder stands where it goes.
-        makeDirs(f.store.url(Store::File::journal) + "/in-the-way");
+        // The journal cannot be written: a folder stands where its lock file goes.
+        makeDirs(f.store.url(Store::File::journal) + ".lock/in-the-way");
         QVERIFY(BackgroundAgent::scanAndNotify(f.services()));
         QVERIFY(!exists(f.home + "/.npm/_cacache"));
         const auto sent = f.bus->sent();

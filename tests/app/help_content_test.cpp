@@ -22,6 +22,7 @@
 #include "help/help_topic.h"
 #include "menu_commands.h"
 #include "notify/notification_settings.h"
+#include "pages/history_range.h"
 #include "pipeline/pipeline_records.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/home.h"
@@ -179,7 +180,7 @@ class HelpContentTest : public QObject {
             {"faq",
              "heading text heading text heading text command heading text actions heading text heading "
              "text heading bullets actions heading text actions heading text heading text"},
-            {"shortcuts", "shortcuts"},
+            {"shortcuts", "shortcuts heading table heading table heading table"},
         };
         for (const auto& row : rows) QTest::addRow("%s", row[0]) << row[0] << row[1];
     }
@@ -251,7 +252,7 @@ class HelpContentTest : public QObject {
     // The shortcut list is the menus' table: every shortcut a menu item has, once, and nothing else.
     void shortcutsAreTheMenus() {
         const HelpTopic& shortcuts = topic("shortcuts");
-        QCOMPARE(shortcuts.blocks.size(), 1);
+        QCOMPARE(shortcuts.blocks.front().kind, HelpBlock::Kind::shortcuts);
         QStringList listed;
         for (const HelpRow& row : shortcuts.blocks.front().rows) {
             const QStringList ends = row.term.split(QString::fromUtf8(" – "));
@@ -292,6 +293,93 @@ class HelpContentTest : public QObject {
         QVERIFY(std::find(told.begin(), told.end(),
                           HelpRow{QString::fromUtf8("Ctrl+1 – Ctrl+4"),
                                   mainPages.mid(0, 4).join(QStringLiteral(", "))}) != told.end());
+    }
+
+    // The manual names what the build has: every range History offers, and the keys the pages answer to
+    // besides the menus'.
+    void theManualNamesEveryRangeAndKey() {
+        const QString history = visibleText(topic("history"));
+        for (HistoryRange range : allCases<HistoryRange>()) {
+            const std::string_view raw = rawValue(range);
+            const QString named = QStringLiteral("**") +
+                                  QString::fromLatin1(raw.data(), qsizetype(raw.size())) +
+                                  QStringLiteral("**");
+            QVERIFY2(history.contains(named), qPrintable(named));
+        }
+        QStringList terms;
+        for (const HelpBlock& block : topic("shortcuts").blocks)
+            for (const HelpRow& row : block.rows) terms << row.term;
+        for (const char* keys : {"F10", "Ctrl+↑ or Esc", "← → ↑ ↓", "Space", "Return", "Delete", "Ctrl+A"})
+            QVERIFY2(terms.contains(QString::fromUtf8(keys)), keys);
+    }
+
+    // Each translation of the manual is complete: the same topics, sections, symbols, block kinds, lists,
+    // rows, links and commands as the English one, every text translated and its code spans kept.
+    void translationsAreComplete_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : HelpContent::kTranslations) QTest::addRow("%s", language) << language;
+    }
+    void translationsAreComplete() {
+        QFETCH(QString, language);
+        QVERIFY(HelpContent::resourceFor(language) != QLatin1String(HelpContent::kResource));
+        const std::vector<HelpTopic> english = HelpContent::load(QStringLiteral("en"));
+        const std::vector<HelpTopic> translated = HelpContent::load(language);
+        QCOMPARE(translated.size(), english.size());
+        static const QRegularExpression code(QStringLiteral("`[^`]*`"));
+        const auto spans = [](const QStringList& texts) {
+            QStringList found;
+            for (const QString& text : texts)
+                for (const QRegularExpressionMatch& match : code.globalMatch(text)) found << match.captured();
+            found.sort();
+            return found;
+        };
+        int texts = 0;
+        int same = 0;
+        for (size_t t = 0; t < english.size(); ++t) {
+            const HelpTopic& en = english[t];
+            const HelpTopic& tr = translated[t];
+            const QByteArray where = (language + QLatin1Char(' ') + en.id).toUtf8();
+            QCOMPARE(tr.id, en.id);
+            QVERIFY2(tr.section == en.section && tr.symbol == en.symbol, where);
+            QVERIFY2(!tr.title.isEmpty() && tr.summary != en.summary, where);
+            QCOMPARE(kinds(tr), kinds(en));
+            for (qsizetype b = 0; b < en.blocks.size(); ++b) {
+                const HelpBlock& eb = en.blocks[b];
+                const HelpBlock& tb = tr.blocks[b];
+                const QByteArray at = where + " block " + QByteArray::number(b);
+                QVERIFY2(tb.items.size() == eb.items.size() && tb.rows.size() == eb.rows.size() &&
+                             tb.links.size() == eb.links.size(),
+                         at);
+                // A command is copied and run as it stands; only its caption is translated.
+                if (eb.kind == HelpBlock::Kind::command) QVERIFY2(tb.text == eb.text, at);
+                for (qsizetype l = 0; l < eb.links.size(); ++l)
+                    QVERIFY2(tb.links[l].action == eb.links[l].action &&
+                                 tb.links[l].symbol == eb.links[l].symbol && !tb.links[l].title.isEmpty(),
+                             at);
+                const QStringList enTexts = eb.searchTexts();
+                const QStringList trTexts = tb.searchTexts();
+                QVERIFY2(spans(trTexts) == spans(enTexts), at + " " + spans(trTexts).join(u' ').toUtf8());
+                for (qsizetype i = 0; i < enTexts.size(); ++i) {
+                    QVERIFY2(trTexts[i].count(QStringLiteral("**")) % 2 == 0, at);
+                    ++texts;
+                    if (trTexts[i] == enTexts[i]) ++same;
+                }
+            }
+        }
+        // Names, commands and keys read the same in every language; little else does.
+        QVERIFY2(same * 6 < texts,
+                 qPrintable(QStringLiteral("%1 of %2 texts as in English").arg(same).arg(texts)));
+    }
+
+    // The chosen language's manual is what search looks through.
+    void searchFindsTheTranslatedWords() {
+        const std::vector<HelpTopic> german = HelpContent::load(QStringLiteral("de"));
+        QCOMPARE(ids(HelpSearch::matching(QStringLiteral("  Sicher AUFRÄUMEN "), german)).split(u' ').first(),
+                 QStringLiteral("cleanup"));
+        QVERIFY(HelpSearch::matching(QStringLiteral("Belegungskarte"), german).size() > 1);
+        QVERIFY(HelpSearch::matching(QStringLiteral("Papierkorb")).empty());
+        QCOMPARE(HelpContent::resourceFor(QStringLiteral("en")), QLatin1String(HelpContent::kResource));
+        QCOMPARE(HelpContent::resourceFor(QStringLiteral("fr")), QLatin1String(HelpContent::kResource));
     }
 
     // Where the prose names a command's keys, they are the keys the menus have.
@@ -349,17 +437,19 @@ class HelpContentTest : public QObject {
         QTest::addRow("critical") << "overview"
                                   << QStringLiteral("**Critical** (%1% free or less)").arg(*criticalUpTo);
 
+        // The limits are decimal, as Settings shows them.
         const NotificationSettings limits;
+        constexpr double kDecimalGB = 1e9;
         QTest::addRow("low space") << "schedule"
                                    << QStringLiteral("below %1% of the disk or %2 GB")
                                           .arg(number(limits.lowSpaceFraction * 100))
-                                          .arg(number(double(limits.lowSpaceBytes) / GB));
+                                          .arg(number(double(limits.lowSpaceBytes) / kDecimalGB));
         QTest::addRow("growth")
             << "schedule"
-            << QStringLiteral("grew by %1 GB or more").arg(number(double(limits.growthBytes) / GB));
+            << QStringLiteral("grew by %1 GB or more").arg(number(double(limits.growthBytes) / kDecimalGB));
         QTest::addRow("reclaimable")
             << "schedule"
-            << QStringLiteral("items reach %1 GB").arg(number(double(limits.reclaimableBytes) / GB));
+            << QStringLiteral("items reach %1 GB").arg(number(double(limits.reclaimableBytes) / kDecimalGB));
         QTest::addRow("cooldown") << "schedule"
                                   << QStringLiteral("within %1 days").arg(number(limits.cooldownDays));
 

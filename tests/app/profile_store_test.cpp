@@ -515,6 +515,9 @@ class ProfileStoreTest : public QObject {
         QTest::addRow("an oversized file") << "oversized" << tooLarge;
         QTest::addRow("an image too big to decode") << "bomb" << unreadable;
         QTest::addRow("a photo that cannot be written") << "unwritable" << notSaved;
+        // Vector pictures name other files: the reader would read them (or block on a FIFO for good).
+        QTest::addRow("an SVG naming another picture") << "svg" << unreadable;
+        QTest::addRow("an SVG naming a FIFO") << "svgfifo" << unreadable;
     }
     void refusedPictures() {
         QFETCH(QString, kind);
@@ -548,6 +551,16 @@ class ProfileStoreTest : public QObject {
             const quint32 crc = crc32(png.mid(12, 17));
             for (int i = 0; i < 4; ++i) png[29 + i] = char(crc >> (24 - 8 * i));
             writeFile(picture, png.toStdString());
+        }
+        if (kind == "svg" || kind == "svgfifo") {
+            const std::string named = kind == "svg" ? earlier : f.tmp / "pipe";
+            if (kind == "svgfifo") QCOMPARE(::mkfifo(named.c_str(), 0600), 0);
+            picture += ".svg";
+            url = fileUrl(picture);
+            writeFile(picture,
+                      "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                      "width='64' height='64'><image width='64' height='64' xlink:href='file://" +
+                          named + "'/></svg>");
         }
         if (kind == "unwritable") {
             writeImage(picture, quarters(30, 30), "png");

@@ -12,9 +12,11 @@
 #include "support/language_tables.h"
 #include "support/metatypes.h"
 #include "support/preferences.h"
+#include "support/size_text.h"
 #include "support/test_translator.h"
 #include "support/texts.h"
 #include "support/translations.h"
+#include "views/relative_date.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -77,6 +79,31 @@ QStringList placeholders(const QString& text) {
     for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) found << match.captured();
     found.sort();
     return found;
+}
+
+// The words of another system that the English (Linux) table words away. Each pattern also finds the
+// word's hyphenated compounds ("Time-Machine-Snapshots").
+const QList<QRegularExpression>& otherSystemWords() {
+    static const QList<QRegularExpression> words = {QRegularExpression(QStringLiteral("APFS")),
+                                                    QRegularExpression(QStringLiteral("Finder")),
+                                                    QRegularExpression(QStringLiteral("macOS")),
+                                                    QRegularExpression(QStringLiteral("\\bMac\\b")),
+                                                    QRegularExpression(QStringLiteral("Time[ -]Machine")),
+                                                    QRegularExpression(QStringLiteral("Library")),
+                                                    QRegularExpression(QStringLiteral("⌘"))};
+    return words;
+}
+
+// The words of that list which `source` has, its English (Linux) wording removed, and a translation still
+// says: a translation follows the English, not the text the English replaced.
+QStringList keptWords(const QString& source, const QStringList& english, const QStringList& translation) {
+    QStringList kept;
+    for (const QRegularExpression& word : otherSystemWords()) {
+        const auto says = [&word](const QString& text) { return word.match(text).hasMatch(); };
+        if (!says(source) || std::any_of(english.begin(), english.end(), says)) continue;
+        if (std::any_of(translation.begin(), translation.end(), says)) kept << word.pattern();
+    }
+    return kept;
 }
 
 // Whether the ' at `i` opens a character (or, in QML, a string): not a digit separator (10'000).
@@ -339,6 +366,57 @@ class TranslationsTest : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
     }
 
+    void keptWordsAreThoseTheEnglishRemoved_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("translation");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addRow("a clone kept")
+            << "APFS clones are recognised" << QStringList{"Copy-on-write clones are recognised"}
+            << QStringList{"APFS-Klone werden erkannt"} << QStringList{"APFS"};
+        QTest::addRow("a hyphenated compound")
+            << "Local Time Machine snapshots" << QStringList{"Local backup snapshots"}
+            << QStringList{"Lokale Time-Machine-Snapshots"} << QStringList{"Time[ -]Machine"};
+        QTest::addRow("followed") << "Reveal in Finder" << QStringList{"Show in Folder"}
+                                  << QStringList{"Im Ordner zeigen"} << QStringList{};
+        QTest::addRow("kept by the English too")
+            << "Use Finder" << QStringList{"Use Finder"} << QStringList{"Finder verwenden"} << QStringList{};
+        QTest::addRow("Mac only as a word") << "Scan my Mac" << QStringList{"Scan my computer"}
+                                            << QStringList{"Machen Sie einen Scan"} << QStringList{};
+        QTest::addRow("in one plural form")
+            << "Undo (⌘Z)" << QStringList{"Undo (Ctrl+Z)", "Undo (Ctrl+Z)"}
+            << QStringList{"Geri Al (Ctrl+Z)", "Geri Al (⌘Z)"} << QStringList{"⌘"};
+    }
+    void keptWordsAreThoseTheEnglishRemoved() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, translation);
+        QFETCH(QStringList, kept);
+        QCOMPARE(keptWords(source, english, translation), kept);
+    }
+
+    // Every translation says what the English (Linux) table says, not what the text it replaced said.
+    void translationsFollowTheEnglishTable() {
+        const QString folder = QStringLiteral(CORVALEN_TABLES_DIR "/");
+        QHash<QString, QStringList> english;
+        for (const Entry& entry : readTable(folder + QStringLiteral("corvalen_en.ts")))
+            english.insert(entry.context + QLatin1Char('\n') + entry.source, entry.forms);
+        QVERIFY(!english.isEmpty());
+        QStringList faults;
+        for (const QString& table : QDir(folder).entryList({QStringLiteral("corvalen_*.ts")}, QDir::Files)) {
+            if (table == QStringLiteral("corvalen_en.ts")) continue;
+            for (const Entry& entry : readTable(folder + table)) {
+                const QStringList words =
+                    keptWords(entry.source, english.value(entry.context + QLatin1Char('\n') + entry.source),
+                              entry.forms);
+                if (!words.isEmpty())
+                    faults << table + QStringLiteral(" keeps ") + words.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" in ") + entry.source;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // A "%lld" text looked up without its number gets one form for every count, in every language: each
     // look-up in the code passes it.
     void everyCountLookupPassesItsCount() {
@@ -480,6 +558,28 @@ class TranslationsTest : public QObject {
         QFETCH(QString, current);
         QFETCH(QString, expected);
         QCOMPARE(localeForTables(loaded, QLocale(current)).name(), expected);
+    }
+
+    // German chosen on an English desktop: dates, sizes and numbers read in German too, not only the words.
+    void theChosenLanguageReachesDatesAndSizes() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&before] {
+            for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+            QLocale::setDefault(before);
+        });
+        QCOMPARE(installTranslations(interfaceLocale(Preferences::Language::de)), QStringLiteral("de"));
+        QCOMPARE(QLocale().language(), QLocale::German);
+        const QDateTime now(QDate(2025, 6, 12), QTime(10, 0), Qt::UTC);
+        QCOMPARE(RelativeDate::text(now.addSecs(-21 * 60), now), QStringLiteral("vor 21 Minuten"));
+        QCOMPARE(RelativeDate::text(now.addDays(-3), now), QStringLiteral("vor 3 Tagen"));
+        QCOMPARE(bytes(38'900'000'000), QStringLiteral("38,9 GB"));
+        QCOMPARE(QLocale().toString(1234567), QStringLiteral("1.234.567"));
+        QCOMPARE(countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of your disk"), 37),
+                 QStringLiteral("37 % Ihrer Festplatte"));
     }
 
     void theStoredLanguageChoosesTheLocale_data() {

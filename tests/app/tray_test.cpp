@@ -42,7 +42,7 @@ class TrayTest : public QObject {
         tray.setFreeText(QStringLiteral("120 GB"));
         tray.setShown(true);
         QVERIFY(tray.isShown());
-        QCOMPARE(tray.toolTip(), QStringLiteral("120 GB"));
+        QCOMPARE(tray.toolTip(), QStringLiteral("120 GB free"));
         QTRY_COMPARE_WITH_TIMEOUT(lines(record).size(), 1, 20'000);
         tray.setFreeText(QString());
         QCOMPARE(tray.toolTip(), QStringLiteral("Corvalen"));

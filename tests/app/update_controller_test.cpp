@@ -9,6 +9,7 @@
 #include "support/app_test.h"
 #include "support/fakes.h"
 #include "support/preferences.h"
+#include "support/product.h"
 #include "support/settings_folder.h"
 
 using namespace corvalen;
@@ -29,6 +30,7 @@ class FeedServer : public QObject {
     // Without a length the body ends when the connection closes.
     bool sendLength = true;
     int requests = 0;
+    QByteArray lastRequest;  // the request line and headers of the last request
 
     FeedServer() {
         server_.listen(QHostAddress::LocalHost);
@@ -37,7 +39,7 @@ class FeedServer : public QObject {
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     request_[socket] += socket->readAll();
                     if (!request_[socket].contains("\r\n\r\n")) return;
-                    request_.remove(socket);
+                    lastRequest = request_.take(socket);
                     answer(socket);
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -331,6 +333,32 @@ class UpdateControllerTest : public QObject {
         controller->checkAutomaticallyIfDue();
         QCOMPARE(f.server.requests, 3);
         QVERIFY(!f.controller()->automaticallyChecks());
+    }
+
+    // The request says which Corvalen asks, as the Settings text promises, and nothing more: no system
+    // version and not the desktop's language.
+    void theRequestCarriesOnlyTheVersion() {
+        UpdateFixture f;
+        f.server.serve("119");
+        auto controller = f.controller();
+        controller->checkNow();
+        SETTLE(*controller);
+        QCOMPARE(f.server.requests, 1);
+        QList<QByteArray> lines = f.server.lastRequest.split('\n');
+        QVERIFY(lines.takeFirst().startsWith("GET /feed.json HTTP/1.1"));
+        QMap<QByteArray, QByteArray> headers;
+        for (const QByteArray& line : lines) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        const QSet<QByteArray> transport = {"host",   "connection", "accept-encoding", "cache-control",
+                                            "pragma", "user-agent", "accept-language"};
+        for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+            QVERIFY2(transport.contains(it.key()), it.key().constData());
+        QCOMPARE(headers.value("user-agent"),
+                 QByteArray("Corvalen/") + QByteArray::fromStdString(Product::version()));
+        QCOMPARE(headers.value("accept-language"), QByteArray("*"));
     }
 
     void badFeedsGiveNoUpdate_data() {

@@ -18,6 +18,7 @@
 #include "entry.h"
 #include "screens/page_scenes.h"
 #include "support/error.h"
+#include "support/translations.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
 
@@ -114,7 +115,7 @@ void rescan(Shooter& shot) {
     held.done = 612;
     held.total = 1000;
     held.current =
-        "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/"
+        "/home/ada/.cache/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/"
         "blobs/sha256/0f4e1d8c";
     const ScanController::Seams seams = held.seams();
     const auto release = held.release;
@@ -222,9 +223,9 @@ void longNotice(Shooter& shot) {
     if (!openReport(shot, f)) return shot.fail("notice: no window");
     f.model->setNoticeIsSuccess(false);
     f.model->setNotice(QStringLiteral(
-        "Restored 1, but 1 couldn't be put back. Use Finder's Put Back on the item in the Trash, or move it "
+        "Restored 1, but 1 couldn't be put back. Restore it from the Trash in the file manager, or move it "
         "back by hand: another item now stands where it was "
-        "(~/Library/Caches/com.example.AVeryLongApplication"
+        "(~/.cache/com.example.AVeryLongApplication"
         "NameThatKeepsGoingAndGoing/cache.db)."));
     settle(1200);
     shot.save(f, QStringLiteral("long-notice"));
@@ -336,6 +337,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Entry::nameApplication();
     Entry::prepareLook();
+    // What a user reads: the English (Linux) table, loaded as Corvalen loads it for an English locale (the
+    // language scenes put theirs above it).
+    installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
     Theme* theme = Theme::instance();
     Shooter shot{QString::fromLocal8Bit(argv[1]), QString(), 0};
     QDir().mkpath(shot.folder);

@@ -253,11 +253,6 @@ TEST(AgentClient, JsonEditsKeepEverythingElse) {
          true,
          "{\"mcpServers\": {\"x\": {},},}",
          {{"mcpServers", {{"corvalen", entry}, {"x", Json::object()}}}}},
-        {"servers array",
-         AgentClient::claudeDesktop,
-         true,
-         R"({"mcpServers": ["a"]})",
-         {{"mcpServers", {{"corvalen", entry}}}}},
         {"earlier name replaced",
          AgentClient::cursor,
          true,
@@ -427,5 +422,31 @@ TEST(AgentClient, AnExecutablePathThatIsNotUtf8IsRefusedForEveryClient) {
         }
         EXPECT_EQ(AC::manualCommand(client, executable), "") << AC::cliName(client);
         EXPECT_TRUE(std::filesystem::is_empty(h.home)) << AC::cliName(client);
+    }
+}
+
+// A servers value that is no object is someone's value: connect refuses rather than replace it.
+TEST(AgentClient, ServersThatAreNoObjectAreRefused) {
+    for (AgentClient client : {AgentClient::cursor, AgentClient::vscode}) {
+        const std::string key(AC::serversKey(client));
+        for (const std::string value : {"[1, 2]", "null", "\"mine\"", "3"}) {
+            ClientHome h;
+            const std::string path = h.path(client);
+            const std::string content = "{\"" + key + "\": " + value + "}";
+            writeFile(path, content);
+            try {
+                h.connect(client);
+                ADD_FAILURE() << content;
+            } catch (const AC::SetupError& error) {
+                EXPECT_EQ(error.kind(), AC::SetupError::Kind::wouldChange) << content;
+                EXPECT_EQ(
+                    std::string(error.what()),
+                    path + " has " + key +
+                        " that isn't an object, and rewriting it would replace it. Add the entry by hand "
+                        "\u2014 use Copy.");
+            }
+            EXPECT_EQ(h.disconnect(client), AC::Disconnection::notConnected);
+            EXPECT_EQ(readFile(path), content);
+        }
     }
 }

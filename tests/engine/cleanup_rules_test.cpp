@@ -72,9 +72,13 @@ std::vector<std::string> titles(const std::vector<CleanupItem>& items) {
 
 TEST(CleanupRulesTable, Invariants) {
     auto rules = CleanupRules("/H").rules();
-    ASSERT_EQ(rules.size(), 82u);
+    ASSERT_EQ(rules.size(), 118u);
     EXPECT_EQ(rules.front().pattern, "/H/Library/Developer/Xcode/DerivedData/*");
-    EXPECT_EQ(rules.back().pattern, "/H/Library/Application Support/Zed/User/workspaceStorage");
+    // The editors' caches in the Library, then the same in the XDG config folder of a Linux home.
+    EXPECT_EQ(rules[81].pattern, "/H/Library/Application Support/Zed/User/workspaceStorage");
+    EXPECT_EQ(rules[82].pattern, "/H/.config/Code/Cache");
+    EXPECT_EQ(rules[82].title, "Code Cache");
+    EXPECT_EQ(rules.back().pattern, "/H/.config/Zed/User/workspaceStorage");
     EXPECT_EQ(rules.back().title, "Zed workspaceStorage");
     EXPECT_EQ(rules.back().safety, Safety::review);
     EXPECT_EQ(rules.back().category, CleanupCategory::appCaches);
@@ -176,7 +180,7 @@ TEST(CleanupRulesItems, SpecificRowWinsAndSkipSet) {
               "App cache" + kDot + "com.example.app");
     EXPECT_FALSE(find(items, kHome + "/.cache/huggingface"));
     EXPECT_EQ(found(items, kHome + "/.cache/huggingface/hub/models--org--m").title,
-              "Hugging Face" + kDot + "models--org--m");
+              "Hugging Face" + kDot + "org/m");
     EXPECT_EQ(found(items, kHome + "/.cache/pip").title, "pip cache");
     EXPECT_EQ(found(items, kHome + "/.cache/torch").title, "PyTorch hub cache");
     EXPECT_EQ(found(items, kHome + "/.cache/yarn").title, "Tool cache" + kDot + "yarn");
@@ -216,6 +220,23 @@ TEST(CleanupRulesItems, TitleNames) {
               "Sandboxed app cache" + kDot + "com.vendor.App");
     EXPECT_EQ(found(items, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B").title,
               "LM Studio" + kDot + "Qwen-7B");
+}
+
+// A Hugging Face cache folder is named by the repository it holds, as the AI Models page names it.
+TEST(CleanupRulesItems, HuggingFaceRepositories) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"models--meta-llama--Llama-3.1-8B", "meta-llama/Llama-3.1-8B"},
+        {"datasets--acme--reviews", "acme/reviews"},
+        {"spaces--acme--demo", "acme/demo"},
+        {"models--gpt2", "gpt2"},
+        {"models--", "models--"},
+        {"version.txt", "version.txt"},
+    };
+    for (const auto& [folder, name] : cases) EXPECT_EQ(huggingFaceName(folder), name) << folder;
+    DiskNode tree = rootNode();
+    put(tree, kHome + "/.cache/huggingface/hub/models--meta-llama--Llama-3.1-8B", MB);
+    EXPECT_EQ(found(itemsOf(tree), kHome + "/.cache/huggingface/hub/models--meta-llama--Llama-3.1-8B").title,
+              "Hugging Face" + kDot + "meta-llama/Llama-3.1-8B");
 }
 
 TEST(CleanupRulesItems, SizeBoundaries) {
@@ -561,6 +582,9 @@ TEST(CleanupRulesGate, Recognizes) {
         {home + "/.codex/sessions", true},
         {home + "/Library/Application Support/Code/Cache", true},
         {home + "/Library/Application Support/Zed/User/workspaceStorage", true},
+        {home + "/.config/Code/CachedData", true},
+        {home + "/.config/Code/User/workspaceStorage", true},
+        {home + "/.config/Code/User/settings.json", false},
         {home + "/Library/Developer/Xcode/DerivedData/App-abc", true},
         {home + "/Library/Containers/com.x/Data/Library/Caches", true},
         {home + "/Downloads/Setup.DMG", true},

@@ -119,10 +119,11 @@ TEST(CodexToml, Removal) {
         std::string out;
     };
     const std::vector<Case> cases = {
-        {"marked block", "a = 1\n\n" + kBlock + "\n", "a = 1\n\n"},
+        {"marked block", "a = 1\n\n" + kBlock + "\n", "a = 1\n"},
         {"gap closed", "a = 1\n\n" + kBlock + "\n\nb = 2", "a = 1\n\nb = 2"},
         {"only the block", kBlock + "\n", ""},
-        {"four line feeds become three", "a\n\n\n\nb", "a\n\n\nb"},
+        {"four line feeds stay", "a\n\n\n\nb", "a\n\n\n\nb"},
+        {"a block amid lines keeps the blank before it", "a\n\n" + kBlock + "\nb", "a\n\nb"},
         {"hand table with its sub-table",
          "[mcp_servers.corvalen]\ncommand = \"x\"\n\n[mcp_servers.corvalen.env]\nA = \"1\"\n"
          "[mcp_servers.corvalen_beta]\ncommand = \"y\"\n",
@@ -149,9 +150,9 @@ TEST(CodexToml, Removal) {
         {"three quotes in a comment after a value", "a = 1  # say \"\"\" here\n" + kBlock + "\n",
          "a = 1  # say \"\"\" here\n"},
         {"a bracket in a comment after a value", "a = 1 # see [notes\n\n" + kBlock + "\n",
-         "a = 1 # see [notes\n\n"},
+         "a = 1 # see [notes\n"},
         {"three quotes in a literal string", "note = 'he said \"\"\"'\n\n" + kBlock + "\n",
-         "note = 'he said \"\"\"'\n\n"},
+         "note = 'he said \"\"\"'\n"},
         {"three single quotes in a basic string", "note = \"it's '''\"\n" + kBlock + "\n",
          "note = \"it's '''\"\n"},
         {"four closing quotes", "s = \"\"\"x\"\"\"\"\n[mcp_servers.corvalen]\nc = 1\n",
@@ -235,7 +236,7 @@ TEST(CodexToml, ConnectAndDisconnectOnDisk) {
         CodexHome h;
         writeFile(h.path, "\n\nmodel = \"o3\"\n[profiles.x]\ny = 1\n\n\n");
         h.connect();
-        EXPECT_EQ(readFile(h.path), "model = \"o3\"\n[profiles.x]\ny = 1\n\n" + kBlock + "\n");
+        EXPECT_EQ(readFile(h.path), "\n\nmodel = \"o3\"\n[profiles.x]\ny = 1\n\n\n\n" + kBlock + "\n");
     }
     {
         // Invalid UTF-8 is refused, never written back as U+FFFD.
@@ -324,7 +325,7 @@ TEST(CodexToml, ThreeQuotesOutsideAStringNeverHideTheBlock) {
         EXPECT_EQ(read["other"], "it's '''");
     }
     EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
-    EXPECT_EQ(readFile(h.path), before + "\n");
+    EXPECT_EQ(readFile(h.path), before);
 }
 
 TEST(CodexToml, CrLfFilesAndARoundTripThroughLineFeeds) {
@@ -352,12 +353,12 @@ TEST(CodexToml, CrLfFilesAndARoundTripThroughLineFeeds) {
     h.connect("/new/corvalen");
     EXPECT_EQ(readFile(h.path), settings + "\n" + AC::codexBlock("/new/corvalen") + "\n");
     EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
-    EXPECT_EQ(readFile(h.path), settings + "\n");
+    EXPECT_EQ(readFile(h.path), settings);
 
     // And into CR LF again: the whole block goes, not only its table.
     writeFile(h.path, connected);
     EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
-    EXPECT_EQ(readFile(h.path), crlf(settings + "\n"));
+    EXPECT_EQ(readFile(h.path), crlf(settings));
 
     // A begin marker left without its end is refused, and every line after it stays.
     const std::string damaged = crlf(settings + std::string(AC::codexBeginMarker) + "\n[later]\nz = 2\n");
@@ -401,5 +402,69 @@ TEST(CodexToml, DottedAndInlineFormsAreRefusedOnDisk) {
             }
             EXPECT_EQ(readFile(h.path), text);
         }
+    }
+}
+
+// Blank lines inside multi-line strings are part of the user's values; lines at the file's ends too.
+TEST(CodexToml, EditsNeverChangeTheUsersBytes) {
+    const std::vector<std::string> files = {
+        "instructions = \"\"\"Step one.\n\n\n\n\nStep two.\"\"\"\n",
+        "notes = '''\n\n\n\nend'''\nmodel = \"o3\"",
+        "a = 1\n\n\n\n[b]\nc = 2\n\n\n",
+        "\n\n\nmodel = \"o3\"\n",
+        "a = 1\r\ns = \"\"\"\r\n\r\n\r\n\r\nx\"\"\"\r\n",
+        "# <<< corvalen\v",
+        "a = 1\n# note\f",
+        "a = 1\n# note\u0085",
+        "a = 1\n# note\u2028",
+        "  ",
+        "a = 1",
+        "",
+        "x = 1\r\ny = \"2\"",  // CR LF lines, the last without a line break
+        "x = 1\r\ny = 2\r",
+    };
+    for (const std::string& before : files) {
+        const AC::CodexEdit connected = AC::codexConnected(before, "/usr/bin/corvalen");
+        ASSERT_EQ(connected.problem, AC::CodexProblem::none) << before;
+        const AC::CodexEdit again = AC::codexConnected(connected.text, "/usr/bin/corvalen");
+        EXPECT_EQ(again.text, connected.text) << before;
+        const AC::CodexEdit removed = AC::removingTOMLSection(again.text);
+        EXPECT_EQ(removed.problem, AC::CodexProblem::none) << before;
+        EXPECT_TRUE(removed.found) << before;
+        EXPECT_EQ(removed.text, before);
+    }
+
+    // On disk, the string Python reads keeps every blank line through connect, reconnect and disconnect.
+    CodexHome h;
+    writeFile(h.path, files[0]);
+    h.connect();
+    h.connect("/new/corvalen");
+    EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(h.path), files[0]);
+    if (!python().empty()) {
+        h.connect();
+        EXPECT_EQ(tomllibRead(h.path)["instructions"], "Step one.\n\n\n\n\nStep two.");
+    }
+
+    // A comment that looks like an end marker followed by a vertical tab is no marker: edits go on.
+    writeFile(h.path, files[5]);
+    h.connect();
+    h.connect();
+    EXPECT_EQ(h.disconnect(), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(h.path), files[5]);
+}
+
+TEST(CodexToml, SomeoneElsesInlineServersAreRefusedOnDisconnect) {
+    for (const std::string text :
+         {"mcp_servers = { other = { command = \"x\" } }\n", "model = \"o3\"\nmcp_servers = {}\n"}) {
+        CodexHome h;
+        writeFile(h.path, text);
+        try {
+            h.disconnect();
+            ADD_FAILURE() << "not refused: " << text;
+        } catch (const AC::SetupError& error) {
+            EXPECT_EQ(error.kind(), AC::SetupError::Kind::wouldChange) << text;
+        }
+        EXPECT_EQ(readFile(h.path), text);
     }
 }

@@ -329,3 +329,35 @@ TEST(ConfigTarget, ExtendedAttributesAreKept) {
     EXPECT_EQ(std::string(read, value.size()), value);
     EXPECT_EQ(modeOf(h.path) & 0777, 0640u);
 }
+
+// A file the user made read-only is protected on purpose: neither edit replaces it.
+TEST(ConfigTarget, ReadOnlyFilesAreRefused) {
+    CursorHome h;
+    const std::string content = R"({"mcpServers": {"corvalen": {}}})";
+    writeFile(h.path, content);
+    ::chmod(h.path.c_str(), 0444);
+    const std::string toml = h.home + "/.codex/config.toml";
+    writeFile(toml, "a = 1\n");
+    ::chmod(toml.c_str(), 0444);
+    const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+        {h.path, [&] { h.connect(); }},
+        {h.path, [&] { h.disconnect(); }},
+        {toml, [&] { AC::connect(AgentClient::codex, "/x", h.home, h.options); }},
+    };
+    for (const auto& [path, edit] : edits) {
+        std::string detail;
+        EXPECT_EQ(refusal(edit, &detail), AC::SetupError::Kind::wouldChange) << path;
+        EXPECT_EQ(detail, path);
+    }
+    try {
+        h.connect();
+    } catch (const AC::SetupError& error) {
+        EXPECT_EQ(std::string(error.what()), h.path +
+                                                 " is read-only, and Corvalen leaves protected files alone. "
+                                                 "Add the entry by hand \u2014 use Copy.");
+    }
+    EXPECT_EQ(readFile(h.path), content);
+    EXPECT_EQ(modeOf(h.path) & 0777, 0444u);
+    EXPECT_EQ(readFile(toml), "a = 1\n");
+    EXPECT_EQ(namesIn(h.home + "/.cursor"), std::vector<std::string>{"mcp.json"});
+}

@@ -403,8 +403,9 @@ TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
     EXPECT_TRUE(groups.empty());
 }
 
-// Moving a copy that another hard link keeps (outside the set: links inside it are one file) frees nothing.
-TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetFreesNothing) {
+// Moving a copy that another hard link keeps (outside the set: links inside it are one file) frees nothing,
+// so such a copy is the one that stays: keeping it and moving the others frees their bytes.
+TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetStays) {
     TempDir dir;
     const std::string content = pseudoRandomBytes(MiB, 5);
     writeFile(dir / "home/Documents/old", content);
@@ -417,6 +418,9 @@ TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetFreesNothing) {
     auto groups = plain.run(files);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_GE(groups[0].files[1].privateSize, MiB);
+    EXPECT_EQ(projected(groups[0].files, &DuplicateGroup::File::linked),
+              (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(groups[0].keeper(), 0u);
     EXPECT_EQ(groups[0].reclaimable(), groups[0].files[1].privateSize + groups[0].files[2].privateSize);
 
     ASSERT_EQ(::link((dir / "home/Downloads/new").c_str(), (dir / "home/.backup").c_str()), 0);
@@ -424,20 +428,46 @@ TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetFreesNothing) {
     groups = linked.run(files);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(projected(groups[0].files, &DuplicateGroup::File::privateSize)[1], 0);
-    EXPECT_EQ(groups[0].reclaimable(), groups[0].files[2].privateSize);
+    EXPECT_EQ(projected(groups[0].files, &DuplicateGroup::File::linked),
+              (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(groups[0].keeper(), 1u);
+    EXPECT_EQ(groups[0].reclaimable(), groups[0].files[0].privateSize + groups[0].files[2].privateSize);
+}
+
+// a.bin alone and b.bin hard-linked elsewhere: b.bin stays and a.bin's bytes could be freed.
+TEST(DuplicateSearch, TheLinkedCopyStaysAndTheOtherFreesItsSize) {
+    TempDir dir;
+    const std::string content = pseudoRandomBytes(MiB, 8);
+    writeFile(dir / "a.bin", content);
+    writeFile(dir / "b.bin", content);
+    ASSERT_EQ(::link((dir / "b.bin").c_str(), (dir / "elsewhere.bin").c_str()), 0);
+    Search search;
+    const auto groups = search.run({listed(dir / "a.bin", 100), listed(dir / "b.bin", 200)});
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].files[groups[0].keeper()].path, dir / "b.bin");
+    EXPECT_GE(groups[0].reclaimable(), MiB);
 }
 
 // ---- Records, the user-file rule and the confirmation ----
 
-TEST(DuplicateGroup, Reclaimable) {
+TEST(DuplicateGroup, KeeperAndReclaimable) {
     using File = DuplicateGroup::File;
     DuplicateGroup group{"h", 10, {File{"a", 100, 5'000}, File{"b", 50, 7'000}}, true};
+    EXPECT_EQ(group.keeper(), 1u);
     EXPECT_EQ(group.reclaimable(), 5'000);
     group.files[1].modified = 100;
+    EXPECT_EQ(group.keeper(), 0u);
     EXPECT_EQ(group.reclaimable(), 7'000);
+    // A copy other hard links keep stays before any older one.
+    group.files[1].linked = true;
+    group.files[1].privateSize = 0;
+    group.files[0].modified = 1;
+    EXPECT_EQ(group.keeper(), 1u);
+    EXPECT_EQ(group.reclaimable(), 5'000);
     group.files.pop_back();
     EXPECT_EQ(group.reclaimable(), 0);
     group.files.clear();
+    EXPECT_EQ(group.keeper(), 0u);
     EXPECT_EQ(group.reclaimable(), 0);
     group.files = {File{"a", 1, kInt64Max}, File{"b", 2, kInt64Max}, File{"c", 3, kInt64Max}};
     EXPECT_EQ(group.reclaimable(), kInt64Max);

@@ -336,10 +336,12 @@ TEST(FileFacts, ExtentTallyLeavesOutSharedExtents) {
 TEST(FileFacts, FreeableSize) {
     TempDir dir;
     writeSynced(dir / "file", pseudoRandomBytes(MiB, 6));
-    EXPECT_EQ(FileFacts::freeableSize(dir / "file"), FileFacts::privateSize(dir / "file"));
+    const auto own = FileFacts::privateSize(dir / "file");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(FileFacts::freeable(dir / "file"), (FileFacts::Freeable{*own, false}));
     ASSERT_EQ(::link((dir / "file").c_str(), (dir / "link").c_str()), 0);
-    EXPECT_EQ(FileFacts::freeableSize(dir / "file"), 0);
-    EXPECT_EQ(FileFacts::freeableSize(dir / "missing"), std::nullopt);
+    EXPECT_EQ(FileFacts::freeable(dir / "file"), (FileFacts::Freeable{0, true}));
+    EXPECT_EQ(FileFacts::freeable(dir / "missing"), std::nullopt);
 }
 
 TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {

@@ -209,9 +209,15 @@ TEST(LinuxApps, LeftoversOfRemovedApps) {
     const auto installed = AppUninstaller::installedApps(f.home, false, f.roots);
     const double quietSince = f.now - 30 * kDay;
     const std::vector<OrphanGroup> expected = {
-        {"org.gone.painter", {leftover(f.gonePainter, LeftoverKind::containers, false, true)}, quietSince},
-        {"com.oldvendor.notes", {leftover(f.goneNotes, LeftoverKind::support, false, true)}, quietSince},
-        {"oldgame", {leftover(f.goneGame, LeftoverKind::containers, false, true)}, quietSince},
+        {"org.gone.painter",
+         {leftover(f.gonePainter, LeftoverKind::containers, false, true)},
+         quietSince,
+         "org.gone.Painter"},
+        {"com.oldvendor.notes",
+         {leftover(f.goneNotes, LeftoverKind::support, false, true)},
+         quietSince,
+         "com.oldvendor.Notes"},
+        {"oldgame", {leftover(f.goneGame, LeftoverKind::containers, false, true)}, quietSince, "oldgame"},
     };
     const auto found =
         AppUninstaller::orphans(f.home, installed, 14, f.now, AppUninstaller::launchServicesKnows, f.roots);
@@ -231,6 +237,10 @@ TEST(LinuxApps, LeftoversOfRemovedApps) {
     EXPECT_EQ(projected(after, &OrphanGroup::bundleID),
               (std::vector<std::string>{"org.gone.painter", "com.oldvendor.notes", "oldgame",
                                         "org.example.viewer"}));
+    // Grouped in lower case, shown as the folders spell the identifiers.
+    EXPECT_EQ(projected(after, &OrphanGroup::shownID),
+              (std::vector<std::string>{"org.gone.Painter", "com.oldvendor.Notes", "oldgame",
+                                        "org.example.Viewer"}));
 }
 
 TEST(LinuxApps, LeftoverLocationsOfTheHomeFolder) {
@@ -460,4 +470,42 @@ TEST(LinuxApps, ForeignFilesAreReadWithinBounds) {
     ::rename((dpkg + "/status.fifo").c_str(), (dpkg + "/status").c_str());
     EXPECT_EQ(LinuxApps::owners({"/usr/share/applications/vim.desktop"}, {{}}, dpkg),
               (std::vector<std::optional<LinuxApps::Package>>{LinuxApps::Package{"vim-common", {}, {}}}));
+}
+
+// Nothing another installed app uses is offered: a folder named by its id or an id it extends, a shared
+// folder, an icon another launcher names in another spelling.
+TEST(LinuxApps, LeftoversNeverTakeAnotherAppsData) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    const std::string config = home + "/.config/com.example.editor";
+    const std::string flatpakData = home + "/.var/app/org.gimp.gimp";
+    const std::string trash = home + "/.local/share/Trash";
+    writeFileOfSize(config + "/settings.json", 100);
+    writeFileOfSize(flatpakData + "/config", 100);
+    writeFileOfSize(trash + "/files/a", 100);
+    const auto appImage = [&](const std::string& file, const std::string& name, const std::string& id) {
+        return record(home + "/Applications/" + file, name, id, std::nullopt, AppSource::appImage);
+    };
+    const InstalledApp editor = appImage("Editor.AppImage", "Editor", "com.example.Editor");
+    const InstalledApp editor2 = appImage("Editor-2.AppImage", "Editor", "com.example.Editor-2");
+    const InstalledApp gimpImage = appImage("GIMP.AppImage", "GIMP", "org.gimp.GIMP");
+    const InstalledApp gimpFlatpak = record(home + "/.local/share/flatpak/app/org.gimp.GIMP", "GIMP",
+                                            "org.gimp.GIMP", "2.10", AppSource::flatpak);
+    const InstalledApp trashApp = appImage("Trash.AppImage", "Trash", "trash");
+    const std::vector<InstalledApp> all = {editor, editor2, gimpImage, gimpFlatpak, trashApp};
+
+    EXPECT_EQ(AppUninstaller::leftovers(editor, home, all), std::vector<AppLeftover>{});
+    EXPECT_EQ(AppUninstaller::leftovers(gimpImage, home, all), std::vector<AppLeftover>{});
+    EXPECT_EQ(AppUninstaller::leftovers(trashApp, home, all), std::vector<AppLeftover>{});
+    // Alone, the editor's folder is its leftover.
+    EXPECT_EQ(projected(AppUninstaller::leftovers(editor, home, {editor}), &AppLeftover::path),
+              std::vector<std::string>{config});
+
+    // The fixture's editor icon named by another launcher through its absolute path stays.
+    const LinuxAppsHome f = makeLinuxAppsHome(tmp / "apps-home", tmp / "system");
+    writeFile(
+        f.home + "/.local/share/applications/other.desktop",
+        "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other\nIcon=" + f.editorIcon + "\n");
+    const auto installed = AppUninstaller::installedApps(f.home, false, f.roots);
+    EXPECT_EQ(find(installed, f.editor).companions, std::vector<std::string>{f.editorEntry});
 }

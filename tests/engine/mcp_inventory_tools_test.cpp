@@ -644,9 +644,9 @@ TEST_F(UninstallTool, LeftoversOfARemovedAppEndToEnd) {
     EXPECT_EQ(paths(preview["would_move"]), (std::vector<std::string>{goneSupport, goneCaches}));
     EXPECT_EQ(preview["not_included"], Json::array());
 
-    // The move goes through although the journal cannot be written: then the result says so and offers
-    // no undo_trash.
-    makeDirs(f.store().url(Store::File::journal));
+    // The move goes through although the journal cannot be written (a folder where its lock file goes):
+    // then the result says so and offers no undo_trash.
+    makeDirs(f.store().url(Store::File::journal) + ".lock");
     const Json moved = ok("uninstall_app", confirmed(arguments, preview));
     EXPECT_EQ(paths(moved["moved"]), (std::vector<std::string>{goneSupport, goneCaches}));
     EXPECT_TRUE(moved.contains("journal_error"));

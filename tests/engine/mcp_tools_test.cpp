@@ -470,14 +470,26 @@ TEST_F(AgentTools, PathsRefusedInThePreviewNeverMoveUnseen) {
 TEST_F(AgentTools, ConfirmedResultSaysWhenTheJournalCouldNotBeWritten) {
     const std::vector<std::string> paths = {f.thumbnails};
     const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
-    // A folder where the journal file belongs makes its write fail after the move.
+    // A folder where the journal file belongs: the journal cannot be read, so nothing moves.
     makeDirs(f.store().url(Store::File::journal));
     const Json moved = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
-    EXPECT_EQ(moved["moved"].size(), 1u);
-    ASSERT_TRUE(moved.contains("journal_error"));
+    EXPECT_EQ(moved["moved"].size(), 0u);
+    EXPECT_EQ(moved["refused"],
+              Json::array(
+                  {{{"path", f.thumbnails}, {"reason", "Not moved \u2014 the Undo journal can't be read"}}}));
+    EXPECT_TRUE(exists(f.thumbnails));
+
+    // A folder where the journal's lock file belongs: the move happens, and the result says it was not
+    // recorded.
+    ASSERT_EQ(::rmdir(f.store().url(Store::File::journal).c_str()), 0);
+    makeDirs(f.store().url(Store::File::journal) + ".lock");
+    const std::string next = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    const Json recorded = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", next}});
+    EXPECT_EQ(recorded["moved"].size(), 1u);
+    ASSERT_TRUE(recorded.contains("journal_error"));
     EXPECT_TRUE(
-        moved["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
-    EXPECT_EQ(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
+        recorded["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
+    EXPECT_EQ(recorded["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
     EXPECT_FALSE(exists(f.thumbnails));
 }
 
@@ -599,4 +611,53 @@ TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
     EXPECT_EQ(status["scan_age_hours"], 2);
     status["scan_age_hours"] = 0;
     EXPECT_EQ(status, scanned);
+}
+
+TEST_F(AgentTools, AConfirmationTokenWorksOnce) {
+    const std::vector<std::string> paths = {f.thumbnails};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    const Json confirm = {{"paths", paths}, {"confirm", true}, {"preview_token", token}};
+    EXPECT_EQ(ok("move_to_trash", confirm)["moved"].size(), 1u);
+    EXPECT_EQ(ok("undo_trash")["restored"], Json::array({f.thumbnails}));
+    ASSERT_TRUE(exists(f.thumbnails));
+    // The items are back, the token is still within its ten minutes: it moves nothing again.
+    EXPECT_EQ(failure("move_to_trash", confirm), kPreviewFirst);
+    EXPECT_TRUE(exists(f.thumbnails));
+    // A new preview within the same second gives a new token, which works once.
+    const std::string next = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    EXPECT_NE(next, token);
+    EXPECT_EQ(
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", next}})["moved"].size(),
+        1u);
+    EXPECT_FALSE(exists(f.thumbnails));
+}
+
+// One record that does not decode costs only itself, and the answers say that records could not be read.
+TEST_F(AgentTools, RecordsThatDoNotDecodeAreCountedNotFatal) {
+    const double start = 1'741'000'000;
+    Json history = Json::array();
+    history.push_back(Json(HistoryEntry{start, 100, 1000, 7, 3, std::nullopt, std::nullopt, std::nullopt}));
+    history.push_back({{"date", start + 1}, {"used", 1.5}, {"free", 1}, {"reclaimableSafe", 0}});
+    history.push_back(
+        Json(HistoryEntry{start + 2, 200, 900, 7, 3, std::nullopt, std::nullopt, std::nullopt}));
+    f.store().saveBytes(history.dump(), Store::File::history);
+    const Json answer = ok("disk_history");
+    EXPECT_EQ(answer["scans"].size(), 2u);
+    EXPECT_EQ(answer["unreadable_records"], 1);
+    EXPECT_EQ(answer["note"], "1 stored record could not be read; it is kept aside in the data folder.");
+
+    // The journal: the good batch is still undone, and the answer says one record could not be read.
+    const std::vector<std::string> paths = {f.npmCache};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+    const std::string journal = f.store().url(Store::File::journal);
+    Json entries = Json::parse(readFile(journal));
+    entries.push_back(
+        {{"path", "/h/x"}, {"trashedPath", "/t/x"}, {"size", 1}, {"date", clock}, {"batch", 5}});
+    writeFile(journal, entries.dump());
+    const Json undone = ok("undo_trash");
+    EXPECT_EQ(undone["restored"], Json::array({f.npmCache}));
+    EXPECT_EQ(undone["unreadable_records"], 1);
+    EXPECT_EQ(failure("undo_trash"),
+              "Nothing to undo. 1 stored record could not be read; it is kept aside in the data folder.");
 }

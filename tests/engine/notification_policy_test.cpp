@@ -27,6 +27,17 @@ ScanFacts facts(int64_t free, int64_t reclaimableSafe, std::optional<int64_t> us
     return f;
 }
 
+// The scenarios below were written with limits of whole 2^30 bytes; the defaults are their decimal
+// counterparts (25, 10, 15 and 5 GB), which the policy treats no differently.
+NotificationSettings binaryLimits() {
+    NotificationSettings limits;
+    limits.lowSpaceBytes = 25 * G;
+    limits.growthBytes = 10 * G;
+    limits.reclaimableBytes = 15 * G;
+    limits.reclaimableStep = 5 * G;
+    return limits;
+}
+
 Notification note(Notification::Kind kind, std::string title, std::string body) {
     return {kind, std::move(title), std::move(body)};
 }
@@ -45,7 +56,7 @@ std::optional<Notification> shown(std::optional<Notification> notification) {
 }  // namespace
 
 TEST(NotificationPolicy, SequenceOfScans) {
-    NotificationPolicy policy{NotificationSettings{}};
+    NotificationPolicy policy{binaryLimits()};
     using K = Notification::Kind;
     ScanFacts growing = facts(22 * G, 30 * G, 12 * G);
     growing.topGrowth = Change{"/Users/ann/Library/Caches/", 4 * G, 0, 4 * G, Change::Status::new_};
@@ -107,7 +118,7 @@ TEST(NotificationPolicy, SequenceOfScans) {
 
 TEST(NotificationPolicy, Rules) {
     using K = Notification::Kind;
-    NotificationSettings defaults;
+    const NotificationSettings defaults = binaryLimits();
     struct Case {
         const char* name;
         ScanFacts facts;
@@ -166,7 +177,7 @@ TEST(NotificationPolicy, Rules) {
 }
 
 TEST(NotificationPolicy, TextsAndOff) {
-    NotificationPolicy policy{NotificationSettings{}};
+    NotificationPolicy policy{binaryLimits()};
     // A zero total counts as 1 byte for the percentage.
     ScanFacts empty;
     EXPECT_EQ(shown(policy.decide(empty, {}, kPolicyT0).notification),
@@ -194,7 +205,7 @@ TEST(NotificationPolicy, TextsAndOff) {
 }
 
 TEST(NotificationPolicy, PatternsForTranslation) {
-    NotificationPolicy policy{NotificationSettings{}};
+    NotificationPolicy policy{binaryLimits()};
     ScanFacts cleanup = facts(100 * G, 25 * G);
     cleanup.topCategory = ScanFacts::Category{"AI models", 12 * G};
     const Notification note = *policy.decide(cleanup, {}, kPolicyT0).notification;
@@ -249,12 +260,17 @@ TEST(NotificationPolicy, DamagedSettingsAndState) {
 
 TEST(NotificationRecords, JsonForms) {
     NotificationSettings defaults;
+    // Decimal, as every size the app shows: 25 GB, 10 GB, 15 GB and 5 GB.
+    EXPECT_EQ(defaults.lowSpaceBytes, 25'000'000'000);
+    EXPECT_EQ(defaults.growthBytes, 10'000'000'000);
+    EXPECT_EQ(defaults.reclaimableBytes, 15'000'000'000);
+    EXPECT_EQ(defaults.reclaimableStep, 5'000'000'000);
     EXPECT_EQ(json::parse("{}").get<NotificationSettings>(), defaults);
     EXPECT_EQ(json::parse(R"({"enabled":null,"cooldownDays":null})").get<NotificationSettings>(), defaults);
     Json all = defaults;
-    EXPECT_EQ(all, Json::parse(R"({"enabled":true,"lowSpaceFraction":0.12,"lowSpaceBytes":26843545600,
-                                   "growthBytes":10737418240,"reclaimableBytes":16106127360,
-                                   "reclaimableStep":5368709120,"cooldownDays":6.0})"));
+    EXPECT_EQ(all, Json::parse(R"({"enabled":true,"lowSpaceFraction":0.12,"lowSpaceBytes":25000000000,
+                                   "growthBytes":10000000000,"reclaimableBytes":15000000000,
+                                   "reclaimableStep":5000000000,"cooldownDays":6.0})"));
     NotificationSettings custom;
     custom.enabled = false;
     custom.cooldownDays = 1.5;

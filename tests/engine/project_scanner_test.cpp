@@ -286,6 +286,7 @@ TEST(ProjectScanner, DirtyMeansAFileNewerThanTheIndexOutsideClutterAndGit) {
     writeFile(repo + "/.hidden/notes", "x\n");
     ASSERT_EQ(::symlink("src/main.js", (repo + "/link").c_str()), 0);
     setTreeModified(repo, kProjectT0 - 100);
+    git(repo, {"update-index", "-q", "--refresh"}, kProjectT0);
     setModified(repo + "/.git/index", kProjectT0, 500);
     const ProjectScanner::PathSet clutter = {repo + "/node_modules"};
     auto dirty = [&] {
@@ -344,10 +345,11 @@ TEST(ProjectScanner, DirtyWalkStopsAfterItsFileLimit) {
     ::closedir(folder);
     setModified(repo + "/" + last, kProjectT0 + 100);
 
-    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'000), repo).dirty, false);
+    // A walk that stopped before the end knows nothing: unknown, never clean.
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'000), repo).dirty, std::nullopt);
     EXPECT_EQ(found(ProjectScanner::git(repo, {}, 20'001), repo).dirty, true);
     EXPECT_EQ(found(ProjectScanner::withGit({project(repo)}, ProjectScanner::kGitLimit)[0].git, repo).dirty,
-              false);
+              std::nullopt);
 }
 
 // Folders count toward the limit as files do: a work tree of countless empty folders is no cheaper to walk.
@@ -365,7 +367,7 @@ TEST(ProjectScanner, DirtyWalkCountsFoldersTowardItsLimit) {
     setModified(repo + "/.git/index", kProjectT0);
     setModified(chain + "/newer", kProjectT0 + 100);
 
-    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 60), repo).dirty, false);
+    EXPECT_EQ(found(ProjectScanner::git(repo, {}, 60), repo).dirty, std::nullopt);
     EXPECT_EQ(found(ProjectScanner::git(repo, {}, 61), repo).dirty, true);
 }
 
@@ -497,7 +499,8 @@ TEST(ProjectScanner, NamedPipesInARepositoryNeverBlock) {
 
     int status = withinSeconds(10, [&] {
         auto state = ProjectScanner::git(pipes, {}, 100);
-        if (!state || state->branch || state->lastCommit || state->dirty != true) return 1;
+        // An index that is a pipe cannot be read: the state is unknown.
+        if (!state || state->branch || state->lastCommit || state->dirty != std::nullopt) return 1;
         if (ProjectScanner::gitDirectory(pipeFile)) return 2;
         if (ProjectScanner::smallFile(pipes + "/.git/HEAD", 4'096)) return 3;
         if (ProjectScanner::lastReflogTime(pipes + "/.git/logs/HEAD")) return 4;
@@ -527,4 +530,98 @@ TEST(ProjectScanner, IsStaleAtItsBoundary) {
         p.lastActivity = c.lastActivity;
         EXPECT_EQ(p.isStale(now, c.days), c.stale) << c.lastActivity << " " << c.days;
     }
+}
+
+// Tracked files are compared with their own index entries, as git does: rewriting the index (git status,
+// an IDE) hides no change, and an old index time makes no unchanged file look changed.
+TEST(ProjectScanner, TrackedFilesAreComparedWithTheirIndexEntries) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "repo";
+    git.repository(repo, "main", kProjectT0);
+    writeFile(repo + "/src/a.txt", "a\n");
+    writeFile(repo + "/run.sh", "#!/bin/sh\n");
+    git(repo, {"add", "src/a.txt", "run.sh"}, kProjectT0);
+    git(repo, {"commit", "-q", "-m", "more"}, kProjectT0);
+    auto dirty = [&] {
+        return found(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit), repo).dirty;
+    };
+    EXPECT_EQ(dirty(), false);
+
+    // The index file older than every file: the files still match their entries.
+    setModified(repo + "/.git/index", kProjectT0 - 1'000);
+    EXPECT_EQ(dirty(), false);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool afterStatus;  // git status finds the same content and refreshes the entry's time
+    } cases[] = {
+        {"content of another size", [&] { writeFile(repo + "/README", "hello, world\n"); }, true},
+        {"same size, another time", [&] { setModified(repo + "/src/a.txt", kProjectT0 - 5'000); }, false},
+        {"executable bit", [&] { ::chmod((repo + "/run.sh").c_str(), 0755); }, true},
+        {"deleted", [&] { ASSERT_EQ(::unlink((repo + "/src/a.txt").c_str()), 0); }, true},
+    };
+    for (const auto& c : cases) {
+        TempDir copy;
+        const std::string saved = copy / "saved";
+        ASSERT_EQ(std::system(("cp -a '" + repo + "' '" + saved + "'").c_str()), 0);
+        c.change();
+        EXPECT_EQ(dirty(), true) << c.what;
+        // git status rewrites the index, with a time newer than the change: still a change.
+        git(repo, {"status", "--porcelain"}, kProjectT0);
+        setModified(repo + "/.git/index", kProjectT0 + 100'000'000);
+        EXPECT_EQ(dirty(), c.afterStatus) << c.what << " after git status";
+        ASSERT_EQ(std::system(("rm -rf '" + repo + "' && cp -a '" + saved + "' '" + repo + "'").c_str()), 0);
+        EXPECT_EQ(dirty(), false) << c.what << " restored";
+    }
+
+    // An index that cannot be read is unknown.
+    writeFile(repo + "/.git/index", "DIRC\0\0\0\2\xff\xff\xff\xff");
+    EXPECT_EQ(dirty(), std::nullopt);
+}
+
+TEST(GitIndex, ReadsWhatGitWritesInEveryVersion) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "repo";
+    git.repository(repo, "main", kProjectT0);
+    writeFile(repo + "/dir/deeper/one", "1\n");
+    writeFile(repo + "/dir/deeper/two", "22\n");
+    writeFile(repo + "/dir/other", "333\n");
+    git(repo, {"add", "."}, kProjectT0);
+    git(repo, {"update-index", "--chmod=+x", "dir/other"}, kProjectT0);
+    git(repo, {"update-index", "--skip-worktree", "dir/deeper/two"}, kProjectT0);
+    const std::vector<std::string> paths = {"README", "dir/deeper/one", "dir/deeper/two", "dir/other"};
+    std::optional<std::vector<GitIndex::Entry>> first;
+    for (const char* version : {"2", "3", "4"}) {
+        git(repo, {"update-index", "--index-version", version}, kProjectT0);
+        const std::string bytes = readFile(repo + "/.git/index");
+        auto entries = GitIndex::entries(bytes);
+        ASSERT_TRUE(entries) << version;
+        std::vector<std::string> read;
+        for (const auto& e : *entries) read.push_back(e.path);
+        EXPECT_EQ(read, paths) << version;
+        EXPECT_EQ((*entries)[3].mode, 0100755u) << version;
+        EXPECT_EQ((*entries)[3].size, 4u) << version;
+        // Git writes version 3 while an entry has an extended flag, whatever version was asked for.
+        EXPECT_TRUE((*entries)[2].skipWorktree) << version;
+        struct stat st {};
+        ASSERT_EQ(::lstat((repo + "/dir/deeper/one").c_str(), &st), 0);
+        EXPECT_EQ((*entries)[1].seconds, static_cast<uint32_t>(st.st_mtim.tv_sec));
+        // Every cut of the bytes within the entries is refused, never half read.
+        for (size_t cut = 0; cut + 20 < bytes.size(); cut += 7) {
+            if (auto partial = GitIndex::entries(std::string_view(bytes).substr(0, cut))) {
+                EXPECT_EQ(partial->size(), paths.size()) << version << " cut at " << cut;
+            }
+        }
+        // The encoder writes what the reader reads back.
+        for (uint32_t v : {3u, 4u})
+            EXPECT_EQ(GitIndex::entries(GitIndex::encoded(*entries, v)), entries) << version << " as " << v;
+    }
+    // A count the bytes cannot hold, a version of the future and no index at all.
+    std::string lying = GitIndex::encoded({}, 2);
+    lying[11] = '\x7f';
+    for (const std::string& bad : {lying, std::string("DIRC\0\0\0\5\0\0\0\0"), std::string("not an index")})
+        EXPECT_EQ(GitIndex::entries(bad), std::nullopt);
 }

@@ -129,7 +129,7 @@ TEST(ScannerTest, UnreadableRootIsOneDeniedNode) {
     EXPECT_EQ(status, 0);
 }
 
-TEST(ScannerTest, PlanningSplitsAndTimingsCarryOver) {
+TEST(ScannerTest, PlanningSplitsSlowFoldersAndSplitPoints) {
     struct Case {
         double splitSeconds;
         int64_t tasks;
@@ -138,6 +138,7 @@ TEST(ScannerTest, PlanningSplitsAndTimingsCarryOver) {
     // whatever the lists say; plain took 1 s (one task).
     for (const Case& c : {Case{2.0, 8}, Case{5.0, 8}, Case{5.01, 7}, Case{0.0, 2}}) {
         ScanFixture f;
+        f.config.threads = 3;
         f.tree.file("big/x/1", 10).file("big/y/1", 10).file("big/z/1", 10).file("big/loose", 10);
         f.tree.file("slow/p/1", 10).file("slow/q/1", 10);
         f.tree.file("Photos.photoslibrary/m/1", 10).file("Tool.app/n/1", 10).file("plain/r/1", 10);
@@ -150,15 +151,35 @@ TEST(ScannerTest, PlanningSplitsAndTimingsCarryOver) {
         RawScan scan = f.run();
         EXPECT_EQ(scan.taskCount, c.tasks) << c.splitSeconds;
         EXPECT_EQ(scan.fileCount(), 9);
-        // A split folder keeps a previous time at or above the split time; the split point's 1 s is dropped.
-        EXPECT_EQ(scan.timings.contains("/home/ann/slow"), c.splitSeconds <= 5.0) << c.splitSeconds;
-        if (c.splitSeconds <= 5.0) {
-            EXPECT_EQ(scan.timings.at("/home/ann/slow"), 5.0);
-        }
-        if (c.splitSeconds > 0) {
-            EXPECT_FALSE(scan.timings.contains("/home/ann/big"));
-        }
+        EXPECT_EQ(f.taskReports().size(), static_cast<size_t>(c.tasks));
+        // Every folder, split or not, is timed by this scan: none of these took 0.2 s.
+        EXPECT_TRUE(scan.timings.empty()) << c.splitSeconds;
     }
+}
+
+// A folder that was slow once (a cold disk) is split in the next scan, which times it by its parts; from
+// then on it is planned by what it costs now. Its measure does not depend on the split.
+TEST(ScannerTest, TimingsFollowTheLatestScan) {
+    ScanFixture f;
+    f.config.threads = 2;
+    f.tree.file("slow/p/1", 5000).file("slow/q/deep/2", 7000).file("slow/loose", 3000).file("other/r", 10);
+    f.config.minNodeSize = 1;
+    f.config.previousTimings = {{"/home/ann/slow", 50.0}, {"/home/ann/slow/q", 20.0}};
+    std::vector<int64_t> tasks;
+    std::set<std::pair<int64_t, int64_t>> measured;  // (size, files) of slow
+    for (int k = 0; k < 3; ++k) {
+        RawScan scan = f.run();
+        tasks.push_back(scan.taskCount);
+        const DiskNode& slow = found(scan.tree.node("home/ann/slow"), "home/ann/slow");
+        measured.emplace(slow.size, slow.files);
+        EXPECT_FALSE(scan.timings.contains("/home/ann/slow")) << k;
+        EXPECT_FALSE(scan.timings.contains("/home/ann/slow/q")) << k;
+        f.config.previousTimings = scan.timings;
+    }
+    // slow and slow/q split: p, deep and other; then slow and other.
+    EXPECT_EQ(tasks, (std::vector<int64_t>{3, 2, 2}));
+    ASSERT_EQ(measured.size(), 1u);
+    EXPECT_EQ(measured.begin()->second, 3);
 }
 
 TEST(ScannerTest, LongestTasksRunFirst) {

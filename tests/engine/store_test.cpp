@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "analysis/history_entry.h"
 #include "fixtures/temp_dir.h"
 #include "platform/syscalls.h"
 #include "storage/keep_list.h"
@@ -444,4 +445,28 @@ TEST(ScanLock, UnopenableLockFileIsUnavailable) {
         EXPECT_EQ(std::string(f.what()),
                   "Can't open " + store.url(Store::File::lock) + ": " + systemErrorText(EISDIR));
     }
+}
+
+// An array file decoded entry by entry: the bad entries are set aside before a rewrite, counted, and
+// removed with the file.
+TEST(Store, EntriesThatDoNotDecodeAreSetAside) {
+    TempDir tmp;
+    Store store(tmp / "data");
+    store.saveBytes(R"([{"date": 1, "used": 1, "free": 1, "reclaimableSafe": 0, "reclaimableReview": 0},
+                       {"date": 2, "used": 1.5}, 7])",
+                    Store::File::history);
+    const auto loaded = store.loadEntries<HistoryEntry>(Store::File::history);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->decoded.size(), 1u);
+    EXPECT_EQ(loaded->unreadable.size(), 2u);
+    EXPECT_EQ(store.setAsideCount(Store::File::history), 0u);
+    EXPECT_EQ(store.entriesForRewrite<HistoryEntry>(Store::File::history).size(), 1u);
+    EXPECT_EQ(store.setAsideCount(Store::File::history), 2u);
+    // A second rewrite adds to what was kept, never replaces it.
+    store.saveBytes(R"([true])", Store::File::history);
+    EXPECT_TRUE(store.entriesForRewrite<HistoryEntry>(Store::File::history).empty());
+    EXPECT_EQ(store.setAsideCount(Store::File::history), 3u);
+    EXPECT_EQ(modeOf(store.setAsideURL(Store::File::history)) & 0777, 0600u);
+    EXPECT_TRUE(store.remove(Store::File::history));
+    EXPECT_FALSE(exists(store.setAsideURL(Store::File::history)));
 }

@@ -62,10 +62,8 @@ TEST(TrashGuard, TextRulesForEveryOrigin) {
     for (Origin origin : kAllOrigins) {
         for (std::string path :
              {std::string("Users/ann/x"), std::string("/Users/ann//x"), std::string("/Users/ann/./x"),
-              std::string("/Users/ann/a/../x"), std::string("/Users/ann/a\0b", 13),
-              std::string("/Users/ann/caf\xC3"), std::string("/Users/ann/\xFF\xFE"),
-              std::string("/Users/ann/\xC0\xAF"), std::string(""), std::string("/.."),
-              std::string("/Users/ann/Library/Caches//")}) {
+              std::string("/Users/ann/a/../x"), std::string("/Users/ann/a\0b", 13), std::string(""),
+              std::string("/.."), std::string("/Users/ann/Library/Caches//")}) {
             EXPECT_EQ(service.refusal(path, origin), "Invalid path") << originName(origin) << " " << path;
         }
     }
@@ -213,7 +211,8 @@ TEST(TrashGuard, DiskRulesOnATemporaryHome) {
         {home / "keys/.key", Origin::userChoice, kKey},
         {home / "keys/Talk.key", Origin::userChoice, std::nullopt},
         {home / "keys/link.key", Origin::userChoice, std::nullopt},
-        {home / std::string("odd/\xFF\xFEname"), Origin::userChoice, "Invalid path"},
+        // A name that is not UTF-8 is a name all the same.
+        {home / std::string("odd/\xFF\xFEname"), Origin::userChoice, std::nullopt},
         {home / "Library/Preferences/com.vendor.app.plist", Origin::appLeftover, std::nullopt},
         {home / "Library/Preferences/com.vendor.app.plist", Origin::userChoice, kPersonal},
         {home / "Library/Caches/com.vendor.app", Origin::appLeftover, std::nullopt},

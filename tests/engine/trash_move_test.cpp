@@ -637,15 +637,19 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         EXPECT_TRUE(setAside);
     }
     {
-        // A journal that is there but cannot be read is left as it is: moves say so, Undo changes nothing.
+        // A journal that is there but cannot be read is left as it is: nothing moves (it could not be
+        // recorded for Undo), and Undo changes nothing.
         TrashHome home;
         writeFile(home / "junk", "x");
         std::string journal = home.store().url(Store::File::journal);
         writeSparseFile(journal, Store::kMaxReadBytes + 1);
         auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
-        ASSERT_EQ(outcome.moved.size(), 1u);
-        ASSERT_TRUE(outcome.journalError);
-        EXPECT_NE(outcome.journalError->find("the journal couldn't be read"), std::string::npos);
+        EXPECT_TRUE(outcome.moved.empty());
+        EXPECT_EQ(
+            outcome.failed,
+            (std::vector<TrashFailure>{{home / "junk", "Not moved \u2014 the Undo journal can't be read"}}));
+        EXPECT_EQ(outcome.journalError, std::nullopt);
+        EXPECT_TRUE(exists(home / "junk"));
         auto undone = home.service().undo(outcome.batch);
         EXPECT_TRUE(undone.restored.empty());
         struct stat st {};
@@ -698,4 +702,41 @@ TEST(TrashService, StandardServiceUsesTheCleanupRulesAsItsGate) {
     EXPECT_FALSE(exists(home / "Library/Caches/com.example.app"));
     EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"com.example.app"});
     EXPECT_EQ(home.journal(), outcome.moved);
+}
+
+// One entry that does not decode costs only itself: the other batches keep their Undo, and the entry is
+// kept aside in the journal's side file, counted as unreadable.
+TEST(TrashJournal, OneBadEntryCostsOnlyItself) {
+    TrashHome home;
+    writeFile(home / "a", "a");
+    writeFile(home / "b", "b");
+    auto first = home.service().trash({{home / "a", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
+    ASSERT_EQ(first.moved.size(), 1u);
+    const std::string journal = home.store().url(Store::File::journal);
+    Json entries = Json::parse(readFile(journal));
+    const std::vector<Json> bad = {
+        {{"path", "/h/x"}, {"trashedPath", "/t/x"}, {"size", 1.5}, {"date", kMoveNow}, {"batch", "b1-x"}},
+        {{"path", "/h/y"},
+         {"trashedPath", "/t/y"},
+         {"size", 1},
+         {"date", kMoveNow},
+         {"batch", "b1-y"},
+         {"inode", -4}},
+        Json("a newer record"),
+    };
+    for (const Json& b : bad) entries.push_back(b);
+    writeFile(journal, entries.dump());
+
+    const TrashService service = home.service();
+    EXPECT_EQ(service.batches(3650, kMoveNow + 10).size(), 1u);
+    EXPECT_EQ(service.unreadableRecords(), 3u);
+    auto second = service.trash({{home / "b", 1}}, Origin::userChoice, std::nullopt, kMoveNow + 1);
+    ASSERT_EQ(second.moved.size(), 1u);
+    EXPECT_EQ(second.journalError, std::nullopt);
+    EXPECT_EQ(service.batches(3650, kMoveNow + 10).size(), 2u);
+    EXPECT_EQ(Json::parse(readFile(home.store().setAsideURL(Store::File::journal))), Json(bad));
+    EXPECT_EQ(service.unreadableRecords(), 3u);
+    EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "a"});
+    EXPECT_TRUE(exists(home / "a"));
+    EXPECT_EQ(service.unreadableRecords(), 3u);
 }

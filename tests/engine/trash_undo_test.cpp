@@ -14,6 +14,8 @@
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "platform/syscalls.h"
+#include "platform/utf8.h"
+#include "rules/cleanup_item.h"
 #include "support/saturating.h"
 
 using namespace corvalen;
@@ -330,4 +332,33 @@ TEST(TrashBatches, WindowGroupingAndOrder) {
     // An undecodable journal lists nothing.
     writeFile(home.store().url(Store::File::journal), "{");
     EXPECT_EQ(service.batches(3650, kUndoNow), std::vector<TrashBatch>{});
+}
+
+// A name that is not UTF-8 keeps its real bytes from the report through the move, the journal and Undo.
+TEST(TrashUndo, NamesThatAreNotUtf8KeepTheirBytes) {
+    TrashHome home;
+    const std::string path = home / std::string(".cache/bad\xFFname");
+    writeFile(path + "/blob", "cached");
+    home.recognised->insert(path);
+
+    CleanupItem item;
+    item.path = path;
+    item.project = home / std::string("code/caf\xE9");
+    item.title = "Cache";
+    const Json stored = json::parse(json::dump(Json(item)));
+    EXPECT_EQ(stored["path"], platform::repairedUtf8(path));  // readers that want text get text
+    EXPECT_EQ(stored.get<CleanupItem>(), item);
+    // A report written before the bytes were kept still reads.
+    Json old = stored;
+    old.erase("pathBytes");
+    EXPECT_EQ(old.get<CleanupItem>().path, platform::repairedUtf8(path));
+
+    auto service = home.service();
+    const TrashOutcome moved = service.trash({{path, 6}}, Origin::suggestion, std::nullopt, kUndoNow);
+    ASSERT_EQ(moved.moved.size(), 1u) << (moved.failed.empty() ? "" : moved.failed[0].reason);
+    EXPECT_FALSE(exists(path));
+    ASSERT_EQ(home.journal().size(), 1u);
+    EXPECT_EQ(home.journal()[0].path, path);
+    EXPECT_EQ(service.undo(moved.batch).restored, std::vector<std::string>{path});
+    EXPECT_EQ(readFile(path + "/blob"), "cached");
 }

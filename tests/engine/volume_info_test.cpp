@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -17,9 +18,9 @@ using namespace corvalen::testing;
 
 namespace {
 
-// df's own figures for the file system that holds `path`: used and available bytes.
-bool dfFigures(const std::string& path, int64_t& used, int64_t& avail) {
-    std::string command = "df -B1 --output=used,avail '" + path + "'";
+// df's own figures for the file system that holds `path`: its size, used and available bytes.
+bool dfFigures(const std::string& path, int64_t& size, int64_t& used, int64_t& avail) {
+    std::string command = "df -B1 --output=size,used,avail '" + path + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     char line[256];
@@ -27,8 +28,8 @@ bool dfFigures(const std::string& path, int64_t& used, int64_t& avail) {
     while (fgets(line, sizeof line, pipe)) text += line;
     pclose(pipe);
     std::istringstream in(text);
-    std::string h1, h2;
-    return static_cast<bool>(in >> h1 >> h2 >> used >> avail);
+    std::string h1, h2, h3;
+    return static_cast<bool>(in >> h1 >> h2 >> h3 >> size >> used >> avail);
 }
 
 }  // namespace
@@ -41,8 +42,8 @@ TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
     ASSERT_EQ(stat(tmp.path().c_str(), &tmpStat), 0);
     // With the home on the root file system, figures are those of that one file system.
     std::string home = rootStat.st_dev == tmpStat.st_dev ? tmp.path() : "/";
-    int64_t used = 0, avail = 0;
-    ASSERT_TRUE(dfFigures("/", used, avail));
+    int64_t size = 0, used = 0, avail = 0;
+    ASSERT_TRUE(dfFigures("/", size, used, avail));
     DiskInfo info = diskInfo(home, "/");
     // Free space moves while other programs write; allow a little drift between the two readings. Used plus
     // available hardly moves at all: it is df's total, without the blocks reserved for root.
@@ -51,7 +52,10 @@ TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
     EXPECT_NEAR(static_cast<double>(info.free), static_cast<double>(avail), 64.0 * 1024 * 1024);
     EXPECT_EQ(info.availableForImportant, info.free);
     EXPECT_EQ(info.purgeable(), 0);
-    EXPECT_GE(info.reservedForRoot, 0);
+    // The reserve is the rest of df's size, but never more than the disk shown beside it.
+    EXPECT_NEAR(static_cast<double>(info.reservedForRoot),
+                static_cast<double>(std::min(size - used - avail, used + avail)), 64.0 * 1024 * 1024);
+    EXPECT_LE(info.reservedForRoot, info.total);
     EXPECT_GT(info.dataVolumeUsed, 0);
     EXPECT_TRUE(info.fullDiskAccess);
 }
@@ -83,7 +87,8 @@ TEST(VolumeInfo, FiguresAsDfComputesThem) {
               (platform::VolumeFigures{1200 * block, 300 * block, 900 * block, 0}));
     EXPECT_EQ(figuresOf({~0ull, 0, ~0ull, block}),
               (platform::VolumeFigures{kInt64Max, kInt64Max, kInt64Max, 0}));
-    EXPECT_EQ(figuresOf({~0ull, ~0ull, 0, block}).reserved, kInt64Max);
+    EXPECT_EQ(figuresOf({~0ull, ~0ull, 0, block}).reserved, 0);
+    EXPECT_EQ(figuresOf({~0ull, ~0ull / 2, 0, block}).reserved, kInt64Max);
 
     const auto figures = figuresOf({1000, 500, 150, block});
     DiskInfo disk;
@@ -93,12 +98,31 @@ TEST(VolumeInfo, FiguresAsDfComputesThem) {
     EXPECT_EQ(percentUsed(disk), 76);
     EXPECT_EQ(diskHealth(disk), DiskHealth::healthy);
 
-    // 22 GiB in use, 80 GiB available and a reserve of 168 GiB: 21 % used, not 70 %.
+    // 22 GiB in use, 80 GiB available and 168 GiB held back: 21 % used, not 70 %, and the reserve shown
+    // is no larger than the 102 GiB disk beside it.
     const auto large = figuresOf({270, 248, 80, 1ull << 30});
     disk.total = large.total;
     disk.free = large.available;
     EXPECT_EQ(disk.used(), 22ll << 30);
     EXPECT_EQ(percentUsed(disk), 21);
+    EXPECT_EQ(large.reserved, 102ll << 30);
+}
+
+// statvfs as one machine gave it: 4 KiB blocks, f_bfree 59.68 M and f_bavail 18.71 M beside 26.5 GB in
+// use. The disk reads 26.5 GB used of 103 GB; the reserve (168 GB of free blocks held back) is cut to it.
+TEST(VolumeInfo, AReserveNeverExceedsTheDisk) {
+    using platform::figuresOf;
+    constexpr uint64_t block = 4096;
+    constexpr uint64_t usedBlocks = 6'469'727;  // 26.5 GB
+    const auto figures = figuresOf({usedBlocks + 59'680'000, 59'680'000, 18'710'000, block});
+    EXPECT_EQ(figures.used, static_cast<int64_t>(usedBlocks * block));
+    EXPECT_EQ(figures.available, static_cast<int64_t>(18'710'000 * block));
+    EXPECT_EQ(figures.total, figures.used + figures.available);
+    EXPECT_EQ(figures.reserved, figures.total);
+    // A usual reserve of 5 % stays as it is.
+    const auto usual = figuresOf({1'000'000, 600'000, 550'000, block});
+    EXPECT_EQ(usual.reserved, static_cast<int64_t>(50'000 * block));
+    EXPECT_EQ(usual.total, static_cast<int64_t>(950'000 * block));
 }
 
 TEST(VolumeInfo, LabelFromLabelFolder) {

@@ -372,6 +372,39 @@ void expectSameTallies(const Accumulator& a, const Accumulator& b) {
     EXPECT_EQ(a.seenInodes, b.seenInodes);
 }
 
+// Subfolders are examined when they are opened: one on a device the scan does not cover is left out with
+// everything in it, whether it is walked in line or handed out; allowing its device takes it in.
+TEST(WalkerTest, SubfoldersOnAnotherDeviceAreLeftOut) {
+    WalkFixture f;
+    f.config.minNodeSize = 1;
+    f.tree.file("top.txt", 5000).file("sub/a.txt", 7000).file("sub/deeper/b.txt", 9000).file("other/c", 10);
+    const int64_t top = allocatedOf(f.tree / "top.txt");
+    for (bool pooled : {false, true}) {
+        const int64_t elsewhere = f.device() + 1;
+        WorkPool pool(3, DirectoryReader::MountIndex::make(f.config.mounts), /*forceHandOut=*/true);
+        Walker walker(f.config, elsewhere, f.cancel, pooled ? &pool : nullptr);
+        Accumulator acc;
+        DiskNode node;
+        pool.run(1, [&](size_t, WalkContext& context) {
+            context.real = f.dir.path();
+            context.display = f.config.displayRoot;
+            node = walker.walk(context, 0, 0, std::nullopt, acc).node;
+        });
+        EXPECT_EQ(node.files, 1) << pooled;
+        EXPECT_EQ(node.size, top) << pooled;
+        EXPECT_EQ(node.child("sub"), nullptr) << pooled;
+        EXPECT_EQ(acc.denied, 0) << pooled;
+
+        ScanConfiguration allowing = f.config;
+        allowing.allowedDevices = {f.device()};
+        Walker wide(allowing, elsewhere, f.cancel);
+        Accumulator all;
+        DirectoryReader reader(f.config.mounts);
+        EXPECT_EQ(wide.walk(f.dir.path(), f.config.displayRoot, 0, 0, std::nullopt, reader, all).node.files,
+                  4);
+    }
+}
+
 TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {
     WalkFixture f;
     f.config.minNodeSize = 16 * 1024;

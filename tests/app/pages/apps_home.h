@@ -76,9 +76,13 @@ inline AppLeftover leftover(std::string path, LeftoverKind kind, int64_t size, b
     return item;
 }
 
+// A group of an app's leftovers; `id` as its folders spell it, grouped in lower case as the engine does.
 inline OrphanGroup group(std::string id, std::vector<AppLeftover> items, double lastModified) {
     OrphanGroup group;
-    group.bundleID = std::move(id);
+    group.bundleID = id;
+    for (char& c : group.bundleID)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (group.bundleID != id) group.spelledID = std::move(id);
     group.leftovers = std::move(items);
     group.lastModified = lastModified;
     return group;

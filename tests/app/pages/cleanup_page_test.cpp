@@ -141,24 +141,24 @@ class CleanupPageTest : public QObject {
         QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.setModel(f.model.get());
         const CleanupRows& rows = *page.rows();
-        const QString xcode = QStringLiteral("xcode");
-        const int xcodeItems = int(page.rows()->groupPaths(CleanupCategory::xcode).size());
-        QVERIFY(xcodeItems >= 2);
+        const QString packages = QStringLiteral("packageCaches");
+        const int packageItems = int(page.rows()->groupPaths(CleanupCategory::packageCaches).size());
+        QVERIFY(packageItems >= 2);
         const int before = rows.rowCount();
 
-        page.toggleCollapsed(xcode);
-        QCOMPARE(rows.rowCount(), before - xcodeItems);
-        QVERIFY(!value(rows, xcode, CleanupRows::ExpandedRole).toBool());
-        for (const std::string& path : page.rows()->groupPaths(CleanupCategory::xcode))
+        page.toggleCollapsed(packages);
+        QCOMPARE(rows.rowCount(), before - packageItems);
+        QVERIFY(!value(rows, packages, CleanupRows::ExpandedRole).toBool());
+        for (const std::string& path : page.rows()->groupPaths(CleanupCategory::packageCaches))
             QCOMPARE(rows.rowOf(QString::fromStdString(path)), -1);
 
         // Filtered away by a chip and back: still collapsed.
-        page.chooseChip(QStringLiteral("logs"));
-        QCOMPARE(rows.rowOf(xcode), -1);
+        page.chooseChip(QStringLiteral("aiModels"));
+        QCOMPARE(rows.rowOf(packages), -1);
         page.chooseChip(QString());
-        QVERIFY(rows.rowOf(xcode) >= 0);
-        QVERIFY(!value(rows, xcode, CleanupRows::ExpandedRole).toBool());
-        QCOMPARE(rows.rowCount(), before - xcodeItems);
+        QVERIFY(rows.rowOf(packages) >= 0);
+        QVERIFY(!value(rows, packages, CleanupRows::ExpandedRole).toBool());
+        QCOMPARE(rows.rowCount(), before - packageItems);
 
         // A search that finds nothing: the history stays above "Nothing to clean here"; cleared, the groups
         // come back as they were.
@@ -171,9 +171,9 @@ class CleanupPageTest : public QObject {
                  QStringLiteral("No suggestions match these filters."));
         QVERIFY(lines.first().startsWith("historyHeader"));
         page.setSearch(QString());
-        QCOMPARE(rows.rowCount(), before - xcodeItems);
+        QCOMPARE(rows.rowCount(), before - packageItems);
 
-        page.toggleCollapsed(xcode);
+        page.toggleCollapsed(packages);
         QCOMPARE(rows.rowCount(), before);
 
         // A new page starts with every group open.

@@ -22,8 +22,8 @@ QQuickItem* rowItem(PageFixture& f, const CleanupPage& page, const QString& key,
     QQuickItem* list = f.visibleItem(QStringLiteral("cleanup.list"));
     const int row = page.rows()->rowOf(key);
     if (!list || row < 0) return nullptr;
-    // ListView.Contain
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
+    // ListView.Center: clear of the action bar that the first tick brings up below the list
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
     QQuickItem* item = nullptr;
     if (!QTest::qWaitFor([&] { return (item = f.visibleItem(name)) != nullptr; }, kTryTimeout))
         return nullptr;

@@ -115,8 +115,9 @@ class DuplicatesRulesTest : public QObject {
   private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The copy that stays: chosen, else the oldest (the first of equals); a chosen copy that is hidden
-    // stays chosen, one that is simply gone gives way to the oldest.
+    // The copy that stays: chosen, else the oldest of those other hard links keep, else the oldest (the first
+    // of equals); a chosen copy that is hidden stays chosen, one that is simply gone gives way to the
+    // default.
     void keeper_data() {
         QTest::addColumn<std::vector<File>>("files");
         QTest::addColumn<QString>("chosen");
@@ -149,6 +150,13 @@ class DuplicatesRulesTest : public QObject {
                                                       << ""
                                                       << ""
                                                       << "/h/old";
+        // Moving a copy that other hard links keep frees nothing: it stays, however new.
+        std::vector<File> linked = older;
+        linked[0].linked = true;
+        QTest::newRow("a hard-linked copy before the oldest") << linked << ""
+                                                              << ""
+                                                              << ""
+                                                              << "/h/new";
     }
     void keeper() {
         QFETCH(std::vector<File>, files);
@@ -523,6 +531,29 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
         page->confirmation()->cancel();
+    }
+
+    // A copy that other hard links keep is one file under two names: it frees nothing like a clone, but says
+    // what it is instead, and it is the copy that stays.
+    void aHardLinkIsNoClone() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        DuplicateGroup linked =
+            set("linked", 1000, {{h + "/a", 100, 1000}, {h + "/b", 200, 0}, {h + "/c", 300, 5}});
+        linked.files[1].linked = true;
+        QVERIFY(f.found(*page, {linked}));
+        QAbstractItemModel* sets = page->sets();
+        const auto flags = [&](const char* key) {
+            QList<bool> list;
+            for (const QVariant& copy : sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole).toList())
+                list.append(copy.toMap().value(QString::fromLatin1(key)).toBool());
+            return list;
+        };
+        QCOMPARE(flags("linked"), (QList<bool>{false, true, false}));
+        QCOMPARE(flags("clone"), (QList<bool>{false, false, true}));
+        QCOMPARE(flags("kept"), (QList<bool>{false, true, false}));
     }
 
     // A hard link of the kept copy is that file under another name: the page never offers it as an extra

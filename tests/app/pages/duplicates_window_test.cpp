@@ -10,6 +10,7 @@
 #include "pages/duplicates_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "tool_page_keys.h"
 
 using namespace corvalen;
@@ -87,6 +88,45 @@ class DuplicatesWindowTest : public QObject {
         // The changed copy is still listed with the kept one; the other set is gone.
         QTRY_COMPARE(page->shown().size(), size_t(1));
         QCOMPARE(page->shown()[0].files.size(), size_t(2));
+    }
+
+    // b.bin has another name outside the folder (a hard link), a.bin none: b.bin stays, a.bin's bytes could
+    // be freed, and b.bin's row says it is one file under two names rather than a clone.
+    void aHardLinkedCopyStaysAndSaysWhatItIs() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            writeFile(f.path("Documents/Links/a.bin"), std::string(1'200'000, 'l'));
+            f.setAge("Documents/Links/a.bin", 100);
+            writeFile(f.path("Documents/Links/b.bin"), std::string(1'200'000, 'l'));
+            f.setAge("Documents/Links/b.bin", 10);
+        };
+        PageFixture f(options);
+        QCOMPARE(::link(f.path("Documents/Links/b.bin").c_str(), f.path("Music/b.bin").c_str()), 0);
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey),
+                               f.qpath("Documents/Links"));
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("duplicates")));
+        DuplicatesPage* page = nullptr;
+        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))));
+        QTRY_VERIFY(page->scopeReady());
+        page->find();
+        QTRY_VERIFY_WITH_TIMEOUT(page->stateText() == QLatin1String("results"), 20'000);
+        QCOMPARE(page->headerValue(), QStringLiteral("1.20 MB"));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+
+        QQuickItem* linked =
+            f.visibleItem(QStringLiteral("duplicates.copy:") + f.qpath("Documents/Links/b.bin"));
+        QVERIFY(linked);
+        QVERIFY(WindowFixture::visibleItemBelow(linked, QStringLiteral("keepBadge")));
+        QQuickItem* badge = WindowFixture::visibleItemBelow(linked, QStringLiteral("linkBadge"));
+        QVERIFY(badge);
+        QCOMPARE(badge->property("text").toString(), QStringLiteral("Same file, two names"));
+        QVERIFY(!WindowFixture::visibleItemBelow(linked, QStringLiteral("cloneBadge")));
+        QQuickItem* alone =
+            f.visibleItem(QStringLiteral("duplicates.copy:") + f.qpath("Documents/Links/a.bin"));
+        QVERIFY(alone);
+        QVERIFY(!WindowFixture::visibleItemBelow(alone, QStringLiteral("linkBadge")));
     }
 };
 

@@ -215,6 +215,8 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(subtitle(2, HistoryRange::quarter),
                  QStringLiteral("Every scan and cleanup, past 3 months. Hover the chart for details."));
         QCOMPARE(scansRecorded(30), QStringLiteral("30 scans recorded"));
+        // Records of the history or the journal that could not be read are said, not hidden.
+        QCOMPARE(scansRecorded(30, 2), QStringLiteral("30 scans recorded · 2 records could not be read"));
         QCOMPARE(titleCased(QStringLiteral("past 6 months")), QStringLiteral("Past 6 Months"));
     }
 
@@ -244,7 +246,7 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(summary.tileValues()[1].caption,
                  QStringLiteral("in %1 cleanups").arg(f.model->trash()->allBatches().size()));
 
-        f.model->openCleanup(Safety::safe, CleanupCategory::xcode);
+        f.model->openCleanup(Safety::safe, CleanupCategory::packageCaches);
         f.model->setRouteId(QStringLiteral("history"));
         summary.activateTile(0);
         QCOMPARE(f.model->routeId(), QStringLiteral("history"));

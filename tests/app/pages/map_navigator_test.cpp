@@ -201,8 +201,8 @@ class MapNavigatorTest : public QObject {
     void requestsFromOtherPages_data() {
         QTest::addColumn<QString>("asked");  // relative to the home; "/Nowhere/else" as it is
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a folder") << "Library/Caches"
-                                  << "Library/Caches";
+        QTest::newRow("a folder") << ".cache"
+                                  << ".cache";
         QTest::newRow("a file: its folder") << "Movies/Family Holiday 2024 (4K).mp4"
                                             << "Movies";
         QTest::newRow("a path below what the map knows") << "Music/Albums/Nowhere/deeper"
@@ -272,7 +272,7 @@ class MapNavigatorTest : public QObject {
         PageFixture f;
         MapNavigator navigator;
         QVERIFY(showing(f, navigator));
-        const QString caches = f.qpath("Library/Caches");
+        const QString caches = f.qpath(".cache");
         // The request comes right after the new report, while its layout is still being built: the old
         // layout is on screen, and serving it there would be undone by the adoption a moment later.
         bool asked = false;
@@ -356,7 +356,7 @@ class MapNavigatorTest : public QObject {
         PageFixture f;
         MapNavigator navigator;
         QVERIFY(showing(f, navigator));
-        const int32_t caches = indexOf(navigator, f.path("Library/Caches"));
+        const int32_t caches = indexOf(navigator, f.path(".cache"));
         navigator.zoom(caches, false);
         QCOMPARE(static_cast<size_t>(navigator.chips().size()), navigator.layout()->ancestors(caches).size());
         QCOMPARE(navigator.chips().front().toMap().value(QStringLiteral("title")).toString(),
@@ -365,9 +365,9 @@ class MapNavigatorTest : public QObject {
         QVERIFY(navigator.folderActions());
 
         navigator.copyPath(caches);
-        QCOMPARE(f.clipboard->text, std::optional<QString>(f.qpath("Library/Caches")));
+        QCOMPARE(f.clipboard->text, std::optional<QString>(f.qpath(".cache")));
         navigator.reveal(caches);
-        QCOMPARE(f.desktop->revealed.back(), f.qpath("Library/Caches"));
+        QCOMPARE(f.desktop->revealed.back(), f.qpath(".cache"));
         // The preview is for files only.
         navigator.quickLook(caches);
         QVERIFY(f.model->quickLookURL().isEmpty());

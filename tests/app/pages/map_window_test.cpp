@@ -119,14 +119,14 @@ class MapWindowTest : public QObject {
         PageFixture f;
         QVERIFY(f.open());
         QVERIFY(f.showPage(QStringLiteral("largeFiles")));
-        f.model->showOnMap(f.qpath("Library/Caches"));
+        f.model->showOnMap(f.qpath(".cache"));
         QTRY_VERIFY(f.visibleItem(QStringLiteral("page.map")));
         MapNavigator* navigator = navigatorOf(f);
         QVERIFY(navigator);
-        QTRY_COMPARE(navigator->path(navigator->focus()), f.qpath("Library/Caches"));
+        QTRY_COMPARE(navigator->path(navigator->focus()), f.qpath(".cache"));
         QCOMPARE(f.model->mapFocusRequest(), std::nullopt);
         QQuickItem* title = f.visibleItem(QStringLiteral("mapTitle"));
-        QCOMPARE(title->property("text").toString(), QStringLiteral("Caches"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral(".cache"));
     }
 
     void aLongListMakesOnlyTheRowsInSight() {

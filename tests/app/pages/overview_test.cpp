@@ -15,6 +15,7 @@
 #include "pages/overview_rows.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 #include "support/raw_values.h"
 #include "support/saturating.h"
@@ -94,8 +95,25 @@ class OverviewFiguresTest : public QObject {
         DiskInfo edited = disk(1000, 100);
         edited.availableForImportant = 400;  // no such thing here: the reserve decides
         QCOMPARE(diskFigures(edited, 0).purgeable, int64_t(0));
-        const auto four = tiles(diskFigures(disk(1000, 100, 0, 52'400'000'000), 0), disk(1000, 100), 0, 0);
+        const DiskInfo large = disk(995'000'000'000, 113'000'000'000, 0, 52'400'000'000);
+        const auto four = tiles(diskFigures(large, 0), large, 0, 0);
         QCOMPARE(four[3].value, QStringLiteral("52.4 GB"));
+        // A reserve larger than the disk beside it (a report of an earlier version) shows as that disk.
+        QCOMPARE(diskFigures(disk(103'000'000'000, 76'500'000'000, 0, 168'000'000'000), 0).purgeable,
+                 int64_t(103'000'000'000));
+        QCOMPARE(diskFigures(disk(0, 0, 0, 50), 0).purgeable, int64_t(0));
+    }
+
+    // In English (Linux) the fourth tile says what it is: the root reserve, not purgeable space.
+    void theFourthTileSaysReservedForRoot() {
+        LanguageTables english(QStringLiteral("en"));
+        QCOMPARE(english.loaded, QStringLiteral("en"));
+        const DiskInfo d = disk(1000, 100, 0, 50);
+        const auto four = tiles(diskFigures(d, 0), d, 0, 0);
+        QCOMPARE(four[3].title, QStringLiteral("Reserved for root"));
+        QCOMPARE(four[3].caption, QStringLiteral("Kept back for the administrator"));
+        QCOMPARE(four[2].caption, QStringLiteral("Models, VMs, downloads"));
+        QCOMPARE(headline(73), QStringLiteral("Your computer is 73% full"));
     }
 
     // Protected data and system volumes each get a segment only from 1 byte on, after the buckets.
@@ -155,7 +173,7 @@ class OverviewFiguresTest : public QObject {
         const QStringList titles = {"Free right now", "Safe to clean", "Worth reviewing", "Purgeable"};
         const QStringList values = {"261 B", "4.20 GB", "0 B", "0 B"};
         const QStringList tints = {"", "green", "orange", ""};
-        const QStringList symbols = {"internaldrive", "checkmark.seal", "eye", "icloud"};
+        const QStringList symbols = {"internaldrive", "checkmark.seal", "eye", "lock"};
         for (size_t i = 0; i < four.size(); ++i) {
             QCOMPARE(four[i].title, titles[int(i)]);
             QCOMPARE(four[i].value, values[int(i)]);
@@ -504,10 +522,10 @@ class OverviewPageTest : public QObject {
         OverviewPage page;
         page.setModel(f.model.get());
         const QStringList before = column(page.categories(), "category");
-        QVERIFY(before.contains(QStringLiteral("logs")));
+        QVERIFY(before.contains(QStringLiteral("python")));
         for (const CleanupItem& i : f.model->cleanup().items)
-            if (i.category == CleanupCategory::logs) f.model->setKept(QString::fromStdString(i.path), true);
-        QTRY_VERIFY(!column(page.categories(), "category").contains(QStringLiteral("logs")));
+            if (i.category == CleanupCategory::python) f.model->setKept(QString::fromStdString(i.path), true);
+        QTRY_VERIFY(!column(page.categories(), "category").contains(QStringLiteral("python")));
         QCOMPARE(page.categories()->count(), before.size() - 1);
     }
 

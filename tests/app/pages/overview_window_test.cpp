@@ -48,14 +48,14 @@ class OverviewWindowTest : public QObject {
         QVERIFY(f.open());
         for (const Case& c : cases) {
             f.model->setCleanupSafetyText(QString());
-            f.model->setCleanupCategoryText(QStringLiteral("logs"));
+            f.model->setCleanupCategoryText(QStringLiteral("python"));
             f.model->setHelpTopic(QStringLiteral("welcome"));
             QVERIFY(f.showPage(QStringLiteral("overview")));
             QVERIFY(click(f, f.visibleItem(QStringLiteral("overviewTile") + QString::number(c.tile))));
             QTRY_COMPARE(f.model->routeId(), c.route);
             QCOMPARE(f.model->cleanupSafetyText(), c.safety);
             QCOMPARE(f.model->cleanupCategoryText(),
-                     c.tile == 1 || c.tile == 2 ? QString() : QStringLiteral("logs"));
+                     c.tile == 1 || c.tile == 2 ? QString() : QStringLiteral("python"));
             QCOMPARE(f.model->helpTopic(), c.topic);
         }
     }
@@ -69,7 +69,7 @@ class OverviewWindowTest : public QObject {
         } cases[] = {
             {"overviewTile0", Qt::Key_Space, "map"},
             {"overviewTile3", Qt::Key_Return, "help"},
-            {"category-logs", Qt::Key_Return, "cleanup"},
+            {"category-python", Qt::Key_Return, "cleanup"},
             {"hotspot-1", Qt::Key_Space, "map"},
         };
         PageFixture f;
@@ -103,9 +103,9 @@ class OverviewWindowTest : public QObject {
         QCOMPARE(f.model->selection(), std::set<std::string>(rec.paths.begin(), rec.paths.end()));
 
         QVERIFY(f.showPage(QStringLiteral("overview")));
-        QVERIFY(click(f, f.visibleItem(QStringLiteral("category-logs"))));
+        QVERIFY(click(f, f.visibleItem(QStringLiteral("category-python"))));
         QTRY_COMPARE(f.model->routeId(), QStringLiteral("cleanup"));
-        QCOMPARE(f.model->cleanupCategoryText(), QStringLiteral("logs"));
+        QCOMPARE(f.model->cleanupCategoryText(), QStringLiteral("python"));
         QCOMPARE(f.model->cleanupSafetyText(), QString());
 
         QVERIFY(f.showPage(QStringLiteral("overview")));

@@ -63,10 +63,9 @@ class PageFixtureTest : public QObject {
             safeties.insert(item.safety);
         }
         for (CleanupCategory category :
-             {CleanupCategory::xcode, CleanupCategory::simulators, CleanupCategory::javascript,
-              CleanupCategory::python, CleanupCategory::aiModels, CleanupCategory::containers,
-              CleanupCategory::agents, CleanupCategory::packageCaches, CleanupCategory::buildOutput,
-              CleanupCategory::appCaches, CleanupCategory::logs, CleanupCategory::downloads})
+             {CleanupCategory::javascript, CleanupCategory::python, CleanupCategory::aiModels,
+              CleanupCategory::containers, CleanupCategory::agents, CleanupCategory::packageCaches,
+              CleanupCategory::buildOutput, CleanupCategory::appCaches, CleanupCategory::downloads})
             QVERIFY2(categories.count(category), label(category).data());
         QCOMPARE(safeties.size(), size_t(2));
 

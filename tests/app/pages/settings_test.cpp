@@ -23,6 +23,7 @@ using namespace corvalen::testing;
 namespace settings_test {
 
 constexpr qint64 GiB = qint64{1} << 30;
+constexpr qint64 GB = 1'000'000'000;
 
 // A user manager whose timers are enabled as `enable`/`disable` calls leave them, or that cannot be
 // reached at all. Records the verbs it was asked.
@@ -122,8 +123,8 @@ class SettingsFormTest : public QObject {
         NotificationSettings notes;
         notes.enabled = false;
         notes.lowSpaceFraction = 0.13;
-        notes.growthBytes = 9 * GiB;
-        notes.reclaimableBytes = 16 * GiB;
+        notes.growthBytes = 9 * GB;
+        notes.reclaimableBytes = 16 * GB;
         QCOMPARE(preferences.notifications().enabled, false);
         QCOMPARE(qRound(preferences.notifications().lowSpaceFraction * 100), 13);
         QCOMPARE(preferences.notifications().growthBytes, notes.growthBytes);
@@ -162,7 +163,7 @@ class SettingsFormTest : public QObject {
                                         << false << 1 << lowSpace << growth << reclaimable << cooldown;
         QTest::newRow("an age that is no choice, odd limits")
             << "weekly" << QByteArray(R"({"enabled":true,"minAgeDays":45})")
-            << QByteArray(R"({"lowSpaceFraction":0.29,"growthBytes":11274289152,"cooldownDays":0.5})") << 2
+            << QByteArray(R"({"lowSpaceFraction":0.29,"growthBytes":10400000000,"cooldownDays":0.5})") << 2
             << true << -1 << QStringLiteral("below 29% or 25 GB") << growth << reclaimable
             << QStringLiteral("within 0 days");
     }
@@ -328,7 +329,7 @@ class SettingsFormTest : public QObject {
         QTest::addColumn<qint64>("growthAfter");
         QTest::addColumn<qint64>("reclaimableAfter");
 
-        const qint64 g10 = 10 * GiB, g15 = 15 * GiB;
+        const qint64 g10 = 10 * GB, g15 = 15 * GB;
         QTest::newRow("a fraction keeps its part")
             << 0.125 << g10 << g15 << "low" << 1 << "below 12% or 25 GB"
             << "below 13% or 25 GB" << 0.135 << g10 << g15;
@@ -338,19 +339,23 @@ class SettingsFormTest : public QObject {
                                              << "below 30% or 25 GB" << 0.30 << g10 << g15;
         QTest::newRow("percent stops at 5") << 0.05 << g10 << g15 << "low" << -1 << "below 5% or 25 GB"
                                             << "below 5% or 25 GB" << 0.05 << g10 << g15;
-        QTest::newRow("half a GB is cut off, then whole")
-            << 0.12 << qint64(10.5 * GiB) << g15 << "growth" << 1 << "10 GB since the last scan"
-            << "11 GB since the last scan" << 0.12 << 11 * GiB << g15;
+        QTest::newRow("a part of a GB rounds, then steps whole")
+            << 0.12 << qint64(10.4 * GB) << g15 << "growth" << 1 << "10 GB since the last scan"
+            << "11 GB since the last scan" << 0.12 << 11 * GB << g15;
+        // Sizes in GB are decimal, as everywhere else in the app; a limit an earlier version stored in
+        // 2^30 bytes reads as the size it is: 14 GiB is 15.0 GB.
+        QTest::newRow("a limit stored in GiB") << 0.12 << g10 << 14 * GiB << "reclaimable" << -1 << "15 GB"
+                                               << "14 GB" << 0.12 << g10 << 14 * GB;
         QTest::newRow("growth stops at 100")
-            << 0.12 << 100 * GiB << g15 << "growth" << 1 << "100 GB since the last scan"
-            << "100 GB since the last scan" << 0.12 << 100 * GiB << g15;
+            << 0.12 << 100 * GB << g15 << "growth" << 1 << "100 GB since the last scan"
+            << "100 GB since the last scan" << 0.12 << 100 * GB << g15;
         QTest::newRow("growth stops at 2")
-            << 0.12 << 2 * GiB << g15 << "growth" << -1 << "2 GB since the last scan"
-            << "2 GB since the last scan" << 0.12 << 2 * GiB << g15;
+            << 0.12 << 2 * GB << g15 << "growth" << -1 << "2 GB since the last scan"
+            << "2 GB since the last scan" << 0.12 << 2 * GB << g15;
         QTest::newRow("cleanup steps down") << 0.12 << g10 << g15 << "reclaimable" << -1 << "15 GB"
-                                            << "14 GB" << 0.12 << g10 << 14 * GiB;
-        QTest::newRow("cleanup stops at 200") << 0.12 << g10 << 200 * GiB << "reclaimable" << 1 << "200 GB"
-                                              << "200 GB" << 0.12 << g10 << 200 * GiB;
+                                            << "14 GB" << 0.12 << g10 << 14 * GB;
+        QTest::newRow("cleanup stops at 200") << 0.12 << g10 << 200 * GB << "reclaimable" << 1 << "200 GB"
+                                              << "200 GB" << 0.12 << g10 << 200 * GB;
     }
     void notificationSteppers() {
         QFETCH(double, fraction);
@@ -364,7 +369,7 @@ class SettingsFormTest : public QObject {
         start.lowSpaceFraction = fraction;
         start.growthBytes = growth;
         start.reclaimableBytes = reclaimable;
-        start.lowSpaceBytes = 25 * GiB + 5;
+        start.lowSpaceBytes = 25 * GB + 5;
         start.reclaimableStep = 7 * GiB + 3;
         start.cooldownDays = 2.5;
         Preferences().setNotifications(start);
@@ -389,7 +394,7 @@ class SettingsFormTest : public QObject {
         QTEST(qint64(after.reclaimableBytes), "reclaimableAfter");
         // The fields no control edits stay as they were.
         QCOMPARE(after.enabled, false);
-        QCOMPARE(qint64(after.lowSpaceBytes), 25 * GiB + 5);
+        QCOMPARE(qint64(after.lowSpaceBytes), 25 * GB + 5);
         QCOMPARE(qint64(after.reclaimableStep), 7 * GiB + 3);
         QCOMPARE(after.cooldownDays, 2.5);
     }

@@ -1,9 +1,12 @@
 // The window in each language Corvalen speaks: the sidebar's page titles come from that language's table,
-// and the English table leaves no name of another system on any page, the Settings window or the tray's
-// panel.
+// and the English table leaves no name of another system or its tools on any page, dialog or menu, the
+// Settings window or the tray's panel.
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
+#include "apps_home.h"
+#include "pages/apps_page.h"
+#include "pages/uninstall_sheet.h"
 #include "route.h"
 #include "support/app_test.h"
 #include "support/language_tables.h"
@@ -25,14 +28,46 @@ void visibleTexts(QQuickItem* item, QStringList& texts) {
     for (QQuickItem* child : item->childItems()) visibleTexts(child, texts);
 }
 
-QStringList namesOfAnotherSystem(QQuickWindow* window) {
-    static const QRegularExpression other(QStringLiteral("\\bMac\\b|Macintosh|macOS|Finder|⌘"));
-    QStringList texts;
-    visibleTexts(window->contentItem(), texts);
+// The names of another system and of its tools that the English (Linux) table words away.
+QStringList namesOfAnotherSystem(const QStringList& texts) {
+    static const QRegularExpression other(
+        QStringLiteral("\\bMac\\b|Macintosh|macOS|Finder|Library|Application Support|APFS|Time Machine|Xcode|"
+                       "\\biOS\\b|Raycast|(?i:simulator|purgeable|menu bar|menu-bar)|⌘"));
     QStringList found;
     for (const QString& text : texts)
         if (other.match(text).hasMatch()) found << text;
     return found;
+}
+
+// The texts of the popups (dialogs, sheets, menus) declared below `root`, each kind opened once, read and
+// closed again; tooltips aside.
+QStringList popupTexts(QObject* root) {
+    QStringList texts;
+    QSet<QByteArray> seen;
+    for (QObject* popup : root->findChildren<QObject*>()) {
+        if (!popup->inherits("QQuickPopup") || popup->inherits("QQuickToolTip")) continue;
+        const QByteArray kind = popup->metaObject()->className();
+        if (seen.contains(kind) || popup->property("visible").toBool()) continue;
+        seen.insert(kind);
+        QMetaObject::invokeMethod(popup, "open");
+        if (!QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) continue;
+        const QVariant title = popup->property("title");
+        if (title.metaType() == QMetaType::fromType<QString>() && !title.toString().isEmpty())
+            texts << title.toString();
+        for (const char* part : {"header", "contentItem", "footer"})
+            visibleTexts(popup->property(part).value<QQuickItem*>(), texts);
+        QMetaObject::invokeMethod(popup, "close");
+        QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000);
+    }
+    return texts;
+}
+
+// What a window shows, its popups included.
+QStringList windowTexts(QQuickWindow* window) {
+    QStringList texts;
+    visibleTexts(window->contentItem(), texts);
+    texts << popupTexts(window->contentItem());
+    return texts;
 }
 
 class TranslationsWindowTest : public QObject {
@@ -66,28 +101,96 @@ class TranslationsWindowTest : public QObject {
         }
     }
 
+    // In English (Linux) no page, dialog, sheet or menu, the Settings window or the tray's panel names
+    // another system or its tools: over a Linux home with an AppImage that left settings and caches, and
+    // before the first scan.
     void englishNamesNoOtherSystem() {
         LanguageTables tables(QStringLiteral("en"));
         QCOMPARE(tables.loaded, QStringLiteral("en"));
-        PageFixture f;
+        QStringList found;
+        {
+            PageFixture::Options options;
+            options.data = false;
+            PageFixture f(options);
+            QVERIFY(f.open());
+            QTRY_VERIFY(f.visibleItem(QStringLiteral("welcome")));
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            const QStringList welcome = windowTexts(f.window);
+            QVERIFY2(welcome.contains(QStringLiteral("Scan my computer")), qPrintable(welcome.join(u',')));
+            for (const QString& text : namesOfAnotherSystem(welcome))
+                found << QStringLiteral("welcome: ") + text;
+        }
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) { apps_home::addTessel(f.home); };
+        PageFixture f(options);
+        apps_home::readHomeOnly(f.toolsSeams, f.tmp / "system");
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
-        QStringList found;
         for (Route route : Route::allCases()) {
             QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
-            for (const QString& text : namesOfAnotherSystem(f.window))
+            // The inventories a page asks for have come in.
+            QTest::qWait(route == Route::overview ? 0 : 300);
+            for (const QString& text : namesOfAnotherSystem(windowTexts(f.window)))
                 found << route.id() + QStringLiteral(": ") + text;
         }
+        // The uninstall sheet names what the app left by its Linux folders.
+        QVERIFY(f.showPage(QStringLiteral("apps")));
+        auto* apps = f.find<AppsPage>(QStringLiteral("appsPage"));
+        QVERIFY(apps);
+        UninstallSheet::Seams seams;
+        seams.isRunning = [](const InstalledApp&) { return false; };
+        seams.quit = [](const InstalledApp&) {};
+        apps->setSheetSeams(seams);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = f.visibleItem(QStringLiteral("app:") +
+                                                      QString::fromStdString(f.path(apps_home::kTessel)))),
+                                 20'000);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        QVERIFY(f.click(row));
+        QTRY_VERIFY(apps->sheet());
+        QTRY_VERIFY(!apps->sheet()->searching());
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        QStringList sheet;
+        visibleTexts(f.window->contentItem(), sheet);
+        QVERIFY2(sheet.contains(QStringLiteral("Settings")), qPrintable(sheet.join(u',')));
+        for (const QString& text : namesOfAnotherSystem(sheet)) found << QStringLiteral("uninstall: ") + text;
+
         QQuickWindow* settings = f.openSettings();
         QVERIFY(settings);
-        for (const QString& text : namesOfAnotherSystem(settings))
+        const QStringList settingsTexts = windowTexts(settings);
+        QVERIFY(settingsTexts.contains(QStringLiteral("Show Corvalen in the system tray")));
+        for (const QString& text : namesOfAnotherSystem(settingsTexts))
             found << QStringLiteral("settings: ") + text;
         settings->close();
         QQuickWindow* panel = f.openTrayPanel();
         QVERIFY(panel);
-        for (const QString& text : namesOfAnotherSystem(panel)) found << QStringLiteral("tray: ") + text;
+        for (const QString& text : namesOfAnotherSystem(windowTexts(panel)))
+            found << QStringLiteral("tray: ") + text;
         panel->close();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The words the check looks for are found wherever they stand.
+    void theCheckFindsEveryName() {
+        const QStringList caught = {"Scan my Mac",
+                                    "Reveal in Finder",
+                                    "Undo (⌘Z)",
+                                    "Xcode leftovers",
+                                    "Models, simulators, VMs",
+                                    "Purgeable",
+                                    "Show Corvalen in the menu bar",
+                                    "Nothing in your Library",
+                                    "Application Support",
+                                    "APFS clones",
+                                    "Local Time Machine snapshots",
+                                    "e.g. iOS developer",
+                                    "scripts or Raycast",
+                                    "macOS frees this"};
+        QCOMPARE(namesOfAnotherSystem(caught), caught);
+        const QStringList passed = {"Scan my computer", "Machine learning",  "a library's files",
+                                    "Show in Folder",   "Reserved for root", "Tray Icon",
+                                    "Studios"};
+        QCOMPARE(namesOfAnotherSystem(passed), QStringList());
     }
 };
 

@@ -70,12 +70,12 @@ std::vector<int64_t> sizesOf(const std::vector<InstalledApp>& apps) {
 
 std::vector<OrphanGroup> removedApps(const std::string& home, double now) {
     return {
-        group("org.gone.painter",
-              {leftover(home + "/.var/app/org.gone.painter", LeftoverKind::containers, 1'240'000'000, false,
+        group("org.gone.Painter",
+              {leftover(home + "/.var/app/org.gone.Painter", LeftoverKind::containers, 1'240'000'000, false,
                         true)},
               now - 30 * kDay),
-        group("com.oldvendor.notes",
-              {leftover(home + "/.local/share/com.oldvendor.notes", LeftoverKind::support, 210'000'000, false,
+        group("com.oldvendor.Notes",
+              {leftover(home + "/.local/share/com.oldvendor.Notes", LeftoverKind::support, 210'000'000, false,
                         true),
                leftover(home + "/.config/com.oldvendor.notes", LeftoverKind::preferences, 1'200'000),
                leftover(home + "/.cache/com.oldvendor.notes", LeftoverKind::caches, 96'000'000)},

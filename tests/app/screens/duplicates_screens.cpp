@@ -92,12 +92,15 @@ std::vector<DuplicateGroup> foundSets(const PageFixture& f) {
     DuplicateGroup photos;
     photos.hash = "photos";
     photos.size = 236'000'000;
+    // The newest copy has another name elsewhere (a hard link): it stays, as moving it would free nothing.
     photos.files = {{f.path("Pictures/Wedding/album.zip"), ago(700), 236'000'000},
-                    {f.path("Documents/Backup/album.zip"), ago(400), 236'000'000}};
+                    {f.path("Documents/Backup/album.zip"), ago(400), 236'000'000},
+                    {f.path("Desktop/album.zip"), ago(5), 0, true}};
     return {video, image, photos};
 }
 
-// A result: the video's newest copy chosen to keep, one copy a clone; then the confirmation of all.
+// A result: the video's newest copy chosen to keep, one copy a clone, one a hard link; then the confirmation
+// of all.
 void results(PageShot& shot) {
     PageFixture f;
     chooseFolder(f, "Documents", 5);

@@ -88,7 +88,7 @@ void rings(PageShot& shot) {
     shot.save(f, QStringLiteral("rings-hover"));
 
     // Deeper still: the list's bars of a folder of many sizes.
-    focusOn(shot, f, navigator, f.path("Library/Caches"));
+    focusOn(shot, f, navigator, f.path(".cache"));
     shot.save(f, QStringLiteral("children"));
 }
 
@@ -115,7 +115,7 @@ void narrow(PageShot& shot) {
     PageFixture f;
     MapNavigator* navigator = openMap(shot, f);
     if (!navigator) return;
-    focusOn(shot, f, navigator, f.path("Library/Caches"));
+    focusOn(shot, f, navigator, f.path(".cache"));
     // The window made as wide as it takes for the header to be 880 points wide: compact, labels folded.
     QQuickItem* header = f.visibleItem(QStringLiteral("mapHeader"));
     for (int step = 0; header && step < 3 && header->width() != 880; ++step) {
@@ -152,7 +152,7 @@ void longNames(PageShot& shot) {
     if (!navigator) return;
     focusOn(shot, f, navigator, f.path(kLongChain));
     shot.save(f, QStringLiteral("long-names"));
-    focusOn(shot, f, navigator, f.path("Library/Caches"));
+    focusOn(shot, f, navigator, f.path(".cache"));
     navigator->setModeText(QStringLiteral("blocks"));
     shot.settle(f, 400);
     shot.save(f, QStringLiteral("long-names-blocks"));

@@ -36,7 +36,7 @@ void noReport(PageShot& shot) {
 
 void scanning(PageShot& shot) {
     HeldScan held;
-    held.current = "/home/ada/Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoing/data";
+    held.current = "/home/ada/.cache/com.example.AVeryLongApplicationNameThatKeepsGoing/data";
     PageFixture f;
     if (!f.open(held.seams())) return shot.fail(QStringLiteral("tray: no window"));
     f.model->setAppearanceText(shot.scheme());

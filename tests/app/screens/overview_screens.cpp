@@ -40,23 +40,21 @@ PageFixture::Options richReport() {
             r.types.push_back({kinds[i], sizes[i] * 1'000'000'000, int64_t(40 + 17 * i)});
         // Fifteen hotspots, largest first; the fixture's kept item among them.
         const std::string home = r.home;
-        const char* places[] = {
-            "VMs/windows-11-dev.qcow2",
-            ".cache/huggingface/hub",
-            "Movies",
-            ".colima",
-            ".ollama/models",
-            "Downloads",
-            "code/site/node_modules",
-            "Library/Developer/Xcode/DerivedData",
-            ".local/share/Steam/steamapps",
-            "Library/Caches/"
-            "com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom",
-            "code/ml-lab/.venv",
-            "Music",
-            PageFixture::kKeptItem,
-            ".android/avd",
-            "Documents/Backups"};
+        const char* places[] = {"VMs/windows-11-dev.qcow2",
+                                ".cache/huggingface/hub",
+                                "Movies",
+                                ".colima",
+                                ".ollama/models",
+                                "Downloads",
+                                "code/site/node_modules",
+                                ".cargo/registry",
+                                ".local/share/Steam/steamapps",
+                                PageFixture::kLongNameItem,
+                                "code/ml-lab/.venv",
+                                "Music",
+                                PageFixture::kKeptItem,
+                                ".android/avd",
+                                "Documents/Backups"};
         r.hotspots.clear();
         for (size_t i = 0; i < std::size(places); ++i)
             r.hotspots.push_back(

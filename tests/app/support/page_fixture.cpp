@@ -44,7 +44,7 @@ const HomeFile kHomeFiles[] = {
     // Cleanup suggestions, Safe and Review, in many categories.
     {".npm/_cacache/content-v2/sha512/3f/a1/9c0e2d", 1400, 2},
     {".npm/_cacache/index-v5/aa/bb/7d41", 300, 2},
-    {"Library/Caches/Homebrew/downloads/python@3.12--3.12.4.bottle.tar.gz", 900, 40},
+    {".gradle/caches/modules-2/files-2.1/org.jetbrains.kotlin/kotlin-compiler-embeddable-2.0.0.jar", 900, 40},
     {".cache/pip/http-v2/a/b/c/wheel-body", 700, 9},
     {".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct/blobs/"
      "model-00001-of-00002.safetensors",
@@ -54,21 +54,17 @@ const HomeFile kHomeFiles[] = {
     {".cache/torch/hub/checkpoints/resnet50-0676ba61.pth", 652, 200},
     {".android/avd/Pixel_8_API_35.avd/userdata-qemu.img", 1500, 15},
     {".colima/default/diffdisk", 2200, 1},
-    {"Library/Developer/Xcode/DerivedData/Corvalen-bkxqzvtfmaadsyfgdhcpwlrjnqeu/Build/Intermediates.noindex/"
-     "Corvalen.build/Objects-normal/x86_64/main.o",
-     900, 5},
-    {"Library/Developer/Xcode/Archives/2025-03-02/Corvalen 2025-03-02 14.21.xcarchive/Products/app.bin", 700,
-     102},
-    {"Library/Developer/CoreSimulator/Caches/dyld/runtime-cache.bin", 800, 25},
-    {"Library/Logs/DiagnosticReports/corvalen-2025-06-01.ips", 100, 11},
-    {"Library/Logs/kernel.log", 500, 1},
-    {"Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom/"
-     "cache.db",
+    {".cargo/registry/cache/index.crates.io-6f17d22bba15001f/tokio-1.38.0/tokio-1.38.0.crate", 900, 5},
+    {".m2/repository/org/springframework/spring-core/6.1.8/spring-core-6.1.8.jar", 700, 102},
+    {"go/pkg/mod/cache/download/golang.org/x/tools/@v/v0.22.0.zip", 800, 25},
+    {".cache/mesa_shader_cache/index", 100, 11},
+    {".cache/mesa_shader_cache/0f/9a8b7c", 500, 1},
+    {".cache/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom/cache.db",
      700, 3},
-    {"Library/Caches/org.mozilla.firefox/cache2/entries/5B1C", 1100, 1},
+    {".cache/mozilla/firefox/k3j9x2ab.default-release/cache2/entries/5B1C", 1100, 1},
     {".cache/thumbnails/large/8f3e.png", 560, 4},
-    {"Library/Application Support/Code/CachedData/1a2b3c/chrome.bin", 600, 6},
-    {"Library/Application Support/Code/User/workspaceStorage/5f6e7d/state.vscdb", 700, 33},
+    {".config/Code/CachedData/1a2b3c/chrome.bin", 600, 6},
+    {".config/Code/User/workspaceStorage/5f6e7d/state.vscdb", 700, 33},
     {"Downloads/ubuntu-24.04.2-desktop-amd64.iso", 2000, 95},
     {"Downloads/Zoom-Installer.pkg", 560, 150},
     // Projects: build output, an agent's worktree with its own dependencies inside.
@@ -150,13 +146,12 @@ const std::vector<EarlierBatch>& earlierBatches() {
          std::string("Zadiridur"),
          O::suggestion,
          {{".cache/go-build", "3f/3f2a", 520},
-          {"Library/Caches/com.google.Chrome", "Cache/data_1", 900},
-          {"Library/Caches/org.swift.swiftpm", "repositories/swift-nio", 600}}},
+          {".cache/google-chrome", "Default/Cache/Cache_Data/data_1", 900},
+          {".cache/JetBrains", "IntelliJIdea2024.1/caches/content.dat", 600}}},
         {6,
          std::nullopt,
          O::suggestion,
-         {{"Library/Caches/com.spotify.client", "Data/4c/4c1e", 600},
-          {".cache/yarn", "v6/npm-lodash-4.17.21", 552}}},
+         {{".cache/spotify", "Data/4c/4c1e", 600}, {".cache/yarn", "v6/npm-lodash-4.17.21", 552}}},
         {1,
          std::nullopt,
          O::userChoice,
@@ -278,6 +273,8 @@ void PageFixture::writeData(const Options& options) const {
         disk.availableForImportant = kDiskFree;
         disk.dataVolumeUsed = kDiskTotal - kDiskFree;
         disk.fullDiskAccess = true;
+        // The usual 5 % of the file system kept back for root.
+        disk.reservedForRoot = 52'400'000'000;
         return disk;
     };
     CancelToken cancel;
@@ -313,7 +310,7 @@ void PageFixture::writeData(const Options& options) const {
                -1900 * MB);
     moveFolder(previous, path("Movies/Family Holiday 2024 (4K).mp4"), -1600 * MB);
     moveFolder(previous, path("code/engine/target"), -1300 * MB);
-    moveFolder(previous, path("Library/Caches/org.mozilla.firefox"), 2400 * MB);
+    moveFolder(previous, path(".cache/mozilla"), 2400 * MB);
     moveFolder(previous, path("Downloads/debian-vm"), 3100 * MB);
     const int64_t usedDelta = 3'400'000'000;
     report.changes = ChangeSummary{
@@ -327,7 +324,7 @@ void PageFixture::writeData(const Options& options) const {
     // The disk fills by about 0.35 GB a day; the moves to the Trash free some of it, the suggestions grow
     // back between them. The big folders grow towards today's sizes, the model and the videos fastest.
     const CleanupSummary summary(report.items, KeepList(store).paths());
-    const std::string topPaths[] = {path(".cache/huggingface/hub"), path("Movies"), path("Library/Caches")};
+    const std::string topPaths[] = {path(".cache/huggingface/hub"), path("Movies"), path(".cache/mozilla")};
     const FolderSample last = FolderSample::fromSnapshot(
         report.date, sizes, ScanPipeline::kFolderSampleMinimum, ScanPipeline::kFolderSampleLimit);
     std::vector<HistoryEntry> history;

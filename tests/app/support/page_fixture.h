@@ -40,7 +40,7 @@ struct PageFixture : WindowFixture {
     // Paths in the home (relative) that pages and their tests name.
     static constexpr const char* kKeptItem = ".cache/torch";  // a Review suggestion on the Keep list
     static constexpr const char* kLongNameItem =
-        "Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom";
+        ".cache/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoingUntilTheRowRunsOutOfRoom";
     static constexpr const char* kNpmCache = ".npm/_cacache";  // Safe, with a command
     static constexpr const char* kColima = ".colima";          // Review, a command only
     static constexpr const char* kWorktree = "code/site/.claude/worktrees/feature-login";  // holds an item

@@ -31,7 +31,7 @@ namespace corvalen::testing {
 // until the test lets it go (or it is stopped).
 struct HeldScan {
     std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
-    std::string current = "/home/ada/Library/Caches";
+    std::string current = "/home/ada/.cache";
     int64_t done = 40;
     int64_t total = 100;
 
@@ -88,7 +88,7 @@ struct WindowFixture {
         tree.file(".npm/_cacache/index-v5/aa/bb", 48 * 1024 * 1024)
             .file("code/site/package.json", 100)
             .file("code/site/node_modules/react/index.js", 3 * 1024 * 1024)
-            .file("Library/Caches/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/cache.db",
+            .file(".cache/com.example.AVeryLongApplicationNameThatKeepsGoingAndGoing/cache.db",
                   6 * 1024 * 1024)
             .file("Documents/notes.txt", 5000);
     }
@@ -120,6 +120,8 @@ struct WindowFixture {
         report->disk.total = total;
         report->disk.free = free;
         report->disk.availableForImportant = free;
+        // The reserve of this fixture's disk (the usual 5 %), not of the machine the test runs on.
+        report->disk.reservedForRoot = total / 20;
         store.save(*report, Store::File::report);
         return true;
     }

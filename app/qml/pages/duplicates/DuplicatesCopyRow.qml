@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// One copy of a set: the toggle that keeps it, its path and age, the Keep and clone badges, preview and
-// show in the file manager.
+// One copy of a set: the toggle that keeps it, its path and age, the Keep, hard link and clone badges,
+// preview and show in the file manager.
 RowLayout {
     id: row
 
@@ -58,6 +58,16 @@ RowLayout {
         visible: row.modelData.kept
         text: qsTranslate("Corvalen", "Keep")
         tint: Theme.green
+    }
+    Badge {
+        objectName: "linkBadge"
+        visible: row.modelData.linked
+        text: qsTranslate("Corvalen", "Same file, two names")
+        tint: Theme.secondary
+        ToolTip.visible: linkHover.hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTranslate("Corvalen", "A hard link: this name and another one elsewhere are one file, so moving this name to the Trash frees nothing.")
+        HoverHandler { id: linkHover }
     }
     Badge {
         objectName: "cloneBadge"
