@@ -114,13 +114,13 @@ class ShellTest : public QObject {
         QTest::addColumn<QStringList>("marked");
         QTest::addRow("first letters of words, then any letter")
             << QStringList{"Scan Now", "Your Profile", "Settings…", "Close Window", "Quit Corvalen"}
-            << QStringList{} << QStringList{"&Scan Now", "&Your Profile", "S&ettings…", "&Close Window",
-                                            "&Quit Corvalen"};
+            << QStringList{}
+            << QStringList{"&Scan Now", "&Your Profile", "S&ettings…", "&Close Window", "&Quit Corvalen"};
         QTest::addRow("a later word when the first is taken")
             << QStringList{"Undo", "Undo Move to Trash (3 items)"} << QStringList{}
             << QStringList{"&Undo", "Undo &Move to Trash (3 items)"};
-        QTest::addRow("case does not make a letter free") << QStringList{"copy", "Cut"} << QStringList{}
-                                                          << QStringList{"&copy", "C&ut"};
+        QTest::addRow("case does not make a letter free")
+            << QStringList{"copy", "Cut"} << QStringList{} << QStringList{"&copy", "C&ut"};
         QTest::addRow("an ampersand of the title shows")
             << QStringList{"Privacy & Security"} << QStringList{} << QStringList{"&Privacy && Security"};
         QTest::addRow("no Latin letter: one of the English title, bracketed")

@@ -4,17 +4,20 @@
 // walked, as assistive technology walks it: a control that takes the focus or a click must have a name, a
 // press or toggle action that something answers, and, when it can be ticked, its checked state; nothing of
 // another page may be exposed; and Tab, from the sidebar, must reach the page's main controls. The same for
-// the Settings window and the tray's panel.
+// the Settings window, the tray's panel and each menu of the menu bar while it is open (no name keeps a
+// mnemonic's "&").
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <algorithm>
 #include <functional>
 
+#include "menu_commands.h"
 #include "pages/ai_models_home.h"
 #include "pages/apps_home.h"
 #include "pages/apps_page.h"
@@ -22,6 +25,7 @@
 #include "pages/duplicates_page.h"
 #include "pages/system_data_report.h"
 #include "route.h"
+#include "shell.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/preferences.h"
@@ -136,6 +140,10 @@ QStringList problemsOf(QQuickWindow* window, const QString& page) {
                             names.contains(QAccessibleActionInterface::toggleAction());
         // Scroll bars speak their orientation; nobody names them.
         if (face->role() == QAccessible::ScrollBar) return;
+        // A mnemonic's marker is for the eye ("&File" reads "File"); "&&" and "A & B" are what they say.
+        static const QRegularExpression marker(QStringLiteral("(^|[^&])&[^&\\s]"));
+        if (face->text(QAccessible::Name).contains(marker))
+            problems << QStringLiteral("a mnemonic in the name: %1").arg(describe(face));
         if ((state.focusable || clicks) && face->text(QAccessible::Name).trimmed().isEmpty())
             problems << QStringLiteral("no name: %1").arg(describe(face));
         for (const QString& action :
@@ -426,6 +434,49 @@ class AccessibilityWindowTest : public QObject {
         list->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(list->hasActiveFocus());
         check(f->window, QStringLiteral("page.") + route, reach, ticks);
+    }
+
+    // The menu bar's titles and every item of each menu, as assistive technology meets them while the menu
+    // is open; an item's press does what its click does (Help's What's New opens its page).
+    void theMenus() {
+        QVERIFY(f->showPage(QStringLiteral("overview")));
+        for (const QString& menu : {"file", "edit", "view", "help"}) {
+            QAccessibleInterface* title = namedObject(f->window, QStringLiteral("menuTitle.menu.") + menu);
+            QVERIFY2(title, qPrintable(menu));
+            QCOMPARE(title->text(QAccessible::Name), withoutMnemonic(Shell::instance()->menuTitle(menu)));
+            QVERIFY(doAction(title, QAccessibleActionInterface::pressAction()));
+            auto* popup = f->find<QObject>(QStringLiteral("menu.") + menu);
+            QVERIFY(popup);
+            QTRY_VERIFY(popup->property("opened").toBool());
+
+            QStringList problems = problemsOf(f->window, QStringLiteral("page.overview"));
+            int items = 0;
+            walk(QAccessible::queryAccessibleInterface(f->window), [&](QAccessibleInterface* face) {
+                if (face->role() == QAccessible::MenuItem && face->object() &&
+                    face->object()->property("menu").value<QObject*>() == popup)
+                    ++items;
+            });
+            if (items == 0) problems << QStringLiteral("no item of %1 exposed").arg(menu);
+            if (!problems.isEmpty())
+                QFAIL(qPrintable(QLatin1String("\n  ") + problems.join(QLatin1String("\n  "))));
+            QMetaObject::invokeMethod(popup, "dismiss");
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        }
+
+        QVERIFY(doAction(namedObject(f->window, QStringLiteral("menuTitle.menu.help")),
+                         QAccessibleActionInterface::pressAction()));
+        QTRY_VERIFY(f->find<QObject>(QStringLiteral("menu.help"))->property("opened").toBool());
+        QAccessibleInterface* whatsNew = findFace(f->window, [](QAccessibleInterface* face) {
+            QObject* action = face->object() ? face->object()->property("action").value<QObject*>() : nullptr;
+            return face->role() == QAccessible::MenuItem && action &&
+                   action->objectName() == QLatin1String("command.route.whatsNew");
+        });
+        QVERIFY(whatsNew);
+        QCOMPARE(whatsNew->text(QAccessible::Name),
+                 Shell::instance()->routeTitle(QStringLiteral("whatsNew")));
+        QVERIFY(doAction(whatsNew, QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("whatsNew"));
+        QTRY_VERIFY(!f->find<QObject>(QStringLiteral("menu.help"))->property("visible").toBool());
     }
 
     void theSettingsWindow() {

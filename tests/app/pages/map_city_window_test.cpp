@@ -44,6 +44,27 @@ QVector3D vectorOf(QObject* object, const char* name) {
     return object->property(name).value<QVector3D>();
 }
 
+// The city shown at the top of the map, its 3D view and the node its camera orbits; nulls when it does not
+// show.
+struct ShownCity {
+    MapNavigator* navigator = nullptr;
+    QQuickItem* view = nullptr;
+    QObject* origin = nullptr;
+    QObject* camera = nullptr;
+};
+ShownCity shownCity(PageFixture& f) {
+    ShownCity city;
+    city.navigator = shownMap(f);
+    if (!city.navigator) return city;
+    city.navigator->setModeText(QStringLiteral("city"));
+    if (!QTest::qWaitFor([&] { return (city.view = f.visibleItem(QStringLiteral("mapCity"))) != nullptr; },
+                         kTryTimeout))
+        return city;
+    city.origin = city.view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
+    city.camera = city.view->findChild<QObject*>(QStringLiteral("mapCityCamera"));
+    return city;
+}
+
 class MapCityWindowTest : public QObject {
     Q_OBJECT
 
@@ -109,14 +130,8 @@ class MapCityWindowTest : public QObject {
 
     void theKeyboardMovesTheCamera() {
         PageFixture f;
-        MapNavigator* navigator = shownMap(f);
-        QVERIFY(navigator);
-        navigator->setModeText(QStringLiteral("city"));
-        QQuickItem* view = nullptr;
-        QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
-        auto* origin = view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
-        auto* camera = view->findChild<QObject*>(QStringLiteral("mapCityCamera"));
-        QVERIFY(origin && camera);
+        const auto [navigator, view, origin, camera] = shownCity(f);
+        QVERIFY(view && origin && camera);
         const QVector3D start = vectorOf(origin, "eulerRotation");
         const double distance = camera->property("z").toDouble();
 
@@ -136,19 +151,15 @@ class MapCityWindowTest : public QObject {
     // and the focus ring stays away (it marks focus from the keyboard).
     void theCityOrbitsWithTheArrowsRightAfterAClick() {
         PageFixture f;
-        MapNavigator* navigator = shownMap(f);
-        QVERIFY(navigator);
-        navigator->setModeText(QStringLiteral("city"));
-        QQuickItem* view = nullptr;
-        QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
+        const auto [navigator, view, origin, camera] = shownCity(f);
+        QVERIFY(view && origin);
         QVERIFY(PageFixture::waitForFrame(f.window));
-        auto* origin = view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
-        QVERIFY(origin);
         QVERIFY(!view->hasActiveFocus());
 
         // A corner of the view, beside the ground: nothing is picked, the click only lands on the city.
         QVERIFY(f.window->isActive() || QTest::qWaitForWindowActive(f.window, kTryTimeout));
-        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(6, 6)).toPoint());
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier,
+                          view->mapToScene(QPointF(6, 6)).toPoint());
         QTRY_VERIFY(view->hasActiveFocus());
         QCOMPARE(navigator->selectedIndex(), -1);
         QQuickItem* ring = nullptr;
