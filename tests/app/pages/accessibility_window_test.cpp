@@ -10,6 +10,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
@@ -126,6 +127,9 @@ bool answered(QAccessibleInterface* face, const QString& action) {
 // What is wrong with the controls of `window` as assistive technology meets them; `page` is the object
 // name of the page shown ("page.cleanup"), empty for a window without pages.
 QStringList problemsOf(QQuickWindow* window, const QString& page) {
+    // As assistive technology does: it meets the controls first, and acts on them afterwards.
+    walk(QAccessible::queryAccessibleInterface(window), [](QAccessibleInterface*) {});
+    QCoreApplication::processEvents();
     QStringList problems;
     walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
         QObject* object = face->object();
@@ -191,9 +195,6 @@ bool matches(const QString& name, const QString& pattern) {
 // names Tab must stop at; `ticks`: accessible names, or "@" and object names, of controls that must be
 // check boxes (toggle or radio buttons).
 void check(QQuickWindow* window, const QString& page, const QStringList& reach, const QStringList& ticks) {
-    // As assistive technology does: it meets the controls first, and acts on them afterwards.
-    walk(QAccessible::queryAccessibleInterface(window), [](QAccessibleInterface*) {});
-    QCoreApplication::processEvents();
     QStringList problems = problemsOf(window, page);
 
     for (const QString& tick : ticks) {
@@ -434,6 +435,94 @@ class AccessibilityWindowTest : public QObject {
         list->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(list->hasActiveFocus());
         check(f->window, QStringLiteral("page.") + route, reach, ticks);
+    }
+
+    // The confirmation before a move to the Trash, on each page that moves what is ticked: the tick is
+    // checked through its action, the move button opens a named dialog whose controls pass the same checks,
+    // and its Cancel, pressed through its action, closes it with nothing moved.
+    void theTrashConfirmations_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        // The control ticked first, by its accessible name (or "@" and its object name); empty for none.
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("stays");
+        QTest::newRow("cleanup") << "cleanup" << QStringList{} << "Select npm cache"
+                                 << "cleanup.move" << PageFixture::kNpmCache;
+        QTest::newRow("largeFiles") << "largeFiles" << QStringList{} << "ubuntu-24.04.2-desktop-amd64.iso"
+                                    << "largeFiles.move"
+                                    << "";
+        QTest::newRow("apps leftovers")
+            << "apps" << QStringList{"wait:appsPage.hasOrphans", "press:segment:leftovers"} << "@groupTick"
+            << "moveLeftovers"
+            << ".config/com.oldvendor.notes";
+        QTest::newRow("duplicates") << "duplicates" << QStringList{"rows:duplicatesPage.sets"} << ""
+                                    << "removeExtras"
+                                    << "";
+    }
+    void theTrashConfirmations() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, tick);
+        QFETCH(QString, move);
+        QFETCH(QString, stays);
+
+        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        PageFixture::waitForFrame(f->window);
+
+        auto named = [&](const QString& name) {
+            return name.startsWith(QLatin1Char('@'))
+                       ? findFace(f->window,
+                                  [&](QAccessibleInterface* face) {
+                                      return face->object() &&
+                                             matches(face->object()->objectName(), name.mid(1));
+                                  })
+                       : findFace(f->window, [&](QAccessibleInterface* face) {
+                             return face->text(QAccessible::Name) == name;
+                         });
+        };
+        if (!tick.isEmpty()) {
+            QAccessibleInterface* box = named(tick);
+            QVERIFY2(box, qPrintable(tick));
+            QVERIFY(box->state().checkable);
+            if (!box->state().checked) {
+                // A row that is ticked by selecting it toggles.
+                QVERIFY(doAction(box, QAccessibleActionInterface::pressAction()) ||
+                        doAction(box, QAccessibleActionInterface::toggleAction()));
+                QTRY_VERIFY(named(tick)->state().checked);
+            }
+        }
+        // A bar that slides in while anything is ticked holds it on some pages.
+        QAccessibleInterface* button = nullptr;
+        QTRY_VERIFY2((button = namedObject(f->window, move)), qPrintable(move));
+        QVERIFY(!button->text(QAccessible::Name).trimmed().isEmpty());
+        QVERIFY(!button->state().disabled);
+        QVERIFY(doAction(button, QAccessibleActionInterface::pressAction()));
+
+        QAccessibleInterface* dialog = nullptr;
+        QTRY_VERIFY((dialog = findFace(f->window, [](QAccessibleInterface* face) {
+                         return face->role() == QAccessible::Dialog;
+                     })));
+        QVERIFY(!dialog->text(QAccessible::Name).trimmed().isEmpty());
+        QAccessibleInterface* cancel = nullptr;
+        bool accept = false;
+        walk(dialog, [&](QAccessibleInterface* face) {
+            if (face->role() != QAccessible::Button) return;
+            if (face->text(QAccessible::Name) == QLatin1String("Cancel")) cancel = face;
+            if (face->text(QAccessible::Name) == QLatin1String("Move to Trash")) accept = true;
+        });
+        QVERIFY(cancel && accept);
+        const QStringList problems = problemsOf(f->window, QStringLiteral("page.") + route);
+        if (!problems.isEmpty())
+            QFAIL(qPrintable(QLatin1String("\n  ") + problems.join(QLatin1String("\n  "))));
+
+        QObject* popup = dialog->object();
+        QVERIFY(doAction(cancel, QAccessibleActionInterface::pressAction()));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        if (!stays.isEmpty()) QVERIFY(QFileInfo::exists(f->qpath(stays.toStdString())));
     }
 
     // The menu bar's titles and every item of each menu, as assistive technology meets them while the menu
