@@ -541,6 +541,7 @@ void DuplicateCache::store(Kind kind, const std::string& key, const std::string&
 void DuplicateCache::save() {
     if (!path_) return;
     Saved saved;
+    std::optional<std::string> bytes;
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (!dirty_) return;
@@ -556,11 +557,13 @@ void DuplicateCache::save() {
             entries_.clear();
             for (auto& pair : pairs) entries_.insert(std::move(pair));
         }
+        if (store_ && !store_->isTrusted()) return;
+        // Encoded in place (lent to `saved` and taken back) rather than from a copy of every entry.
         saved.run = run_;
-        saved.entries = entries_;
+        saved.entries = std::move(entries_);
+        bytes = encode(saved);
+        entries_ = std::move(saved.entries);
     }
-    if (store_ && !store_->isTrusted()) return;
-    auto bytes = encode(saved);
     if (!bytes) return;
     try {
         AtomicFile::write(*bytes, *path_, 0600);

@@ -117,6 +117,8 @@ class CacheFootprint {
         struct stat st {};
         size_ = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : kInt64Max;
     }
+    // With the file's size as it was just taken.
+    CacheFootprint(int fd, int64_t size) : fd_(fd), size_(size) {}
     ~CacheFootprint() { releaseAll(); }
     CacheFootprint(const CacheFootprint&) = delete;
     CacheFootprint& operator=(const CacheFootprint&) = delete;
@@ -209,6 +211,9 @@ class SequentialReader {
     static constexpr int64_t kPrefetch = 4 * 1'048'576;
 
     explicit SequentialReader(int fd) : fd_(fd), footprint_(fd) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    }
+    SequentialReader(int fd, int64_t size) : fd_(fd), footprint_(fd, size) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     }
 
@@ -316,15 +321,17 @@ HashPlan fingerprintPlan(int64_t size) {
 
 // One open file being hashed along a plan. Whole files are read through a SequentialReader; for ranges,
 // every range is looked up in the page cache before the first read and read-ahead is off, so only the pages
-// asked for are read and exactly the newly cached ones are given back when the file is done.
+// asked for are read and exactly the newly cached ones are given back when the file is done. `size` is the
+// file's size as the open took it.
 class HashSource {
   public:
-    HashSource(Descriptor fd, const HashPlan& plan) : fd_(std::move(fd)), plan_(plan) {
+    HashSource(Descriptor fd, int64_t size, const HashPlan& plan)
+        : fd_(std::move(fd)), size_(size), plan_(plan) {
         if (plan.whole()) {
-            sequential_.emplace(fd_.get());
+            sequential_.emplace(fd_.get(), size);
         } else {
             ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_RANDOM);
-            footprint_.emplace(fd_.get());
+            footprint_.emplace(fd_.get(), size);
             for (const auto& [offset, length] : plan.ranges) footprint_->note(offset, length);
         }
     }
@@ -338,6 +345,7 @@ class HashSource {
             if (!s.opensRange && rangeEnded_) return 0;
             return ::pread(fd_.get(), buffer, static_cast<size_t>(s.length), s.offset);
         }
+        if (ended_) return 0;
         for (;;) {
             const ssize_t n = sequential_->readAt(buffer, static_cast<size_t>(kStep), position_);
             if (n >= 0 || errno != EINTR || cancel.isCancelled()) return n;
@@ -360,12 +368,16 @@ class HashSource {
         }
         position_ = addingSaturated(position_, static_cast<int64_t>(n));
         sequential_->moveTo(position_);
+        // A short read that reached the size the file had when opened is its end: no read to learn it.
+        ended_ = n < kStep && position_ >= size_;
     }
 
   private:
     Descriptor fd_;
+    int64_t size_;
     const HashPlan& plan_;
     int64_t position_ = 0;
+    bool ended_ = false;       // a whole file read to its end
     bool rangeEnded_ = false;  // the range gave fewer bytes than asked: what follows of it is past the end
     std::optional<SequentialReader> sequential_;
     std::optional<CacheFootprint> footprint_;
@@ -396,7 +408,8 @@ class SharedHasher {
         std::map<int64_t, size_t> familyOfSize;
         std::deque<Family> families;
         for (size_t i = first; i < first + count; ++i) {
-            Descriptor fd(openForReading(files[i].path, nullptr, true, files[i].listed));
+            struct stat st {};
+            Descriptor fd(openForReading(files[i].path, &st, true, files[i].listed));
             if (!fd.valid()) continue;
             const int64_t size = files[i].size;
             auto plan = plans.find(size);
@@ -407,7 +420,8 @@ class SharedHasher {
                 if (plan->second.sizePrefix) updateSize(start.hash, *plan->second.sizePrefix);
             }
             families[family->second].members.push_back(sources_.size());
-            sources_.push_back(std::make_unique<HashSource>(std::move(fd), plan->second));
+            sources_.push_back(
+                std::make_unique<HashSource>(std::move(fd), static_cast<int64_t>(st.st_size), plan->second));
             indexes_.push_back(i);
         }
         for (size_t step = 0; !families.empty() && !cancel_.isCancelled(); ++step) {
