@@ -21,11 +21,11 @@ struct ReceiverCount : QObject {
 };
 
 // The `Accessible` object of an item as Qt Quick Controls make and read it (qmlAttachedPropertiesObject<T>,
-// whose lookup takes no object); made when it is missing.
-QObject* accessibleObject(QObject* item) {
+// whose lookup takes no object); made when it is missing and `make` holds (making one exposes the item).
+QObject* accessibleObject(QObject* item, bool make = true) {
     static const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
     if (!type) return nullptr;
-    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), true);
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), make);
 }
 
 // Lives as a child of one button and does its actions.
@@ -63,13 +63,49 @@ class ButtonActions : public QObject {
     QQuickItem* button_;
 };
 
+// Lives as a child of one item and keeps it out of the accessibility tree while it is not shown: Qt 6.4
+// lists hidden items (a closed banner's Stop, a collapsed row's Copy) among their parent's children, marked
+// invisible only. The item is ignored while hidden, as its `Accessible.ignored` does; what was ignored by
+// the QML itself stays so.
+class HiddenFollower : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit HiddenFollower(QQuickItem* item) : QObject(item), item_(item) {
+        connect(item, &QQuickItem::visibleChanged, this, &HiddenFollower::follow, Qt::QueuedConnection);
+    }
+
+  public slots:
+    void follow() {
+        QObject* accessible = accessibleObject(item_, false);
+        if (!accessible) return;
+        const bool shown = item_->isVisible();
+        if (!shown && !hidden_ && !accessible->property("ignored").toBool()) {
+            hidden_ = true;
+            accessible->setProperty("ignored", true);
+        } else if (shown && hidden_) {
+            hidden_ = false;
+            accessible->setProperty("ignored", false);
+            // Qt told nobody while it was ignored.
+            QAccessibleEvent event(item_, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+  private:
+    QQuickItem* item_;
+    bool hidden_ = false;
+};
+
 // Asked first for every object that assistive technology meets; answers nothing itself (Qt Quick makes
-// the interface), but gives each button its actions once.
+// the interface), but has each item followed while hidden, and gives each button its actions, once.
+// Queued: the interface is asked for while the tree is being listed, which must not change under it.
 QAccessibleInterface* buttonActionsFactory(const QString&, QObject* object) {
-    auto* button = qobject_cast<QQuickItem*>(object);
-    if (!button || !button->inherits("QQuickAbstractButton")) return nullptr;
-    if (button->findChild<ButtonActions*>(QString(), Qt::FindDirectChildrenOnly)) return nullptr;
-    QMetaObject::invokeMethod(new ButtonActions(button), "attach", Qt::QueuedConnection);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item || item->findChild<HiddenFollower*>(QString(), Qt::FindDirectChildrenOnly)) return nullptr;
+    QMetaObject::invokeMethod(new HiddenFollower(item), "follow", Qt::QueuedConnection);
+    if (item->inherits("QQuickAbstractButton"))
+        QMetaObject::invokeMethod(new ButtonActions(item), "attach", Qt::QueuedConnection);
     return nullptr;
 }
 

@@ -5,8 +5,10 @@
 //
 // installAccessibleActions() mends both for every button the process makes: the actions click the button
 // the way Space does (a checkable one steps its check state, its action or `clicked` runs). A button whose
-// QML declares its own `Accessible.onPressAction` (or `onToggleAction`) keeps that handler alone. Costs
-// nothing until assistive technology asks for a button. GUI thread only; a second call does nothing.
+// QML declares its own `Accessible.onPressAction` (or `onToggleAction`) keeps that handler alone. It also
+// keeps hidden items out of the tree, which Qt 6.4 lists with the shown ones: an item that assistive
+// technology has met is ignored while it is not visible. Costs nothing until assistive technology asks
+// for an item. GUI thread only; a second call does nothing.
 #pragma once
 
 namespace corvalen {

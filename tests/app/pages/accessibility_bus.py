@@ -2,9 +2,11 @@
 """Drives a running Corvalen through the accessibility bus (AT-SPI), as a screen reader does.
 
 accessibility_bus.py NPM_CACHE_PATH: waits for the application "Corvalen" on the bus, opens every page from
-its sidebar row's action, then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to
-the Trash through "Move 1 to Trash" and its confirmation, all found by their accessible names. Prints what
-it does; exits 0 when all holds, 1 with the reason otherwise. Started by accessibility_bus_window_test.cpp.
+its sidebar row's action (on each, every control shown has a name and a role, and no hidden one is
+exposed), then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to the Trash
+through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which Undo
+shows. Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
+accessibility_bus_window_test.cpp.
 """
 import os
 import sys
@@ -49,15 +51,16 @@ def showing(node):
     return state is not None and state.contains(pyatspi.STATE_SHOWING)
 
 
-def walk(node, depth=0):
-    """Every node below `node` that is showing, `node` first."""
+def walk(node, depth=0, hidden=False):
+    """Every node below `node` that is showing (or, with `hidden`, every one the bus exposes), `node`
+    first."""
     if node is None or depth > 100:
         return
-    if depth > 0 and not showing(node):
+    if depth > 0 and not hidden and not showing(node):
         return
     yield node
     for child in children(node):
-        yield from walk(child, depth + 1)
+        yield from walk(child, depth + 1, hidden)
 
 
 def role(node):
@@ -72,6 +75,72 @@ def name(node):
         return node.name or ""
     except Exception:
         return ""
+
+
+def action_names(node):
+    try:
+        actions = node.queryAction()
+        return [actions.getName(i) for i in range(actions.nActions)]
+    except Exception:
+        return []
+
+
+# Roles that speak for themselves without a name.
+UNNAMED = {"scroll bar", "application", "frame", "filler", "panel", "page tab list", "separator"}
+
+
+def audit(app, page):
+    """As problems() below; the tree settles a moment after a page opens (a control met while hidden leaves
+    it then)."""
+    found = []
+
+    def settled():
+        found[:] = problems(app)
+        return not found
+
+    try:
+        wait_for("the controls of " + page, settled, timeout=10.0)
+    except Failure:
+        raise Failure("on %s:\n  %s" % (page, "\n  ".join(found)))
+
+
+def inside(node, window):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return False
+    return (box.x >= window.x and box.y >= window.y and box.x + box.width <= window.x + window.width
+            and box.y + box.height <= window.y + window.height)
+
+
+def problems(app):
+    """What is wrong with the controls of the window as the bus exposes them: a control that takes the
+    focus or has an action needs a name and a role, and a hidden one must not be exposed.
+    (Whether a tick is a check box with its checked state, the walk of the window tests checks: Qt 6.4
+    sends no "checkable" state over the bus, only the role and "checked".)"""
+    found = []
+    frame = find(app, lambda n: role(n) == "frame")
+    window = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if frame else None
+    for node in walk(app, hidden=True):
+        state = states(node)
+        if state is None:
+            continue
+        kind = role(node)
+        actions = action_names(node)
+        control = bool(actions) or state.contains(pyatspi.STATE_FOCUSABLE)
+        if not control or kind == "scroll bar":
+            continue
+        where = "%s %r" % (kind, name(node))
+        if not state.contains(pyatspi.STATE_VISIBLE):
+            # Rows scrolled out of the window are not visible either, and belong there.
+            if window is not None and inside(node, window):
+                found.append("hidden but exposed: " + where)
+            continue
+        if kind in ("unknown", "invalid", ""):
+            found.append("no role: " + where)
+        if not name(node).strip() and kind not in UNNAMED:
+            found.append("no name: %s with %s" % (where, actions))
+    return found
 
 
 def find(root, match):
@@ -137,6 +206,7 @@ def main():
         act(row_named(title), "Press")
         wait_for("the page " + title,
                  lambda: states(row_named(title)).contains(pyatspi.STATE_SELECTED))
+        audit(app, title)
         print("opened", title)
 
     act(row_named("Cleanup"), "Press")
@@ -194,6 +264,10 @@ def main():
     act(accept, "Press")
     wait_for("the npm cache in the Trash", lambda: not os.path.exists(npm_cache))
     print("moved to the Trash with", repr(name(accept)))
+
+    # The Undo that was hidden until now is exposed once it shows.
+    wait_for("Undo shown", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Undo"))
+    print("found 'Undo'")
     return 0
 
 

@@ -131,6 +131,17 @@ QStringList problemsOf(QQuickWindow* window, const QString& page) {
     walk(QAccessible::queryAccessibleInterface(window), [](QAccessibleInterface*) {});
     QCoreApplication::processEvents();
     QStringList problems;
+    // Hidden controls are not in the tree at all, not even marked invisible (rows scrolled away are).
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+            if (!item || !child->isValid() || item->isVisible()) continue;
+            QAccessibleActionInterface* actions = child->actionInterface();
+            if (child->state().focusable || (actions && !actions->actionNames().isEmpty()))
+                problems << QStringLiteral("hidden but exposed: %1").arg(describe(child));
+        }
+    });
     walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
         QObject* object = face->object();
         const QString shownIn = pageOf(object);
@@ -372,7 +383,7 @@ class AccessibilityWindowTest : public QObject {
                                     << QStringList{"mapMode.blocks", "mapChildRows"} << none;
         QTest::newRow("map city") << "map" << QStringList{"press:mapMode.city", "shown:mapCity"}
                                   << QStringList{"mapMode.city", "mapCity", "mapChildRows"} << none;
-        QTest::newRow("largeFiles") << "largeFiles" << none
+        QTest::newRow("largeFiles") << "largeFiles" << QStringList{"search:ubuntu"}
                                     << QStringList{"largeFiles.kind", "segment:0", "largeFiles.search",
                                                    "largeFiles.sort:size", "largeFiles.table"}
                                     << QStringList{"@segment:365", "ubuntu-24.04.2-desktop-amd64.iso"};
@@ -390,7 +401,7 @@ class AccessibilityWindowTest : public QObject {
                                     << QStringList{"duplicates.scope", "duplicates.removeAll", "removeExtras",
                                                    "keep"}
                                     << QStringList{"@keep", "@segment:5"};
-        QTest::newRow("apps") << "apps" << QStringList{"wait:appsPage.hasApps"}
+        QTest::newRow("apps") << "apps" << QStringList{"wait:appsPage.hasApps", "search:tessel"}
                               << QStringList{"segment:leftovers", "appSearch", "appSort", "appButton"}
                               << QStringList{"@segment:installed"};
         QTest::newRow("apps leftovers")
@@ -402,7 +413,8 @@ class AccessibilityWindowTest : public QObject {
         QTest::newRow("systemData") << "systemData" << QStringList{"wait:systemDataPage.hasParts"}
                                     << QStringList{"refresh", "actionButton"} << none;
         QTest::newRow("agents") << "agents" << none << QStringList{"copySetup", "prompts"} << none;
-        QTest::newRow("help") << "help" << none << QStringList{"helpSearch", "helpTopics", "developerDetails"}
+        QTest::newRow("help") << "help" << QStringList{"search:trash"}
+                              << QStringList{"helpSearch", "helpTopics", "developerDetails"}
                               << QStringList{"@developerDetails"};
         QTest::newRow("whatsNew") << "whatsNew" << none << QStringList{"toolbarScan"} << none;
         QTest::newRow("profile") << "profile" << none
