@@ -1057,11 +1057,11 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation>Dieser Scan wurde erstellt, bevor Sie den Zugriff erlaubt haben. Scannen Sie erneut, um Mail, Safari und andere geschützte Ordner zu erfassen.</translation>
+        <translation>Dieser Scan wurde erstellt, bevor Corvalen Ihren gesamten Benutzerordner lesen konnte. Scannen Sie erneut, um die ausgelassenen Ordner zu erfassen.</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation>Ohne diesen Zugriff können geschützte Ordner (Mail, Safari, Container anderer Apps) nicht erfasst werden. Erlauben Sie ihn und scannen Sie dann erneut.</translation>
+        <translation>Ohne diesen Zugriff werden Ordner, die Corvalen nicht öffnen kann, nicht erfasst. Geben Sie Ihrem Benutzerkonto Lesezugriff darauf und scannen Sie dann erneut.</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -1340,11 +1340,11 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>project touched %1</source>
-        <translation>Projekt geändert %1</translation>
+        <translation>Projekt %1 geändert</translation>
     </message>
     <message>
         <source>modified %1</source>
-        <translation>geändert %1</translation>
+        <translation>%1 geändert</translation>
     </message>
     <message>
         <source>Command</source>
@@ -2915,7 +2915,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>Nur Apps in den Programmordnern können entfernt werden</translation>
+        <translation>Nur Apps in den üblichen App-Ordnern können entfernt werden</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
