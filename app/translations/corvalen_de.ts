@@ -1241,7 +1241,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation>verwendet %1</translation>
+        <translation>%1 verwendet</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Trash?</source>
@@ -2501,7 +2501,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>active %1</source>
-        <translation>aktiv %1</translation>
+        <translation>%1 aktiv</translation>
     </message>
     <message>
         <source>6 months</source>
