@@ -94,7 +94,12 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         if (!report) return std::nullopt;
         return report->date;
     });
-    connect(trash_.get(), &TrashCoordinator::removedChanged, this, &AppModel::recomputeDerived);
+    hidden_.removed = trash_->removed();
+    connect(trash_.get(), &TrashCoordinator::removedChanged, this, [this] {
+        hidden_.removed = trash_->removed();
+        emit hiddenChanged();
+        recomputeDerived();
+    });
     connect(trash_.get(), &TrashCoordinator::moved, this, [this](const std::vector<std::string>& moved) {
         std::set<std::string> selection = selection_;
         for (const std::string& path : moved) selection.erase(path);
@@ -223,8 +228,7 @@ void AppModel::recomputeDerived() {
     static const std::vector<CleanupItem> noItems;
     static const std::vector<LargeFile> noFiles;
     const auto& report = scanner_->report();
-    const HiddenPaths hidden{keep_, trash_->removed()};
-    cleanup_ = CleanupDigest(report ? report->items : noItems, report ? report->largeFiles : noFiles, hidden,
+    cleanup_ = CleanupDigest(report ? report->items : noItems, report ? report->largeFiles : noFiles, hidden_,
                              services_.clock->now());
     emit cleanupChanged();
     emit selectedItemsChanged();
@@ -370,15 +374,18 @@ void AppModel::setSelectionList(const QStringList& paths) {
 }
 
 void AppModel::setKeep(std::set<std::string> keep) {
-    const bool changed = keep != keep_;
-    keep_ = std::move(keep);
-    if (changed) emit keepChanged();
+    const bool changed = keep != hidden_.kept;
+    hidden_.kept = std::move(keep);
+    if (changed) {
+        emit keepChanged();
+        emit hiddenChanged();
+    }
     // Also for an equal set.
     recomputeDerived();
 }
 
 QStringList AppModel::keepList() const {
-    return sortedList(keep_);
+    return sortedList(hidden_.kept);
 }
 
 QString AppModel::scheduleStateText() const {
@@ -564,7 +571,7 @@ void AppModel::clearSelection() {
 }
 
 bool AppModel::isKept(const QString& path) const {
-    return keep_.count(path.toStdString()) > 0;
+    return hidden_.kept.count(path.toStdString()) > 0;
 }
 
 void AppModel::trashSelection() {
@@ -707,10 +714,9 @@ void AppModel::findDuplicates(const std::optional<std::string>& folder, int64_t 
     }
     const auto& report = scanner_->report();
     if (!report) return;
-    const HiddenPaths hidden{keep_, trash_->removed()};
     std::vector<LargeFile> files;
     for (const LargeFile& file : report->largeFiles)
-        if (!hidden.contains(file.path)) files.push_back(file);
+        if (!hidden_.contains(file.path)) files.push_back(file);
     tools_->findDuplicates(std::move(files));
 }
 

@@ -37,6 +37,7 @@
 
 #include "analysis/cleanup_digest.h"
 #include "analysis/disk_health.h"
+#include "analysis/hidden_paths.h"
 #include "help/help_topics.h"
 #include "platform/services.h"
 #include "route.h"
@@ -169,9 +170,11 @@ class AppModel final : public QObject {
     QStringList selectionList() const;
     void setSelectionList(const QStringList& paths);
 
-    const std::set<std::string>& keep() const { return keep_; }
+    const std::set<std::string>& keep() const { return hidden_.kept; }
     void setKeep(std::set<std::string> keep);
     QStringList keepList() const;
+    // What the pages leave out: the Keep list and the paths moved to the Trash since the report.
+    const HiddenPaths& hidden() const { return hidden_; }
 
     const Scheduler::State& scheduleState() const { return scheduleState_; }
     QString scheduleStateText() const;
@@ -338,6 +341,8 @@ class AppModel final : public QObject {
     void routeChanged();
     void selectionChanged();
     void keepChanged();
+    // The Keep list or the moved paths changed.
+    void hiddenChanged();
     void scheduleStateChanged();
     void scheduleChanged();
     void showMenuBarChanged();
@@ -381,7 +386,7 @@ class AppModel final : public QObject {
 
     Route route_ = Route::overview;
     std::set<std::string> selection_;
-    std::set<std::string> keep_;
+    HiddenPaths hidden_;
     Scheduler::State scheduleState_ = Scheduler::State::off();
     Preferences::Schedule schedule_ = Preferences::Schedule::off;
     bool showMenuBar_ = true;

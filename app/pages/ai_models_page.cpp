@@ -337,8 +337,7 @@ AIModelsPage::AIModelsPage(QObject* parent)
 void AIModelsPage::attach(AppModel* model) {
     if (model) {
         watch(model->tools(), &ToolsStore::modelInventoryChanged, this, &AIModelsPage::rebuild);
-        watch(model, &AppModel::keepChanged, this, &AIModelsPage::rebuildList);
-        watch(model->trash(), &TrashCoordinator::removedChanged, this, &AIModelsPage::rebuildList);
+        watch(model, &AppModel::hiddenChanged, this, &AIModelsPage::rebuildList);
         // A new report's date: the store loads the inventory again for it.
         watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::aiModels); });
     }
@@ -401,10 +400,9 @@ void AIModelsPage::rebuildList() {
         list_->reset({}, QDateTime());
         return;
     }
-    const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(
         static_cast<qint64>(std::llround(model()->services().clock->now() * 1000)));
-    list_->reset(ModelPageRules::visibleModels(*current, source_, hidden), now);
+    list_->reset(ModelPageRules::visibleModels(*current, source_, model()->hidden()), now);
 }
 
 void AIModelsPage::refresh() {

@@ -331,8 +331,7 @@ void DuplicatesPage::attach(AppModel* model) {
         watch(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::pageChanged);
         watch(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::pageChanged);
         watch(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::pageChanged);
-        watch(model, &AppModel::keepChanged, this, &DuplicatesPage::rebuild);
-        watch(model->trash(), &TrashCoordinator::removedChanged, this, &DuplicatesPage::rebuild);
+        watch(model, &AppModel::hiddenChanged, this, &DuplicatesPage::rebuild);
 
         Preferences preferences;
         folder_ = preferences.text(QString::fromLatin1(rules::kFolderKey)).value_or(QString());
@@ -345,15 +344,15 @@ void DuplicatesPage::attach(AppModel* model) {
     rebuild();
 }
 
-HiddenPaths DuplicatesPage::hidden() const {
-    if (!model()) return {};
-    return HiddenPaths{model()->keep(), model()->trash()->removed()};
+const HiddenPaths& DuplicatesPage::hidden() const {
+    static const HiddenPaths none;
+    return model() ? model()->hidden() : none;
 }
 
 void DuplicatesPage::rebuild() {
     std::vector<DuplicateSetModel::Row> rows;
     if (model() && model()->tools()->duplicateGroups()) {
-        const HiddenPaths hiddenPaths = hidden();
+        const HiddenPaths& hiddenPaths = hidden();
         shown_ = rules::shownSets(*model()->tools()->duplicateGroups(), hiddenPaths);
         rows.reserve(shown_.size());
         for (const DuplicateGroup& set : shown_)
@@ -515,7 +514,7 @@ void DuplicatesPage::pickFolder() {
 void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
     const std::string key = hash.toStdString();
     keep_[key] = path.toStdString();
-    const HiddenPaths hiddenPaths = hidden();
+    const HiddenPaths& hiddenPaths = hidden();
     for (const DuplicateGroup& set : shown_)
         if (set.hash == key) sets_->setKeeper(key, rules::keeper(set, keep_, hiddenPaths));
 }

@@ -258,7 +258,7 @@ class DuplicatesPage : public ModelPage {
     void checkFolders();
     void ask(std::vector<DuplicatePageRules::Removal> removals);
     DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
-    HiddenPaths hidden() const;
+    const HiddenPaths& hidden() const;
     // The confirmed move; false while another move runs (the confirmation stays up until it can go).
     bool moveConfirmed();
 

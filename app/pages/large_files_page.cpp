@@ -140,8 +140,7 @@ void LargeFilesPage::takeSource(bool force) {
     std::vector<LargeFile> visible;
     if (model()) {
         if (const auto& report = model()->scanner()->report()) {
-            const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
-            visible = visibleLargeFiles(report->largeFiles, hidden);
+            visible = visibleLargeFiles(report->largeFiles, model()->hidden());
         }
     }
     if (!force && visible == visible_) return;

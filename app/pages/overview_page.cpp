@@ -248,8 +248,7 @@ void OverviewPage::refresh() {
 
     rows.clear();
     if (report) {
-        const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
-        for (const auto& row : overview::hotspotRows(scan->hotspots, hidden, model()->home()))
+        for (const auto& row : overview::hotspotRows(scan->hotspots, model()->hidden(), model()->home()))
             rows.push_back(
                 {row.path, numberText(row.rank), row.name, row.sizeText, row.pathText, row.fraction});
     }

@@ -274,8 +274,7 @@ ProjectsPage::ProjectsPage(QObject* parent)
 void ProjectsPage::attach(AppModel* model) {
     if (model) {
         watch(model->tools(), &ToolsStore::devProjectsChanged, this, &ProjectsPage::rebuild);
-        watch(model, &AppModel::keepChanged, this, &ProjectsPage::rebuild);
-        watch(model->trash(), &TrashCoordinator::removedChanged, this, &ProjectsPage::rebuild);
+        watch(model, &AppModel::hiddenChanged, this, &ProjectsPage::rebuild);
         // A new report's date: the store loads the inventory again for it.
         watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::projects); });
     }
@@ -310,8 +309,7 @@ double ProjectsPage::now() const {
 void ProjectsPage::rebuild() {
     visible_.clear();
     if (model() && model()->tools()->devProjects()) {
-        const HiddenPaths hidden{model()->keep(), model()->trash()->removed()};
-        visible_ = ProjectsRules::visibleProjects(*model()->tools()->devProjects(), hidden);
+        visible_ = ProjectsRules::visibleProjects(*model()->tools()->devProjects(), model()->hidden());
     } else if (model()) {
         // Before the first load, and after the store forgot the inventory for a new report.
         requestTool(Route::projects);

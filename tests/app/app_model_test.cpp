@@ -224,6 +224,7 @@ class AppModelTest : public QObject {
     void uninstallMovesTheAppFirstWithItsMeasuredSize();
     void uninstallRecordsWhatTheAppTakesNotTheListedZero();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
+    void hiddenPathsFollowTheKeepListAndTheMoves();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
     void theScheduleIsReadAgainWhenActiveAndForSettings();
@@ -753,6 +754,34 @@ void AppModelTest::findDuplicatesLeavesOutKeptAndRemovedFiles() {
     QTRY_COMPARE(searchCount(), size_t(2));
     QCOMPARE(searches->roots, std::vector<std::string>{f.path("media")});
     QVERIFY(model.tools()->duplicateScope() == ToolsStore::DuplicateScope::inFolder(f.path("media"), 1024));
+}
+
+// One change signal for both halves; a page that hears it, or the digest after it, reads them current.
+void AppModelTest::hiddenPathsFollowTheKeepListAndTheMoves() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    const std::string npm = f.path(".npm/_cacache");
+    const std::string modules = f.path("code/site/node_modules");
+    QSignalSpy hidden(model.get(), &AppModel::hiddenChanged);
+    std::vector<HiddenPaths> heard;
+    connect(model.get(), &AppModel::hiddenChanged, this, [&] { heard.push_back(model->hidden()); });
+
+    model->setKept(QString::fromStdString(npm), true);
+    QTRY_VERIFY(model->isKept(QString::fromStdString(npm)));
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(heard.back().kept, std::set<std::string>{npm});
+    // The same list again changes nothing.
+    model->setKeep(model->keep());
+    QCOMPARE(hidden.count(), 1);
+
+    model->trash()->trash({{modules, 4096}}, TrashService::Origin::userChoice);
+    QTRY_VERIFY(model->hidden().removed.count(modules));
+    QCOMPARE(heard.back().removed, model->trash()->removed());
+    QCOMPARE(heard.back().kept, std::set<std::string>{npm});
+    QVERIFY(model->hidden().contains(modules + "/react"));
+    QVERIFY(model->hidden().contains(npm));
 }
 
 void AppModelTest::deletingScanDataWaitsForTheScan() {

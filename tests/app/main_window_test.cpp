@@ -79,6 +79,7 @@ class MainWindowTest : public QObject {
   private slots:
     void theSplashHoldsBackEveryCommandButAbout() {
         WindowFixture f;
+        f.holdSplash = true;
         QVERIFY(f.saveReport());
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
@@ -125,16 +126,20 @@ class MainWindowTest : public QObject {
 
     void aClickEndsTheSplashAndItsTimersFinishAgainHarmlessly() {
         WindowFixture f;
+        f.holdSplash = true;
         QVERIFY(f.open());
         QSignalSpy launched(f.model.get(), &AppModel::launchedChanged);
         QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, QPoint(f.window->width() / 2, 300));
         QVERIFY(f.model->launched());
         QCOMPARE(launched.count(), 1);
-        // Without a click the splash ends by itself after about three seconds.
+        // Without a click the splash ends by itself about three seconds after it loads, never sooner
+        // (a busy machine only makes it later).
         WindowFixture g;
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(g.open());
-        QVERIFY(!g.model->launched());
-        QTRY_VERIFY_WITH_TIMEOUT(g.model->launched(), 8000);
+        QTRY_VERIFY(g.model->launched());
+        QVERIFY2(clock.elapsed() >= 2800, qPrintable(QString::number(clock.elapsed())));
     }
 
     void theFirstRunWelcomeUntilAReportExists() {
@@ -357,6 +362,7 @@ class MainWindowTest : public QObject {
 
     void settingsWaitForTheSplash() {
         WindowFixture f;
+        f.holdSplash = true;
         QVERIFY(f.open());
         f.key(Qt::Key_Comma, Qt::ControlModifier);
         QWindow* settings = nullptr;

@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     TempDir root;
     isolateUserFolders(root.path());
     isolateLocale();
+    // Qt Test ends a test function after five minutes; a window test on a machine at load eight times
+    // its cores can need longer (ctest's own limit for the class still holds).
+    setenv("QTEST_FUNCTION_TIMEOUT", "900000", 0);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     std::vector<char*> args(argv, argv + argc);

@@ -147,6 +147,7 @@ struct WindowFixture {
         if (!Entry::loadMainWindow(*engine)) return false;
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         if (!window) return false;
+        if (holdSplash) stopSplashTimers();
         window->show();
         window->requestActivate();
         return QTest::qWaitForWindowExposed(window, kTryTimeout);
@@ -183,6 +184,18 @@ struct WindowFixture {
     bool commandEnabled(const QString& id) const {
         QObject* action = command(id);
         return action && action->property("enabled").toBool();
+    }
+
+    // Set before open(): the splash stays up until a click, Return or finishSplash() ends it, however long
+    // the window takes to show on a busy machine (its own timers end it about three seconds after it
+    // loads).
+    bool holdSplash = false;
+    void stopSplashTimers() const {
+        QObject* gate = find<QObject>(QStringLiteral("launchGate"));
+        QObject* splash = gate ? qvariant_cast<QObject*>(gate->property("item")) : nullptr;
+        if (!splash) return;
+        for (QObject* timer : splash->findChildren<QObject*>())
+            if (timer->inherits("QQmlTimer")) timer->setProperty("running", false);
     }
 
     // Finishes the splash as a click would.
