@@ -616,7 +616,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>Dieser Build enthält das Hilfsprogramm corvalen nicht. Erstellen Sie ihn mit scripts/build.sh.</translation>
+        <translation>Dieser Build enthält das Hilfsprogramm corvalen nicht. Erstellen Sie es mit cmake --build build --target corvalen im Quellordner von Corvalen.</translation>
     </message>
     <message>
         <source>Try asking</source>

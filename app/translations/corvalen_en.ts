@@ -616,7 +616,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</translation>
+        <translation>This build doesn&apos;t include the corvalen helper. Build it with cmake --build build --target corvalen in Corvalen&apos;s source folder.</translation>
     </message>
     <message>
         <source>Try asking</source>

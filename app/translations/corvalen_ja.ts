@@ -607,7 +607,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>このビルドには corvalen ヘルパーが含まれていません。scripts/build.sh でビルドしてください。</translation>
+        <translation>このビルドには corvalen ヘルパーが含まれていません。Corvalen のソースフォルダで cmake --build build --target corvalen を実行してビルドしてください。</translation>
     </message>
     <message>
         <source>Try asking</source>

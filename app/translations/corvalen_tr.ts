@@ -607,7 +607,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>Bu derleme corvalen yardımcısını içermiyor. scripts/build.sh ile derleyin.</translation>
+        <translation>Bu derleme corvalen yardımcısını içermiyor. Corvalen&apos;in kaynak klasöründe cmake --build build --target corvalen ile derleyin.</translation>
     </message>
     <message>
         <source>Try asking</source>

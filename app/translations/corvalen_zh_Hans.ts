@@ -607,7 +607,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>此版本未包含 corvalen 辅助程序。请使用 scripts/build.sh 构建。</translation>
+        <translation>此版本未包含 corvalen 辅助程序。请在 Corvalen 的源代码文件夹中使用 cmake --build build --target corvalen 构建。</translation>
     </message>
     <message>
         <source>Try asking</source>
