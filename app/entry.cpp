@@ -28,6 +28,7 @@
 #include "support/preferences.h"
 #include "support/product.h"
 #include "support/translations.h"
+#include "views/accessible_actions.h"
 #include "views/file_icons.h"
 #include "views/theme.h"
 
@@ -54,6 +55,8 @@ void prepareLook() {
 bool loadMainWindow(QQmlApplicationEngine& engine) {
     // Where the module's own files are; Qt 6.4 does not look there by itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // A screen reader's press on a button clicks it (Qt 6.4 alone does not).
+    installAccessibleActions();
     // File-type icons for every list of files; the engine owns the provider.
     if (!engine.imageProvider(QLatin1String(FileIconProvider::kId)))
         engine.addImageProvider(QLatin1String(FileIconProvider::kId), new FileIconProvider);

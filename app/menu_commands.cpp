@@ -1,6 +1,7 @@
 #include "menu_commands.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 namespace corvalen {
@@ -62,6 +63,8 @@ std::vector<MenuCommand> makeCommands() {
     commands.push_back(
         item("privacy", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Privacy & Security"), u"", true));
     commands.push_back(divider(Menu::help));
+    // The release notes, beside the update check: every other page is in a menu too.
+    commands.push_back({kRoutePrefix + Route(Route::whatsNew).id(), Menu::help, nullptr, QString(), true});
     commands.push_back(
         item("checkForUpdates", Menu::help, QT_TRANSLATE_NOOP("Corvalen", "Check for Updates…"), u"", false));
     commands.push_back(
@@ -143,6 +146,111 @@ QString menuTitle(MenuCommand::Menu menu) {
             break;
     }
     return QCoreApplication::translate("Corvalen", title);
+}
+
+namespace {
+
+bool mnemonicKey(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// The places of the letters a mnemonic may take in `title`: the first letters of words, then the others.
+std::vector<qsizetype> mnemonicPlaces(const QString& title) {
+    std::vector<qsizetype> starts;
+    std::vector<qsizetype> others;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (!mnemonicKey(title[i])) continue;
+        const bool wordStart = i == 0 || !title[i - 1].isLetterOrNumber();
+        (wordStart ? starts : others).push_back(i);
+    }
+    starts.insert(starts.end(), others.begin(), others.end());
+    return starts;
+}
+
+QString escapedAmpersands(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+QStringList withMnemonics(const QStringList& titles, const QStringList& english) {
+    QString taken;
+    auto free = [&](QChar c) { return !taken.contains(c.toLower()); };
+    QStringList result;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        const QString& title = titles[i];
+        QString marked;
+        for (qsizetype place : mnemonicPlaces(title)) {
+            if (!free(title[place])) continue;
+            taken += title[place].toLower();
+            marked =
+                escapedAmpersands(title.left(place)) + QLatin1Char('&') + escapedAmpersands(title.mid(place));
+            break;
+        }
+        if (marked.isEmpty()) {
+            const QString hint = i < english.size() ? english[i] : QString();
+            QChar key;
+            for (qsizetype place : mnemonicPlaces(hint)) {
+                if (free(hint[place])) {
+                    key = hint[place].toUpper();
+                    break;
+                }
+            }
+            for (char c = 'A'; key.isNull() && c <= 'Z'; ++c) {
+                if (free(QLatin1Char(c))) key = QLatin1Char(c);
+            }
+            marked = escapedAmpersands(title);
+            if (!key.isNull()) {
+                taken += key.toLower();
+                marked += QStringLiteral("(&%1)").arg(key);
+            }
+        }
+        result << marked;
+    }
+    return result;
+}
+
+QString mnemonicLetter(const QString& title) {
+    for (qsizetype i = 0; i + 1 < title.size(); ++i) {
+        if (title[i] != u'&') continue;
+        if (title[i + 1] != u'&') return title[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+QString withoutMnemonic(const QString& title) {
+    QString text;
+    text.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] != u'&') {
+            text += title[i];
+        } else if (i + 1 < title.size() && title[i + 1] == u'&') {
+            text += u'&';
+            ++i;
+        }
+    }
+    // "(&S)" after a title that has no letter of its own goes with the marker.
+    static const QRegularExpression bracketed(QStringLiteral("\\([A-Z0-9]\\)$"));
+    if (title.contains(QRegularExpression(QStringLiteral("\\(&[A-Z0-9]\\)$")))) text.remove(bracketed);
+    return text;
+}
+
+QString mnemonicTitle(QStringView id, const QString& title) {
+    const MenuCommand* command = menuCommand(id);
+    if (!command) return {};
+    QStringList titles;
+    QStringList english;
+    qsizetype at = -1;
+    for (const MenuCommand& item : menuCommands()) {
+        if (item.menu != command->menu || item.isDivider()) continue;
+        if (&item == command) at = titles.size();
+        titles << (&item == command ? title : item.displayTitle());
+        const std::optional<Route> page = item.route();
+        english << (page ? QString::fromLatin1(page->englishTitle())
+                         : QString::fromLatin1(item.title ? item.title : ""));
+    }
+    return withMnemonics(titles, english).value(at);
 }
 
 QVariantList menuItems(MenuCommand::Menu menu) {

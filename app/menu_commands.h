@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariantList>
 
@@ -53,5 +54,19 @@ QString menuTitle(MenuCommand::Menu menu);
 
 // A menu's items for QML: maps with id, title, shortcut, gated and divider.
 QVariantList menuItems(MenuCommand::Menu menu);
+
+// The titles of one menu, each with a mnemonic of its own ("&Scan Now"): the first letter of a word that no
+// item before it took, else any such letter of the title. Only A–Z and digits are chosen, the keys of every
+// keyboard. A title without a free one (Chinese, Japanese) gets a letter of its English title in brackets
+// after it ("今すぐスキャン(&S)", `english` in the same order), as those languages write it. A "&" of a
+// title is written "&&", so that it shows.
+QStringList withMnemonics(const QStringList& titles, const QStringList& english);
+// The key of a title's mnemonic, the letter upper case ("&Scan Now" → "S"); empty without one.
+QString mnemonicLetter(const QString& title);
+// A title as it reads, without its mnemonic's marker: "&Scan Now" → "Scan Now", "A && B" → "A & B".
+QString withoutMnemonic(const QString& title);
+// The title of the item `id` with its mnemonic among the other items of its menu, the item itself titled
+// `title` (its current title: the Undo and update items change theirs); empty for an unknown id.
+QString mnemonicTitle(QStringView id, const QString& title);
 
 }  // namespace corvalen

@@ -4,9 +4,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "menu_commands.h"
 #include "route_list_model.h"
@@ -92,6 +94,18 @@ QString Shell::title(const QString& id) const {
     return command ? command->displayTitle() : QString();
 }
 
+QString Shell::menuText(const QString& id, const QString& title) const {
+    return mnemonicTitle(id, title);
+}
+
+QString Shell::withoutMnemonic(const QString& text) const {
+    return corvalen::withoutMnemonic(text);
+}
+
+QString Shell::mnemonicLetter(const QString& text) const {
+    return corvalen::mnemonicLetter(text);
+}
+
 QString Shell::routeOf(const QString& id) const {
     const MenuCommand* command = menuCommand(id);
     if (!command) return {};
@@ -109,6 +123,21 @@ QString Shell::routeSymbol(const QString& id) const {
     return route ? route->symbol() : QString();
 }
 
+QString Shell::sidebarStep(const QString& id, int step) const {
+    // Every route has a row, in case order, but Your Profile.
+    std::vector<Route> rows;
+    for (Route route : Route::allCases()) {
+        if (route != Route::profile) rows.push_back(route);
+    }
+    const auto count = static_cast<long long>(rows.size());
+    long long at = -1;
+    for (long long row = 0; row < count; ++row) {
+        if (rows[static_cast<size_t>(row)].id() == id) at = row;
+    }
+    if (at < 0) at = step > 0 ? -1 : count;
+    return rows[static_cast<size_t>(std::clamp<long long>(at + step, 0, count - 1))].id();
+}
+
 QUrl Shell::pageSource(const QString& id) const {
     const Route route = routeOfId(id).value_or(Route::overview);
     return QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/pages/%1.qml")
@@ -117,6 +146,15 @@ QUrl Shell::pageSource(const QString& id) const {
 
 bool Shell::isTextInput(QObject* item) const {
     return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+QQuickItem* Shell::searchFieldIn(QQuickItem* root) const {
+    if (!root || !root->isVisible() || !root->isEnabled()) return nullptr;
+    if (root->property("pageSearch").toBool()) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* field = searchFieldIn(child)) return field;
+    }
+    return nullptr;
 }
 
 bool Shell::isInMenu(QObject* item) const {

@@ -14,6 +14,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickItem;
 
 namespace corvalen {
 
@@ -60,16 +61,29 @@ class Shell : public QObject {
     // The shortcut and title of one command by its identifier; empty for an unknown one.
     Q_INVOKABLE QString shortcut(const QString& id) const;
     Q_INVOKABLE QString title(const QString& id) const;
+    // The title of a command's menu item with its mnemonic ("&Scan Now"), `title` being the item's current
+    // title; and what a title with a mnemonic reads ("Scan Now"), the item's accessible name.
+    Q_INVOKABLE QString menuText(const QString& id, const QString& title) const;
+    Q_INVOKABLE QString withoutMnemonic(const QString& text) const;
+    // The key of a title's mnemonic ("&Scan Now" → "S"); empty without one.
+    Q_INVOKABLE QString mnemonicLetter(const QString& text) const;
     // The route identifier of a page command ("route.history" → "history"); empty for others.
     Q_INVOKABLE QString routeOf(const QString& id) const;
     // A route's title and symbol name by its identifier; empty for an unknown one.
     Q_INVOKABLE QString routeTitle(const QString& id) const;
     Q_INVOKABLE QString routeSymbol(const QString& id) const;
+    // The sidebar row `step` rows after the one of `id` (before it for a negative step), held at the first
+    // and the last row: the arrow keys' move through the sidebar. From a route without a row (Your
+    // Profile), a step forward lands on the first row and a step back on the last.
+    Q_INVOKABLE QString sidebarStep(const QString& id, int step) const;
     // The page file of a route; the overview's for an unknown one. Every route has its own page file, so
     // a page built later changes nothing here.
     Q_INVOKABLE QUrl pageSource(const QString& id) const;
     // Whether `item` takes typed text (a text field or a text area).
     Q_INVOKABLE bool isTextInput(QObject* item) const;
+    // The search field of a page (a SearchField, visible and enabled) below `root`, first in the item tree;
+    // null when it has none shown. Ctrl+F and F1 give it the focus.
+    Q_INVOKABLE QQuickItem* searchFieldIn(QQuickItem* root) const;
     // Where the mouse pointer is, in screen coordinates: the tray panel opens there.
     Q_INVOKABLE QPoint cursorPosition() const;
     // Shows the user's Trash folder in the file manager.

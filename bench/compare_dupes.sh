@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # compare_dupes.sh DIR: on the same warm folder, times Corvalen's duplicate search with --full (a first run
 # with an empty hash cache, then a run with the cache the first one left), `jdupes -r -q`, `rmlint` and
-# `fdupes -r -q`, and prints each median wall time, its ratio to jdupes, the median processor time (user +
-# system), the bytes the process read (rchar of /proc/PID/io, children included) and whether its sets agree
-# with Corvalen's. The runs alternate: each round warms the folder again and runs every command once, so a
-# change in the machine's load touches all of them alike. Sets are compared as sets of files (hard links of
-# one file count as that file), only over regular files of at least the minimum size outside the places
-# the search passes over (hidden names, node_modules, bundles, apps).
+# `fdupes -r -q`, and prints each median wall time and processor time (user + system), the bytes the process
+# read (rchar of /proc/PID/io, children included) and whether its sets agree with Corvalen's. Ratios to
+# jdupes are given twice: of the medians, and the median of the ratios taken round by round (the steadier
+# one on a busy machine). The runs alternate: each round warms the folder again and runs every command once,
+# so a change in the machine's load touches all of them alike. Sets are compared as sets of files (hard
+# links of one file count as that file), only over regular files of at least the minimum size outside the
+# places the search passes over (hidden names, node_modules, bundles, apps).
 #
-# Environment: RUNS (default 5), MIN_BYTES (default 1048576), BUILD (build folder, default build).
+# Environment: RUNS (default 5), MIN_BYTES (default 1048576), BUILD (build folder, default build), PIN (a
+# processor list for taskset, such as 0,1: every timed command runs on those processors only), OTHERS=0
+# (leave out rmlint and fdupes).
 set -euo pipefail
 
 root="${1:?usage: compare_dupes.sh DIR}"
@@ -17,9 +20,14 @@ repo="$(cd "$here/.." && pwd)"
 runs="${RUNS:-5}"
 min_bytes="${MIN_BYTES:-1048576}"
 build="${BUILD:-$repo/build}"
+pin="${PIN:-}"
+others="${OTHERS:-1}"
 
 [ -d "$root" ] || { echo "compare_dupes: $root is not a folder" >&2; exit 2; }
-for tool in jdupes rmlint fdupes python3; do
+tools="jdupes python3"
+[ "$others" = 0 ] || tools="$tools rmlint fdupes"
+[ -z "$pin" ] || tools="$tools taskset"
+for tool in $tools; do
     command -v "$tool" >/dev/null || { echo "compare_dupes: $tool is not installed" >&2; exit 2; }
 done
 if [ ! -x "$build/bench/dupes_bench" ]; then
@@ -48,7 +56,11 @@ timed() {
 run() {
     local name="$1"
     shift
-    timed "$@" >>"$work/$name.runs"
+    if [ -n "$pin" ]; then
+        timed taskset -c "$pin" "$@" >>"$work/$name.runs"
+    else
+        timed "$@" >>"$work/$name.runs"
+    fi
 }
 
 # The median of column COLUMN of NAME's runs.
@@ -56,7 +68,14 @@ median() {
     cut -d' ' -f"$2" "$work/$1.runs" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+# The median over the rounds of NAME's column COLUMN divided by OTHER's in the same round.
+paired() {
+    paste -d' ' <(cut -d' ' -f"$3" "$work/$1.runs") <(cut -d' ' -f"$3" "$work/$2.runs") |
+        awk '$2 > 0 { print $1 / $2 }' | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.2f", v[int((NR + 1) / 2)]; else print "-" }'
+}
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)${pin:+; pinned to processors $pin}"
 peak=0
 for ((i = 0; i < runs; i++)); do
     warm
@@ -69,9 +88,11 @@ for ((i = 0; i < runs; i++)); do
     second_line=$(cat "$work/out")
     run jdupes jdupes -r -q "$root"
     cp "$work/out" "$work/jdupes.sets"
-    run rmlint rmlint -T df -o "json:$work/rmlint.json" "$root"
-    run fdupes fdupes -r -q "$root"
-    cp "$work/out" "$work/fdupes.sets"
+    if [ "$others" != 0 ]; then
+        run rmlint rmlint -T df -o "json:$work/rmlint.json" "$root"
+        run fdupes fdupes -r -q "$root"
+        cp "$work/out" "$work/fdupes.sets"
+    fi
 done
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -121,17 +142,23 @@ print("yes" if normal(blocks(ours)) == theirs_sets else "NO")
 PY
 }
 
-row() { printf '%-32s %9s %7s %7s %16s %6s\n' "$@"; }
+row() { printf '%-32s %9s %7s %7s %7s %7s %14s %6s %6s\n' "$@"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 jd=$(median jdupes 1)
-line() { row "$1" "$(median "$2" 1)" "$(ratio "$(median "$2" 1)" "$jd")" "$(median "$2" 3)" "$(median "$2" 2)" "$3"; }
-echo "medians of $runs alternated runs"
-row "tool" "median s" "ratio" "cpu s" "bytes read" "agree"
+line() {
+    row "$1" "$(median "$2" 1)" "$(ratio "$(median "$2" 1)" "$jd")" "$(paired "$2" jdupes 1)" "$(median "$2" 3)" \
+        "$(paired "$2" jdupes 3)" "$(median "$2" 2)" "$(paired "$2" jdupes 2)" "$3"
+}
+echo "medians of $runs alternated runs; ratios to jdupes: of the medians, and paired (median of the rounds' ratios)"
+row "tool" "median s" "ratio" "paired" "cpu s" "paired" "bytes read" "paired" "agree"
 line "corvalen --full, empty cache" first "-"
 line "corvalen --full, with the cache" second "-"
 line "jdupes -r -q" jdupes "$(agree jdupes "$work/jdupes.sets")"
-line "rmlint -T df" rmlint "$(agree rmlint "$work/rmlint.json")"
-line "fdupes -r -q" fdupes "$(agree fdupes "$work/fdupes.sets")"
+if [ "$others" != 0 ]; then
+    line "rmlint -T df" rmlint "$(agree rmlint "$work/rmlint.json")"
+    line "fdupes -r -q" fdupes "$(agree fdupes "$work/fdupes.sets")"
+fi
 echo "first run:  $first_line"
 echo "cached run: $second_line"
-echo "cached speed-up: $(ratio "$(median first 1)" "$(median second 1)")x; Corvalen's peak memory: $((peak / 1000000)) MB"
+echo "cached speed-up: $(ratio "$(median first 1)" "$(median second 1)")x of the medians, $(paired first second 1)x paired;" \
+    "processor time $(paired first second 3)x paired; Corvalen's peak memory: $((peak / 1000000)) MB"

@@ -64,11 +64,21 @@ int main(int argc, char** argv) {
     CancelToken never;
     DuplicateCache cache(cacheFile);
     // The folder itself stands for the home folder: its Library subfolder would be passed over.
+    const auto since = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    };
+    const double loading = since(start);
+    auto step = std::chrono::steady_clock::now();
     auto listing = DuplicateFinder::collect(root, root, minimum, DuplicateSearch::kListingLimit, never);
+    const double listingSeconds = since(step);
+    step = std::chrono::steady_clock::now();
     DuplicateStats stats;
     auto groups = DuplicateFinder::find(listing.files, std::nullopt, minimum, full, &cache, never, stats);
+    const double searchSeconds = since(step);
+    step = std::chrono::steady_clock::now();
     cache.save();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double savingSeconds = since(step);
+    const double seconds = since(start);
 
     int64_t files = 0;
     std::ofstream out;
@@ -92,6 +102,10 @@ int main(int argc, char** argv) {
                        {"rchar", ioField("rchar")},
                        {"read_bytes", ioField("read_bytes")},
                        {"seconds", seconds},
+                       {"cache_load_seconds", loading},
+                       {"listing_seconds", listingSeconds},
+                       {"search_seconds", searchSeconds},
+                       {"cache_save_seconds", savingSeconds},
                        {"peak_rss_bytes", static_cast<int64_t>(usage.ru_maxrss) * 1024}};
     std::cout << line.dump() << "\n";
     return 0;

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""make_dupes_tree.py DIR [--files N] [--seed S]: writes a corpus for bench/compare_dupes.sh into DIR.
+"""make_dupes_tree.py DIR [--files N] [--seed S] [--tree]: writes a corpus for bench/compare_dupes.sh into DIR.
 
 At least N (default 2,000) dense files of 1 to 32 MiB (most of them small) in nested folders: files whose
 size no other file has, families of true copies, families of files of one size that share their first and
 last MiB and differ inside (some within the middle MiB, some elsewhere), and hard links to some copies.
+
+With --tree: a tree like a home's documents instead, N files (default 40,000) of 256 bytes to 256 KiB (most
+of them small, so many share a size by chance) in three levels of folders, a tenth of them copies of
+others; run compare_dupes.sh on it with MIN_BYTES=1.
 """
 import os
 import random
@@ -17,8 +21,11 @@ def main():
     if not args:
         sys.exit(__doc__)
     root = args[0]
-    files = int(args[args.index("--files") + 1]) if "--files" in args else 2000
+    tree = "--tree" in args
+    files = int(args[args.index("--files") + 1]) if "--files" in args else 40000 if tree else 2000
     rng = random.Random(int(args[args.index("--seed") + 1]) if "--seed" in args else 7)
+    if tree:
+        return make_tree(root, files, rng)
     pool = os.urandom(48 * MIB)
     used_sizes = set()
     count = 0
@@ -77,6 +84,26 @@ def main():
                 inside[at] ^= 0xFF
                 write(inside)
     print("%d files in %s" % (count, root))
+
+
+def make_tree(root, files, rng):
+    pool = os.urandom(4 * MIB)
+    written = []
+    for count in range(files):
+        folder = os.path.join(root, "a%02d" % rng.randrange(20), "b%02d" % rng.randrange(20))
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "f%06d.dat" % count)
+        if written and rng.random() < 0.1:
+            with open(rng.choice(written), "rb") as f:
+                data = f.read()
+        else:
+            size = int(256 * 1024 ** rng.random())  # 256 bytes to 256 KiB, spread evenly on a log scale
+            start = rng.randrange(0, len(pool) - size)
+            data = pool[start:start + size]
+        with open(path, "wb") as f:
+            f.write(data)
+        written.append(path)
+    print("%d files in %s" % (files, root))
 
 
 if __name__ == "__main__":

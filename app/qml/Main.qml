@@ -42,6 +42,10 @@ ApplicationWindow {
     function showAbout() {
         about.open()
     }
+    // The page's search field takes the focus (Ctrl+F; F1 once Help is shown).
+    function focusSearch() {
+        return content.focusSearch()
+    }
 
     Component.onCompleted: Shell.mainWindowShown(window)
 

@@ -191,7 +191,8 @@ void ToolsStore::findDuplicatesInFolder(const QString& folder, qint64 minimum) {
 void ToolsStore::findDuplicates(const std::vector<LargeFile>& files) {
     std::vector<DuplicateFinder::ListedFile> candidates;
     candidates.reserve(files.size());
-    for (const LargeFile& file : files) candidates.push_back({file.path, file.size, file.modified});
+    for (const LargeFile& file : files)
+        candidates.push_back({file.path, file.size, file.modified, std::nullopt});
     runDuplicates(DuplicateScope::largeFiles(), std::move(candidates));
 }
 

@@ -2730,6 +2730,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Troubleshooting</source>
         <translation>Troubleshooting</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

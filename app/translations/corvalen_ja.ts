@@ -2675,6 +2675,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Troubleshooting</source>
         <translation>トラブルシューティング</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

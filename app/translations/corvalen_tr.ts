@@ -2675,6 +2675,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Troubleshooting</source>
         <translation>Sorun giderme</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Sayfalar</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2675,6 +2675,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Troubleshooting</source>
         <translation>故障排除</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -18,7 +18,8 @@ Result search(const Json& arguments, const Store& store, const std::string& home
     }
     const auto largeFiles = [&] {
         std::vector<DuplicateFinder::ListedFile> files;
-        for (const auto& file : report()->largeFiles) files.push_back({file.path, file.size, file.modified});
+        for (const auto& file : report()->largeFiles)
+            files.push_back({file.path, file.size, file.modified, std::nullopt});
         return files;
     };
     return DuplicateSearch::search(request, store, home, largeFiles, options);

@@ -527,6 +527,10 @@ void DuplicateCache::remember(Kind kind, const std::string& path, const std::str
                               const std::string& text) {
     // A file that changed while it was hashed may have been read half old, half new.
     if (FileFacts::identity(path) != key) return;
+    store(kind, key, text);
+}
+
+void DuplicateCache::store(Kind kind, const std::string& key, const std::string& text) {
     std::lock_guard<std::mutex> guard(lock_);
     Entry& entry = entries_[key];
     entry.hashes[kind] = text;

@@ -68,6 +68,9 @@ class DuplicateCache final {
     // The stored hash of `kind` for an identity key the caller has just taken (marking the entry used).
     std::optional<std::string> stored(Kind kind, const std::string& key);
     void remember(Kind kind, const std::string& path, const std::string& key, const std::string& text);
+    // Stores a hash computed of the file whose identity key was `key` both when it was looked up and once it
+    // was read (the caller compared them).
+    void store(Kind kind, const std::string& key, const std::string& text);
 
     // Writes the file when a hash was stored since the load or the last save, first keeping only the
     // kMaxEntries most recently used entries. Never throws; a failed write leaves the old file.

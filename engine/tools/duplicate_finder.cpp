@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,21 +26,21 @@ namespace {
 constexpr unsigned kMaxWorkers = 8;
 
 // Runs body(i) for every task index on a few worker threads (each at the lowest I/O priority) while the
-// calling thread relays the progress the bodies report. Progress values are delivered in increasing order,
-// only on the calling thread and never under the lock. Without any worker thread the caller runs the
-// tasks itself.
+// calling thread relays the progress the bodies report, every kRelayEvery and once all are done. Progress
+// values are delivered in increasing order, only on the calling thread and never under the lock. Without
+// any worker thread the caller runs the tasks itself.
 class Workers {
   public:
+    // Often enough for a moving bar; a wake-up for every step read would cost a switch of threads each.
+    static constexpr std::chrono::milliseconds kRelayEvery{50};
+
     explicit Workers(const std::function<void(int64_t)>& progress) : progress_(progress) {}
 
     // Adds hashed bytes and returns at once; any thread.
     void add(int64_t bytes) {
-        {
-            std::lock_guard<std::mutex> guard(mutex_);
-            hashed_ = addingSaturated(hashed_, bytes);
-            changed_ = true;
-        }
-        wake_.notify_one();
+        std::lock_guard<std::mutex> guard(mutex_);
+        hashed_ = addingSaturated(hashed_, bytes);
+        changed_ = true;
     }
 
     void run(size_t count, const std::function<void(size_t)>& body) {
@@ -79,7 +80,7 @@ class Workers {
         }
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return changed_ || running_ == 0; });
+            wake_.wait_for(lock, kRelayEvery, [&] { return running_ == 0; });
             if (changed_) {
                 changed_ = false;
                 const int64_t value = hashed_;
@@ -88,7 +89,7 @@ class Workers {
                 lock.lock();
                 continue;
             }
-            break;
+            if (running_ == 0) break;
         }
         lock.unlock();
         threads.clear();  // joins
@@ -115,8 +116,8 @@ class Workers {
 };
 
 struct LinkKey {
-    dev_t device;
-    ino_t inode;
+    uint64_t device;
+    uint64_t inode;
     bool operator==(const LinkKey&) const = default;
 };
 struct LinkKeyHash {
@@ -131,25 +132,54 @@ struct StageHash {
     bool read = false;
 };
 
+// The identity key of a file as its listing saw it (FileFacts::identity of that status).
+std::optional<std::string> listedIdentity(const ListedFile& file) {
+    struct stat st {};
+    st.st_mode = S_IFREG;
+    st.st_dev = static_cast<dev_t>(file.status->device);
+    st.st_ino = static_cast<ino_t>(file.status->inode);
+    st.st_size = static_cast<off_t>(file.size);
+    st.st_mtim = {static_cast<time_t>(file.modified), static_cast<long>(file.status->modifiedNanoseconds)};
+    st.st_ctim = {static_cast<time_t>(file.status->changed),
+                  static_cast<long>(file.status->changedNanoseconds)};
+    return FileFacts::identity(st);
+}
+
 // The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`) go into
-// `results` (marked used in the cache); the groups of the files left to hash are returned. Each file's
-// identity key is taken as it is looked up, and kept in `keys` for storing what is computed next: a key
-// from an earlier moment could serve the hash of a file that has changed since. Looked up on the calling
-// thread: a repeated search then starts no workers at all.
+// `results` (marked used in the cache); the groups of the files left to hash are returned. Each file is
+// looked up by its identity key as its listing took it, or, listed without its status, as taken now (a key
+// from an earlier stage could serve the hash of a file that has changed since); the key is kept in `keys`
+// for storing what is computed next. Looked up on the calling thread: a repeated search then starts no
+// workers at all.
 std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
                                                const std::vector<ListedFile>& files,
                                                const std::vector<std::vector<size_t>>& groups,
                                                std::vector<std::optional<std::string>>& keys,
                                                std::vector<StageHash>& results) {
     if (!cache) return groups;
+    // Up to the whole-file limit the sampled hash is the full SHA-256: a file's hash of the other kind
+    // serves.
+    const bool interchangeable = kind != DuplicateCache::Kind::fingerprint;
+    const DuplicateCache::Kind other =
+        kind == DuplicateCache::Kind::sampled ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
     std::vector<std::vector<size_t>> left;
     for (const auto& group : groups) {
         std::vector<size_t> rest;
         for (size_t member : group) {
-            auto found = cache->lookup(kind, files[member].path);
-            keys[member] = std::move(found.key);
-            if (found.text) {
-                results[member].text = std::move(found.text);
+            const ListedFile& file = files[member];
+            if (!file.status) {
+                keys[member] = FileFacts::identity(file.path);
+            } else if (!keys[member]) {
+                keys[member] = listedIdentity(file);
+            }
+            std::optional<std::string> text;
+            if (keys[member]) {
+                text = cache->stored(kind, *keys[member]);
+                if (!text && interchangeable && file.size <= FileFacts::kWholeFileLimit)
+                    text = cache->stored(other, *keys[member]);
+            }
+            if (text) {
+                results[member].text = std::move(text);
                 continue;
             }
             rest.push_back(member);
@@ -159,22 +189,24 @@ std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateC
     return left;
 }
 
-// Hashes the files of one batch (indexes into `files`) with compute(paths), which gives one result per
-// file, into `results`; a computed hash is stored in the cache unless the file has changed since its
-// identity key was taken.
+// Hashes the files of one batch (indexes into `files`) with compute(paths, identities), which gives one
+// result per file and each file's identity key once read, into `results`; a computed hash is stored in the
+// cache only when the file read is the one the lookup saw, unchanged: its key then was the key now.
 template <typename Compute>
 void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::vector<ListedFile>& files,
                   const std::vector<std::optional<std::string>>& keys, const std::vector<size_t>& batch,
                   std::vector<StageHash>& results, const Compute& compute) {
     std::vector<FileFacts::SizedPath> paths;
     paths.reserve(batch.size());
-    for (size_t member : batch) paths.push_back({files[member].path, files[member].size});
-    std::vector<std::optional<std::string>> computed = compute(paths);
+    for (size_t member : batch)
+        paths.push_back({files[member].path, files[member].size, files[member].status.has_value()});
+    std::vector<std::optional<std::string>> read;
+    std::vector<std::optional<std::string>> computed = compute(paths, cache ? &read : nullptr);
     for (size_t j = 0; j < batch.size(); ++j) {
         const size_t member = batch[j];
         results[member] = {std::move(computed[j]), true};
-        if (cache && results[member].text && keys[member])
-            cache->remember(kind, files[member].path, *keys[member], *results[member].text);
+        if (cache && results[member].text && keys[member] && read[j] == keys[member])
+            cache->store(kind, *keys[member], *results[member].text);
     }
 }
 
@@ -253,12 +285,20 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         const ListedFile& file = files[i];
         if (file.size < minimum) continue;
         if (home && !isUserFile(file.path, *home)) continue;
-        struct stat st {};
-        if (::lstat(file.path.c_str(), &st) != 0) continue;
-        if (!seen.insert({st.st_dev, st.st_ino}).second) continue;
+        // The listing's status where it took one, so that a listed folder is not asked again.
+        ListedStatus status;
+        if (file.status) {
+            status = *file.status;
+        } else {
+            struct stat st {};
+            if (::lstat(file.path.c_str(), &st) != 0) continue;
+            status = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                      multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512)};
+        }
+        if (!seen.insert({status.device, status.inode}).second) continue;
         // Sparse (allocated less than half its size): never read. The status just taken serves, as a second
         // lstat a moment later would only tell the same.
-        if (multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512) < file.size / 2) continue;
+        if (status.allocated < file.size / 2) continue;
         candidates.push_back(i);
         auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
         if (added) bySize.emplace_back();
@@ -273,11 +313,17 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
     using Paths = std::vector<FileFacts::SizedPath>;
+    using Identities = std::vector<std::optional<std::string>>;
 
-    // Fingerprint stage, over every file of every same-size group.
+    // Fingerprint stage, over every file of the same-size groups whose fingerprint would not cover the whole
+    // file: the others go straight to the content stage, which then reads them once.
     if (cancel.isCancelled()) return {};
+    std::vector<std::vector<size_t>> fingerprinted;
+    for (const auto& group : bySize)
+        if (files[group.front()].size > kFingerprintCap) fingerprinted.push_back(group);
     std::vector<StageHash> fingerprints(files.size());
-    auto left = servedByCache(cache, DuplicateCache::Kind::fingerprint, files, bySize, keys, fingerprints);
+    auto left =
+        servedByCache(cache, DuplicateCache::Kind::fingerprint, files, fingerprinted, keys, fingerprints);
     auto tasks = batchesOf(left, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
     Workers(noProgress).run(tasks.size(), [&](size_t task) {
         if (cancel.isCancelled()) {
@@ -285,12 +331,18 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             return;
         }
         computeBatch(cache, DuplicateCache::Kind::fingerprint, files, keys, tasks[task], fingerprints,
-                     [&](const Paths& paths) { return FileFacts::fingerprintEach(paths, cancel); });
+                     [&](const Paths& paths, Identities* read) {
+                         return FileFacts::fingerprintEach(paths, cancel, read);
+                     });
     });
     // A token set while the stage ran ends the search even when no task saw it.
     if (cancelled || cancel.isCancelled()) return {};
     std::vector<std::vector<size_t>> survivors;
     for (const auto& group : bySize) {
+        if (files[group.front()].size <= kFingerprintCap) {
+            survivors.push_back(group);
+            continue;
+        }
         for (size_t member : group) {
             const StageHash& result = fingerprints[member];
             if (result.text)
@@ -331,11 +383,14 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         const auto& batch = tasks[task];
         if (fullHash) {
             std::vector<int64_t> readForFile(batch.size(), 0);
-            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths) {
-                return FileFacts::sha256Each(paths, cancel, [&](size_t j, int64_t n) {
-                    readForFile[j] = addingSaturated(readForFile[j], n);
-                    workers.add(n);
-                });
+            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths, Identities* read) {
+                return FileFacts::sha256Each(
+                    paths, cancel,
+                    [&](size_t j, int64_t n) {
+                        readForFile[j] = addingSaturated(readForFile[j], n);
+                        workers.add(n);
+                    },
+                    read);
             });
             for (size_t j = 0; j < batch.size(); ++j) {
                 const int64_t rest = subtractingSaturated(files[batch[j]].size, readForFile[j]);
@@ -344,8 +399,9 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                 if (!hashes[batch[j]].text && cancel.isCancelled()) cancelled = true;
             }
         } else {
-            computeBatch(cache, kind, files, keys, batch, hashes,
-                         [&](const Paths& paths) { return FileFacts::sampledHashEach(paths, cancel); });
+            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths, Identities* read) {
+                return FileFacts::sampledHashEach(paths, cancel, read);
+            });
             for (size_t member : batch) workers.add(share(files[member].size));
         }
         for (size_t member : batch)
@@ -354,7 +410,10 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     if (cancelled || cancel.isCancelled()) return {};
 
     std::vector<DuplicateGroup> groups;
-    std::vector<std::pair<size_t, size_t>> places;  // (group, position) of each copy, for its private size
+    struct Place {
+        size_t group, position, member;
+    };
+    std::vector<Place> places;  // of each copy, for its private size
     for (const auto& survivor : survivors) {
         for (auto& [hash, members] : bucketsOfTwoOrMore(survivor, hashes)) {
             DuplicateGroup group;
@@ -363,7 +422,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             group.verified = fullHash || group.size <= FileFacts::kWholeFileLimit;
             for (size_t member : members) {
                 const ListedFile& file = files[member];
-                places.emplace_back(groups.size(), group.files.size());
+                places.push_back({groups.size(), group.files.size(), member});
                 group.files.push_back({file.path, file.modified, file.size});
             }
             groups.push_back(std::move(group));
@@ -373,8 +432,8 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // little else. A copy with another hard link (outside the set: links inside it were left out above)
     // frees nothing when it goes.
     Workers(noProgress).run(places.size(), [&](size_t i) {
-        auto& copy = groups[places[i].first].files[places[i].second];
-        if (auto freeable = FileFacts::freeable(copy.path)) {
+        auto& copy = groups[places[i].group].files[places[i].position];
+        if (auto freeable = FileFacts::freeable(copy.path, files[places[i].member].status.has_value())) {
             copy.privateSize = freeable->bytes;
             copy.linked = freeable->linked;
         }

@@ -20,11 +20,25 @@
 
 namespace corvalen::DuplicateFinder {
 
-// One file to compare: its path, its size as listed, and its modification time in whole seconds.
+// What a folder's listing learned of a file besides its size and time, so that the search need not ask again:
+// enough for its identity key (FileFacts::identity) and the sparse test.
+struct ListedStatus {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t allocated = 0;            // bytes of the blocks allocated to it
+    int64_t modifiedNanoseconds = 0;  // beside the listed file's whole seconds
+    int64_t changed = 0;              // status change, whole seconds
+    int64_t changedNanoseconds = 0;
+    bool operator==(const ListedStatus&) const = default;
+};
+
+// One file to compare: its path, its size as listed, its modification time in whole seconds, and its status
+// when a listing took it (collect); nothing: the search takes it.
 struct ListedFile {
     std::string path;
     int64_t size = 0;
     int64_t modified = 0;
+    std::optional<ListedStatus> status;
     bool operator==(const ListedFile&) const = default;
 };
 
@@ -72,13 +86,16 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // listed bytes take part; with `home`, only the user's own files (isUserFile); of several paths to one file
 // (hard links, linked folders) only the first; sparse files never. Files sharing a size are fingerprinted,
 // files sharing a fingerprint get the content hash (the full SHA-256 with `fullHash`, else the sampled
-// hash), and files sharing that form a set. Hashes go through `cache` when given. Hashing runs on a few
-// worker threads at the lowest I/O priority; the calling thread's I/O priority is lowered as well and
-// restored before returning, and `progress` is called only on the calling thread, as the content stage
-// advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key
-// taken at that moment. Each copy's privateSize is what moving it would free, and `linked` whether other hard
-// links keep it (FileFacts::freeable). `betweenStages` (tests) is called on the calling thread after the
-// fingerprints, before the content stage.
+// hash), and files sharing that form a set. A file whose fingerprint would cover it whole (up to
+// kFingerprintCap) goes straight to its content hash, which reads it once: up to 8 MiB the sampled hash is
+// the full SHA-256, so either kind serves from the cache. Hashes go through `cache` when given. Hashing runs
+// on a few worker threads at the lowest I/O priority; the calling thread's I/O priority is lowered as well
+// and restored before returning, and `progress` is called only on the calling thread, as the content stage
+// advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key as
+// its listing took it (a file listed without its status: taken at that moment), and a computed hash is
+// stored only under the key the file still had once read. Each copy's privateSize is what moving it would
+// free, and `linked` whether other hard links keep it (FileFacts::freeable). `betweenStages` (tests) is
+// called on the calling thread after the fingerprints, before the content stage.
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,
                                  const CancelToken& cancel, DuplicateStats& stats,

@@ -2,16 +2,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "model/file_kind.h"
 #include "platform/dirents.h"
 #include "platform/file_names.h"
 #include "support/paths.h"
+#include "support/saturating.h"
 #include "tools/duplicate_finder.h"
 
 namespace corvalen::DuplicateFinder {
@@ -25,6 +28,7 @@ struct Item {
     ItemKind kind = ItemKind::file;
     int64_t size = 0;
     int64_t modified = 0;
+    std::optional<ListedStatus> status;
 };
 
 // A folder descriptor that closes itself.
@@ -61,6 +65,9 @@ struct Frame {
 };
 
 constexpr size_t kBufferSize = 65536;
+// A file's type, size and time, and what the search needs besides (ListedStatus).
+constexpr unsigned kStatusWanted =
+    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS;
 // Folders this deep and deeper give their descriptor back once listed, which bounds the descriptors a walk
 // holds; their subfolders are opened from the deepest held folder, one name at a time.
 constexpr size_t kHeldFolders = 64;
@@ -82,19 +89,28 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
             if (entry.name.empty() || entry.name.front() == '.') return;
             unsigned char type = entry.type;
             if (type == DT_DIR) {
-                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0});
+                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt});
                 return;
             }
             if (type != DT_REG && type != DT_UNKNOWN) return;
             struct statx sx {};
-            if (::statx(fd, entry.name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                        STATX_TYPE | STATX_SIZE | STATX_MTIME, &sx) != 0)
+            if (::statx(fd, entry.name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatusWanted, &sx) !=
+                0)
                 return;
             if (S_ISDIR(sx.stx_mode)) {
-                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0});
+                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt});
             } else if (S_ISREG(sx.stx_mode)) {
+                // Where the file system could not say, the search asks for itself.
+                std::optional<ListedStatus> status;
+                if ((sx.stx_mask & kStatusWanted) == kStatusWanted)
+                    status = ListedStatus{makedev(sx.stx_dev_major, sx.stx_dev_minor),
+                                          sx.stx_ino,
+                                          multipliedSaturated(static_cast<int64_t>(sx.stx_blocks), 512),
+                                          sx.stx_mtime.tv_nsec,
+                                          sx.stx_ctime.tv_sec,
+                                          sx.stx_ctime.tv_nsec};
                 items.push_back({std::string(entry.name), ItemKind::file, static_cast<int64_t>(sx.stx_size),
-                                 static_cast<int64_t>(sx.stx_mtime.tv_sec)});
+                                 static_cast<int64_t>(sx.stx_mtime.tv_sec), status});
             }
         });
         if (!ok) break;
@@ -175,7 +191,8 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
             listing.truncated = true;
             return listing;
         }
-        if (item.size >= minimum) listing.files.push_back({std::move(path), item.size, item.modified});
+        if (item.size >= minimum)
+            listing.files.push_back({std::move(path), item.size, item.modified, item.status});
     }
     if (listed) listed(counter);
     return listing;

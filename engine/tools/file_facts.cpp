@@ -49,11 +49,13 @@ class Descriptor {
 // Opens a regular file read-only without following a link at the last component. A named pipe or a device
 // put where the file was is refused: lstat turns most away before any open, and O_NONBLOCK keeps the open
 // itself from waiting for a writer when the item is swapped in between; fstat then decides, and the
-// descriptor is made blocking again when it is `forReads`. O_NOATIME (when the file is ours) keeps hashing
-// from making every candidate look recently used.
-int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true) {
+// descriptor is made blocking again when it is `forReads`. A path `listed` as a regular file a moment ago
+// has had its lstat. O_NOATIME (when the file is ours) keeps hashing from making every candidate look
+// recently used.
+int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true,
+                   bool listed = false) {
     struct stat before {};
-    if (::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
+    if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     int fd = ::open(path.c_str(), flags | O_NOATIME);
     if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
@@ -342,6 +344,13 @@ class HashSource {
         }
     }
 
+    // The identity key of the open file now.
+    std::optional<std::string> identity() const {
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) != 0) return std::nullopt;
+        return FileFacts::identity(st);
+    }
+
     // Step `step` gave `n` bytes and they were used.
     void advance(size_t step, ssize_t n) {
         if (!plan_.whole()) {
@@ -372,8 +381,9 @@ class HashSource {
 class SharedHasher {
   public:
     SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
-                 const std::function<void(size_t, int64_t)>& read)
-        : planFor_(planFor), cancel_(cancel), read_(read), other_(stepBuffer()) {
+                 const std::function<void(size_t, int64_t)>& read,
+                 std::vector<std::optional<std::string>>* identities)
+        : planFor_(planFor), cancel_(cancel), read_(read), identities_(identities), other_(stepBuffer()) {
         for (auto& lane : lanes_) lane = stepBuffer();
     }
 
@@ -386,7 +396,7 @@ class SharedHasher {
         std::map<int64_t, size_t> familyOfSize;
         std::deque<Family> families;
         for (size_t i = first; i < first + count; ++i) {
-            Descriptor fd(openForReading(files[i].path));
+            Descriptor fd(openForReading(files[i].path, nullptr, true, files[i].listed));
             if (!fd.valid()) continue;
             const int64_t size = files[i].size;
             auto plan = plans.find(size);
@@ -521,7 +531,10 @@ class SharedHasher {
         const auto digest = family.hash.finish();
         if (!digest) return;
         const std::string text = hex(*digest);
-        for (size_t member : family.members) results[indexes_[member]] = text;
+        for (size_t member : family.members) {
+            results[indexes_[member]] = text;
+            if (identities_) (*identities_)[indexes_[member]] = sources_[member]->identity();
+        }
     }
 
     static constexpr size_t kLanes = 4;
@@ -529,6 +542,7 @@ class SharedHasher {
     HashPlan (*planFor_)(int64_t);
     const CancelToken& cancel_;
     const std::function<void(size_t, int64_t)>& read_;
+    std::vector<std::optional<std::string>>* identities_;
     std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes_;
     size_t used_ = 0;  // lanes_[0, used_) are taken
     std::vector<Pending> pending_;
@@ -537,11 +551,13 @@ class SharedHasher {
     std::vector<size_t> indexes_;  // of each source in the caller's files
 };
 
-std::vector<std::optional<std::string>> hashEach(const std::vector<SizedPath>& files,
-                                                 HashPlan (*planFor)(int64_t), const CancelToken& cancel,
-                                                 const std::function<void(size_t, int64_t)>& read = nullptr) {
+std::vector<std::optional<std::string>> hashEach(
+    const std::vector<SizedPath>& files, HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<std::string>>* identities = nullptr) {
     std::vector<std::optional<std::string>> results(files.size());
-    SharedHasher hasher(planFor, cancel, read);
+    if (identities) identities->assign(files.size(), std::nullopt);
+    SharedHasher hasher(planFor, cancel, read, identities);
     for (size_t first = 0; first < files.size(); first += kHashedTogether)
         hasher.run(files, first, std::min(kHashedTogether, files.size() - first), results);
     return results;
@@ -639,9 +655,9 @@ std::optional<int64_t> privateSize(const std::string& path) {
     return privateSizeOf(fd.get(), st);
 }
 
-std::optional<Freeable> freeable(const std::string& path) {
+std::optional<Freeable> freeable(const std::string& path, bool listed) {
     struct stat st {};
-    Descriptor fd(openForReading(path, &st, false));
+    Descriptor fd(openForReading(path, &st, false, listed));
     if (!fd.valid()) return std::nullopt;
     if (st.st_nlink > 1) return Freeable{0, true};
     return Freeable{privateSizeOf(fd.get(), st), false};
@@ -660,8 +676,9 @@ std::optional<std::string> sha256(const std::string& path, const CancelToken& ca
 
 std::vector<std::optional<std::string>> sha256Each(const std::vector<SizedPath>& files,
                                                    const CancelToken& cancel,
-                                                   const std::function<void(size_t, int64_t)>& read) {
-    return hashEach(files, wholePlan, cancel, read);
+                                                   const std::function<void(size_t, int64_t)>& read,
+                                                   std::vector<std::optional<std::string>>* identities) {
+    return hashEach(files, wholePlan, cancel, read, identities);
 }
 
 bool identical(const std::string& first, const std::string& second, const CancelToken& cancel) {
@@ -704,8 +721,9 @@ std::optional<std::string> sampledHash(const std::string& path, int64_t size) {
 }
 
 std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel) {
-    return hashEach(files, sampledPlan, cancel);
+                                                        const CancelToken& cancel,
+                                                        std::vector<std::optional<std::string>>* identities) {
+    return hashEach(files, sampledPlan, cancel, nullptr, identities);
 }
 
 std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
@@ -714,8 +732,9 @@ std::optional<std::string> fingerprint(const std::string& path, int64_t size) {
 }
 
 std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel) {
-    return hashEach(files, fingerprintPlan, cancel);
+                                                        const CancelToken& cancel,
+                                                        std::vector<std::optional<std::string>>* identities) {
+    return hashEach(files, fingerprintPlan, cancel, nullptr, identities);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {

@@ -35,13 +35,13 @@ inline constexpr size_t kHashedTogether = 16;      // files the *Each functions 
 std::optional<int64_t> privateSize(const std::string& path);
 
 // What moving this path to the Trash would free: with other hard links (they keep its data) 0 and `linked`,
-// else privateSize. Nothing when privateSize gives nothing.
+// else privateSize. Nothing when privateSize gives nothing. `listed`: see SizedPath.
 struct Freeable {
     int64_t bytes = 0;
     bool linked = false;
     bool operator==(const Freeable&) const = default;
 };
-std::optional<Freeable> freeable(const std::string& path);
+std::optional<Freeable> freeable(const std::string& path, bool listed = false);
 
 // What one FIEMAP answer's extent records add up to: the bytes of the extents not flagged as shared
 // (saturating), whether the file's last extent was among them (records after it are not counted), and
@@ -64,10 +64,12 @@ std::optional<std::string> sha256(const std::string& path, const CancelToken& ca
                                   const std::function<void(int64_t)>& read = nullptr);
 
 // A file to hash among others: its path and the size it was listed with, which places and prefixes the
-// pieces of the fingerprint and the sampled hash.
+// pieces of the fingerprint and the sampled hash; `listed` when a listing found a regular file there a moment
+// ago, which spares the look before the open (the open itself still refuses anything else).
 struct SizedPath {
     std::string path;
     int64_t size = 0;
+    bool listed = false;
 };
 
 // The hashes of several files, each exactly what the one-file function gives for that path and size
@@ -75,14 +77,19 @@ struct SizedPath {
 // hash while their bytes agree, since SHA-256 carries its state forward: copies are hashed once and files
 // that part late cost only what follows, though every file is still read whole to compare. Sharing is among
 // up to kHashedTogether neighbours in `files`. `read(i, n)` is told that files[i] gave its next n bytes.
-// `cancel` is read before each step of reading; once it is set, what is unfinished is nothing.
+// `cancel` is read before each step of reading; once it is set, what is unfinished is nothing. With
+// `identities`, each hashed file's identity key once it was read (of the open file: what was read, whatever
+// its path names by then) goes into the same place, nothing elsewhere.
 std::vector<std::optional<std::string>> sha256Each(
     const std::vector<SizedPath>& files, const CancelToken& cancel,
-    const std::function<void(size_t, int64_t)>& read = nullptr);
-std::vector<std::optional<std::string>> sampledHashEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel);
-std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedPath>& files,
-                                                        const CancelToken& cancel);
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<std::string>>* identities = nullptr);
+std::vector<std::optional<std::string>> sampledHashEach(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    std::vector<std::optional<std::string>>* identities = nullptr);
+std::vector<std::optional<std::string>> fingerprintEach(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    std::vector<std::optional<std::string>>* identities = nullptr);
 
 // Both files open, have the same size and the same bytes (compared in 1 MiB blocks; `cancel` is read
 // before each block, so two empty files compare equal without looking at it).

@@ -5,6 +5,7 @@
 // the delegate's notification clicks and quit rule. Also: no frames while idle, the update check's
 // dialogs, the profile photo on the card, the keyboard (focus, Return and Escape in dialogs, mnemonics,
 // F10, Tab) and the sidebar that scrolls when its rows do not fit.
+#include <QKeySequence>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -737,6 +738,96 @@ class MainWindowTest : public QObject {
         click(f, f.find<QQuickItem>("menuTitle.menu.edit"));
         QTRY_VERIFY(popupShown(f, "menu.edit"));
         f.key(Qt::Key_Escape);
+    }
+
+    // An item of an open menu by its mnemonic's letter: Help's What's New opens its page.
+    void menuItemsByTheirMnemonics() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+
+        f.key(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(popupShown(f, "menu.help"));
+        QQuickItem* item = nullptr;
+        for (QQuickItem* candidate : f.find<QObject>("menu.help")->findChildren<QQuickItem*>()) {
+            QObject* action = candidate->property("action").value<QObject*>();
+            if (action && action->objectName() == QLatin1String("command.route.whatsNew")) item = candidate;
+        }
+        QVERIFY(item);
+        const QString text = item->property("text").toString();
+        QCOMPARE(Shell::instance()->withoutMnemonic(text), Shell::instance()->routeTitle("whatsNew"));
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(text));
+        f.key(Qt::Key(mnemonic[0].key()));
+        QTRY_COMPARE(f.model->routeId(), QStringLiteral("whatsNew"));
+        QTRY_VERIFY(!popupShown(f, "menu.help"));
+    }
+
+    // Ctrl+F gives the page's search field the focus where the page has one; F1 opens Help with its search
+    // taking the typing.
+    void ctrlFAndF1FindTheSearch() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        auto focusName = [&] {
+            QQuickItem* focus = f.window->activeFocusItem();
+            return focus ? focus->objectName() : QString();
+        };
+
+        f.model->setRouteId(QStringLiteral("cleanup"));
+        QTRY_VERIFY(f.visibleItem("cleanup.search"));
+        f.key(Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(focusName(), QStringLiteral("cleanup.search"));
+        f.key(Qt::Key_N);
+        QTRY_COMPARE(f.find<QObject>("cleanup.search")->property("text").toString(), QStringLiteral("n"));
+
+        // A page without a search: the focus stays where it is.
+        f.model->setRouteId(QStringLiteral("history"));
+        QTRY_VERIFY(f.visibleItem("page.history"));
+        QQuickItem* before = f.window->activeFocusItem();
+        f.key(Qt::Key_F, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCOMPARE(f.window->activeFocusItem(), before);
+
+        f.key(Qt::Key_F1);
+        QTRY_COMPARE(f.model->routeId(), QStringLiteral("help"));
+        QTRY_COMPARE(focusName(), QStringLiteral("helpSearch"));
+        f.key(Qt::Key_T);
+        QTRY_COMPARE(f.find<QObject>("helpSearch")->property("text").toString(), QStringLiteral("t"));
+    }
+
+    // The sidebar is one stop of Tab: the row of the page shown takes the focus, and the arrows (Home, End)
+    // choose the next page.
+    void theSidebarFromTheKeyboard() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        QQuickItem* list = f.find<QQuickItem>("pageList");
+        QVERIFY(list);
+        QTRY_VERIFY(f.visibleItem("toolbarScan"));
+        for (int i = 0; i < 10 && !list->hasActiveFocus(); ++i) f.key(Qt::Key_Tab);
+        QVERIFY(list->hasActiveFocus());
+        QCOMPARE(f.window->activeFocusItem()->objectName(), QStringLiteral("row.overview"));
+
+        f.key(Qt::Key_Down);
+        QCOMPARE(f.model->routeId(), QStringLiteral("cleanup"));
+        QTRY_COMPARE(f.window->activeFocusItem()->objectName(), QStringLiteral("row.cleanup"));
+        f.key(Qt::Key_End);
+        QCOMPARE(f.model->routeId(), QStringLiteral("whatsNew"));
+        f.key(Qt::Key_Up);
+        QCOMPARE(f.model->routeId(), QStringLiteral("help"));
+        f.key(Qt::Key_Home);
+        QCOMPARE(f.model->routeId(), QStringLiteral("overview"));
+
+        // Tab leaves the list at once, and no other row stops it.
+        f.key(Qt::Key_Tab);
+        QVERIFY(!list->hasActiveFocus());
     }
 
     // Tab walks the sidebar, then the toolbar, then the page, and shows where it is.

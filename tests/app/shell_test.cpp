@@ -1,9 +1,12 @@
-// The window's shell without a window: the menu's command table and its shortcuts, the arguments that
-// skip the splash, the footer's figures, the brand mark's look, and the preview's reading of a file.
+// The window's shell without a window: the menu's command table, its shortcuts and mnemonics, the
+// sidebar's arrow keys, the arguments that skip the splash, the footer's figures, the brand mark's look,
+// and the preview's reading of a file.
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "fixtures/temp_dir.h"
@@ -11,6 +14,7 @@
 #include "pages/sidebar_status.h"
 #include "shell.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "views/brand_mark.h"
 #include "views/file_preview.h"
 #include "views/relative_date.h"
@@ -102,6 +106,91 @@ class ShellTest : public QObject {
             titles << Shell::instance()->menuTitle(QString::fromLatin1(name));
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
         QCOMPARE(Shell::instance()->menuTitle(QStringLiteral("window")), QString());
+    }
+
+    void mnemonics_data() {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addRow("first letters of words, then any letter")
+            << QStringList{"Scan Now", "Your Profile", "Settings…", "Close Window", "Quit Corvalen"}
+            << QStringList{}
+            << QStringList{"&Scan Now", "&Your Profile", "S&ettings…", "&Close Window", "&Quit Corvalen"};
+        QTest::addRow("a later word when the first is taken")
+            << QStringList{"Undo", "Undo Move to Trash (3 items)"} << QStringList{}
+            << QStringList{"&Undo", "Undo &Move to Trash (3 items)"};
+        QTest::addRow("case does not make a letter free")
+            << QStringList{"copy", "Cut"} << QStringList{} << QStringList{"&copy", "C&ut"};
+        QTest::addRow("an ampersand of the title shows")
+            << QStringList{"Privacy & Security"} << QStringList{} << QStringList{"&Privacy && Security"};
+        QTest::addRow("no Latin letter: one of the English title, bracketed")
+            << QStringList{"今すぐスキャン", "設定…"} << QStringList{"Scan Now", "Settings…"}
+            << QStringList{"今すぐスキャン(&S)", "設定…(&E)"};
+        QTest::addRow("digits and Latin words among other letters")
+            << QStringList{"AI モデル", "Ölçek 2"} << QStringList{"AI Models", "Scale 2"}
+            << QStringList{"&AI モデル", "Ölçek &2"};
+        QTest::addRow("nothing free: the first letter left")
+            << QStringList{"A", "A"} << QStringList{"A", "A"} << QStringList{"&A", "A(&B)"};
+    }
+    void mnemonics() {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, marked);
+        QCOMPARE(withMnemonics(titles, english), marked);
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            QCOMPARE(withoutMnemonic(marked[i]), titles[i]);
+            const QString letter = mnemonicLetter(marked[i]);
+            QCOMPARE(letter.size(), 1);
+            QCOMPARE(QKeySequence::mnemonic(marked[i]), QKeySequence(QStringLiteral("Alt+") + letter));
+        }
+        QCOMPARE(mnemonicLetter(QStringLiteral("Privacy && Security")), QString());
+    }
+
+    // In every language, each item of a menu has a mnemonic of its own, and reads as its title.
+    void everyMenuItemHasItsOwnMnemonic_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "zh_Hans", "ja", "tr"}) QTest::newRow(language) << language;
+    }
+    void everyMenuItemHasItsOwnMnemonic() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QVERIFY(!tables.loaded.isEmpty());
+        std::map<MenuCommand::Menu, std::set<int>> keys;
+        for (const MenuCommand& command : menuCommands()) {
+            if (command.isDivider()) continue;
+            const QString text = mnemonicTitle(command.id, command.displayTitle());
+            QCOMPARE(withoutMnemonic(text), command.displayTitle());
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            QVERIFY2(!key.isEmpty(), qPrintable(text));
+            QVERIFY2(keys[command.menu].insert(key[0].toCombined()).second, qPrintable(text));
+        }
+        // What's New is in the Help menu, beside the update check.
+        QCOMPARE(mnemonicTitle(u"route.whatsNew", QStringLiteral("What's New")).isEmpty(), false);
+        QCOMPARE(menuCommand(u"route.whatsNew")->menu, MenuCommand::Menu::help);
+    }
+
+    // The arrow keys in the sidebar: one row at a time through the three sections, held at both ends.
+    void theSidebarsArrowSteps_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("to");
+        QTest::addRow("down") << "overview" << 1 << "cleanup";
+        QTest::addRow("into Tools") << "history" << 1 << "aiModels";
+        QTest::addRow("into Support") << "agents" << 1 << "help";
+        QTest::addRow("up out of Support") << "help" << -1 << "agents";
+        QTest::addRow("held at the top") << "overview" << -1 << "overview";
+        QTest::addRow("held at the bottom") << "whatsNew" << 1 << "whatsNew";
+        QTest::addRow("to the end") << "cleanup" << 100 << "whatsNew";
+        QTest::addRow("to the start") << "docker" << -100 << "overview";
+        QTest::addRow("from Your Profile, down") << "profile" << 1 << "overview";
+        QTest::addRow("from Your Profile, up") << "profile" << -1 << "whatsNew";
+        QTest::addRow("from nothing") << "" << 1 << "overview";
+    }
+    void theSidebarsArrowSteps() {
+        QFETCH(QString, from);
+        QFETCH(int, step);
+        QFETCH(QString, to);
+        QCOMPARE(Shell::instance()->sidebarStep(from, step), to);
     }
 
     void argumentsThatSkipTheSplash_data() {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "fixtures/content_files.h"
@@ -14,10 +16,12 @@
 #include "platform/io_priority.h"
 #include "support/saturating.h"
 #include "tools/duplicate_finder.h"
+#include "tools/file_facts.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using DuplicateFinder::ListedFile;
+using DuplicateFinder::ListedStatus;
 
 namespace {
 
@@ -33,7 +37,7 @@ std::vector<std::string> relativePaths(const DuplicateFinder::Listing& listing, 
 ListedFile listed(const std::string& path, int64_t modified = 1000) {
     struct stat st {};
     ::lstat(path.c_str(), &st);
-    return {path, st.st_size, modified};
+    return {path, st.st_size, modified, std::nullopt};
 }
 
 std::string flipped(std::string bytes, size_t at) {
@@ -144,7 +148,14 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
         });
     ASSERT_TRUE(swapped);
     ASSERT_EQ(listing.files.size(), 1u);
-    EXPECT_EQ(listing.files[0], (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified}));
+    // Its status is the walked file's, which the search then need not take again.
+    struct stat walked {};
+    ASSERT_EQ(::lstat((dir / "moved/b/inside.bin").c_str(), &walked), 0);
+    EXPECT_EQ(
+        listing.files[0],
+        (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified,
+                    ListedStatus{walked.st_dev, walked.st_ino, static_cast<int64_t>(walked.st_blocks) * 512,
+                                 walked.st_mtim.tv_nsec, walked.st_ctim.tv_sec, walked.st_ctim.tv_nsec}}));
 
     // Deeper than the folders a walk keeps open, where a folder is opened from a held one name by name: the
     // swapped folder is no longer found on the way, and the link is not followed.
@@ -214,7 +225,8 @@ TEST(DuplicateSearch, ReadsOnlyWhatCanMatch) {
     EXPECT_EQ(groups[0].size, 300'000);
     EXPECT_EQ(groups[0].files[1].modified, 500);
     EXPECT_EQ(copies.stats.candidates(), 2);
-    EXPECT_EQ(copies.stats.bytesRead(), 2 * 300'000 + 2 * 300'000);
+    // Read once: the fingerprint would have covered them whole, so their first read is their content hash.
+    EXPECT_EQ(copies.stats.bytesRead(), 2 * 300'000);
 
     // Below the minimum a file takes no part; at it, it does.
     Search minimum;
@@ -353,6 +365,83 @@ TEST(DuplicateSearch, ASecondSearchWithTheCacheReadsNothing) {
     EXPECT_EQ(second.progress.back().totalBytes, 6 * 12 * MiB);
 }
 
+// Bytes this process has read so far (/proc/self/io): every thread's reads, the search's workers included.
+int64_t bytesReadByThisProcess() {
+    std::ifstream in("/proc/self/io");
+    std::string key;
+    int64_t value = 0;
+    while (in >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+// Files up to the fingerprint's 3 MiB are read once, however the fingerprint's pieces overlap; their hash is
+// the content hash, which serves a later search of either kind from the cache without a read.
+TEST(DuplicateSearch, FilesTheFingerprintWouldCoverAreReadOnce) {
+    TempDir dir;
+    std::vector<ListedFile> files;
+    int64_t total = 0;
+    for (const int64_t size : {int64_t{300'000}, int64_t{3 * MiB / 2}, int64_t{3 * MiB}}) {
+        const std::string content = pseudoRandomBytes(size, static_cast<uint64_t>(size));
+        for (const char* name : {"a", "b", "c"}) {
+            const std::string path = dir / (std::to_string(size) + name);
+            writeFile(path, std::string(name) == "c" ? flipped(content, size / 3) : content);
+            files.push_back(listed(path));
+            total += size;
+        }
+    }
+    const std::string cacheFile = dir / "cache.plist";
+    Search first;
+    int64_t before = bytesReadByThisProcess();
+    ASSERT_GE(before, 0);
+    {
+        DuplicateCache cache(cacheFile);
+        EXPECT_EQ(first.run(files, true, &cache).size(), 3u);
+        cache.save();
+    }
+    // Reading /proc/self/io itself counts a few hundred bytes.
+    EXPECT_LE(bytesReadByThisProcess() - before, total + 65'536);
+    EXPECT_EQ(first.stats.fingerprinted(), 0);
+    EXPECT_EQ(first.stats.fullyRead(), 9);
+
+    const int64_t cacheBytes = static_cast<int64_t>(std::filesystem::file_size(cacheFile));
+    Search second;
+    before = bytesReadByThisProcess();
+    {
+        DuplicateCache cache(cacheFile);
+        EXPECT_EQ(second.run(files, false, &cache).size(), 3u);
+    }
+    EXPECT_LE(bytesReadByThisProcess() - before, cacheBytes + 65'536);
+    EXPECT_EQ(second.stats.bytesRead(), 0);
+}
+
+// A listing's status stands for the file's own: the keys a search of listed files stores are the files'
+// identity keys, and a search of the same files listed without their status finds every hash under them.
+TEST(DuplicateSearch, AListingsStatusGivesTheFilesIdentityKeys) {
+    TempDir dir;
+    for (const int64_t size : {int64_t{5'000}, int64_t{5 * MiB}})
+        for (const char* name : {"a", "b"})
+            writeFile(dir / ("f/" + std::to_string(size) + name),
+                      pseudoRandomBytes(size, static_cast<uint64_t>(size)));
+    CancelToken never;
+    const auto listing = DuplicateFinder::collect(dir / "f", dir / "f", 1, 400'000, never);
+    ASSERT_EQ(listing.files.size(), 4u);
+    std::vector<ListedFile> bare;
+    for (const auto& file : listing.files) {
+        ASSERT_TRUE(file.status);
+        bare.push_back(listed(file.path));
+    }
+    DuplicateCache cache(std::nullopt);
+    Search first;
+    ASSERT_EQ(first.run(listing.files, false, &cache).size(), 2u);
+    EXPECT_GT(first.stats.bytesRead(), 0);
+    for (const auto& file : listing.files)
+        EXPECT_TRUE(cache.stored(DuplicateCache::Kind::sampled, *FileFacts::identity(file.path)));
+    Search second;
+    EXPECT_EQ(second.run(bare, false, &cache).size(), 2u);
+    EXPECT_EQ(second.stats.bytesRead(), 0);
+}
+
 TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
     TempDir dir;
     const std::string home = dir / "home";
@@ -382,7 +471,8 @@ TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
 // listed and fingerprinted is hashed again, never served the hash its old contents left in the cache.
 TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
     TempDir dir;
-    const std::string content = pseudoRandomBytes(2 * MiB, 4);
+    // Large enough to be fingerprinted first.
+    const std::string content = pseudoRandomBytes(4 * MiB, 4);
     writeFile(dir / "a", content);
     writeFile(dir / "b", content);
     const std::vector<ListedFile> files = {listed(dir / "a"), listed(dir / "b")};

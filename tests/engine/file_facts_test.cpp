@@ -154,7 +154,7 @@ TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
     std::vector<std::string> command = {*python, "-c", kReference};
     std::string ours;
     for (size_t i = 0; i < mixed.size(); ++i) {
-        const auto& [path, size] = mixed[i];
+        const auto& [path, size, listed] = mixed[i];
         SCOPED_TRACE(path);
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
@@ -241,7 +241,13 @@ TEST(FileFacts, RefusesLinksPipesAndFolders) {
                                  !FileFacts::privateSize(path) &&
                                  !FileFacts::identical(path, dir / "file", never) &&
                                  !FileFacts::identical(dir / "file", path, never);
-            return refused ? 0 : 1;
+            // Listed as a regular file a moment ago, and something else by now: the open still refuses it.
+            const std::vector<FileFacts::SizedPath> listed = {{path, 5000, true}};
+            const bool listedRefused = !FileFacts::sha256Each(listed, never).front() &&
+                                       !FileFacts::sampledHashEach(listed, never).front() &&
+                                       !FileFacts::fingerprintEach(listed, never).front() &&
+                                       !FileFacts::freeable(path, true);
+            return refused && listedRefused ? 0 : 1;
         });
         EXPECT_EQ(status, 0);
     }

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvalen
 
-// Auto, Light or Dark: three buttons side by side that choose the window's appearance. `model` is
-// whatever holds the choice as `appearance` (the app model; the theme by default).
+// Auto, Light or Dark: three buttons side by side that choose the window's appearance, radio buttons to
+// assistive technology with the chosen one checked. `model` is whatever holds the choice as `appearance`
+// (the app model; the theme by default).
 Rectangle {
     id: appearanceSwitch
 
@@ -28,7 +30,7 @@ Rectangle {
                 { raw: "light", symbol: "sun.max.fill" },
                 { raw: "dark", symbol: "moon.fill" }
             ]
-            delegate: AbstractButton {
+            delegate: T.RadioButton {
                 id: button
                 required property var modelData
                 readonly property bool selected: appearanceSwitch.model.appearance === modelData.raw
@@ -38,11 +40,11 @@ Rectangle {
                 implicitHeight: label.implicitHeight + 12
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
-                checkable: false
+                // The model holds the choice: a click asks for it, and `checked` keeps showing the model's.
+                autoExclusive: false
+                checked: selected
+                onToggled: checked = Qt.binding(() => button.selected)
                 text: Format.appearanceShortLabel(modelData.raw)
-                Accessible.role: Accessible.RadioButton
-                Accessible.checkable: true
-                Accessible.checked: selected
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: modelData.raw === "system" ? qsTranslate("Corvalen", "Automatic: follow macOS")
@@ -60,6 +62,7 @@ Rectangle {
                 }
                 Keys.onReturnPressed: button.clicked()
                 Keys.onEnterPressed: button.clicked()
+                indicator: null
                 contentItem: Item {
                     Row {
                         id: label

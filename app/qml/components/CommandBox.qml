@@ -48,7 +48,11 @@ Rectangle {
                 maximumLineCount: 1
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
+            // Takes the focus to select the command; unseen and unexposed until then (the text above
+            // stands for it).
             TextInput {
                 id: field
                 anchors.fill: parent
@@ -63,6 +67,7 @@ Rectangle {
                 font: shown.font
                 verticalAlignment: TextInput.AlignVCenter
                 Accessible.name: box.command
+                Accessible.ignored: !activeFocus
             }
         }
         Item {

@@ -8,8 +8,9 @@ Rectangle {
     // The control whose focus it shows: a Qt Quick control (its visualFocus), or any item (its activeFocus).
     property Item control: parent
     property real gap: 2
-    readonly property bool shown: !!control && (control.visualFocus !== undefined ? control.visualFocus
-                                                                                 : control.activeFocus)
+    // A control that knows better when its focus came from the keyboard sets this itself.
+    property bool shown: !!control && (control.visualFocus !== undefined ? control.visualFocus
+                                                                        : control.activeFocus)
 
     anchors.fill: parent
     anchors.margins: -gap

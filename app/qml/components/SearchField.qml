@@ -4,9 +4,12 @@ import Corvalen
 
 // The search field of a page's toolbar: a magnifying glass, the text, and a clear button while it holds
 // any. Every edit is announced at once (`edited`); there is no submit step. Escape empties a field that
-// holds text and otherwise goes on to the page.
+// holds text and otherwise goes on to the page. Ctrl+F (and F1 on Help) finds it and gives it the focus.
 TextField {
     id: field
+
+    // What Shell.searchFieldIn looks for.
+    readonly property bool pageSearch: true
 
     signal edited(string text)
 

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvalen
 
-// A segmented control: one segment per option ({key, title}), the chosen one raised. Tab reaches each
-// segment; Space or Return chooses it. `current` is the chosen key; a choice is announced by `chosen`
-// and the owner sets `current`.
+// A segmented control: one segment per option ({key, title}), the chosen one raised; radio buttons to
+// assistive technology, the chosen one checked. Tab reaches each segment; Space or Return chooses it.
+// `current` is the chosen key; a choice is announced by `chosen` and the owner sets `current`.
 Rectangle {
     id: control
 
@@ -18,7 +19,7 @@ Rectangle {
     implicitHeight: segmentRow.implicitHeight + 4
     radius: 7
     color: Theme.alpha(Theme.secondary, Theme.dark ? 0.18 : 0.12)
-    Accessible.role: Accessible.PageTabList
+    Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
 
     Row {
@@ -27,11 +28,13 @@ Rectangle {
         spacing: 2
         Repeater {
             model: control.options
-            AbstractButton {
+            T.RadioButton {
                 id: segment
                 required property var modelData
                 readonly property bool on: control.current === modelData.key
                 objectName: "segment:" + modelData.key
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: modelData.title
                 focusPolicy: Qt.StrongFocus
                 hoverEnabled: true
@@ -41,9 +44,12 @@ Rectangle {
                 bottomPadding: 3
                 font.pixelSize: Theme.callout
                 font.weight: on ? Font.DemiBold : Font.Normal
-                Accessible.role: Accessible.PageTab
+                // The owner holds the choice: `checked` keeps showing it after a click.
+                autoExclusive: false
+                checked: on
+                onToggled: checked = Qt.binding(() => segment.on)
+                indicator: null
                 Accessible.name: text
-                Accessible.checked: on
                 Keys.onReturnPressed: control.chosen(modelData.key)
                 Keys.onEnterPressed: control.chosen(modelData.key)
                 onClicked: control.chosen(modelData.key)

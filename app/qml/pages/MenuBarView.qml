@@ -242,6 +242,7 @@ Item {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTranslate("Corvalen", "Used space")
+                    Accessible.onPressAction: tray.show("history")
                     Keys.onReturnPressed: tray.show("history")
                     Keys.onSpacePressed: tray.show("history")
                     FocusRing { control: trendCard; radius: 14 }
@@ -342,6 +343,7 @@ Item {
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.title
+                            Accessible.onPressAction: tray.openRecommendation(index)
                             Keys.onReturnPressed: tray.openRecommendation(index)
                             Keys.onSpacePressed: tray.openRecommendation(index)
                             FocusRing { control: recommendation; radius: 12 }
@@ -429,6 +431,7 @@ Item {
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
                                 Accessible.name: modelData.title
+                                Accessible.onPressAction: tray.show(shortcut.modelData.id)
                                 Keys.onReturnPressed: tray.show(modelData.id)
                                 Keys.onSpacePressed: tray.show(modelData.id)
                                 FocusRing { control: shortcut; radius: 12 }

@@ -45,6 +45,7 @@ Item {
     readonly property alias shortcuts: shortcuts
     readonly property alias whatIsSafe: whatIsSafe
     readonly property alias privacy: privacy
+    readonly property alias whatsNew: whatsNew
     readonly property alias checkForUpdates: checkForUpdates
     readonly property alias about: about
     readonly property alias mainRoutes: mainRoutes
@@ -142,7 +143,11 @@ Item {
         text: Shell.title("help")
         shortcut: Shell.shortcut("help")
         enabled: !commands.splashUp
-        onTriggered: App.openHelp("")
+        // Help's search takes the typing at once.
+        onTriggered: {
+            App.openHelp("")
+            Qt.callLater(commands.window.focusSearch)
+        }
     }
     Action {
         id: shortcuts
@@ -165,6 +170,10 @@ Item {
         enabled: !commands.splashUp
         onTriggered: App.openHelp("privacy")
     }
+    RouteAction {
+        id: whatsNew
+        routeId: "whatsNew"
+    }
     Action {
         id: checkForUpdates
         objectName: "command.checkForUpdates"
@@ -178,6 +187,15 @@ Item {
         objectName: "command.about"
         text: Shell.title("about")
         onTriggered: commands.window.showAbout()
+    }
+
+    // Ctrl+F: the search field of the page shown, where it has one. No menu item of its own: it belongs
+    // to the page rather than to a command.
+    Shortcut {
+        objectName: "command.find"
+        sequences: [StandardKey.Find]
+        enabled: !commands.splashUp
+        onActivated: commands.window.focusSearch()
     }
 
     // One page item per route of the two sidebar sections: Ctrl+1 … 5 and Ctrl+Alt+1 … 7.

@@ -37,6 +37,7 @@ MenuBar {
     delegate: MenuBarItem {
         id: item
         objectName: "menuTitle." + (item.menu ? item.menu.objectName : "")
+        Accessible.name: Shell.withoutMnemonic(item.text)
         contentItem: Impl.MnemonicLabel {
             text: item.text
             font: item.font
@@ -96,6 +97,7 @@ MenuBar {
         MenuSeparator {}
         CommandMenuItem { action: bar.commands.privacy }
         MenuSeparator {}
+        CommandMenuItem { action: bar.commands.whatsNew }
         CommandMenuItem {
             action: bar.commands.checkForUpdates
             visible: App.updates.hasController

@@ -16,6 +16,15 @@ Item {
     readonly property bool standalone: route === "help" || route === "whatsNew" || route === "profile"
     readonly property bool showsBanner: scanning && hasReport && !standalone
 
+    // Gives the page's search field the focus, its text selected; false when the page shows none.
+    function focusSearch() {
+        const field = Shell.searchFieldIn(page.item)
+        if (!field) return false
+        field.forceActiveFocus(Qt.ShortcutFocusReason)
+        field.selectAll()
+        return true
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

@@ -24,7 +24,12 @@ SplitView {
         SplitView.preferredWidth: 272
         SplitView.maximumWidth: 350
     }
+    function focusSearch() {
+        return detail.focusSearch()
+    }
+
     DetailArea {
+        id: detail
         objectName: "detail"
         SplitView.minimumWidth: 680
         SplitView.fillWidth: true

@@ -43,32 +43,69 @@ Rectangle {
             readonly property bool overflows: contentHeight > availableHeight + 0.5
             ScrollBar.vertical.policy: overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
-            Column {
-                width: scroll.availableWidth
-                spacing: 0
+            // Keeps the row that has the focus in sight.
+            function reveal(row) {
+                const flick = scroll.contentItem
+                const top = row.mapToItem(pageList, 0, 0).y
+                if (top < flick.contentY) flick.contentY = top
+                else if (top + row.height > flick.contentY + flick.height)
+                    flick.contentY = top + row.height - flick.height
+            }
 
-                Repeater {
-                    model: Shell.mainRoutes
-                    delegate: SidebarRow {}
+            // The pages are one stop of Tab: the row of the page shown takes the focus, and the arrow keys
+            // (Home, End) choose the row above or below, as a click does.
+            FocusScope {
+                id: pageList
+                objectName: "pageList"
+                width: scroll.availableWidth
+                implicitHeight: rows.implicitHeight
+                activeFocusOnTab: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTranslate("Corvalen", "Pages")
+
+                readonly property Item focusedRow: activeFocus ? Window.activeFocusItem : null
+                onFocusedRowChanged: if (focusedRow) scroll.reveal(focusedRow)
+
+                function step(by) {
+                    App.route = Shell.sidebarStep(App.route, by)
                 }
-                SectionTitle { text: qsTranslate("Corvalen", "Tools") }
-                Repeater {
-                    model: Shell.toolRoutes
-                    delegate: SidebarRow {}
+                Keys.onUpPressed: step(-1)
+                Keys.onDownPressed: step(1)
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Home) step(-1000)
+                    else if (event.key === Qt.Key_End) step(1000)
+                    else return
+                    event.accepted = true
                 }
-                SectionTitle { text: qsTranslate("Corvalen", "Support") }
-                SidebarRow {
-                    routeId: "help"
-                    title: Shell.routeTitle(routeId)
-                    symbol: Shell.routeSymbol(routeId)
-                    badged: false
-                }
-                SidebarRow {
-                    routeId: "whatsNew"
-                    title: Shell.routeTitle(routeId)
-                    symbol: Shell.routeSymbol(routeId)
-                    badged: false
-                    dot: App.whatsNewUnread
+
+                Column {
+                    id: rows
+                    width: parent.width
+                    spacing: 0
+
+                    Repeater {
+                        model: Shell.mainRoutes
+                        delegate: SidebarRow {}
+                    }
+                    SectionTitle { text: qsTranslate("Corvalen", "Tools") }
+                    Repeater {
+                        model: Shell.toolRoutes
+                        delegate: SidebarRow {}
+                    }
+                    SectionTitle { text: qsTranslate("Corvalen", "Support") }
+                    SidebarRow {
+                        routeId: "help"
+                        title: Shell.routeTitle(routeId)
+                        symbol: Shell.routeSymbol(routeId)
+                        badged: false
+                    }
+                    SidebarRow {
+                        routeId: "whatsNew"
+                        title: Shell.routeTitle(routeId)
+                        symbol: Shell.routeSymbol(routeId)
+                        badged: false
+                        dot: App.whatsNewUnread
+                    }
                 }
             }
         }

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Corvalen
 
 // One page in the sidebar: its symbol and title, and its badge (a size or a count) when it has one.
-// Choosing it shows the page; the row of the page shown is highlighted.
-AbstractButton {
+// Choosing it shows the page; the row of the page shown is highlighted and holds the list's focus. To a
+// screen reader it is a list item named with the title, its badge (or the What's New dot) its description.
+ItemDelegate {
     id: row
 
     // Filled from the route list's roles, or set by hand for the Support rows.
@@ -24,10 +25,15 @@ AbstractButton {
     rightInset: 8
     leftPadding: 18
     rightPadding: 18
+    topPadding: 0
+    bottomPadding: 0
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
-    Accessible.role: Accessible.PageTab
+    // Not a stop of Tab of its own: the list is (Sidebar.qml).
+    focusPolicy: Qt.ClickFocus
+    focus: current
     Accessible.name: title
+    Accessible.description: badgeText !== undefined ? badgeText
+                          : dot ? qsTranslate("Corvalen", "New in this version") : ""
     Accessible.selected: current
     onClicked: App.route = routeId
 
@@ -35,8 +41,10 @@ AbstractButton {
         radius: 7
         color: row.current ? Theme.alpha(Theme.accent, Theme.dark ? 0.32 : 0.18)
              : row.hovered ? Theme.alpha(Theme.secondary, 0.1) : "transparent"
+        // Shown while the keyboard moves through the list, not after a click.
         FocusRing {
             control: row
+            shown: row.activeFocus && row.focusReason !== Qt.MouseFocusReason
             gap: 0
             radius: 7
         }
@@ -77,8 +85,8 @@ AbstractButton {
             Layout.preferredHeight: 7
             radius: 3.5
             color: Theme.accent
-            Accessible.role: Accessible.Indicator
-            Accessible.name: qsTranslate("Corvalen", "New in this version")
+            // Told as the row's description.
+            Accessible.ignored: true
         }
     }
 }

@@ -1,6 +1,7 @@
 // The Disk Map's 3D city in the real window over the page fixture: a click on a box picks it through the
 // 3D view and the selection card names it, a click on its label reaches it too, a click beside the ground
-// clears it, a double click goes one level down; the keyboard orbits and zooms the camera.
+// clears it, a double click goes one level down; the keyboard orbits and zooms the camera, also right after
+// a click on the city.
 #include <QQuickItem>
 #include <QVector3D>
 #include <QtTest/QtTest>
@@ -41,6 +42,27 @@ QQuickItem* labelOf(QQuickItem* item, int32_t arc) {
 
 QVector3D vectorOf(QObject* object, const char* name) {
     return object->property(name).value<QVector3D>();
+}
+
+// The city shown at the top of the map, its 3D view and the node its camera orbits; nulls when it does not
+// show.
+struct ShownCity {
+    MapNavigator* navigator = nullptr;
+    QQuickItem* view = nullptr;
+    QObject* origin = nullptr;
+    QObject* camera = nullptr;
+};
+ShownCity shownCity(PageFixture& f) {
+    ShownCity city;
+    city.navigator = shownMap(f);
+    if (!city.navigator) return city;
+    city.navigator->setModeText(QStringLiteral("city"));
+    if (!QTest::qWaitFor([&] { return (city.view = f.visibleItem(QStringLiteral("mapCity"))) != nullptr; },
+                         kTryTimeout))
+        return city;
+    city.origin = city.view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
+    city.camera = city.view->findChild<QObject*>(QStringLiteral("mapCityCamera"));
+    return city;
 }
 
 class MapCityWindowTest : public QObject {
@@ -108,14 +130,8 @@ class MapCityWindowTest : public QObject {
 
     void theKeyboardMovesTheCamera() {
         PageFixture f;
-        MapNavigator* navigator = shownMap(f);
-        QVERIFY(navigator);
-        navigator->setModeText(QStringLiteral("city"));
-        QQuickItem* view = nullptr;
-        QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
-        auto* origin = view->findChild<QObject*>(QStringLiteral("mapCityOrigin"));
-        auto* camera = view->findChild<QObject*>(QStringLiteral("mapCityCamera"));
-        QVERIFY(origin && camera);
+        const auto [navigator, view, origin, camera] = shownCity(f);
+        QVERIFY(view && origin && camera);
         const QVector3D start = vectorOf(origin, "eulerRotation");
         const double distance = camera->property("z").toDouble();
 
@@ -129,6 +145,38 @@ class MapCityWindowTest : public QObject {
         f.key(Qt::Key_Home);
         QVERIFY(qFuzzyCompare(vectorOf(origin, "eulerRotation"), start));
         QVERIFY(std::abs(camera->property("z").toDouble() - distance) < 1e-3);
+    }
+
+    // A click on the city hands it the keyboard at once: the arrows orbit without a walk with Tab first,
+    // and the focus ring stays away (it marks focus from the keyboard).
+    void theCityOrbitsWithTheArrowsRightAfterAClick() {
+        PageFixture f;
+        const auto [navigator, view, origin, camera] = shownCity(f);
+        QVERIFY(view && origin);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        QVERIFY(!view->hasActiveFocus());
+
+        // A corner of the view, beside the ground: nothing is picked, the click only lands on the city.
+        QVERIFY(f.window->isActive() || QTest::qWaitForWindowActive(f.window, kTryTimeout));
+        QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier,
+                          view->mapToScene(QPointF(6, 6)).toPoint());
+        QTRY_VERIFY(view->hasActiveFocus());
+        QCOMPARE(navigator->selectedIndex(), -1);
+        QQuickItem* ring = nullptr;
+        for (QQuickItem* item : view->parentItem()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickRectangle") && item->property("shown").isValid() &&
+                item->property("control").value<QQuickItem*>() == view)
+                ring = item;
+        }
+        QVERIFY(ring);
+        QVERIFY(!ring->isVisible());
+
+        const QVector3D start = vectorOf(origin, "eulerRotation");
+        f.key(Qt::Key_Right);
+        QCOMPARE(vectorOf(origin, "eulerRotation").y(), start.y() + float(CityCamera::kKeyYawStep));
+        f.key(Qt::Key_Down);
+        QCOMPARE(vectorOf(origin, "eulerRotation").x(),
+                 float(CityCamera::clampPitch(start.x() + CityCamera::kKeyPitchStep)));
     }
 };
 

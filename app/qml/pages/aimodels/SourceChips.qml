@@ -34,8 +34,10 @@ RowLayout {
             topPadding: 9
             bottomPadding: 9
             Accessible.name: title + ", " + detail
-            Accessible.checkable: true
-            Accessible.checked: selected
+            // A toggle button: the page holds which sources are chosen, `checked` keeps showing it.
+            checkable: true
+            checked: selected
+            onToggled: checked = Qt.binding(() => chip.selected)
             onClicked: row.toggled(source)
             Keys.onReturnPressed: (event) => { event.accepted = true; chip.clicked() }
             Keys.onEnterPressed: (event) => { event.accepted = true; chip.clicked() }

@@ -54,9 +54,9 @@ Item {
         anchors.bottomMargin: row.bottomPad
         spacing: 10
 
-        CleanupCheckBox {
+        TickBox {
             objectName: "groupTick"
-            on: row.selected
+            checked: row.selected
             Accessible.name: row.accessibleName
             onClicked: row.toggle()
         }

@@ -19,9 +19,9 @@ RowLayout {
 
     spacing: 10
 
-    CleanupCheckBox {
+    TickBox {
         objectName: "tick"
-        on: item.checked
+        checked: item.checked
         enabled: item.enabled
         Accessible.name: item.tickName
         onClicked: item.toggled(!item.checked)

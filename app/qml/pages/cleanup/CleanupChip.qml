@@ -24,9 +24,11 @@ AbstractButton {
     topPadding: 7
     bottomPadding: 7
     font.pixelSize: Theme.callout
-    Accessible.role: Accessible.Button
     Accessible.name: size.length > 0 ? chipTitle + " " + size : chipTitle
-    Accessible.checked: active
+    // A toggle button: the page holds the filter, `checked` keeps showing it after a click.
+    checkable: true
+    checked: active
+    onToggled: checked = Qt.binding(() => chip.active)
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()
 

@@ -55,10 +55,10 @@ Item {
                 anchors.fill: parent
                 spacing: 12
 
-                CleanupCheckBox {
+                TickBox {
                     objectName: "cleanup.check:" + item.row.key
                     visible: item.row.checkable
-                    on: item.row.checked
+                    checked: item.row.checked
                     Accessible.name: item.row.accessibleName
                     onClicked: item.page.toggle(item.row.key)
                 }

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Corvalen
 
-// A toolbar button that stays pressed while its state is on (the Kept view).
+// A toolbar button that stays pressed while its state is on (the Kept view): a toggle button to assistive
+// technology, with its checked state. A click turns it (`toggled`); its owner keeps the state.
 AbstractButton {
     id: toggle
 
     property string symbol
     property string help
 
-    signal toggled()
-
+    checkable: true
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     leftPadding: 10
@@ -19,12 +19,9 @@ AbstractButton {
     bottomPadding: 4
     font.pixelSize: Theme.callout
     font.weight: Font.Medium
-    Accessible.role: Accessible.CheckBox
     Accessible.name: text
-    Accessible.checked: checked
-    Keys.onReturnPressed: toggle.toggled()
-    Keys.onEnterPressed: toggle.toggled()
-    onClicked: toggle.toggled()
+    Keys.onReturnPressed: toggle.toggle(), toggle.toggled()
+    Keys.onEnterPressed: toggle.toggle(), toggle.toggled()
 
     ToolTip.visible: help.length > 0 && hovered
     ToolTip.text: help

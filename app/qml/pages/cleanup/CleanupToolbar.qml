@@ -73,7 +73,7 @@ Rectangle {
             symbol: "bookmark"
             help: qsTranslate("Corvalen", "Items you chose to keep are hidden from suggestions")
             checked: toolbar.page.showKept
-            onToggled: toolbar.page.showKept = !toolbar.page.showKept
+            onToggled: toolbar.page.showKept = checked
         }
     }
 }

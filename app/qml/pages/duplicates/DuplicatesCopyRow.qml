@@ -21,8 +21,10 @@ RowLayout {
         tint: row.modelData.kept ? Theme.green : Theme.secondary
         help: qsTranslate("Corvalen", "Keep this copy")
         Accessible.description: row.modelData.shortPath
-        Accessible.checkable: true
-        Accessible.checked: row.modelData.kept
+        // A toggle button: the page holds the kept copy, `checked` keeps showing it after a click.
+        checkable: true
+        checked: row.modelData.kept
+        onToggled: checked = Qt.binding(() => row.modelData.kept)
         onClicked: row.page.keepCopy(row.hash, row.modelData.path)
     }
 

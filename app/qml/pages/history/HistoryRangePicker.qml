@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvalen
 
 // The segmented range picker: one segment per range, the chosen one raised.
@@ -12,7 +13,7 @@ Rectangle {
     implicitHeight: row.implicitHeight + 4
     radius: 8
     color: Theme.alpha(Theme.separator, 0.35)
-    Accessible.role: Accessible.PageTabList
+    Accessible.role: Accessible.Grouping
     Accessible.name: qsTranslate("Corvalen", "Time range")
     ToolTip.visible: hover.hovered
     ToolTip.delay: 600
@@ -26,18 +27,20 @@ Rectangle {
         spacing: 2
         Repeater {
             model: picker.scope.ranges
-            AbstractButton {
+            T.RadioButton {
                 id: segment
                 required property var modelData
                 readonly property bool chosen: picker.scope.range === modelData.raw
                 objectName: "range." + modelData.raw
                 text: modelData.text
                 focusPolicy: Qt.StrongFocus
-                checkable: true
+                // The range is the page's: `checked` keeps showing it after a click.
+                autoExclusive: false
                 checked: chosen
+                onToggled: checked = Qt.binding(() => segment.chosen)
+                indicator: null
                 implicitWidth: Math.max(38, label.implicitWidth + 18)
                 implicitHeight: label.implicitHeight + 8
-                Accessible.role: Accessible.PageTab
                 Accessible.name: text
                 onClicked: picker.scope.range = modelData.raw
                 contentItem: Text {

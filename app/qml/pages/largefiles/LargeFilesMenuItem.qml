@@ -14,8 +14,10 @@ MenuItem {
 
     height: visible ? implicitHeight : 0
     Accessible.name: text
-    Accessible.checkable: checkRoom
-    Accessible.checked: chosen
+    // An entry with a check mark is checkable to assistive technology; the page holds which is chosen.
+    checkable: checkRoom
+    checked: chosen
+    onToggled: checked = Qt.binding(() => item.chosen)
 
     contentItem: Row {
         leftPadding: 2

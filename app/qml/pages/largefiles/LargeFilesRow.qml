@@ -24,10 +24,15 @@ Rectangle {
     implicitHeight: 44
     color: model.selected ? Theme.alpha(Theme.accent, Theme.dark ? 0.38 : 0.2)
          : area.containsMouse ? Theme.alpha(Theme.secondary, 0.07) : "transparent"
+    // To assistive technology a row that is ticked by selecting it: its toggle adds it to the selection
+    // or takes it out, as Ctrl and a click do.
     Accessible.role: Accessible.ListItem
     Accessible.name: model.name
     Accessible.selectable: true
     Accessible.selected: model.selected
+    Accessible.checkable: true
+    Accessible.checked: model.selected
+    Accessible.onToggleAction: row.page.clickRow(row.index, Qt.ControlModifier)
 
     Rectangle {
         anchors.fill: parent

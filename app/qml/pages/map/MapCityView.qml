@@ -7,12 +7,20 @@ import Corvalen
 // so each can be picked), orbited around (0, 0.08, 0). The scene is 100 times the city's units, the size of
 // the built-in cube. Labels are 2D texts over the view that let clicks through to their boxes; a click
 // selects the box under it (or clears the selection), a double click opens it. With the keyboard focus,
-// the arrows orbit and + / - zoom.
+// the arrows orbit and + / - zoom; a press anywhere on the city gives it the keyboard, as the rings and the
+// blocks take it.
 Item {
     id: view
 
     property MapNavigator navigator
     readonly property real unit: 100
+    // The focus came from a press, not from the keyboard: no focus ring then.
+    property bool pressFocus: false
+
+    function takeKeyboard() {
+        pressFocus = true
+        scene.forceActiveFocus(Qt.MouseFocusReason)
+    }
 
     MapCityModel {
         id: city
@@ -36,6 +44,7 @@ Item {
         anchors.fill: parent
         camera: camera
         activeFocusOnTab: true
+        onActiveFocusChanged: if (!activeFocus) view.pressFocus = false
         Accessible.role: Accessible.Graphic
         Accessible.name: view.navigator.accessibleLabel
         Accessible.description: qsTranslate("Corvalen", "Arrow keys orbit, + and - zoom, Home goes back to the start")
@@ -128,7 +137,11 @@ Item {
 
     Item {
         anchors.fill: scene
-        FocusRing { control: scene; radius: 16 }
+        FocusRing {
+            control: scene
+            shown: scene.activeFocus && !view.pressFocus
+            radius: 16
+        }
     }
 
     OrbitCameraController {
@@ -136,9 +149,13 @@ Item {
         origin: origin
         camera: camera
         panEnabled: false
+        // Its own tap takes the focus for itself, which handles no key: the city takes it.
+        onActiveFocusChanged: if (activeFocus) view.takeKeyboard()
     }
 
     TapHandler {
+        // Also a press that goes on into a drag (the orbit) hands the keyboard over.
+        onPressedChanged: if (pressed) view.takeKeyboard()
         onTapped: (eventPoint, button) => {
             const arc = city.pickedArc(scene.pick(eventPoint.position.x, eventPoint.position.y).objectHit)
             if (tapCount >= 2) {

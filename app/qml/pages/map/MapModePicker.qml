@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvalen
 
 // Rings, Blocks or 3D City: segments side by side that choose the map's mode; compact, each shows its
@@ -24,7 +25,7 @@ Rectangle {
 
         Repeater {
             model: picker.navigator.modes
-            delegate: AbstractButton {
+            delegate: T.RadioButton {
                 id: segment
                 required property var modelData
                 readonly property bool selected: picker.navigator.mode === modelData.id
@@ -34,9 +35,11 @@ Rectangle {
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
                 text: modelData.title
-                Accessible.role: Accessible.RadioButton
-                Accessible.checkable: true
-                Accessible.checked: selected
+                // The navigator holds the mode: a click asks for it, `checked` keeps showing its own.
+                autoExclusive: false
+                checked: selected
+                onToggled: checked = Qt.binding(() => segment.selected)
+                indicator: null
                 Accessible.name: modelData.title
                 ToolTip.visible: hovered
                 ToolTip.delay: 600

@@ -1,0 +1,18 @@
+// The press and toggle actions that assistive technology (a screen reader, through the accessibility bus)
+// does on a button. Qt 6.4 lists "Press" for every button of Qt Quick Controls and "Toggle" for the
+// checkable ones, but doing them does not click: a press reports success and nothing happens, and a toggle
+// flips `checked` behind the control's back, so a bound `checked` is lost and the page never hears of it.
+//
+// installAccessibleActions() mends both for every button the process makes: the actions click the button
+// the way Space does (a checkable one steps its check state, its action or `clicked` runs). A button whose
+// QML declares its own `Accessible.onPressAction` (or `onToggleAction`) keeps that handler alone. It also
+// keeps hidden items out of the tree, which Qt 6.4 lists with the shown ones: an item that assistive
+// technology has met is ignored while it is not visible. Costs nothing until assistive technology asks
+// for an item. GUI thread only; a second call does nothing.
+#pragma once
+
+namespace corvalen {
+
+void installAccessibleActions();
+
+}  // namespace corvalen

@@ -1,0 +1,279 @@
+#!/usr/bin/python3
+"""Drives a running Corvalen through the accessibility bus (AT-SPI), as a screen reader does.
+
+accessibility_bus.py NPM_CACHE_PATH: waits for the application "Corvalen" on the bus, opens every page from
+its sidebar row's action (on each, every control shown has a name and a role, and no hidden one is
+exposed), then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to the Trash
+through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which Undo
+shows. Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
+accessibility_bus_window_test.cpp.
+"""
+import os
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 60.0
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return []
+
+
+def states(node):
+    try:
+        return node.getState()
+    except Exception:
+        return None
+
+
+def showing(node):
+    state = states(node)
+    return state is not None and state.contains(pyatspi.STATE_SHOWING)
+
+
+def walk(node, depth=0, hidden=False):
+    """Every node below `node` that is showing (or, with `hidden`, every one the bus exposes), `node`
+    first."""
+    if node is None or depth > 100:
+        return
+    if depth > 0 and not hidden and not showing(node):
+        return
+    yield node
+    for child in children(node):
+        yield from walk(child, depth + 1, hidden)
+
+
+def role(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return ""
+
+
+def name(node):
+    try:
+        return node.name or ""
+    except Exception:
+        return ""
+
+
+def action_names(node):
+    try:
+        actions = node.queryAction()
+        return [actions.getName(i) for i in range(actions.nActions)]
+    except Exception:
+        return []
+
+
+# Roles that speak for themselves without a name.
+UNNAMED = {"scroll bar", "application", "frame", "filler", "panel", "page tab list", "separator"}
+
+
+def audit(app, page):
+    """As problems() below; the tree settles a moment after a page opens (a control met while hidden leaves
+    it then)."""
+    found = []
+
+    def settled():
+        found[:] = problems(app)
+        return not found
+
+    try:
+        wait_for("the controls of " + page, settled, timeout=10.0)
+    except Failure:
+        raise Failure("on %s:\n  %s" % (page, "\n  ".join(found)))
+
+
+def inside(node, window):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return False
+    return (box.x >= window.x and box.y >= window.y and box.x + box.width <= window.x + window.width
+            and box.y + box.height <= window.y + window.height)
+
+
+def problems(app):
+    """What is wrong with the controls of the window as the bus exposes them: a control that takes the
+    focus or has an action needs a name and a role, and a hidden one must not be exposed.
+    (Whether a tick is a check box with its checked state, the walk of the window tests checks: Qt 6.4
+    sends no "checkable" state over the bus, only the role and "checked".)"""
+    found = []
+    frame = find(app, lambda n: role(n) == "frame")
+    window = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if frame else None
+    for node in walk(app, hidden=True):
+        state = states(node)
+        if state is None:
+            continue
+        kind = role(node)
+        actions = action_names(node)
+        control = bool(actions) or state.contains(pyatspi.STATE_FOCUSABLE)
+        if not control or kind == "scroll bar":
+            continue
+        where = "%s %r" % (kind, name(node))
+        if not state.contains(pyatspi.STATE_VISIBLE):
+            # Rows scrolled out of the window are not visible either, and belong there.
+            if window is not None and inside(node, window):
+                found.append("hidden but exposed: " + where)
+            continue
+        if kind in ("unknown", "invalid", ""):
+            found.append("no role: " + where)
+        if not name(node).strip() and kind not in UNNAMED:
+            found.append("no name: %s with %s" % (where, actions))
+    return found
+
+
+def find(root, match):
+    for node in walk(root):
+        if match(node):
+            return node
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app is not None and name(app) == "Corvalen":
+            return app
+    return None
+
+
+def act(node, action):
+    """Does the action named `action` ("Press", "Toggle"); it must be there and report success."""
+    actions = node.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == action:
+            if not actions.doAction(index):
+                raise Failure("%s on %r failed" % (action, name(node)))
+            return
+    raise Failure("%r has no %s action" % (name(node), action))
+
+
+def press_key(keysym, control=False):
+    """Presses and releases a key (a keysym), with Control held when asked, as the keyboard does."""
+    # A modifier is held by its key code (Control_L is 37 in the X server's standard map).
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_RELEASE)
+
+
+def type_text(text):
+    for c in text:
+        press_key(ord(c))
+
+
+def main():
+    npm_cache = sys.argv[1]
+    app = wait_for("the application on the bus", application)
+    print("found", name(app))
+
+    def page_list():
+        return find(app, lambda n: role(n) == "list" and name(n) == "Pages")
+
+    pages = wait_for("the sidebar's list of pages", page_list)
+    titles = [name(row) for row in children(pages) if role(row) == "list item"]
+    print("pages:", ", ".join(titles))
+    if len(titles) != 14:
+        raise Failure("expected 14 sidebar rows, found %d" % len(titles))
+
+    def row_named(title):
+        return find(page_list(), lambda n: role(n) == "list item" and name(n) == title)
+
+    # Every page opens from its row's action: the row of the page shown is the selected one.
+    for title in reversed(titles):
+        act(row_named(title), "Press")
+        wait_for("the page " + title,
+                 lambda: states(row_named(title)).contains(pyatspi.STATE_SELECTED))
+        audit(app, title)
+        print("opened", title)
+
+    act(row_named("Cleanup"), "Press")
+    wait_for("Cleanup", lambda: states(row_named("Cleanup")).contains(pyatspi.STATE_SELECTED))
+
+    # Ctrl+F gives the page's search the focus; "npm" leaves the npm cache's row in sight.
+    def search():
+        return find(app, lambda n: role(n) == "text" and name(n) == "Filter suggestions")
+
+    wait_for("the search field", search)
+    # The window takes the keyboard on a click, as without a window manager nothing else gives it: a click on
+    # the detail area's title bar, where nothing is to press.
+    frame = find(app, lambda n: role(n) == "frame")
+    box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + 272 + 300, box.y + 44, "b1c")
+    press_key(ord("f"), control=True)
+    wait_for("the search field's focus after Ctrl+F", lambda: states(search()).contains(pyatspi.STATE_FOCUSED))
+    type_text("npm")
+    wait_for("the search typed", lambda: search().queryText().getText(0, -1) == "npm")
+    print("Ctrl+F focused the search; typed npm")
+
+    def tick():
+        return find(app, lambda n: name(n) == "Select npm cache")
+
+    box = wait_for("the npm cache's tick", tick)
+    if role(box) != "check box":
+        raise Failure("the npm cache's tick is a %s, not a check box" % role(box))
+    if states(box).contains(pyatspi.STATE_CHECKED):
+        raise Failure("the npm cache's tick is checked before Space")
+    print("found check box", repr(name(box)), "unchecked")
+
+    box.queryComponent().grabFocus()
+    wait_for("the tick's focus", lambda: states(tick()).contains(pyatspi.STATE_FOCUSED))
+    press_key(0x20)  # space
+    wait_for("the tick checked after Space", lambda: states(tick()).contains(pyatspi.STATE_CHECKED))
+    print("Space checked it")
+
+    move = wait_for("Move 1 to Trash",
+                    lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Move 1 to Trash"))
+    if not states(move).contains(pyatspi.STATE_ENABLED):
+        raise Failure("Move 1 to Trash is disabled")
+    print("found", repr(name(move)))
+    act(move, "Press")
+
+    def dialog():
+        return find(app, lambda n: role(n) == "dialog" and name(n))
+
+    confirmation = wait_for("the confirmation", dialog)
+    buttons = [n for n in walk(confirmation) if role(n) == "push button"]
+    print("confirmation", repr(name(confirmation)), "with", [name(b) for b in buttons])
+    unnamed = [b for b in buttons if not name(b).strip()]
+    if unnamed or len(buttons) < 2:
+        raise Failure("the confirmation's buttons are not all named: %r" % [name(b) for b in buttons])
+    accept = next((b for b in buttons if name(b) != "Cancel"), None)
+    act(accept, "Press")
+    wait_for("the npm cache in the Trash", lambda: not os.path.exists(npm_cache))
+    print("moved to the Trash with", repr(name(accept)))
+
+    # The Undo that was hidden until now is exposed once it shows.
+    wait_for("Undo shown", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Undo"))
+    print("found 'Undo'")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
