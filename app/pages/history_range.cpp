@@ -1,5 +1,7 @@
 #include "pages/history_range.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -43,22 +45,26 @@ QString shortText(HistoryRange range) {
     return QString();
 }
 
-QString label(HistoryRange range) {
+const char* sourceLabel(HistoryRange range) {
     switch (range) {
         case HistoryRange::week:
-            return Corvalen::tr("past week");
+            return QT_TRANSLATE_NOOP("Corvalen", "past week");
         case HistoryRange::month:
-            return Corvalen::tr("past month");
+            return QT_TRANSLATE_NOOP("Corvalen", "past month");
         case HistoryRange::quarter:
-            return Corvalen::tr("past 3 months");
+            return QT_TRANSLATE_NOOP("Corvalen", "past 3 months");
         case HistoryRange::half:
-            return Corvalen::tr("past 6 months");
+            return QT_TRANSLATE_NOOP("Corvalen", "past 6 months");
         case HistoryRange::year:
-            return Corvalen::tr("past year");
+            return QT_TRANSLATE_NOOP("Corvalen", "past year");
         case HistoryRange::all:
-            return Corvalen::tr("all time");
+            return QT_TRANSLATE_NOOP("Corvalen", "all time");
     }
-    return QString();
+    return "";
+}
+
+QString label(HistoryRange range) {
+    return QCoreApplication::translate("Corvalen", sourceLabel(range));
 }
 
 std::optional<int> windowDays(HistoryRange range) {

@@ -41,9 +41,11 @@ inline constexpr const char* kSettingKey = "history.range";
 std::optional<HistoryRange> fromRaw(const QString& raw);
 QString raw(HistoryRange range);
 
-// The picker's segment text ("1W") and the label ("past week").
+// The picker's segment text ("1W") and the label ("past week"), in the interface language.
 QString shortText(HistoryRange range);
 QString label(HistoryRange range);
+// The label as written in the code, before translation ("past week").
+const char* sourceLabel(HistoryRange range);
 
 // The days the range looks back; nothing for `all`.
 std::optional<int> windowDays(HistoryRange range);

@@ -55,7 +55,8 @@ Tile grewTile(const std::vector<HistoryEntry>& entries, HistoryRange range, cons
               QStringLiteral("chart.line.uptrend.xyaxis")};
     if (const std::optional<int64_t> grew = usage_chart::change(entries)) {
         tile.value = usage_chart::signedBytes(*grew, locale);
-        tile.caption = titleCased(history_range::label(range), locale);
+        // Title-cased in English, then translated: a translation's own casing stays ("Gesamter Zeitraum").
+        tile.caption = titleCased(QString::fromLatin1(history_range::sourceLabel(range)), locale);
         if (*grew > 0) tile.tone = QStringLiteral("orange");
     }
     return tile;

@@ -41,8 +41,8 @@ std::optional<double> weeklyGrowth(const std::vector<HistoryEntry>& entries);
 
 // "+" or "−" (U+2212) and the size of the weekly growth's magnitude cut to whole bytes; "+" from 0 up.
 QString weeklyText(double weekly, const QLocale& locale = QLocale());
-// The range's label with the first letter of every word upper-cased by the locale's rules, then looked up
-// as a key of its own ("past 3 months" reads "Past 3 Months").
+// The range's English label with the first letter of every word upper-cased by the locale's rules, then
+// looked up as a key of its own ("past 3 months" reads "Past 3 Months", in German "Letzte 3 Monate").
 QString titleCased(const QString& label, const QLocale& locale = QLocale());
 
 // The tiles from left to right: "Disk grew", "You freed", "Growth rate", "Disk full". `entries` are the

@@ -7,6 +7,7 @@
 
 #include "analysis/de_nested_total.h"
 #include "notify/format.h"
+#include "pages/usage_chart.h"
 #include "support/paths.h"
 #include "support/raw_values.h"
 #include "support/saturating.h"
@@ -201,7 +202,7 @@ std::vector<ChartTick> dateTicks(double start, double end, const QTimeZone& zone
     // Month starts for a season, Mondays for some weeks, else days.
     QDate date;
     int days = 0;
-    QString format = QStringLiteral("d MMM");
+    QString format = usage_chart::partialDateFormat(usage_chart::DateParts::monthDay, locale);
     if (span >= 60 * kDay) {
         date = QDate(first.year(), first.month(), 1);
         format = QStringLiteral("MMM");

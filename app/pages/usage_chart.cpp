@@ -55,6 +55,84 @@ QString shortTime(const QTime& time, const QLocale& locale) {
     return locale.toString(time, format);
 }
 
+QString partialDateFormat(DateParts parts, const QLocale& locale) {
+    // The long format as fields (runs of d, M or y) and the literal text between them, quotes kept.
+    struct Piece {
+        QChar field;  // 'd', 'M' or 'y'; null for literal text
+        qsizetype count = 0;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+    const QString format = locale.dateFormat(QLocale::LongFormat);
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype end = i + 1;
+        if (c == u'd' || c == u'M' || c == u'y') {
+            while (end < format.size() && format[end] == c) ++end;
+            pieces.push_back({c, end - i, {}});
+        } else {
+            bool quoted = false;
+            for (end = i; end < format.size(); ++end) {
+                const QChar e = format[end];
+                if (e == u'\'')
+                    quoted = !quoted;
+                else if (!quoted && (e == u'd' || e == u'M' || e == u'y'))
+                    break;
+            }
+            if (pieces.empty() || !pieces.back().field.isNull()) pieces.push_back({QChar(), 0, {}});
+            pieces.back().text += format.mid(i, end - i);
+        }
+        i = end;
+    }
+    const auto kept = [parts](const Piece& piece) {
+        const bool weekday = piece.field == u'd' && piece.count >= 3;
+        const bool day = piece.field == u'd' && piece.count < 3;
+        switch (parts) {
+            case DateParts::weekdayDay:
+                return weekday || day;
+            case DateParts::monthDay:
+                return piece.field == u'M' || day;
+            case DateParts::monthYear:
+                return piece.field == u'M' || piece.field == u'y';
+        }
+        return false;
+    };
+    const auto literalAt = [&pieces](qsizetype i) {
+        return i >= 0 && i < qsizetype(pieces.size()) && pieces[size_t(i)].field.isNull()
+                   ? pieces[size_t(i)].text
+                   : QString();
+    };
+    std::vector<qsizetype> fields;
+    for (qsizetype i = 0; i < qsizetype(pieces.size()); ++i)
+        if (!pieces[size_t(i)].field.isNull() && kept(pieces[size_t(i)])) fields.push_back(i);
+
+    QString result;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const Piece& piece = pieces[size_t(fields[k])];
+        if (piece.field == u'd')
+            result += piece.count >= 3 ? QStringLiteral("ddd") : QString(piece.count, u'd');
+        else if (piece.field == u'M')
+            result += piece.count >= 3 ? QStringLiteral("MMM") : QString(piece.count, u'M');
+        else
+            result += QStringLiteral("yy");
+        const QString after = literalAt(fields[k] + 1);
+        if (k + 1 < fields.size()) {
+            // Between two parts that stood apart, the shorter of the separators that stood beside them
+            // ("Sat 29" from "Saturday, March 29, 2025").
+            const QString before = literalAt(fields[k + 1] - 1);
+            result += fields[k + 1] == fields[k] + 2 || after.size() <= before.size() ? after : before;
+        } else {
+            // What closes the last part stays ("29." in German, "29日"), a comma or space before a dropped
+            // part does not.
+            QString closing = after;
+            while (!closing.isEmpty() && (closing.back().isSpace() || closing.back() == u','))
+                closing.chop(1);
+            result += closing;
+        }
+    }
+    return result;
+}
+
 double gigabytes(int64_t bytes) {
     return static_cast<double>(bytes) / 1'000'000'000.0;
 }
@@ -134,11 +212,11 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, co
             case AxisBand::hours:
                 return shortTime(when.time(), locale);
             case AxisBand::weekdays:
-                return locale.toString(when.date(), QStringLiteral("ddd d"));
+                return locale.toString(when.date(), partialDateFormat(DateParts::weekdayDay, locale));
             case AxisBand::monthDays:
-                return locale.toString(when.date(), QStringLiteral("MMM d"));
+                return locale.toString(when.date(), partialDateFormat(DateParts::monthDay, locale));
             case AxisBand::monthYears:
-                return locale.toString(when.date(), QStringLiteral("MMM yy"));
+                return locale.toString(when.date(), partialDateFormat(DateParts::monthYear, locale));
         }
         return QString();
     };

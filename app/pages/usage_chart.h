@@ -63,6 +63,16 @@ QString abbreviatedDate(const QDate& date, const QLocale& locale = QLocale());
 // Hour and minute in the locale's short order, without seconds.
 QString shortTime(const QTime& time, const QLocale& locale = QLocale());
 
+// The parts of a date a short label shows.
+enum class DateParts {
+    weekdayDay,  // "Sat 29", "Sa., 29.", "29日土"
+    monthDay,    // "Mar 29", "29. März", "3月29日"
+    monthYear    // "Mar 25", "März 25", "25年3月"
+};
+// A date format of only those parts, abbreviated (short weekday and month names, two-digit year), in the
+// order and with the separators of the locale's long format.
+QString partialDateFormat(DateParts parts, const QLocale& locale = QLocale());
+
 // The batches grouped by the local day of their date in `zone`, one total per day (a saturating sum),
 // earliest day first.
 std::vector<DayTotal> dayTotals(const std::vector<TrashBatch>& batches,

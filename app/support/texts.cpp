@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "support/size_text.h"
+
 namespace corvalen {
 
 QString utf8Text(std::string_view text) {
@@ -17,7 +19,9 @@ QString kitText(const Phrase& phrase) {
     // The engine's own fill, on the translated pattern and labels.
     Phrase shown{kitText(phrase.pattern).toStdString(), {}};
     for (const Phrase::Arg& arg : phrase.args)
-        shown.args.push_back({arg.isLabel ? kitText(arg.text).toStdString() : arg.text});
+        shown.args.push_back({arg.isLabel ? kitText(arg.text).toStdString()
+                              : arg.bytes ? bytes(*arg.bytes).toStdString()
+                                          : arg.text});
     return utf8Text(shown.filled());
 }
 

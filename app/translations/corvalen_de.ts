@@ -616,7 +616,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>Dieser Build enthält das Hilfsprogramm corvalen nicht. Erstellen Sie ihn mit scripts/build.sh.</translation>
+        <translation>Dieser Build enthält das Hilfsprogramm corvalen nicht. Erstellen Sie es mit cmake --build build --target corvalen im Quellordner von Corvalen.</translation>
     </message>
     <message>
         <source>Try asking</source>
@@ -1057,11 +1057,11 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation>Dieser Scan wurde erstellt, bevor Sie den Zugriff erlaubt haben. Scannen Sie erneut, um Mail, Safari und andere geschützte Ordner zu erfassen.</translation>
+        <translation>Dieser Scan wurde erstellt, bevor Corvalen Ihren gesamten Benutzerordner lesen konnte. Scannen Sie erneut, um die ausgelassenen Ordner zu erfassen.</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation>Ohne diesen Zugriff können geschützte Ordner (Mail, Safari, Container anderer Apps) nicht erfasst werden. Erlauben Sie ihn und scannen Sie dann erneut.</translation>
+        <translation>Ohne diesen Zugriff werden Ordner, die Corvalen nicht öffnen kann, nicht erfasst. Geben Sie Ihrem Benutzerkonto Lesezugriff darauf und scannen Sie dann erneut.</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -1241,7 +1241,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation>verwendet %1</translation>
+        <translation>%1 verwendet</translation>
     </message>
     <message>
         <source>Move %1 (%2) to the Trash?</source>
@@ -1340,11 +1340,11 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>project touched %1</source>
-        <translation>Projekt geändert %1</translation>
+        <translation>Projekt %1 geändert</translation>
     </message>
     <message>
         <source>modified %1</source>
-        <translation>geändert %1</translation>
+        <translation>%1 geändert</translation>
     </message>
     <message>
         <source>Command</source>
@@ -2501,7 +2501,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>active %1</source>
-        <translation>aktiv %1</translation>
+        <translation>%1 aktiv</translation>
     </message>
     <message>
         <source>6 months</source>
@@ -2919,7 +2919,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>Nur Apps in den Programmordnern können entfernt werden</translation>
+        <translation>Nur Apps in den üblichen App-Ordnern können entfernt werden</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>

@@ -616,7 +616,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</translation>
+        <translation>This build doesn&apos;t include the corvalen helper. Build it with cmake --build build --target corvalen in Corvalen&apos;s source folder.</translation>
     </message>
     <message>
         <source>Try asking</source>
@@ -1057,11 +1057,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</translation>
+        <translation>This scan was made before Corvalen could read your whole home folder. Scan again to measure the folders it missed.</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</translation>
+        <translation>Without it, folders Corvalen can&apos;t open aren&apos;t measured. Give your user account read access to them, then rescan.</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -2919,7 +2919,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>Only apps in Applications can be removed</translation>
+        <translation>Only apps in the usual app folders can be removed</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>

@@ -607,7 +607,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>このビルドには corvalen ヘルパーが含まれていません。scripts/build.sh でビルドしてください。</translation>
+        <translation>このビルドには corvalen ヘルパーが含まれていません。Corvalen のソースフォルダで cmake --build build --target corvalen を実行してビルドしてください。</translation>
     </message>
     <message>
         <source>Try asking</source>
@@ -1048,11 +1048,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation>このスキャンは許可する前に行われました。Mail、Safari などの保護されたフォルダを測定するには、もう一度スキャンしてください。</translation>
+        <translation>このスキャンは、Corvalen がホームフォルダ全体を読めるようになる前に行われました。読めなかったフォルダを測定するには、もう一度スキャンしてください。</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation>許可しないと、保護されたフォルダ（Mail、Safari、他のアプリのコンテナ）は測定できません。許可してから再スキャンしてください。</translation>
+        <translation>許可しないと、Corvalen が開けないフォルダは測定できません。ユーザーアカウントに読み取り権限を与えてから再スキャンしてください。</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -2864,7 +2864,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>削除できるのはアプリケーションフォルダ内のアプリのみです</translation>
+        <translation>削除できるのは、通常のアプリフォルダにあるアプリのみです</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>

@@ -607,7 +607,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>Bu derleme corvalen yardımcısını içermiyor. scripts/build.sh ile derleyin.</translation>
+        <translation>Bu derleme corvalen yardımcısını içermiyor. Corvalen&apos;in kaynak klasöründe cmake --build build --target corvalen ile derleyin.</translation>
     </message>
     <message>
         <source>Try asking</source>
@@ -1048,11 +1048,11 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation>Bu tarama, izni vermeden önce yapıldı. Mail, Safari ve diğer korumalı klasörleri ölçmek için yeniden tarayın.</translation>
+        <translation>Bu tarama, Corvalen ana klasörünüzün tamamını okuyabilmeden önce yapıldı. Atlanan klasörleri ölçmek için yeniden tarayın.</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation>Bu izin olmadan korumalı klasörler (Mail, Safari, diğer uygulamaların kapsayıcıları) ölçülemez. İzni verin, sonra yeniden tarayın.</translation>
+        <translation>Bu izin olmadan Corvalen&apos;in açamadığı klasörler ölçülemez. Kullanıcı hesabınıza bu klasörler için okuma izni verin, sonra yeniden tarayın.</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -2864,7 +2864,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>Yalnızca Uygulamalar klasöründeki uygulamalar kaldırılabilir</translation>
+        <translation>Yalnızca olağan uygulama klasörlerindeki uygulamalar kaldırılabilir</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>

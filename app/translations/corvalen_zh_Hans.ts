@@ -607,7 +607,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>This build doesn&apos;t include the corvalen helper. Build with scripts/build.sh.</source>
-        <translation>此版本未包含 corvalen 辅助程序。请使用 scripts/build.sh 构建。</translation>
+        <translation>此版本未包含 corvalen 辅助程序。请在 Corvalen 的源代码文件夹中使用 cmake --build build --target corvalen 构建。</translation>
     </message>
     <message>
         <source>Try asking</source>
@@ -1048,11 +1048,11 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>This scan was made before you granted it. Scan again to measure Mail, Safari and other protected folders.</source>
-        <translation>此扫描是在您授予权限之前进行的。请重新扫描以测量 Mail、Safari 和其他受保护的文件夹。</translation>
+        <translation>此扫描是在 Corvalen 能够读取您的整个主文件夹之前进行的。请重新扫描以测量遗漏的文件夹。</translation>
     </message>
     <message>
         <source>Without it, protected folders (Mail, Safari, other apps&apos; containers) can&apos;t be measured. Grant it, then rescan.</source>
-        <translation>没有此权限，受保护的文件夹（Mail、Safari、其他应用的容器）将无法测量。请授予权限，然后重新扫描。</translation>
+        <translation>没有此权限，Corvalen 无法打开的文件夹将无法测量。请为您的用户帐户授予读取权限，然后重新扫描。</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -2864,7 +2864,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>只能移除“应用程序”中的应用</translation>
+        <translation>只能移除常用应用文件夹中的应用</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>

@@ -4,6 +4,12 @@
 
 namespace corvalen::Format {
 
+Phrase::Arg sizeArg(int64_t count) {
+    Phrase::Arg arg(bytes(count));
+    arg.bytes = count;
+    return arg;
+}
+
 std::string bytes(int64_t count) {
     if (count < 1) return "0 B";
     if (count < 1000) return std::to_string(count) + " B";

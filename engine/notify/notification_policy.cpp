@@ -25,30 +25,30 @@ Notification lowSpace(const ScanFacts& facts) {
     int64_t percent = clampedInt64((1.0 - static_cast<double>(facts.free) / total) * 100.0);
     Phrase body = facts.reclaimableSafe >= GB
                       ? Phrase{"Your disk is %1% full. You can safely free %2 right now.",
-                               {{std::to_string(percent)}, {Format::bytes(facts.reclaimableSafe)}}}
+                               {{std::to_string(percent)}, Format::sizeArg(facts.reclaimableSafe)}}
                       : Phrase{"Your disk is %1% full.", {{std::to_string(percent)}}};
     return Notification::fromPhrases(Notification::Kind::lowSpace,
-                                     {"Only %1 free on your Mac", {{Format::bytes(facts.free)}}}, body);
+                                     {"Only %1 free on your Mac", {Format::sizeArg(facts.free)}}, body);
 }
 
 Notification growth(const ScanFacts& facts, int64_t usedDelta) {
-    std::string grew = Format::bytes(usedDelta);
+    const Phrase::Arg grew = Format::sizeArg(usedDelta);
     Phrase body =
         facts.topGrowth && facts.topGrowth->delta >= 1
             ? Phrase{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
-                     {{grew}, {nameOf(facts.topGrowth->path)}, {Format::bytes(facts.topGrowth->delta)}}}
-            : Phrase{"Used space grew by %1 since the last scan.", {{grew}}};
-    return Notification::fromPhrases(Notification::Kind::growth, {"Your disk grew %1", {{grew}}}, body);
+                     {grew, {nameOf(facts.topGrowth->path)}, Format::sizeArg(facts.topGrowth->delta)}}
+            : Phrase{"Used space grew by %1 since the last scan.", {grew}};
+    return Notification::fromPhrases(Notification::Kind::growth, {"Your disk grew %1", {grew}}, body);
 }
 
 Notification reclaimable(const ScanFacts& facts) {
     Phrase body = facts.topCategory
                       ? Phrase{"Mostly %1 (%2). Caches and build output that rebuild themselves.",
-                               {{facts.topCategory->label, true}, {Format::bytes(facts.topCategory->size)}}}
+                               {{facts.topCategory->label, true}, Format::sizeArg(facts.topCategory->size)}}
                       : Phrase{"Caches and build output that rebuild themselves.", {}};
     return Notification::fromPhrases(
         Notification::Kind::reclaimable,
-        {"%1 of safe cleanup available", {{Format::bytes(facts.reclaimableSafe)}}}, body);
+        {"%1 of safe cleanup available", {Format::sizeArg(facts.reclaimableSafe)}}, body);
 }
 
 }  // namespace

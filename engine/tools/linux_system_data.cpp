@@ -146,7 +146,7 @@ SystemDataPart swapPart(const Figures& figures) {
     // The swap in use counts every area; what lies in memory is not on the disk.
     const int64_t used = std::clamp<int64_t>(subtractingSaturated(*figures.swapUsed, inMemoryUsed), 0, size);
     swap.notePhrase =
-        used > 0 ? Phrase{"%1 in use", {{Format::bytes(used)}}} : fixedNote("Not in use right now");
+        used > 0 ? Phrase{"%1 in use", {Format::sizeArg(used)}} : fixedNote("Not in use right now");
     swap.note = swap.notePhrase.filled();
     return swap;
 }

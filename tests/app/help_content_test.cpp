@@ -36,6 +36,7 @@
 #include "shell.h"
 #include "storage/store.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/product.h"
 #include "support/size_text.h"
 #include "support/symbols.h"
@@ -295,17 +296,29 @@ class HelpContentTest : public QObject {
                                   mainPages.mid(0, 4).join(QStringLiteral(", "))}) != told.end());
     }
 
-    // The manual names what the build has: every range History offers, and the keys the pages answer to
-    // besides the menus'.
+    // The manual names what the build has: every range History offers, as its button reads in the manual's
+    // language, and the keys the pages answer to besides the menus'.
+    void theManualNamesEveryRangeAndKey_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addRow("en") << "en";
+        for (const char* language : HelpContent::kTranslations) QTest::addRow("%s", language) << language;
+    }
     void theManualNamesEveryRangeAndKey() {
-        const QString history = visibleText(topic("history"));
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        std::vector<HelpTopic> manual = HelpContent::load(language);
+        const auto history = std::find_if(manual.begin(), manual.end(), [](const HelpTopic& t) {
+            return t.id == QLatin1String("history");
+        });
+        QVERIFY(history != manual.end());
+        const QString text = visibleText(*history);
         for (HistoryRange range : allCases<HistoryRange>()) {
-            const std::string_view raw = rawValue(range);
-            const QString named = QStringLiteral("**") +
-                                  QString::fromLatin1(raw.data(), qsizetype(raw.size())) +
-                                  QStringLiteral("**");
-            QVERIFY2(history.contains(named), qPrintable(named));
+            const QString named =
+                QStringLiteral("**") + history_range::shortText(range) + QStringLiteral("**");
+            QVERIFY2(text.contains(named), qPrintable(named));
         }
+        if (language != QLatin1String("en")) return;
         QStringList terms;
         for (const HelpBlock& block : topic("shortcuts").blocks)
             for (const HelpRow& row : block.rows) terms << row.term;

@@ -6,6 +6,7 @@
 
 #include "fixtures/temp_dir.h"
 
+#include "notify/format.h"
 #include "rules/cleanup_item.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
@@ -296,6 +297,14 @@ class TranslationsTest : public QObject {
         // A label is translated and may move; a folder's name is put in as it is, "%1" and all.
         QCOMPARE(kitText(body), QStringLiteral("12 GB davon: Protokolle."));
         QCOMPARE(kitText(change), QStringLiteral("+1 GB; Logs %1 (+5 B)"));
+
+        // A size the engine wrote in English is written again in the language chosen ("3,20 GB").
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(kitText(Phrase{"Only %1 free on your Mac", {Format::sizeArg(3'200'000'000)}}),
+                 QStringLiteral("Nur 3,20 GB frei"));
+        QCOMPARE(kitText(title), QStringLiteral("Nur 3.2 GB frei"));
     }
 
     void countKeysFillInTheirNumber() {

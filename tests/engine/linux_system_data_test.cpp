@@ -82,7 +82,10 @@ TEST(LinuxSystemData, EveryPartOfAFullMachine) {
                          {"vms", "Part of it needs administrator rights to measure"},
                          {"swap", "1.50 GB in use"},
                      }));
-    EXPECT_EQ(partOf(parts, "swap").notePhrase, (Phrase{"%1 in use", {{"1.50 GB"}}}));
+    EXPECT_EQ(partOf(parts, "swap").notePhrase.pattern, "%1 in use");
+    ASSERT_EQ(partOf(parts, "swap").notePhrase.args.size(), 1u);
+    EXPECT_EQ(partOf(parts, "swap").notePhrase.args[0].text, "1.50 GB");
+    EXPECT_EQ(partOf(parts, "swap").notePhrase.args[0].bytes, 1'500'000'000);
     EXPECT_EQ(partOf(parts, "vms").notePhrase.pattern, *partOf(parts, "vms").note);
     for (const auto& part : parts) {
         EXPECT_FALSE(part.title.empty());

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fixtures/units.h"
+#include "notify/format.h"
 #include "notify/notification_policy.h"
 #include "support/paths.h"
 #include "support/saturating.h"
@@ -209,10 +210,14 @@ TEST(NotificationPolicy, PatternsForTranslation) {
     ScanFacts cleanup = facts(100 * G, 25 * G);
     cleanup.topCategory = ScanFacts::Category{"AI models", 12 * G};
     const Notification note = *policy.decide(cleanup, {}, kPolicyT0).notification;
-    EXPECT_EQ(note.titlePhrase, (Phrase{"%1 of safe cleanup available", {{"26.8 GB"}}}));
-    // The category's name is marked, so that it is translated like every category name.
+    EXPECT_EQ(note.titlePhrase, (Phrase{"%1 of safe cleanup available", {Format::sizeArg(25 * G)}}));
+    // The category's name is marked, so that it is translated like every category name; a size carries
+    // its count, so that it is written in the interface language.
     EXPECT_EQ(note.bodyPhrase, (Phrase{"Mostly %1 (%2). Caches and build output that rebuild themselves.",
-                                       {{"AI models", true}, {"12.9 GB"}}}));
+                                       {{"AI models", true}, Format::sizeArg(12 * G)}}));
+    EXPECT_EQ(note.bodyPhrase.filled(),
+              "Mostly AI models (12.9 GB). Caches and build output that rebuild themselves.");
+    EXPECT_EQ(note.bodyPhrase.args[1].bytes, 12 * G);
 }
 
 TEST(Phrase, Filled) {

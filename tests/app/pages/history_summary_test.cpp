@@ -5,6 +5,7 @@
 #include "pages/history_page.h"
 #include "pages/history_summary.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 #include "support/preferences.h"
 #include "support/saturating.h"
@@ -94,6 +95,17 @@ class HistorySummaryTest : public QObject {
         QCOMPARE(tile.tone, tone);
         QCOMPARE(tile.symbol, QStringLiteral("chart.line.uptrend.xyaxis"));
         QVERIFY(!tile.actionable);
+    }
+
+    // In another language the caption is that language's title, not its label with every word upper-cased
+    // ("Gesamter Zeitraum", not "Im Gesamten Zeitraum").
+    void diskGrewTileInGerman() {
+        LanguageTables tables(QStringLiteral("de"));
+        QCOMPARE(tables.loaded, QStringLiteral("de"));
+        const std::vector<HistoryEntry> grown{scan(kNow - kDay, 5 * GB), scan(kNow, 6'500'000'000)};
+        QCOMPARE(grewTile(grown, HistoryRange::all).caption, QStringLiteral("Gesamter Zeitraum"));
+        QCOMPARE(grewTile(grown, HistoryRange::quarter).caption, QStringLiteral("Letzte 3 Monate"));
+        QCOMPARE(grewTile(grown, HistoryRange::quarter).value, QStringLiteral("+1,50 GB"));
     }
 
     void youFreedTile() {

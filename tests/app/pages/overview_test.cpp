@@ -321,7 +321,11 @@ class OverviewFiguresTest : public QObject {
         QCOMPARE(months, QStringList({"Apr", "May", "Jun"}));
         const auto days = dateTicks(june12 - 3 * 86'400, june12, utc, english);
         QCOMPARE(days.size(), size_t(3));
-        QCOMPARE(days.front().label, QStringLiteral("10 Jun"));
+        QCOMPARE(days.front().label, QStringLiteral("Jun 10"));
+        // The locale orders day and month.
+        const auto german =
+            dateTicks(june12 - 3 * 86'400, june12, utc, QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(german.front().label, QStringLiteral("10. Juni"));
         QVERIFY(dateTicks(june12, june12, utc, english).empty());
         QVERIFY(dateTicks(june12 - 400 * 86'400.0, june12, utc, english).size() <= 6);
     }

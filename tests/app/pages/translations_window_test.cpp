@@ -57,7 +57,7 @@ QStringList popupTexts(QObject* root) {
         for (const char* part : {"header", "contentItem", "footer"})
             visibleTexts(popup->property(part).value<QQuickItem*>(), texts);
         QMetaObject::invokeMethod(popup, "close");
-        QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000);
+        (void)QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000);
     }
     return texts;
 }

@@ -149,6 +149,61 @@ class UsageChartTest : public QObject {
         }
     }
 
+    // Axis dates in the order and with the separators of each language, not American English everywhere.
+    void partialDatesFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("weekdayDay");
+        QTest::addColumn<QString>("monthDay");
+        QTest::addColumn<QString>("monthYear");
+        QTest::addRow("en_US") << "en_US"
+                               << "Sat 29"
+                               << "Mar 29"
+                               << "Mar 25";
+        QTest::addRow("en_GB") << "en_GB"
+                               << "Sat, 29"
+                               << "29 Mar"
+                               << "Mar 25";
+        QTest::addRow("de_DE") << "de_DE"
+                               << "Sa., 29."
+                               << "29. März"
+                               << "März 25";
+        QTest::addRow("ja_JP") << "ja_JP"
+                               << "29日土"
+                               << "3月29日"
+                               << "25年3月";
+        QTest::addRow("zh_CN") << "zh_CN"
+                               << "29日周六"
+                               << "3月29日"
+                               << "25年3月";
+        QTest::addRow("tr_TR") << "tr_TR"
+                               << "29 Cmt"
+                               << "29 Mar"
+                               << "Mar 25";
+    }
+    void partialDatesFollowTheLocale() {
+        QFETCH(QString, locale);
+        const QLocale chosen(locale);
+        const QDate date(2025, 3, 29);
+        const auto shown = [&](DateParts parts) {
+            return chosen.toString(date, partialDateFormat(parts, chosen));
+        };
+        QFETCH(QString, weekdayDay);
+        QFETCH(QString, monthDay);
+        QFETCH(QString, monthYear);
+        QCOMPARE(shown(DateParts::weekdayDay), weekdayDay);
+        QCOMPARE(shown(DateParts::monthDay), monthDay);
+        QCOMPARE(shown(DateParts::monthYear), monthYear);
+        // The German axis of a season, as History draws it.
+        if (locale == QLatin1String("de_DE")) {
+            const QTimeZone berlin("Europe/Berlin");
+            const std::vector<Mark> marks =
+                xMarks(AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")},
+                       berlin, chosen);
+            QVERIFY(!marks.empty());
+            QCOMPARE(marks.front().label, QStringLiteral("28. März"));
+        }
+    }
+
     void extentCoversScansAndCleanups() {
         QCOMPARE(xExtent({scan(100 * kDay, 0), scan(200 * kDay, 0)}, {{250 * kDay, 1}}, 0),
                  (Domain{100 * kDay, 250 * kDay}));
