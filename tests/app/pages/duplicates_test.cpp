@@ -511,12 +511,16 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 2 extra copies to the Trash?"));
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
+        // It names what will move: the extras, by their short paths (copies often share a name).
+        QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/x/b\n~/x/c"));
         page->confirmation()->cancel();
         QVERIFY(!page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->listing(), QString());
 
         page->removeAll();
         QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 4 extra copies to the Trash?"));
+        QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/x/b\n~/x/c\n~/y/b\n~/y/c"));
         QCOMPARE(page->pending().size(), size_t(2));
         QCOMPARE(page->pending()[1].keeper, h + "/y/a");
         page->confirmation()->cancel();
@@ -574,6 +578,7 @@ class DuplicatesPageTest : public QObject {
         QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 10}}}}));
         QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 1 extra copies to the Trash?"));
+        QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/x/b"));
         page->confirmation()->cancel();
     }
 
