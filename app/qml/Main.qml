@@ -46,6 +46,8 @@ ApplicationWindow {
     function focusSearch() {
         return content.focusSearch()
     }
+    // The page shown in the detail area, or null.
+    readonly property var pageItem: content.pageItem
 
     Component.onCompleted: Shell.mainWindowShown(window)
 

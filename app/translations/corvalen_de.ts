@@ -2734,6 +2734,21 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>Alles Sichere aufräumen · %lld Element · %1</numerusform>
+            <numerusform>Alles Sichere aufräumen · %lld Elemente · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>Außerhalb Ihres Benutzerordners – Corvalen verschiebt nur Dateien darin</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2734,6 +2734,21 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>Clean All Safe · %lld item · %1</numerusform>
+            <numerusform>Clean All Safe · %lld items · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>Outside your home folder — Corvalen moves only files inside it</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

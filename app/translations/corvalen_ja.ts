@@ -2679,6 +2679,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>安全な項目をすべて削除 · %lld 個の項目 · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>ホームフォルダの外にあります — Corvalen はホームフォルダ内のファイルだけを移動します</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2679,6 +2679,20 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Pages</source>
         <translation>Sayfalar</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>Tüm Güvenlileri Temizle · %lld öğe · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>Ana klasörünüzün dışında — Corvalen yalnızca içindeki dosyaları taşır</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

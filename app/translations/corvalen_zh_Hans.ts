@@ -2679,6 +2679,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>清理所有安全项 · %lld 个项目 · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>位于个人文件夹之外 — Corvalen 只移动其中的文件</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
