@@ -118,7 +118,7 @@ class LargeFilesWindowTest : public QObject {
 
         page->clearSelection();
         QTRY_VERIFY(!f.commandEnabled(QStringLiteral("delete")));
-        click(f, rowItem(f, *page, file));
+        page->setSelection({file});
         QTRY_VERIFY(f.commandEnabled(QStringLiteral("delete")));
         QVERIFY(f.showPage(QStringLiteral("cleanup")));
         QTRY_VERIFY(!f.commandEnabled(QStringLiteral("delete")));
