@@ -375,8 +375,13 @@ class HelpContentTest : public QObject {
                 const QStringList enTexts = eb.searchTexts();
                 const QStringList trTexts = tb.searchTexts();
                 QVERIFY2(spans(trTexts) == spans(enTexts), at + " " + spans(trTexts).join(u' ').toUtf8());
+                // The keys of the shortcut lists read the same everywhere; their meanings are counted.
+                const bool keyRows =
+                    en.id == QLatin1String("shortcuts") &&
+                    (eb.kind == HelpBlock::Kind::table || eb.kind == HelpBlock::Kind::shortcuts);
                 for (qsizetype i = 0; i < enTexts.size(); ++i) {
                     QVERIFY2(trTexts[i].count(QStringLiteral("**")) % 2 == 0, at);
+                    if (keyRows && i % 2 == 0) continue;
                     ++texts;
                     if (trTexts[i] == enTexts[i]) ++same;
                 }
