@@ -161,7 +161,14 @@ class TranslationsWindowTest : public QObject {
             QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
             // The inventories a page asks for have come in.
             QTest::qWait(route == Route::overview ? 0 : 300);
-            for (const QString& text : namesOfAnotherSystem(windowTexts(f.window)))
+            const QStringList texts = windowTexts(f.window);
+            if (route == Route::overview) {
+                // A tooltip and a screen reader's name are read with the rest.
+                QVERIFY2(texts.contains(QStringLiteral("Rescan the disk (Ctrl+R)")),
+                         qPrintable(texts.join(u',')));
+                QVERIFY2(texts.contains(QStringLiteral("Pages")), qPrintable(texts.join(u',')));
+            }
+            for (const QString& text : namesOfAnotherSystem(texts))
                 found << route.id() + QStringLiteral(": ") + text;
         }
         // The uninstall sheet names what the app left by its Linux folders.
