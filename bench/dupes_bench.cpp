@@ -2,8 +2,8 @@
 // `corvalen --duplicates --folder ROOT` runs it (the candidate listing, then the staged search through the
 // hash cache in FILE, saved afterwards), printed as one JSON line: the sets and files found, the search's
 // own counters, the bytes this process read (/proc/self/io), the seconds (the cache's load: the wait for it
-// after the listing it overlaps) and the peak memory. --sets writes
-// every set (one path per line, a blank line after each set) for comparison with other tools.
+// after the listing it overlaps) and the peak memory. --sets writes every set (one path per line, a blank
+// line after each set) for comparison with other tools.
 #include <sys/resource.h>
 
 #include <chrono>

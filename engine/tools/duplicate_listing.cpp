@@ -204,15 +204,26 @@ std::optional<Listing> walkSubtrees(Frame& root, std::vector<Subtree>& subtrees,
                                     const std::function<void(int64_t)>& listed, int64_t& reported) {
     // Each walk keeps fewer folders open than one walk alone: together they stay near its bound.
     constexpr size_t kHeldEach = 16;
+    constexpr int64_t kAloneUntil = 2'000;
     std::atomic<int64_t> visited{0};
     std::atomic<bool> over{false};
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable wake;
-    unsigned running = 0;
+    unsigned running = 0;  // helpers
+    std::function<void()> startHelpers;
+    bool helped = false;  // the calling thread asked for helpers
     for (const Item& item : root.items)
         if (item.kind == ItemKind::file) visited.fetch_add(1);
-    const auto body = [&] {
+    // The counts a walk alone reports, as they are passed.
+    const auto relay = [&](int64_t now) {
+        for (; listed && reported + kListedEvery <= std::min(now, limit); reported += kListedEvery)
+            listed(reported + kListedEvery);
+    };
+    std::vector<std::jthread> threads;
+    // Walks subtrees until none is left. The calling thread walks first; once it has visited kAloneUntil
+    // files, it starts helpers (a small folder is not worth their start).
+    const auto work = [&](bool caller) {
         std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
         for (size_t task; (task = next.fetch_add(1)) < subtrees.size();) {
             if (!buffer) {
@@ -229,9 +240,17 @@ std::optional<Listing> walkSubtrees(Frame& root, std::vector<Subtree>& subtrees,
             if (top.folder.get() >= 0) listFolder(top.folder.get(), buffer.get(), top.items);
             const auto visit = [&] {
                 if (over.load(std::memory_order_relaxed)) return false;
-                if (visited.fetch_add(1, std::memory_order_relaxed) + 1 > limit) {
+                const int64_t count = visited.fetch_add(1, std::memory_order_relaxed) + 1;
+                if (count > limit) {
                     over = true;
                     return false;
+                }
+                if (caller) {
+                    relay(count);
+                    if (!helped && count >= kAloneUntil) {
+                        helped = true;
+                        startHelpers();
+                    }
                 }
                 return true;
             };
@@ -239,37 +258,32 @@ std::optional<Listing> walkSubtrees(Frame& root, std::vector<Subtree>& subtrees,
                      nullptr) != Walked::done)
                 break;
         }
-        {
-            std::lock_guard<std::mutex> guard(mutex);
-            --running;
-        }
-        wake.notify_one();
     };
-    std::vector<std::jthread> threads;
-    const unsigned wanted = static_cast<unsigned>(
-        std::min<size_t>(subtrees.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
-    for (unsigned i = 0; i < wanted; ++i) {
-        try {
-            {
+    startHelpers = [&] {
+        const unsigned wanted = static_cast<unsigned>(
+            std::min<size_t>(subtrees.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
+        for (unsigned i = 1; i < wanted; ++i) {
+            try {
+                {
+                    std::lock_guard<std::mutex> guard(mutex);
+                    ++running;
+                }
+                threads.emplace_back([&] {
+                    work(false);
+                    {
+                        std::lock_guard<std::mutex> guard(mutex);
+                        --running;
+                    }
+                    wake.notify_one();
+                });
+            } catch (...) {
                 std::lock_guard<std::mutex> guard(mutex);
-                ++running;
+                --running;
+                break;
             }
-            threads.emplace_back(body);
-        } catch (...) {
-            std::lock_guard<std::mutex> guard(mutex);
-            --running;
-            break;
         }
-    }
-    if (threads.empty()) {
-        ++running;
-        body();
-    }
-    // The counts a walk alone reports, as they are passed.
-    const auto relay = [&](int64_t now) {
-        for (; listed && reported + kListedEvery <= std::min(now, limit); reported += kListedEvery)
-            listed(reported + kListedEvery);
     };
+    work(true);
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (running > 0) {
