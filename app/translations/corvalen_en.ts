@@ -2734,6 +2734,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>All images</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

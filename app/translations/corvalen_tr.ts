@@ -2679,6 +2679,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Pages</source>
         <translation>Sayfalar</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Tüm görseller</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2679,6 +2679,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>所有图像</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
