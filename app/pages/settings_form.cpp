@@ -161,7 +161,9 @@ int SettingsForm::scheduleIndex() const {
 void SettingsForm::setScheduleIndex(int index) {
     if (index < 0 || index >= static_cast<int>(kScheduleChoices.size())) return;
     const Preferences::Schedule schedule = kScheduleChoices[static_cast<size_t>(index)];
-    if (schedule == schedule_) return;
+    // The one shown again after it failed is another try.
+    const bool failed = model() && model()->scheduleState().which == Scheduler::State::Case::failed;
+    if (schedule == schedule_ && !failed) return;
     schedule_ = schedule;
     emit scheduleIndexChanged();
     if (model()) model()->applySchedule(schedule);

@@ -129,7 +129,8 @@ class SettingsForm : public ModelPage {
 
     QStringList scheduleLabels() const;
     int scheduleIndex() const;
-    // Puts the new schedule in force through the app model; picking the one shown does nothing.
+    // Puts the new schedule in force through the app model; picking the one shown does nothing unless it
+    // failed (then it is tried again).
     void setScheduleIndex(int index);
     QString scheduleStatus() const;
     QString scheduleStatusText() const;

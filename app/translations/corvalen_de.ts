@@ -2738,6 +2738,14 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>All images</source>
         <translation>Alle Bilder</translation>
     </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>Geplante Scans laufen nicht: %1 fehlt in %2.</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>Geplante Scans laufen nicht: systemd meldet %1 als %2.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2683,6 +2683,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>All images</source>
         <translation>すべての画像</translation>
     </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>スケジュールされたスキャンは実行されません: %2 に %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>スケジュールされたスキャンは実行されません: systemd は %1 を %2 と報告しています。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2683,6 +2683,14 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>All images</source>
         <translation>Tüm görseller</translation>
     </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>Zamanlanmış taramalar çalışmayacak: %1, %2 içinde yok.</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>Zamanlanmış taramalar çalışmayacak: systemd %1 için %2 bildiriyor.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2683,6 +2683,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>All images</source>
         <translation>所有图像</translation>
     </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>计划扫描不会运行：%2 中缺少 %1。</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>计划扫描不会运行：systemd 报告 %1 为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -864,12 +864,15 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
     model->applySchedule(Preferences::Schedule::daily);
     QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
 
-    // Turned off by hand elsewhere: the next activation shows it.
+    // Turned off by hand elsewhere: the next activation shows that the chosen schedule will not run.
     f.systemctl->setEnabled(daily, false);
     QTest::qWait(100);
     QCOMPARE(model->scheduleStateText(), QStringLiteral("active"));
     model->becameActive();
-    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
+    QCOMPARE(model->scheduleMessage(),
+             QStringLiteral("Scheduled scans won't run: systemd reports com.morvex.Corvalen.daily.timer as "
+                            "disabled."));
 
     // On again: opening Settings reads it (QML asks as the main window does when it opens Settings).
     f.systemctl->setEnabled(daily, true);
@@ -896,9 +899,9 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
     const int before = f.systemctl->reads();
     for (int i = 0; i < 5; ++i) model->becameActive();
     gate.open();
-    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
     QTest::qWait(100);
-    QCOMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("failed"));
     // The read that was held, and the last one (each reads the daily timer's state once).
     QCOMPARE(f.systemctl->reads() - before, 1);
     AppModel::setQmlInstance(nullptr);
