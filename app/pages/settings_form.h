@@ -1,8 +1,8 @@
 // The Settings window's form: every rule its sections show, enable and write. Each control writes through
 // at once, without an Apply step: the schedule through the app model (which stores it and puts it in force
 // with systemd), Zadiridur and the notification limits as whole records in the settings file, the tray
-// options through the app model. The form reads the stored schedule, Zadiridur and notification limits when
-// it is made, so a window opened again shows what was last saved.
+// options through the app model. The form reads the stored schedule, Zadiridur, notification limits and
+// whether the desktop has a tray when it is made, and the Settings window makes it each time it opens.
 //
 // Whether a notification server is on the session bus is asked off the GUI thread each time the form is
 // made (the form is made each time the window comes on screen); until the answer comes it counts as not
