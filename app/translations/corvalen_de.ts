@@ -2735,6 +2735,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Seiten</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Öffnen Sie %1 in Ihrer Dateiverwaltung.</translation>
+    </message>
+    <message>
         <source>All images</source>
         <translation>Alle Bilder</translation>
     </message>

@@ -2735,6 +2735,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Pages</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Couldn&apos;t open the folder. Open %1 in your file manager.</translation>
+    </message>
+    <message>
         <source>All images</source>
         <translation>All images</translation>
     </message>

@@ -2680,6 +2680,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>ページ</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>フォルダを開けませんでした。ファイルマネージャで %1 を開いてください。</translation>
+    </message>
+    <message>
         <source>All images</source>
         <translation>すべての画像</translation>
     </message>

@@ -2680,6 +2680,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Sayfalar</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Klasör açılamadı. %1 konumunu dosya yöneticinizde açın.</translation>
+    </message>
+    <message>
         <source>All images</source>
         <translation>Tüm görseller</translation>
     </message>

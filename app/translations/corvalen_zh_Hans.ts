@@ -2680,6 +2680,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>页面</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>无法打开文件夹。请在文件管理器中打开 %1。</translation>
+    </message>
+    <message>
         <source>All images</source>
         <translation>所有图像</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "fixtures/fixture_tree.h"
 #include "fixtures/property_lists.h"
 #include "fixtures/temp_dir.h"
+#include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
 #include "support/app_fixture.h"
@@ -945,6 +946,19 @@ void AppModelTest::performCarriesOutEachHelpLink() {
     }
     QCOMPARE(f.desktop->folders.at(0), data);
     QVERIFY(f.desktop->opened.empty());
+
+    // Nothing on the desktop opens folders: the notice says where the folder is, for the data folder and
+    // for an item shown in its folder alike.
+    f.desktop->foldersOpen = false;
+    model->perform(QStringLiteral("openDataFolder"));
+    const QString where = QString::fromStdString(Format::shortPath(f.store.directory(), model->home()));
+    QTRY_COMPARE(model->notice().value_or(QString()),
+                 QStringLiteral("Couldn't open the folder. Open %1 in your file manager.").arg(where));
+    QVERIFY(!model->noticeIsSuccess());
+    model->setNotice(std::nullopt);
+    model->reveal(QString::fromStdString(model->home() + "/Documents/notes.txt"));
+    QTRY_COMPARE(model->notice().value_or(QString()),
+                 QStringLiteral("Couldn't open the folder. Open ~/Documents in your file manager."));
 
     for (const auto& [kind, available] : std::vector<std::pair<QString, bool>>{{"scan", true},
                                                                                {"settings", true},
