@@ -74,9 +74,9 @@ class SettingsForm : public ModelPage {
     Q_PROPERTY(bool showsScheduleWarning READ showsScheduleWarning NOTIFY previewChanged)
 
     // Tray
-    Q_PROPERTY(bool trayAvailable READ trayAvailable CONSTANT)
+    Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayChanged)
     Q_PROPERTY(bool freeSpaceToggleEnabled READ freeSpaceToggleEnabled NOTIFY trayChanged)
-    Q_PROPERTY(QString trayNote READ trayNote CONSTANT)
+    Q_PROPERTY(QString trayNote READ trayNote NOTIFY trayChanged)
 
     // Notifications
     Q_PROPERTY(
