@@ -199,7 +199,8 @@ class SchedulerTest : public QObject {
         } else {
             f.set(setup.toUtf8().constData());
         }
-        const Scheduler scheduler = f.scheduler(1'000);
+        // Only the hanging one is given a short time: a loaded machine can take a second for any call.
+        const Scheduler scheduler = setup == QLatin1String("hang") ? f.scheduler(1'000) : f.scheduler();
         QCOMPARE(scheduler.apply(schedule), Scheduler::State::failed(message));
         QCOMPARE(f.enabled(), enabledAfter);
         if (schedule == Schedule::off) {
