@@ -45,9 +45,15 @@ double fraction(double value, double lower, double upper) {
 
 HistoryScope::HistoryScope(QObject* parent) : ModelPage(parent) {
     range_ = history_range::stored(Preferences());
+    clockTimer_.setInterval(60'000);
+    connect(&clockTimer_, &QTimer::timeout, this, &HistoryScope::followClock);
 }
 
 void HistoryScope::attach(AppModel* model) {
+    if (model)
+        clockTimer_.start();
+    else
+        clockTimer_.stop();
     if (model) {
         watch(model->scanner(), &ScanController::historyChanged, this, &HistoryScope::refresh);
         watch(model->scanner(), &ScanController::reportChanged, this, &HistoryScope::refresh);
@@ -91,8 +97,20 @@ void HistoryScope::refresh() {
         const double now = model()->now();
         entries_ = history_range::entriesIn(model()->scanner()->history(), range_, now);
         cleanups_ = history_range::batchesIn(model()->trash()->allBatches(), range_, now);
+        day_ = usage_chart::startOfDay(now);
     }
     emit changed();
+}
+
+void HistoryScope::followClock() {
+    if (!model()) return;
+    const double now = model()->now();
+    // The window only slides forward: what it holds can only shrink until a new scan or batch arrives.
+    const double start = history_range::windowStart(range_, now);
+    const bool left = (!entries_.empty() && entries_.front().date < start) ||
+                      std::any_of(cleanups_.begin(), cleanups_.end(),
+                                  [start](const TrashBatch& batch) { return batch.date < start; });
+    if (left || usage_chart::startOfDay(now) != day_) refresh();
 }
 
 // --- UsageChartModel ---
