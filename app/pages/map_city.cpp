@@ -192,6 +192,20 @@ void MapCityModel::setAccent(const QColor& accent) {
     if (highlight_.current()) changedColor(*highlight_.current());
 }
 
+double cityChamfer(double width, double length) {
+    return std::max(0.0, std::min(std::min(width, length) * 0.25, 0.005));
+}
+
+QColor citySelectionColor(const QColor& accent, const QColor& own) {
+    const float dr = accent.redF() - own.redF();
+    const float dg = accent.greenF() - own.greenF();
+    const float db = accent.blueF() - own.blueF();
+    // Near in colour (as the palette's first blue is to the system accent): lift it towards white.
+    if (std::sqrt(dr * dr + dg * dg + db * db) >= 0.3f) return accent;
+    const QColor hsl = accent.toHsl();
+    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), std::min(0.82f, hsl.lightnessF() + 0.28f));
+}
+
 int MapCityModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -213,7 +227,14 @@ QVariant MapCityModel::data(const QModelIndex& index, int role) const {
         case HeightRole:
             return box.height;
         case ColorRole:
-            return highlight_.current() == box.index ? accent_ : box.color;
+            return highlight_.current() == box.index ? citySelectionColor(accent_, box.color) : box.color;
+        case GlowRole: {
+            if (highlight_.current() != box.index) return QColor(Qt::black);
+            const QColor lit = citySelectionColor(accent_, box.color);
+            return QColor::fromRgbF(lit.redF() * 0.3f, lit.greenF() * 0.3f, lit.blueF() * 0.3f);
+        }
+        case ChamferRole:
+            return cityChamfer(box.width, box.length);
         case LabelRole:
             return box.label;
         default:
@@ -224,7 +245,8 @@ QVariant MapCityModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MapCityModel::roleNames() const {
     return {{ArcIndexRole, "arcIndex"}, {XRole, "boxX"},           {ZRole, "boxZ"},
             {WidthRole, "boxWidth"},    {LengthRole, "boxLength"}, {HeightRole, "boxHeight"},
-            {ColorRole, "boxColor"},    {LabelRole, "label"}};
+            {ColorRole, "boxColor"},    {LabelRole, "label"},      {ChamferRole, "boxChamfer"},
+            {GlowRole, "boxGlow"}};
 }
 
 int MapCityModel::pickedArc(QObject* hit) const {
@@ -283,7 +305,7 @@ void MapCityModel::changedColor(int32_t arc) {
     const auto found = rows_.find(arc);
     if (found == rows_.end()) return;
     const QModelIndex at = index(found->second);
-    emit dataChanged(at, at, {ColorRole});
+    emit dataChanged(at, at, {ColorRole, GlowRole});
 }
 
 }  // namespace corvalen
