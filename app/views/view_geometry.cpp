@@ -1,4 +1,4 @@
-#include "pages/chamfered_box.h"
+#include "views/view_geometry.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "views/chart_paint.h"
+#include "views/view_charts.h"
 
 #include <QAbstractAxis>
 #include <QAreaSeries>
