@@ -326,17 +326,18 @@ QString donutSectorPath(double start, double end, const QRectF& plot, double hol
     const QPointF p6 = at(inner, a0 + (half + c) / inner);
     const QPointF p8 = edge(outer - c, true);
     const auto n = [](double v) { return QString::number(v, 'f', 2); };
-    const auto pt = [&](const QPointF& p) { return n(p.x()) + u',' + n(p.y()); };
+    const auto pt = [&](const QPointF& p) { return n(p.x()) + QStringLiteral(",") + n(p.y()); };
     const int large = a1 - a0 - (2 * half + 2 * c) / outer > std::numbers::pi ? 1 : 0;
-    QString path = u'M' + pt(p1);
+    QString path = QStringLiteral("M") + pt(p1);
     path += QStringLiteral(" A%1,%1 0 %2 1 %3").arg(n(outer)).arg(large).arg(pt(p2));
-    path += u" Q" + pt(edge(outer, false)) + u' ' + pt(edge(outer - c, false));
-    path += u" L" + pt(p4);
-    path += u" Q" + pt(edge(inner, false)) + u' ' + pt(p5);
+    path += QStringLiteral(" Q") + pt(edge(outer, false)) + QStringLiteral(" ") + pt(edge(outer - c, false));
+    path += QStringLiteral(" L") + pt(p4);
+    path += QStringLiteral(" Q") + pt(edge(inner, false)) + QStringLiteral(" ") + pt(p5);
     if (inner > 0) path += QStringLiteral(" A%1,%1 0 %2 0 %3").arg(n(inner)).arg(large).arg(pt(p6));
-    path += u" Q" + pt(edge(inner, true)) + u' ' + pt(edge(inner + c, true));
-    path += u" L" + pt(p8);
-    path += u" Q" + pt(edge(outer, true)) + u' ' + pt(p1) + u" Z";
+    path += QStringLiteral(" Q") + pt(edge(inner, true)) + QStringLiteral(" ") + pt(edge(inner + c, true));
+    path += QStringLiteral(" L") + pt(p8);
+    path +=
+        QStringLiteral(" Q") + pt(edge(outer, true)) + QStringLiteral(" ") + pt(p1) + QStringLiteral(" Z");
     return path;
 }
 

@@ -42,8 +42,8 @@ bool ChartPaint::setPoints(QObject* series, const QVariantList& points, const QV
     list.reserve(points.size());
     for (const QVariant& point : points) {
         const QVariantMap map = point.toMap();
-        list.append({map.value(QStringLiteral("x")).toDouble(),
-                     flat ? y : map.value(QStringLiteral("y")).toDouble()});
+        list.append(QPointF(map.value(QStringLiteral("x")).toDouble(),
+                            flat ? y : map.value(QStringLiteral("y")).toDouble()));
     }
     xy->replace(list);
     return true;

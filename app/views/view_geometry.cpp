@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace corvalen {
 namespace chamfered_box {
@@ -47,7 +48,7 @@ std::vector<Vertex> triangles(QVector3D size, float chamfer) {
         const int c = (a + 2) % 3;
         for (int s : signs) {
             std::vector<QVector3D> quad;
-            for (auto [sb, sc] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+            for (auto [sb, sc] : std::array<std::pair<int, int>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
                 std::array<int, 3> at{};
                 at[size_t(a)] = s;
                 at[size_t(b)] = sb;
@@ -68,7 +69,8 @@ std::vector<Vertex> triangles(QVector3D size, float chamfer) {
         for (int sa : signs) {
             for (int sb : signs) {
                 std::vector<QVector3D> quad;
-                for (auto [sk, outerA] : {std::pair{-1, true}, {1, true}, {1, false}, {-1, false}}) {
+                for (auto [sk, outerA] :
+                     std::array<std::pair<int, bool>, 4>{{{-1, true}, {1, true}, {1, false}, {-1, false}}}) {
                     std::array<int, 3> at{};
                     at[size_t(a)] = sa;
                     at[size_t(b)] = sb;
