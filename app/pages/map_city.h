@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QVector3D>
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,20 @@
 #include "pages/map_navigator.h"
 
 namespace corvalen {
+
+namespace chamfered_box {
+
+struct Vertex {
+    QVector3D position;
+    QVector3D normal;
+};
+
+// The triangles (three vertices each, counter-clockwise seen from outside, flat normals) of a box of
+// `size` centred on the origin, its edges cut by `chamfer` (kept within half the smallest side; 0 gives a
+// plain box with the cuts collapsed).
+std::vector<Vertex> triangles(QVector3D size, float chamfer);
+
+}  // namespace chamfered_box
 
 inline constexpr int32_t kCityBoxLimit = 90;
 inline constexpr int32_t kCityLabelRanks = 6;

@@ -1,29 +1,15 @@
 // A box with chamfered edges for the 3D city: each edge and corner cut by `chamfer`, so light catches the
-// edges and neighbouring boxes of one colour read apart. The triangles are a pure function (tested); the
-// geometry object hands them to Qt Quick 3D. GUI thread.
+// edges and neighbouring boxes of one colour read apart. The triangles come from `chamfered_box` (map_city.h,
+// tested); this hands them to Qt Quick 3D. GUI thread.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QQuick3DGeometry>
 #include <QVector3D>
 
-#include <vector>
+#include "pages/map_city.h"
 
 namespace corvalen {
-
-namespace chamfered_box {
-
-struct Vertex {
-    QVector3D position;
-    QVector3D normal;
-};
-
-// The triangles (three vertices each, counter-clockwise seen from outside, flat normals) of a box of
-// `size` centred on the origin, its edges cut by `chamfer` (kept within half the smallest side; 0 gives a
-// plain box with the cuts collapsed).
-std::vector<Vertex> triangles(QVector3D size, float chamfer);
-
-}  // namespace chamfered_box
 
 class ChamferedBox : public QQuick3DGeometry {
     Q_OBJECT

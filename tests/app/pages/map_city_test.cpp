@@ -11,7 +11,6 @@
 
 #include "map/sun_color.h"
 #include "map_test_helpers.h"
-#include "views/view_geometry.h"
 #include "pages/map_city.h"
 #include "pages/map_navigator.h"
 #include "pages/map_values.h"
