@@ -16,11 +16,16 @@ using namespace corvalen::testing;
 
 namespace page_fixture_window_test {
 
-// The first shown item whose object name starts with `prefix`.
-QQuickItem* shownWithPrefix(const PageFixture& f, const QString& prefix) {
-    for (QQuickItem* item : f.window->contentItem()->findChildren<QQuickItem*>())
-        if (item->objectName().startsWith(prefix) && item->isVisible() && item->width() > 0) return item;
+// The first shown item, in the visual tree under `item`, whose object name starts with `prefix`.
+QQuickItem* shownWithPrefix(QQuickItem* item, const QString& prefix) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName().startsWith(prefix) && item->width() > 0) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownWithPrefix(child, prefix)) return found;
     return nullptr;
+}
+QQuickItem* shownWithPrefix(const PageFixture& f, const QString& prefix) {
+    return shownWithPrefix(f.window->contentItem(), prefix);
 }
 
 class PageFixtureWindowTest : public QObject {

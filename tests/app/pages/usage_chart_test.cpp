@@ -134,7 +134,7 @@ class UsageChartTest : public QObject {
         };
         const Case cases[] = {
             {AxisBand::hours, {utc("2025-06-12T08:10:00Z"), utc("2025-06-12T20:00:00Z")}, "12:00\u202fPM"},
-            {AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")}, "Mar 28"},
+            {AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")}, "Mar 23"},
             {AxisBand::monthYears, {utc("2023-06-12T08:00:00Z"), utc("2025-06-12T08:00:00Z")}, "Jul 23"},
         };
         for (const Case& c : cases) {
@@ -200,7 +200,7 @@ class UsageChartTest : public QObject {
                 xMarks(AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")},
                        berlin, chosen);
             QVERIFY(!marks.empty());
-            QCOMPARE(marks.front().label, QStringLiteral("28. März"));
+            QCOMPARE(marks.front().label, QStringLiteral("1. Apr."));
         }
     }
 

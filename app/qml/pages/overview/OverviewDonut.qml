@@ -30,8 +30,8 @@ Item {
             model: donut.page.typeSlices.length >= 0 ? donut.page.donutSectors(sectors.width, sectors.height) : []
             delegate: Shape {
                 id: sector
-                required property int kind
-                required property string path
+                required property var modelData
+                readonly property int kind: modelData.kind
                 readonly property color tint: Theme.kindColor(kind)
                 anchors.fill: parent
                 opacity: donut.page.selectedKind < 0 || donut.page.selectedKind === kind ? 1 : 0.3
@@ -48,7 +48,7 @@ Item {
                         GradientStop { position: 0; color: Qt.lighter(sector.tint, 1.18) }
                         GradientStop { position: 1; color: sector.tint }
                     }
-                    PathSvg { path: sector.path }
+                    PathSvg { path: sector.modelData.path }
                 }
             }
         }
