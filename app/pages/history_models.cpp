@@ -139,8 +139,13 @@ void UsageChartModel::rebuild() {
     const double now = scope_ && scope_->model() ? scope_->model()->now() : 0;
     xExtent_ = usage_chart::xExtent(entries(), dayTotals_, now);
     yDomain_ = usage_chart::yDomain(entries());
+    // Labelled by the span the axis covers: a cleanup day beyond the scans can widen it past theirs.
     xMarks_ =
-        markList(usage_chart::xMarks(usage_chart::axisBand(usage_chart::spanDays(entries())), xExtent_));
+        markList(usage_chart::xMarks(usage_chart::axisBand((xExtent_.upper - xExtent_.lower) / 86'400 >
+                                                                   usage_chart::spanDays(entries()) + 1
+                                                               ? (xExtent_.upper - xExtent_.lower) / 86'400
+                                                               : usage_chart::spanDays(entries())),
+                                     xExtent_));
     yMarks_ = markList(usage_chart::gigabyteMarks(yDomain_, 4));
     emit changed();
     select(selectedDate_);
