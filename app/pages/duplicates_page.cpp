@@ -504,7 +504,7 @@ void DuplicatesPage::pickFolder() {
     if (!model() || !model()->services().folderPicker) return;
     FolderPicker::Request request{Corvalen::tr("Search Here"),
                                   Corvalen::tr("Choose a folder to look for identical files in."),
-                                  folderPath_ ? QString::fromStdString(*folderPath_) : QString()};
+                                  QString::fromStdString(folderPath_ ? *folderPath_ : model()->home())};
     QPointer<DuplicatesPage> self(this);
     model()->services().folderPicker->choose(this, request, [self](std::optional<QString> folder) {
         if (self && folder) self->chooseFolder(*folder);

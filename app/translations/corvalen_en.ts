@@ -2734,6 +2734,22 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Couldn&apos;t open the folder. Open %1 in your file manager.</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>All images</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>Scheduled scans won&apos;t run: %1 is missing from %2.</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>Scheduled scans won&apos;t run: systemd reports %1 as %2.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

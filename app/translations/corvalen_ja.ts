@@ -2679,6 +2679,22 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>フォルダを開けませんでした。ファイルマネージャで %1 を開いてください。</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>すべての画像</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>スケジュールされたスキャンは実行されません: %2 に %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>スケジュールされたスキャンは実行されません: systemd は %1 を %2 と報告しています。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2679,6 +2679,22 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>无法打开文件夹。请在文件管理器中打开 %1。</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>所有图像</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>计划扫描不会运行：%2 中缺少 %1。</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>计划扫描不会运行：systemd 报告 %1 为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

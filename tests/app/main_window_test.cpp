@@ -938,14 +938,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(AppDelegate::quitsAfterLastWindow(showMenuBar, trayShown), quits);
     }
     void withoutATrayTheApplicationQuits() {
-        if (TrayIcon::available()) QSKIP("this desktop has a tray");
         WindowFixture f;
         QVERIFY(f.open());
         AppDelegate delegate(f.notifications, QString(), f.desktop);
         delegate.setModel(f.model.get());
         f.model->setShowMenuBar(true);
+        QTest::qWait(200);
+        if (delegate.tray().available()) QSKIP("this desktop has a tray");
         QVERIFY(!delegate.tray().isShown());
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(!Shell::instance()->trayAvailable());
     }
 };
 

@@ -411,9 +411,18 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->emptyText(), QStringLiteral("No file of 3 MB or more in Music is stored twice."));
     }
 
-    // "Choose Folder…" asks the injected chooser, starting in the chosen folder; a cancel changes nothing.
+    // "Choose Folder…" asks the injected chooser, starting in the chosen folder (the home folder before
+    // one is chosen); a cancel changes nothing.
     void folderChooser() {
         Fixture f;
+        {
+            auto fresh = f.page();
+            QVERIFY(fresh);
+            fresh->pickFolder();
+            QCOMPARE(f.picker->requests.size(), size_t(1));
+            QCOMPARE(f.picker->requests[0].start, QString::fromStdString(f.home));
+            f.picker->requests.clear();
+        }
         makeDirs(f.home + "/Downloads");
         makeDirs(f.home + "/Elsewhere");
         Preferences().setValue(QStringLiteral("duplicates.folder"),
