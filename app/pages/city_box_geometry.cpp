@@ -1,4 +1,4 @@
-#include "views/view_geometry.h"
+#include "pages/city_box_geometry.h"
 
 #include <QByteArray>
 
