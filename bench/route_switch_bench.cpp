@@ -10,8 +10,9 @@
 //
 // For each choice it notes, from the moment the route changes: the first frame the window swaps, the last
 // frame before the window has been still for 250 ms (the page done building, capped at 5 s), the longest
-// stall of the GUI thread (a 1 ms timer's lateness) and the resident memory once the page is done. It
-// prints a table of medians over the runs (first visit, second visit) and, with --json, one JSON line.
+// stall of the GUI thread (a 1 ms timer's lateness), the GUI thread's processor time until the first frame
+// and the resident memory once the page is done. It prints a table of medians over the runs (first visit,
+// second visit) and, with --json, one JSON line.
 // --pages chooses only the pages whose name or route holds one of the comma-separated words (any case),
 // and Overview after them, which the window opens on: `--pages projects,city` to profile two pages.
 //
@@ -61,6 +62,7 @@ using namespace corvalen;
 using namespace corvalen::testing;
 using corvalen::bench::median;
 using corvalen::bench::monotonicNs;
+using corvalen::bench::threadCpuNs;
 
 namespace {
 
@@ -155,6 +157,7 @@ struct Measure {
     double firstFrame = 0;  // seconds from the choice to the first frame
     double done = 0;        // seconds from the choice to the last frame before the window was still
     double stall = 0;       // longest lateness of the GUI thread's 1 ms timer, seconds
+    double guiCpu = 0;      // the GUI thread's processor time from the choice to the first frame, seconds
     int64_t rss = 0;        // resident bytes once done
 };
 
@@ -245,6 +248,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
                     QString::fromUtf8(kMapModeSettingKey.data(), kMapModeSettingKey.size()),
                     QString::fromLatin1(visit.mapMode));
             const int64_t chosen = monotonicNs();
+            const int64_t chosenCpu = threadCpuNs();
             lastFrame = 0;
             model.setRouteId(QString::fromLatin1(visit.route));
             Measure m;
@@ -252,6 +256,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
             runUntil([&] { return lastFrame.load() > chosen || monotonicNs() - chosen >= kCapNs; },
                      firstStall);
             const int64_t first = lastFrame.load();
+            m.guiCpu = static_cast<double>(threadCpuNs() - chosenCpu) / 1e9;
             runUntil([&] { return still(chosen); }, restStall);
             const int64_t last = std::max(lastFrame.load(), first);
             m.firstFrame = first > chosen ? static_cast<double>(first - chosen) / 1e9 : -1;
@@ -263,6 +268,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
                             {"first_frame", m.firstFrame},
                             {"done", m.done},
                             {"stall", m.stall},
+                            {"gui_cpu", m.guiCpu},
                             {"rss", m.rss}});
         }
     }
@@ -360,7 +366,7 @@ int main(int argc, char** argv) {
 
     // Medians over the runs, by page and pass.
     struct Cell {
-        std::vector<double> first, done, stall, rss;
+        std::vector<double> first, done, stall, guiCpu, rss;
     };
     std::map<std::pair<std::string, int>, Cell> cells;
     std::vector<double> reportFrames, loadedRss, endRss;
@@ -373,6 +379,7 @@ int main(int argc, char** argv) {
             cell.first.push_back(row.at("first_frame").get<double>());
             cell.done.push_back(row.at("done").get<double>());
             cell.stall.push_back(row.at("stall").get<double>());
+            cell.guiCpu.push_back(row.contains("gui_cpu") ? row.at("gui_cpu").get<double>() : 0.0);
             cell.rss.push_back(static_cast<double>(row.at("rss").get<int64_t>()));
         }
     }
@@ -391,21 +398,27 @@ int main(int argc, char** argv) {
         "first frame with the report, from process start: %.0f ms; memory then %.0f MiB, after every page "
         "%.0f MiB\n",
         ms(median(reportFrames)), mb(median(loadedRss)), mb(median(endRss)));
-    std::printf("\nmedians, ms from choosing the page        first frame     done      stall   RSS MiB\n");
-    std::printf("                                           1st    2nd    1st    2nd   1st    after 1st\n");
+    std::printf(
+        "\nmedians, ms from choosing the page        first frame     done      stall   GUI cpu     RSS "
+        "MiB\n");
+    std::printf(
+        "                                           1st    2nd    1st    2nd   1st    1st   2nd   after "
+        "1st\n");
     Json pageRows = Json::array();
     for (const Visit& visit : visits) {
         const Cell& a = cells[{visit.label, 0}];
         const Cell& b = cells[{visit.label, 1}];
-        std::printf("  %-38s %6.0f %6.0f %6.0f %6.0f %5.0f %8.0f\n", visit.label, ms(median(a.first)),
-                    ms(median(b.first)), ms(median(a.done)), ms(median(b.done)), ms(median(a.stall)),
-                    mb(median(a.rss)));
+        std::printf("  %-38s %6.0f %6.0f %6.0f %6.0f %5.0f %6.0f %5.0f %8.0f\n", visit.label,
+                    ms(median(a.first)), ms(median(b.first)), ms(median(a.done)), ms(median(b.done)),
+                    ms(median(a.stall)), ms(median(a.guiCpu)), ms(median(b.guiCpu)), mb(median(a.rss)));
         pageRows.push_back({{"page", visit.label},
                             {"first_frame", median(a.first)},
                             {"first_frame_again", median(b.first)},
                             {"done", median(a.done)},
                             {"done_again", median(b.done)},
                             {"stall", median(a.stall)},
+                            {"gui_cpu", median(a.guiCpu)},
+                            {"gui_cpu_again", median(b.guiCpu)},
                             {"rss", median(a.rss)}});
     }
     if (asJson) {

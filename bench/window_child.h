@@ -22,6 +22,14 @@
 namespace corvalen::bench {
 
 // The system's monotonic clock, which parent and child share, in nanoseconds.
+// The calling thread's processor time: what a page costs the GUI thread, steadier than the wall clock
+// on a machine others load.
+inline int64_t threadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 inline int64_t monotonicNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
