@@ -146,8 +146,15 @@ QString Shell::sidebarStep(const QString& id, int step) const {
 
 QUrl Shell::pageSource(const QString& id) const {
     const Route route = routeOfId(id).value_or(Route::overview);
-    return QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/pages/%1.qml")
-                    .arg(QLatin1String(kPages[static_cast<size_t>(route.value())])));
+    return pageSources().at(static_cast<qsizetype>(route.value()));
+}
+
+QList<QUrl> Shell::pageSources() const {
+    QList<QUrl> sources;
+    for (const char* page : kPages)
+        sources.append(
+            QUrl(QStringLiteral("qrc:/qt/qml/Corvalen/qml/pages/%1.qml").arg(QLatin1String(page))));
+    return sources;
 }
 
 bool Shell::isTextInput(QObject* item) const {

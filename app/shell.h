@@ -83,6 +83,8 @@ class Shell : public QObject {
     // The page file of a route; the overview's for an unknown one. Every route has its own page file, so
     // a page built later changes nothing here.
     Q_INVOKABLE QUrl pageSource(const QString& id) const;
+    // Every page file, in the order of the routes.
+    Q_INVOKABLE QList<QUrl> pageSources() const;
     // Whether `item` takes typed text (a text field or a text area).
     Q_INVOKABLE bool isTextInput(QObject* item) const;
     // The search field of a page (a SearchField, visible and enabled) below `root`, first in the item tree;

@@ -53,6 +53,22 @@ Item {
         }
     }
 
+    // Once the window has shown, every page's QML is compiled in the background, one page a tick, so that
+    // a first visit only has to make the page's objects. The components are kept: the engine drops compiled
+    // files nothing holds.
+    property var compiledPages: []
+    Timer {
+        interval: detail.compiledPages.length === 0 ? 600 : 30
+        repeat: true
+        running: detail.compiledPages.length < Shell.pageSources().length
+        onTriggered: {
+            const sources = Shell.pageSources()
+            const next = detail.compiledPages.length
+            detail.compiledPages = detail.compiledPages.concat(
+                [Qt.createComponent(sources[next], Component.Asynchronous)])
+        }
+    }
+
     OutcomeToast {
         id: toast
         objectName: "toast"
