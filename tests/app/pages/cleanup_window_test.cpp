@@ -146,6 +146,31 @@ class CleanupWindowTest : public QObject {
         QVERIFY(page->rows()->rowOf(npm) >= 0);
     }
 
+    // The Sort menu is made the first time Sort is pressed, opens under the button, and choosing an order
+    // sorts the page.
+    void sortMenuOpensUnderItsButtonAndSorts() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+        QVERIFY(page);
+        const QString name = CleanupPage::sortOptions().at(1);
+        QVERIFY(page->sortText() != name);
+        QVERIFY(!f.find<QObject>(QStringLiteral("cleanup.sort:") + name));
+
+        QQuickItem* sort = f.visibleItem(QStringLiteral("cleanup.sort"));
+        QVERIFY(sort);
+        PageFixture::waitForFrame(f.window);
+        click(f, sort);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = f.visibleItem(QStringLiteral("cleanup.sort:") + name)) != nullptr);
+        const QPointF below = sort->mapToScene(QPointF(0, sort->height()));
+        QVERIFY(entry->mapToScene(QPointF(0, 0)).y() >= below.y());
+        PageFixture::waitForFrame(f.window);
+        click(f, entry);
+        QTRY_COMPARE(page->sortText(), name);
+    }
+
     // Tab walks every control of the page, each shown and named: the toolbar, the summary and its chips (the
     // last one beyond the strip's edge), the history's Undo, a group's Select all, every row's tick, details
     // and menu (the rows below the list's end come into view as the focus reaches them), the command's Copy

@@ -40,18 +40,25 @@ Rectangle {
             text: qsTranslate("Corvalen", "Sort")
             symbol: "arrow.up.arrow.down"
             help: qsTranslate("Corvalen", "Sort suggestions within each group")
-            onClicked: sortMenu.open()
+            onClicked: {
+                sortMenu.active = true
+                sortMenu.item.open()
+            }
 
-            ThemedMenu {
+            // Made the first time it opens.
+            Loader {
                 id: sortMenu
-                y: sortButton.height + 4
-                MenuItem {
-                    text: qsTranslate("Corvalen", "Sort by")
-                    enabled: false
+                active: false
+                sourceComponent: ThemedMenu {
+                    y: sortButton.height + 4
+                    MenuItem {
+                        text: qsTranslate("Corvalen", "Sort by")
+                        enabled: false
+                    }
+                    CleanupSortItem { page: toolbar.page; option: toolbar.page.sortOptions[0] }
+                    CleanupSortItem { page: toolbar.page; option: toolbar.page.sortOptions[1] }
+                    CleanupSortItem { page: toolbar.page; option: toolbar.page.sortOptions[2] }
                 }
-                CleanupSortItem { page: toolbar.page; option: toolbar.page.sortOptions[0] }
-                CleanupSortItem { page: toolbar.page; option: toolbar.page.sortOptions[1] }
-                CleanupSortItem { page: toolbar.page; option: toolbar.page.sortOptions[2] }
             }
         }
 
