@@ -73,7 +73,7 @@ struct Frame {
 constexpr size_t kBufferSize = 65536;
 // A file's type, size and time, and what the search needs besides (ListedStatus).
 constexpr unsigned kStatusWanted =
-    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS;
+    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS | STATX_NLINK;
 // Folders this deep and deeper give their descriptor back once listed, which bounds the descriptors a walk
 // holds; their subfolders are opened from the deepest held folder, one name at a time.
 constexpr size_t kHeldFolders = 64;
@@ -114,7 +114,8 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
                                           multipliedSaturated(static_cast<int64_t>(sx.stx_blocks), 512),
                                           sx.stx_mtime.tv_nsec,
                                           sx.stx_ctime.tv_sec,
-                                          sx.stx_ctime.tv_nsec};
+                                          sx.stx_ctime.tv_nsec,
+                                          sx.stx_nlink};
                 items.push_back({std::string(entry.name), ItemKind::file, static_cast<int64_t>(sx.stx_size),
                                  static_cast<int64_t>(sx.stx_mtime.tv_sec), status});
             }
