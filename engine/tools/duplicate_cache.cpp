@@ -200,6 +200,104 @@ class CacheWriter {
         return std::move(out_);
     }
 
+    // The same document from `count` entries given by accessors, none of which holds text beyond ASCII:
+    // key(i, buffer) gives entry i's key (written into `buffer` of kKeyRoom bytes, or elsewhere), used(i) its
+    // run, and hashes(i, each) calls each(kind, text) for its hashes (text valid for the call only). The
+    // hash texts are written once per entry that holds them, as each is formatted only when written.
+    static constexpr size_t kKeyRoom = 256;
+    template <typename Key, typename Used, typename Hashes>
+    std::string writeEach(int64_t run, uint64_t count, const Key& key, const Used& used,
+                          const Hashes& hashes) {
+        enum : uint64_t { top, runKey, entriesKey, runValue, entriesValue, hashesKey, usedKey, firstKind };
+        constexpr uint64_t kFixed = firstKind + 3;
+        std::vector<int64_t> numbers;
+        std::unordered_map<int64_t, uint64_t> numberIds;
+        std::vector<uint32_t> numberOf(count);
+        std::vector<uint8_t> hashCount(count);
+        uint64_t texts = 0;
+        for (uint64_t i = 0; i < count; ++i) {
+            const int64_t value = used(i);
+            auto number = numberIds.emplace(value, numbers.size());
+            if (number.second) numbers.push_back(value);
+            numberOf[i] = static_cast<uint32_t>(number.first->second);
+            hashes(i, [&](DuplicateCache::Kind, std::string_view) { ++hashCount[i]; });
+            texts += hashCount[i];
+        }
+        const uint64_t firstKey = kFixed, firstDict = firstKey + count, firstArray = firstDict + count;
+        const uint64_t firstNumber = firstArray + count, firstText = firstNumber + numbers.size();
+        const uint64_t objects = firstText + texts;
+        refSize_ = widthFor(objects);
+        offsets_.clear();
+        offsets_.reserve(objects);
+        out_ = "bplist00";
+        out_.reserve(static_cast<size_t>(objects) * (12 + 2 * refSize_) + 66 * texts + 48 * count);
+
+        begin();
+        container(0xD, 2);
+        for (uint64_t id : {runKey, entriesKey, runValue, entriesValue}) ref(id);
+        begin();
+        string("run");
+        begin();
+        string("entries");
+        begin();
+        integer(run);
+        begin();
+        container(0xD, count);
+        for (uint64_t i = 0; i < count; ++i) ref(firstKey + i);
+        for (uint64_t i = 0; i < count; ++i) ref(firstDict + i);
+        begin();
+        string("hashes");
+        begin();
+        string("used");
+        for (auto kind :
+             {DuplicateCache::Kind::fingerprint, DuplicateCache::Kind::sampled, DuplicateCache::Kind::full}) {
+            begin();
+            string(rawValue(kind));
+        }
+        char buffer[kKeyRoom];
+        for (uint64_t i = 0; i < count; ++i) {
+            begin();
+            string(key(i, buffer));
+        }
+        for (uint64_t i = 0; i < count; ++i) {
+            begin();
+            container(0xD, 2);
+            ref(hashesKey);
+            ref(usedKey);
+            ref(firstArray + i);
+            ref(firstNumber + numberOf[i]);
+        }
+        for (uint64_t i = 0, text = firstText; i < count; ++i) {
+            begin();
+            container(0xA, 2 * uint64_t{hashCount[i]});
+            hashes(i, [&](DuplicateCache::Kind kind, std::string_view) {
+                ref(firstKind + static_cast<uint64_t>(kind));
+                ref(text++);
+            });
+        }
+        for (int64_t number : numbers) {
+            begin();
+            integer(number);
+        }
+        for (uint64_t i = 0; i < count; ++i) {
+            hashes(i, [&](DuplicateCache::Kind, std::string_view text) {
+                begin();
+                string(text);
+            });
+        }
+
+        const uint64_t table = out_.size();
+        const size_t offsetSize = widthFor(table);
+        for (uint64_t offset : offsets_) bigEndian(offset, offsetSize);
+        out_.append(6, '\0');  // unused, and the sort version
+        out_ += static_cast<char>(offsetSize);
+        out_ += static_cast<char>(refSize_);
+        bigEndian(objects, 8);
+        bigEndian(top, 8);
+        bigEndian(table, 8);
+        return std::move(out_);
+    }
+
   private:
     // The fewest of 1, 2, 4 or 8 bytes that hold values below `limit`.
     static size_t widthFor(uint64_t limit) {
@@ -521,6 +619,14 @@ size_t indexOf(DuplicateCache::Kind kind) {
     return static_cast<size_t>(kind);
 }
 
+void writeHex(const DuplicateCache::Digest& digest, char* out) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (unsigned char byte : digest) {
+        *out++ = kDigits[byte >> 4];
+        *out++ = kDigits[byte & 0xF];
+    }
+}
+
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -801,6 +907,40 @@ void DuplicateCache::save() {
         if (!dirty_) return;
         dirty_ = false;
     }
+    // Entries that are all identity keys and digests are written straight from their records.
+    std::optional<std::string> bytes;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (records_.size() <= kMaxEntries && others_.empty() && odd_.empty()) {
+            if (store_ && !store_->isTrusted()) return;
+            try {
+                bytes = CacheWriter().writeEach(
+                    run_, records_.size(),
+                    [&](uint64_t i, char* buffer) {
+                        return std::string_view(buffer, records_[i].key.write(buffer));
+                    },
+                    [&](uint64_t i) { return records_[i].used; },
+                    [&](uint64_t i, const auto& each) {
+                        for (size_t k = 0; k < kinds; ++k) {
+                            const uint32_t hash = records_[i].hashes[k];
+                            if (hash == kNone) continue;
+                            char text[64];
+                            writeHex(digests_[hash], text);
+                            each(static_cast<Kind>(k), std::string_view(text, sizeof text));
+                        }
+                    });
+            } catch (const std::exception&) {
+                return;
+            }
+        }
+    }
+    if (bytes) {
+        try {
+            AtomicFile::write(*bytes, *path_, 0600);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
     Saved all = saved();
     if (all.entries.size() > kMaxEntries) {
         std::vector<std::pair<std::string, Entry>> pairs(std::make_move_iterator(all.entries.begin()),
@@ -818,7 +958,7 @@ void DuplicateCache::save() {
         run_ = run;
     }
     if (store_ && !store_->isTrusted()) return;
-    auto bytes = encode(all);
+    bytes = encode(all);
     if (!bytes) return;
     try {
         AtomicFile::write(*bytes, *path_, 0600);

@@ -152,9 +152,17 @@ Key listedIdentity(const ListedFile& file) {
 // is held in arrays of their number rather than of every listed file: a repeated search touches little
 // fresh memory, which is much of its cost.
 struct Members {
-    std::vector<size_t> file;     // index into the listed files, per member
-    std::vector<Key> key;         // identity key the lookup used, per member
-    std::vector<uint8_t> hasKey;  // whether it has one
+    std::vector<size_t> file;  // index into the listed files, per member
+    // The identity keys the search took itself, of members listed without their status (taken again at
+    // each stage); the others' keys are their listing's.
+    std::unordered_map<uint32_t, std::optional<Key>> taken;
+
+    std::optional<Key> key(uint32_t member, const std::vector<ListedFile>& files) const {
+        const ListedFile& listed = files[file[member]];
+        if (listed.status) return listedIdentity(listed);
+        auto found = taken.find(member);
+        return found == taken.end() ? std::nullopt : found->second;
+    }
 };
 
 // The hashes of `kind` that the cache holds for the members of `groups` go into `results` (marked used in
@@ -170,15 +178,10 @@ std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, Duplicat
     for (const auto& group : groups) {
         for (uint32_t member : group) {
             const ListedFile& file = files[members.file[member]];
-            if (!file.status) {
-                struct stat st {};
-                auto key = ::lstat(file.path.c_str(), &st) == 0 ? FileFacts::identityKey(st) : std::nullopt;
-                members.hasKey[member] = key.has_value();
-                if (key) members.key[member] = *key;
-            } else if (!members.hasKey[member]) {
-                members.key[member] = listedIdentity(file);
-                members.hasKey[member] = true;
-            }
+            if (file.status) continue;
+            struct stat st {};
+            members.taken[member] =
+                ::lstat(file.path.c_str(), &st) == 0 ? FileFacts::identityKey(st) : std::nullopt;
         }
     }
     // Up to the whole-file limit the sampled hash is the full SHA-256: a file's hash of the other kind
@@ -192,11 +195,11 @@ std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, Duplicat
         rest.clear();
         for (uint32_t member : group) {
             std::optional<Digest> digest;
-            if (members.hasKey[member]) {
-                digest = cache->stored(kind, members.key[member]);
+            if (auto key = members.key(member, files)) {
+                digest = cache->stored(kind, *key);
                 if (!digest && interchangeable &&
                     files[members.file[member]].size <= FileFacts::kWholeFileLimit)
-                    digest = cache->stored(other, members.key[member]);
+                    digest = cache->stored(other, *key);
             }
             if (digest) {
                 results[member].digest = *digest;
@@ -233,9 +236,9 @@ void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::v
         result.found = digest.has_value();
         if (!digest) continue;
         result.digest = *digest;
-        if (cache && members.hasKey[member] && read[j] &&
-            FileFacts::IdentityKey::parse(*read[j]) == members.key[member])
-            cache->store(kind, members.key[member], *digest);
+        if (!cache || !read[j]) continue;
+        if (auto key = members.key(member, files); key && FileFacts::IdentityKey::parse(*read[j]) == key)
+            cache->store(kind, *key, *digest);
     }
 }
 
@@ -391,8 +394,6 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     const int64_t sameSize = static_cast<int64_t>(members.file.size());
     stats.setListing(candidateCount, sameSize);
     if (bySize.empty()) return {};
-    members.key.resize(members.file.size());
-    members.hasKey.assign(members.file.size(), 0);
     const auto sizeOf = [&](uint32_t member) { return files[members.file[member]].size; };
 
     std::atomic<bool> cancelled{false};
