@@ -74,8 +74,6 @@ QString progressText(const DuplicateProgress& progress);
 bool progressIndeterminate(const DuplicateProgress& progress);
 double progressFraction(const DuplicateProgress& progress);
 
-// The last path component ("/" stays "/").
-QString lastComponent(const std::string& path);
 // The symbol of a folder by its last component.
 const char* folderSymbol(const QString& name);
 // The MB figure of a search's scope: the folder's minimum in whole MB, 100 for the big files.

@@ -2,11 +2,16 @@
 
 namespace corvalen {
 
+std::string_view withoutTrailingSlashes(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return path;
+}
+
 std::string_view lastComponent(std::string_view path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return path;
-    std::string_view rest = path.substr(slash + 1);
-    return rest.empty() ? std::string_view("/") : rest;
+    path = withoutTrailingSlashes(path);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || path.size() == 1) return path;
+    return path.substr(slash + 1);
 }
 
 std::string joinPath(std::string_view path, std::string_view name) {

@@ -12,7 +12,10 @@ namespace corvalen {
 inline constexpr int64_t MB = 1'048'576;
 inline constexpr int64_t GB = 1'073'741'824;
 
-// The text after the last "/"; the whole text without "/"; "/" when nothing follows the last "/".
+// `path` without the slashes it ends with; "/" stays "/" (and "//" becomes it).
+std::string_view withoutTrailingSlashes(std::string_view path);
+
+// The last component, trailing slashes ignored: "/a/b/" gives "b", "b" gives "b", "/" gives "/", "" gives "".
 std::string_view lastComponent(std::string_view path);
 
 // path + "/" + name, or path + name when path already ends with "/".

@@ -2,7 +2,9 @@
 
 #include <clocale>
 #include <locale>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "notify/format.h"
@@ -111,10 +113,14 @@ TEST(Format, ShortPath) {
 #include "support/paths.h"
 
 TEST(Paths, ComponentsParentsAndJoins) {
-    EXPECT_EQ(lastComponent("/Users/a/x"), "x");
-    EXPECT_EQ(lastComponent("x"), "x");
-    EXPECT_EQ(lastComponent("/Users/a/"), "/");
-    EXPECT_EQ(lastComponent("/"), "/");
+    // Trailing slashes are ignored; only the root itself is named "/".
+    const std::pair<std::string_view, std::string_view> last[] = {
+        {"/Users/a/x", "x"}, {"x", "x"},   {"/Users/a/", "a"}, {"/Users/a//", "a"}, {"/", "/"},
+        {"//", "/"},         {"", ""},     {"a/", "a"},        {"/x", "x"},         {"ollama://llama3", "llama3"},
+    };
+    for (const auto& [path, name] : last) EXPECT_EQ(lastComponent(path), name) << path;
+    EXPECT_EQ(withoutTrailingSlashes("/a/b//"), "/a/b");
+    EXPECT_EQ(withoutTrailingSlashes("//"), "/");
     EXPECT_EQ(joinPath("/", "Users"), "/Users");
     EXPECT_EQ(joinPath("/Users", "a"), "/Users/a");
     EXPECT_EQ(parentPath("/Users/a/x"), "/Users/a");
