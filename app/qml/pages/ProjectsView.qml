@@ -56,8 +56,10 @@ PageScroll {
                     currentIndex: page.staleIndex
                     onActivated: (index) => page.chooseStale(index)
                 }
-                ProjectsStaleToggle {
+                ThemedSwitch {
                     objectName: "staleOnly"
+                    spacing: 8
+                    textSize: Theme.callout
                     text: qsTranslate("Corvalen", "Stale only")
                     checked: page.staleOnly
                     onToggled: page.staleOnly = checked
