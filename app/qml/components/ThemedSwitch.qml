@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Corvalen
 
 // The one switch: its text at the leading side, the switch at the trailing one. Space, Return and Enter
-// flip it as a click does. Disabled, it still shows its value, dimmed. `textSize` is the text's pixel size.
+// flip it. Disabled, it still shows its value, dimmed. `textSize` is the text's pixel size.
 Switch {
     id: toggle
 
@@ -15,8 +15,13 @@ Switch {
     spacing: 12
     Accessible.name: text
 
-    Keys.onReturnPressed: toggle.click()
-    Keys.onEnterPressed: toggle.click()
+    // As Space does: flip, then tell the owner (Qt 6.4's controls have no click()).
+    function press() {
+        toggle.toggle()
+        toggle.toggled()
+    }
+    Keys.onReturnPressed: toggle.press()
+    Keys.onEnterPressed: toggle.press()
 
     contentItem: Text {
         rightPadding: toggle.indicator.width + toggle.spacing
