@@ -153,7 +153,7 @@ class DuplicateSetModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class DuplicatesPage : public ModelPage {
+class DuplicatesPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

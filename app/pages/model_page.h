@@ -4,7 +4,9 @@
 // none), which connects again with watch() and refreshes what the object shows. It also asks the tools
 // store for a tool page's inventory.
 //
-// ModelListPage is the same for an object that is itself a list model. GUI thread only.
+// ModelListPage is the same for an object that is itself a list model. Derive with the full name
+// (`public corvalen::ModelPage`): Qt's QML type registrar finds a base class only by it, and without the
+// base the QML tools know none of the page's inherited properties. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
