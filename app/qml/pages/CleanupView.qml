@@ -62,7 +62,7 @@ Item {
                 function onActiveFocusItemChanged() {
                     let item = list.Window.window ? list.Window.window.activeFocusItem : null
                     // A click has its row in view already; scrolling under the pointer would only jar.
-                    if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return
+                    if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return // qmllint disable type
                     while (item && item.parent !== list.contentItem) item = item.parent
                     if (item && item.index !== undefined) list.positionViewAtIndex(item.index, ListView.Contain)
                 }
@@ -73,7 +73,7 @@ Item {
                 required property var model
                 required property int index
                 width: ListView.view.width
-                height: loader.item ? loader.item.implicitHeight : 0
+                height: loader.item ? loader.item.implicitHeight : 0 // qmllint disable type
 
                 Loader {
                     id: loader

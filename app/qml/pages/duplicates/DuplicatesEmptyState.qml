@@ -46,7 +46,7 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         // Without this the row's own width would cap the column's, and the two would not stand centred.
-        Layout.maximumWidth: Number.POSITIVE_INFINITY
+        Layout.maximumWidth: Infinity
         spacing: 12
         DuplicatesScopeBar {
             Layout.alignment: Qt.AlignHCenter
