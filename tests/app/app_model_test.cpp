@@ -861,6 +861,10 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
     Fixture f;
     const QString daily = QStringLiteral("com.morvex.Corvalen.daily.timer");
     auto model = f.model();
+    // The first load reads the schedule too; on a busy machine it can land after the change below and read
+    // what the test sets by hand, so it goes first.
+    QSignalSpy events(model->scanner(), &ScanController::scanEvent);
+    QTRY_COMPARE(events.count(), 1);
     model->applySchedule(Preferences::Schedule::daily);
     QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
 
