@@ -264,7 +264,9 @@ TEST(InstalledApps, DamagedInfoPlistsAreLeftOut) {
     makeDirs(apps + "/Fifo.app/Contents");
     ASSERT_EQ(::mkfifo((apps + "/Fifo.app/Contents/Info.plist").c_str(), 0600), 0);
     makeDirs(apps + "/Device.app/Contents");
-    if (!makeCharDevice(tmp / "zero", 1, 5)) ASSERT_EQ(::mkfifo((tmp / "zero").c_str(), 0600), 0);
+    if (!makeCharDevice(tmp / "zero", 1, 5)) {
+        ASSERT_EQ(::mkfifo((tmp / "zero").c_str(), 0600), 0);
+    }
     ASSERT_EQ(::symlink((tmp / "zero").c_str(), (apps + "/Device.app/Contents/Info.plist").c_str()), 0);
     makeDirs(apps + "/Loop.app/Contents");
     ASSERT_EQ(::symlink("Info.plist", (apps + "/Loop.app/Contents/Info.plist").c_str()), 0);

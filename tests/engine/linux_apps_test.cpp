@@ -436,7 +436,9 @@ TEST(LinuxApps, ForeignFilesAreReadWithinBounds) {
     ASSERT_EQ(::mkfifo((f.system + "/var/lib/dpkg/status.fifo").c_str(), 0600), 0);
     // A desktop entry that is a FIFO, one linked to a device, one huge.
     ASSERT_EQ(::mkfifo((entries + "/fifo.desktop").c_str(), 0600), 0);
-    if (!makeCharDevice(tmp / "zero", 1, 5)) ASSERT_EQ(::mkfifo((tmp / "zero").c_str(), 0600), 0);
+    if (!makeCharDevice(tmp / "zero", 1, 5)) {
+        ASSERT_EQ(::mkfifo((tmp / "zero").c_str(), 0600), 0);
+    }
     ASSERT_EQ(::symlink((tmp / "zero").c_str(), (entries + "/zero.desktop").c_str()), 0);
     writeSparseFile(entries + "/huge.desktop", 10 * MiB);
     // Flatpaks whose links lead out of their folder, and one whose exported entry is a link elsewhere.

@@ -317,12 +317,13 @@ TEST(OrphanLeftovers, DisplayNames) {
         {"com.vendor.émile", "Émile"},
     };
     for (const auto& [id, expected] : cases)
-        EXPECT_EQ((OrphanGroup{id, {}, 0}.displayName()), expected) << id;
+        EXPECT_EQ((OrphanGroup{id, {}, 0, {}}.displayName()), expected) << id;
 
     OrphanGroup group{"com.vendor.gone",
                       {{"/a", LeftoverKind::caches, INT64_MAX, false, false},
                        {"/b", LeftoverKind::caches, 5, false, false}},
-                      1};
+                      1,
+                      {}};
     EXPECT_EQ(group.size(), INT64_MAX);
     EXPECT_EQ(group.id(), "com.vendor.gone");
     EXPECT_EQ(hashValue(group), hashValue(OrphanGroup(group)));
