@@ -12,7 +12,7 @@ QString utf8Text(std::string_view text) {
 }
 
 QString lastPathComponent(std::string_view path) {
-    return utf8Text(lastComponent(path));
+    return utf8Text(lastComponent(withoutTrailingSlashes(path)));
 }
 
 QString kitText(std::string_view english) {

@@ -27,11 +27,12 @@ Notification lowSpace(const ScanFacts& facts) {
 
 Notification growth(const ScanFacts& facts, int64_t usedDelta) {
     const Phrase::Arg grew = Format::sizeArg(usedDelta);
-    Phrase body =
-        facts.topGrowth && facts.topGrowth->delta >= 1
-            ? Phrase{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
-                     {grew, {std::string(lastComponent(facts.topGrowth->path))}, Format::sizeArg(facts.topGrowth->delta)}}
-            : Phrase{"Used space grew by %1 since the last scan.", {grew}};
+    Phrase body = facts.topGrowth && facts.topGrowth->delta >= 1
+                      ? Phrase{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
+                               {grew,
+                                {std::string(lastComponent(withoutTrailingSlashes(facts.topGrowth->path)))},
+                                Format::sizeArg(facts.topGrowth->delta)}}
+                      : Phrase{"Used space grew by %1 since the last scan.", {grew}};
     return Notification::fromPhrases(Notification::Kind::growth, {"Your disk grew %1", {grew}}, body);
 }
 

@@ -8,10 +8,10 @@ std::string_view withoutTrailingSlashes(std::string_view path) {
 }
 
 std::string_view lastComponent(std::string_view path) {
-    path = withoutTrailingSlashes(path);
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos || path.size() == 1) return path;
-    return path.substr(slash + 1);
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return path;
+    std::string_view rest = path.substr(slash + 1);
+    return rest.empty() ? std::string_view("/") : rest;
 }
 
 std::string joinPath(std::string_view path, std::string_view name) {
