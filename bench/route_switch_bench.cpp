@@ -15,11 +15,17 @@
 // --pages chooses only the pages whose name or route holds one of the comma-separated words (any case),
 // and Overview after them, which the window opens on: `--pages projects,city` to profile two pages.
 //
+// route_switch_bench --make-apps N DIR writes a home of N installed apps into DIR (N AppImages in
+// ~/Applications, each with the desktop entry its integration writes and an icon of its own) and ends: the
+// HOME for timing the Apps page with many apps (`--pages apps`).
+//
 // HOME, the settings, data, cache and runtime folders are temporary; the window is drawn where
 // scripts/with-display.sh puts it.
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -73,8 +79,37 @@ int64_t residentBytes() {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: route_switch_bench HOME [--runs N] [--pages WORDS] [--json]\n");
+    std::fprintf(stderr,
+                 "usage: route_switch_bench HOME [--runs N] [--pages WORDS] [--json]\n"
+                 "       route_switch_bench --make-apps N DIR\n");
     return 2;
+}
+
+// N AppImages in DIR/Applications, each with its desktop entry in ~/.local/share/applications and its own
+// 128 x 128 PNG icon (a colour of its own, so no two icons are the same file) named by an absolute path.
+int makeApps(int count, const std::string& home) {
+    namespace fs = std::filesystem;
+    const std::string apps = home + "/Applications";
+    const std::string entries = home + "/.local/share/applications";
+    const std::string icons = home + "/.local/share/icons";
+    std::error_code error;
+    for (const std::string& folder : {apps, entries, icons}) fs::create_directories(folder, error);
+    if (error) return 1;
+    QImage icon(128, 128, QImage::Format_ARGB32);
+    const std::string padding(64 * 1024, '\0');
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "Tool" + std::to_string(i);
+        const std::string app = apps + "/" + name + "-1." + std::to_string(i) + "-x86_64.AppImage";
+        const std::string image = icons + "/org.example." + name + ".png";
+        icon.fill(QColor::fromHsv((i * 37) % 360, 120 + i % 120, 160 + i % 90));
+        if (!icon.save(QString::fromStdString(image))) return 1;
+        std::ofstream(app, std::ios::binary) << padding;
+        std::ofstream(entries + "/org.example." + name + ".desktop")
+            << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=\"" << app
+            << "\" %U\nIcon=" << image << "\nX-AppImage-Version=1." << i << "\n";
+    }
+    std::printf("%d apps in %s\n", count, home.c_str());
+    return 0;
 }
 
 // One choice of a page: the route and, for the Disk Map, its mode.
@@ -247,6 +282,8 @@ double secondsSince(int64_t startNs) {
 int main(int argc, char** argv) {
     const int64_t mainNs = monotonicNs();
     if (argc > 1 && std::strcmp(argv[1], kChild) == 0) return runChild(argc, argv, mainNs);
+    if (argc > 1 && std::strcmp(argv[1], "--make-apps") == 0)
+        return argc == 4 ? makeApps(std::clamp(std::atoi(argv[2]), 1, 100'000), argv[3]) : usage();
 
     bool asJson = false;
     std::string pages;

@@ -21,8 +21,12 @@ QIcon AppIconCache::icon(const QString& path, const QString& icon) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto it = icons_.constFind(path); it != icons_.constEnd()) return *it;
     }
-    QIcon found = lookup_(icon);
-    if (found.isNull()) found = fallback();
+    QIcon found;
+    {
+        std::lock_guard<std::mutex> lookup(lookupMutex_);
+        found = lookup_(icon);
+        if (found.isNull()) found = fallback();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = icons_.constFind(path); it != icons_.constEnd()) return *it;
     if (icons_.size() < capacity_) icons_.insert(path, found);
@@ -69,7 +73,8 @@ AppIconCache& AppIconCache::shared() {
     return cache;
 }
 
-AppIconProvider::AppIconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
+AppIconProvider::AppIconProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQuickImageProvider::ForceAsynchronousImageLoading) {}
 
 QString AppIconProvider::source(const QString& path, const QString& icon) {
     // The "x" keeps the id from being empty.
@@ -87,13 +92,19 @@ std::pair<QString, QString> AppIconProvider::decode(const QString& id) {
             QString::fromUtf8(QByteArray::fromHex(icon.toLatin1()))};
 }
 
-QPixmap AppIconProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) {
+QImage AppIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QSize wanted(requestedSize.width() > 0 ? requestedSize.width() : kDefaultSide,
                        requestedSize.height() > 0 ? requestedSize.height() : kDefaultSide);
     const auto [path, icon] = decode(id);
-    const QPixmap pixmap = AppIconCache::shared().icon(path, icon).pixmap(wanted);
-    if (size) *size = pixmap.size();
-    return pixmap;
+    const QIcon found = AppIconCache::shared().icon(path, icon);
+    QImage image;
+    {
+        // Drawing an icon from the theme reads and decodes its file: one at a time, as the lookups.
+        std::lock_guard<std::mutex> lookup(AppIconCache::shared().lookupMutex());
+        image = found.pixmap(wanted).toImage();
+    }
+    if (size) *size = image.size();
+    return image;
 }
 
 }  // namespace corvalen

@@ -6,12 +6,14 @@
 // One process-wide cache keyed by the app's path: each app's icon is looked up once, and every later row,
 // the sheet's header and every redraw take it from the cache. It holds at most kCapacity apps; once it is
 // full a new app is looked up on every request and not stored, so it cannot grow without bound. The cache
-// may be asked from any thread (it holds a lock); the provider asks it on the GUI thread.
+// may be asked from any thread (it holds a lock); the provider asks it on Qt Quick's image-loading thread,
+// so reading and decoding an icon never holds up the GUI thread. Lookups themselves take one at a time: the
+// icon theme's own caches are not made for several threads at once.
 #pragma once
 
 #include <QHash>
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QQuickImageProvider>
 #include <QString>
 
@@ -43,12 +45,15 @@ class AppIconCache {
 
     // The cache every view shares.
     static AppIconCache& shared();
+    // Held while an icon is looked up or drawn.
+    std::mutex& lookupMutex() { return lookupMutex_; }
 
   private:
     Lookup lookup_;
     int capacity_;
     mutable std::mutex mutex_;
     QHash<QString, QIcon> icons_;
+    std::mutex lookupMutex_;
 };
 
 class AppIconProvider : public QQuickImageProvider {
@@ -63,7 +68,8 @@ class AppIconProvider : public QQuickImageProvider {
     // The app path and the Icon= value an address's id stands for.
     static std::pair<QString, QString> decode(const QString& id);
 
-    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // Called on Qt Quick's image-loading thread (the provider forces asynchronous loading).
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
 }  // namespace corvalen

@@ -537,7 +537,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation>Auf Corvalen %1 aktualisieren …</translation>
+        <translation>Corvalen %1 holen …</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>

@@ -537,7 +537,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation>Update to Corvalen %1…</translation>
+        <translation>Get Corvalen %1…</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>

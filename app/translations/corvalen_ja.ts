@@ -529,7 +529,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation>Corvalen %1 にアップデート…</translation>
+        <translation>Corvalen %1 を入手…</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>

@@ -529,7 +529,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation>Corvalen %1 sürümüne güncelle…</translation>
+        <translation>Corvalen %1 sürümünü al…</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>

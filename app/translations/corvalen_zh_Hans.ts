@@ -529,7 +529,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>Update to Corvalen %1…</source>
-        <translation>更新到 Corvalen %1…</translation>
+        <translation>获取 Corvalen %1…</translation>
     </message>
     <message>
         <source>%1 in the Trash</source>

@@ -37,6 +37,7 @@
 #include "storage/store.h"
 #include "support/app_test.h"
 #include "support/language_tables.h"
+#include "support/other_system_words.h"
 #include "support/product.h"
 #include "support/size_text.h"
 #include "support/symbols.h"
@@ -322,7 +323,9 @@ class HelpContentTest : public QObject {
         QStringList terms;
         for (const HelpBlock& block : topic("shortcuts").blocks)
             for (const HelpRow& row : block.rows) terms << row.term;
-        for (const char* keys : {"F10", "Ctrl+↑ or Esc", "← → ↑ ↓", "Space", "Return", "Delete", "Ctrl+A"})
+        for (const char* keys :
+             {"F1", "F10", "Alt+letter", "Ctrl+F", "↑ ↓, Home, End", "Esc", "Ctrl+↑ or Esc", "← → ↑ ↓",
+              "+ and −", "Home", "Space", "Return", "Delete", "Ctrl+A", "Menu key"})
             QVERIFY2(terms.contains(QString::fromUtf8(keys)), keys);
     }
 
@@ -372,8 +375,13 @@ class HelpContentTest : public QObject {
                 const QStringList enTexts = eb.searchTexts();
                 const QStringList trTexts = tb.searchTexts();
                 QVERIFY2(spans(trTexts) == spans(enTexts), at + " " + spans(trTexts).join(u' ').toUtf8());
+                // The keys of the shortcut lists read the same everywhere; their meanings are counted.
+                const bool keyRows =
+                    en.id == QLatin1String("shortcuts") &&
+                    (eb.kind == HelpBlock::Kind::table || eb.kind == HelpBlock::Kind::shortcuts);
                 for (qsizetype i = 0; i < enTexts.size(); ++i) {
                     QVERIFY2(trTexts[i].count(QStringLiteral("**")) % 2 == 0, at);
+                    if (keyRows && i % 2 == 0) continue;
                     ++texts;
                     if (trTexts[i] == enTexts[i]) ++same;
                 }
@@ -758,6 +766,14 @@ class HelpContentTest : public QObject {
                 QVERIFY2(!match.hasMatch(), qPrintable(t.id + ": " + match.captured()));
             }
         }
+        // Nor, in any language, the names the window is checked for.
+        QStringList languages = {QStringLiteral("en")};
+        for (const char* language : HelpContent::kTranslations) languages << QString::fromLatin1(language);
+        for (const QString& language : languages)
+            for (const HelpTopic& t : HelpContent::load(language)) {
+                const QRegularExpressionMatch match = otherSystemNames().match(visibleText(t));
+                QVERIFY2(!match.hasMatch(), qPrintable(language + u' ' + t.id + ": " + match.captured()));
+            }
     }
 
     void search_data() {

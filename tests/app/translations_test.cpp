@@ -12,6 +12,7 @@
 #include "support/kit_texts.h"
 #include "support/language_tables.h"
 #include "support/metatypes.h"
+#include "support/other_system_words.h"
 #include "support/preferences.h"
 #include "support/size_text.h"
 #include "support/test_translator.h"
@@ -82,8 +83,9 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
-// The words of another system that the English (Linux) table words away. Each pattern also finds the
-// word's hyphenated compounds ("Time-Machine-Snapshots").
+// The words of another system that the English (Linux) table words away, and names of its tools that read
+// the same in every language. Each pattern also finds the word's hyphenated compounds
+// ("Time-Machine-Snapshots").
 const QList<QRegularExpression>& otherSystemWords() {
     static const QList<QRegularExpression> words = {QRegularExpression(QStringLiteral("APFS")),
                                                     QRegularExpression(QStringLiteral("Finder")),
@@ -91,7 +93,12 @@ const QList<QRegularExpression>& otherSystemWords() {
                                                     QRegularExpression(QStringLiteral("\\bMac\\b")),
                                                     QRegularExpression(QStringLiteral("Time[ -]Machine")),
                                                     QRegularExpression(QStringLiteral("Library")),
-                                                    QRegularExpression(QStringLiteral("⌘"))};
+                                                    QRegularExpression(QStringLiteral("⌘")),
+                                                    QRegularExpression(QStringLiteral("Xcode")),
+                                                    QRegularExpression(QStringLiteral("\\biOS\\b")),
+                                                    QRegularExpression(QStringLiteral("Raycast")),
+                                                    QRegularExpression(QStringLiteral("Application Support")),
+                                                    QRegularExpression(QStringLiteral("CorvalenKit"))};
     return words;
 }
 
@@ -345,8 +352,19 @@ class TranslationsTest : public QObject {
         QCOMPARE(tables.size(), 5);
         const QStringList products = {QStringLiteral("Corvalen"), QStringLiteral("Zadiridur"),
                                       QStringLiteral("Docker"), QStringLiteral("Ollama")};
-        static const QRegularExpression otherSystem(
-            QStringLiteral("\\bMac\\b|Macintosh|macOS|Finder|Quick Look|⌘|⌥|Full Disk Access"));
+        const QRegularExpression otherSystem(otherSystemNames().pattern() +
+                                             QStringLiteral("|Quick Look|⌥|Full Disk Access"));
+        // The engine's names for what another system's developer tools leave on a disk: shown only where
+        // such a folder is found, or (purgeable space) where the file system frees space on demand.
+        const QStringList namedWhereFound = {
+            QStringLiteral("Xcode"),
+            QStringLiteral("Simulators"),
+            QStringLiteral("Xcode & simulators"),
+            QStringLiteral("Simulator runtimes"),
+            QStringLiteral(
+                "iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB "
+                "each."),
+            QStringLiteral("Purgeable space")};
         QStringList faults;
         for (const QString& table : tables) {
             const QList<Entry> entries = readTable(QStringLiteral(CORVALEN_TABLES_DIR "/") + table);
@@ -367,7 +385,8 @@ class TranslationsTest : public QObject {
                     for (const QString& product : products)
                         if (entry.source.contains(product) && !form.contains(product))
                             faults << product + QStringLiteral(" translated in ") + where;
-                    if (table == QStringLiteral("corvalen_en.ts") && otherSystem.match(form).hasMatch())
+                    if (table == QStringLiteral("corvalen_en.ts") && otherSystem.match(form).hasMatch() &&
+                        !(entry.context == QLatin1String("Kit") && namedWhereFound.contains(entry.source)))
                         faults << QStringLiteral("another system named in ") + where;
                 }
             }
@@ -392,6 +411,9 @@ class TranslationsTest : public QObject {
             << "Use Finder" << QStringList{"Use Finder"} << QStringList{"Finder verwenden"} << QStringList{};
         QTest::addRow("Mac only as a word") << "Scan my Mac" << QStringList{"Scan my computer"}
                                             << QStringList{"Machen Sie einen Scan"} << QStringList{};
+        QTest::addRow("a tool's name")
+            << "finds Xcode leftovers, simulators" << QStringList{"finds caches, build folders"}
+            << QStringList{"findet Xcode-Reste, Simulatoren"} << QStringList{"Xcode"};
         QTest::addRow("in one plural form")
             << "Undo (⌘Z)" << QStringList{"Undo (Ctrl+Z)", "Undo (Ctrl+Z)"}
             << QStringList{"Geri Al (Ctrl+Z)", "Geri Al (⌘Z)"} << QStringList{"⌘"};

@@ -13,6 +13,8 @@ Item {
     ScanningHero { id: hero; y: 40; width: 600; height: 440 }
     ScanBanner { id: banner; y: 500; width: 800 }
     ProgressRing { id: ring; x: 700; width: 18; height: 18 }
+    Rectangle { id: breather; x: 760; width: 8; height: 8 }
+    StepPulse { id: pulse; target: breather; interval: 20 }
 
     TestCase {
         name: "ScanProgress"
@@ -47,6 +49,18 @@ Item {
             compare(findChild(hero, "percent").text, data.percent + "%")
             compare(findChild(banner, "title").text, "Scanning your disk · " + data.percent + "%")
             tryCompare(findChild(hero, "ring"), "arc", Math.max(data.percent === 100 ? 1 : progress(data.phase, data.done, data.total, "").fraction, 0.02), patience)
+        }
+
+        // The pulse breathes its target between full and `low` opacity in steps, and leaves it whole when
+        // it stops.
+        function test_pulseBreathesAndRestsWhole() {
+            let lowest = 1
+            pulse.running = true
+            tryVerify(() => { lowest = Math.min(lowest, breather.opacity); return lowest < 0.5 }, patience)
+            verify(lowest >= pulse.low - 1e-9)
+            tryVerify(() => breather.opacity > 0.9, patience)
+            pulse.running = false
+            compare(breather.opacity, 1)
         }
 
         function test_ringShowsASliverAtZero() {

@@ -34,16 +34,14 @@ Rectangle {
         spacing: 12
 
         Symbol {
+            id: pulseSymbol
             name: "waveform.path.ecg"
             color: Theme.accent
             size: Theme.title3
-            // Breathes only while the banner is shown: a running animation draws frames even when hidden.
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
+            // Breathes only while the banner is shown: a running pulse draws frames even when hidden.
+            StepPulse {
+                target: pulseSymbol
                 running: banner.visible
-                alwaysRunToEnd: true
-                NumberAnimation { to: 0.35; duration: 700; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
             }
         }
         ColumnLayout {
@@ -100,6 +98,5 @@ Rectangle {
             GradientStop { position: 0.5; color: Theme.blue }
             GradientStop { position: 1; color: Theme.purple }
         }
-        Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
     }
 }

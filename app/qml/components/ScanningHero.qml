@@ -43,22 +43,19 @@ Item {
                 trackColor: Theme.alpha(Theme.secondary, 0.15)
                 colors: [Theme.brandMint, Theme.blue, Theme.purple, Theme.brandMint]
                 fraction: hero.progress.fraction
-                Behavior on fraction { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
             }
             Column {
                 anchors.centerIn: parent
                 spacing: 2
                 Symbol {
+                    id: pulseSymbol
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "waveform.path.ecg"
                     color: Theme.accent
                     size: Theme.title
-                    SequentialAnimation on opacity {
-                        loops: Animation.Infinite
+                    StepPulse {
+                        target: pulseSymbol
                         running: hero.visible
-                        alwaysRunToEnd: true
-                        NumberAnimation { to: 0.35; duration: 700; easing.type: Easing.InOutSine }
-                        NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
                     }
                 }
                 Text {

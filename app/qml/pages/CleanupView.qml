@@ -89,7 +89,11 @@ Item {
                 }
                 Component {
                     id: itemRow
-                    CleanupItemRow { row: cell.model; page: cleanup }
+                    CleanupItemRow {
+                        row: cell.model
+                        page: cleanup
+                        onMenuRequested: (anchor) => view.openRowMenu(cell.model.key, cell.model.menu, anchor)
+                    }
                 }
                 Component {
                     id: groupHeader
@@ -119,6 +123,20 @@ Item {
             objectName: "cleanup.bar"
             Layout.fillWidth: true
             visible: cleanup.barShown
+            page: cleanup
+        }
+    }
+
+    // Made the first time a row's "More" is pressed, then shared by every row.
+    function openRowMenu(key, entries, anchor) {
+        rowMenu.active = true
+        rowMenu.item.show(key, entries, anchor)
+    }
+    Loader {
+        id: rowMenu
+        active: false
+        sourceComponent: CleanupRowMenu {
+            objectName: "cleanup.menu"
             page: cleanup
         }
     }

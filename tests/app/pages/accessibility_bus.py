@@ -186,6 +186,9 @@ def type_text(text):
 
 def main():
     npm_cache = sys.argv[1]
+    # The application answers on its GUI thread, which a page change keeps busy for a while on a loaded
+    # machine; the library's own limit of 800 ms per call would count that as no answer.
+    pyatspi.setTimeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
     app = wait_for("the application on the bus", application)
     print("found", name(app))
 

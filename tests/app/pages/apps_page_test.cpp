@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "apps_home.h"
 #include "english_texts.h"
@@ -641,6 +642,32 @@ class AppIconCacheTest : public QObject {
         writeFile(tmp / "not-an-image.png", "text");
         QVERIFY(AppIconCache::iconOf(QString::fromStdString(tmp / "not-an-image.png")).isNull());
         QVERIFY(AppIconCache::iconOf(QStringLiteral("icons/relative.png")).isNull());
+    }
+
+    // The provider draws on Qt Quick's loading thread, never on the GUI thread: it tells the engine so, and
+    // an icon asked for from another thread comes back drawn, no larger than asked.
+    void drawnOffTheGuiThread() {
+        TempDir tmp;
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        const QString file = QString::fromStdString(tmp / "tessel.png");
+        QVERIFY(image.save(file));
+        AppIconProvider provider;
+        QCOMPARE(provider.imageType(), QQmlImageProviderBase::Image);
+        QVERIFY(provider.flags() & QQmlImageProviderBase::ForceAsynchronousImageLoading);
+
+        const QString id =
+            QUrl(AppIconProvider::source(QString::fromStdString(tmp / "Tessel.AppImage"), file))
+                .path()
+                .mid(1);
+        QImage drawn;
+        QSize size;
+        std::thread loader([&] { drawn = provider.requestImage(id, &size, QSize(32, 32)); });
+        loader.join();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(size, drawn.size());
+        QVERIFY(drawn.width() <= 32 && drawn.height() <= 32);
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::green));
     }
 
     void addressesCarryAnyPath() {

@@ -107,6 +107,45 @@ class CleanupWindowTest : public QObject {
         QTRY_VERIFY(page->rows()->rowOf(first) >= 0);
     }
 
+    // Every row's "More" opens the page's one actions menu, made on the first press and filled with the
+    // entries of the row it was opened for: Keep keeps that row, not the one the menu showed before.
+    void oneMenuServesEveryRow() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+        QVERIFY(page);
+        QQuickItem* list = f.visibleItem(QStringLiteral("cleanup.list"));
+        QVERIFY(list);
+        QVERIFY(!list->parentItem()->findChild<QObject*>(QStringLiteral("cleanup.menu")));
+
+        const QString npm = f.qpath(PageFixture::kNpmCache);
+        const QString other = f.qpath(PageFixture::kLongNameItem);
+        QQuickItem* more = rowItem(f, *page, npm, QStringLiteral("cleanup.more:") + npm);
+        QVERIFY(more);
+        click(f, more);
+        QObject* menu = nullptr;
+        QTRY_VERIFY((menu = f.find<QObject>(QStringLiteral("cleanup.menu"))) &&
+                    menu->property("opened").toBool());
+        QCOMPARE(menu->property("key").toString(), npm);
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("cleanup.menu.copyCommand")));  // npm's cache has a command
+        f.key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        more = rowItem(f, *page, other, QStringLiteral("cleanup.more:") + other);
+        QVERIFY(more);
+        click(f, more);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(menu->property("key").toString(), other);
+        QCOMPARE(f.window->findChildren<QObject*>(QStringLiteral("cleanup.menu")).size(), 1);
+        QQuickItem* keep = nullptr;
+        QTRY_VERIFY((keep = f.visibleItem(QStringLiteral("cleanup.menu.keep"))) && keep->isEnabled());
+        PageFixture::waitForFrame(f.window);
+        click(f, keep);
+        QTRY_COMPARE(page->rows()->rowOf(other), -1);
+        QVERIFY(page->rows()->rowOf(npm) >= 0);
+    }
+
     // Tab walks every control of the page, each shown and named: the toolbar, the summary and its chips (the
     // last one beyond the strip's edge), the history's Undo, a group's Select all, every row's tick, details
     // and menu (the rows below the list's end come into view as the focus reaches them), the command's Copy

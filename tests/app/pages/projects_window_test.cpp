@@ -57,6 +57,32 @@ class ProjectsWindowTest : public QObject {
         QTRY_VERIFY(!clean->isEnabled());
     }
 
+    // A right click on a project opens the page's one context menu for that project; Show on Disk Map
+    // takes it there.
+    void contextMenuActsOnTheRowClicked() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("projects")));
+        auto* page = f.find<ProjectsPage>(QStringLiteral("projectsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasInventory(), 10'000);
+        QVERIFY(!f.find<QObject>(QStringLiteral("projectMenu")));
+
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = f.visibleItem(QStringLiteral("project.site"))));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        const QPointF middle = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+        QTest::mouseClick(f.window, Qt::RightButton, Qt::NoModifier, middle.toPoint());
+        QObject* menu = nullptr;
+        QTRY_VERIFY((menu = f.find<QObject>(QStringLiteral("projectMenu"))) &&
+                    menu->property("opened").toBool());
+        QQuickItem* showOnMap = nullptr;
+        QTRY_VERIFY((showOnMap = f.visibleItem(QStringLiteral("showOnMap"))));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        QVERIFY(f.click(showOnMap));
+        QTRY_COMPARE(f.model->routeId(), QStringLiteral("map"));
+    }
+
     void keyboardAndNames() {
         // A project untouched for 200 days besides the fixture's recent ones.
         PageFixture::Options options;

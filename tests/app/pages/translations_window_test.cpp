@@ -10,43 +10,62 @@
 #include "route.h"
 #include "support/app_test.h"
 #include "support/language_tables.h"
+#include "support/other_system_words.h"
 #include "support/page_fixture.h"
+#include "tools/docker_report.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace translations_window_test {
 
-// Every text a visible item below `item` shows (its `text`, `title` and `placeholderText`).
+// What an object attached to `item` says: the text of its tooltip, and the name and description a screen
+// reader reads out.
+void attachedTexts(QQuickItem* item, QStringList& texts) {
+    for (QObject* child : item->children()) {
+        if (qobject_cast<QQuickItem*>(child)) continue;
+        QList<const char*> properties;
+        if (child->inherits("QQuickToolTipAttached"))
+            properties = {"text"};
+        else if (child->inherits("QQuickAccessibleAttached"))
+            properties = {"name", "description"};
+        for (const char* property : properties) {
+            const QString value = child->property(property).toString();
+            if (!value.isEmpty()) texts << value;
+        }
+    }
+}
+
+// Every text a visible item below `item` shows (its `text`, `title`, `placeholderText` and the `help` of
+// its tooltip), says through its tooltip or gives a screen reader.
 void visibleTexts(QQuickItem* item, QStringList& texts) {
     if (!item || !item->isVisible()) return;
-    for (const char* property : {"text", "title", "placeholderText"}) {
+    for (const char* property : {"text", "title", "placeholderText", "help"}) {
         const QVariant value = item->property(property);
         if (value.metaType() == QMetaType::fromType<QString>() && !value.toString().isEmpty())
             texts << value.toString();
     }
+    attachedTexts(item, texts);
     for (QQuickItem* child : item->childItems()) visibleTexts(child, texts);
 }
 
 // The names of another system and of its tools that the English (Linux) table words away.
 QStringList namesOfAnotherSystem(const QStringList& texts) {
-    static const QRegularExpression other(
-        QStringLiteral("\\bMac\\b|Macintosh|macOS|Finder|Library|Application Support|APFS|Time Machine|Xcode|"
-                       "\\biOS\\b|Raycast|(?i:simulator|purgeable|menu bar|menu-bar)|⌘"));
-    QStringList found;
-    for (const QString& text : texts)
-        if (other.match(text).hasMatch()) found << text;
-    return found;
+    return namingOtherSystem(texts);
 }
 
-// The texts of the popups (dialogs, sheets, menus) declared below `root`, each kind opened once, read and
-// closed again; tooltips aside.
+// The texts of the popups (dialogs, sheets, menus) declared below `root`, each opened once, read and closed
+// again; tooltips aside. The popups of the rows of a list are alike: one of them is read. Two dialogs of one
+// kind with different titles are two.
 QStringList popupTexts(QObject* root) {
     QStringList texts;
-    QSet<QByteArray> seen;
+    QSet<QString> seen;
     for (QObject* popup : root->findChildren<QObject*>()) {
         if (!popup->inherits("QQuickPopup") || popup->inherits("QQuickToolTip")) continue;
-        const QByteArray kind = popup->metaObject()->className();
+        const QString kind =
+            QString::fromLatin1(popup->metaObject()->className()) + u'|' + popup->objectName() + u'|' +
+            popup->property("title").toString() + u'|' +
+            QString::fromLatin1(popup->parent() ? popup->parent()->metaObject()->className() : "");
         if (seen.contains(kind) || popup->property("visible").toBool()) continue;
         seen.insert(kind);
         QMetaObject::invokeMethod(popup, "open");
@@ -124,13 +143,32 @@ class TranslationsWindowTest : public QObject {
         options.home = [](PageFixture& f) { apps_home::addTessel(f.home); };
         PageFixture f(options);
         apps_home::readHomeOnly(f.toolsSeams, f.tmp / "system");
+        // Docker installed but stopped, with the disk of its desktop app's machine: the page's wording for
+        // starting it and for the disk.
+        f.toolsSeams.docker = [&f](const std::string&) {
+            DockerReport report;
+            report.cli = "/usr/bin/docker";
+            report.disks.push_back({"Docker Desktop", f.path(".docker/desktop/vms/0/data/Docker.raw"),
+                                    64'000'000'000, 8'000'000'000, std::nullopt});
+            return report;
+        };
+        // A feed that offers a newer version: what Settings, the sidebar and Profile say about updates.
+        f.updateFeed = std::make_shared<FakeUpdateFeed>();
+        f.updateFeed->offer("99.0", "9900");
         QVERIFY(f.open());
         QTRY_VERIFY(f.model->scanner()->hasReport());
         for (Route route : Route::allCases()) {
             QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
             // The inventories a page asks for have come in.
             QTest::qWait(route == Route::overview ? 0 : 300);
-            for (const QString& text : namesOfAnotherSystem(windowTexts(f.window)))
+            const QStringList texts = windowTexts(f.window);
+            if (route == Route::overview) {
+                // A tooltip and a screen reader's name are read with the rest.
+                QVERIFY2(texts.contains(QStringLiteral("Rescan the disk (Ctrl+R)")),
+                         qPrintable(texts.join(u',')));
+                QVERIFY2(texts.contains(QStringLiteral("Pages")), qPrintable(texts.join(u',')));
+            }
+            for (const QString& text : namesOfAnotherSystem(texts))
                 found << route.id() + QStringLiteral(": ") + text;
         }
         // The uninstall sheet names what the app left by its Linux folders.

@@ -20,17 +20,26 @@ Item {
     required property string sizeText
     required property string icon
     required property string accessibleName
+    // The list's first and last rows round the card the rows draw together.
+    property bool first: false
+    property bool last: false
 
     signal open()
 
     objectName: "app:" + path
-    opacity: refused ? 0.55 : 1
     implicitHeight: content.implicitHeight + 16 + 1
+
+    AppsCardPiece {
+        anchors.fill: parent
+        roundTop: row.first
+        roundBottom: row.last
+    }
 
     AbstractButton {
         id: button
         anchors.fill: parent
         objectName: "appButton"
+        opacity: row.refused ? 0.55 : 1
         enabled: !row.refused
         hoverEnabled: true
         focusPolicy: Qt.TabFocus
@@ -70,7 +79,8 @@ Item {
                     sourceSize.height: 68
                     fillMode: Image.PreserveAspectFit
                     smooth: true
-                    asynchronous: false
+                    // Read and decoded off the GUI thread; the row shows at once and its icon when ready.
+                    asynchronous: true
                 }
 
                 ColumnLayout {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Corvalen
 
 // One suggestion: the tick, the title with its badges, the short path, the date, the size, the chevron and
-// the actions menu; a click opens the details (explanation, project folder, the command with Copy).
+// the actions menu's button; a click opens the details (explanation, project folder, the command with Copy).
 Item {
     id: item
 
@@ -13,13 +13,8 @@ Item {
 
     implicitHeight: content.implicitHeight + 8
 
-    // The actions menu's entry of `action`, or undefined when the row has none.
-    function entry(action) {
-        const menu = item.row.menu
-        for (let i = 0; i < menu.length; ++i)
-            if (menu[i].action === action) return menu[i]
-        return undefined
-    }
+    // The "More" button asks the page for its one actions menu.
+    signal menuRequested(Item anchor)
 
     Rectangle {
         anchors.fill: parent
@@ -155,17 +150,7 @@ Item {
                     tint: Theme.secondary
                     help: qsTranslate("Corvalen", "More")
                     focusPolicy: Qt.StrongFocus
-                    onClicked: menu.popup(more, 0, more.height)
-
-                    ThemedMenu {
-                        id: menu
-                        CleanupMenuItem { entry: item.entry("quickLook"); onTriggered: item.page.perform("quickLook", item.row.key) }
-                        CleanupMenuItem { entry: item.entry("reveal"); onTriggered: item.page.perform("reveal", item.row.key) }
-                        CleanupMenuItem { entry: item.entry("copyCommand"); onTriggered: item.page.perform("copyCommand", item.row.key) }
-                        CleanupMenuItem { entry: item.entry("showOnMap"); onTriggered: item.page.perform("showOnMap", item.row.key) }
-                        MenuSeparator {}
-                        CleanupMenuItem { entry: item.entry("keep"); onTriggered: item.page.perform("keep", item.row.key) }
-                    }
+                    onClicked: item.menuRequested(more)
                 }
             }
         }

@@ -5,7 +5,7 @@ import Corvalen
 
 // One project: a moon for a stale project (else a folder), the name with its branch, uncommitted changes
 // and stale badges, the folder, the first clutter folders as chips, the clutter size with the last
-// activity, and Clean. Its context menu reveals the folder or shows it on the Disk Map.
+// activity, and Clean. A right click opens the page's context menu for it.
 Rectangle {
     id: row
 
@@ -24,7 +24,8 @@ Rectangle {
     property bool canMove: true
 
     signal clean()
-    signal menuAction(string action)
+    // A right click asks the page for its one context menu.
+    signal menuRequested()
 
     objectName: "project." + name
     implicitHeight: content.implicitHeight + 28
@@ -38,22 +39,7 @@ Rectangle {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
-    }
-
-    ThemedMenu {
-        id: menu
-        objectName: "menu"
-        MenuItem {
-            objectName: "reveal"
-            text: qsTranslate("Corvalen", "Reveal in Finder")
-            onTriggered: row.menuAction("reveal")
-        }
-        MenuItem {
-            objectName: "showOnMap"
-            text: qsTranslate("Corvalen", "Show on Disk Map")
-            onTriggered: row.menuAction("showOnMap")
-        }
+        onTapped: row.menuRequested()
     }
 
     RowLayout {
