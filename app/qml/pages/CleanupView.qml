@@ -130,7 +130,7 @@ Item {
     // Made the first time a row's "More" is pressed, then shared by every row.
     function openRowMenu(key, entries, anchor) {
         rowMenu.active = true
-        rowMenu.item.show(key, entries, anchor)
+        rowMenu.item.show(key, entries, anchor) // qmllint disable type
     }
     Loader {
         id: rowMenu
