@@ -221,8 +221,7 @@ QVariantList MenuBarPanel::recommendations() const {
                                              : Corvalen::tr("Safe to clean")},
             {QStringLiteral("size"), bytes(r.size)},
             {QStringLiteral("category"), raw(r.category)},
-            {QStringLiteral("symbol"),
-             utf8Text(symbol(r.category))},
+            {QStringLiteral("symbol"), utf8Text(symbol(r.category))},
         });
     }
     return rows;

@@ -307,8 +307,9 @@ std::vector<HotspotRow> hotspotRows(std::span<const Hotspot> hotspots, const Hid
     std::vector<HotspotRow> rows;
     for (const Hotspot& hotspot : hotspots) {
         if (hidden.contains(hotspot.path)) continue;
-        rows.push_back({utf8Text(hotspot.path), static_cast<int64_t>(rows.size()) + 1, displayName(hotspot.path),
-                        bytes(hotspot.size), utf8Text(Format::shortPath(hotspot.path, home)),
+        rows.push_back({utf8Text(hotspot.path), static_cast<int64_t>(rows.size()) + 1,
+                        displayName(hotspot.path), bytes(hotspot.size),
+                        utf8Text(Format::shortPath(hotspot.path, home)),
                         barFraction(hotspot.size, reference)});
     }
     return rows;

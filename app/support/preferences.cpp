@@ -368,8 +368,7 @@ QString Preferences::name(Language language) {
 
 std::optional<QString> Preferences::unitName(Schedule schedule) {
     if (schedule == Schedule::off) return std::nullopt;
-    return utf8Text(Product::bundleID) +
-           QLatin1Char('.') + raw(schedule);
+    return utf8Text(Product::bundleID) + QLatin1Char('.') + raw(schedule);
 }
 
 }  // namespace corvalen

@@ -125,8 +125,7 @@ void writeAll(int fd, std::string_view bytes) {
 
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
 
-SystemTrasher::SystemTrasher(std::string trashFolder)
-    : trashFolder_(withoutTrailingSlashes(trashFolder)) {}
+SystemTrasher::SystemTrasher(std::string trashFolder) : trashFolder_(withoutTrailingSlashes(trashFolder)) {}
 
 std::string SystemTrasher::trashInfo(const std::string& path, double deletionDate) {
     time_t seconds = static_cast<time_t>(deletionDate);
