@@ -32,6 +32,9 @@ AppDelegate::AppDelegate(std::shared_ptr<NotificationBus> bus, QString memoryFil
         if (model_) model_->scanner()->scan();
     });
     connect(&tray_, &TrayIcon::quitRequested, this, [] { QCoreApplication::quit(); });
+    // A tray that appears later (the panel started after Corvalen) gets the icon, and closing the window
+    // then keeps Corvalen there.
+    connect(&tray_, &TrayIcon::availableChanged, this, &AppDelegate::updateTray);
     updateTray();
 }
 
@@ -73,6 +76,7 @@ void AppDelegate::updateTray() {
     if (model_ && model_->menuBarShowsFree() && model_->scanner()->hasReport())
         free = bytes(model_->scanner()->report()->disk.free);
     tray_.setFreeText(free);
+    Shell::instance()->setTrayAvailable(tray_.available());
     Shell::instance()->setTrayShown(tray_.isShown());
     QGuiApplication::setQuitOnLastWindowClosed(quitsAfterLastWindow());
 }

@@ -1,5 +1,6 @@
 #include "app_model.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
+#include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
 #include "storage/keep_list.h"
@@ -782,7 +784,17 @@ void AppModel::copy(const QString& text) {
 
 void AppModel::reveal(const QString& path) {
     if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
-    services_.desktop->reveal(path);
+    services_.desktop->reveal(path, folderNotice(QFileInfo(path).absolutePath()));
+}
+
+std::function<void(bool)> AppModel::folderNotice(const QString& folder) {
+    QPointer<AppModel> self(this);
+    return [self, folder](bool opened) {
+        if (opened || !self) return;
+        const QString where = QString::fromStdString(Format::shortPath(folder.toStdString(), self->home()));
+        self->setNoticeIsSuccess(false);
+        self->setNotice(Corvalen::tr("Couldn't open the folder. Open %1 in your file manager.").arg(where));
+    };
 }
 
 void AppModel::perform(const HelpAction& action) {
@@ -803,7 +815,7 @@ void AppModel::perform(const HelpAction& action) {
             emit activationRequested();
             break;
         case HelpAction::openDataFolder:
-            if (services_.desktop) services_.desktop->openFolder(dataFolder());
+            if (services_.desktop) services_.desktop->openFolder(dataFolder(), folderNotice(dataFolder()));
             break;
         case HelpAction::fullDiskAccess:
         case HelpAction::loginItems:

@@ -316,6 +316,7 @@ class AppModel final : public QObject {
     // Clears the clipboard, then puts `text` on it as plain text.
     Q_INVOKABLE void copy(const QString& text);
     // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
+    // When nothing could show it, the notice says where to look.
     Q_INVOKABLE void reveal(const QString& path);
     Q_INVOKABLE void perform(const corvalen::HelpAction& action);
     // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.
@@ -371,6 +372,8 @@ class AppModel final : public QObject {
     void activationRequested();
 
   private:
+    // What a folder handed to the desktop calls back: the notice with `folder` when nothing opened it.
+    std::function<void(bool)> folderNotice(const QString& folder);
     void handle(const ScanEvent& event);
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();

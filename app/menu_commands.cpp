@@ -38,6 +38,9 @@ std::vector<MenuCommand> makeCommands() {
     commands.push_back(item("cut", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Cut"), u"⌘X", false));
     commands.push_back(item("copy", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Copy"), u"⌘C", false));
     commands.push_back(item("paste", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Paste"), u"⌘V", false));
+    // Moves what is picked on the page shown to the Trash, after asking (Large Files). No shortcut of its
+    // own: the Delete key belongs to the focused table, or to the text being typed.
+    commands.push_back(item("delete", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Delete"), u"", true));
     commands.push_back(divider(Menu::edit));
     commands.push_back(
         item("selectAll", Menu::edit, QT_TRANSLATE_NOOP("Corvalen", "Select All"), u"⌘A", false));

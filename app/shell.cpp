@@ -55,6 +55,12 @@ bool Shell::skipsLaunch(int argc, char** argv) {
     return false;
 }
 
+void Shell::setTrayAvailable(bool available) {
+    if (available == trayAvailable_) return;
+    trayAvailable_ = available;
+    emit trayAvailableChanged();
+}
+
 void Shell::setTrayShown(bool shown) {
     if (shown == trayShown_) return;
     trayShown_ = shown;

@@ -30,6 +30,8 @@ class Shell : public QObject {
     Q_PROPERTY(QObject* toolRoutes READ toolRoutes CONSTANT)
     // Whether the tray extra's icon is in the desktop's tray.
     Q_PROPERTY(bool trayShown READ trayShown NOTIFY trayShownChanged)
+    // Whether the desktop has a tray now (it may appear after Corvalen started).
+    Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
 
   public:
     static constexpr const char* kSnapshots = "--snapshots";
@@ -50,6 +52,8 @@ class Shell : public QObject {
 
     bool trayShown() const { return trayShown_; }
     void setTrayShown(bool shown);
+    bool trayAvailable() const { return trayAvailable_; }
+    void setTrayAvailable(bool available);
 
     // The items of "file", "edit", "view" or "help" (see menu_commands.h).
     Q_INVOKABLE QVariantList menu(const QString& name) const;
@@ -97,6 +101,7 @@ class Shell : public QObject {
 
   signals:
     void trayShownChanged();
+    void trayAvailableChanged();
     // The tray icon was clicked: show or hide the extra's panel.
     void panelRequested();
     void mainWindowAppeared(QObject* window);
@@ -109,6 +114,7 @@ class Shell : public QObject {
     QObject* toolRoutes_;
     bool skipLaunch_ = false;
     bool trayShown_ = false;
+    bool trayAvailable_ = false;
 };
 
 }  // namespace corvalen

@@ -11,7 +11,8 @@
 #
 # Environment: RUNS (default 5), MIN_BYTES (default 1048576), BUILD (build folder, default build), PIN (a
 # processor list for taskset, such as 0,1: every timed command runs on those processors only), OTHERS=0
-# (leave out rmlint and fdupes).
+# (leave out rmlint and fdupes), WARM=once (warm the folder before the first round only: on a busy machine
+# reading a large tree again each round takes longer than the tools).
 set -euo pipefail
 
 root="${1:?usage: compare_dupes.sh DIR}"
@@ -22,6 +23,7 @@ min_bytes="${MIN_BYTES:-1048576}"
 build="${BUILD:-$repo/build}"
 pin="${PIN:-}"
 others="${OTHERS:-1}"
+warm_each="${WARM:-each}"
 
 [ -d "$root" ] || { echo "compare_dupes: $root is not a folder" >&2; exit 2; }
 tools="jdupes python3"
@@ -78,7 +80,7 @@ paired() {
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)${pin:+; pinned to processors $pin}"
 peak=0
 for ((i = 0; i < runs; i++)); do
-    warm
+    [ "$i" -gt 0 ] && [ "$warm_each" = once ] || warm
     rm -f "$work/cache.plist" "$work/rmlint.json"
     run first "$bench" "$root" --full --min-size "$min_bytes" --cache "$work/cache.plist" --sets "$work/corvalen.sets"
     first_line=$(cat "$work/out")

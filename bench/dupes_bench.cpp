@@ -1,15 +1,18 @@
 // dupes_bench ROOT [--full] [--cache FILE] [--min-size BYTES] [--sets FILE]: one duplicate search of ROOT as
 // `corvalen --duplicates --folder ROOT` runs it (the candidate listing, then the staged search through the
 // hash cache in FILE, saved afterwards), printed as one JSON line: the sets and files found, the search's
-// own counters, the bytes this process read (/proc/self/io), the seconds and the peak memory. --sets writes
-// every set (one path per line, a blank line after each set) for comparison with other tools.
+// own counters, the bytes this process read (/proc/self/io), the seconds (the cache's load: the wait for it
+// after the listing it overlaps) and the peak memory. --sets writes every set (one path per line, a blank
+// line after each set) for comparison with other tools.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,15 +65,20 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     CancelToken never;
-    DuplicateCache cache(cacheFile);
-    // The folder itself stands for the home folder: its Library subfolder would be passed over.
     const auto since = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
     };
-    const double loading = since(start);
+    // As the search does: the cache loads while the folder is listed.
+    auto loadingCache =
+        std::async(std::launch::async, [&] { return std::make_unique<DuplicateCache>(cacheFile); });
     auto step = std::chrono::steady_clock::now();
+    // The folder itself stands for the home folder: its Library subfolder would be passed over.
     auto listing = DuplicateFinder::collect(root, root, minimum, DuplicateSearch::kListingLimit, never);
     const double listingSeconds = since(step);
+    step = std::chrono::steady_clock::now();
+    auto loadedCache = loadingCache.get();
+    DuplicateCache& cache = *loadedCache;
+    const double loading = since(step);
     step = std::chrono::steady_clock::now();
     DuplicateStats stats;
     auto groups = DuplicateFinder::find(listing.files, std::nullopt, minimum, full, &cache, never, stats);

@@ -270,7 +270,10 @@ QString legendReviewText(int64_t reviewTotal) {
     return boldFigure(Corvalen::tr("**%1** review — your data or a re-download"), bytes(reviewTotal));
 }
 
-QString cleanAllSafeTitle(int64_t total) {
+QString cleanAllSafeTitle(int64_t total, int64_t count, bool allShown) {
+    if (!allShown)
+        return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Clean All Safe · %lld items · %1"), count)
+            .arg(bytes(total));
     return Corvalen::tr("Clean All Safe · %1").arg(bytes(total));
 }
 

@@ -155,8 +155,9 @@ bool legendShown(double summaryWidth);
 // put in).
 QString legendSafeText(int64_t safeTotal);
 QString legendReviewText(int64_t reviewTotal);
-// "Clean All Safe · 4.2 GB".
-QString cleanAllSafeTitle(int64_t bytes);
+// "Clean All Safe · 4.2 GB". It selects the Safe items the list does not show as well, so while some are
+// hidden it says how many it takes: "Clean All Safe · 12 items · 4.2 GB".
+QString cleanAllSafeTitle(int64_t bytes, int64_t count = 0, bool allShown = true);
 
 // The row's date: "used 3 months ago", "project touched yesterday", "modified 2 weeks ago", or none (no
 // date, or a date before 1 January 1970 00:00:01).

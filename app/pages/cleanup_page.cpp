@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
+#include <set>
+
 #include "analysis/de_nested_total.h"
 #include "app_model.h"
 #include "support/saturating.h"
@@ -84,7 +87,6 @@ void CleanupPage::takeDigest() {
         suggestions_ = kept_ = std::make_shared<const CleanupSource>();
     }
     rebuild();
-    emit summaryChanged();
     updateBar();
 }
 
@@ -117,6 +119,8 @@ void CleanupPage::rebuild() {
     rows_->reset(std::move(content));
     chips_->reset(source().chipTotals(),
                   model() ? model()->cleanupCategory() : std::optional<CleanupCategory>());
+    // Clean All Safe's title says whether the list shows all it takes.
+    emit summaryChanged();
 }
 
 void CleanupPage::updateBar() {
@@ -201,7 +205,14 @@ bool CleanupPage::cleanAllSafeShown() const {
 
 QString CleanupPage::cleanAllSafeTitle() const {
     const std::vector<const CleanupItem*> safe = safeList(suggestions_->items());
-    return corvalen::cleanAllSafeTitle(deNestedTotal(std::span<const CleanupItem* const>(safe)));
+    // Every Safe item goes, whatever the list shows; the title counts them while some are out of sight.
+    const std::vector<const CleanupItem*> shown = visible();
+    const std::set<const CleanupItem*> seen(shown.begin(), shown.end());
+    const bool allShown = !showKept_ && std::all_of(safe.begin(), safe.end(), [&](const CleanupItem* item) {
+        return seen.contains(item);
+    });
+    return corvalen::cleanAllSafeTitle(deNestedTotal(std::span<const CleanupItem* const>(safe)),
+                                       static_cast<int64_t>(safe.size()), allShown);
 }
 
 bool CleanupPage::barShown() const {

@@ -214,6 +214,14 @@ QString confirmTitle(const std::vector<Removal>& removals) {
     return corvalen::countText(kConfirmTitle, count);
 }
 
+QStringList confirmNames(const std::vector<Removal>& removals, const std::string& home) {
+    QStringList names;
+    for (const Removal& removal : removals)
+        for (const auto& extra : removal.extras)
+            names << QString::fromStdString(Format::shortPath(extra.first, home));
+    return names;
+}
+
 QString countText(const DuplicateGroup& set) {
     return corvalen::countText(kCount, static_cast<qint64>(set.files.size())).arg(bytes(set.size));
 }
@@ -305,6 +313,8 @@ DuplicatesPage::DuplicatesPage(QObject* parent)
       confirmation_(new TrashConfirmation(
           this, [this] { return rules::confirmTitle(confirm_); }, [this] { return moveConfirmed(); })) {
     checks_.setMaxThreadCount(1);
+    confirmation_->setNames(
+        [this] { return rules::confirmNames(confirm_, model() ? model()->home() : std::string()); });
     connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
         if (!confirmation_->confirming()) confirm_.clear();
     });
@@ -494,7 +504,7 @@ void DuplicatesPage::pickFolder() {
     if (!model() || !model()->services().folderPicker) return;
     FolderPicker::Request request{Corvalen::tr("Search Here"),
                                   Corvalen::tr("Choose a folder to look for identical files in."),
-                                  folderPath_ ? QString::fromStdString(*folderPath_) : QString()};
+                                  QString::fromStdString(folderPath_ ? *folderPath_ : model()->home())};
     QPointer<DuplicatesPage> self(this);
     model()->services().folderPicker->choose(this, request, [self](std::optional<QString> folder) {
         if (self && folder) self->chooseFolder(*folder);

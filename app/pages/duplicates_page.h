@@ -16,6 +16,7 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QVariantList>
 
@@ -115,6 +116,8 @@ std::vector<Removal> withoutSelf(std::vector<Removal> removals,
 bool sameFileOnDisk(const std::string& first, const std::string& second);
 // The confirmation's title, counting every extra.
 QString confirmTitle(const std::vector<Removal>& removals);
+// What the confirmation lists: every extra, in order, by its short path (copies share their names).
+QStringList confirmNames(const std::vector<Removal>& removals, const std::string& home);
 
 // The set card's texts.
 QString countText(const DuplicateGroup& set);

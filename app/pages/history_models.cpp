@@ -45,9 +45,15 @@ double fraction(double value, double lower, double upper) {
 
 HistoryScope::HistoryScope(QObject* parent) : ModelPage(parent) {
     range_ = history_range::stored(Preferences());
+    clockTimer_.setInterval(60'000);
+    connect(&clockTimer_, &QTimer::timeout, this, &HistoryScope::followClock);
 }
 
 void HistoryScope::attach(AppModel* model) {
+    if (model)
+        clockTimer_.start();
+    else
+        clockTimer_.stop();
     if (model) {
         watch(model->scanner(), &ScanController::historyChanged, this, &HistoryScope::refresh);
         watch(model->scanner(), &ScanController::reportChanged, this, &HistoryScope::refresh);
@@ -91,8 +97,20 @@ void HistoryScope::refresh() {
         const double now = model()->now();
         entries_ = history_range::entriesIn(model()->scanner()->history(), range_, now);
         cleanups_ = history_range::batchesIn(model()->trash()->allBatches(), range_, now);
+        day_ = usage_chart::startOfDay(now);
     }
     emit changed();
+}
+
+void HistoryScope::followClock() {
+    if (!model()) return;
+    const double now = model()->now();
+    // The window only slides forward: what it holds can only shrink until a new scan or batch arrives.
+    const double start = history_range::windowStart(range_, now);
+    const bool left = (!entries_.empty() && entries_.front().date < start) ||
+                      std::any_of(cleanups_.begin(), cleanups_.end(),
+                                  [start](const TrashBatch& batch) { return batch.date < start; });
+    if (left || usage_chart::startOfDay(now) != day_) refresh();
 }
 
 // --- UsageChartModel ---
@@ -121,8 +139,13 @@ void UsageChartModel::rebuild() {
     const double now = scope_ && scope_->model() ? scope_->model()->now() : 0;
     xExtent_ = usage_chart::xExtent(entries(), dayTotals_, now);
     yDomain_ = usage_chart::yDomain(entries());
+    // Labelled by the span the axis covers: a cleanup day beyond the scans can widen it past theirs.
     xMarks_ =
-        markList(usage_chart::xMarks(usage_chart::axisBand(usage_chart::spanDays(entries())), xExtent_));
+        markList(usage_chart::xMarks(usage_chart::axisBand((xExtent_.upper - xExtent_.lower) / 86'400 >
+                                                                   usage_chart::spanDays(entries()) + 1
+                                                               ? (xExtent_.upper - xExtent_.lower) / 86'400
+                                                               : usage_chart::spanDays(entries())),
+                                     xExtent_));
     yMarks_ = markList(usage_chart::gigabyteMarks(yDomain_, 4));
     emit changed();
     select(selectedDate_);

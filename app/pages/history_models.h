@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 
 #include <optional>
@@ -59,6 +60,10 @@ class HistoryScope : public corvalen::ModelPage {
     // Sets the range to all time (the usage chart's "Show all time").
     Q_INVOKABLE void widen() { setRange(HistoryRange::all); }
 
+    // Moves the window to the clock's now (a minute timer calls it while the page is open); tells only
+    // when a scan or a batch left the window or the local day turned, so an idle page draws nothing.
+    void followClock();
+
   signals:
     void rangeChanged();
     // The entries, the cleanups or the capacity changed.
@@ -71,6 +76,8 @@ class HistoryScope : public corvalen::ModelPage {
     HistoryRange range_ = HistoryRange::all;
     std::vector<HistoryEntry> entries_;
     std::vector<TrashBatch> cleanups_;
+    double day_ = 0;  // the local day of the last refresh
+    QTimer clockTimer_;
 };
 
 class UsageChartModel : public QObject {

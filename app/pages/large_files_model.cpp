@@ -4,11 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "actions/trash_service.h"
 #include "notify/format.h"
 #include "support/paths.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
 #include "support/texts.h"
+#include "views/trash_confirmation.h"
 
 namespace corvalen {
 
@@ -155,11 +157,8 @@ QString largeFilesConfirmTitle(std::span<const LargeFile> confirming) {
 QString largeFilesConfirmMessage(std::span<const LargeFile> confirming) {
     // Put together as it is, not looked up: the names are the user's own.
     QStringList names;
-    for (std::size_t i = 0; i < confirming.size() && i < kConfirmNames; ++i)
-        names << largeFileName(confirming[i].path);
-    QString message = names.join(QLatin1Char('\n'));
-    if (confirming.size() > kConfirmNames)
-        message += QStringLiteral("\n…and %1 more").arg(confirming.size() - kConfirmNames);
+    for (const LargeFile& file : confirming) names << largeFileName(file.path);
+    QString message = TrashConfirmation::listing(names);
     message += QStringLiteral(
         "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
     return message;
@@ -184,19 +183,42 @@ QString menuMoveTitle(std::size_t picked) {
     return countText(kMoveFiles, static_cast<qint64>(picked));
 }
 
-LargeFileMenu largeFileMenu(std::span<const LargeFile> rows, const std::set<std::string>& target) {
+std::optional<QString> largeFileRefusal(std::string_view path, std::string_view home) {
+    if (!home.empty() && TrashService::outsideHome(path, home))
+        return Corvalen::tr("Outside your home folder — Corvalen moves only files inside it");
+    return std::nullopt;
+}
+
+std::vector<LargeFile> movableFiles(std::span<const LargeFile> files, std::string_view home) {
+    std::vector<LargeFile> movable;
+    for (const LargeFile& file : files)
+        if (!largeFileRefusal(file.path, home)) movable.push_back(file);
+    return movable;
+}
+
+QString firstRefusal(std::span<const LargeFile> files, std::string_view home) {
+    for (const LargeFile& file : files)
+        if (std::optional<QString> refusal = largeFileRefusal(file.path, home)) return *refusal;
+    return {};
+}
+
+LargeFileMenu largeFileMenu(std::span<const LargeFile> rows, const std::set<std::string>& target,
+                            std::string_view home) {
     LargeFileMenu menu;
     if (target.size() == 1) menu.single = *target.begin();
-    menu.picked = pickedFiles(rows, target);
+    const std::vector<LargeFile> picked = pickedFiles(rows, target);
+    menu.picked = movableFiles(picked, home);
     menu.moveTitle = menuMoveTitle(menu.picked.size());
+    if (menu.picked.empty()) menu.refusal = firstRefusal(picked, home);
     return menu;
 }
 
-SelectionBar selectionBar(std::span<const LargeFile> picked) {
+SelectionBar selectionBar(std::span<const LargeFile> picked, std::string_view home) {
     SelectionBar bar;
     bar.figure = largeFilesSelectionText(figuresOf(picked));
     if (picked.size() == 1) bar.single = picked.front().path;
-    bar.canMove = !picked.empty();
+    bar.canMove = !movableFiles(picked, home).empty();
+    bar.refusal = firstRefusal(picked, home);
     return bar;
 }
 

@@ -115,7 +115,6 @@ QString kindLabel(FileKind kind);
 // number of the others, and the reminder that Undo exists.
 QString largeFilesConfirmTitle(std::span<const LargeFile> confirming);
 QString largeFilesConfirmMessage(std::span<const LargeFile> confirming);
-inline constexpr std::size_t kConfirmNames = 4;
 
 // The last component of a path, and the short text of its folder ("~/Movies").
 QString largeFileName(std::string_view path);
@@ -124,14 +123,25 @@ QString largeFileFolder(std::string_view path, std::string_view home);
 // The paths a context menu opened on a row acts on: the selection when the row is selected, else the row.
 std::set<std::string> menuTarget(const std::string& clicked, const std::set<std::string>& selection);
 
+// Why Corvalen will not move a large file to the Trash, or nothing when it may: the Trash guard takes only
+// what lies in the home folder (`home` empty: no such limit). Pure.
+std::optional<QString> largeFileRefusal(std::string_view path, std::string_view home);
+// The files that may move, in order.
+std::vector<LargeFile> movableFiles(std::span<const LargeFile> files, std::string_view home);
+// The reason of the first file that may not move, or "".
+QString firstRefusal(std::span<const LargeFile> files, std::string_view home);
+
 // What the context menu shows for its target: the single-file entries (Quick Look, Reveal, Show on Disk
-// Map, Copy path) only for a target of one path, and Move to Trash for the picked files of the target.
+// Map, Copy path) only for a target of one path, and Move to Trash for the picked files of the target that
+// may move; when none may, why.
 struct LargeFileMenu {
     std::optional<std::string> single;  // the one path, when the target holds exactly one
-    std::vector<LargeFile> picked;      // the target's files among the rows, in row order
-    QString moveTitle;                  // "" when nothing is picked
+    std::vector<LargeFile> picked;      // the target's files among the rows that may move, in row order
+    QString moveTitle;                  // "" when none is picked that may move
+    QString refusal;                    // why the picked files stay, when none may move; else ""
 };
-LargeFileMenu largeFileMenu(std::span<const LargeFile> rows, const std::set<std::string>& target);
+LargeFileMenu largeFileMenu(std::span<const LargeFile> rows, const std::set<std::string>& target,
+                            std::string_view home = {});
 // "Move to Trash…" for one file, "Move 3 files to Trash…" for more, "" for none.
 QString menuMoveTitle(std::size_t picked);
 
@@ -139,9 +149,10 @@ QString menuMoveTitle(std::size_t picked);
 struct SelectionBar {
     QString figure;
     std::optional<std::string> single;
-    bool canMove = false;  // something is picked
+    bool canMove = false;  // something is picked that may move
+    QString refusal;       // why a picked file stays, when one may not move
 };
-SelectionBar selectionBar(std::span<const LargeFile> picked);
+SelectionBar selectionBar(std::span<const LargeFile> picked, std::string_view home = {});
 
 // What Space does with the picked files of the selection and the preview that is shown.
 struct SpaceAction {

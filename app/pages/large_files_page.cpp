@@ -64,6 +64,8 @@ QVariant LargeFileRows::data(const QModelIndex& index, int role) const {
             return row.icon;
         case SelectedRole:
             return row.selected;
+        case RefusalRole:
+            return row.refusal;
         default:
             return {};
     }
@@ -71,8 +73,9 @@ QVariant LargeFileRows::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> LargeFileRows::roleNames() const {
     return {
-        {PathRole, "path"},         {NameRole, "name"}, {FolderRole, "folder"}, {KindRole, "kind"},
-        {ModifiedRole, "modified"}, {SizeRole, "size"}, {IconRole, "icon"},     {SelectedRole, "selected"},
+        {PathRole, "path"}, {NameRole, "name"},         {FolderRole, "folder"},
+        {KindRole, "kind"}, {ModifiedRole, "modified"}, {SizeRole, "size"},
+        {IconRole, "icon"}, {SelectedRole, "selected"}, {RefusalRole, "refusal"},
     };
 }
 
@@ -92,6 +95,7 @@ void LargeFileRows::setRows(std::vector<LargeFile> files, const std::set<std::st
         row.size = bytes(file.size);
         row.icon = FileIconProvider::source(fileExtension(row.path));
         row.selected = selection.contains(file.path);
+        row.refusal = largeFileRefusal(file.path, home).value_or(QString());
         rows_.push_back(std::move(row));
     }
     endResetModel();
@@ -252,6 +256,18 @@ QString LargeFilesPage::selectionText() const {
     return largeFilesSelectionText(figuresOf(picked()));
 }
 
+int LargeFilesPage::movableCount() const {
+    return static_cast<int>(movableFiles(picked(), home()).size());
+}
+
+QString LargeFilesPage::barRefusal() const {
+    return selectionBar(picked(), home()).refusal;
+}
+
+std::string LargeFilesPage::home() const {
+    return model() ? model()->home() : std::string();
+}
+
 QString LargeFilesPage::singlePicked() const {
     const SelectionBar bar = selectionBar(picked());
     return bar.single ? QString::fromStdString(*bar.single) : QString();
@@ -312,7 +328,7 @@ void LargeFilesPage::clearSelection() {
 void LargeFilesPage::openMenu(int row) {
     const std::string path = pathAt(row);
     if (path.empty()) return;
-    menu_ = largeFileMenu(rows_->files(), menuTarget(path, selection_));
+    menu_ = largeFileMenu(rows_->files(), menuTarget(path, selection_), home());
     emit menuChanged();
 }
 
@@ -335,6 +351,8 @@ void LargeFilesPage::askToMoveMenu() {
 }
 
 void LargeFilesPage::askToMove(std::vector<LargeFile> files) {
+    // What the Trash guard would refuse is never offered: it would only end in "Nothing was moved".
+    files = movableFiles(files, home());
     if (files.empty() || !confirmation_->canMove()) return;
     setConfirming(std::move(files));
     confirmation_->ask();

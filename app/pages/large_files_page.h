@@ -43,6 +43,8 @@ class LargeFileRows : public QAbstractListModel {
         SizeRole,
         IconRole,
         SelectedRole,
+        // Why the file may not move to the Trash, or "".
+        RefusalRole,
     };
 
     explicit LargeFileRows(QObject* parent = nullptr);
@@ -70,6 +72,7 @@ class LargeFileRows : public QAbstractListModel {
         QString modified;
         QString size;
         QString icon;
+        QString refusal;
         bool selected = false;
     };
     std::vector<LargeFile> files_;
@@ -116,11 +119,15 @@ class LargeFilesPage : public corvalen::ModelPage {
     // The one picked file's path when exactly one is picked, else "".
     Q_PROPERTY(QString singlePicked READ singlePicked NOTIFY selectionChanged)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY selectionChanged)
+    // The picked files that may move (the bar's Move to Trash, Delete), and why a picked one stays.
+    Q_PROPERTY(int movableCount READ movableCount NOTIFY selectionChanged)
+    Q_PROPERTY(QString barRefusal READ barRefusal NOTIFY selectionChanged)
 
     // --- Context menu (of the row it was last opened on) ---
     Q_PROPERTY(QString menuSingle READ menuSingle NOTIFY menuChanged)
     Q_PROPERTY(bool menuSingleOnDisk READ menuSingleOnDisk NOTIFY menuChanged)
     Q_PROPERTY(QString menuMoveTitle READ menuMoveTitle NOTIFY menuChanged)
+    Q_PROPERTY(QString menuRefusal READ menuRefusal NOTIFY menuChanged)
 
     // --- Confirmation ---
     // Every way to the Trash is closed while a move runs (its canMove), so no confirmed move waits unseen
@@ -166,10 +173,13 @@ class LargeFilesPage : public corvalen::ModelPage {
     QString selectionText() const;
     QString singlePicked() const;
     int pickedCount() const { return static_cast<int>(picked().size()); }
+    int movableCount() const;
+    QString barRefusal() const;
 
     QString menuSingle() const;
     bool menuSingleOnDisk() const;
     QString menuMoveTitle() const { return menu_.moveTitle; }
+    QString menuRefusal() const { return menu_.refusal; }
     const LargeFileMenu& menu() const { return menu_; }
 
     TrashConfirmation* confirmation() const { return confirmation_; }
@@ -189,7 +199,8 @@ class LargeFilesPage : public corvalen::ModelPage {
     Q_INVOKABLE void clearSelection();
     // A right click on a row: the menu's target is the selection when the row is selected, else the row.
     Q_INVOKABLE void openMenu(int row);
-    // Ask to move the selection's picked files (the bar, the Delete key), or the menu's.
+    // Ask to move the selection's picked files (the bar, the Delete key), or the menu's; only those that
+    // may move are asked about.
     Q_INVOKABLE void askToMoveSelection();
     Q_INVOKABLE void askToMoveMenu();
     void askToMove(std::vector<LargeFile> files);
@@ -220,6 +231,7 @@ class LargeFilesPage : public corvalen::ModelPage {
     // when the visible files differ, unless forced).
     void takeSource(bool force);
     void rebuild();
+    std::string home() const;
     void setCurrentRow(int row);
     std::string pathAt(int row) const;
     void setConfirming(std::vector<LargeFile> files);

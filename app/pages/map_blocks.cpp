@@ -1,6 +1,8 @@
 #include "pages/map_blocks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "map/sun_color.h"
 #include "pages/map_values.h"
@@ -132,6 +134,63 @@ BlockDrawPlan blockDrawPlan(const SunburstLayout& layout, const std::vector<Bloc
         plan.tiles.push_back(std::move(draw));
     }
     return plan;
+}
+
+namespace {
+
+double channel(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Black: on any one colour either white or black reads at 4.5:1 or better (a softer ink leaves a band of
+// mid tones where neither does).
+const QColor kInk(0, 0, 0);
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor composite(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>(top.redF() * a + bottom.redF() * (1 - a)),
+                            static_cast<float>(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            static_cast<float>(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+QColor blockLabelColor(const std::vector<QColor>& fills, double opacity) {
+    auto worst = [&fills](QColor colour, double alpha) {
+        colour.setAlphaF(static_cast<float>(alpha));
+        double least = std::numeric_limits<double>::infinity();
+        for (const QColor& fill : fills)
+            least = std::min(least, contrastRatio(composite(colour, fill), fill));
+        return least;
+    };
+    const QColor white(Qt::white);
+    QColor best;
+    double bestContrast = -1;
+    for (const auto& [colour, alpha] :
+         {std::pair{white, opacity}, std::pair{kInk, opacity}, std::pair{white, 1.0}, std::pair{kInk, 1.0}}) {
+        const double contrast = worst(colour, alpha);
+        QColor chosen = colour;
+        chosen.setAlphaF(static_cast<float>(alpha));
+        if (contrast >= kLabelContrast) return chosen;
+        if (contrast > bestContrast) {
+            bestContrast = contrast;
+            best = chosen;
+        }
+    }
+    return best;
+}
+
+QColor blockVeil(bool dark) {
+    return dark ? QColor(0, 0, 0, 46) : QColor(255, 255, 255, 46);
 }
 
 std::optional<int32_t> blockAt(const std::vector<BlockTile>& tiles, QPointF point) {

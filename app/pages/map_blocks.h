@@ -69,6 +69,20 @@ class BlockTileCache {
     int layouts_ = 0;
 };
 
+// Label colours that read on any tile. WCAG's contrast ratio of two opaque colours (1 to 21), `top` with
+// its alpha laid over the opaque `bottom`, and the colour of a label of `opacity` over a fill that runs
+// through the opaque colours `fills` (a gradient's ends): white, as the tiles' labels are drawn, when it
+// reads at 4.5:1 on every one of them, else the dark ink at the same opacity, else whichever of the two
+// reads better drawn opaque.
+double contrastRatio(const QColor& a, const QColor& b);
+QColor composite(const QColor& top, const QColor& bottom);
+QColor blockLabelColor(const std::vector<QColor>& fills, double opacity);
+inline constexpr double kLabelContrast = 4.5;
+// The opacity of the tiles' gradient at its two ends, and the blocks' veil over a tile.
+inline constexpr double kTileOpacityStart = 0.92;
+inline constexpr double kTileOpacityEnd = 0.72;
+QColor blockVeil(bool dark);
+
 // What the blocks draw, in drawing order.
 struct BlockLabel {
     enum class Role { tileName, tileSize, blockName, blockSize };

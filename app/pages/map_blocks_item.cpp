@@ -1,11 +1,15 @@
 #include "pages/map_blocks_item.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "views/theme.h"
 
 namespace corvalen {
 
@@ -50,7 +54,22 @@ QPainterPath rounded(const QRectF& rect, double radius) {
 constexpr double kShadowDrop = 0.5;
 const QColor kShadow(0, 0, 0, 102);
 
-void drawLabels(QPainter* painter, const std::vector<BlockLabel>& labels) {
+// The opaque colour under a point of a tile: its gradient runs along the diagonal, from the start opacity
+// at the top-left corner to the end opacity at the bottom-right, over the page's backdrop.
+QColor tileFillAt(const QRectF& r, const QColor& colour, const QColor& backdrop, QPointF p) {
+    const QPointF d = r.bottomRight() - r.topLeft();
+    const double length = d.x() * d.x() + d.y() * d.y();
+    const QPointF v = p - r.topLeft();
+    const double t = length > 0 ? std::clamp((v.x() * d.x() + v.y() * d.y()) / length, 0.0, 1.0) : 0.0;
+    QColor c = colour;
+    c.setAlphaF(static_cast<float>(kTileOpacityStart + (kTileOpacityEnd - kTileOpacityStart) * t));
+    return composite(c, backdrop);
+}
+
+// The labels, each in the colour that reads on what lies under its text (`fillAt` gives the opaque colour
+// under a point): white where it reads, with its shadow; black, unshadowed, on the lightest fills.
+template <class FillAt>
+void drawLabels(QPainter* painter, const std::vector<BlockLabel>& labels, const FillAt& fillAt) {
     for (const BlockLabel& label : labels) {
         if (!(label.rect.width() > 0)) continue;
         const LabelLook look = lookOf(label.role);
@@ -58,11 +77,17 @@ void drawLabels(QPainter* painter, const std::vector<BlockLabel>& labels) {
         const QFontMetricsF metrics(look.font);
         const QString text = metrics.elidedText(label.text, Qt::ElideRight, label.rect.width());
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        painter->setPen(kShadow);
-        painter->drawText(label.rect.translated(0, kShadowDrop), flags, text);
-        QColor white(Qt::white);
-        white.setAlphaF(static_cast<float>(look.opacity));
-        painter->setPen(white);
+        // Along a diagonal gradient the text's far corners carry its lightest and darkest fill.
+        const QRectF drawn(
+            label.rect.topLeft(),
+            QSizeF(std::min(label.rect.width(), metrics.horizontalAdvance(text)), label.rect.height()));
+        const QColor ink =
+            blockLabelColor({fillAt(drawn.topLeft()), fillAt(drawn.bottomRight())}, look.opacity);
+        if (ink.lightnessF() > 0.5) {
+            painter->setPen(kShadow);
+            painter->drawText(label.rect.translated(0, kShadowDrop), flags, text);
+        }
+        painter->setPen(ink);
         painter->drawText(label.rect, flags, text);
     }
 }
@@ -125,7 +150,8 @@ void MapBlocksItem::geometryChange(const QRectF& newGeometry, const QRectF& oldG
 void MapBlocksItem::paint(QPainter* painter) {
     if (!navigator_ || !navigator_->layout()) return;
     const BlockDrawPlan plan = blockDrawPlan(*navigator_->layout(), tiles(), cache_);
-    const QColor blockFill = navigator_->dark() ? QColor(0, 0, 0, 46) : QColor(255, 255, 255, 46);
+    const QColor blockFill = blockVeil(navigator_->dark());
+    const QColor backdrop = Theme::instance()->window();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     for (const BlockDrawTile& tile : plan.tiles) {
@@ -133,17 +159,19 @@ void MapBlocksItem::paint(QPainter* painter) {
         painter->setPen(Qt::NoPen);
         painter->fillPath(rounded(r.translated(0, kShadowDrop), tile.shape.radius), kShadow);
         QColor top = tile.color, bottom = tile.color;
-        top.setAlphaF(0.92f);
-        bottom.setAlphaF(0.72f);
+        top.setAlphaF(static_cast<float>(kTileOpacityStart));
+        bottom.setAlphaF(static_cast<float>(kTileOpacityEnd));
         QLinearGradient gradient(r.topLeft(), r.bottomRight());
         gradient.setColorAt(0, top);
         gradient.setColorAt(1, bottom);
         painter->fillPath(rounded(r, tile.shape.radius), gradient);
+        auto tileFill = [&](QPointF p) { return tileFillAt(r, tile.color, backdrop, p); };
+        auto blockFillAt = [&](QPointF p) { return composite(blockFill, tileFill(p)); };
         for (const BlockShape& block : tile.blocks) {
             painter->fillPath(rounded(block.rect, block.radius), blockFill);
-            drawLabels(painter, block.labels);
+            drawLabels(painter, block.labels, blockFillAt);
         }
-        drawLabels(painter, tile.labels);
+        drawLabels(painter, tile.labels, tileFill);
     }
 }
 

@@ -4,8 +4,10 @@
 #include <QVector3D>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "map/sun_color.h"
 #include "pages/map_navigator.h"
@@ -192,6 +194,20 @@ void MapCityModel::setAccent(const QColor& accent) {
     if (highlight_.current()) changedColor(*highlight_.current());
 }
 
+double cityChamfer(double width, double length) {
+    return std::max(0.0, std::min(std::min(width, length) * 0.25, 0.005));
+}
+
+QColor citySelectionColor(const QColor& accent, const QColor& own) {
+    const float dr = accent.redF() - own.redF();
+    const float dg = accent.greenF() - own.greenF();
+    const float db = accent.blueF() - own.blueF();
+    // Near in colour (as the palette's first blue is to the system accent): lift it towards white.
+    if (std::sqrt(dr * dr + dg * dg + db * db) >= 0.3f) return accent;
+    const QColor hsl = accent.toHsl();
+    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), std::min(0.82f, hsl.lightnessF() + 0.28f));
+}
+
 int MapCityModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -213,7 +229,14 @@ QVariant MapCityModel::data(const QModelIndex& index, int role) const {
         case HeightRole:
             return box.height;
         case ColorRole:
-            return highlight_.current() == box.index ? accent_ : box.color;
+            return highlight_.current() == box.index ? citySelectionColor(accent_, box.color) : box.color;
+        case GlowRole: {
+            if (highlight_.current() != box.index) return QColor(Qt::black);
+            const QColor lit = citySelectionColor(accent_, box.color);
+            return QColor::fromRgbF(lit.redF() * 0.3f, lit.greenF() * 0.3f, lit.blueF() * 0.3f);
+        }
+        case ChamferRole:
+            return cityChamfer(box.width, box.length);
         case LabelRole:
             return box.label;
         default:
@@ -224,7 +247,8 @@ QVariant MapCityModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MapCityModel::roleNames() const {
     return {{ArcIndexRole, "arcIndex"}, {XRole, "boxX"},           {ZRole, "boxZ"},
             {WidthRole, "boxWidth"},    {LengthRole, "boxLength"}, {HeightRole, "boxHeight"},
-            {ColorRole, "boxColor"},    {LabelRole, "label"}};
+            {ColorRole, "boxColor"},    {LabelRole, "label"},      {ChamferRole, "boxChamfer"},
+            {GlowRole, "boxGlow"}};
 }
 
 int MapCityModel::pickedArc(QObject* hit) const {
@@ -283,7 +307,103 @@ void MapCityModel::changedColor(int32_t arc) {
     const auto found = rows_.find(arc);
     if (found == rows_.end()) return;
     const QModelIndex at = index(found->second);
-    emit dataChanged(at, at, {ColorRole});
+    emit dataChanged(at, at, {ColorRole, GlowRole});
 }
+
+namespace chamfered_box {
+namespace {
+
+// One flat polygon (a triangle or a quad, its points in order around it) facing `outward`.
+void add(std::vector<Vertex>& out, const std::vector<QVector3D>& points, QVector3D outward) {
+    const QVector3D normal = outward.normalized();
+    const QVector3D turn = QVector3D::crossProduct(points[1] - points[0], points[2] - points[0]);
+    const bool reversed = QVector3D::dotProduct(turn, normal) < 0;
+    auto corner = [&](size_t i) { return reversed ? points[points.size() - 1 - i] : points[i]; };
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        out.push_back({corner(0), normal});
+        out.push_back({corner(i), normal});
+        out.push_back({corner(i + 1), normal});
+    }
+}
+
+}  // namespace
+
+std::vector<Vertex> triangles(QVector3D size, float chamfer) {
+    const QVector3D outer(std::fabs(size.x()) / 2, std::fabs(size.y()) / 2, std::fabs(size.z()) / 2);
+    const float smallest = std::min({outer.x(), outer.y(), outer.z()});
+    const float cut = std::clamp(std::isfinite(chamfer) ? chamfer : 0.0f, 0.0f, smallest);
+    const QVector3D inner = outer - QVector3D(cut, cut, cut);
+
+    std::vector<Vertex> out;
+    out.reserve(44 * 3);
+    // A point with axis `a` on the outer extent (sign `s`) and the other two on the inner extents.
+    auto point = [&](std::array<int, 3> signs, std::array<bool, 3> onOuter) {
+        QVector3D p;
+        for (int k = 0; k < 3; ++k)
+            p[k] = float(signs[size_t(k)]) * (onOuter[size_t(k)] ? outer[k] : inner[k]);
+        return p;
+    };
+    const int signs[] = {-1, 1};
+    // Faces: the outer plane of one axis, inside the cuts.
+    for (int a = 0; a < 3; ++a) {
+        const int b = (a + 1) % 3;
+        const int c = (a + 2) % 3;
+        for (int s : signs) {
+            std::vector<QVector3D> quad;
+            for (auto [sb, sc] : std::array<std::pair<int, int>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
+                std::array<int, 3> at{};
+                at[size_t(a)] = s;
+                at[size_t(b)] = sb;
+                at[size_t(c)] = sc;
+                std::array<bool, 3> outerAxis{};
+                outerAxis[size_t(a)] = true;
+                quad.push_back(point(at, outerAxis));
+            }
+            QVector3D outward;
+            outward[a] = float(s);
+            add(out, quad, outward);
+        }
+    }
+    // Edges: the cut between two faces, along the third axis.
+    for (int k = 0; k < 3; ++k) {
+        const int a = (k + 1) % 3;
+        const int b = (k + 2) % 3;
+        for (int sa : signs) {
+            for (int sb : signs) {
+                std::vector<QVector3D> quad;
+                for (auto [sk, outerA] :
+                     std::array<std::pair<int, bool>, 4>{{{-1, true}, {1, true}, {1, false}, {-1, false}}}) {
+                    std::array<int, 3> at{};
+                    at[size_t(a)] = sa;
+                    at[size_t(b)] = sb;
+                    at[size_t(k)] = sk;
+                    std::array<bool, 3> outerAxis{};
+                    outerAxis[size_t(a)] = outerA;
+                    outerAxis[size_t(b)] = !outerA;
+                    quad.push_back(point(at, outerAxis));
+                }
+                QVector3D outward;
+                outward[a] = float(sa);
+                outward[b] = float(sb);
+                add(out, quad, outward);
+            }
+        }
+    }
+    // Corners: the triangle where three cuts meet.
+    for (int sx : signs) {
+        for (int sy : signs) {
+            for (int sz : signs) {
+                const std::array<int, 3> at{sx, sy, sz};
+                add(out,
+                    {point(at, {true, false, false}), point(at, {false, true, false}),
+                     point(at, {false, false, true})},
+                    QVector3D(float(sx), float(sy), float(sz)));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace chamfered_box
 
 }  // namespace corvalen

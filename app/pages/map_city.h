@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QVector3D>
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,20 @@
 #include "pages/map_navigator.h"
 
 namespace corvalen {
+
+namespace chamfered_box {
+
+struct Vertex {
+    QVector3D position;
+    QVector3D normal;
+};
+
+// The triangles (three vertices each, counter-clockwise seen from outside, flat normals) of a box of
+// `size` centred on the origin, its edges cut by `chamfer` (kept within half the smallest side; 0 gives a
+// plain box with the cuts collapsed).
+std::vector<Vertex> triangles(QVector3D size, float chamfer);
+
+}  // namespace chamfered_box
 
 inline constexpr int32_t kCityBoxLimit = 90;
 inline constexpr int32_t kCityLabelRanks = 6;
@@ -49,6 +64,11 @@ struct CityScene {
 double cityHeight(int64_t size, int64_t largest);
 // A footprint side from the laid-out side: a small gap around every box, never thinner than 0.004.
 double cityFootprint(double side);
+// How far a box's edges are cut: a quarter of its narrower footprint side, at most 0.005.
+double cityChamfer(double width, double length);
+// The colour of the selected box: the accent, but a lighter, distinct tint of it where the box's own colour
+// is too near the accent to tell the selection (the largest box's blue).
+QColor citySelectionColor(const QColor& accent, const QColor& own);
 // The label of the box of `arc` at `rank` whose footprint is `width` wide: empty when it gets none.
 QString cityLabel(const SunburstLayout::Arc& arc, int32_t rank, double width);
 // The scene of `focus` (anything that is no arc gives only the ground).
@@ -157,7 +177,9 @@ class MapCityModel : public QAbstractListModel {
         LengthRole,
         HeightRole,
         ColorRole,
-        LabelRole
+        LabelRole,
+        ChamferRole,
+        GlowRole  // the selected box's own light; black for the others
     };
 
     explicit MapCityModel(QObject* parent = nullptr);

@@ -291,6 +291,50 @@ std::optional<int64_t> donutValue(QPointF point, const QRectF& plot, double hole
     return clampedInt64(std::ceil(angle / (2 * std::numbers::pi) * static_cast<double>(plotted)));
 }
 
+QString donutSectorPath(double start, double end, const QRectF& plot, double holeRatio, double gap,
+                        double corner) {
+    const double outer = std::min(plot.width(), plot.height()) / 2;
+    const double inner = outer * std::clamp(holeRatio, 0.0, 0.95);
+    if (!(outer > 0) || !std::isfinite(start) || !std::isfinite(end) || !(end > start)) return {};
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double a0 = std::clamp(start, 0.0, 1.0) * kTurn;
+    const double a1 = std::clamp(end, 0.0, 1.0) * kTurn;
+    const QPointF centre = plot.center();
+    const auto at = [&](double radius, double angle) {
+        return QPointF(centre.x() + radius * std::sin(angle), centre.y() - radius * std::cos(angle));
+    };
+    // The gap keeps the edges parallel: half of it on each side, as an angle at each radius.
+    const double half = std::max(gap, 0.0) / 2;
+    const double span = a1 - a0;
+    if (span * inner <= 2 * half + 0.5 || span * outer <= 2 * half + 0.5) return {};
+    const double room = std::min({(outer - inner) / 2, (span * inner - 2 * half) / 2});
+    const double c = std::clamp(corner, 0.0, std::max(room, 0.0));
+    const auto edge = [&](double radius, bool atStart) {
+        const double turn = half / radius;
+        return at(radius, atStart ? a0 + turn : a1 - turn);
+    };
+    const QPointF p1 = at(outer, a0 + (half + c) / outer);
+    const QPointF p2 = at(outer, a1 - (half + c) / outer);
+    const QPointF p4 = edge(inner + c, false);
+    const QPointF p5 = at(inner, a1 - (half + c) / inner);
+    const QPointF p6 = at(inner, a0 + (half + c) / inner);
+    const QPointF p8 = edge(outer - c, true);
+    const auto n = [](double v) { return QString::number(v, 'f', 2); };
+    const auto pt = [&](const QPointF& p) { return n(p.x()) + QStringLiteral(",") + n(p.y()); };
+    const int large = a1 - a0 - (2 * half + 2 * c) / outer > std::numbers::pi ? 1 : 0;
+    QString path = QStringLiteral("M") + pt(p1);
+    path += QStringLiteral(" A%1,%1 0 %2 1 %3").arg(n(outer)).arg(large).arg(pt(p2));
+    path += QStringLiteral(" Q") + pt(edge(outer, false)) + QStringLiteral(" ") + pt(edge(outer - c, false));
+    path += QStringLiteral(" L") + pt(p4);
+    path += QStringLiteral(" Q") + pt(edge(inner, false)) + QStringLiteral(" ") + pt(p5);
+    if (inner > 0) path += QStringLiteral(" A%1,%1 0 %2 0 %3").arg(n(inner)).arg(large).arg(pt(p6));
+    path += QStringLiteral(" Q") + pt(edge(inner, true)) + QStringLiteral(" ") + pt(edge(inner + c, true));
+    path += QStringLiteral(" L") + pt(p8);
+    path +=
+        QStringLiteral(" Q") + pt(edge(outer, true)) + QStringLiteral(" ") + pt(p1) + QStringLiteral(" Z");
+    return path;
+}
+
 int64_t recommendationsTotal(std::span<const Recommendation> recommendations) {
     return saturatedSum(recommendations, [](const Recommendation& r) { return r.size; });
 }

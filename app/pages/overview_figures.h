@@ -178,6 +178,11 @@ int64_t share(int64_t size, int64_t total);
 // the hole `holeRatio` of it), starting at 12 o'clock and running clockwise over `plotted` bytes; none
 // outside the ring.
 std::optional<int64_t> donutValue(QPointF point, const QRectF& plot, double holeRatio, int64_t plotted);
+// The outline of the donut's sector from `start` to `end` (fractions of the turn, clockwise from 12
+// o'clock) in the square inside `plot`, as an SVG path: a gap of `gap` points between neighbours and
+// corners rounded by `corner` points (less where the sector is too thin). Empty when nothing is left.
+QString donutSectorPath(double start, double end, const QRectF& plot, double holeRatio, double gap,
+                        double corner);
 
 // --- Recommendations ---
 

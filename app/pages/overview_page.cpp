@@ -355,6 +355,25 @@ void OverviewPage::pointDonut(double x, double y, double plotX, double plotY, do
                                   plotted));
 }
 
+QVariantList OverviewPage::donutSectors(double width, double height) const {
+    QVariantList list;
+    if (!hasReport()) return list;
+    const std::span<const TypeTotal> shown = overview::shownTypes(model()->scanner()->report()->types);
+    const double plotted = static_cast<double>(overview::typesTotal(shown));
+    if (!(plotted > 0)) return list;
+    double before = 0;
+    for (const TypeTotal& row : shown) {
+        const double start = before / plotted;
+        before += static_cast<double>(std::max<int64_t>(row.size, 0));
+        list.append(
+            QVariantMap{{QStringLiteral("kind"), static_cast<int>(row.kind)},
+                        {QStringLiteral("path"),
+                         overview::donutSectorPath(start, before / plotted, QRectF(0, 0, width, height),
+                                                   kHoleRatio, 1.2, 4)}});
+    }
+    return list;
+}
+
 void OverviewPage::leaveDonut() {
     setAngle(std::nullopt);
 }

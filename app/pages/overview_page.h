@@ -154,6 +154,9 @@ class OverviewPage : public corvalen::ModelPage {
     Q_INVOKABLE void pointDonut(double x, double y, double plotX, double plotY, double plotWidth,
                                 double plotHeight);
     Q_INVOKABLE void leaveDonut();
+    // The donut's sectors in a `width` × `height` box, in the order of `typeSlices`: {kind, path} with the
+    // sector's SVG outline (a 1.2 pt gap between sectors, 4 pt corners).
+    Q_INVOKABLE QVariantList donutSectors(double width, double height) const;
     // 1 for a highlighted sector (or every sector when nothing is selected), 0.3 for the others.
     Q_INVOKABLE double sliceOpacity(int kind) const;
 

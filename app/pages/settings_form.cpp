@@ -11,8 +11,8 @@
 #include "analysis/de_nested_total.h"
 #include "app_model.h"
 #include "notify/format.h"
-#include "platform/tray_icon.h"
 #include "rules/shell_quote.h"
+#include "shell.h"
 #include "support/app_paths.h"
 #include "support/product.h"
 #include "support/raw_values.h"
@@ -97,11 +97,14 @@ QString wholeNumber(int64_t value) {
 
 SettingsForm::SettingsForm(QObject* parent)
     : ModelPage(parent),
-      trayAvailable_(TrayIcon::available()),
+      trayAvailable_(Shell::instance()->trayAvailable()),
       hasCLI_(AppPaths::hasCLI()),
       toolPath_(AppPaths::cliPath()) {
     const Preferences preferences;
     schedule_ = preferences.schedule();
+    // A tray that appears while the window is open is told at once.
+    connect(Shell::instance(), &Shell::trayAvailableChanged, this,
+            [this] { setTrayAvailable(Shell::instance()->trayAvailable()); });
     autopilot_ = preferences.autopilot();
     notes_ = preferences.notifications();
     if (const std::optional<QString> feed = preferences.updateFeedAddress()) feedHost_ = QUrl(*feed).host();
@@ -161,7 +164,9 @@ int SettingsForm::scheduleIndex() const {
 void SettingsForm::setScheduleIndex(int index) {
     if (index < 0 || index >= static_cast<int>(kScheduleChoices.size())) return;
     const Preferences::Schedule schedule = kScheduleChoices[static_cast<size_t>(index)];
-    if (schedule == schedule_) return;
+    // The one shown again after it failed is another try.
+    const bool failed = model() && model()->scheduleState().which == Scheduler::State::Case::failed;
+    if (schedule == schedule_ && !failed) return;
     schedule_ = schedule;
     emit scheduleIndexChanged();
     if (model()) model()->applySchedule(schedule);
@@ -253,6 +258,7 @@ bool SettingsForm::showsScheduleWarning() const {
 // --- Tray ---
 
 void SettingsForm::setTrayAvailable(bool available) {
+    if (available == trayAvailable_) return;
     trayAvailable_ = available;
     emit trayChanged();
 }

@@ -1,8 +1,8 @@
 // The Settings window's form: every rule its sections show, enable and write. Each control writes through
 // at once, without an Apply step: the schedule through the app model (which stores it and puts it in force
 // with systemd), Zadiridur and the notification limits as whole records in the settings file, the tray
-// options through the app model. The form reads the stored schedule, Zadiridur and notification limits when
-// it is made, so a window opened again shows what was last saved.
+// options through the app model. The form reads the stored schedule, Zadiridur, notification limits and
+// whether the desktop has a tray when it is made, and the Settings window makes it each time it opens.
 //
 // Whether a notification server is on the session bus is asked off the GUI thread each time the form is
 // made (the form is made each time the window comes on screen); until the answer comes it counts as not
@@ -74,9 +74,9 @@ class SettingsForm : public corvalen::ModelPage {
     Q_PROPERTY(bool showsScheduleWarning READ showsScheduleWarning NOTIFY previewChanged)
 
     // Tray
-    Q_PROPERTY(bool trayAvailable READ trayAvailable CONSTANT)
+    Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayChanged)
     Q_PROPERTY(bool freeSpaceToggleEnabled READ freeSpaceToggleEnabled NOTIFY trayChanged)
-    Q_PROPERTY(QString trayNote READ trayNote CONSTANT)
+    Q_PROPERTY(QString trayNote READ trayNote NOTIFY trayChanged)
 
     // Notifications
     Q_PROPERTY(
@@ -129,7 +129,8 @@ class SettingsForm : public corvalen::ModelPage {
 
     QStringList scheduleLabels() const;
     int scheduleIndex() const;
-    // Puts the new schedule in force through the app model; picking the one shown does nothing.
+    // Puts the new schedule in force through the app model; picking the one shown does nothing unless it
+    // failed (then it is tried again).
     void setScheduleIndex(int index);
     QString scheduleStatus() const;
     QString scheduleStatusText() const;

@@ -4,6 +4,9 @@
 
 #include <QThreadPool>
 #include <QTimer>
+#include <QVariantMap>
+
+#include <algorithm>
 
 #include "app_model.h"
 #include "notify/format.h"
@@ -70,8 +73,8 @@ QString appTitle(const InstalledApp& app) {
     return utf8Text(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-QString confirmTitle(const InstalledApp& app, int64_t chosenCount) {
-    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Move %1 and %lld items to the Trash?"), chosenCount)
+QString confirmTitle(const InstalledApp& app, int64_t count) {
+    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Move %1 and %lld items to the Trash?"), count)
         .arg(utf8Text(app.name));
 }
 
@@ -173,6 +176,8 @@ UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, Q
       confirmation_(new TrashConfirmation(
           this, [this] { return confirmTitle(); }, [this] { return moveConfirmed(); })) {
     connect(this, &UninstallSheet::totalChanged, confirmation_, &TrashConfirmation::retitle);
+    confirmation_->setNames([this] { return movingNames(); });
+    for (const std::string& companion : app_.companions) companions_.emplace_back(companion, 0);
     if (!seams_.leftovers) {
         seams_.leftovers = [](const InstalledApp& app, const std::string& home,
                               const std::vector<InstalledApp>& others) {
@@ -184,6 +189,8 @@ UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, Q
             return !AppProcesses::instances(app, ::getuid()).empty();
         };
     }
+    if (!seams_.measure)
+        seams_.measure = [](const std::string& path) { return AppUninstaller::treeSize(path); };
     if (!seams_.quit) {
         seams_.quit = [](const InstalledApp& app) {
             for (pid_t pid : AppProcesses::instances(app, ::getuid())) AppProcesses::terminate(pid, app);
@@ -198,6 +205,19 @@ UninstallSheet::UninstallSheet(AppModel* model, InstalledApp app, Seams seams, Q
     runInPool(
         QThreadPool::globalInstance(), this, [check = seams_.isRunning, app = app_] { return check(app); },
         [this](bool running) { setRunning(running); });
+    if (!companions_.empty()) {
+        runInPool(
+            QThreadPool::globalInstance(), this,
+            [measure = seams_.measure, items = companions_]() mutable {
+                for (auto& [path, size] : items) size = std::max<int64_t>(measure(path), 0);
+                return items;
+            },
+            [this](const std::vector<std::pair<std::string, int64_t>>& measured) {
+                companions_ = measured;
+                companionsMeasured_ = true;
+                emit totalChanged();
+            });
+    }
     std::string home = model_ ? model_->tools()->appsHome() : std::string();
     std::vector<InstalledApp> others =
         model_ ? model_->tools()->apps().value_or(std::vector<InstalledApp>{}) : std::vector<InstalledApp>{};
@@ -236,11 +256,40 @@ QString UninstallSheet::iconSource() const {
 }
 
 int64_t UninstallSheet::appSize() const {
-    return model_ ? UninstallRules::appSize(app_, model_->tools()->appSizes()) : app_.size;
+    // An app is measured with the files installed beside it; they have rows of their own.
+    int64_t size = model_ ? UninstallRules::appSize(app_, model_->tools()->appSizes()) : app_.size;
+    for (const auto& companion : companions_) size = subtractingSaturated(size, companion.second);
+    return std::max<int64_t>(size, 0);
 }
 
 int64_t UninstallSheet::total() const {
-    return UninstallRules::total(appSize(), leftovers_, chosen());
+    int64_t size = appSize();
+    for (const auto& companion : companions_) size = addingSaturated(size, companion.second);
+    return UninstallRules::total(size, leftovers_, chosen());
+}
+
+QVariantList UninstallSheet::companions() const {
+    const std::string home = model_ ? model_->home() : std::string();
+    QVariantList rows;
+    for (const auto& [path, size] : companions_) {
+        const size_t slash = path.find_last_of('/');
+        rows.append(QVariantMap{
+            {QStringLiteral("path"), utf8Text(path)},
+            {QStringLiteral("title"), utf8Text(slash == std::string::npos ? path : path.substr(slash + 1))},
+            {QStringLiteral("detail"), utf8Text(Format::shortPath(path, home))},
+            {QStringLiteral("sizeText"), companionsMeasured_ ? bytes(size) : QString()},
+        });
+    }
+    return rows;
+}
+
+QStringList UninstallSheet::movingNames() const {
+    const std::string home = model_ ? model_->home() : std::string();
+    QStringList names{utf8Text(Format::shortPath(app_.path, home))};
+    for (const auto& companion : companions_) names << utf8Text(Format::shortPath(companion.first, home));
+    for (const AppLeftover& leftover : leftovers_.value_or(std::vector<AppLeftover>{}))
+        if (chosen().contains(leftover.path)) names << utf8Text(Format::shortPath(leftover.path, home));
+    return names;
 }
 
 QString UninstallSheet::appSizeText() const {
@@ -264,7 +313,7 @@ UninstallRules::Buttons UninstallSheet::buttons() const {
 }
 
 QString UninstallSheet::confirmTitle() const {
-    return UninstallRules::confirmTitle(app_, static_cast<int64_t>(chosen().size()));
+    return UninstallRules::confirmTitle(app_, static_cast<int64_t>(companions_.size() + chosen().size()));
 }
 
 QString UninstallSheet::confirmMessage() const {

@@ -1,10 +1,11 @@
 // The Uninstall sheet: one installed app with what it left in the user's folders. When it opens it looks
 // whether the app runs and searches the leftovers off the GUI thread; then it ticks only the leftovers that
 // are neither matched by name alone nor possibly holding the user's documents. The app itself is always
-// included. While the app runs the sheet warns and offers Quit (a polite request to the app's own
-// processes, then up to 20 checks a quarter second apart) instead of Move to Trash; before moving it looks
-// once more, so an app started meanwhile is asked to quit first. The move goes through
-// AppModel::uninstall, one batch with Undo; the sheet closes without waiting for it.
+// included, and so are the files installed with it (its desktop entry and icon), listed under it. While the
+// app runs the sheet warns and offers Quit (a polite request to the app's own processes, then up to 20 checks
+// a quarter second apart) instead of Move to Trash; before moving it looks once more, so an app started
+// meanwhile is asked to quit first. The move goes through AppModel::uninstall, one batch with Undo; the sheet
+// closes without waiting for it.
 //
 // GUI thread only; the search and the process checks run in the global pool and come back by a queued
 // call. Closing the sheet drops their results; a search already running ends by itself.
@@ -15,6 +16,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <functional>
@@ -59,7 +62,8 @@ Buttons buttons(bool searching, bool running, bool trashing);
 
 // The app row's title: a bundle's name with ".app", otherwise the file or folder name of the app's path.
 QString appTitle(const InstalledApp& app);
-QString confirmTitle(const InstalledApp& app, int64_t chosenCount);
+// `count`: every item that moves besides the app (its companions and the ticked leftovers).
+QString confirmTitle(const InstalledApp& app, int64_t count);
 QString confirmMessage(const InstalledApp& app);
 
 }  // namespace UninstallRules
@@ -112,6 +116,8 @@ class UninstallSheet final : public QObject {
     Q_PROPERTY(bool searching READ searching NOTIFY leftoversChanged)
     Q_PROPERTY(bool nothingLeft READ nothingLeft NOTIFY leftoversChanged)
     Q_PROPERTY(QAbstractListModel* leftovers READ leftoverModel CONSTANT)
+    // The files that go with the app whatever is ticked: {path, title, detail, sizeText} each.
+    Q_PROPERTY(QVariantList companions READ companions NOTIFY totalChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QString warningText READ warningText CONSTANT)
     Q_PROPERTY(QString quitText READ quitText CONSTANT)
@@ -131,6 +137,8 @@ class UninstallSheet final : public QObject {
         std::function<bool(const InstalledApp& app)> isRunning;
         // Asks every running instance of the app to quit.
         std::function<void(const InstalledApp& app)> quit;
+        // The bytes of one of the app's companions (its desktop entry, its icon).
+        std::function<int64_t(const std::string& path)> measure;
         int pollInterval = 250;  // milliseconds between the checks after Quit
         int pollCount = 20;
     };
@@ -146,8 +154,12 @@ class UninstallSheet final : public QObject {
     QString appTitle() const;
     QString appDetail() const;
     QString iconSource() const;
+    // The app alone: its size less its companions' once they are measured.
     int64_t appSize() const;
     int64_t total() const;
+    QVariantList companions() const;
+    // The companions with their sizes (0 until measured).
+    const std::vector<std::pair<std::string, int64_t>>& companionItems() const { return companions_; }
     QString appSizeText() const;
     QString totalText() const;
     bool searching() const { return !leftovers_.has_value(); }
@@ -162,8 +174,10 @@ class UninstallSheet final : public QObject {
     bool showsQuit() const { return buttons().quit; }
     bool moveEnabled() const { return buttons().moveEnabled; }
     TrashConfirmation* confirmation() const { return confirmation_; }
-    // The confirmation's title for the leftovers ticked now.
+    // The confirmation's title for what moves now: the app, its companions and the ticked leftovers.
     QString confirmTitle() const;
+    // The short paths of everything that moves, the app first.
+    QStringList movingNames() const;
     QString confirmMessage() const;
     // How many checks the quit polls have made, for tests.
     int checks() const { return checks_; }
@@ -196,6 +210,8 @@ class UninstallSheet final : public QObject {
     InstalledApp app_;
     Seams seams_;
     std::optional<std::vector<AppLeftover>> leftovers_;
+    std::vector<std::pair<std::string, int64_t>> companions_;
+    bool companionsMeasured_ = false;
     UninstallLeftoverModel* list_;
     TrashConfirmation* confirmation_;
     bool running_ = false;

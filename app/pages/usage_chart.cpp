@@ -193,7 +193,15 @@ Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTo
         hi = std::max(hi, date);
     };
     for (const HistoryEntry& entry : entries) take(entry.date);
-    for (const DayTotal& day : cleanups) take(day.date);
+    // A cleanup on a day the scans reach is drawn inside them (noon would stretch the axis hours past the
+    // last scan); only a day beyond every scan widens the axis.
+    const double first = lo;
+    const double last = hi;
+    for (const DayTotal& day : cleanups) {
+        const double start = day.date - kHalfDay;
+        const bool scanned = std::isfinite(first) && start <= last && start + kDay > first;
+        if (!scanned) take(day.date);
+    }
     if (!(lo < hi)) {
         const double middle = std::isfinite(lo) ? lo : fallback;
         return {middle - kHalfDay, middle + kHalfDay};
@@ -227,13 +235,13 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, co
         Unit unit;
         int count;
     };
-    static constexpr std::array<Stride, 22> kStrides = {{
-        {Unit::minute, 5},   {Unit::minute, 10},  {Unit::minute, 15},  {Unit::minute, 30},
-        {Unit::minute, 60},  {Unit::minute, 120}, {Unit::minute, 180}, {Unit::minute, 360},
-        {Unit::minute, 720}, {Unit::day, 1},      {Unit::day, 2},      {Unit::day, 7},
-        {Unit::day, 14},     {Unit::month, 1},    {Unit::month, 2},    {Unit::month, 3},
-        {Unit::month, 6},    {Unit::month, 12},   {Unit::month, 24},   {Unit::month, 60},
-        {Unit::month, 120},  {Unit::month, 1200},
+    static constexpr std::array<Stride, 24> kStrides = {{
+        {Unit::minute, 1},   {Unit::minute, 2},   {Unit::minute, 5},   {Unit::minute, 10},
+        {Unit::minute, 15},  {Unit::minute, 30},  {Unit::minute, 60},  {Unit::minute, 120},
+        {Unit::minute, 180}, {Unit::minute, 360}, {Unit::minute, 720}, {Unit::day, 1},
+        {Unit::day, 2},      {Unit::day, 7},      {Unit::day, 14},     {Unit::month, 1},
+        {Unit::month, 2},    {Unit::month, 3},    {Unit::month, 6},    {Unit::month, 12},
+        {Unit::month, 24},   {Unit::month, 60},   {Unit::month, 120},  {Unit::month, 1200},
     }};
 
     auto walk = [&](Stride stride, size_t limit) {
@@ -252,6 +260,16 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, co
                 }
             }
         } else if (stride.unit == Unit::day) {
+            if (stride.count % 7 == 0) {
+                // Weeks start on the locale's first weekday; fortnights on every other one since 1970.
+                const int back = (day.date().dayOfWeek() - int(locale.firstDayOfWeek()) + 7) % 7;
+                QDate start = day.date().addDays(-back);
+                const QDate epoch = QDate(1970, 1, 5).addDays(int(locale.firstDayOfWeek()) - 1);
+                const qint64 weeks = epoch.daysTo(start) / 7;
+                const int weeksPerStride = stride.count / 7;
+                start = start.addDays(-7 * ((weeks % weeksPerStride + weeksPerStride) % weeksPerStride));
+                day = start.startOfDay(zone);
+            }
             for (; found.size() <= limit; day = day.date().addDays(stride.count).startOfDay(zone)) {
                 const double value = seconds(day);
                 if (value > extent.upper) break;

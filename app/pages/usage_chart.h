@@ -87,8 +87,9 @@ Domain yDomain(const std::vector<HistoryEntry>& entries);
 
 AxisBand axisBand(double spanDays);
 
-// The x axis's extent: every scan and every cleanup day; widened by half a day each way when all dates
-// are one (or there are none: then around `fallback`).
+// The x axis's extent: from the first scan to the last, widened only by cleanup days that no scan's date
+// falls on or between; by half a day each way when all dates are one (or there are none: then around
+// `fallback`). A cleanup inside the scans' days is drawn at its noon kept within the extent.
 Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups,
                double fallback);
 

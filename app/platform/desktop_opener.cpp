@@ -7,7 +7,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QThreadPool>
+
+#include "support/run_in_pool.h"
 
 namespace corvalen {
 
@@ -15,11 +21,8 @@ namespace {
 
 // How long a file manager may take to answer, started on demand included.
 constexpr int kFileManagerTimeoutMs = 5000;
-
-bool openLocalFolder(const QString& path) {
-    if (!DesktopOpener::isFolder(path)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+// xdg-mime is a shell script that reads a few small files.
+constexpr int kQueryTimeoutMs = 10'000;
 
 // Calls `method` of the desktop's file manager with `uris`; `answered` learns whether a file manager took
 // the call. False, without a call, when there is no session bus to ask.
@@ -39,14 +42,20 @@ bool askFileManager(const QString& method, const QStringList& uris, std::functio
     return true;
 }
 
+// What the pool found out about a folder before it is handed over.
+struct FolderCheck {
+    bool folder = false;
+    bool handler = false;
+};
+
 }  // namespace
 
-bool DesktopOpener::openFolder(const QString&) {
-    return false;
+void DesktopOpener::openFolder(const QString&, std::function<void(bool)> done) {
+    if (done) done(false);
 }
 
-bool DesktopOpener::reveal(const QString&) {
-    return false;
+void DesktopOpener::reveal(const QString&, std::function<void(bool)> done) {
+    if (done) done(false);
 }
 
 void DesktopOpener::openTrash(const QString&, std::function<void(bool)> done) {
@@ -64,35 +73,77 @@ bool DesktopOpener::isFolder(const QString& path) {
     return QFileInfo(path).isDir();
 }
 
+SystemDesktopOpener::SystemDesktopOpener() : context_(std::make_unique<QObject>()) {}
+
+SystemDesktopOpener::~SystemDesktopOpener() = default;
+
+bool SystemDesktopOpener::hasFolderHandler() {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty()) return true;
+    QProcess query;
+    query.start(tool,
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    if (!query.waitForFinished(kQueryTimeoutMs)) {
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void SystemDesktopOpener::openCheckedFolder(const QString& path, std::function<void(bool)> done) {
+    if (!done) done = [](bool) {};
+    runInPool(
+        QThreadPool::globalInstance(), context_.get(),
+        [path] {
+            FolderCheck check;
+            check.folder = isFolder(path);
+            check.handler = check.folder && hasFolderHandler();
+            return check;
+        },
+        [path, done](const FolderCheck& check) {
+            if (!check.folder) return done(false);
+            if (check.handler) return done(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
+            // Nothing is set to open folders; a file manager on the bus may still show it.
+            const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+            if (!askFileManager(QStringLiteral("ShowFolders"), {uri}, done)) done(false);
+        });
+}
+
 bool SystemDesktopOpener::openUrl(const QUrl& url) {
     if (!isWebAddress(url)) return false;
     return QDesktopServices::openUrl(url);
 }
 
-bool SystemDesktopOpener::openFolder(const QString& path) {
-    return openLocalFolder(path);
+void SystemDesktopOpener::openFolder(const QString& path, std::function<void(bool)> done) {
+    openCheckedFolder(path, std::move(done));
 }
 
-bool SystemDesktopOpener::reveal(const QString& path) {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
-    const QFileInfo item(path);
-    if (!item.exists() && !item.isSymLink()) return false;
-    const QString folder = item.absolutePath();
+void SystemDesktopOpener::reveal(const QString& path, std::function<void(bool)> done) {
+    if (!done) done = [](bool) {};
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return done(false);
+    const QString folder = QFileInfo(path).absolutePath();
     // No file manager on the bus: the folder that holds the item, never the item itself.
     const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
-    if (!askFileManager(QStringLiteral("ShowItems"), {uri}, [folder](bool answered) {
-            if (!answered) openLocalFolder(folder);
-        }))
-        return openLocalFolder(folder);
-    return true;
+    QPointer<QObject> alive(context_.get());
+    const bool asked =
+        askFileManager(QStringLiteral("ShowItems"), {uri}, [this, alive, folder, done](bool answered) {
+            if (answered) return done(true);
+            if (alive) openCheckedFolder(folder, done);
+        });
+    if (!asked) openCheckedFolder(folder, std::move(done));
 }
 
 void SystemDesktopOpener::openTrash(const QString& trashFolder, std::function<void(bool)> done) {
     if (!done) done = [](bool) {};
-    const bool asked = askFileManager(
-        QStringLiteral("ShowFolders"), {QString::fromLatin1(kTrashView)},
-        [trashFolder, done](bool answered) { done(answered || openLocalFolder(trashFolder)); });
-    if (!asked) done(openLocalFolder(trashFolder));
+    QPointer<QObject> alive(context_.get());
+    const bool asked = askFileManager(QStringLiteral("ShowFolders"), {QString::fromLatin1(kTrashView)},
+                                      [this, alive, trashFolder, done](bool answered) {
+                                          if (answered) return done(true);
+                                          if (alive) openCheckedFolder(trashFolder, done);
+                                      });
+    if (!asked) openCheckedFolder(trashFolder, std::move(done));
 }
 
 }  // namespace corvalen

@@ -1,15 +1,14 @@
 #include "platform/folder_picker.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
 
 namespace corvalen {
 
-void DialogFolderPicker::choose(QObject* context, const Request& request,
-                                std::function<void(std::optional<QString>)> done) {
-    // open(), not exec(): the GUI thread keeps its own event loop while the chooser is up.
-    auto* dialog = new QFileDialog(QApplication::activeWindow());
+QFileDialog* DialogFolderPicker::makeDialog(QWidget* parent, const Request& request) {
+    auto* dialog = new QFileDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setFileMode(QFileDialog::Directory);
@@ -17,7 +16,15 @@ void DialogFolderPicker::choose(QObject* context, const Request& request,
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setWindowTitle(request.message);
     dialog->setLabelText(QFileDialog::Accept, request.prompt);
-    if (!request.start.isEmpty()) dialog->setDirectory(request.start);
+    // Without a folder to start in, the home folder (the process's working folder means nothing to anyone).
+    dialog->setDirectory(request.start.isEmpty() ? QDir::homePath() : request.start);
+    return dialog;
+}
+
+void DialogFolderPicker::choose(QObject* context, const Request& request,
+                                std::function<void(std::optional<QString>)> done) {
+    // open(), not exec(): the GUI thread keeps its own event loop while the chooser is up.
+    QFileDialog* dialog = makeDialog(QApplication::activeWindow(), request);
 
     QPointer<QObject> receiver(context);
     QObject::connect(dialog, &QFileDialog::finished, context,

@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
+class QWidget;
+
 namespace corvalen {
 
 class FolderPicker {
@@ -16,7 +19,7 @@ class FolderPicker {
     struct Request {
         QString prompt;   // the confirm button's text
         QString message;  // the line that says what the folder is for
-        QString start;    // the folder it opens in; empty: the chooser's own choice
+        QString start;    // the folder it opens in; empty: the home folder
     };
 
     virtual ~FolderPicker() = default;
@@ -32,6 +35,9 @@ class DialogFolderPicker final : public FolderPicker {
   public:
     void choose(QObject* context, const Request& request,
                 std::function<void(std::optional<QString>)> done) override;
+
+    // The chooser as choose() shows it, not yet shown; deletes itself once closed.
+    static QFileDialog* makeDialog(QWidget* parent, const Request& request);
 };
 
 }  // namespace corvalen

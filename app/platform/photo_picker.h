@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 #include <optional>
+
+class QFileDialog;
+class QWidget;
 
 namespace corvalen {
 
@@ -19,10 +23,15 @@ class PhotoPicker {
 };
 
 // A modal file chooser over the application's windows, for the image types Qt can read: one file, no
-// folders, confirmed with "Use Photo". Needs a QApplication when it is shown.
+// folders, confirmed with "Use Photo", opening in the home folder. Needs a QApplication when it is shown.
 class DialogPhotoPicker final : public PhotoPicker {
   public:
     void choose(QObject* context, std::function<void(std::optional<QUrl>)> done) override;
+
+    // The chooser as choose() shows it, not yet shown; deletes itself once closed.
+    static QFileDialog* makeDialog(QWidget* parent);
+    // Every type Qt reads in one filter first (the one chosen), then each type on its own.
+    static QStringList nameFilters();
 };
 
 }  // namespace corvalen

@@ -5,7 +5,7 @@ import Corvalen
 // The main window: the launch splash on a navy window, then the sidebar and the detail area side by side.
 // It also carries what belongs to the whole window: the menu bar and its commands, the "Scan problem"
 // alert, the in-app preview of App.quickLookURL, the About panel, the end of an update check, the look of
-// every tooltip, and the Settings window and the tray extra's panel made on demand.
+// every tooltip, and the Settings window (made each time it opens) and the tray extra's panel made on demand.
 ApplicationWindow {
     id: window
 
@@ -29,11 +29,24 @@ ApplicationWindow {
     function openSettings() {
         // The schedule may have been changed elsewhere since it was last read.
         App.refreshScheduleState()
+        // A closed Settings window is made again, so that it reads what changed meanwhile (the language
+        // chosen on Profile, the schedule, the tray, the notification service); it opens where it was.
+        let place = null
+        if (settingsWindow && !settingsWindow.visible) {
+            place = Qt.point(settingsWindow.x, settingsWindow.y)
+            settingsWindow.destroy()
+            settingsWindow = null
+        }
         if (!settingsWindow) {
             settingsWindow = settingsComponent.createObject(null)
-            // Made over the main window, a little below its top, rather than wherever the desktop puts it.
-            settingsWindow.x = window.x + Math.max(0, (window.width - settingsWindow.width) / 2)
-            settingsWindow.y = window.y + Math.min(80, Math.max(0, (window.height - settingsWindow.height) / 2))
+            if (place) {
+                settingsWindow.x = place.x
+                settingsWindow.y = place.y
+            } else {
+                // Made over the main window, a little below its top, rather than wherever the desktop puts it.
+                settingsWindow.x = window.x + Math.max(0, (window.width - settingsWindow.width) / 2)
+                settingsWindow.y = window.y + Math.min(80, Math.max(0, (window.height - settingsWindow.height) / 2))
+            }
         }
         settingsWindow.show()
         settingsWindow.raise()
@@ -46,6 +59,8 @@ ApplicationWindow {
     function focusSearch() {
         return content.focusSearch()
     }
+    // The page shown in the detail area, or null.
+    readonly property var pageItem: content.pageItem
 
     Component.onCompleted: Shell.mainWindowShown(window)
 

@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "support/atomic_file.h"
+#include "support/texts.h"
 
 namespace corvalen {
 
@@ -123,6 +124,7 @@ Scheduler::Status Scheduler::status(Schedule schedule, QString* message) const {
     const Systemctl::Result result = systemctl_ ? systemctl_->run(arguments) : Systemctl::Result{};
     const QString word = result.ran ? firstWord(result.output) : QString();
     if (word == QLatin1String("enabled")) return Status::enabled;
+    if (!word.isEmpty() && message) *message = word;
     if (word == QLatin1String("disabled")) return Status::notRegistered;
     if (!word.isEmpty()) return Status::other;
     if (message) *message = result.message(arguments);
@@ -138,14 +140,27 @@ Scheduler::State Scheduler::state(Schedule schedule) const {
         case Status::unreadable:
             return State::failed(message);
         case Status::notFound:
+            // The user chose a schedule and nothing runs it: saying "off" would hide that.
+            return State::failed(Corvalen::tr("Scheduled scans won't run: %1 is missing from %2.")
+                                     .arg(timerName(schedule), unitFolder_));
         case Status::notRegistered:
         case Status::other:
-            break;
+            return State::failed(Corvalen::tr("Scheduled scans won't run: systemd reports %1 as %2.")
+                                     .arg(timerName(schedule), message));
     }
     return State::off();
 }
 
+bool Scheduler::hasUnits(Schedule schedule) const {
+    return QFile::exists(unitPath(timerName(schedule))) || QFile::exists(unitPath(serviceName(schedule)));
+}
+
 std::optional<QString> Scheduler::unregister(Schedule schedule) const {
+    if (!QFile::exists(unitPath(timerName(schedule)))) {
+        // Without its timer a service is never started: nothing to ask systemd.
+        QFile::remove(unitPath(serviceName(schedule)));
+        return std::nullopt;
+    }
     const QStringList disable{QStringLiteral("disable"), QStringLiteral("--now"), timerName(schedule)};
     const Systemctl::Result result = systemctl_ ? systemctl_->run(disable) : Systemctl::Result{};
     // Keep the units while the timer may still be enabled, so that the next apply tries again.
@@ -199,9 +214,8 @@ Scheduler::State Scheduler::apply(Schedule schedule) const {
         std::optional<QString> disableError;
         bool removed = false;
         for (const Schedule other : kSchedules) {
-            if (other == schedule) continue;
-            const Status current = status(other, nullptr);
-            if (current == Status::notRegistered || current == Status::notFound) continue;
+            // Units of ours left behind (a timer that was never enabled, say) go as well: off leaves none.
+            if (other == schedule || !hasUnits(other)) continue;
             const std::optional<QString> error = unregister(other);
             if (error && !disableError) disableError = error;
             removed = removed || !error;
@@ -238,7 +252,12 @@ Scheduler::State Scheduler::apply(Schedule schedule) const {
         if (!systemctl_) return State::failed(Systemctl::Result{}.message(reload));
         if (const std::optional<QString> error = writeUnits(schedule)) return State::failed(*error);
         const Systemctl::Result reloaded = systemctl_->run(reload);
-        if (!reloaded.succeeded()) return State::failed(reloaded.message(reload));
+        if (!reloaded.succeeded()) {
+            // Nothing read them: they go without asking anyone.
+            QFile::remove(unitPath(timerName(schedule)));
+            QFile::remove(unitPath(serviceName(schedule)));
+            return State::failed(reloaded.message(reload));
+        }
         // The service as the user manager read it must start this executable, or the timer is not enabled.
         if (const std::optional<QString> error = readBack(schedule)) {
             QFile::remove(unitPath(timerName(schedule)));
@@ -248,7 +267,11 @@ Scheduler::State Scheduler::apply(Schedule schedule) const {
         }
         const QStringList enable{QStringLiteral("enable"), QStringLiteral("--now"), timerName(schedule)};
         const Systemctl::Result enabled = systemctl_->run(enable);
-        if (!enabled.succeeded()) return State::failed(enabled.message(enable));
+        if (!enabled.succeeded()) {
+            // Units that no timer runs are no schedule; the next choice writes them again.
+            if (!unregister(schedule)) systemctl_->run(reload);
+            return State::failed(enabled.message(enable));
+        }
         return state(schedule);
     } catch (const std::exception& failure) {
         return State::failed(QString::fromUtf8(failure.what()));

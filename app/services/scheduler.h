@@ -41,17 +41,18 @@ class Scheduler {
     Scheduler(std::shared_ptr<Systemctl> systemctl, QString unitFolder, QString appPath);
     explicit Scheduler(const Services& services);
 
-    // The state of `schedule`: off for `off` (whatever is still registered), for a schedule whose timer is
-    // not there or not enabled; active when its timer is enabled; failed with systemctl's message when the
-    // user manager cannot be asked. Never throws.
+    // The state of `schedule` as systemd has it: off for `off` (whatever is still registered); active when
+    // its timer is enabled; failed with a message when its timer is not there or not enabled (the user
+    // chose a schedule that will not run), and with systemctl's message when the user manager cannot be
+    // asked. Never throws.
     State state(Preferences::Schedule schedule) const;
 
     // Puts `schedule` in force: the timer of the other schedule (of both, for `off`) is disabled and its
-    // units removed, then the chosen one's units are written, the service read back from the user manager,
-    // and its timer enabled and started. Returns the resulting state: failed with the message when the
-    // chosen timer could not be enabled or its service would not start this application (then nothing of
-    // it stays registered), and for `off` also when a timer could not be disabled (it may still run).
-    // Never throws.
+    // units removed, whatever state they were left in, then the chosen one's units are written, the
+    // service read back from the user manager, and its timer enabled and started. Returns the resulting
+    // state: failed with the message when the chosen timer could not be enabled or its service would not
+    // start this application (then nothing of it stays registered), and for `off` also when a timer could
+    // not be disabled (it may still run; its units stay for the next try). Never throws.
     State apply(Preferences::Schedule schedule) const;
 
     const QString& unitFolder() const { return unitFolder_; }
@@ -66,7 +67,10 @@ class Scheduler {
 
   private:
     enum class Status { notFound, notRegistered, enabled, other, unreadable };
+    // `message`: systemctl's failure when unreadable, else its answer ("disabled", "masked", ...).
     Status status(Preferences::Schedule schedule, QString* message) const;
+    // Whether a unit file of `schedule` is in our folder.
+    bool hasUnits(Preferences::Schedule schedule) const;
     // Disables the timer and removes the units; the error when the timer could not be disabled.
     std::optional<QString> unregister(Preferences::Schedule schedule) const;
     // Writes both units of `schedule`; the error when one could not be written.

@@ -2734,6 +2734,37 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>Alles Sichere aufräumen · %lld Element · %1</numerusform>
+            <numerusform>Alles Sichere aufräumen · %lld Elemente · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>Außerhalb Ihres Benutzerordners – Corvalen verschiebt nur Dateien darin</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Öffnen Sie %1 in Ihrer Dateiverwaltung.</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>Geplante Scans laufen nicht: %1 fehlt in %2.</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>Geplante Scans laufen nicht: systemd meldet %1 als %2.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

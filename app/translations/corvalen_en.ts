@@ -2734,6 +2734,37 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>Clean All Safe · %lld item · %1</numerusform>
+            <numerusform>Clean All Safe · %lld items · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>Outside your home folder — Corvalen moves only files inside it</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Couldn&apos;t open the folder. Open %1 in your file manager.</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>All images</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>Scheduled scans won&apos;t run: %1 is missing from %2.</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>Scheduled scans won&apos;t run: systemd reports %1 as %2.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2679,6 +2679,36 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>安全な項目をすべて削除 · %lld 個の項目 · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>ホームフォルダの外にあります — Corvalen はホームフォルダ内のファイルだけを移動します</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>フォルダを開けませんでした。ファイルマネージャで %1 を開いてください。</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>すべての画像</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>スケジュールされたスキャンは実行されません: %2 に %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>スケジュールされたスキャンは実行されません: systemd は %1 を %2 と報告しています。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

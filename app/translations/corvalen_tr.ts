@@ -2679,6 +2679,36 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Pages</source>
         <translation>Sayfalar</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>Tüm Güvenlileri Temizle · %lld öğe · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>Ana klasörünüzün dışında — Corvalen yalnızca içindeki dosyaları taşır</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>Klasör açılamadı. %1 konumunu dosya yöneticinizde açın.</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Tüm görseller</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>Zamanlanmış taramalar çalışmayacak: %1, %2 içinde yok.</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>Zamanlanmış taramalar çalışmayacak: systemd %1 için %2 bildiriyor.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

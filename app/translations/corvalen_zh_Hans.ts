@@ -2679,6 +2679,36 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean All Safe · %lld items · %1</source>
+        <translation>
+            <numerusform>清理所有安全项 · %lld 个项目 · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outside your home folder — Corvalen moves only files inside it</source>
+        <translation>位于个人文件夹之外 — Corvalen 只移动其中的文件</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the folder. Open %1 in your file manager.</source>
+        <translation>无法打开文件夹。请在文件管理器中打开 %1。</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>所有图像</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: %1 is missing from %2.</source>
+        <translation>计划扫描不会运行：%2 中缺少 %1。</translation>
+    </message>
+    <message>
+        <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
+        <translation>计划扫描不会运行：systemd 报告 %1 为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -23,6 +23,21 @@ QString TrashConfirmation::title() const {
     return confirming_ ? title_() : QString();
 }
 
+void TrashConfirmation::setNames(std::function<QStringList()> names) {
+    names_ = std::move(names);
+    retitle();
+}
+
+QString TrashConfirmation::listing(const QStringList& names) {
+    QString text = names.mid(0, kListed).join(QLatin1Char('\n'));
+    if (names.size() > kListed) text += QStringLiteral("\n…and %1 more").arg(names.size() - kListed);
+    return text;
+}
+
+QString TrashConfirmation::listing() const {
+    return confirming_ && names_ ? listing(names_()) : QString();
+}
+
 bool TrashConfirmation::canMove() const {
     return trash_ && !trash_->isTrashing();
 }

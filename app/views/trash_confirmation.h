@@ -2,13 +2,15 @@
 // whether it is up, its title, and whether the move can go now. `canMove` follows the trash coordinator:
 // while a move runs no other can be confirmed, so a confirmation opened meanwhile waits with its button
 // disabled. The owner says what the title reads and what a confirmed move does, and opens it with ask();
-// TrashConfirmDialog (QML) shows it while it is up and answers with confirm() or cancel(). GUI thread only.
+// TrashConfirmDialog (QML) shows it while it is up and answers with confirm() or cancel(). An owner that
+// gives the names of what will move has them listed under the title. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,6 +27,8 @@ class TrashConfirmation : public QObject {
     // The owner's title while it is up, else "".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
+    // What will move, as listing() writes the owner's names while it is up; "" without names.
+    Q_PROPERTY(QString listing READ listing NOTIFY titleChanged)
 
   public:
     // What a confirmed move does; true when the confirmation is over with it, false to keep it up (a move
@@ -33,11 +37,20 @@ class TrashConfirmation : public QObject {
 
     TrashConfirmation(QObject* owner, std::function<QString()> title, Move move);
 
+    // The names of what a confirmed move takes, in order, read whenever the title is.
+    void setNames(std::function<QStringList()> names);
+
+    // The first `kListed` names one a line, then "…and 3 more" for the rest. Written as it is, not looked
+    // up: the names are the user's own.
+    static constexpr int kListed = 4;
+    static QString listing(const QStringList& names);
+
     // The coordinator whose running move holds every confirmation back; without one nothing can move.
     void setTrash(TrashCoordinator* trash);
 
     bool confirming() const { return confirming_; }
     QString title() const;
+    QString listing() const;
     bool canMove() const;
 
     // Opens it; when it is up already, only its title is read again.
@@ -58,6 +71,7 @@ class TrashConfirmation : public QObject {
     void setConfirming(bool confirming);
 
     std::function<QString()> title_;
+    std::function<QStringList()> names_;
     Move move_;
     QPointer<TrashCoordinator> trash_;
     QMetaObject::Connection trashing_;

@@ -344,6 +344,10 @@ bool TrashService::isCredentialFile(std::string_view name) {
     return false;
 }
 
+bool TrashService::outsideHome(std::string_view path, std::string_view home) {
+    return !asciiLowercased(path).starts_with(asciiLowercased(home) + "/");
+}
+
 std::optional<std::string> TrashService::canonical(std::string_view path) {
     // File names are bytes: a name that is not UTF-8 is still the very item the user chose.
     return platform::canonicalBytesPath(path);
@@ -388,7 +392,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
                 return "Contains personal data — Corvalen never touches it";
 
         // 9. Outside the home folder.
-        if (!lowered.starts_with(asciiLowercased(home_) + "/")) {
+        if (outsideHome(path, home_)) {
             if (lowered.starts_with("/volumes/"))
                 return "On another disk — Corvalen cleans your home folder on this Mac. Use Finder for "
                        "external "

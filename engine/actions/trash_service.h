@@ -95,6 +95,10 @@ class TrashService {
     // Whether a file name (one component) is an environment, credential or private-key file. Pure.
     static bool isCredentialFile(std::string_view name);
 
+    // Whether the guard refuses `path` for lying outside `home` (compared as it does, ASCII case folded):
+    // every move but an application's. Pure; a page asks it before it offers a move.
+    static bool outsideHome(std::string_view path, std::string_view home);
+
     // `path` as the file system names it: the real path of its folder, "/", and the last component as
     // stored, as bytes (names need not be UTF-8). Nothing when the folder has no real path or the item does
     // not exist.

@@ -5,9 +5,15 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "model/file_kind.h"
@@ -142,6 +148,176 @@ bool skipsFolder(std::string_view name, std::string_view path, std::string_view 
            name.ends_with(".app") || hasBundleSuffix(name);
 }
 
+// How a walk ended.
+enum class Walked { done, stopped, cancelled };
+
+// Walks depth first from the folders on `stack` (each with its items listed, the innermost last), listing
+// every regular file of at least `minimum` bytes into `files`. Each regular file visited is first handed
+// to visit(), which stops the walk by returning false (that file is not listed). Folders at depth `held`
+// and deeper give their descriptor back once listed.
+template <typename Visit>
+Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library, size_t held, int64_t minimum,
+            const CancelToken& cancel, std::vector<ListedFile>& files, const Visit& visit,
+            const std::function<void(const std::string&)>& folderListed) {
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next == frame.items.size()) {
+            stack.pop_back();
+            continue;
+        }
+        if (cancel.isCancelled()) return Walked::cancelled;
+        const Item& item = frame.items[frame.next++];
+        std::string path = joinPath(frame.path, item.name);
+        if (item.kind == ItemKind::folder) {
+            if (skipsFolder(item.name, path, library)) continue;
+            Frame child;
+            child.path = std::move(path);
+            child.name = item.name;
+            child.folder = FolderHandle(openSubfolder(stack, item.name));
+            // An unreadable folder is passed over like an empty one.
+            if (child.folder.get() >= 0) {
+                listFolder(child.folder.get(), buffer, child.items);
+                if (stack.size() >= held) child.folder.reset();
+            }
+            stack.push_back(std::move(child));
+            if (folderListed) folderListed(stack.back().path);
+            continue;
+        }
+        if (!visit()) return Walked::stopped;
+        if (item.size >= minimum) files.push_back({std::move(path), item.size, item.modified, item.status});
+    }
+    return Walked::done;
+}
+
+// The subfolders of the root that are walked, each by one of a few threads, and what each walk found.
+struct Subtree {
+    size_t item = 0;  // in the root's items
+    std::vector<ListedFile> files;
+};
+
+// Walks the root's subfolders (already listed in `root`) on a few threads at once, and puts the root's files
+// and theirs together in the order one walk would have listed them. Nothing when the files visited pass
+// `limit` (where one walk has to stop is then a matter of order: the caller walks again alone) or when
+// cancelled. `listed(count)` gets the same counts on the calling thread; `reported` is the last.
+std::optional<Listing> walkSubtrees(Frame& root, std::vector<Subtree>& subtrees, const std::string& library,
+                                    int64_t minimum, int64_t limit, const CancelToken& cancel,
+                                    const std::function<void(int64_t)>& listed, int64_t& reported) {
+    // Each walk keeps fewer folders open than one walk alone: together they stay near its bound.
+    constexpr size_t kHeldEach = 16;
+    constexpr int64_t kAloneUntil = 2'000;
+    std::atomic<int64_t> visited{0};
+    std::atomic<bool> over{false};
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable wake;
+    unsigned running = 0;  // helpers
+    std::function<void()> startHelpers;
+    bool helped = false;  // the calling thread asked for helpers
+    for (const Item& item : root.items)
+        if (item.kind == ItemKind::file) visited.fetch_add(1);
+    // The counts a walk alone reports, as they are passed.
+    const auto relay = [&](int64_t now) {
+        for (; listed && reported + kListedEvery <= std::min(now, limit); reported += kListedEvery)
+            listed(reported + kListedEvery);
+    };
+    std::vector<std::jthread> threads;
+    // Walks subtrees until none is left. The calling thread walks first; once it has visited kAloneUntil
+    // files, it starts helpers (a small folder is not worth their start).
+    const auto work = [&](bool caller) {
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
+        for (size_t task; (task = next.fetch_add(1)) < subtrees.size();) {
+            if (!buffer) {
+                over = true;  // the walk alone then
+                break;
+            }
+            Subtree& subtree = subtrees[task];
+            const Item& item = root.items[subtree.item];
+            std::vector<Frame> stack(1);
+            Frame& top = stack.back();
+            top.path = joinPath(root.path, item.name);
+            top.name = item.name;
+            top.folder = FolderHandle(platform::openDirectory(root.folder.get(), item.name.c_str(), nullptr));
+            if (top.folder.get() >= 0) listFolder(top.folder.get(), buffer.get(), top.items);
+            const auto visit = [&] {
+                if (over.load(std::memory_order_relaxed)) return false;
+                const int64_t count = visited.fetch_add(1, std::memory_order_relaxed) + 1;
+                if (count > limit) {
+                    over = true;
+                    return false;
+                }
+                if (caller) {
+                    relay(count);
+                    if (!helped && count >= kAloneUntil) {
+                        helped = true;
+                        startHelpers();
+                    }
+                }
+                return true;
+            };
+            if (walk(stack, buffer.get(), library, kHeldEach, minimum, cancel, subtree.files, visit,
+                     nullptr) != Walked::done)
+                break;
+        }
+    };
+    startHelpers = [&] {
+        const unsigned wanted = static_cast<unsigned>(
+            std::min<size_t>(subtrees.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
+        for (unsigned i = 1; i < wanted; ++i) {
+            try {
+                {
+                    std::lock_guard<std::mutex> guard(mutex);
+                    ++running;
+                }
+                threads.emplace_back([&] {
+                    work(false);
+                    {
+                        std::lock_guard<std::mutex> guard(mutex);
+                        --running;
+                    }
+                    wake.notify_one();
+                });
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(mutex);
+                --running;
+                break;
+            }
+        }
+    };
+    work(true);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running > 0) {
+            wake.wait_for(lock, std::chrono::milliseconds(50), [&] { return running == 0; });
+            lock.unlock();
+            relay(visited.load());
+            lock.lock();
+        }
+    }
+    threads.clear();
+    if (cancel.isCancelled() || over) return std::nullopt;
+    const int64_t total = visited.load();
+    relay(total);
+    if (listed) listed(total);
+
+    Listing listing;
+    size_t filesCount = 0;
+    for (const auto& subtree : subtrees) filesCount += subtree.files.size();
+    listing.files.reserve(filesCount + root.items.size());
+    size_t taken = 0;
+    for (size_t i = 0; i < root.items.size(); ++i) {
+        const Item& item = root.items[i];
+        if (item.kind == ItemKind::file) {
+            if (item.size >= minimum)
+                listing.files.push_back(
+                    {joinPath(root.path, item.name), item.size, item.modified, item.status});
+        } else if (taken < subtrees.size() && subtrees[taken].item == i) {
+            for (auto& file : subtrees[taken].files) listing.files.push_back(std::move(file));
+            ++taken;
+        }
+    }
+    return listing;
+}
+
 }  // namespace
 
 Listing collect(const std::string& root, const std::string& home, int64_t minimum, int64_t limit,
@@ -160,39 +336,43 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
         return listing;
     if (folderListed) folderListed(root);
 
+    // Several subfolders are walked side by side (a listing is mostly one status call per file), except
+    // for a test that watches each folder as it is listed.
+    int64_t reported = 0;  // the count listed() was last given: a walk again alone goes on from there
+    if (!folderListed) {
+        std::vector<Subtree> subtrees;
+        for (size_t i = 0; i < stack.back().items.size(); ++i) {
+            const Item& item = stack.back().items[i];
+            if (item.kind == ItemKind::folder && !skipsFolder(item.name, joinPath(root, item.name), library))
+                subtrees.push_back({i, {}});
+        }
+        if (subtrees.size() >= 2) {
+            if (auto together =
+                    walkSubtrees(stack.back(), subtrees, library, minimum, limit, cancel, listed, reported))
+                return std::move(*together);
+            if (cancel.isCancelled()) return {};
+            stack.back().next = 0;
+        }
+    }
+
     int64_t counter = 0;
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next == frame.items.size()) {
-            stack.pop_back();
-            continue;
-        }
-        if (cancel.isCancelled()) return {};
-        const Item& item = frame.items[frame.next++];
-        std::string path = joinPath(frame.path, item.name);
-        if (item.kind == ItemKind::folder) {
-            if (skipsFolder(item.name, path, library)) continue;
-            Frame child;
-            child.path = std::move(path);
-            child.name = item.name;
-            child.folder = FolderHandle(openSubfolder(stack, item.name));
-            // An unreadable folder is passed over like an empty one.
-            if (child.folder.get() >= 0) {
-                listFolder(child.folder.get(), buffer.get(), child.items);
-                if (stack.size() >= kHeldFolders) child.folder.reset();
-            }
-            stack.push_back(std::move(child));
-            if (folderListed) folderListed(stack.back().path);
-            continue;
-        }
+    const auto visit = [&] {
         ++counter;
-        if (counter % kListedEvery == 0 && listed) listed(counter);
+        if (counter % kListedEvery == 0 && counter > reported && listed) listed(counter);
         if (counter > limit) {
             listing.truncated = true;
-            return listing;
+            return false;
         }
-        if (item.size >= minimum)
-            listing.files.push_back({std::move(path), item.size, item.modified, item.status});
+        return true;
+    };
+    switch (walk(stack, buffer.get(), library, kHeldFolders, minimum, cancel, listing.files, visit,
+                 folderListed)) {
+        case Walked::cancelled:
+            return {};
+        case Walked::stopped:
+            return listing;
+        case Walked::done:
+            break;
     }
     if (listed) listed(counter);
     return listing;

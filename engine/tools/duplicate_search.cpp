@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include "support/paths.h"
@@ -65,25 +68,37 @@ Result search(const Request& request, const Store& store, const std::string& hom
     std::vector<DuplicateFinder::ListedFile> files;
     std::optional<std::string> searchHome = home;
     int64_t minimum = kReportMinimum;
-    if (request.folder) {
-        auto root = rootOf(*request.folder, request.folders, home);
-        searchHome = std::move(root.home);
+    std::optional<DuplicateFinder::SearchRoot> root;
+    if (request.folder) root = rootOf(*request.folder, request.folders, home);
+    // The cache loads while the files are listed: a repeated search spends most of its time on the two.
+    std::future<std::unique_ptr<DuplicateCache>> loading;
+    try {
+        loading =
+            std::async(std::launch::async, [&store] { return std::make_unique<DuplicateCache>(store); });
+    } catch (const std::system_error&) {
+        // No thread to spare: loaded below.
+    }
+    if (root) {
+        searchHome = std::move(root->home);
         minimum = request.minimum;
         std::function<void(int64_t)> listed;
         if (options.progress)
             listed = [&](int64_t count) { options.progress(DuplicateProgress{0, 0, count}); };
         const std::string& listingHome = searchHome ? *searchHome : home;
         const int64_t limit = options.steps.listingLimit;
-        auto listing = options.steps.list
-                           ? options.steps.list(root.path, listingHome, minimum, limit, cancel, listed)
-                           : DuplicateFinder::collect(root.path, listingHome, minimum, limit, cancel, listed);
+        auto listing =
+            options.steps.list
+                ? options.steps.list(root->path, listingHome, minimum, limit, cancel, listed)
+                : DuplicateFinder::collect(root->path, listingHome, minimum, limit, cancel, listed);
         if (cancel.isCancelled()) return {};
         files = std::move(listing.files);
         result.truncated = listing.truncated;
     } else {
         files = largeFiles();
     }
-    DuplicateCache cache(store);
+    std::unique_ptr<DuplicateCache> loaded =
+        loading.valid() ? loading.get() : std::make_unique<DuplicateCache>(store);
+    DuplicateCache& cache = *loaded;
     SavesOnExit saves(cache);
     if (options.steps.find) {
         result.groups = options.steps.find(files, searchHome, minimum, &cache, cancel, options.progress);

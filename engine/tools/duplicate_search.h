@@ -100,9 +100,9 @@ struct Options {
 };
 
 // Searches the request's folder, or the files `largeFiles` gives (called only without a folder), for `home`,
-// through the hash cache of `store`: opened once the candidates are listed, and saved on every way out after
-// that. A search cancelled while listing gives nothing and leaves the cache alone. Throws FolderRefused, or
-// what `largeFiles` throws.
+// through the hash cache of `store`: loaded while the candidates are listed, and saved on every way out
+// after that. A search cancelled while listing gives nothing and leaves the cache alone. Throws
+// FolderRefused, or what `largeFiles` throws.
 Result search(const Request& request, const Store& store, const std::string& home,
               const std::function<std::vector<DuplicateFinder::ListedFile>()>& largeFiles,
               const Options& options = {});

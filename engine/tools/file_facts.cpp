@@ -57,18 +57,20 @@ int openForReading(const std::string& path, struct stat* status = nullptr, bool 
     struct stat before {};
     if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int status_flags = O_NOATIME;  // of those F_SETFL sets, the ones the descriptor holds
     int fd = ::open(path.c_str(), flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
+    if (fd < 0 && errno == EPERM) {
+        fd = ::open(path.c_str(), flags);
+        status_flags = 0;
+    }
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
-    if (forReads) {
-        const int current = ::fcntl(fd, F_GETFL);
-        if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
-    }
+    // The flags are known: set them without asking for them first.
+    if (forReads) ::fcntl(fd, F_SETFL, status_flags);
     if (status) *status = st;
     return fd;
 }
@@ -213,8 +215,10 @@ class SequentialReader {
     explicit SequentialReader(int fd) : fd_(fd), footprint_(fd) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     }
+    // A file that the first window covers is noted whole before its first read: read-ahead then only
+    // fetches pages already noted, and needs no switching off.
     SequentialReader(int fd, int64_t size) : fd_(fd), footprint_(fd, size) {
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+        if (size > kWindow - kPrefetch) ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     }
 
     // Like pread(2) at `offset`, which is never below the position reached; does not move on, so the same
@@ -395,8 +399,15 @@ class SharedHasher {
     SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
                  const std::function<void(size_t, int64_t)>& read,
                  std::vector<std::optional<std::string>>* identities)
-        : planFor_(planFor), cancel_(cancel), read_(read), identities_(identities), other_(stepBuffer()) {
-        for (auto& lane : lanes_) lane = stepBuffer();
+        : planFor_(planFor),
+          cancel_(cancel),
+          read_(read),
+          identities_(identities),
+          lanes_(threadBuffers().lanes),
+          other_(threadBuffers().other) {
+        if (!other_) other_ = stepBuffer();
+        for (auto& lane : lanes_)
+            if (!lane) lane = stepBuffer();
     }
 
     // Hashes files[first, first + count) into the same places of `results`.
@@ -471,6 +482,19 @@ class SharedHasher {
 
     static std::unique_ptr<unsigned char[]> stepBuffer() {
         return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kStep]);
+    }
+
+    static constexpr size_t kLanes = 4;
+
+    // The step buffers, kept by each thread for its next files: allocating them for every few small files
+    // cost more than hashing those.
+    struct Buffers {
+        std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes;
+        std::unique_ptr<unsigned char[]> other;
+    };
+    static Buffers& threadBuffers() {
+        thread_local Buffers buffers;
+        return buffers;
     }
 
     // A free lane, hashing what waits in the lanes first when none is free.
@@ -551,16 +575,14 @@ class SharedHasher {
         }
     }
 
-    static constexpr size_t kLanes = 4;
-
     HashPlan (*planFor_)(int64_t);
     const CancelToken& cancel_;
     const std::function<void(size_t, int64_t)>& read_;
     std::vector<std::optional<std::string>>* identities_;
-    std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes_;
+    std::array<std::unique_ptr<unsigned char[]>, kLanes>& lanes_;
+    std::unique_ptr<unsigned char[]>& other_;
     size_t used_ = 0;  // lanes_[0, used_) are taken
     std::vector<Pending> pending_;
-    std::unique_ptr<unsigned char[]> other_;
     std::vector<std::unique_ptr<HashSource>> sources_;
     std::vector<size_t> indexes_;  // of each source in the caller's files
 };
@@ -638,12 +660,13 @@ namespace {
 int64_t privateSizeOf(int fd, const struct stat& st) {
     constexpr uint32_t kExtents = 128;
     constexpr size_t kBytes = sizeof(struct fiemap) + kExtents * sizeof(struct fiemap_extent);
-    std::vector<uint64_t> storage((kBytes + sizeof(uint64_t) - 1) / sizeof(uint64_t));
+    // The kernel fills the records it reports; only the request's header needs clearing.
+    std::array<uint64_t, (kBytes + sizeof(uint64_t) - 1) / sizeof(uint64_t)> storage;
     auto* map = reinterpret_cast<struct fiemap*>(storage.data());
     int64_t total = 0;
     uint64_t start = 0;
     for (;;) {
-        std::fill(storage.begin(), storage.end(), 0);
+        std::memset(map, 0, sizeof(struct fiemap));
         map->fm_start = start;
         map->fm_length = FIEMAP_MAX_OFFSET - start;
         map->fm_extent_count = kExtents;

@@ -16,6 +16,7 @@
 #include "fixtures/fixture_tree.h"
 #include "fixtures/property_lists.h"
 #include "fixtures/temp_dir.h"
+#include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
 #include "support/app_fixture.h"
@@ -868,12 +869,15 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
     model->applySchedule(Preferences::Schedule::daily);
     QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("active"));
 
-    // Turned off by hand elsewhere: the next activation shows it.
+    // Turned off by hand elsewhere: the next activation shows that the chosen schedule will not run.
     f.systemctl->setEnabled(daily, false);
     QTest::qWait(100);
     QCOMPARE(model->scheduleStateText(), QStringLiteral("active"));
     model->becameActive();
-    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
+    QCOMPARE(model->scheduleMessage(),
+             QStringLiteral("Scheduled scans won't run: systemd reports com.morvex.Corvalen.daily.timer as "
+                            "disabled."));
 
     // On again: opening Settings reads it (QML asks as the main window does when it opens Settings).
     f.systemctl->setEnabled(daily, true);
@@ -900,9 +904,9 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
     const int before = f.systemctl->reads();
     for (int i = 0; i < 5; ++i) model->becameActive();
     gate.open();
-    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
     QTest::qWait(100);
-    QCOMPARE(model->scheduleStateText(), QStringLiteral("off"));
+    QCOMPARE(model->scheduleStateText(), QStringLiteral("failed"));
     // The read that was held, and the last one (each reads the daily timer's state once).
     QCOMPARE(f.systemctl->reads() - before, 1);
     AppModel::setQmlInstance(nullptr);
@@ -946,6 +950,19 @@ void AppModelTest::performCarriesOutEachHelpLink() {
     }
     QCOMPARE(f.desktop->folders.at(0), data);
     QVERIFY(f.desktop->opened.empty());
+
+    // Nothing on the desktop opens folders: the notice says where the folder is, for the data folder and
+    // for an item shown in its folder alike.
+    f.desktop->foldersOpen = false;
+    model->perform(QStringLiteral("openDataFolder"));
+    const QString where = QString::fromStdString(Format::shortPath(f.store.directory(), model->home()));
+    QTRY_COMPARE(model->notice().value_or(QString()),
+                 QStringLiteral("Couldn't open the folder. Open %1 in your file manager.").arg(where));
+    QVERIFY(!model->noticeIsSuccess());
+    model->setNotice(std::nullopt);
+    model->reveal(QString::fromStdString(model->home() + "/Documents/notes.txt"));
+    QTRY_COMPARE(model->notice().value_or(QString()),
+                 QStringLiteral("Couldn't open the folder. Open ~/Documents in your file manager."));
 
     for (const auto& [kind, available] : std::vector<std::pair<QString, bool>>{{"scan", true},
                                                                                {"settings", true},

@@ -21,6 +21,7 @@
 #include "pages/sidebar_status.h"
 #include "support/app_test.h"
 #include "support/error.h"
+#include "support/frames.h"
 #include "support/window_fixture.h"
 #include "views/theme.h"
 #include "views/undo_command.h"
@@ -45,16 +46,6 @@ QWindow* shownWindow(const QString& name) {
 QColor paletteWindow(QObject* object) {
     QObject* palette = object ? qvariant_cast<QObject*>(object->property("palette")) : nullptr;
     return palette ? palette->property("window").value<QColor>() : QColor();
-}
-
-// The frames the window swaps during `ms` milliseconds.
-int framesDuring(QQuickWindow* window, int ms) {
-    std::atomic<int> frames = 0;
-    const QMetaObject::Connection connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
-    QTest::qWait(ms);
-    QObject::disconnect(connection);
-    return frames;
 }
 
 // The visible popup (dialog, menu) of that object name.
@@ -552,13 +543,8 @@ class MainWindowTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
             QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
         }
-        // The splash's cross-fade, the springs and late loads (history, icons) settle first, which on a
-        // busy machine takes as long as it takes: the window has two seconds without frames (a few at
-        // most) within the bound. One that keeps drawing never has.
-        QElapsedTimer settling;
-        settling.start();
-        int frames = framesDuring(f.window, 2000);
-        while (frames > 4 && settling.elapsed() < kTryTimeout) frames = framesDuring(f.window, 2000);
+        // The splash's cross-fade, the springs and late loads (history, icons) settle first.
+        const int frames = framesOnceSettled(f.window);
         QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }
 
@@ -952,14 +938,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(AppDelegate::quitsAfterLastWindow(showMenuBar, trayShown), quits);
     }
     void withoutATrayTheApplicationQuits() {
-        if (TrayIcon::available()) QSKIP("this desktop has a tray");
         WindowFixture f;
         QVERIFY(f.open());
         AppDelegate delegate(f.notifications, QString(), f.desktop);
         delegate.setModel(f.model.get());
         f.model->setShowMenuBar(true);
+        QTest::qWait(200);
+        if (delegate.tray().available()) QSKIP("this desktop has a tray");
         QVERIFY(!delegate.tray().isShown());
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(!Shell::instance()->trayAvailable());
     }
 };
 

@@ -103,15 +103,12 @@ class SchedulerTest : public QObject {
         QCOMPARE(f.unitFiles(),
                  QStringList({"com.morvex.Corvalen.daily.service", "com.morvex.Corvalen.daily.timer"}));
         QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::active());
-        // The other schedule's timer is not there at all.
-        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::off());
         f.takeCalls();
 
         // The daily timer goes before the weekly one comes.
         QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
-        QCOMPARE(f.takeCalls(),
-                 QStringList({"is-enabled " + kDaily, "disable --now " + kDaily, "daemon-reload", kShowWeekly,
-                              "enable --now " + kWeekly, "is-enabled " + kWeekly}));
+        QCOMPARE(f.takeCalls(), QStringList({"disable --now " + kDaily, "daemon-reload", kShowWeekly,
+                                             "enable --now " + kWeekly, "is-enabled " + kWeekly}));
         QCOMPARE(f.enabled(), QStringList({kWeekly}));
         QCOMPARE(f.unitFiles(),
                  QStringList({"com.morvex.Corvalen.weekly.service", "com.morvex.Corvalen.weekly.timer"}));
@@ -121,8 +118,7 @@ class SchedulerTest : public QObject {
         QVERIFY(f.takeCalls().isEmpty());
 
         QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
-        QCOMPARE(f.takeCalls(),
-                 QStringList({"is-enabled " + kWeekly, "disable --now " + kWeekly, "daemon-reload"}));
+        QCOMPARE(f.takeCalls(), QStringList({"disable --now " + kWeekly, "daemon-reload"}));
         QVERIFY(f.enabled().isEmpty());
         QVERIFY(f.unitFiles().isEmpty());
 
@@ -145,8 +141,7 @@ class SchedulerTest : public QObject {
 
         QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
         QCOMPARE(f.takeCalls(),
-                 QStringList({"is-enabled " + kDaily, "disable --now " + kDaily, "is-enabled " + kWeekly,
-                              "disable --now " + kWeekly, "daemon-reload"}));
+                 QStringList({"disable --now " + kDaily, "disable --now " + kWeekly, "daemon-reload"}));
         QVERIFY(f.enabled().isEmpty());
         QVERIFY(f.unitFiles().isEmpty());
     }
@@ -204,7 +199,8 @@ class SchedulerTest : public QObject {
         } else {
             f.set(setup.toUtf8().constData());
         }
-        const Scheduler scheduler = f.scheduler(1'000);
+        // Only the hanging one is given a short time: a loaded machine can take a second for any call.
+        const Scheduler scheduler = setup == QLatin1String("hang") ? f.scheduler(1'000) : f.scheduler();
         QCOMPARE(scheduler.apply(schedule), Scheduler::State::failed(message));
         QCOMPARE(f.enabled(), enabledAfter);
         if (schedule == Schedule::off) {
@@ -223,8 +219,59 @@ class SchedulerTest : public QObject {
         f.set("no-manager");
         QCOMPARE(f.scheduler().state(Schedule::daily),
                  Scheduler::State::failed("Failed to connect to bus: No medium found"));
-        // Nothing of the weekly schedule is there, so nothing needs asking.
-        QCOMPARE(f.scheduler().state(Schedule::weekly), Scheduler::State::off());
+        // Nothing of the weekly schedule is there, so nothing needs asking to know it will not run.
+        f.takeCalls();
+        QCOMPARE(f.scheduler().state(Schedule::weekly),
+                 Scheduler::State::failed(
+                     "Scheduled scans won't run: com.morvex.Corvalen.weekly.timer is missing from " +
+                     f.units + "."));
+        QVERIFY(f.takeCalls().isEmpty());
+    }
+
+    // A schedule the user chose that systemd does not run is a failure with what systemd says, read again
+    // at every look; and whatever a failed attempt or an older version left in the unit folder, switching
+    // and turning off leave none of our units behind.
+    void aScheduleThatWillNotRunIsAFailure() {
+        SchedulerFixture f;
+        const Scheduler scheduler = f.scheduler();
+        const QString missing =
+            "Scheduled scans won't run: com.morvex.Corvalen.daily.timer is missing from " + f.units + ".";
+        QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::failed(missing));
+
+        f.set("fail-enable");
+        QCOMPARE(scheduler.apply(Schedule::daily),
+                 Scheduler::State::failed("Failed to enable unit: Access denied"));
+        QVERIFY(f.unitFiles().isEmpty());
+        QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::failed(missing));
+
+        // Units written but never enabled (by an older version, or by hand), and ones systemd refuses.
+        writeFile((f.units + "/com.morvex.Corvalen.daily.service").toStdString(),
+                  Scheduler::serviceText(Schedule::daily, f.app)->toStdString());
+        writeFile((f.units + "/" + kDaily).toStdString(),
+                  Scheduler::timerText(Schedule::daily).toStdString());
+        QCOMPARE(
+            scheduler.state(Schedule::daily),
+            Scheduler::State::failed(
+                "Scheduled scans won't run: systemd reports com.morvex.Corvalen.daily.timer as disabled."));
+        QCOMPARE(scheduler.state(Schedule::off), Scheduler::State::off());
+
+        QCOMPARE(scheduler.apply(Schedule::weekly),
+                 Scheduler::State::failed("Failed to enable unit: Access denied"));
+        QVERIFY(f.unitFiles().isEmpty());
+        // A service without its timer, left by an interrupted write.
+        writeFile((f.units + "/com.morvex.Corvalen.weekly.service").toStdString(), "[Service]\n");
+        f.takeCalls();
+        QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+        QVERIFY(f.unitFiles().isEmpty());
+        QVERIFY(f.enabled().isEmpty());
+        QVERIFY(!f.takeCalls().contains("disable --now " + kWeekly));
+
+        // Without a user manager nothing stays written either.
+        f.set("fail-enable", false);
+        f.set("no-manager");
+        QCOMPARE(scheduler.apply(Schedule::weekly),
+                 Scheduler::State::failed("Failed to connect to bus: No medium found"));
+        QVERIFY(f.unitFiles().isEmpty());
     }
 
     void theUnitsText() {
@@ -346,7 +393,6 @@ class SchedulerTest : public QObject {
         QCOMPARE(f.takeCalls(), QStringList({"daemon-reload", kShowWeekly, "daemon-reload"}));
         QVERIFY(f.enabled().isEmpty());
         QVERIFY(f.unitFiles().isEmpty());
-        QCOMPARE(f.scheduler().state(Schedule::weekly), Scheduler::State::off());
 
         // An enabled schedule whose service is rewritten after the application moved is checked too.
         f.set("exec-elsewhere", false);

@@ -90,7 +90,7 @@ class ShellTest : public QObject {
         }
         QCOMPARE(open, (QStringList{"settings", "closeWindow", "quit", "cut", "copy", "paste", "selectAll",
                                     "checkForUpdates", "about"}));
-        // The Edit menu: Undo, then the text field's editing commands.
+        // The Edit menu: Undo, then the text field's editing commands and the page's Delete.
         QStringList edit;
         for (const QVariant& item : Shell::instance()->menu(QStringLiteral("edit"))) {
             const QVariantMap map = item.toMap();
@@ -98,8 +98,8 @@ class ShellTest : public QObject {
                          ? QStringLiteral("-")
                          : map.value("id").toString() + QLatin1Char('=') + map.value("shortcut").toString());
         }
-        QCOMPARE(edit, (QStringList{"undo=Ctrl+Z", "-", "cut=Ctrl+X", "copy=Ctrl+C", "paste=Ctrl+V", "-",
-                                    "selectAll=Ctrl+A"}));
+        QCOMPARE(edit, (QStringList{"undo=Ctrl+Z", "-", "cut=Ctrl+X", "copy=Ctrl+C", "paste=Ctrl+V",
+                                    "delete=", "-", "selectAll=Ctrl+A"}));
         // Each menu's title has a mnemonic of its own.
         QStringList titles;
         for (const char* name : {"file", "edit", "view", "help"})

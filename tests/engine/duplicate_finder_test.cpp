@@ -130,6 +130,44 @@ TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
     EXPECT_FALSE(cancelled.truncated);
 }
 
+// Subfolders are walked side by side; the listing, its bound and its progress are those of one walk alone
+// (a walk watched folder by folder goes alone), in walk order, whatever the bound cuts.
+TEST(DuplicateListing, SubfoldersWalkedTogetherListAsOneWalk) {
+    TempDir dir;
+    const std::string root = dir / "root";
+    int written = 0;
+    const auto file = [&](const std::string& path) {
+        writeFile(root + "/" + path, std::string(static_cast<size_t>(written++ % 7), 'x'));
+    };
+    for (int i = 0; i < 5; ++i) file("top" + std::to_string(i));
+    std::string deep = "deep";
+    for (int level = 0; level < 24; ++level) {
+        deep += "/d";
+        file(deep + "/f");
+    }
+    for (const char* folder : {"a", "b", "c/one", "c/two", ".hidden", "node_modules/p", "e"})
+        for (int i = 0; i < 900; ++i) file(std::string(folder) + "/" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) file("late" + std::to_string(i));
+    const int64_t total = written - 1'800;  // the hidden folder and node_modules are never visited
+
+    CancelToken never;
+    for (int64_t limit : {int64_t{400'000}, total, total - 1, int64_t{2'500}, int64_t{1}}) {
+        SCOPED_TRACE(limit);
+        std::vector<int64_t> together, alone;
+        const auto both = DuplicateFinder::collect(root, dir.path(), 3, limit, never,
+                                                   [&](int64_t n) { together.push_back(n); });
+        const auto one = DuplicateFinder::collect(
+            root, dir.path(), 3, limit, never, [&](int64_t n) { alone.push_back(n); },
+            [](const std::string&) {});
+        EXPECT_EQ(both.files, one.files);
+        EXPECT_EQ(both.truncated, one.truncated);
+        EXPECT_EQ(both.truncated, limit < total);
+        EXPECT_EQ(together, alone);
+    }
+    const auto all = DuplicateFinder::collect(root, dir.path(), 0, 400'000, never);
+    EXPECT_EQ(static_cast<int64_t>(all.files.size()), total);
+}
+
 // A folder swapped for a link after it was listed: the walk goes on in the folder it listed, reports the
 // paths it walked, and never lists what the link leads to.
 TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {

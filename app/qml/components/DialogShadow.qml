@@ -10,6 +10,10 @@ Item {
     // How far the shadow reaches.
     property int depth: 3
     property real strength: Theme.dark ? 0.5 : 0.22
+    // A coloured glow instead of a shadow (a hovered card in its category's colour).
+    property color tint: Theme.shadow
+    // How far it drops below the surface, as a share of its reach.
+    property real drop: 1 / 3
 
     anchors.fill: parent
     z: -1
@@ -21,13 +25,13 @@ Item {
             required property int index
             readonly property real spread: (index + 1) * (12 / shadow.depth)
             x: -spread / 2
-            y: -spread / 2 + spread / 3
+            y: -spread / 2 + spread * shadow.drop
             width: shadow.width + spread
             height: shadow.height + spread
             radius: shadow.radius + spread / 2
             color: "transparent"
             border.width: spread / 2
-            border.color: Theme.alpha(Theme.shadow, shadow.strength / (index + 2))
+            border.color: Theme.alpha(shadow.tint, shadow.strength / (index + 2))
         }
     }
 }

@@ -18,7 +18,10 @@ Button {
     property bool large: false
     property string help
     readonly property bool filled: role === "primary" || role === "destructive"
-    readonly property color textColor: filled ? "white" : role === "plain" ? tint : Theme.primary
+    // A secondary button given a colour of its own (the tray's green Clean Safe) wears it: tinted surface,
+    // text in the colour.
+    readonly property bool tinted: role === "secondary" && !Qt.colorEqual(tint, Theme.accent)
+    readonly property color textColor: filled ? "white" : role === "plain" || tinted ? tint : Theme.primary
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -76,12 +79,14 @@ Button {
             }
             if (button.role === "plain")
                 return Theme.alpha(Theme.secondary, button.down ? 0.22 : button.hovered ? 0.12 : 0)
+            if (button.tinted)
+                return Theme.alpha(button.tint, button.down ? 0.3 : button.hovered ? 0.22 : 0.15)
             return button.down ? Theme.alpha(Theme.secondary, 0.28)
                  : Theme.dark ? Theme.alpha(Theme.secondary, button.hovered ? 0.24 : 0.18)
                  : (button.hovered ? Qt.darker(Theme.card, 1.03) : Theme.card)
         }
         border.width: button.role === "secondary" ? 1 : 0
-        border.color: Theme.alpha(Theme.separator, Theme.dark ? 0.9 : 1)
+        border.color: button.tinted ? Theme.alpha(button.tint, 0.35) : Theme.alpha(Theme.separator, Theme.dark ? 0.9 : 1)
         FocusRing {
             control: button
             radius: parent.radius + 2

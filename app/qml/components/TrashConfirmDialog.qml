@@ -5,8 +5,9 @@ import Corvalen
 
 // The confirmation before a move to the Trash: open exactly while its `confirmation` (C++ TrashConfirmation)
 // is up, with its title, Cancel and the red Move to Trash, which stays disabled while another move runs (the
-// confirmation waits for it). Move to Trash confirms; Cancel and Escape cancel. Under the title: `message`,
-// then `note` in the smaller size; each only when it has text.
+// confirmation waits for it). Move to Trash confirms; Cancel and Escape cancel. Under the title: what will
+// move (the confirmation's listing, when its owner names it), `message`, then `note` in the smaller size;
+// each only when it has text.
 //   TrashConfirmDialog { confirmation: page.confirmation; message: qsTranslate("Corvalen", "…") }
 ThemedDialog {
     id: dialog
@@ -41,6 +42,16 @@ ThemedDialog {
 
     contentItem: ColumnLayout {
         spacing: 8
+        Text {
+            objectName: "listing"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: dialog.confirmation ? dialog.confirmation.listing : ""
+            color: Theme.primary
+            font.pixelSize: Theme.body
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            textFormat: Text.PlainText
+        }
         Text {
             objectName: "message"
             Layout.fillWidth: true

@@ -53,6 +53,10 @@ Item {
             topMargin: 8
             bottomMargin: 12
             reuseItems: false
+            // Rows beyond the edge would be made in the background, and a filter that resets the list
+            // while one is half made leaves the view cancelling a row the new list no longer has. The
+            // rows are cheap enough to make as they scroll into view.
+            cacheBuffer: 0
             keyNavigationEnabled: false
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 

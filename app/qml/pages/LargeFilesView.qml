@@ -10,6 +10,12 @@ Item {
     id: view
     objectName: "page.largeFiles"
 
+    // The Edit menu's Delete: open while rows are picked and no other move runs.
+    readonly property bool canDeleteSelection: files.movableCount > 0 && files.confirmation.canMove
+    function deleteSelection() {
+        files.askToMoveSelection()
+    }
+
     // The toast stands above the selection bar while the bar is shown.
     readonly property real bottomBarHeight: barSlot.height
 

@@ -40,6 +40,7 @@ Item {
     readonly property alias cut: cut
     readonly property alias copy: copy
     readonly property alias paste: paste
+    readonly property alias deleteItems: deleteItems
     readonly property alias selectAll: selectAll
     readonly property alias help: help
     readonly property alias shortcuts: shortcuts
@@ -128,6 +129,16 @@ Item {
         shortcut: Shell.shortcut("paste")
         enabled: !!commands.field && !commands.field.readOnly && commands.field.canPaste
         onTriggered: commands.field.paste()
+    }
+    // The page's Delete: a page that moves picked rows to the Trash offers `canDeleteSelection` and
+    // `deleteSelection()`. The Delete key itself stays with the page's table and with text fields.
+    Action {
+        id: deleteItems
+        objectName: "command.delete"
+        text: Shell.title("delete")
+        readonly property var page: commands.window.pageItem ?? null
+        enabled: !commands.splashUp && !!page && page.canDeleteSelection === true
+        onTriggered: page.deleteSelection()
     }
     Action {
         id: selectAll

@@ -67,6 +67,7 @@ MenuBar {
         CommandMenuItem { action: bar.commands.cut }
         CommandMenuItem { action: bar.commands.copy }
         CommandMenuItem { action: bar.commands.paste }
+        CommandMenuItem { action: bar.commands.deleteItems }
         MenuSeparator {}
         CommandMenuItem { action: bar.commands.selectAll }
     }

@@ -15,6 +15,8 @@ Item {
     // Help, What's New and Profile open before the first scan and carry no banner.
     readonly property bool standalone: route === "help" || route === "whatsNew" || route === "profile"
     readonly property bool showsBanner: scanning && hasReport && !standalone
+    // The page shown (the Edit menu's Delete asks it whether anything is picked).
+    readonly property var pageItem: page.item
 
     // Gives the page's search field the focus, its text selected; false when the page shows none.
     function focusSearch() {

@@ -27,6 +27,7 @@ SplitView {
     function focusSearch() {
         return detail.focusSearch()
     }
+    readonly property var pageItem: detail.pageItem
 
     DetailArea {
         id: detail

@@ -518,7 +518,26 @@ class UninstallSheetTest : public QObject {
         QVERIFY(sheet.moveEnabled());
         const std::set<std::string> ticked{f.home + "/" + kTesselConfig, f.home + "/" + kTesselCache};
         QCOMPARE(sheet.chosen(), ticked);
-        QCOMPARE(sheet.confirmTitle(), QStringLiteral("Move Tessel and 2 items to the Trash?"));
+        // The desktop entry goes with the app: it is listed, counted and named in the confirmation.
+        const std::string entry = f.home + "/" + kTesselEntry;
+        QCOMPARE(tessel.companions, std::vector<std::string>{entry});
+        QTRY_COMPARE(sheet.companions().size(), 1);
+        QTRY_VERIFY(!sheet.companions().front().toMap().value("sizeText").toString().isEmpty());
+        QCOMPARE(sheet.companions().front().toMap().value("path").toString(), QString::fromStdString(entry));
+        int64_t tickedSize = 0;
+        for (const AppLeftover& leftover : found)
+            if (ticked.contains(leftover.path)) tickedSize += leftover.size;
+        QVERIFY(sheet.companionItems().front().second > 0);
+        QCOMPARE(sheet.total(), sheet.appSize() + sheet.companionItems().front().second + tickedSize);
+        QCOMPARE(sheet.confirmTitle(), QStringLiteral("Move Tessel and 3 items to the Trash?"));
+        sheet.askToMove();
+        QVERIFY(sheet.confirmation()->confirming());
+        const QStringList moving = sheet.movingNames();
+        QCOMPARE(moving.size(), 4);
+        QCOMPARE(moving.first(), QStringLiteral("~/") + kTessel);
+        QCOMPARE(moving[1], QStringLiteral("~/") + kTesselEntry);
+        QCOMPARE(sheet.confirmation()->listing(), moving.join(QLatin1Char('\n')));
+        sheet.confirmation()->cancel();
 
         int dataRow = -1;
         for (int row = 0; row < sheet.leftoverModel()->rowCount(); ++row)
@@ -528,7 +547,7 @@ class UninstallSheetTest : public QObject {
         const int64_t before = sheet.total();
         sheet.setChecked(dataRow, false);
         QCOMPARE(sheet.total(), before - cacheSize);
-        QCOMPARE(sheet.confirmTitle(), QStringLiteral("Move Tessel and 1 items to the Trash?"));
+        QCOMPARE(sheet.confirmTitle(), QStringLiteral("Move Tessel and 2 items to the Trash?"));
 
         QSignalSpy closed(&sheet, &UninstallSheet::closed);
         sheet.askToMove();
@@ -537,6 +556,7 @@ class UninstallSheetTest : public QObject {
         QTRY_COMPARE(closed.count(), 1);
         QTRY_VERIFY(!QFile::exists(QString::fromStdString(f.home + "/" + kTessel)));
         QTRY_VERIFY(!QFile::exists(QString::fromStdString(f.home + "/" + kTesselConfig)));
+        QTRY_VERIFY(!QFile::exists(QString::fromStdString(entry)));
         QVERIFY(QFile::exists(QString::fromStdString(f.home + "/" + kTesselCache)));
         QVERIFY(QFile::exists(QString::fromStdString(f.home + "/" + kTesselData)));
         QTRY_VERIFY(f.model->tools()->apps()->empty());

@@ -67,8 +67,13 @@ class AppsWindowTest : public QObject {
         QObject* confirm = f.find<QObject>(QStringLiteral("confirmUninstall"));
         QVERIFY(confirm);
         QTRY_VERIFY(confirm->property("opened").toBool());
+        // The desktop entry goes with the app: listed in the sheet, counted and named in the question.
+        QVERIFY(f.visibleItem(QStringLiteral("companion:") + f.qpath(kTesselEntry)));
         QCOMPARE(confirm->property("title").toString(),
-                 QStringLiteral("Move Tessel and 2 items to the Trash?"));
+                 QStringLiteral("Move Tessel and 3 items to the Trash?"));
+        QQuickItem* listing = f.visibleItem(QStringLiteral("listing"));
+        QVERIFY(listing);
+        QVERIFY(listing->property("text").toString().contains(QStringLiteral("org.example.tessel.desktop")));
         QVERIFY(PageFixture::waitForFrame(f.window));
         f.key(Qt::Key_Return);
 

@@ -257,8 +257,13 @@ class CleanupPageTest : public QObject {
         page.chooseChip(QString());
         QCOMPARE(categoryChanges.count(), 0);
 
+        // With the whole list shown Clean All Safe needs no count; filtered, it says how many it takes.
+        QVERIFY(page.cleanAllSafeTitle().startsWith(QStringLiteral("Clean All Safe · ")));
+        QVERIFY(!page.cleanAllSafeTitle().contains(QStringLiteral("items")));
+        QSignalSpy summary(&page, &CleanupPage::summaryChanged);
         // Clean All Safe while the list shows only Review items: the Safe ones, replacing the selection.
         page.chooseSafety(QStringLiteral("review"));
+        QVERIFY(summary.count() > 0);
         page.toggle(f.qpath(PageFixture::kColima));
         QVERIFY(page.cleanAllSafeShown());
         page.cleanAllSafe();
@@ -272,7 +277,8 @@ class CleanupPageTest : public QObject {
             }
         QCOMPARE(f.model->selection(), safe);
         QVERIFY(page.confirmation()->title().startsWith(QStringLiteral("Move %1 items (").arg(count)));
-        QVERIFY(page.cleanAllSafeTitle().startsWith(QStringLiteral("Clean All Safe · ")));
+        QVERIFY(
+            page.cleanAllSafeTitle().startsWith(QStringLiteral("Clean All Safe · %1 items · ").arg(count)));
         // Cancelling leaves them selected.
         page.confirmation()->cancel();
         QVERIFY(!page.confirmation()->confirming());

@@ -368,6 +368,7 @@ class CleanupListTest : public QObject {
                  QStringLiteral("<b>1.50 GB</b> safe — rebuilds automatically"));
         QCOMPARE(legendReviewText(0), QStringLiteral("<b>0 B</b> review — your data or a re-download"));
         QCOMPARE(cleanAllSafeTitle(13 * GB), QStringLiteral("Clean All Safe · 13.0 GB"));
+        QCOMPARE(cleanAllSafeTitle(13 * GB, 7, false), QStringLiteral("Clean All Safe · 7 items · 13.0 GB"));
         // Safe and movable, in list order: not the Review items, not a Safe item only a command cleans.
         Fixture f;
         f.items[2].trashable = false;

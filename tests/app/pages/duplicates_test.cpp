@@ -411,9 +411,18 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->emptyText(), QStringLiteral("No file of 3 MB or more in Music is stored twice."));
     }
 
-    // "Choose Folder…" asks the injected chooser, starting in the chosen folder; a cancel changes nothing.
+    // "Choose Folder…" asks the injected chooser, starting in the chosen folder (the home folder before
+    // one is chosen); a cancel changes nothing.
     void folderChooser() {
         Fixture f;
+        {
+            auto fresh = f.page();
+            QVERIFY(fresh);
+            fresh->pickFolder();
+            QCOMPARE(f.picker->requests.size(), size_t(1));
+            QCOMPARE(f.picker->requests[0].start, QString::fromStdString(f.home));
+            f.picker->requests.clear();
+        }
         makeDirs(f.home + "/Downloads");
         makeDirs(f.home + "/Elsewhere");
         Preferences().setValue(QStringLiteral("duplicates.folder"),
@@ -511,12 +520,16 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 2 extra copies to the Trash?"));
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
+        // It names what will move: the extras, by their short paths (copies often share a name).
+        QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/x/b\n~/x/c"));
         page->confirmation()->cancel();
         QVERIFY(!page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->listing(), QString());
 
         page->removeAll();
         QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 4 extra copies to the Trash?"));
+        QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/x/b\n~/x/c\n~/y/b\n~/y/c"));
         QCOMPARE(page->pending().size(), size_t(2));
         QCOMPARE(page->pending()[1].keeper, h + "/y/a");
         page->confirmation()->cancel();
@@ -574,6 +587,7 @@ class DuplicatesPageTest : public QObject {
         QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 10}}}}));
         QCOMPARE(page->confirmation()->title(), QStringLiteral("Move 1 extra copies to the Trash?"));
+        QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/x/b"));
         page->confirmation()->cancel();
     }
 

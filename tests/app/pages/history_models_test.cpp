@@ -54,6 +54,33 @@ class HistoryModelsTest : public QObject {
         QCOMPARE(Preferences().text(QStringLiteral("history.range")), std::optional<QString>("All"));
     }
 
+    // A page left open keeps its window on the clock: the week's oldest scan drops out once a week old,
+    // and an unchanged window says nothing (so the idle page draws nothing).
+    void theWindowMovesWithTheClock() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        Preferences().setValue(QStringLiteral("history.range"), QStringLiteral("1W"));
+        HistoryScope scope;
+        scope.setModel(f.model.get());
+        UsageChartModel chart;
+        chart.setScope(&scope);
+        const size_t before = scope.entries().size();
+        QVERIFY(before >= 2);
+        const double oldest = scope.entries().front().date;
+
+        QSignalSpy changed(&scope, &HistoryScope::changed);
+        f.clock->set(PageFixture::kNow + 60);
+        scope.followClock();
+        QCOMPARE(changed.count(), 0);
+
+        f.clock->set(oldest + 7 * PageFixture::kDay + 1);
+        scope.followClock();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(scope.entries().size(), before - 1);
+        QVERIFY(scope.entries().front().date > oldest);
+        QCOMPARE(chart.count(), int(before - 1));
+    }
+
     void usageChartSelectsAndWidens() {
         PageFixture f;
         QVERIFY(f.openModel());

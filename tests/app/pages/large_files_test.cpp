@@ -264,6 +264,39 @@ class LargeFilesTest : public QObject {
         QCOMPARE(menu.moveTitle, move);
     }
 
+    // Only what lies in the home folder may move: the Trash guard refuses the rest, so the menu and the bar
+    // offer no move for it and say why; a mixed pick offers only the files that may go.
+    void filesOutsideTheHomeFolderOfferNoMove() {
+        const std::vector<LargeFile> rows{file("/h/Movies/a.mp4", 5000), file("/srv/disk.img", 9000),
+                                          file("/H/Music/b.flac", 3000), file("/home2/x.iso", 100)};
+        QVERIFY(!largeFileRefusal("/h/Movies/a.mp4", "/h"));
+        QVERIFY(largeFileRefusal("/srv/disk.img", "/h"));
+        QVERIFY(largeFileRefusal("/h", "/h"));
+        QVERIFY(largeFileRefusal("/home2/x.iso", "/home"));
+        // The guard folds ASCII case, and so does this.
+        QVERIFY(!largeFileRefusal("/H/Music/b.flac", "/h"));
+        QVERIFY(!largeFileRefusal("/srv/disk.img", ""));
+        QCOMPARE(pathsOf(movableFiles(rows, "/h")), (QStringList{"/h/Movies/a.mp4", "/H/Music/b.flac"}));
+
+        const LargeFileMenu outside = largeFileMenu(rows, {"/srv/disk.img"}, "/h");
+        QVERIFY(outside.picked.empty());
+        QCOMPARE(outside.moveTitle, QString());
+        QVERIFY(outside.refusal.startsWith(QStringLiteral("Outside your home folder")));
+        QVERIFY(!outside.refusal.contains(QStringLiteral("command")));
+        const LargeFileMenu mixed = largeFileMenu(rows, {"/srv/disk.img", "/h/Movies/a.mp4"}, "/h");
+        QCOMPARE(pathsOf(mixed.picked), QStringList{"/h/Movies/a.mp4"});
+        QCOMPARE(mixed.moveTitle, QStringLiteral("Move to Trash…"));
+        QCOMPARE(mixed.refusal, QString());
+
+        const std::vector<LargeFile> both{rows[0], rows[1]};
+        const SelectionBar bar = selectionBar(both, "/h");
+        QVERIFY(bar.canMove);
+        QCOMPARE(bar.refusal, outside.refusal);
+        QVERIFY(bar.figure.startsWith(QStringLiteral("2 selected · ")));
+        QVERIFY(!selectionBar(std::vector<LargeFile>{rows[1]}, "/h").canMove);
+        QCOMPARE(selectionBar(std::vector<LargeFile>{rows[0]}, "/h").refusal, QString());
+    }
+
     void spaceOpensTheFirstPickedRowOrClosesThePreview_data() {
         QTest::addColumn<QStringList>("picked");
         QTest::addColumn<bool>("shown");
@@ -502,6 +535,53 @@ class LargeFilesPageTest : public QObject {
         QCOMPARE(page.rows()->indexOf(second), -1);
         QVERIFY(page.rows()->indexOf(other) >= 0);
         QVERIFY(!exists(first) && !exists(second));
+    }
+
+    // A large file outside the home folder is listed, says why it stays, and is never asked about.
+    void aFileOutsideTheHomeFolderIsListedButNotOffered() {
+        auto outside = std::make_shared<std::string>();
+        PageFixture::Options options;
+        options.home = [outside](PageFixture& f) {
+            *outside = f.tmp / "srv/images/disk.img";
+            writeFileOfSize(*outside, 4096);
+        };
+        options.report = [outside](ScanReport& report) {
+            report.largeFiles.push_back(LargeFile{*outside, 900'000'000, 0, 0});
+        };
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        const int row = page.rows()->indexOf(*outside);
+        QVERIFY(row >= 0);
+        const QModelIndex index = page.rows()->index(row);
+        QVERIFY(
+            page.rows()->data(index, LargeFileRows::RefusalRole).toString().startsWith("Outside your home"));
+        const std::string mine = f.path("Music/podcast-episode-112.mp3");
+        QCOMPARE(page.rows()
+                     ->data(page.rows()->index(page.rows()->indexOf(mine)), LargeFileRows::RefusalRole)
+                     .toString(),
+                 QString());
+
+        page.setSelection({*outside});
+        QCOMPARE(page.pickedCount(), 1);
+        QCOMPARE(page.movableCount(), 0);
+        QVERIFY(!page.barRefusal().isEmpty());
+        page.askToMoveSelection();
+        QVERIFY(!page.confirmation()->confirming());
+        page.openMenu(row);
+        QCOMPARE(page.menuMoveTitle(), QString());
+        QCOMPARE(page.menuRefusal(), page.barRefusal());
+
+        // With one of the user's own files: only that one is asked about.
+        page.setSelection({*outside, mine});
+        QCOMPARE(page.movableCount(), 1);
+        page.askToMoveSelection();
+        QVERIFY(page.confirmation()->confirming());
+        QCOMPARE(page.confirmingFiles().size(), size_t(1));
+        QCOMPARE(page.confirmingFiles().front().path, mine);
+        page.confirmation()->cancel();
+        QVERIFY(exists(*outside));
     }
 
     void aConfirmationWaitsForTheRunningMove() {

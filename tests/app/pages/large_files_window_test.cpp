@@ -91,6 +91,39 @@ class LargeFilesWindowTest : public QObject {
         QTRY_VERIFY(page->rows()->indexOf(first) >= 0 && page->rows()->indexOf(second) >= 0);
     }
 
+    // Delete in the Edit menu asks about the rows picked on this page; it is off with nothing picked, and
+    // on another page.
+    void theEditMenusDeleteAsksAboutThePickedRows() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->rowCount() > 30);
+        QVERIFY(f.command(QStringLiteral("delete")));
+        QVERIFY(!f.commandEnabled(QStringLiteral("delete")));
+
+        const std::string file = f.path("Pictures/Raw/DSC_0420.nef");
+        QQuickItem* row = rowItem(f, *page, file);
+        QVERIFY(row);
+        click(f, row);
+        QTRY_COMPARE(page->pickedCount(), 1);
+        QTRY_VERIFY(f.commandEnabled(QStringLiteral("delete")));
+        QMetaObject::invokeMethod(f.command(QStringLiteral("delete")), "trigger");
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmingFiles().size(), size_t(1));
+        QCOMPARE(page->confirmingFiles().front().path, file);
+        page->confirmation()->cancel();
+        QVERIFY(exists(file));
+
+        page->clearSelection();
+        QTRY_VERIFY(!f.commandEnabled(QStringLiteral("delete")));
+        page->setSelection({file});
+        QTRY_VERIFY(f.commandEnabled(QStringLiteral("delete")));
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        QTRY_VERIFY(!f.commandEnabled(QStringLiteral("delete")));
+    }
+
     void spaceOpensAndClosesThePreview() {
         PageFixture f;
         QVERIFY(f.open());

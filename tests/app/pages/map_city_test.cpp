@@ -186,6 +186,64 @@ class MapCityTest : public QObject {
         QCOMPARE(h.current().value_or(-1), lit);
     }
 
+    // The selected box stands out from its neighbours even where its own colour is the accent's blue.
+    void selectionColour_data() {
+        QTest::addColumn<QColor>("own");
+        QTest::addColumn<bool>("accentItself");
+        QTest::newRow("the accent itself") << QColor(0x0a, 0x84, 0xff) << false;
+        QTest::newRow("a near blue") << QColor(0x2a, 0x7a, 0xf0) << false;
+        QTest::newRow("orange") << QColor(0xff, 0x9f, 0x0a) << true;
+        QTest::newRow("grey") << QColor::fromRgbF(0.82f, 0.82f, 0.82f) << true;
+    }
+    void selectionColour() {
+        QFETCH(QColor, own);
+        QFETCH(bool, accentItself);
+        const QColor accent(0x0a, 0x84, 0xff);
+        const QColor shown = citySelectionColor(accent, own);
+        QCOMPARE(shown == accent, accentItself);
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::hypot(a.redF() - b.redF(), a.greenF() - b.greenF(), a.blueF() - b.blueF());
+        };
+        QVERIFY2(distance(shown, own) >= 0.2, qPrintable(shown.name()));
+    }
+
+    // The cut edges: a closed box whose faces all look outward, inside the box's bounds, the cuts never
+    // wider than half the smallest side.
+    void chamferedBoxes_data() {
+        QTest::addColumn<QVector3D>("size");
+        QTest::addColumn<float>("chamfer");
+        QTest::newRow("a tower") << QVector3D(0.1f, 0.435f, 0.08f) << 0.005f;
+        QTest::newRow("a thin slab") << QVector3D(0.004f, 0.02f, 0.3f) << 0.005f;
+        QTest::newRow("no cut") << QVector3D(1, 1, 1) << 0.0f;
+        QTest::newRow("a cut past the middle") << QVector3D(1, 1, 1) << 3.0f;
+    }
+    void chamferedBoxes() {
+        QFETCH(QVector3D, size);
+        QFETCH(float, chamfer);
+        const std::vector<chamfered_box::Vertex> vertices = chamfered_box::triangles(size, chamfer);
+        QCOMPARE(vertices.size(), size_t(44 * 3));
+        const QVector3D half = size / 2;
+        double volume = 0;
+        for (size_t t = 0; t < vertices.size(); t += 3) {
+            const QVector3D a = vertices[t].position;
+            const QVector3D b = vertices[t + 1].position;
+            const QVector3D c = vertices[t + 2].position;
+            for (const QVector3D& p : {a, b, c})
+                for (int k = 0; k < 3; ++k) QVERIFY(std::fabs(p[k]) <= half[k] + 1e-6f);
+            // Counter-clockwise seen from outside: the winding agrees with the normal.
+            const QVector3D turn = QVector3D::crossProduct(b - a, c - a);
+            if (turn.length() > 1e-9f) QVERIFY(QVector3D::dotProduct(turn, vertices[t].normal) > 0);
+            volume += QVector3D::dotProduct(a, QVector3D::crossProduct(b, c)) / 6.0;
+        }
+        // Closed and outward: the signed volume is the box's less what the cuts take (at most a little).
+        const double full = double(size.x()) * size.y() * size.z();
+        const double cut = std::min<double>(chamfer, std::min({half.x(), half.y(), half.z()}));
+        QVERIFY2(
+            volume <= full + 1e-9 && volume >= full - 3 * cut * cut * (size.x() + size.y() + size.z()) - 1e-9,
+            qPrintable(QString::number(volume)));
+        QVERIFY(volume > 0);
+    }
+
     void camera_data() {
         QTest::addColumn<double>("distance");
         QTest::addColumn<double>("clampedDistance");
@@ -338,7 +396,10 @@ class MapCityTest : public QObject {
 
         // Selecting a box lights it alone; the card names it; nothing is built again.
         navigator.select(arcOf(0));
-        QCOMPARE(colorOf(0), model.accent());
+        QCOMPARE(colorOf(0), citySelectionColor(model.accent(), own0));
+        QVERIFY(colorOf(0) != own0);
+        QVERIFY(model.data(model.index(0), MapCityModel::GlowRole).value<QColor>() != QColor(Qt::black));
+        QCOMPARE(model.data(model.index(1), MapCityModel::GlowRole).value<QColor>(), QColor(Qt::black));
         QCOMPARE(changes.size(), 1);
         QVERIFY(model.cardShown());
         QCOMPARE(model.cardTitle(), arcName(navigator.layout()->arcs()[static_cast<size_t>(arcOf(0))]));
@@ -346,9 +407,10 @@ class MapCityTest : public QObject {
         // An arc without a box (the focus itself), then another box: the first gets its colour back.
         navigator.select(navigator.focus());
         QCOMPARE(colorOf(0), own0);
+        const QColor own1 = colorOf(1);
         navigator.select(arcOf(1));
         QCOMPARE(colorOf(0), own0);
-        QCOMPARE(colorOf(1), model.accent());
+        QCOMPARE(colorOf(1), citySelectionColor(model.accent(), own1));
         QCOMPARE(model.builds(), builds);
 
         // A pick means a box of this scene, nothing else.

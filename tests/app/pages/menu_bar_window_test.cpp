@@ -66,7 +66,6 @@ class MenuBarWindowTest : public QObject {
         watcher.start(fakeDesktop, {QStringLiteral("--tray-watcher"), QString::fromStdString(record)});
         QVERIFY(watcher.waitForReadyRead(kTryTimeout));
         QVERIFY(watcher.readAllStandardOutput().startsWith("ready"));
-        QVERIFY(TrayIcon::available());
 
         QVERIFY(f.open(held.seams()));
         QVERIFY(f.showPage(QStringLiteral("overview")));

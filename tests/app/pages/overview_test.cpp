@@ -5,6 +5,8 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -388,6 +390,54 @@ class OverviewFiguresTest : public QObject {
         QCOMPARE(donutValue({100, 10}, QRectF(), 0.62, 1000), std::optional<int64_t>());
         // Just past the top, clockwise: the first sector, never the one before it.
         QCOMPARE(donutValue({100.5, 10}, plot, 0.62, 1000), std::optional<int64_t>(1));
+    }
+
+    // A drawn sector stays inside its ring and its share of the turn, the gap kept; what the pointer
+    // selects there is that sector.
+    void donutSectorsStayInTheirPlace_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("a quarter") << 0.0 << 0.25;
+        QTest::newRow("past half") << 0.2 << 0.9;
+        QTest::newRow("the whole turn") << 0.0 << 1.0;
+        QTest::newRow("a sliver") << 0.5 << 0.52;
+    }
+    void donutSectorsStayInTheirPlace() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        const QRectF plot(0, 0, 180, 180);
+        const QString path = donutSectorPath(start, end, plot, 0.62, 1.2, 4);
+        QVERIFY(path.startsWith(u'M') && path.endsWith(u'Z'));
+        // Every point the path names (arc radii aside) lies in the ring and within the sector's angles.
+        static const QRegularExpression pair(QStringLiteral("(-?[0-9.]+),(-?[0-9.]+)"));
+        int points = 0;
+        for (const QRegularExpressionMatch& m : pair.globalMatch(path)) {
+            const double x = m.captured(1).toDouble() - 90;
+            const double y = m.captured(2).toDouble() - 90;
+            const double radius = std::hypot(x, y);
+            if (radius < 1e-9 || std::fabs(x - y) < 1e-9) continue;  // "A90,90" radii
+            QVERIFY2(radius >= 90 * 0.62 - 0.02 && radius <= 90.02, qPrintable(path));
+            double angle = std::atan2(x, -y) / (2 * std::numbers::pi);
+            if (angle < 0) angle += 1;
+            // Strictly inside the sector's share: the gap keeps every point off its borders.
+            if (end - start < 1) QVERIFY2(angle > start && angle < end, qPrintable(path));
+            ++points;
+        }
+        QVERIFY(points >= 8);
+        const std::optional<int64_t> middle =
+            donutValue(QPointF(90 + 73 * std::sin((start + end) * std::numbers::pi),
+                               90 - 73 * std::cos((start + end) * std::numbers::pi)),
+                       plot, 0.62, 1000);
+        QVERIFY(middle && *middle > std::llround(start * 1000) && *middle <= std::llround(end * 1000));
+    }
+
+    void donutSectorsThatCannotBeDrawn() {
+        const QRectF plot(0, 0, 180, 180);
+        QCOMPARE(donutSectorPath(0.3, 0.3, plot, 0.62, 1.2, 4), QString());
+        QCOMPARE(donutSectorPath(0.3, 0.2, plot, 0.62, 1.2, 4), QString());
+        QCOMPARE(donutSectorPath(0.3, 0.3001, plot, 0.62, 1.2, 4), QString());  // thinner than the gap
+        QCOMPARE(donutSectorPath(0, 0.5, QRectF(), 0.62, 1.2, 4), QString());
+        QCOMPARE(donutSectorPath(0, std::nan(""), plot, 0.62, 1.2, 4), QString());
     }
 
     void recommendationTotalSaturates() {

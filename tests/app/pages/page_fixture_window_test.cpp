@@ -1,15 +1,32 @@
 // The real window over the page fixture: every route's page is shown and drawn, and so are the Settings
-// window and the tray's panel.
+// window and the tray's panel. The pages that move (a hovered card, a chip, a new range, a selected box)
+// draw no frames once their motion is over.
 #include <QtTest/QtTest>
 
+#include "pages/history_models.h"
+#include "pages/map_city.h"
+#include "pages/map_navigator.h"
 #include "route.h"
 #include "support/app_test.h"
+#include "support/frames.h"
 #include "support/page_fixture.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace page_fixture_window_test {
+
+// The first shown item, in the visual tree under `item`, whose object name starts with `prefix`.
+QQuickItem* shownWithPrefix(QQuickItem* item, const QString& prefix) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName().startsWith(prefix) && item->width() > 0) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownWithPrefix(child, prefix)) return found;
+    return nullptr;
+}
+QQuickItem* shownWithPrefix(const PageFixture& f, const QString& prefix) {
+    return shownWithPrefix(f.window->contentItem(), prefix);
+}
 
 class PageFixtureWindowTest : public QObject {
     Q_OBJECT
@@ -27,6 +44,66 @@ class PageFixtureWindowTest : public QObject {
         QQuickWindow* panel = f.openTrayPanel();
         QVERIFY(panel);
         panel->close();
+    }
+
+    void pagesStopDrawingWhenTheirMotionEnds_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("mapMode");
+        QTest::addRow("overview") << "overview"
+                                  << "";
+        QTest::addRow("cleanup") << "cleanup"
+                                 << "";
+        QTest::addRow("map rings") << "map"
+                                   << "rings";
+        QTest::addRow("map city") << "map"
+                                  << "city";
+        QTest::addRow("history") << "history"
+                                 << "";
+    }
+    void pagesStopDrawingWhenTheirMotionEnds() {
+        QFETCH(QString, route);
+        QFETCH(QString, mapMode);
+        PageFixture f;
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        QVERIFY(f.showPage(route));
+
+        if (route == QLatin1String("overview")) {
+            // The pointer stays on a recommendation card: its glow and lift end, the card stays lit.
+            QQuickItem* card = nullptr;
+            QTRY_VERIFY((card = shownWithPrefix(f, QStringLiteral("recommendation-"))) != nullptr);
+            const QPointF centre = card->mapToScene(QPointF(card->width() / 2, 20));
+            QTest::mouseMove(f.window, centre.toPoint());
+        } else if (route == QLatin1String("cleanup")) {
+            QQuickItem* chip = nullptr;
+            QTRY_VERIFY((chip = shownWithPrefix(f, QStringLiteral("cleanup.chip:"))) != nullptr);
+            QVERIFY(f.click(chip));
+        } else if (route == QLatin1String("map")) {
+            auto* navigator = f.find<MapNavigator>(QStringLiteral("mapNavigator"));
+            QVERIFY(navigator);
+            QTRY_VERIFY_WITH_TIMEOUT(navigator->hasLayout(), kTryTimeout);
+            navigator->setModeText(mapMode);
+            QTRY_VERIFY(f.visibleItem(mapMode == QLatin1String("city") ? QStringLiteral("mapCity")
+                                                                       : QStringLiteral("mapRings")));
+            if (mapMode == QLatin1String("city")) {
+                // The largest box selected, as a click would.
+                auto* city = f.find<MapCityModel>(QStringLiteral("mapCityModel"));
+                QVERIFY(city);
+                QTRY_VERIFY(city->rowCount() > 0);
+                navigator->select(city->data(city->index(0), MapCityModel::ArcIndexRole).toInt());
+                QTRY_COMPARE(city->highlighted(),
+                             city->data(city->index(0), MapCityModel::ArcIndexRole).toInt());
+            }
+        } else if (route == QLatin1String("history")) {
+            auto* scope = f.find<HistoryScope>(QStringLiteral("history.scope"));
+            QVERIFY(scope);
+            scope->setRangeText(QStringLiteral("3M"));
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            scope->setRangeText(QStringLiteral("All"));
+        }
+
+        const int frames = framesOnceSettled(f.window);
+        QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }
 };
 

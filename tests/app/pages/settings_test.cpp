@@ -200,8 +200,10 @@ class SettingsFormTest : public QObject {
         QTest::newRow("daily, timer enabled")
             << "daily" << true << true << "active"
             << "Scheduled — runs in the background, even when Corvalen is closed.";
-        QTest::newRow("daily, timer gone") << "daily" << false << true << ""
-                                           << "";
+        // Chosen, and nothing runs it: that is a failure, not "off".
+        QTest::newRow("daily, timer gone")
+            << "daily" << false << true << "failed"
+            << "Scheduled scans won't run: com.morvex.Corvalen.daily.timer is missing from ";
         QTest::newRow("no user manager") << "weekly" << false << false << "failed"
                                          << "Failed to connect to bus: No medium found";
     }
@@ -220,28 +222,52 @@ class SettingsFormTest : public QObject {
         if (enabled) fixture.systemctl->enabled.insert(timer);
         QVERIFY(fixture.open());
         QFETCH(QString, status);
+        QFETCH(QString, text);
         QTRY_COMPARE(fixture.form->scheduleStatus(), status);
-        QTEST(fixture.form->scheduleStatusText(), "text");
+        if (text.endsWith(QLatin1Char(' '))) {
+            QVERIFY2(fixture.form->scheduleStatusText().startsWith(text),
+                     qPrintable(fixture.form->scheduleStatusText()));
+        } else {
+            QCOMPARE(fixture.form->scheduleStatusText(), text);
+        }
     }
 
     void scheduleAppliesOnlyOnARealChange() {
         FormFixture fixture;
         fixture.answerExecutable();
         SettingsFolder::write(fixture.f.settings.appFile(), QStringLiteral("[General]\nschedule=daily\n"));
+        makeDirs(fixture.f.tmp / "units");
+        writeFile(fixture.f.tmp / "units/com.morvex.Corvalen.daily.timer", "");
+        fixture.systemctl->enabled.insert(QStringLiteral("com.morvex.Corvalen.daily.timer"));
         QVERIFY(fixture.open());
         SettingsForm& form = *fixture.form;
         QCOMPARE(form.scheduleIndex(), 1);
-        QTest::qWait(50);
+        QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("active"));
 
-        // The value it opened with, and picking it again, touch nothing.
+        // The value it opened with, and picking it again, touch nothing while it runs.
         form.setScheduleIndex(1);
         QTest::qWait(100);
         QCOMPARE(fixture.systemctl->count("enable"), 0);
         QCOMPARE(fixture.systemctl->count("disable"), 0);
 
-        form.setScheduleIndex(2);
+        // Once it no longer runs, picking it again is another try.
+        {
+            std::lock_guard lock(fixture.systemctl->mutex);
+            fixture.systemctl->enabled.erase(QStringLiteral("com.morvex.Corvalen.daily.timer"));
+        }
+        fixture.f.model->refreshScheduleState();
+        QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("failed"));
+        form.setScheduleIndex(1);
         QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("active"));
         QCOMPARE(fixture.systemctl->count("enable"), 1);
+        {
+            std::lock_guard lock(fixture.systemctl->mutex);
+            fixture.systemctl->verbs.clear();
+        }
+
+        form.setScheduleIndex(2);
+        QTRY_COMPARE(fixture.systemctl->count("enable"), 1);
+        QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("active"));
         QVERIFY(exists(fixture.f.tmp / "units/com.morvex.Corvalen.weekly.timer"));
         QCOMPARE(stored().schedule(), Preferences::Schedule::weekly);
 

@@ -1,5 +1,6 @@
 // The Settings window on screen: a schedule picked from the keyboard becomes systemd user units through a
-// fake systemctl and turns the status row green; Tab reaches every control, each with a name.
+// fake systemctl and turns the status row green, a refused one stays red; the window reads its state each
+// time it opens; Tab reaches every control, each with a name.
 #include <QAccessible>
 #include <QFile>
 #include <QtTest/QtTest>
@@ -8,6 +9,8 @@
 #include "platform/systemctl.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/settings_writer.h"
+#include "views/language_choice.h"
 #include "views/theme.h"
 
 using namespace corvalen;
@@ -53,6 +56,15 @@ struct ScriptedSystemd {
     bool enabled(const QString& unit) const {
         return QFile::exists(root + QStringLiteral("/state/enabled/") + unit);
     }
+    // One of the fake's switches ("fail-enable", ...).
+    void set(const char* name, bool on = true) const {
+        const QString file = root + QStringLiteral("/state/") + QLatin1String(name);
+        if (on) {
+            QFile(file).open(QIODevice::WriteOnly);
+        } else {
+            QFile::remove(file);
+        }
+    }
 };
 
 class SettingsWindowTest : public QObject {
@@ -85,6 +97,76 @@ class SettingsWindowTest : public QObject {
         QCOMPARE(text->property("text").toString(),
                  QStringLiteral("Scheduled — runs in the background, even when Corvalen is closed."));
         QCOMPARE(text->property("color").value<QColor>(), Theme::instance()->green());
+    }
+
+    // Settings is made again each time it opens: a language chosen on Profile and a schedule put in force
+    // elsewhere show, not what the window read the first time.
+    void aWindowOpenedAgainReadsItsState() {
+        PageFixture f;
+        ScriptedSystemd systemd(f);
+        QVERIFY(f.open());
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        QQuickItem* language = itemIn(settings, "languagePicker");
+        QVERIFY(language);
+        QCOMPARE(language->property("displayText").toString(), QStringLiteral("System (Automatic)"));
+        QCOMPARE(itemIn(settings, "schedulePicker")->property("displayText").toString(),
+                 QStringLiteral("Off"));
+        settings->close();
+        QTRY_VERIFY(!settings->isVisible());
+
+        LanguageChoice profile;
+        profile.choose(Preferences::Language::de);
+        flushSettings();
+        f.model->applySchedule(Preferences::Schedule::weekly);
+        QTRY_COMPARE(f.model->scheduleStateText(), QStringLiteral("active"));
+
+        settings = f.openSettings();
+        QVERIFY(settings);
+        QTRY_VERIFY(itemIn(settings, "languagePicker"));
+        QCOMPARE(itemIn(settings, "languagePicker")->property("displayText").toString(),
+                 QStringLiteral("Deutsch"));
+        QCOMPARE(itemIn(settings, "schedulePicker")->property("displayText").toString(),
+                 QStringLiteral("Every Monday at 10:00"));
+        QTRY_VERIFY(itemIn(settings, "scheduleStatus"));
+    }
+
+    // A schedule systemd refused stays a failure when Settings is opened again (systemd has no timer of
+    // it), and picking it again is another try.
+    void aFailedScheduleStaysVisible() {
+        PageFixture f;
+        ScriptedSystemd systemd(f);
+        systemd.set("fail-enable");
+        QVERIFY(f.open());
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        const auto statusText = [&settings]() -> QString {
+            QQuickItem* status = itemIn(settings, "scheduleStatus");
+            QQuickItem* text = status ? itemBelow(status, QStringLiteral("text")) : nullptr;
+            return text ? text->property("text").toString() : QString();
+        };
+        QQuickItem* picker = itemIn(settings, "schedulePicker");
+        QVERIFY(picker);
+        QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 1));
+        QTRY_COMPARE(statusText(), QStringLiteral("Failed to enable unit: Access denied"));
+        settings->close();
+        QTRY_VERIFY(!settings->isVisible());
+
+        settings = f.openSettings();
+        QVERIFY(settings);
+        QCOMPARE(itemIn(settings, "schedulePicker")->property("displayText").toString(),
+                 QStringLiteral("Every day at 10:00"));
+        QTRY_COMPARE(statusText(),
+                     "Scheduled scans won't run: com.morvex.Corvalen.daily.timer is missing from " +
+                         systemd.unitFolder() + ".");
+        QQuickItem* text = itemBelow(itemIn(settings, "scheduleStatus"), QStringLiteral("text"));
+        QCOMPARE(text->property("color").value<QColor>(), Theme::instance()->red());
+
+        systemd.set("fail-enable", false);
+        QMetaObject::invokeMethod(itemIn(settings, "schedulePicker"), "activated", Q_ARG(int, 1));
+        QTRY_COMPARE(statusText(),
+                     QStringLiteral("Scheduled — runs in the background, even when Corvalen is closed."));
+        QVERIFY(systemd.enabled(QStringLiteral("com.morvex.Corvalen.daily.timer")));
     }
 
     void tabReachesEveryControlWithAName() {

@@ -134,7 +134,7 @@ class UsageChartTest : public QObject {
         };
         const Case cases[] = {
             {AxisBand::hours, {utc("2025-06-12T08:10:00Z"), utc("2025-06-12T20:00:00Z")}, "12:00\u202fPM"},
-            {AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")}, "Mar 28"},
+            {AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")}, "Mar 23"},
             {AxisBand::monthYears, {utc("2023-06-12T08:00:00Z"), utc("2025-06-12T08:00:00Z")}, "Jul 23"},
         };
         for (const Case& c : cases) {
@@ -200,13 +200,27 @@ class UsageChartTest : public QObject {
                 xMarks(AxisBand::monthDays, {utc("2025-03-14T08:00:00Z"), utc("2025-06-12T08:00:00Z")},
                        berlin, chosen);
             QVERIFY(!marks.empty());
-            QCOMPARE(marks.front().label, QStringLiteral("28. März"));
+            QCOMPARE(marks.front().label, QStringLiteral("1. Apr."));
         }
     }
 
     void extentCoversScansAndCleanups() {
         QCOMPARE(xExtent({scan(100 * kDay, 0), scan(200 * kDay, 0)}, {{250 * kDay, 1}}, 0),
                  (Domain{100 * kDay, 250 * kDay}));
+        // The axis ends at the last scan: scans 08:03 to 08:16 and a cleanup that morning do not stretch
+        // it to the day's noon, nor does a cleanup on the day of the first scan pull it back to noon before.
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        const double morning = startOfDay(1'749'722'400, zone) + 8 * 3600;
+        const std::vector<HistoryEntry> scans = {scan(morning + 180, 0), scan(morning + 960, 0)};
+        const std::vector<DayTotal> cleaned = dayTotals({batch(morning + 600, 5)}, zone);
+        QCOMPARE(xExtent(scans, cleaned, 0), (Domain{morning + 180, morning + 960}));
+        const std::vector<HistoryEntry> week = {scan(morning - 3 * kDay, 0), scan(morning + 960, 0)};
+        const std::vector<DayTotal> both =
+            dayTotals({batch(morning - 3 * kDay + 60, 5), batch(morning, 7)}, zone);
+        QCOMPARE(xExtent(week, both, 0), (Domain{morning - 3 * kDay, morning + 960}));
+        // A cleanup on a day between scans keeps its noon; one after the last scan's day still shows.
+        const std::vector<DayTotal> later = dayTotals({batch(morning + 2 * kDay, 5)}, zone);
+        QCOMPARE(xExtent(week, later, 0), (Domain{morning - 3 * kDay, later.front().date}));
         // One date, or none: half a day each way.
         QCOMPARE(xExtent({scan(10 * kDay, 0), scan(10 * kDay, 0)}, {}, 0), (Domain{9.5 * kDay, 10.5 * kDay}));
         QCOMPARE(xExtent({}, {}, 4 * kDay), (Domain{3.5 * kDay, 4.5 * kDay}));

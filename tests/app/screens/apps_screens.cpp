@@ -30,7 +30,7 @@ struct Latch {
 
 std::vector<InstalledApp> installed(const std::string& home, double now) {
     const std::string apps = home + "/Applications/";
-    return {
+    std::vector<InstalledApp> list = {
         app("Bitwarden", apps + "Bitwarden-2024.6.0-x86_64.AppImage", "bitwarden", std::string("2024.6.0"),
             now - 2 * kDay),
         app("Calculator", "/usr/share/applications/org.gnome.Calculator.desktop", "org.gnome.Calculator",
@@ -56,6 +56,12 @@ std::vector<InstalledApp> installed(const std::string& home, double now) {
         app("Zettlr", apps + "Zettlr-3.1.1-x86_64.AppImage", "com.zettlr.app", std::string("3.1.1"),
             now - 30 * kDay),
     };
+    // Tessel was installed with a desktop entry and an icon, which go with it.
+    for (InstalledApp& one : list)
+        if (one.name == "Tessel")
+            one.companions = {home + "/.local/share/applications/org.example.tessel.desktop",
+                              home + "/.local/share/icons/hicolor/256x256/apps/org.example.tessel.png"};
+    return list;
 }
 
 std::vector<int64_t> sizesOf(const std::vector<InstalledApp>& apps) {
@@ -196,6 +202,9 @@ void sheet(PageShot& shot, bool running) {
     };
     seams.isRunning = [running](const InstalledApp&) { return running; };
     seams.quit = [](const InstalledApp&) {};
+    seams.measure = [](const std::string& path) -> int64_t {
+        return path.ends_with(".png") ? 61'440 : 4'096;
+    };
     page->setSheetSeams(seams);
     page->setSortText(QStringLiteral("name"));
     int row = -1;

@@ -166,7 +166,51 @@ void empty(PageShot& shot) {
     shot.save(f, QStringLiteral("empty-small"));
 }
 
+// Four more scans within a quarter of an hour, two hours before the fixture's now (on the day something
+// was moved to the Trash); with `only`, the history is those scans alone.
+bool addMorning(PageShot& shot, PageFixture& f, bool only) {
+    std::vector<HistoryEntry> history =
+        f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    if (history.size() < 2) {
+        shot.fail(QStringLiteral("fixture history"));
+        return false;
+    }
+    HistoryEntry morning = history.back();
+    if (only) history.clear();
+    for (double minutes : {3.0, 7.0, 12.0, 16.0}) {
+        morning.date = PageFixture::kNow - 7200 + minutes * 60;
+        morning.used += 150'000'000;
+        history.push_back(morning);
+    }
+    f.store.save(history, Store::File::history);
+    return true;
+}
+
+// The used-space chart on each band of its axis: the past week (weekdays), three months (month and day),
+// all time (month and year), and a morning's scans alone (hours, the axis ending at the last scan).
+void bands(PageShot& shot) {
+    {
+        PageFixture f;
+        if (!addMorning(shot, f, false)) return;
+        Preferences().setValue(QStringLiteral("history.range"), QStringLiteral("All"));
+        if (!shot.open(f, QStringLiteral("history"))) return;
+        for (const char* range : {"1W", "3M", "All"}) {
+            setRange(shot, f, QString::fromLatin1(range));
+            shot.settle(f, 900);
+            scrollToItem(shot, f, QStringLiteral("history.usage"));
+            shot.save(f, QStringLiteral("band-") + QString::fromLatin1(range).toLower());
+        }
+    }
+    PageFixture f;
+    if (!addMorning(shot, f, true)) return;
+    if (!shot.open(f, QStringLiteral("history"))) return;
+    shot.settle(f, 900);
+    scrollToItem(shot, f, QStringLiteral("history.usage"));
+    shot.save(f, QStringLiteral("band-hours"));
+}
+
 CORVALEN_PAGE_SCENE("history", charts)
+CORVALEN_PAGE_SCENE("history-bands", bands)
 CORVALEN_PAGE_SCENE("history-page", page)
 CORVALEN_PAGE_SCENE("history-single", single)
 CORVALEN_PAGE_SCENE("history-empty", empty)

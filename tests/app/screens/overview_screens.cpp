@@ -2,6 +2,7 @@
 // recommendations and fifteen hotspots of which one is kept, at the default size and at the smallest,
 // scrolled to each part of the page; and the page right after a first scan.
 #include <QQuickItem>
+#include <QTest>
 
 #include <algorithm>
 
@@ -68,6 +69,18 @@ void report(PageShot& shot) {
     if (!shot.open(f, QStringLiteral("overview"))) return;
     if (f.model->cleanup().recommendations.size() != 4) shot.fail(QStringLiteral("four recommendations"));
     shot.save(f, QStringLiteral("report"));
+    // The pointer on the first recommendation: its glow, lift and brighter edge.
+    for (QQuickItem* item : f.window->contentItem()->findChildren<QQuickItem*>()) {
+        if (!item->objectName().startsWith(QStringLiteral("recommendation-")) || !item->isVisible()) continue;
+        scrollTo(f, item->objectName());
+        shot.settle(f);
+        const QPointF point = item->mapToScene(QPointF(item->width() / 2, 30));
+        QTest::mouseMove(f.window, point.toPoint());
+        shot.settle(f, 600);
+        shot.save(f, QStringLiteral("card-hovered"));
+        QTest::mouseMove(f.window, QPoint(2, 2));
+        break;
+    }
     for (const auto& [state, item] :
          {std::pair{"report-tiles", "overviewTiles"}, std::pair{"report-cards", "changesCard"},
           std::pair{"report-end", "hotspotsCard"}}) {

@@ -72,8 +72,11 @@ bool PageShot::save(PageFixture& f, const QString& state) {
 }
 
 bool PageShot::save(QQuickWindow* window, const QString& page, const QString& state) {
+    return save(window ? window->grabWindow() : QImage(), page, state);
+}
+
+bool PageShot::save(const QImage& picture, const QString& page, const QString& state) {
     const QString path = QStringLiteral("%1/page-%2-%3-%4.png").arg(folder_, page, state, scheme_);
-    const QImage picture = window ? window->grabWindow() : QImage();
     if (picture.isNull() || !picture.save(path)) {
         fail(QStringLiteral("could not save ") + path);
         return false;

@@ -39,6 +39,8 @@ class PageShot {
     bool save(PageFixture& f, const QString& state);
     // Saves another window (the Settings window: page "settings", the tray's panel: page "tray").
     bool save(QQuickWindow* window, const QString& page, const QString& state);
+    // Saves a picture drawn elsewhere (a dialog of widgets) under the same name.
+    bool save(const QImage& picture, const QString& page, const QString& state);
 
     void fail(const QString& what);
 

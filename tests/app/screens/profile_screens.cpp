@@ -1,13 +1,16 @@
 // The Profile page: filled in without a photo (update checking set up, nothing newer), with a photo, a
 // newer version known and long texts in every field, with the orange line of a photo Corvalen could not
 // read, and untouched (the account's name as placeholders, no update checking); each at the default size
-// and at the smallest, scrolled to the top and to the bottom.
+// and at the smallest, scrolled to the top and to the bottom; and the photo chooser Choose Photo… opens.
+#include <QFileDialog>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <memory>
 
+#include "fixtures/temp_dir.h"
 #include "pages/profile_fakes.h"
+#include "platform/photo_picker.h"
 #include "screens/page_scenes.h"
 #include "support/preferences.h"
 
@@ -96,7 +99,29 @@ void untouched(PageShot& shot) {
     saveBoth(shot, f, QStringLiteral("empty"));
 }
 
+// The desktop's photo chooser as Choose Photo… opens it: in the home folder, every image type shown at
+// once and other files left out.
+void photoChooser(PageShot& shot) {
+    Fixture f;
+    if (!shot.open(f, QStringLiteral("profile"))) return;
+    ScopedEnv home("HOME", f.home.c_str());
+    writePicture(f.path("portrait.png"));
+    QImage(64, 48, QImage::Format_RGB32).save(f.qpath("holiday.jpg"), "jpg");
+    QImage(64, 48, QImage::Format_RGB32).save(f.qpath("scan.bmp"), "bmp");
+    writeFile(f.path("notes.txt"), "x");
+    writeFile(f.path("budget.pdf"), "x");
+    std::unique_ptr<QFileDialog> dialog(DialogPhotoPicker::makeDialog(nullptr));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->resize(820, 520);
+    dialog->show();
+    if (!shot.waitFor([&] { return dialog->isVisible(); }, QStringLiteral("the photo chooser"))) return;
+    // The chooser lists the folder on a thread of its own.
+    QTest::qWait(1500);
+    shot.save(dialog->grab().toImage(), QStringLiteral("profile"), QStringLiteral("photo-chooser"));
+}
+
 CORVALEN_PAGE_SCENE("profile", filled)
+CORVALEN_PAGE_SCENE("profile-photo-chooser", photoChooser)
 CORVALEN_PAGE_SCENE("profile-photo", photo)
 CORVALEN_PAGE_SCENE("profile-error", photoError)
 CORVALEN_PAGE_SCENE("profile-empty", untouched)

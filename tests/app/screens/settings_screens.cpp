@@ -1,5 +1,6 @@
 // The Settings window: Zadiridur on with its preview and the warning that no automatic scan is set, top and
-// bottom (updates set up); and a schedule whose user manager cannot be reached, in red.
+// bottom (updates set up); a schedule whose user manager cannot be reached, in red; and a schedule systemd
+// refused, still red when Settings opens again.
 #include <QQuickItem>
 
 #include "fixtures/temp_dir.h"
@@ -68,6 +69,49 @@ void failedSchedule(PageShot& shot) {
     shot.save(settings, QStringLiteral("settings"), QStringLiteral("schedule-failed"));
 }
 
+// A user manager that refuses to enable timers, as one that denies access does.
+class RefusingSystemd final : public Systemctl {
+  public:
+    Result run(const QStringList& arguments) override {
+        const QString command = arguments.value(0);
+        if (command == QLatin1String("is-enabled")) return {true, 1, QStringLiteral("disabled\n"), {}};
+        if (command == QLatin1String("show"))
+            return {true,
+                    0,
+                    QStringLiteral("{ path=/usr/bin/corvalen-app ; argv[]=/usr/bin/corvalen-app ; }\n"),
+                    {}};
+        if (command == QLatin1String("enable"))
+            return {true, 1, {}, QStringLiteral("Failed to enable unit: Access denied")};
+        return {true, 0, {}, {}};
+    }
+};
+
+// Every day was chosen and systemd refused it; Settings, closed and opened again, still says so.
+void scheduleFailedAfterReopening(PageShot& shot) {
+    PageFixture f;
+    const std::string units = f.tmp / "units";
+    f.changeServices = [units](Services& services) {
+        services.systemctl = std::make_shared<RefusingSystemd>();
+        services.userUnitFolder = QString::fromStdString(units);
+        services.appPath = QStringLiteral("/usr/bin/corvalen-app");
+    };
+    QQuickWindow* settings = openSettings(shot, f);
+    if (!settings) return;
+    f.model->applySchedule(Preferences::Schedule::daily);
+    if (!shot.waitFor([&] { return f.model->scheduleStateText() == QLatin1String("failed"); },
+                      QStringLiteral("the refused schedule")))
+        return;
+    settings->close();
+    settings = f.openSettings();
+    if (!settings) return shot.fail(QStringLiteral("settings: the window did not open again"));
+    if (!shot.waitFor([&] { return f.model->scheduleMessage().contains(QLatin1String("won't run")); },
+                      QStringLiteral("the schedule read again")))
+        return;
+    PageFixture::waitForFrame(settings);
+    shot.save(settings, QStringLiteral("settings"), QStringLiteral("schedule-failed-reopened"));
+}
+
 CORVALEN_PAGE_SCENE("settings-zadiridur", zadiridur)
+CORVALEN_PAGE_SCENE("settings-schedule-reopened", scheduleFailedAfterReopening)
 CORVALEN_PAGE_SCENE("settings-schedule-failed", failedSchedule)
 }  // namespace settings_screens

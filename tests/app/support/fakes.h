@@ -171,13 +171,15 @@ class FakeDesktopOpener final : public DesktopOpener {
         opened.push_back(url);
         return isWebAddress(url);
     }
-    bool openFolder(const QString& path) override {
+    // Both answer later, as the desktop does: a folder opens when it is one and `foldersOpen` says so.
+    void openFolder(const QString& path, std::function<void(bool)> done) override {
         folders.push_back(path);
-        return isFolder(path);
+        QTimer::singleShot(0,
+                           [done = std::move(done), opens = foldersOpen && isFolder(path)] { done(opens); });
     }
-    bool reveal(const QString& path) override {
+    void reveal(const QString& path, std::function<void(bool)> done) override {
         revealed.push_back(path);
-        return true;
+        QTimer::singleShot(0, [done = std::move(done), opens = foldersOpen] { done(opens); });
     }
     // Answers later, as the desktop does, with `trashOpens`.
     void openTrash(const QString& trashFolder, std::function<void(bool)> done) override {
@@ -189,6 +191,7 @@ class FakeDesktopOpener final : public DesktopOpener {
     std::vector<QString> revealed;
     std::vector<QString> trashes;
     bool trashOpens = true;
+    bool foldersOpen = true;
 };
 
 // A clipboard in memory: what it holds, and each call in order ("clear", "set"). GUI thread.

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// The Uninstall sheet over the Apps page: the app (always included) and what it left behind, each with a
-// tick, the total of what goes, a warning with Quit while the app runs, and Move to Trash after asking.
+// The Uninstall sheet over the Apps page: the app and the files installed with it (always included) and
+// what it left behind, each with a tick, the total of what goes, a warning with Quit while the app runs, and Move to Trash after asking.
 // Open exactly while the page has a sheet; every way of closing it tells the sheet, which ends it.
 Dialog {
     id: dialog
@@ -137,6 +137,21 @@ Dialog {
                     sizeText: dialog.sheet ? dialog.sheet.appSizeText : ""
                     checked: true
                     enabled: false
+                }
+
+                // What was installed with it (its desktop entry, its icon) goes with it.
+                Repeater {
+                    model: dialog.sheet ? dialog.sheet.companions : []
+                    delegate: AppsSheetItem {
+                        required property var modelData
+                        objectName: "companion:" + modelData.path
+                        Layout.fillWidth: true
+                        title: modelData.title
+                        detail: modelData.detail
+                        sizeText: modelData.sizeText
+                        checked: true
+                        enabled: false
+                    }
                 }
 
                 RowLayout {

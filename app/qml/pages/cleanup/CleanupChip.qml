@@ -60,13 +60,21 @@ AbstractButton {
     }
     background: Rectangle {
         radius: height / 2
-        gradient: chip.active ? filled : null
-        color: chip.active ? chip.tint : Theme.alpha(chip.tint, chip.hovered ? 0.18 : 0.12)
+        color: Theme.alpha(chip.tint, chip.hovered ? 0.18 : 0.12)
         FocusRing { control: chip; radius: parent.radius + 2 }
-        Gradient {
-            id: filled
-            GradientStop { position: 0; color: Qt.lighter(chip.tint, 1.12) }
-            GradientStop { position: 1; color: chip.tint }
+        // The filled look springs in and out over the quiet one.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            opacity: chip.active ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                NumberAnimation { duration: 350; easing.type: Easing.OutCubic }
+            }
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(chip.tint, 1.12) }
+                GradientStop { position: 1; color: chip.tint }
+            }
         }
     }
 }

@@ -179,7 +179,7 @@ Item {
                 elide: Text.ElideMiddle
                 textFormat: Text.PlainText
             }
-            CommandBox {
+            CleanupCommandBox {
                 objectName: "cleanup.command"
                 Layout.fillWidth: true
                 visible: item.row.command.length > 0

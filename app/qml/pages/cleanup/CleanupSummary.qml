@@ -42,13 +42,12 @@ Item {
                     font.pixelSize: Theme.callout
                     textFormat: Text.PlainText
                 }
-                Text {
+                RollingText {
                     objectName: "cleanup.figure"
                     text: summary.page.figureText
                     color: Theme.primary
                     font.pixelSize: 40
                     font.weight: Font.Bold
-                    textFormat: Text.PlainText
                     Accessible.name: qsTranslate("Corvalen", "You can free up to") + " " + text
                 }
             }
@@ -111,6 +110,13 @@ Item {
                 id: chipRow
                 height: chips.height
                 spacing: 8
+                // Chips that come, go or change their total move over with a spring's ease.
+                move: Transition {
+                    NumberAnimation { properties: "x"; duration: 500; easing.type: Easing.OutBack; easing.overshoot: 0.6 }
+                }
+                add: Transition {
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                }
                 Repeater {
                     model: summary.page.chips
                     delegate: CleanupChip {

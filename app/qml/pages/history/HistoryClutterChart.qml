@@ -27,14 +27,19 @@ Card {
         spacing: 6
 
         function refill() {
-            reviewTop.clear()
-            safeBottom.clear()
-            safeTop.clear()
-            for (const p of clutter.reviewPoints) {
-                reviewTop.append(p.x, p.y)
-                safeBottom.append(p.x, p.y)
-            }
-            for (const p of clutter.topPoints) safeTop.append(p.x, p.y)
+            ChartPaint.setPoints(reviewTop, clutter.reviewPoints)
+            ChartPaint.setPoints(safeBottom, clutter.reviewPoints)
+            ChartPaint.setPoints(safeTop, clutter.topPoints)
+        }
+
+        // Each kind in its colour's gradient, lighter at the top.
+        function paint() {
+            ChartPaint.fillDown(review, Theme.alpha(Qt.lighter(Theme.orange, 1.18), 0.85), Theme.alpha(Theme.orange, 0.7))
+            ChartPaint.fillDown(safe, Theme.alpha(Qt.lighter(Theme.green, 1.18), 0.85), Theme.alpha(Theme.green, 0.7))
+        }
+        Connections {
+            target: Theme
+            function onSchemeChanged() { body.paint() }
         }
 
         Text {
@@ -66,6 +71,11 @@ Card {
             margins.bottom: 0
             backgroundRoundness: 0
             dropShadowEnabled: false
+            // Moves only on a change of range, not on the first show.
+            animationOptions: card.moving ? ChartView.SeriesAnimations : ChartView.NoAnimation
+            animationDuration: 500
+            animationEasingCurve.type: Easing.OutBack
+            animationEasingCurve.overshoot: 0.6
             Accessible.role: Accessible.Chart
             Accessible.name: card.title
 
@@ -86,19 +96,19 @@ Card {
                 gridLineColor: Theme.alpha(Theme.separator, 0.7)
             }
             AreaSeries {
+                id: review
                 name: qsTranslate("Corvalen", "Review")
                 axisX: xAxis
                 axisY: yAxis
-                color: Theme.alpha(Theme.orange, 0.75)
                 borderColor: Theme.orange
                 borderWidth: 1
                 upperSeries: LineSeries { id: reviewTop }
             }
             AreaSeries {
+                id: safe
                 name: qsTranslate("Corvalen", "Safe")
                 axisX: xAxis
                 axisY: yAxis
-                color: Theme.alpha(Theme.green, 0.75)
                 borderColor: Theme.green
                 borderWidth: 1
                 upperSeries: LineSeries { id: safeTop }
@@ -133,5 +143,10 @@ Card {
         }
     }
 
-    Component.onCompleted: body.refill()
+    property bool moving: false
+    Component.onCompleted: {
+        body.paint()
+        body.refill()
+        Qt.callLater(() => card.moving = true)
+    }
 }

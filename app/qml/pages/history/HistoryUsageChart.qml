@@ -26,6 +26,20 @@ Rectangle {
         onChanged: plot.refill()
     }
 
+    // The line's gradient, shared with the legend's swatch.
+    readonly property color lineLeading: Qt.rgba(0.18, 0.85, 0.77, 1)
+    readonly property color lineTrailing: Qt.rgba(0.24, 0.55, 1.0, 1)
+
+    function paint() {
+        ChartPaint.fillDown(area, Theme.alpha(Theme.accent, 0.28), Theme.alpha(Theme.accent, 0))
+        ChartPaint.strokeAcross(line, card.lineLeading, card.lineTrailing, 2.5)
+        ChartPaint.dashGrid(yAxis, Theme.separator, 0.5, 2, 4)
+    }
+    Connections {
+        target: Theme
+        function onSchemeChanged() { card.paint() }
+    }
+
     ColumnLayout {
         id: column
         x: 18
@@ -156,15 +170,12 @@ Rectangle {
             readonly property rect area: Qt.rect(view.x + view.plotArea.x, view.y + view.plotArea.y,
                                                  view.plotArea.width, view.plotArea.height)
 
+            // A new range moves the old line into the new one (the chart's own animation, with a
+            // spring's ease); points that only change their count have nothing to move from.
             function refill() {
-                upper.clear()
-                lower.clear()
-                line.clear()
-                for (const p of usage.points) {
-                    upper.append(p.x, p.y)
-                    lower.append(p.x, usage.yMin)
-                    line.append(p.x, p.y)
-                }
+                ChartPaint.setPoints(upper, usage.points)
+                ChartPaint.setPoints(lower, usage.points, usage.yMin)
+                ChartPaint.setPoints(line, usage.points)
             }
 
             ChartView {
@@ -181,6 +192,11 @@ Rectangle {
                 margins.bottom: 0
                 backgroundRoundness: 0
                 dropShadowEnabled: false
+                // Moves only on a change of range, not on the first show.
+            animationOptions: card.moving ? ChartView.SeriesAnimations : ChartView.NoAnimation
+                animationDuration: 500
+                animationEasingCurve.type: Easing.OutBack
+                animationEasingCurve.overshoot: 0.6
                 Accessible.ignored: true
 
                 HistoryCategoryAxis {
@@ -197,12 +213,12 @@ Rectangle {
                     max: usage.yMax
                     startValue: usage.yMin
                     marks: usage.yMarks
-                    gridLineColor: Theme.alpha(Theme.separator, 0.7)
                 }
+                // Filled, stroked and dashed from C++ (card.paint): the QML types take no gradients.
                 AreaSeries {
+                    id: area
                     axisX: xAxis
                     axisYRight: yAxis
-                    color: Theme.alpha(Theme.accent, 0.16)
                     borderWidth: 0
                     borderColor: "transparent"
                     upperSeries: LineSeries { id: upper }
@@ -212,9 +228,6 @@ Rectangle {
                     id: line
                     axisX: xAxis
                     axisYRight: yAxis
-                    width: 2.5
-                    capStyle: Qt.RoundCap
-                    color: Qt.rgba(0.21, 0.70, 0.89, 1)
                 }
             }
 
@@ -229,7 +242,7 @@ Rectangle {
                     Shape {
                         anchors.fill: parent
                         ShapePath {
-                            strokeColor: Theme.alpha(Theme.green, 0.45)
+                            strokeColor: Theme.alpha(Theme.green, 0.18)
                             strokeWidth: 1
                             strokeStyle: ShapePath.DashLine
                             dashPattern: [3, 4]
@@ -320,8 +333,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: Qt.rgba(0.18, 0.85, 0.77, 1) }
-                        GradientStop { position: 1; color: Qt.rgba(0.24, 0.55, 1.0, 1) }
+                        GradientStop { position: 0; color: card.lineLeading }
+                        GradientStop { position: 1; color: card.lineTrailing }
                     }
                 }
                 Text {
@@ -352,5 +365,10 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: plot.refill()
+    property bool moving: false
+    Component.onCompleted: {
+        paint()
+        plot.refill()
+        Qt.callLater(() => card.moving = true)
+    }
 }

@@ -22,10 +22,12 @@ ActionBar {
         textFormat: Text.PlainText
     }
     Text {
+        objectName: "largeFiles.hint"
         Layout.fillWidth: true
         Layout.minimumWidth: 20
-        text: qsTranslate("Corvalen", "Space to preview")
-        color: Theme.secondary
+        // Why a picked file will not move, in place of the hint.
+        text: bar.page.barRefusal.length > 0 ? bar.page.barRefusal : qsTranslate("Corvalen", "Space to preview")
+        color: bar.page.barRefusal.length > 0 ? Theme.orange : Theme.secondary
         font.pixelSize: Theme.caption
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -49,7 +51,7 @@ ActionBar {
         role: "destructive"
         symbol: "trash"
         text: qsTranslate("Corvalen", "Move to Trash")
-        enabled: bar.page.confirmation.canMove && bar.page.pickedCount > 0
+        enabled: bar.page.confirmation.canMove && bar.page.movableCount > 0
         onClicked: bar.page.askToMoveSelection()
     }
 }

@@ -4,7 +4,7 @@ import Corvalen
 
 // The menu of a right-clicked row, for what the page made its target (that row, or the selection it
 // belongs to): Quick Look, Reveal, Show on Disk Map and Copy path for a single file, then Move to Trash
-// for the target's files the table lists.
+// for the target's files the table lists that may move, or why none may.
 ThemedMenu {
     id: menu
 
@@ -38,7 +38,7 @@ ThemedMenu {
         onTriggered: menu.page.copyPath(menu.page.menuSingle)
     }
     MenuSeparator {
-        visible: menu.single && menu.page.menuMoveTitle.length > 0
+        visible: menu.single && (menu.page.menuMoveTitle.length > 0 || menu.page.menuRefusal.length > 0)
         height: visible ? implicitHeight : 0
     }
     LargeFilesMenuItem {
@@ -48,5 +48,12 @@ ThemedMenu {
         destructive: true
         text: menu.page.menuMoveTitle
         onTriggered: menu.page.askToMoveMenu()
+    }
+    // No move to offer: why.
+    LargeFilesMenuItem {
+        objectName: "largeFiles.menu.refusal"
+        visible: menu.page.menuRefusal.length > 0
+        enabled: false
+        text: menu.page.menuRefusal
     }
 }

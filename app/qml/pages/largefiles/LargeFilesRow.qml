@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// One file of the table: its type's icon, name and folder, kind, how long ago it changed, and size. A
-// click selects (Ctrl adds, Shift extends), a right click opens the menu, a double click reveals it.
+// One file of the table: its type's icon, name and folder (with why it cannot move to the Trash, when it
+// cannot), kind, how long ago it changed, and size. A click selects (Ctrl adds, Shift extends), a right click opens the menu, a double click reveals it.
 Rectangle {
     id: row
 
@@ -27,7 +27,7 @@ Rectangle {
     // To assistive technology a row that is ticked by selecting it: its toggle adds it to the selection
     // or takes it out, as Ctrl and a click do.
     Accessible.role: Accessible.ListItem
-    Accessible.name: model.name
+    Accessible.name: model.refusal.length > 0 ? model.name + ", " + model.refusal : model.name
     Accessible.selectable: true
     Accessible.selected: model.selected
     Accessible.checkable: true
@@ -78,15 +78,38 @@ Rectangle {
                     maximumLineCount: 1
                     textFormat: Text.PlainText
                 }
-                Text {
-                    objectName: "folder"
+                RowLayout {
                     Layout.fillWidth: true
-                    text: row.model.folder
-                    color: Theme.secondary
-                    font.pixelSize: Theme.caption
-                    elide: Text.ElideMiddle
-                    maximumLineCount: 1
-                    textFormat: Text.PlainText
+                    spacing: 6
+                    Text {
+                        objectName: "folder"
+                        Layout.fillWidth: row.model.refusal.length === 0
+                        Layout.maximumWidth: implicitWidth
+                        text: row.model.folder
+                        color: Theme.secondary
+                        font.pixelSize: Theme.caption
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                    }
+                    Symbol {
+                        visible: row.model.refusal.length > 0
+                        name: "lock"
+                        color: Theme.orange
+                        size: Theme.caption
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        objectName: "refusal"
+                        Layout.fillWidth: true
+                        visible: row.model.refusal.length > 0
+                        text: row.model.refusal
+                        color: Theme.orange
+                        font.pixelSize: Theme.caption
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                    }
                 }
             }
         }

@@ -123,12 +123,19 @@ Item {
                 required property real boxLength
                 required property real boxHeight
                 required property color boxColor
-                source: "#Cube"
+                required property color boxGlow
+                required property real boxChamfer
+                // In the city's units, scaled as a whole so the cut edges keep their size.
+                geometry: ChamferedBox {
+                    size: Qt.vector3d(boxWidth, boxHeight, boxLength)
+                    chamfer: boxChamfer
+                }
                 pickable: true
                 position: Qt.vector3d(boxX * view.unit, boxHeight / 2 * view.unit, boxZ * view.unit)
-                scale: Qt.vector3d(boxWidth, boxHeight, boxLength)
+                scale: Qt.vector3d(view.unit, view.unit, view.unit)
                 materials: PrincipledMaterial {
                     baseColor: boxColor
+                    emissiveFactor: Qt.vector3d(boxGlow.r, boxGlow.g, boxGlow.b)
                     roughness: 0.5
                 }
             }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtCharts
+import QtQuick.Shapes
 import Corvalen
 
 // The donut of the shown file kinds, with the selected kind (or all data) in its middle. The pointer's
@@ -15,23 +15,42 @@ Item {
     Accessible.role: Accessible.Chart
     Accessible.name: page.typesCenterName + " " + page.typesCenterSize
 
-    ChartView {
-        id: chart
+    // The sectors: each kind's colour as a gradient, rounded corners and a gap between neighbours; the
+    // others fade when a kind is selected (with a spring's ease that ends). Drawn multisampled in one
+    // layer for smooth edges.
+    Item {
+        id: sectors
         anchors.fill: parent
-        antialiasing: true
-        legend.visible: false
-        backgroundColor: "transparent"
-        plotAreaColor: "transparent"
-        backgroundRoundness: 0
-        margins.top: 0
-        margins.bottom: 0
-        margins.left: 0
-        margins.right: 0
+        layer.enabled: true
+        layer.samples: 4
+        layer.smooth: true
+        Accessible.ignored: true
 
-        PieSeries {
-            id: pie
-            size: 1
-            holeSize: donut.page.holeRatio
+        Repeater {
+            model: donut.page.typeSlices.length >= 0 ? donut.page.donutSectors(sectors.width, sectors.height) : []
+            delegate: Shape {
+                id: sector
+                required property var modelData
+                readonly property int kind: modelData.kind
+                readonly property color tint: Theme.kindColor(kind)
+                anchors.fill: parent
+                opacity: donut.page.selectedKind < 0 || donut.page.selectedKind === kind ? 1 : 0.3
+                Behavior on opacity {
+                    NumberAnimation { duration: 500; easing.type: Easing.OutCubic }
+                }
+                ShapePath {
+                    strokeWidth: -1
+                    fillGradient: LinearGradient {
+                        x1: 0
+                        y1: 0
+                        x2: 0
+                        y2: sectors.height
+                        GradientStop { position: 0; color: Qt.lighter(sector.tint, 1.18) }
+                        GradientStop { position: 1; color: sector.tint }
+                    }
+                    PathSvg { path: sector.modelData.path }
+                }
+            }
         }
     }
 
@@ -77,38 +96,10 @@ Item {
         id: pointer
         onPointChanged: {
             if (pointer.hovered)
-                donut.page.pointDonut(pointer.point.position.x, pointer.point.position.y, chart.plotArea.x,
-                                      chart.plotArea.y, chart.plotArea.width, chart.plotArea.height)
+                donut.page.pointDonut(pointer.point.position.x, pointer.point.position.y, 0, 0, donut.width,
+                                      donut.height)
         }
         onHoveredChanged: if (!pointer.hovered) donut.page.leaveDonut()
     }
 
-    function fill() {
-        pie.clear()
-        for (const slice of page.typeSlices) {
-            const sector = pie.append("", slice.size)
-            sector.labelVisible = false
-            sector.borderWidth = 1.5
-        }
-        paint()
-    }
-    function paint() {
-        const slices = page.typeSlices
-        for (let i = 0; i < pie.count && i < slices.length; ++i) {
-            const sector = pie.at(i)
-            sector.color = Theme.alpha(Theme.kindColor(slices[i].kind), page.sliceOpacity(slices[i].kind))
-            sector.borderColor = Theme.card
-        }
-    }
-
-    Connections {
-        target: donut.page
-        function onChanged() { donut.fill() }
-        function onTypesSelectionChanged() { donut.paint() }
-    }
-    Connections {
-        target: Theme
-        function onSchemeChanged() { donut.paint() }
-    }
-    Component.onCompleted: fill()
 }

@@ -24,10 +24,7 @@ Rectangle {
     objectName: "recommendation-" + recommendationId
     implicitHeight: Math.max(230, content.implicitHeight + 32)
     radius: 16
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.alpha(card.categoryColor, 0.16) }
-        GradientStop { position: 1; color: Theme.alpha(card.categoryColor, 0.04) }
-    }
+    color: "transparent"
     border.width: 1
     border.color: Theme.alpha(categoryColor, hover.hovered ? 0.6 : 0.25)
     scale: hover.hovered ? 1.01 : 1
@@ -35,6 +32,39 @@ Rectangle {
     Behavior on border.color { ColorAnimation { duration: 180 } }
 
     HoverHandler { id: hover }
+
+    // The glow of a hovered card, in its colour, dropped 4 pt.
+    DialogShadow {
+        z: -2
+        radius: card.radius
+        depth: 4
+        strength: 0.25 * 1.5
+        tint: card.categoryColor
+        drop: 4 / 12
+        opacity: hover.hovered ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+    }
+    // From the top-leading corner (0.16) to the bottom-trailing one (0.04): the sum of a falling and a
+    // fading-across half, since a rounded rectangle's own gradient runs only straight down or across.
+    Rectangle {
+        anchors.fill: parent
+        z: -1
+        radius: card.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.alpha(card.categoryColor, 0.08) }
+            GradientStop { position: 1; color: Theme.alpha(card.categoryColor, 0.02) }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: card.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.alpha(card.categoryColor, 0.08) }
+                GradientStop { position: 1; color: Theme.alpha(card.categoryColor, 0.02) }
+            }
+        }
+    }
 
     ColumnLayout {
         id: content

@@ -42,7 +42,6 @@ ChartView {
         id: area
         axisX: dates
         axisY: used
-        color: Theme.alpha(Theme.accent, 0.18)
         borderWidth: 0
         borderColor: "transparent"
         upperSeries: LineSeries { id: upper }
@@ -108,9 +107,21 @@ ChartView {
         return high > low ? (value - low) / (high - low) : 0
     }
 
+    // The area fades from the accent down to nothing (set from C++: the QML type takes no gradient).
+    function paint() {
+        ChartPaint.fillDown(area, Theme.alpha(Theme.accent, 0.35), Theme.alpha(Theme.accent, 0.02))
+    }
+
     Connections {
         target: chart.page
         function onChanged() { chart.fill() }
     }
-    Component.onCompleted: fill()
+    Connections {
+        target: Theme
+        function onSchemeChanged() { chart.paint() }
+    }
+    Component.onCompleted: {
+        paint()
+        fill()
+    }
 }
