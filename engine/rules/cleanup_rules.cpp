@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/home.h"
+#include "rules/model_stores.h"
 #include "rules/shell_quote.h"
 #include "support/paths.h"
 
@@ -194,6 +195,20 @@ std::string titled(std::string_view title, std::string_view name) {
     return text;
 }
 
+// Whether a match of a model row is a model, by the rule the AI model inventory follows: a hub folder
+// without weights (a dataset, a half-finished download) or an LM Studio folder without weight files is none.
+bool holdsModel(CleanupRules::ModelFolder folder, const std::string& path) {
+    switch (folder) {
+        case CleanupRules::ModelFolder::none:
+            return true;
+        case CleanupRules::ModelFolder::huggingFace:
+            return ModelStores::isHuggingFaceModel(path);
+        case CleanupRules::ModelFolder::lmStudio:
+            return ModelStores::isLMStudioModel(path);
+    }
+    return true;
+}
+
 // The name a wildcard match adds to its row's title.
 std::string matchName(const CleanupRules::Rule& rule, std::string_view path) {
     std::string_view name = lastComponent(path);
@@ -279,7 +294,11 @@ std::vector<CleanupRules::Rule> CleanupRules::rules() const {
     for (Rule& rule : table) {
         std::string_view suffix = std::string_view(rule.pattern).substr(home.size());
         if (suffix == "/Library/Developer/Xcode/DerivedData/*") rule.tidyDerivedData = true;
-        if (suffix == "/.cache/huggingface/hub/*") rule.huggingFaceNames = true;
+        if (suffix == "/.cache/huggingface/hub/*") {
+            rule.huggingFaceNames = true;
+            rule.modelFolder = ModelFolder::huggingFace;
+        }
+        if (suffix == "/.lmstudio/models/*/*") rule.modelFolder = ModelFolder::lmStudio;
         if (suffix == "/.codex/sessions") rule.minSize = 200 * MB;
         if (suffix == "/.cache/*") rule.skip = {"huggingface", "pip", "uv", "torch"};
     }
@@ -401,6 +420,7 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
             for (const Match& match : expand(tree, rule.pattern)) {
                 if (!rule.skip.empty() && rule.skip.count(std::string(lastComponent(match.path)))) continue;
                 if (match.node->size < rule.minSize) continue;
+                if (!holdsModel(rule.modelFolder, match.path)) continue;
                 std::string title = titled(rule.title, matchName(rule, match.path));
                 out.offer(fromRule(rule, match.path, std::move(title), *match.node));
             }

@@ -22,6 +22,9 @@ class CleanupRules {
   public:
     static constexpr int64_t kDefaultMinSize = 524'288;  // 512 KiB
 
+    // Which store's model folders a row matches (ModelStores decides what a model is).
+    enum class ModelFolder : uint8_t { none, huggingFace, lmStudio };
+
     // One row of the table. `pattern` is home + a suffix; a component that is exactly "*" stands for any
     // one name. A path whose last component is in `skip` is not matched by the row.
     struct Rule {
@@ -35,6 +38,8 @@ class CleanupRules {
         std::set<std::string> skip;
         bool tidyDerivedData = false;   // drop Xcode's "-" + 28-letter hash from the name in the title
         bool huggingFaceNames = false;  // name a Hugging Face cache folder by its repository in the title
+        // A match is suggested only when the model stores' rule finds a model there, on the live disk.
+        ModelFolder modelFolder = ModelFolder::none;
         int64_t minSize = kDefaultMinSize;
         bool operator==(const Rule&) const = default;
     };
@@ -68,7 +73,9 @@ class CleanupRules {
 
     // The scan's suggestions from the tree (its root stands for "/"), the project build output the walk
     // found and what the tool probes reported: every path at most once (the first candidate of at least
-    // 512 KiB wins), sorted largest first with equal sizes in the order they were made. Pure; any thread.
+    // 512 KiB wins), sorted largest first with equal sizes in the order they were made. Reads the disk
+    // only for the model folders of the Hugging Face and LM Studio rows, which are suggested only when
+    // they hold a model as the AI Models page counts one (ModelStores). Any thread.
     std::vector<CleanupItem> items(const DiskNode& tree, const std::vector<ProjectJunk>& projectJunk,
                                    const ToolSnapshot& tools) const;
 

@@ -1,6 +1,5 @@
 #include "rules/tool_probe.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/file_names.h"
 #include "platform/home.h"
+#include "rules/model_stores.h"
 #include "support/locked.h"
 #include "support/saturating.h"
 #include "support/spawned.h"
@@ -20,8 +19,6 @@
 namespace corvalen::ToolProbe {
 
 namespace {
-
-constexpr int64_t kMaxManifest = MB;
 
 std::optional<Json> parseLoosely(const std::optional<std::string>& bytes) {
     if (!bytes) return std::nullopt;
@@ -80,84 +77,6 @@ int daysInMonth(int y, int m) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     return m == 2 && leap ? 29 : days[m - 1];
-}
-
-int64_t secondsTowardZero(const struct timespec& t) {
-    return t.tv_sec < 0 && t.tv_nsec > 0 ? t.tv_sec + 1 : t.tv_sec;
-}
-
-std::vector<std::string> sortedNames(const std::string& folder) {
-    std::vector<std::string> names = platform::entryNames(folder);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// The manifest's bytes and modification time, or nothing unless it is a regular file of at most 1 MiB.
-std::optional<std::pair<std::string, int64_t>> readManifest(const std::string& path) {
-    // Non-blocking so that a FIFO put in the file's place cannot hang the probe.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::pair<std::string, int64_t>> result;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxManifest) {
-        std::string bytes;
-        bytes.resize(static_cast<size_t>(kMaxManifest) + 1);
-        size_t have = 0;
-        bool failed = false;
-        while (have < bytes.size()) {
-            ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) failed = true;
-            if (n <= 0) break;
-            have += static_cast<size_t>(n);
-        }
-        // A file that grew past the limit since fstat is skipped like a large one.
-        if (!failed && have <= static_cast<size_t>(kMaxManifest)) {
-            bytes.resize(have);
-            result.emplace(std::move(bytes), secondsTowardZero(st.st_mtim));
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
-std::optional<OllamaModel> modelFromManifest(const std::string& path) {
-    auto manifest = readManifest(path);
-    if (!manifest) return std::nullopt;
-    auto j = parseLoosely(manifest->first);
-    if (!j || !j->is_object()) return std::nullopt;
-    auto layers = j->find("layers");
-    if (layers == j->end() || !layers->is_array()) return std::nullopt;
-    for (const auto& layer : *layers)
-        if (!layer.is_object()) return std::nullopt;
-
-    auto parts = pathComponents(path);
-    if (parts.size() < 4) return std::nullopt;
-    std::string_view ns = parts[parts.size() - 3], model = parts[parts.size() - 2], tag = parts.back();
-    OllamaModel result;
-    result.name = ns == "library" ? std::string(model) + ":" + std::string(tag)
-                                  : std::string(ns) + "/" + std::string(model) + ":" + std::string(tag);
-    for (const auto& layer : *layers) {
-        auto size = layer.find("size");
-        if (size == layer.end() || !size->is_number()) continue;
-        int64_t value = json::saturatingInt64(*size);
-        if (value >= 0) result.size = addingSaturated(result.size, value);
-    }
-    result.modified = manifest->second;
-    return result;
-}
-
-void walkManifests(const std::string& folder, std::vector<OllamaModel>& models) {
-    for (const auto& name : sortedNames(folder)) {
-        std::string path = joinPath(folder, name);
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            walkManifests(path, models);
-        } else if (S_ISREG(st.st_mode) && st.st_size <= kMaxManifest) {
-            if (auto model = modelFromManifest(path)) models.push_back(std::move(*model));
-        }
-    }
 }
 
 // What the three sources share with the caller; it outlives the call when a source is late.
@@ -293,11 +212,8 @@ std::vector<SimulatorRuntime> simulatorRuntimes(const std::optional<std::string>
 
 std::vector<OllamaModel> ollamaModels(const std::string& home) {
     std::vector<OllamaModel> models;
-    std::string root = joinPath(home, ".ollama/models/manifests");
-    struct stat st {};
-    // A link here could lead the walk anywhere (a linked /usr), on a thread nobody waits for.
-    if (::lstat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return models;
-    walkManifests(root, models);
+    for (auto& manifest : ModelStores::ollamaManifests(home))
+        models.push_back({std::move(manifest.name), manifest.size, manifest.modified});
     std::stable_sort(models.begin(), models.end(),
                      [](const OllamaModel& a, const OllamaModel& b) { return a.size > b.size; });
     return models;

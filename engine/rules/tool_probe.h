@@ -40,9 +40,9 @@ std::vector<SimulatorDevice> simulatorDevices(const std::optional<std::string>& 
 // text path are left out. Any thread.
 std::vector<SimulatorRuntime> simulatorRuntimes(const std::optional<std::string>& json);
 
-// The models below home/.ollama/models/manifests, largest first (equal sizes in walk order, which is by
-// name within each folder). Manifests over 1 MiB, not regular files or not of the expected shape are
-// skipped; a missing store, or one that is a symbolic link, gives nothing. Any thread.
+// The models of the Ollama manifests the model stores' rule reads (ModelStores::ollamaManifests: four
+// folders below home/.ollama/models/manifests, under 1 MiB, of the expected shape), largest first (equal
+// sizes in walk order, which is by name within each folder). Any thread.
 std::vector<OllamaModel> ollamaModels(const std::string& home);
 
 // "com.apple.CoreSimulator.SimRuntime.iOS-17-5" → "iOS 17.5". Any thread.

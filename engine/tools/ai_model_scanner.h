@@ -14,25 +14,24 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/model_stores.h"
 #include "tools/ai_model.h"
 #include "tools/model_duplicate.h"
 #include "tools/model_inventory.h"
 
 namespace corvalen::AIModelScanner {
 
-inline constexpr int64_t kSmallestWeightFile = 52'428'800;  // 50 MiB: smaller files and layers are no weights
-inline constexpr int64_t kManifestLimit = 1'048'576;        // manifests of this size or more are not read
+// What a weight file, a model folder and a manifest are is the model stores' rule, shared with the cleanup
+// rules and the tool probe.
+inline constexpr int64_t kSmallestWeightFile = ModelStores::kSmallestWeightFile;
+inline constexpr int64_t kManifestLimit = ModelStores::kManifestLimit;
 inline constexpr int64_t kSmallestDuplicate = 104'857'600;  // 100 MiB: smaller files are never compared
-inline constexpr int kLMStudioDepth = 3;                    // folder levels searched below a model folder
+inline constexpr int kLMStudioDepth = ModelStores::kLMStudioDepth;
 
-inline constexpr std::string_view kWeightDigestPrefix = "sha256:";
+inline constexpr std::string_view kWeightDigestPrefix = ModelStores::kWeightDigestPrefix;
 inline constexpr std::string_view kOllamaPathPrefix = "ollama://";
-inline constexpr std::string_view kHuggingFacePrefix = "models--";
-
-// Compared with the lower-cased extension of a file name.
-inline constexpr std::array<std::string_view, 9> weightExtensions = {
-    "gguf", "safetensors", "bin", "pt", "pth", "ckpt", "mlx", "npz", "onnx",
-};
+inline constexpr std::string_view kHuggingFacePrefix = ModelStores::kHuggingFacePrefix;
+inline constexpr auto weightExtensions = ModelStores::weightExtensions;
 
 // The three quantization patterns, tried in this order, and the parameter-count pattern (ICU syntax).
 inline constexpr std::array<std::string_view, 3> quantPatterns = {

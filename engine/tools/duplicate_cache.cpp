@@ -1,6 +1,7 @@
 #include "tools/duplicate_cache.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,35 +34,6 @@ struct PlistFree {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistHandle = std::unique_ptr<void, PlistFree>;
-
-// The file's bytes when it is a regular file of at most the store's read limit (not followed through a
-// link at its end, and opened without blocking on a named pipe); nothing otherwise.
-std::optional<std::string> readCacheFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > Store::kMaxReadBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    // A file that grew while it was read is not the file that was measured.
-    if (done > static_cast<size_t>(st.st_size)) return std::nullopt;
-    bytes.resize(done);
-    return bytes;
-}
 
 std::optional<int64_t> integerValue(plist_t node) {
     if (!node || plist_get_node_type(node) != PLIST_UINT) return std::nullopt;
@@ -228,6 +200,104 @@ class CacheWriter {
         return std::move(out_);
     }
 
+    // The same document from `count` entries given by accessors, none of which holds text beyond ASCII:
+    // key(i, buffer) gives entry i's key (written into `buffer` of kKeyRoom bytes, or elsewhere), used(i) its
+    // run, and hashes(i, each) calls each(kind, text) for its hashes (text valid for the call only). The
+    // hash texts are written once per entry that holds them, as each is formatted only when written.
+    static constexpr size_t kKeyRoom = 256;
+    template <typename Key, typename Used, typename Hashes>
+    std::string writeEach(int64_t run, uint64_t count, const Key& key, const Used& used,
+                          const Hashes& hashes) {
+        enum : uint64_t { top, runKey, entriesKey, runValue, entriesValue, hashesKey, usedKey, firstKind };
+        constexpr uint64_t kFixed = firstKind + 3;
+        std::vector<int64_t> numbers;
+        std::unordered_map<int64_t, uint64_t> numberIds;
+        std::vector<uint32_t> numberOf(count);
+        std::vector<uint8_t> hashCount(count);
+        uint64_t texts = 0;
+        for (uint64_t i = 0; i < count; ++i) {
+            const int64_t value = used(i);
+            auto number = numberIds.emplace(value, numbers.size());
+            if (number.second) numbers.push_back(value);
+            numberOf[i] = static_cast<uint32_t>(number.first->second);
+            hashes(i, [&](DuplicateCache::Kind, std::string_view) { ++hashCount[i]; });
+            texts += hashCount[i];
+        }
+        const uint64_t firstKey = kFixed, firstDict = firstKey + count, firstArray = firstDict + count;
+        const uint64_t firstNumber = firstArray + count, firstText = firstNumber + numbers.size();
+        const uint64_t objects = firstText + texts;
+        refSize_ = widthFor(objects);
+        offsets_.clear();
+        offsets_.reserve(objects);
+        out_ = "bplist00";
+        out_.reserve(static_cast<size_t>(objects) * (12 + 2 * refSize_) + 66 * texts + 48 * count);
+
+        begin();
+        container(0xD, 2);
+        for (uint64_t id : {runKey, entriesKey, runValue, entriesValue}) ref(id);
+        begin();
+        string("run");
+        begin();
+        string("entries");
+        begin();
+        integer(run);
+        begin();
+        container(0xD, count);
+        for (uint64_t i = 0; i < count; ++i) ref(firstKey + i);
+        for (uint64_t i = 0; i < count; ++i) ref(firstDict + i);
+        begin();
+        string("hashes");
+        begin();
+        string("used");
+        for (auto kind :
+             {DuplicateCache::Kind::fingerprint, DuplicateCache::Kind::sampled, DuplicateCache::Kind::full}) {
+            begin();
+            string(rawValue(kind));
+        }
+        char buffer[kKeyRoom];
+        for (uint64_t i = 0; i < count; ++i) {
+            begin();
+            string(key(i, buffer));
+        }
+        for (uint64_t i = 0; i < count; ++i) {
+            begin();
+            container(0xD, 2);
+            ref(hashesKey);
+            ref(usedKey);
+            ref(firstArray + i);
+            ref(firstNumber + numberOf[i]);
+        }
+        for (uint64_t i = 0, text = firstText; i < count; ++i) {
+            begin();
+            container(0xA, 2 * uint64_t{hashCount[i]});
+            hashes(i, [&](DuplicateCache::Kind kind, std::string_view) {
+                ref(firstKind + static_cast<uint64_t>(kind));
+                ref(text++);
+            });
+        }
+        for (int64_t number : numbers) {
+            begin();
+            integer(number);
+        }
+        for (uint64_t i = 0; i < count; ++i) {
+            hashes(i, [&](DuplicateCache::Kind, std::string_view text) {
+                begin();
+                string(text);
+            });
+        }
+
+        const uint64_t table = out_.size();
+        const size_t offsetSize = widthFor(table);
+        for (uint64_t offset : offsets_) bigEndian(offset, offsetSize);
+        out_.append(6, '\0');  // unused, and the sort version
+        out_ += static_cast<char>(offsetSize);
+        out_ += static_cast<char>(refSize_);
+        bigEndian(objects, 8);
+        bigEndian(top, 8);
+        bigEndian(table, 8);
+        return std::move(out_);
+    }
+
   private:
     // The fewest of 1, 2, 4 or 8 bytes that hold values below `limit`.
     static size_t widthFor(uint64_t limit) {
@@ -289,53 +359,57 @@ class CacheWriter {
 };
 
 // Reads the document the cache writes (a binary property list whose top dictionary holds exactly "run" and
-// "entries", and each entry exactly "hashes" and "used") straight into the cache's values, where libplist
-// would first build a node for every object and for every copy of a shared one. Whatever it does not claim
-// (another format or layout, a duplicate entry key, numbers of 16 bytes, text with NUL, bytes beyond ASCII
-// in a one-byte string or lone UTF-16 surrogates) it leaves to libplist, so a file it reads is read as
-// libplist reads it. Every value is read within the object area, and the values it hands out are bounded.
+// "entries", and each entry exactly "hashes" and "used") straight into a sink, where libplist would first
+// build a node for every object and for every copy of a shared one. Whatever it does not claim (another
+// format or layout, a duplicate entry key, numbers of 16 bytes, text with NUL, bytes beyond ASCII in a
+// one-byte string or lone UTF-16 surrogates) it leaves to libplist, so a file it reads is read as libplist
+// reads it. Every value is read within the object area, and the values it hands out are bounded. ASCII
+// text is handed out in place, the rest decoded into scratch space: a sink copies what it keeps.
+//
+// The sink: run(value); reserve(entries); entry(key, used), false for a key it already holds; then
+// hash(kind, text) for each pair of that entry in the order stored.
 class CacheReader {
   public:
     explicit CacheReader(std::string_view bytes)
         : p_(reinterpret_cast<const unsigned char*>(bytes.data())), n_(bytes.size()) {}
 
-    std::optional<DuplicateCache::Saved> read() {
+    template <typename Sink>
+    bool read(Sink& sink) {
         constexpr size_t kTrailer = 32;
         if (n_ < 8 + kTrailer || std::string_view(reinterpret_cast<const char*>(p_), 8) != "bplist00")
-            return std::nullopt;
+            return false;
         const unsigned char* trailer = p_ + n_ - kTrailer;
         offsetSize_ = trailer[6];
         refSize_ = trailer[7];
         count_ = bigEndian(trailer + 8, 8);
         const uint64_t top = bigEndian(trailer + 16, 8);
         table_ = bigEndian(trailer + 24, 8);
-        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return std::nullopt;
-        if (count_ == 0 || top >= count_) return std::nullopt;
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return false;
+        if (count_ == 0 || top >= count_) return false;
         if (table_ < 8 || table_ > n_ - kTrailer || count_ > (n_ - kTrailer - table_) / offsetSize_)
-            return std::nullopt;
+            return false;
 
         Object root;
-        if (!object(top, root) || root.type != 0xD || root.count != 2) return std::nullopt;
+        if (!object(top, root) || root.type != 0xD || root.count != 2) return false;
         std::optional<uint64_t> run, entries;
         for (uint64_t i = 0; i < 2; ++i) {
-            std::string key;
-            if (!string(ref(root, i), key)) return std::nullopt;
+            std::string_view key;
+            if (!string(ref(root, i), scratch_, key)) return false;
             if (key == "run") run = ref(root, 2 + i);
             if (key == "entries") entries = ref(root, 2 + i);
         }
-        DuplicateCache::Saved saved;
+        int64_t runValue = 0;
         Object list;
-        if (!run || !entries || !integer(*run, saved.run) || !object(*entries, list) || list.type != 0xD)
-            return std::nullopt;
-        saved.entries.reserve(static_cast<size_t>(list.count));
+        if (!run || !entries || !integer(*run, runValue) || !object(*entries, list) || list.type != 0xD)
+            return false;
+        sink.run(runValue);
+        sink.reserve(static_cast<size_t>(list.count));
         for (uint64_t i = 0; i < list.count; ++i) {
-            std::string key;
-            DuplicateCache::Entry entry;
-            if (!string(ref(list, i), key) || !this->entry(ref(list, list.count + i), entry))
-                return std::nullopt;
-            if (!saved.entries.emplace(std::move(key), std::move(entry)).second) return std::nullopt;
+            std::string_view key;
+            if (!string(ref(list, i), keyScratch_, key) || !entry(ref(list, list.count + i), key, sink))
+                return false;
         }
-        return saved;
+        return true;
     }
 
   private:
@@ -402,18 +476,19 @@ class CacheReader {
         return true;
     }
 
-    bool string(uint64_t id, std::string& out) {
+    // The text of string `id`: in place when it is ASCII, else decoded into `scratch`.
+    bool string(uint64_t id, std::string& scratch, std::string_view& out) {
         Object o;
         if (!object(id, o)) return false;
         const unsigned char* bytes = p_ + o.at;
         if (o.type == 0x5) {
             if (!std::all_of(bytes, bytes + o.count, [](unsigned char c) { return c != 0 && c < 0x80; }))
                 return false;
-            out.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(o.count));
+            out = std::string_view(reinterpret_cast<const char*>(bytes), static_cast<size_t>(o.count));
             return true;
         }
         if (o.type != 0x6) return false;
-        out.clear();
+        scratch.clear();
         for (uint64_t i = 0; i < o.count; ++i) {
             char32_t unit = static_cast<char32_t>(bigEndian(bytes + 2 * i, 2));
             if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
@@ -423,8 +498,9 @@ class CacheReader {
                 if (low < 0xDC00 || low > 0xDFFF) return false;
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
             }
-            appendUtf8(out, unit);
+            appendUtf8(scratch, unit);
         }
+        out = scratch;
         return true;
     }
 
@@ -446,26 +522,30 @@ class CacheReader {
         }
     }
 
-    bool entry(uint64_t id, DuplicateCache::Entry& out) {
+    template <typename Sink>
+    bool entry(uint64_t id, std::string_view key, Sink& sink) {
         Object o;
         if (!object(id, o) || o.type != 0xD || o.count != 2) return false;
         std::optional<uint64_t> hashes, used;
-        std::string key;
         for (uint64_t i = 0; i < 2; ++i) {
-            if (!string(ref(o, i), key)) return false;
-            if (key == "hashes") hashes = ref(o, 2 + i);
-            if (key == "used") used = ref(o, 2 + i);
+            std::string_view name;
+            if (!string(ref(o, i), scratch_, name)) return false;
+            if (name == "hashes") hashes = ref(o, 2 + i);
+            if (name == "used") used = ref(o, 2 + i);
         }
         Object list;
-        if (!hashes || !used || !integer(*used, out.used) || !object(*hashes, list) || list.type != 0xA ||
+        int64_t usedValue = 0;
+        if (!hashes || !used || !integer(*used, usedValue) || !object(*hashes, list) || list.type != 0xA ||
             list.count % 2 != 0)
             return false;
-        std::string letter, text;
+        // The pairs are checked whole before the sink sees the entry: a bad one fails the file anyway.
+        if (!sink.entry(key, usedValue)) return false;
         for (uint64_t i = 0; i < list.count; i += 2) {
-            if (!string(ref(list, i), letter) || !string(ref(list, i + 1), text)) return false;
+            std::string_view letter, text;
+            if (!string(ref(list, i), scratch_, letter)) return false;
             auto kind = fromRaw<DuplicateCache::Kind>(letter);
-            if (!kind) return false;
-            out.hashes[*kind] = text;
+            if (!kind || !string(ref(list, i + 1), scratch_, text)) return false;
+            sink.hash(*kind, text);
         }
         return true;
     }
@@ -475,9 +555,125 @@ class CacheReader {
     size_t offsetSize_ = 1, refSize_ = 1;
     uint64_t count_ = 0, table_ = 0;
     uint64_t read_ = 0;  // objects read so far
+    std::string scratch_, keyScratch_;
 };
 
+// Fills a Saved value.
+struct SavedSink {
+    DuplicateCache::Saved saved;
+    DuplicateCache::Entry* current = nullptr;
+    void run(int64_t value) { saved.run = value; }
+    void reserve(size_t count) { saved.entries.reserve(count); }
+    bool entry(std::string_view key, int64_t used) {
+        auto [it, added] = saved.entries.try_emplace(std::string(key));
+        if (!added) return false;
+        it->second.used = used;
+        current = &it->second;
+        return true;
+    }
+    void hash(DuplicateCache::Kind kind, std::string_view text) { current->hashes[kind] = std::string(text); }
+};
+
+// A cache file's bytes, mapped from the page cache rather than copied (a copy of a large cache costs more
+// in fresh memory than decoding it), when it is a regular file of at most the store's read limit (not
+// followed through a link at its end, and opened without blocking on a named pipe).
+class MappedFile {
+  public:
+    explicit MappedFile(const std::string& path) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+            st.st_size <= Store::kMaxReadBytes) {
+            const size_t size = static_cast<size_t>(st.st_size);
+            void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            struct stat after {};
+            // A file cut short after it was measured would fault beyond its end: it is not read.
+            if (mapped != MAP_FAILED && (::fstat(fd, &after) != 0 || after.st_size < st.st_size)) {
+                ::munmap(mapped, size);
+                mapped = MAP_FAILED;
+            }
+            if (mapped != MAP_FAILED) {
+                data_ = static_cast<const char*>(mapped);
+                size_ = size;
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(const_cast<char*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    bool valid() const { return data_ != nullptr; }
+    std::string_view bytes() const { return {data_, size_}; }
+
+  private:
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+constexpr size_t kinds = 3;
+
+size_t indexOf(DuplicateCache::Kind kind) {
+    return static_cast<size_t>(kind);
+}
+
+void writeHex(const DuplicateCache::Digest& digest, char* out) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (unsigned char byte : digest) {
+        *out++ = kDigits[byte >> 4];
+        *out++ = kDigits[byte & 0xF];
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 }  // namespace
+
+// Fills the cache itself from a file's bytes.
+class DuplicateCache::Filler {
+  public:
+    explicit Filler(DuplicateCache& cache) : cache_(cache) {}
+    void run(int64_t value) { cache_.run_ = value; }
+    void reserve(size_t count) {
+        // The count is the file's word until its entries are read: room for what a saved cache holds.
+        count = std::min(count, kMaxEntries);
+        cache_.records_.reserve(count);
+        cache_.digests_.reserve(count + count / 4);
+    }
+    bool entry(std::string_view key, int64_t used) {
+        record_ = nullptr;
+        other_ = nullptr;
+        if (auto parsed = Key::parse(key)) {
+            bool added = false;
+            record_ = &cache_.insert(*parsed, added);
+            if (!added) return false;
+            record_->used = used;
+            return true;
+        }
+        auto [it, added] = cache_.others_.try_emplace(std::string(key));
+        if (!added) return false;
+        it->second.used = used;
+        other_ = &it->second;
+        return true;
+    }
+    void hash(Kind kind, std::string_view text) {
+        if (record_)
+            cache_.set(*record_, kind, text);
+        else
+            other_->hashes[kind] = std::string(text);
+    }
+
+  private:
+    DuplicateCache& cache_;
+    Record* record_ = nullptr;
+    Entry* other_ = nullptr;
+};
 
 DuplicateCache::DuplicateCache(std::optional<std::string> path) : path_(std::move(path)) {
     load();
@@ -490,12 +686,116 @@ DuplicateCache::DuplicateCache(const Store& store)
 
 void DuplicateCache::load() {
     if (!path_ || (store_ && !store_->isTrusted())) return;
-    auto bytes = readCacheFile(*path_);
-    if (!bytes) return;
-    auto saved = decode(*bytes);
-    if (!saved) return;
-    entries_ = std::move(saved->entries);
-    run_ = addingSaturated(saved->run, 1);
+    MappedFile file(*path_);
+    if (!file.valid()) return;
+    Filler filler(*this);
+    bool read = false;
+    try {
+        read = CacheReader(file.bytes()).read(filler);
+    } catch (const std::exception&) {
+    }
+    if (!read) {
+        clear();
+        auto saved = decodeThroughLibplist(file.bytes());
+        if (!saved) {
+            run_ = 1;
+            return;
+        }
+        adopt(std::move(*saved));
+    }
+    run_ = addingSaturated(run_, 1);
+}
+
+void DuplicateCache::clear() {
+    records_ = {};
+    digests_ = {};
+    odd_ = {};
+    slots_ = {};
+    others_ = {};
+    run_ = 0;
+}
+
+void DuplicateCache::adopt(Saved&& saved) {
+    clear();
+    run_ = saved.run;
+    records_.reserve(saved.entries.size());
+    for (auto& [key, entry] : saved.entries) putEntry(key, entry);
+}
+
+DuplicateCache::Record* DuplicateCache::find(const Key& key) {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = FileFacts::IdentityKeyHash{}(key)&mask;; at = (at + 1) & mask) {
+        const uint32_t slot = slots_[at];
+        if (slot == 0) return nullptr;
+        if (records_[slot - 1].key == key) return &records_[slot - 1];
+    }
+}
+
+DuplicateCache::Record& DuplicateCache::insert(const Key& key, bool& added) {
+    if (Record* found = find(key)) {
+        added = false;
+        return *found;
+    }
+    added = true;
+    // At most half full, so probes stay short.
+    if ((records_.size() + 1) * 2 > slots_.size()) {
+        size_t size = 1024;
+        while (size < (records_.size() + 1) * 2 || size < records_.capacity() * 2) size *= 2;
+        slots_.assign(size, 0);
+        const size_t mask = size - 1;
+        for (size_t i = 0; i < records_.size(); ++i) {
+            size_t at = FileFacts::IdentityKeyHash{}(records_[i].key) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = static_cast<uint32_t>(i + 1);
+        }
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t at = FileFacts::IdentityKeyHash{}(key)&mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    records_.push_back(Record{key, 0, {kNone, kNone, kNone}});
+    slots_[at] = static_cast<uint32_t>(records_.size());
+    return records_.back();
+}
+
+void DuplicateCache::setDigest(Record& record, Kind kind, const Digest& value) {
+    uint32_t& hash = record.hashes[indexOf(kind)];
+    if (hash != kNone && !(hash & kOdd)) {
+        digests_[hash] = value;
+        return;
+    }
+    hash = static_cast<uint32_t>(digests_.size());
+    digests_.push_back(value);
+}
+
+void DuplicateCache::set(Record& record, Kind kind, std::string_view text) {
+    if (auto value = digest(text)) {
+        setDigest(record, kind, *value);
+        return;
+    }
+    uint32_t& hash = record.hashes[indexOf(kind)];
+    if (hash != kNone && (hash & kOdd)) {
+        odd_[hash & ~kOdd] = std::string(text);
+        return;
+    }
+    hash = static_cast<uint32_t>(odd_.size()) | kOdd;
+    odd_.emplace_back(text);
+}
+
+std::string DuplicateCache::textOf(uint32_t hash) const {
+    return (hash & kOdd) ? odd_[hash & ~kOdd] : text(digests_[hash]);
+}
+
+// Puts `entry` under `key` (under the lock, or before the cache is shared).
+void DuplicateCache::putEntry(const std::string& key, const Entry& entry) {
+    if (auto parsed = Key::parse(key)) {
+        bool added = false;
+        Record& record = insert(*parsed, added);
+        record.used = entry.used;
+        for (const auto& [kind, text] : entry.hashes) set(record, kind, text);
+        return;
+    }
+    others_[key] = entry;
 }
 
 std::optional<std::string> DuplicateCache::hash(Kind kind, const std::string& path,
@@ -515,12 +815,28 @@ DuplicateCache::Lookup DuplicateCache::lookup(Kind kind, const std::string& path
 
 std::optional<std::string> DuplicateCache::stored(Kind kind, const std::string& key) {
     std::lock_guard<std::mutex> guard(lock_);
-    auto found = entries_.find(key);
-    if (found == entries_.end()) return std::nullopt;
+    if (auto parsed = Key::parse(key)) {
+        Record* record = find(*parsed);
+        if (!record || record->hashes[indexOf(kind)] == kNone) return std::nullopt;
+        record->used = run_;
+        return textOf(record->hashes[indexOf(kind)]);
+    }
+    auto found = others_.find(key);
+    if (found == others_.end()) return std::nullopt;
     auto text = found->second.hashes.find(kind);
     if (text == found->second.hashes.end()) return std::nullopt;
     found->second.used = run_;
     return text->second;
+}
+
+std::optional<DuplicateCache::Digest> DuplicateCache::stored(Kind kind, const Key& key) {
+    std::lock_guard<std::mutex> guard(lock_);
+    Record* record = find(key);
+    if (!record) return std::nullopt;
+    const uint32_t hash = record->hashes[indexOf(kind)];
+    if (hash == kNone || (hash & kOdd)) return std::nullopt;
+    record->used = run_;
+    return digests_[hash];
 }
 
 void DuplicateCache::remember(Kind kind, const std::string& path, const std::string& key,
@@ -532,38 +848,117 @@ void DuplicateCache::remember(Kind kind, const std::string& path, const std::str
 
 void DuplicateCache::store(Kind kind, const std::string& key, const std::string& text) {
     std::lock_guard<std::mutex> guard(lock_);
-    Entry& entry = entries_[key];
-    entry.hashes[kind] = text;
-    entry.used = run_;
+    if (auto parsed = Key::parse(key)) {
+        bool added = false;
+        Record& record = insert(*parsed, added);
+        record.used = run_;
+        set(record, kind, text);
+    } else {
+        Entry& entry = others_[key];
+        entry.hashes[kind] = text;
+        entry.used = run_;
+    }
     dirty_ = true;
+}
+
+void DuplicateCache::store(Kind kind, const Key& key, const Digest& value) {
+    std::lock_guard<std::mutex> guard(lock_);
+    bool added = false;
+    Record& record = insert(key, added);
+    record.used = run_;
+    setDigest(record, kind, value);
+    dirty_ = true;
+}
+
+std::string DuplicateCache::text(const Digest& value) {
+    return FileFacts::hex(std::span<const unsigned char>(value.data(), value.size()));
+}
+
+std::optional<DuplicateCache::Digest> DuplicateCache::digest(std::string_view text) {
+    if (text.size() != 64) return std::nullopt;
+    Digest value{};
+    for (size_t i = 0; i < 32; ++i) {
+        const int high = hexValue(text[2 * i]), low = hexValue(text[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        value[i] = static_cast<unsigned char>(high << 4 | low);
+    }
+    return value;
+}
+
+DuplicateCache::Saved DuplicateCache::saved() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    Saved saved;
+    saved.run = run_;
+    saved.entries.reserve(records_.size() + others_.size());
+    for (const Record& record : records_) {
+        Entry& entry = saved.entries[record.key.text()];
+        entry.used = record.used;
+        for (size_t k = 0; k < kinds; ++k)
+            if (record.hashes[k] != kNone) entry.hashes[static_cast<Kind>(k)] = textOf(record.hashes[k]);
+    }
+    for (const auto& [key, entry] : others_) saved.entries.emplace(key, entry);
+    return saved;
 }
 
 void DuplicateCache::save() {
     if (!path_) return;
-    Saved saved;
-    std::optional<std::string> bytes;
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (!dirty_) return;
         dirty_ = false;
-        if (entries_.size() > kMaxEntries) {
-            std::vector<std::pair<std::string, Entry>> pairs(std::make_move_iterator(entries_.begin()),
-                                                             std::make_move_iterator(entries_.end()));
-            std::stable_sort(pairs.begin(), pairs.end(),
-                             [](const auto& a, const auto& b) { return a.second.used > b.second.used; });
-            // erase, not resize: resize needs a default pair, which clang cannot make of the nested Entry
-            // here.
-            pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kMaxEntries), pairs.end());
-            entries_.clear();
-            for (auto& pair : pairs) entries_.insert(std::move(pair));
-        }
-        if (store_ && !store_->isTrusted()) return;
-        // Encoded in place (lent to `saved` and taken back) rather than from a copy of every entry.
-        saved.run = run_;
-        saved.entries = std::move(entries_);
-        bytes = encode(saved);
-        entries_ = std::move(saved.entries);
     }
+    // Entries that are all identity keys and digests are written straight from their records.
+    std::optional<std::string> bytes;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (records_.size() <= kMaxEntries && others_.empty() && odd_.empty()) {
+            if (store_ && !store_->isTrusted()) return;
+            try {
+                bytes = CacheWriter().writeEach(
+                    run_, records_.size(),
+                    [&](uint64_t i, char* buffer) {
+                        return std::string_view(buffer, records_[i].key.write(buffer));
+                    },
+                    [&](uint64_t i) { return records_[i].used; },
+                    [&](uint64_t i, const auto& each) {
+                        for (size_t k = 0; k < kinds; ++k) {
+                            const uint32_t hash = records_[i].hashes[k];
+                            if (hash == kNone) continue;
+                            char text[64];
+                            writeHex(digests_[hash], text);
+                            each(static_cast<Kind>(k), std::string_view(text, sizeof text));
+                        }
+                    });
+            } catch (const std::exception&) {
+                return;
+            }
+        }
+    }
+    if (bytes) {
+        try {
+            AtomicFile::write(*bytes, *path_, 0600);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    Saved all = saved();
+    if (all.entries.size() > kMaxEntries) {
+        std::vector<std::pair<std::string, Entry>> pairs(std::make_move_iterator(all.entries.begin()),
+                                                         std::make_move_iterator(all.entries.end()));
+        std::stable_sort(pairs.begin(), pairs.end(),
+                         [](const auto& a, const auto& b) { return a.second.used > b.second.used; });
+        // erase, not resize: resize needs a default pair, which clang cannot make of the nested Entry here.
+        pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kMaxEntries), pairs.end());
+        all.entries.clear();
+        for (auto& pair : pairs) all.entries.insert(std::move(pair));
+        std::lock_guard<std::mutex> guard(lock_);
+        const int64_t run = run_;
+        Saved kept = all;
+        adopt(std::move(kept));
+        run_ = run;
+    }
+    if (store_ && !store_->isTrusted()) return;
+    bytes = encode(all);
     if (!bytes) return;
     try {
         AtomicFile::write(*bytes, *path_, 0600);
@@ -578,7 +973,7 @@ int64_t DuplicateCache::run() const {
 
 size_t DuplicateCache::count() const {
     std::lock_guard<std::mutex> guard(lock_);
-    return entries_.size();
+    return records_.size() + others_.size();
 }
 
 std::optional<std::string> DuplicateCache::encode(const Saved& saved) {
@@ -590,7 +985,8 @@ std::optional<std::string> DuplicateCache::encode(const Saved& saved) {
 }
 
 std::optional<DuplicateCache::Saved> DuplicateCache::decode(std::string_view bytes) {
-    if (auto saved = CacheReader(bytes).read()) return saved;
+    SavedSink sink;
+    if (CacheReader(bytes).read(sink)) return std::move(sink.saved);
     return decodeThroughLibplist(bytes);
 }
 

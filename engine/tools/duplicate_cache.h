@@ -6,6 +6,7 @@
 // ones are kept. One cache serves one search; every member may be called from any thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,9 +15,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "storage/store.h"
 #include "support/raw_values.h"
+#include "tools/file_facts.h"
 
 namespace corvalen {
 
@@ -72,6 +75,17 @@ class DuplicateCache final {
     // was read (the caller compared them).
     void store(Kind kind, const std::string& key, const std::string& text);
 
+    // The same, by the identity key's numbers and the digest's 32 bytes, for the search: nothing is spelled
+    // out or allocated. A held text that is not a digest's lowercase hexadecimal (only a damaged or foreign
+    // file can have given it) is not found this way.
+    using Key = FileFacts::IdentityKey;
+    using Digest = std::array<unsigned char, 32>;
+    std::optional<Digest> stored(Kind kind, const Key& key);
+    void store(Kind kind, const Key& key, const Digest& digest);
+    // A digest's hash text, and the digest of a hash text (nothing unless 64 lowercase hexadecimal digits).
+    static std::string text(const Digest& digest);
+    static std::optional<Digest> digest(std::string_view text);
+
     // Writes the file when a hash was stored since the load or the last save, first keeping only the
     // kMaxEntries most recently used entries. Never throws; a failed write leaves the old file.
     void save();
@@ -88,11 +102,40 @@ class DuplicateCache final {
     static std::optional<Saved> decode(std::string_view bytes);
     static std::optional<Saved> decodeThroughLibplist(std::string_view bytes);
 
+    // Everything held, as the file's value (for save, and for tests).
+    Saved saved() const;
+
+    // Filled straight from a file's bytes (see load).
+    class Filler;
+
   private:
+    // An entry keyed by an identity key: its hashes as indexes into digests_ (or, with kOdd set, into
+    // odd_), kNone where absent. Held in one array with an open-addressed index, so that a load makes no
+    // allocation per entry and a lookup compares numbers.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr uint32_t kOdd = 0x8000'0000;
+    struct Record {
+        Key key;
+        int64_t used = 0;
+        std::array<uint32_t, 3> hashes{kNone, kNone, kNone};
+    };
+
     void load();
+    void clear();
+    void adopt(Saved&& saved);
+    Record* find(const Key& key);
+    Record& insert(const Key& key, bool& added);
+    void set(Record& record, Kind kind, std::string_view text);
+    void setDigest(Record& record, Kind kind, const Digest& digest);
+    std::string textOf(uint32_t hash) const;
+    void putEntry(const std::string& key, const Entry& entry);
 
     mutable std::mutex lock_;
-    std::unordered_map<std::string, Entry> entries_;
+    std::vector<Record> records_;
+    std::vector<Digest> digests_;
+    std::vector<std::string> odd_;                   // hash texts that are no digest's text
+    std::vector<uint32_t> slots_;                    // record index + 1, 0 for none; a power of two long
+    std::unordered_map<std::string, Entry> others_;  // entries whose key is no identity key's text
     int64_t run_ = 1;
     bool dirty_ = false;
     const std::optional<std::string> path_;

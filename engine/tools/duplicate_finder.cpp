@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -126,87 +127,118 @@ struct LinkKeyHash {
     }
 };
 
-// A hash of one stage: the text (absent on failure) and whether the file was read for it.
+using Key = FileFacts::IdentityKey;
+using Digest = DuplicateCache::Digest;
+
+// A hash of one stage: the digest (when `found`) and whether the file was read for it.
 struct StageHash {
-    std::optional<std::string> text;
+    Digest digest;
+    bool found = false;
     bool read = false;
 };
 
 // The identity key of a file as its listing saw it (FileFacts::identity of that status).
-std::optional<std::string> listedIdentity(const ListedFile& file) {
-    struct stat st {};
-    st.st_mode = S_IFREG;
-    st.st_dev = static_cast<dev_t>(file.status->device);
-    st.st_ino = static_cast<ino_t>(file.status->inode);
-    st.st_size = static_cast<off_t>(file.size);
-    st.st_mtim = {static_cast<time_t>(file.modified), static_cast<long>(file.status->modifiedNanoseconds)};
-    st.st_ctim = {static_cast<time_t>(file.status->changed),
-                  static_cast<long>(file.status->changedNanoseconds)};
-    return FileFacts::identity(st);
+Key listedIdentity(const ListedFile& file) {
+    return Key{static_cast<int64_t>(file.status->device),
+               file.status->inode,
+               file.size,
+               file.modified,
+               file.status->modifiedNanoseconds,
+               file.status->changed,
+               file.status->changedNanoseconds};
 }
 
-// The hashes of `kind` that the cache holds for the members of `groups` (indexes into `files`) go into
-// `results` (marked used in the cache); the groups of the files left to hash are returned. Each file is
-// looked up by its identity key as its listing took it, or, listed without its status, as taken now (a key
-// from an earlier stage could serve the hash of a file that has changed since); the key is kept in `keys`
-// for storing what is computed next. Looked up on the calling thread: a repeated search then starts no
-// workers at all.
-std::vector<std::vector<size_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
-                                               const std::vector<ListedFile>& files,
-                                               const std::vector<std::vector<size_t>>& groups,
-                                               std::vector<std::optional<std::string>>& keys,
-                                               std::vector<StageHash>& results) {
+// The files of the same-size groups, numbered densely ("members"), so that what each stage learns of them
+// is held in arrays of their number rather than of every listed file: a repeated search touches little
+// fresh memory, which is much of its cost.
+struct Members {
+    std::vector<size_t> file;  // index into the listed files, per member
+    // The identity keys the search took itself, of members listed without their status (taken again at
+    // each stage); the others' keys are their listing's.
+    std::unordered_map<uint32_t, std::optional<Key>> taken;
+
+    std::optional<Key> key(uint32_t member, const std::vector<ListedFile>& files) const {
+        const ListedFile& listed = files[file[member]];
+        if (listed.status) return listedIdentity(listed);
+        auto found = taken.find(member);
+        return found == taken.end() ? std::nullopt : found->second;
+    }
+};
+
+// The hashes of `kind` that the cache holds for the members of `groups` go into `results` (marked used in
+// the cache); the groups of the members left to hash are returned. Each file is looked up by its identity
+// key as its listing took it, or, listed without its status, as taken now (a key from an earlier stage
+// could serve the hash of a file that has changed since); the key is kept for storing what is computed
+// next. Looked up on the calling thread: a repeated search then starts no workers at all.
+std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, DuplicateCache::Kind kind,
+                                                 const std::vector<ListedFile>& files,
+                                                 const std::vector<std::vector<uint32_t>>& groups,
+                                                 Members& members, std::vector<StageHash>& results) {
     if (!cache) return groups;
+    for (const auto& group : groups) {
+        for (uint32_t member : group) {
+            const ListedFile& file = files[members.file[member]];
+            if (file.status) continue;
+            struct stat st {};
+            members.taken[member] =
+                ::lstat(file.path.c_str(), &st) == 0 ? FileFacts::identityKey(st) : std::nullopt;
+        }
+    }
     // Up to the whole-file limit the sampled hash is the full SHA-256: a file's hash of the other kind
     // serves.
     const bool interchangeable = kind != DuplicateCache::Kind::fingerprint;
     const DuplicateCache::Kind other =
         kind == DuplicateCache::Kind::sampled ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
-    std::vector<std::vector<size_t>> left;
+    std::vector<std::vector<uint32_t>> left;
+    std::vector<uint32_t> rest;
     for (const auto& group : groups) {
-        std::vector<size_t> rest;
-        for (size_t member : group) {
-            const ListedFile& file = files[member];
-            if (!file.status) {
-                keys[member] = FileFacts::identity(file.path);
-            } else if (!keys[member]) {
-                keys[member] = listedIdentity(file);
+        rest.clear();
+        for (uint32_t member : group) {
+            std::optional<Digest> digest;
+            if (auto key = members.key(member, files)) {
+                digest = cache->stored(kind, *key);
+                if (!digest && interchangeable &&
+                    files[members.file[member]].size <= FileFacts::kWholeFileLimit)
+                    digest = cache->stored(other, *key);
             }
-            std::optional<std::string> text;
-            if (keys[member]) {
-                text = cache->stored(kind, *keys[member]);
-                if (!text && interchangeable && file.size <= FileFacts::kWholeFileLimit)
-                    text = cache->stored(other, *keys[member]);
-            }
-            if (text) {
-                results[member].text = std::move(text);
+            if (digest) {
+                results[member].digest = *digest;
+                results[member].found = true;
                 continue;
             }
             rest.push_back(member);
         }
-        if (!rest.empty()) left.push_back(std::move(rest));
+        if (!rest.empty()) left.push_back(rest);
     }
     return left;
 }
 
-// Hashes the files of one batch (indexes into `files`) with compute(paths, identities), which gives one
-// result per file and each file's identity key once read, into `results`; a computed hash is stored in the
-// cache only when the file read is the one the lookup saw, unchanged: its key then was the key now.
+// Hashes the members of one batch with compute(paths, identities), which gives one hash text per file and
+// each file's identity key once read, into `results`; a computed hash is stored in the cache only when the
+// file read is the one the lookup saw, unchanged: its key then was the key now.
 template <typename Compute>
 void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::vector<ListedFile>& files,
-                  const std::vector<std::optional<std::string>>& keys, const std::vector<size_t>& batch,
-                  std::vector<StageHash>& results, const Compute& compute) {
+                  const Members& members, const std::vector<uint32_t>& batch, std::vector<StageHash>& results,
+                  const Compute& compute) {
     std::vector<FileFacts::SizedPath> paths;
     paths.reserve(batch.size());
-    for (size_t member : batch)
-        paths.push_back({files[member].path, files[member].size, files[member].status.has_value()});
+    for (uint32_t member : batch) {
+        const ListedFile& file = files[members.file[member]];
+        paths.push_back({file.path, file.size, file.status.has_value()});
+    }
     std::vector<std::optional<std::string>> read;
     std::vector<std::optional<std::string>> computed = compute(paths, cache ? &read : nullptr);
     for (size_t j = 0; j < batch.size(); ++j) {
-        const size_t member = batch[j];
-        results[member] = {std::move(computed[j]), true};
-        if (cache && results[member].text && keys[member] && read[j] == keys[member])
-            cache->store(kind, *keys[member], *results[member].text);
+        const uint32_t member = batch[j];
+        StageHash& result = results[member];
+        result.read = true;
+        auto digest = computed[j] ? DuplicateCache::digest(*computed[j]) : std::nullopt;
+        result.found = digest.has_value();
+        if (!digest) continue;
+        result.digest = *digest;
+        if (!cache || !read[j]) continue;
+        if (auto key = members.key(member, files); key && FileFacts::IdentityKey::parse(*read[j]) == key)
+            cache->store(kind, *key, *digest);
     }
 }
 
@@ -214,15 +246,14 @@ void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::v
 // where it fits (its files may share work); small groups of similar sizes share a batch, so that its steps
 // have several families to hash at once, up to a cost that keeps the batches many enough to spread over
 // the workers. Costliest batches first, so that the long ones do not start last.
-std::vector<std::vector<size_t>> batchesOf(std::vector<std::vector<size_t>> groups,
-                                           const std::vector<ListedFile>& files,
-                                           const std::function<int64_t(size_t)>& cost) {
+std::vector<std::vector<uint32_t>> batchesOf(std::vector<std::vector<uint32_t>> groups,
+                                             const std::function<int64_t(uint32_t)>& sizeOf,
+                                             const std::function<int64_t(uint32_t)>& cost) {
     constexpr int64_t kBatchCost = 192 * 1'048'576;
-    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
-        return files[a.front()].size > files[b.front()].size;
-    });
-    std::vector<std::pair<int64_t, std::vector<size_t>>> batches;
-    std::pair<int64_t, std::vector<size_t>> open;
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&](const auto& a, const auto& b) { return sizeOf(a.front()) > sizeOf(b.front()); });
+    std::vector<std::pair<int64_t, std::vector<uint32_t>>> batches;
+    std::pair<int64_t, std::vector<uint32_t>> open;
     const auto close = [&] {
         if (!open.second.empty()) batches.push_back(std::move(open));
         open = {};
@@ -243,28 +274,60 @@ std::vector<std::vector<size_t>> batchesOf(std::vector<std::vector<size_t>> grou
     close();
     std::stable_sort(batches.begin(), batches.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::vector<size_t>> result;
+    std::vector<std::vector<uint32_t>> result;
     result.reserve(batches.size());
     for (auto& batch : batches) result.push_back(std::move(batch.second));
     return result;
 }
 
-// Groups `members` (indexes into `files`) by the texts given for them, in first-seen order, keeping the
-// buckets of two or more.
-std::vector<std::pair<std::string, std::vector<size_t>>> bucketsOfTwoOrMore(
-    const std::vector<size_t>& members, const std::vector<StageHash>& hashes) {
-    std::vector<std::pair<std::string, std::vector<size_t>>> buckets;
-    std::unordered_map<std::string_view, size_t> index;
-    for (size_t member : members) {
-        const auto& text = hashes[member].text;
-        if (!text) continue;
-        auto [it, added] = index.emplace(*text, buckets.size());
-        if (added) buckets.push_back({*text, {}});
+struct DigestHash {
+    size_t operator()(const Digest& digest) const noexcept {
+        size_t value;
+        std::memcpy(&value, digest.data(), sizeof value);  // already uniform
+        return value;
+    }
+};
+
+// Groups `group`'s members by the digests found for them, in first-seen order, keeping the buckets of two
+// or more.
+std::vector<std::pair<Digest, std::vector<uint32_t>>> bucketsOfTwoOrMore(
+    const std::vector<uint32_t>& group, const std::vector<StageHash>& hashes) {
+    std::vector<std::pair<Digest, std::vector<uint32_t>>> buckets;
+    // Most groups are a pair of files: compared directly.
+    if (group.size() == 2) {
+        const StageHash& a = hashes[group[0]];
+        const StageHash& b = hashes[group[1]];
+        if (a.found && b.found && a.digest == b.digest) buckets.push_back({a.digest, group});
+        return buckets;
+    }
+    std::unordered_map<Digest, size_t, DigestHash> index;
+    for (uint32_t member : group) {
+        const StageHash& hash = hashes[member];
+        if (!hash.found) continue;
+        auto [it, added] = index.emplace(hash.digest, buckets.size());
+        if (added) buckets.push_back({hash.digest, {}});
         buckets[it->second].second.push_back(member);
     }
     std::erase_if(buckets, [](const auto& bucket) { return bucket.second.size() < 2; });
     return buckets;
 }
+
+// Whether files on the file system holding `path` may share their blocks (reflink clones), so that what
+// moving one frees must be asked of its extents; else what it frees is its allocated blocks. Asked once a
+// file system.
+class ExtentSharing {
+  public:
+    bool mayShare(uint64_t device, const std::string& path) {
+        for (const auto& [known, answer] : known_)
+            if (known == device) return answer;
+        const bool answer = FileFacts::mayShareExtents(path);
+        known_.emplace_back(device, answer);
+        return answer;
+    }
+
+  private:
+    std::vector<std::pair<uint64_t, bool>> known_;
+};
 
 }  // namespace
 
@@ -275,12 +338,13 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                                  const std::function<void()>& betweenStages) {
     platform::LowIoPriority priority;
 
-    // Listing pass: the candidates, bucketed by listed size in first-seen order.
-    std::vector<size_t> candidates;
+    // Listing pass: the candidates with their listed sizes, in listed order.
+    struct Candidate {
+        int64_t size;
+        size_t file;
+    };
+    std::vector<Candidate> candidates;
     std::unordered_set<LinkKey, LinkKeyHash> seen;
-    std::unordered_map<int64_t, size_t> sizeIndex;
-    std::vector<std::vector<size_t>> bySize;
-    std::vector<std::optional<std::string>> keys(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         const ListedFile& file = files[i];
         if (file.size < minimum) continue;
@@ -294,21 +358,43 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             if (::lstat(file.path.c_str(), &st) != 0) continue;
             status = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                       multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512)};
+            status.links = static_cast<uint64_t>(st.st_nlink);
         }
-        if (!seen.insert({status.device, status.inode}).second) continue;
+        // A file of one link is reached by one path only: only the others can be met twice.
+        if (status.links != 1 && !seen.insert({status.device, status.inode}).second) continue;
         // Sparse (allocated less than half its size): never read. The status just taken serves, as a second
         // lstat a moment later would only tell the same.
         if (status.allocated < file.size / 2) continue;
-        candidates.push_back(i);
-        auto [it, added] = sizeIndex.emplace(file.size, bySize.size());
-        if (added) bySize.emplace_back();
-        bySize[it->second].push_back(i);
+        candidates.push_back({file.size, i});
     }
-    std::erase_if(bySize, [](const auto& group) { return group.size() < 2; });
-    int64_t sameSize = 0;
-    for (const auto& group : bySize) sameSize += static_cast<int64_t>(group.size());
-    stats.setListing(static_cast<int64_t>(candidates.size()), sameSize);
+    // The same-size groups, each in listed order, the groups in the order their first file was listed.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.size < b.size; });
+    std::vector<std::pair<size_t, size_t>> runs;  // first file, start in candidates
+    for (size_t at = 0; at < candidates.size();) {
+        size_t end = at + 1;
+        while (end < candidates.size() && candidates[end].size == candidates[at].size) ++end;
+        if (end - at >= 2) runs.emplace_back(candidates[at].file, at);
+        at = end;
+    }
+    std::sort(runs.begin(), runs.end());
+    Members members;
+    std::vector<std::vector<uint32_t>> bySize;
+    bySize.reserve(runs.size());
+    for (const auto& [first, start] : runs) {
+        std::vector<uint32_t> group;
+        for (size_t k = start; k < candidates.size() && candidates[k].size == candidates[start].size; ++k) {
+            group.push_back(static_cast<uint32_t>(members.file.size()));
+            members.file.push_back(candidates[k].file);
+        }
+        bySize.push_back(std::move(group));
+    }
+    const int64_t candidateCount = static_cast<int64_t>(candidates.size());
+    std::vector<Candidate>().swap(candidates);
+    const int64_t sameSize = static_cast<int64_t>(members.file.size());
+    stats.setListing(candidateCount, sameSize);
     if (bySize.empty()) return {};
+    const auto sizeOf = [&](uint32_t member) { return files[members.file[member]].size; };
 
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
@@ -318,59 +404,63 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // Fingerprint stage, over every file of the same-size groups whose fingerprint would not cover the whole
     // file: the others go straight to the content stage, which then reads them once.
     if (cancel.isCancelled()) return {};
-    std::vector<std::vector<size_t>> fingerprinted;
+    std::vector<std::vector<uint32_t>> fingerprinted;
     for (const auto& group : bySize)
-        if (files[group.front()].size > kFingerprintCap) fingerprinted.push_back(group);
-    std::vector<StageHash> fingerprints(files.size());
+        if (sizeOf(group.front()) > kFingerprintCap) fingerprinted.push_back(group);
+    std::vector<StageHash> fingerprints(fingerprinted.empty() ? 0 : members.file.size());
     auto left =
-        servedByCache(cache, DuplicateCache::Kind::fingerprint, files, fingerprinted, keys, fingerprints);
-    auto tasks = batchesOf(left, files, [&](size_t i) { return std::min(files[i].size, kFingerprintCap); });
+        servedByCache(cache, DuplicateCache::Kind::fingerprint, files, fingerprinted, members, fingerprints);
+    auto tasks =
+        batchesOf(left, sizeOf, [&](uint32_t member) { return std::min(sizeOf(member), kFingerprintCap); });
     Workers(noProgress).run(tasks.size(), [&](size_t task) {
         if (cancel.isCancelled()) {
             cancelled = true;
             return;
         }
-        computeBatch(cache, DuplicateCache::Kind::fingerprint, files, keys, tasks[task], fingerprints,
+        computeBatch(cache, DuplicateCache::Kind::fingerprint, files, members, tasks[task], fingerprints,
                      [&](const Paths& paths, Identities* read) {
                          return FileFacts::fingerprintEach(paths, cancel, read);
                      });
     });
     // A token set while the stage ran ends the search even when no task saw it.
     if (cancelled || cancel.isCancelled()) return {};
-    std::vector<std::vector<size_t>> survivors;
-    for (const auto& group : bySize) {
-        if (files[group.front()].size <= kFingerprintCap) {
-            survivors.push_back(group);
+    std::vector<std::vector<uint32_t>> survivors;
+    survivors.reserve(bySize.size());
+    for (auto& group : bySize) {
+        if (sizeOf(group.front()) <= kFingerprintCap) {
+            survivors.push_back(std::move(group));
             continue;
         }
-        for (size_t member : group) {
+        for (uint32_t member : group) {
             const StageHash& result = fingerprints[member];
-            if (result.text)
-                stats.addFingerprinted(result.read ? std::min(files[member].size, kFingerprintCap) : 0);
+            if (result.found)
+                stats.addFingerprinted(result.read ? std::min(sizeOf(member), kFingerprintCap) : 0);
         }
         for (auto& bucket : bucketsOfTwoOrMore(group, fingerprints))
             survivors.push_back(std::move(bucket.second));
     }
+    std::vector<std::vector<uint32_t>>().swap(bySize);
+    std::vector<StageHash>().swap(fingerprints);
 
     // Content stage. Files the cache serves advance the progress by their whole share at once.
     const auto share = [&](int64_t size) { return fullHash ? size : std::min(size, kSampledCap); };
     int64_t total = 0;
     for (const auto& survivor : survivors)
-        for (size_t member : survivor) total = addingSaturated(total, share(files[member].size));
+        for (uint32_t member : survivor) total = addingSaturated(total, share(sizeOf(member)));
     const DuplicateCache::Kind kind = fullHash ? DuplicateCache::Kind::full : DuplicateCache::Kind::sampled;
-    std::vector<StageHash> hashes(files.size());
+    std::vector<StageHash> hashes(members.file.size());
     if (betweenStages) betweenStages();
-    left = servedByCache(cache, kind, files, survivors, keys, hashes);
-    tasks = batchesOf(left, files, [&](size_t i) { return share(files[i].size); });
+    left = servedByCache(cache, kind, files, survivors, members, hashes);
+    tasks = batchesOf(left, sizeOf, [&](uint32_t member) { return share(sizeOf(member)); });
     const std::function<void(int64_t)> relay = [&](int64_t hashed) {
         if (progress) progress(DuplicateProgress{hashed, total, std::nullopt});
     };
     Workers workers(relay);
     int64_t served = 0;
     for (const auto& survivor : survivors) {
-        for (size_t member : survivor) {
-            if (!hashes[member].text) continue;
-            served = addingSaturated(served, share(files[member].size));
+        for (uint32_t member : survivor) {
+            if (!hashes[member].found) continue;
+            served = addingSaturated(served, share(sizeOf(member)));
             stats.addFullyRead(0);
         }
     }
@@ -383,62 +473,76 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         const auto& batch = tasks[task];
         if (fullHash) {
             std::vector<int64_t> readForFile(batch.size(), 0);
-            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths, Identities* read) {
-                return FileFacts::sha256Each(
-                    paths, cancel,
-                    [&](size_t j, int64_t n) {
-                        readForFile[j] = addingSaturated(readForFile[j], n);
-                        workers.add(n);
-                    },
-                    read);
-            });
+            computeBatch(cache, kind, files, members, batch, hashes,
+                         [&](const Paths& paths, Identities* read) {
+                             return FileFacts::sha256Each(
+                                 paths, cancel,
+                                 [&](size_t j, int64_t n) {
+                                     readForFile[j] = addingSaturated(readForFile[j], n);
+                                     workers.add(n);
+                                 },
+                                 read);
+                         });
             for (size_t j = 0; j < batch.size(); ++j) {
-                const int64_t rest = subtractingSaturated(files[batch[j]].size, readForFile[j]);
+                const int64_t rest = subtractingSaturated(sizeOf(batch[j]), readForFile[j]);
                 if (rest >= 1) workers.add(rest);
                 // A cancellation seen between the blocks of the hash ends the search too.
-                if (!hashes[batch[j]].text && cancel.isCancelled()) cancelled = true;
+                if (!hashes[batch[j]].found && cancel.isCancelled()) cancelled = true;
             }
         } else {
-            computeBatch(cache, kind, files, keys, batch, hashes, [&](const Paths& paths, Identities* read) {
-                return FileFacts::sampledHashEach(paths, cancel, read);
-            });
-            for (size_t member : batch) workers.add(share(files[member].size));
+            computeBatch(cache, kind, files, members, batch, hashes,
+                         [&](const Paths& paths, Identities* read) {
+                             return FileFacts::sampledHashEach(paths, cancel, read);
+                         });
+            for (uint32_t member : batch) workers.add(share(sizeOf(member)));
         }
-        for (size_t member : batch)
-            if (hashes[member].text) stats.addFullyRead(share(files[member].size));
+        for (uint32_t member : batch)
+            if (hashes[member].found) stats.addFullyRead(share(sizeOf(member)));
     });
     if (cancelled || cancel.isCancelled()) return {};
 
     std::vector<DuplicateGroup> groups;
     struct Place {
-        size_t group, position, member;
+        size_t group, position, file;
     };
-    std::vector<Place> places;  // of each copy, for its private size
+    std::vector<Place> asked;  // copies whose freed bytes must be asked of the file
+    ExtentSharing sharing;
     for (const auto& survivor : survivors) {
-        for (auto& [hash, members] : bucketsOfTwoOrMore(survivor, hashes)) {
+        for (auto& [digest, bucket] : bucketsOfTwoOrMore(survivor, hashes)) {
             DuplicateGroup group;
-            group.hash = hash;
-            group.size = files[members.front()].size;
+            group.hash = DuplicateCache::text(digest);
+            group.size = sizeOf(bucket.front());
             group.verified = fullHash || group.size <= FileFacts::kWholeFileLimit;
-            for (size_t member : members) {
-                const ListedFile& file = files[member];
-                places.push_back({groups.size(), group.files.size(), member});
-                group.files.push_back({file.path, file.modified, file.size});
+            group.files.reserve(bucket.size());
+            for (uint32_t member : bucket) {
+                const ListedFile& file = files[members.file[member]];
+                DuplicateGroup::File copy{file.path, file.modified, file.size};
+                // A copy with another hard link (outside the set: links inside it were left out above) frees
+                // nothing when it goes; one of a single link frees its blocks, unless clones may share them.
+                if (file.status && file.status->links > 1) {
+                    copy.privateSize = 0;
+                    copy.linked = true;
+                } else if (file.status && file.status->links == 1 &&
+                           !sharing.mayShare(file.status->device, file.path)) {
+                    copy.privateSize = file.status->allocated;
+                } else {
+                    asked.push_back({groups.size(), group.files.size(), members.file[member]});
+                }
+                group.files.push_back(std::move(copy));
             }
             groups.push_back(std::move(group));
         }
     }
-    // One open and extent map per copy: spread over the workers too, as a search served by the cache does
-    // little else. A copy with another hard link (outside the set: links inside it were left out above)
-    // frees nothing when it goes.
-    Workers(noProgress).run(places.size(), [&](size_t i) {
-        auto& copy = groups[places[i].group].files[places[i].position];
-        if (auto freeable = FileFacts::freeable(copy.path, files[places[i].member].status.has_value())) {
+    // One open and extent map per copy that needs it: spread over the workers too.
+    Workers(noProgress).run(asked.size(), [&](size_t i) {
+        auto& copy = groups[asked[i].group].files[asked[i].position];
+        if (auto freeable = FileFacts::freeable(copy.path, files[asked[i].file].status.has_value())) {
             copy.privateSize = freeable->bytes;
             copy.linked = freeable->linked;
         }
     });
     std::vector<std::pair<int64_t, size_t>> order;
+    order.reserve(groups.size());
     for (size_t i = 0; i < groups.size(); ++i) order.emplace_back(groups[i].reclaimable(), i);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -21,7 +21,7 @@
 namespace corvalen::DuplicateFinder {
 
 // What a folder's listing learned of a file besides its size and time, so that the search need not ask again:
-// enough for its identity key (FileFacts::identity) and the sparse test.
+// enough for its identity key (FileFacts::identity), the sparse test and what moving it would free.
 struct ListedStatus {
     uint64_t device = 0;
     uint64_t inode = 0;
@@ -29,6 +29,7 @@ struct ListedStatus {
     int64_t modifiedNanoseconds = 0;  // beside the listed file's whole seconds
     int64_t changed = 0;              // status change, whole seconds
     int64_t changedNanoseconds = 0;
+    uint64_t links = 0;  // hard links; 0 where unknown
     bool operator==(const ListedStatus&) const = default;
 };
 
@@ -94,7 +95,9 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key as
 // its listing took it (a file listed without its status: taken at that moment), and a computed hash is
 // stored only under the key the file still had once read. Each copy's privateSize is what moving it would
-// free, and `linked` whether other hard links keep it (FileFacts::freeable). `betweenStages` (tests) is
+// free, and `linked` whether other hard links keep it: from the listing's status where it tells (its link
+// count, and its allocated bytes on a file system whose files cannot share blocks), else
+// FileFacts::freeable. `betweenStages` (tests) is
 // called on the calling thread after the fingerprints, before the content stage.
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,

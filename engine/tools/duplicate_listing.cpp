@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,7 +74,7 @@ struct Frame {
 constexpr size_t kBufferSize = 65536;
 // A file's type, size and time, and what the search needs besides (ListedStatus).
 constexpr unsigned kStatusWanted =
-    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS;
+    STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS | STATX_NLINK;
 // Folders this deep and deeper give their descriptor back once listed, which bounds the descriptors a walk
 // holds; their subfolders are opened from the deepest held folder, one name at a time.
 constexpr size_t kHeldFolders = 64;
@@ -114,7 +115,8 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
                                           multipliedSaturated(static_cast<int64_t>(sx.stx_blocks), 512),
                                           sx.stx_mtime.tv_nsec,
                                           sx.stx_ctime.tv_sec,
-                                          sx.stx_ctime.tv_nsec};
+                                          sx.stx_ctime.tv_nsec,
+                                          sx.stx_nlink};
                 items.push_back({std::string(entry.name), ItemKind::file, static_cast<int64_t>(sx.stx_size),
                                  static_cast<int64_t>(sx.stx_mtime.tv_sec), status});
             }
@@ -155,9 +157,9 @@ enum class Walked { done, stopped, cancelled };
 // every regular file of at least `minimum` bytes into `files`. Each regular file visited is first handed
 // to visit(), which stops the walk by returning false (that file is not listed). Folders at depth `held`
 // and deeper give their descriptor back once listed.
-template <typename Visit>
+template <typename Files, typename Visit>
 Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library, size_t held, int64_t minimum,
-            const CancelToken& cancel, std::vector<ListedFile>& files, const Visit& visit,
+            const CancelToken& cancel, Files& files, const Visit& visit,
             const std::function<void(const std::string&)>& folderListed) {
     while (!stack.empty()) {
         Frame& frame = stack.back();
@@ -192,7 +194,9 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
 // The subfolders of the root that are walked, each by one of a few threads, and what each walk found.
 struct Subtree {
     size_t item = 0;  // in the root's items
-    std::vector<ListedFile> files;
+    // In blocks, not one array: an array that grows copies itself into fresh memory each time, which costs
+    // more than the walk on a machine where first touches are dear.
+    std::deque<ListedFile> files;
 };
 
 // Walks the root's subfolders (already listed in `root`) on a few threads at once, and puts the root's files
@@ -312,6 +316,7 @@ std::optional<Listing> walkSubtrees(Frame& root, std::vector<Subtree>& subtrees,
                     {joinPath(root.path, item.name), item.size, item.modified, item.status});
         } else if (taken < subtrees.size() && subtrees[taken].item == i) {
             for (auto& file : subtrees[taken].files) listing.files.push_back(std::move(file));
+            subtrees[taken].files = {};
             ++taken;
         }
     }

@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -700,6 +701,13 @@ std::optional<Freeable> freeable(const std::string& path, bool listed) {
     return Freeable{privateSizeOf(fd.get(), st), false};
 }
 
+bool mayShareExtents(const std::string& path) {
+    constexpr decltype(statfs::f_type) kExtMagic = 0xEF53;  // ext2, ext3 and ext4: no reflinks
+    struct statfs fs {};
+    if (::statfs(path.c_str(), &fs) != 0) return true;
+    return fs.f_type != kExtMagic;
+}
+
 bool isDataless(const std::string&) {
     return false;
 }
@@ -733,23 +741,78 @@ std::optional<std::string> identity(const std::string& path) {
 }
 
 std::optional<std::string> identity(const struct stat& st) {
+    auto key = identityKey(st);
+    if (!key) return std::nullopt;
+    return key->text();
+}
+
+std::optional<IdentityKey> identityKey(const struct stat& st) {
     if (!S_ISREG(st.st_mode)) return std::nullopt;
-    std::string key;
-    key.reserve(96);
-    appendNumber(key, static_cast<int64_t>(st.st_dev));
-    key += ':';
-    appendNumber(key, static_cast<uint64_t>(st.st_ino));
-    key += ':';
-    appendNumber(key, static_cast<int64_t>(st.st_size));
-    key += ':';
-    appendNumber(key, static_cast<int64_t>(st.st_mtim.tv_sec));
-    key += '.';
-    appendNumber(key, static_cast<int64_t>(st.st_mtim.tv_nsec));
-    key += ':';
-    appendNumber(key, static_cast<int64_t>(st.st_ctim.tv_sec));
-    key += '.';
-    appendNumber(key, static_cast<int64_t>(st.st_ctim.tv_nsec));
+    return IdentityKey{static_cast<int64_t>(st.st_dev),          static_cast<uint64_t>(st.st_ino),
+                       static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
+                       static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
+                       static_cast<int64_t>(st.st_ctim.tv_nsec)};
+}
+
+size_t IdentityKey::write(char* out) const {
+    char* at = out;
+    char* const end = out + kTextMax;
+    const auto number = [&](auto value, char after) {
+        at = std::to_chars(at, end, value).ptr;
+        if (after) *at++ = after;
+    };
+    number(device, ':');
+    number(inode, ':');
+    number(size, ':');
+    number(modified, '.');
+    number(modifiedNanoseconds, ':');
+    number(changed, '.');
+    number(changedNanoseconds, '\0');
+    return static_cast<size_t>(at - out);
+}
+
+std::string IdentityKey::text() const {
+    char buffer[kTextMax];
+    return std::string(buffer, write(buffer));
+}
+
+std::optional<IdentityKey> IdentityKey::parse(std::string_view text) {
+    if (text.size() > kTextMax) return std::nullopt;
+    IdentityKey key;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    bool ok = true;
+    const auto number = [&](auto& value, char after) {
+        if (!ok) return;
+        auto [next, error] = std::from_chars(at, end, value);
+        ok = error == std::errc() && (after ? next < end && *next == after : next == end);
+        at = after ? next + 1 : next;
+    };
+    number(key.device, ':');
+    number(key.inode, ':');
+    number(key.size, ':');
+    number(key.modified, '.');
+    number(key.modifiedNanoseconds, ':');
+    number(key.changed, '.');
+    number(key.changedNanoseconds, '\0');
+    if (!ok) return std::nullopt;
+    // Leading zeros, a plus sign or "-0" would read as the same numbers: only the one spelling counts.
+    char again[kTextMax];
+    if (std::string_view(again, key.write(again)) != text) return std::nullopt;
     return key;
+}
+
+size_t IdentityKeyHash::operator()(const IdentityKey& key) const noexcept {
+    uint64_t h = 0x9E3779B97F4A7C15ULL;
+    for (uint64_t part :
+         {static_cast<uint64_t>(key.device), key.inode, static_cast<uint64_t>(key.size),
+          static_cast<uint64_t>(key.modified), static_cast<uint64_t>(key.modifiedNanoseconds),
+          static_cast<uint64_t>(key.changed), static_cast<uint64_t>(key.changedNanoseconds)}) {
+        h ^= part;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    return static_cast<size_t>(h);
 }
 
 std::optional<std::string> sampledHash(const std::string& path, int64_t size) {

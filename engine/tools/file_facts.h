@@ -43,6 +43,11 @@ struct Freeable {
 };
 std::optional<Freeable> freeable(const std::string& path, bool listed = false);
 
+// Whether files on the file system holding `path` may share blocks with each other (reflink clones), so
+// that only their extent maps tell what moving one frees. False only for file systems known to have no
+// shared blocks (ext2/3/4), where a file of one link frees exactly its allocated blocks; true when unsure.
+bool mayShareExtents(const std::string& path);
+
 // What one FIEMAP answer's extent records add up to: the bytes of the extents not flagged as shared
 // (saturating), whether the file's last extent was among them (records after it are not counted), and
 // the offset the next question starts at (the end of the last record).
@@ -105,6 +110,32 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 std::optional<std::string> identity(const std::string& path);
 // The same key from a status already taken with lstat (nothing unless it shows a regular file).
 std::optional<std::string> identity(const struct stat& status);
+
+// An identity key as its seven numbers, so that keys are compared and hashed without their text.
+struct IdentityKey {
+    int64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modified = 0;
+    int64_t modifiedNanoseconds = 0;
+    int64_t changed = 0;
+    int64_t changedNanoseconds = 0;
+    bool operator==(const IdentityKey&) const = default;
+
+    // The key's text, as identity() writes it.
+    std::string text() const;
+    // Writes the text into `out` (at least kTextMax bytes) and gives its length.
+    static constexpr size_t kTextMax = 160;
+    size_t write(char* out) const;
+    // The numbers of a text exactly as text() writes it; nothing for any other text (another spelling of
+    // the same numbers included), so that a key read back stands for the same text.
+    static std::optional<IdentityKey> parse(std::string_view text);
+};
+struct IdentityKeyHash {
+    size_t operator()(const IdentityKey& key) const noexcept;
+};
+// The key of a status already taken with lstat (nothing unless it shows a regular file).
+std::optional<IdentityKey> identityKey(const struct stat& status);
 
 // Up to 8 MiB: the file's SHA-256 text. Larger: SHA-256 of the size (8 bytes, little-endian), the first and
 // last 1 MiB and 48 samples of 64 KiB spread between them; at most 5 MiB read. `size` is the caller's listed

@@ -162,28 +162,32 @@ TEST(ShellQuote, Table) {
 }
 
 TEST(CleanupRulesItems, SpecificRowWinsAndSkipSet) {
+    // The model folder must hold a model on the disk, as the AI Models page counts one.
+    TempDir dir;
+    const std::string home = dir.path();
+    writeSparseFile(home + "/.cache/huggingface/hub/models--org--m/blobs/weights", 60 * MB);
     DiskNode tree = rootNode();
-    put(tree, kHome + "/Library/Caches/Homebrew", GB);
-    put(tree, kHome + "/Library/Caches/com.example.app", 3 * MB);
-    put(tree, kHome + "/.cache/huggingface", 2 * GB);
-    put(tree, kHome + "/.cache/huggingface/hub/models--org--m", GB);
-    put(tree, kHome + "/.cache/pip", 5 * MB);
-    put(tree, kHome + "/.cache/torch", 6 * MB);
-    put(tree, kHome + "/.cache/yarn", 7 * MB);
-    auto items = itemsOf(tree);
+    put(tree, home + "/Library/Caches/Homebrew", GB);
+    put(tree, home + "/Library/Caches/com.example.app", 3 * MB);
+    put(tree, home + "/.cache/huggingface", 2 * GB);
+    put(tree, home + "/.cache/huggingface/hub/models--org--m", GB);
+    put(tree, home + "/.cache/pip", 5 * MB);
+    put(tree, home + "/.cache/torch", 6 * MB);
+    put(tree, home + "/.cache/yarn", 7 * MB);
+    auto items = CleanupRules(home).items(tree, {}, {});
 
-    const auto* brew = find(items, kHome + "/Library/Caches/Homebrew");
+    const auto* brew = find(items, home + "/Library/Caches/Homebrew");
     ASSERT_TRUE(brew);
     EXPECT_EQ(brew->title, "Homebrew downloads");
     EXPECT_EQ(brew->command, "brew cleanup --prune=all");
-    EXPECT_EQ(found(items, kHome + "/Library/Caches/com.example.app").title,
+    EXPECT_EQ(found(items, home + "/Library/Caches/com.example.app").title,
               "App cache" + kDot + "com.example.app");
-    EXPECT_FALSE(find(items, kHome + "/.cache/huggingface"));
-    EXPECT_EQ(found(items, kHome + "/.cache/huggingface/hub/models--org--m").title,
+    EXPECT_FALSE(find(items, home + "/.cache/huggingface"));
+    EXPECT_EQ(found(items, home + "/.cache/huggingface/hub/models--org--m").title,
               "Hugging Face" + kDot + "org/m");
-    EXPECT_EQ(found(items, kHome + "/.cache/pip").title, "pip cache");
-    EXPECT_EQ(found(items, kHome + "/.cache/torch").title, "PyTorch hub cache");
-    EXPECT_EQ(found(items, kHome + "/.cache/yarn").title, "Tool cache" + kDot + "yarn");
+    EXPECT_EQ(found(items, home + "/.cache/pip").title, "pip cache");
+    EXPECT_EQ(found(items, home + "/.cache/torch").title, "PyTorch hub cache");
+    EXPECT_EQ(found(items, home + "/.cache/yarn").title, "Tool cache" + kDot + "yarn");
     EXPECT_EQ(items.size(), 6u);
 }
 
@@ -206,7 +210,6 @@ TEST(CleanupRulesItems, TitleNames) {
     // Only the DerivedData row tidies names.
     put(tree, kHome + "/Library/Developer/Xcode/Archives/App-" + hash28, MB);
     put(tree, kHome + "/Library/Containers/com.vendor.App/Data/Library/Caches", MB);
-    put(tree, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B", MB);
     auto items = itemsOf(tree);
     for (const auto& c : cases) {
         const auto* item = find(items, kHome + "/Library/Developer/Xcode/DerivedData/" + c.folder);
@@ -218,7 +221,16 @@ TEST(CleanupRulesItems, TitleNames) {
               "Archives" + kDot + "App-" + hash28);
     EXPECT_EQ(found(items, kHome + "/Library/Containers/com.vendor.App/Data/Library/Caches").title,
               "Sandboxed app cache" + kDot + "com.vendor.App");
-    EXPECT_EQ(found(items, kHome + "/.lmstudio/models/lmstudio-community/Qwen-7B").title,
+
+    // An LM Studio model folder is named by itself (it must hold a weight file on the disk).
+    TempDir dir;
+    const std::string home = dir.path();
+    writeSparseFile(home + "/.lmstudio/models/lmstudio-community/Qwen-7B/qwen.gguf", 60 * MB);
+    DiskNode lmStudio = rootNode();
+    put(lmStudio, home + "/.lmstudio/models/lmstudio-community/Qwen-7B", MB);
+    EXPECT_EQ(found(CleanupRules(home).items(lmStudio, {}, {}),
+                    home + "/.lmstudio/models/lmstudio-community/Qwen-7B")
+                  .title,
               "LM Studio" + kDot + "Qwen-7B");
 }
 
@@ -233,9 +245,13 @@ TEST(CleanupRulesItems, HuggingFaceRepositories) {
         {"version.txt", "version.txt"},
     };
     for (const auto& [folder, name] : cases) EXPECT_EQ(huggingFaceName(folder), name) << folder;
+    TempDir dir;
+    const std::string home = dir.path();
+    const std::string folder = home + "/.cache/huggingface/hub/models--meta-llama--Llama-3.1-8B";
+    writeSparseFile(folder + "/blobs/weights", 60 * MB);
     DiskNode tree = rootNode();
-    put(tree, kHome + "/.cache/huggingface/hub/models--meta-llama--Llama-3.1-8B", MB);
-    EXPECT_EQ(found(itemsOf(tree), kHome + "/.cache/huggingface/hub/models--meta-llama--Llama-3.1-8B").title,
+    put(tree, folder, MB);
+    EXPECT_EQ(found(CleanupRules(home).items(tree, {}, {}), folder).title,
               "Hugging Face" + kDot + "meta-llama/Llama-3.1-8B");
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -348,4 +349,126 @@ TEST(DuplicateCache, NeverThroughADataFolderThatIsALinkOrSomeoneElses) {
     EXPECT_EQ(real.count(), 1u);
     EXPECT_EQ(real.run(), 5);
     if (::getuid() != 0) GTEST_SKIP() << "needs root to make a folder owned by someone else";
+}
+
+// Keys are held as their numbers: only the exact text identity() writes stands for them, so that a key read
+// back is written again the same, and texts that merely read as the same numbers are other keys.
+TEST(DuplicateCache, IdentityKeysAsNumbersAndText) {
+    const FileFacts::IdentityKey key{66305,      18'446'744'073'709'551'615u, 12, -5, 5, 1'700'000'000,
+                                     999'999'999};
+    EXPECT_EQ(key.text(), "66305:18446744073709551615:12:-5.5:1700000000.999999999");
+    EXPECT_EQ(FileFacts::IdentityKey::parse(key.text()), key);
+    TempDir dir;
+    writeFile(dir / "f", "f");
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "f").c_str(), &st), 0);
+    EXPECT_EQ(FileFacts::identityKey(st)->text(), FileFacts::identity(dir / "f"));
+    for (const char* text : {"", "1:2:3:4.5:6", "1:2:3:4.5:6.7:8", "01:2:3:4.5:6.7", "1:2:3:4.05:6.7",
+                             "-0:2:3:4.5:6.7", "+1:2:3:4.5:6.7", "1:-2:3:4.5:6.7", "1:2:3:4.5:6.7 ",
+                             "1:2:3:4:5:6:7", "key", "1:2:3:4.5:6.99999999999999999999"})
+        EXPECT_EQ(FileFacts::IdentityKey::parse(text), std::nullopt) << text;
+}
+
+// The cache's own round trip through its file: hashes stored by key numbers and digests, and entries that
+// are no identity key or hold other text (another writer's, or a damaged file's), all come back the same.
+TEST(DuplicateCache, EveryEntryComesBackThroughTheFile) {
+    TempDir dir;
+    const std::string cacheFile = dir / "cache.plist";
+    DuplicateCache::Saved start;
+    start.run = 41;
+    start.entries["1:2:3:4.5:6.7"] = {{{Kind::fingerprint, kHashA}, {Kind::full, kHashB}}, 40};
+    start.entries["1:2:3:4.5:6.8"] = {{{Kind::sampled, "not a digest"}, {Kind::full, std::string(64, 'F')}},
+                                      39};
+    start.entries["not a key"] = {{{Kind::full, kHashC}}, 38};
+    start.entries["9:9:9:9.9:9.9"] = {{}, 37};
+    writeSaved(cacheFile, start);
+    const FileFacts::IdentityKey key{1, 2, 3, 4, 5, 6, 7};
+    DuplicateCache::Digest digestC = *DuplicateCache::digest(kHashC);
+    {
+        DuplicateCache cache(cacheFile);
+        EXPECT_EQ(cache.run(), 42);
+        EXPECT_EQ(cache.count(), 4u);
+        auto expected = start;
+        expected.run = 42;
+        EXPECT_EQ(cache.saved(), expected);
+        EXPECT_EQ(cache.stored(Kind::full, key), DuplicateCache::digest(kHashB));
+        EXPECT_EQ(cache.stored(Kind::full, "1:2:3:4.5:6.7"), kHashB);
+        EXPECT_EQ(cache.stored(Kind::sampled, key), std::nullopt);
+        // Texts that are no digest are found by their text only.
+        EXPECT_EQ(cache.stored(Kind::sampled, "1:2:3:4.5:6.8"), "not a digest");
+        EXPECT_EQ(cache.stored(Kind::sampled, FileFacts::IdentityKey{1, 2, 3, 4, 5, 6, 8}), std::nullopt);
+        EXPECT_EQ(cache.stored(Kind::full, "not a key"), kHashC);
+        cache.store(Kind::sampled, key, digestC);
+        cache.save();
+    }
+    auto expected = start;
+    expected.run = 42;
+    expected.entries["1:2:3:4.5:6.7"] = {
+        {{Kind::fingerprint, kHashA}, {Kind::full, kHashB}, {Kind::sampled, kHashC}}, 42};
+    expected.entries["1:2:3:4.5:6.8"].used = 42;
+    expected.entries["not a key"].used = 42;
+    EXPECT_EQ(readSaved(cacheFile), expected);
+    EXPECT_EQ(DuplicateCache::text(digestC), kHashC);
+    EXPECT_EQ(DuplicateCache::digest("0123"), std::nullopt);
+}
+
+// A file that changed since its hash was stored is a new key: its old hash is never served again.
+TEST(DuplicateCache, AChangedFileIsNotServedItsOldHash) {
+    TempDir dir;
+    const std::string path = dir / "f";
+    const std::string cacheFile = dir / "cache.plist";
+    writeFile(path, "before");
+    {
+        DuplicateCache cache(cacheFile);
+        Computer computer;
+        EXPECT_EQ(cache.hash(Kind::full, path, computer.gives(kHashA)), kHashA);
+        cache.save();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    const auto before = *FileFacts::identityKey(st);
+    // The same size and contents, only touched: the time differs.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec - 100, 5}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    DuplicateCache cache(cacheFile);
+    EXPECT_EQ(cache.stored(Kind::full, before), DuplicateCache::digest(kHashA));
+    EXPECT_EQ(cache.stored(Kind::full, *FileFacts::identityKey(st)), std::nullopt);
+    Computer computer;
+    EXPECT_EQ(cache.hash(Kind::full, path, computer.gives(kHashB)), kHashB);
+    EXPECT_EQ(computer.calls, 1);
+}
+
+// A cache file cut short or damaged, read from the disk, gives an empty cache of run 1 and stays in place
+// until the next save replaces it.
+TEST(DuplicateCache, ATruncatedOrDamagedFileStartsEmpty) {
+    TempDir dir;
+    DuplicateCache::Saved saved;
+    saved.run = 3;
+    for (int i = 0; i < 200; ++i)
+        saved.entries["1:" + std::to_string(i) + ":3:4.5:6.7"] = {{{Kind::full, kHashA}}, 3};
+    const std::string bytes = *DuplicateCache::encode(saved);
+    writeFile(dir / "f", "f");
+    for (size_t cut : {size_t{0}, size_t{1}, size_t{8}, bytes.size() / 2, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        const std::string path = dir / ("cut" + std::to_string(cut));
+        writeFile(path, bytes.substr(0, cut));
+        {
+            DuplicateCache cache(path);
+            EXPECT_EQ(cache.run(), 1);
+            EXPECT_EQ(cache.count(), 0u);
+            cache.save();
+            EXPECT_EQ(readFile(path), bytes.substr(0, cut));
+            Computer computer;
+            cache.hash(Kind::full, dir / "f", computer.gives(kHashB));
+            cache.save();
+        }
+        EXPECT_EQ(DuplicateCache(path).count(), 1u);
+    }
+    std::string damaged = bytes;
+    damaged[damaged.size() - 10] = '\x7f';  // the trailer's object count
+    writeFile(dir / "damaged", damaged);
+    EXPECT_EQ(DuplicateCache(dir / "damaged").count(), 0u);
+    writeFile(dir / "whole", bytes);
+    EXPECT_EQ(DuplicateCache(dir / "whole").count(), 200u);
 }

@@ -189,11 +189,11 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
     // Its status is the walked file's, which the search then need not take again.
     struct stat walked {};
     ASSERT_EQ(::lstat((dir / "moved/b/inside.bin").c_str(), &walked), 0);
-    EXPECT_EQ(
-        listing.files[0],
-        (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified,
-                    ListedStatus{walked.st_dev, walked.st_ino, static_cast<int64_t>(walked.st_blocks) * 512,
-                                 walked.st_mtim.tv_nsec, walked.st_ctim.tv_sec, walked.st_ctim.tv_nsec}}));
+    EXPECT_EQ(listing.files[0],
+              (ListedFile{root + "/a/b/inside.bin", 100, listing.files[0].modified,
+                          ListedStatus{walked.st_dev, walked.st_ino,
+                                       static_cast<int64_t>(walked.st_blocks) * 512, walked.st_mtim.tv_nsec,
+                                       walked.st_ctim.tv_sec, walked.st_ctim.tv_nsec, walked.st_nlink}}));
 
     // Deeper than the folders a walk keeps open, where a folder is opened from a held one name by name: the
     // swapped folder is no longer found on the way, and the link is not followed.
@@ -574,6 +574,38 @@ TEST(DuplicateSearch, TheLinkedCopyStaysAndTheOtherFreesItsSize) {
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].files[groups[0].keeper()].path, dir / "b.bin");
     EXPECT_GE(groups[0].reclaimable(), MiB);
+}
+
+// What moving a copy frees, from the listing's status: a copy other hard links keep frees nothing, the
+// others their allocated blocks, as their extent maps would tell where no blocks can be shared (the
+// answer of the extent map stands beside it).
+TEST(DuplicateSearch, AListingsStatusTellsWhatMovingEachCopyFrees) {
+    TempDir dir;
+    const std::string content = pseudoRandomBytes(MiB + 5, 6);
+    for (const char* name : {"a.bin", "b.bin", "c.bin"})
+        writeFile(dir / ("root/" + std::string(name)), content);
+    ASSERT_EQ(::link((dir / "root/b.bin").c_str(), (dir / "elsewhere.bin").c_str()), 0);
+    const CancelToken never;
+    const auto listing = DuplicateFinder::collect(dir / "root", dir / "home", 1, 1'000, never);
+    ASSERT_EQ(listing.files.size(), 3u);
+    for (const auto& file : listing.files) {
+        ASSERT_TRUE(file.status);
+        EXPECT_EQ(file.status->links, file.path.ends_with("b.bin") ? 2u : 1u) << file.path;
+    }
+    Search search;
+    const auto groups = search.run(listing.files);
+    ASSERT_EQ(groups.size(), 1u);
+    for (const auto& copy : groups[0].files) {
+        SCOPED_TRACE(copy.path);
+        struct stat st {};
+        ASSERT_EQ(::lstat(copy.path.c_str(), &st), 0);
+        const bool linked = copy.path.ends_with("b.bin");
+        EXPECT_EQ(copy.linked, linked);
+        EXPECT_EQ(copy.privateSize, linked ? 0 : static_cast<int64_t>(st.st_blocks) * 512);
+        if (!linked && !FileFacts::mayShareExtents(copy.path))
+            EXPECT_EQ(FileFacts::privateSize(copy.path), copy.privateSize);
+    }
+    EXPECT_EQ(groups[0].files[groups[0].keeper()].path, dir / "root/b.bin");
 }
 
 // ---- Records, the user-file rule and the confirmation ----

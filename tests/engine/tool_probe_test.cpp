@@ -178,8 +178,8 @@ TEST(ToolProbe, OllamaStore) {
               manifest(R"([{"size":9223372036854775807},{"size":10}])"));
     writeFile(root + "/hf.co/bob/m/q4", manifest(R"([{"size":1e30}])"));
     writeFile(root + "/short/tag", manifest(R"([{"size":50}])"));
+    writeFile(root + "/registry.ollama.ai/library/under/1mib", manifestOfSize(1'048'575));
     writeFile(root + "/registry.ollama.ai/library/exact/1mib", manifestOfSize(1'048'576));
-    writeFile(root + "/registry.ollama.ai/library/over/1mib", manifestOfSize(1'048'577));
     writeFile(root + "/registry.ollama.ai/library/bad/json", "{not json");
     writeFile(root + "/registry.ollama.ai/library/bad/layers", R"({"layers":{"size":1}})");
     writeFile(root + "/registry.ollama.ai/library/bad/item", R"({"layers":[{"size":1},2]})");
@@ -189,15 +189,16 @@ TEST(ToolProbe, OllamaStore) {
     ::mkfifo((root + "/registry.ollama.ai/library/fifo/latest").c_str(), 0644);
 
     auto models = ToolProbe::ollamaModels(home);
-    // Equal sizes keep the walk's order (by name within each folder): hf.co before registry.ollama.ai.
-    EXPECT_EQ(names(models), (std::vector<std::string>{"bob/m:q4", "jane/coder:7b", "tinymodel:latest",
-                                                       "manifests/short:tag", "exact:1mib"}));
-    ASSERT_EQ(models.size(), 5u);
+    // Equal sizes keep the walk's order (by name within each folder): hf.co before registry.ollama.ai. Only
+    // files four folders down and under 1 MiB are manifests, as on the AI Models page: "short/tag" and a
+    // manifest of exactly 1 MiB are none.
+    EXPECT_EQ(names(models),
+              (std::vector<std::string>{"bob/m:q4", "jane/coder:7b", "tinymodel:latest", "under:1mib"}));
+    ASSERT_EQ(models.size(), 4u);
     EXPECT_EQ(models[0].size, kInt64Max);
     EXPECT_EQ(models[1].size, kInt64Max);
     EXPECT_EQ(models[2], (OllamaModel{"tinymodel:latest", 102, 1'700'000'000}));
-    EXPECT_EQ(models[3].size, 50);
-    EXPECT_EQ(models[4].size, 1);
+    EXPECT_EQ(models[3].size, 1);
 
     EXPECT_TRUE(ToolProbe::ollamaModels(dir / "nobody").empty());
 

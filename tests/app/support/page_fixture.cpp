@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -209,6 +210,11 @@ void PageFixture::layOutHome() {
     for (const HomeFile& file : kHomeFiles) {
         tree.file(file.path, file.kib * KiB);
         setAge(file.path, file.age);
+        // A model file has its scaled length, as what counts as a model weighs lengths (50 MiB and more),
+        // while the scan still counts its few allocated bytes.
+        if (std::string_view(file.path).ends_with(".safetensors") &&
+            ::truncate(path(file.path).c_str(), file.kib * KiB * kScale) != 0)
+            qFatal("page fixture: cannot lengthen %s", file.path);
     }
     for (const EarlierBatch& batch : earlierBatches()) {
         for (const EarlierMove& move : batch.moves) tree.file(fileOf(move), move.kib * KiB);
