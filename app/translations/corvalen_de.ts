@@ -2765,6 +2765,14 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
         <translation>Geplante Scans laufen nicht: systemd meldet %1 als %2.</translation>
     </message>
+    <message>
+        <source>Earlier categories</source>
+        <translation>Vorherige Kategorien</translation>
+    </message>
+    <message>
+        <source>More categories</source>
+        <translation>Weitere Kategorien</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

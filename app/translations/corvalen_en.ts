@@ -2765,6 +2765,14 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
         <translation>Scheduled scans won&apos;t run: systemd reports %1 as %2.</translation>
     </message>
+    <message>
+        <source>Earlier categories</source>
+        <translation>Earlier categories</translation>
+    </message>
+    <message>
+        <source>More categories</source>
+        <translation>More categories</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

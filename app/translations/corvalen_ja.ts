@@ -2709,6 +2709,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
         <translation>スケジュールされたスキャンは実行されません: systemd は %1 を %2 と報告しています。</translation>
     </message>
+    <message>
+        <source>Earlier categories</source>
+        <translation>前のカテゴリ</translation>
+    </message>
+    <message>
+        <source>More categories</source>
+        <translation>ほかのカテゴリ</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

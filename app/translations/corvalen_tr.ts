@@ -2709,6 +2709,14 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
         <translation>Zamanlanmış taramalar çalışmayacak: systemd %1 için %2 bildiriyor.</translation>
     </message>
+    <message>
+        <source>Earlier categories</source>
+        <translation>Önceki kategoriler</translation>
+    </message>
+    <message>
+        <source>More categories</source>
+        <translation>Diğer kategoriler</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

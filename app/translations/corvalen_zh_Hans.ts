@@ -2709,6 +2709,14 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scheduled scans won&apos;t run: systemd reports %1 as %2.</source>
         <translation>计划扫描不会运行：systemd 报告 %1 为 %2。</translation>
     </message>
+    <message>
+        <source>Earlier categories</source>
+        <translation>前面的类别</translation>
+    </message>
+    <message>
+        <source>More categories</source>
+        <translation>更多类别</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -11,8 +11,14 @@ ThemedDialog {
 
     symbol: "exclamationmark.triangle.fill"
     bodyWidth: 360
+    // An alert that is all title has no content: the buttons follow the title without the room a message
+    // would have taken.
+    contentHeight: message.length > 0 ? messageText.implicitHeight : 0
+    topPadding: message.length > 0 ? 16 : 4
+    bottomPadding: message.length > 0 ? 16 : 6
 
     Text {
+        id: messageText
         objectName: "message"
         width: alert.availableWidth
         visible: text.length > 0

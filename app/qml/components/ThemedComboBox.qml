@@ -47,12 +47,28 @@ ComboBox {
             radius: 8
         }
     }
+    // The widest choice, measured from the texts: the list's own rows take the list's width, so the
+    // pop-up cannot size itself from them.
+    readonly property real widestChoice: {
+        let widest = 0
+        const texts = model && model.length !== undefined ? model : []
+        for (let k = 0; k < texts.length; ++k)
+            widest = Math.max(widest, choiceMetrics.advanceWidth(String(texts[k])))
+        return Math.ceil(widest)
+    }
+    FontMetrics {
+        id: choiceMetrics
+        font.pixelSize: Theme.callout
+    }
+
     delegate: ItemDelegate {
         id: row
         required property int index
         required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 26
+        leftPadding: 8
+        rightPadding: 8
         highlighted: box.highlightedIndex === index
         Accessible.name: modelData
         contentItem: Row {
@@ -78,8 +94,11 @@ ComboBox {
         }
     }
     popup: Popup {
+        // Wider than the box, it grows towards the leading side, and the window's edges hold it in.
         y: box.height + 2
-        width: Math.max(box.width, list.contentItem.childrenRect.width + 24)
+        x: Math.min(0, box.width - width)
+        margins: 6
+        width: Math.max(box.width, box.widestChoice + 11 + 6 + 16 + leftPadding + rightPadding)
         implicitHeight: list.contentHeight + topPadding + bottomPadding
         padding: 5
         contentItem: ListView {

@@ -11,7 +11,13 @@ Item {
 
     objectName: "menuBarView"
     implicitWidth: 380
-    implicitHeight: tray.showsPanel ? 560 : starting.implicitHeight + 48
+    // The panel is as tall as what it shows, up to the screen's height less a margin; past that its body
+    // scrolls, with a scroll bar and a fade at the cut edge that say so.
+    readonly property real tallest: Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight - 48 : 720
+    implicitHeight: tray.showsPanel
+                    ? Math.min(tallest, panelHeader.implicitHeight + 24 + 1 + body.contentHeight + 1
+                                        + actions.implicitHeight + 24)
+                    : starting.implicitHeight + 48
 
     property alias panelState: tray
 
@@ -51,6 +57,7 @@ Item {
 
         // Header
         RowLayout {
+            id: panelHeader
             Layout.fillWidth: true
             Layout.leftMargin: 14
             Layout.rightMargin: 14
@@ -114,6 +121,25 @@ Item {
             contentWidth: width
             contentHeight: content.implicitHeight + 28
             boundsBehavior: Flickable.StopAtBounds
+            readonly property bool scrolls: contentHeight > height + 1
+            ScrollBar.vertical: ScrollBar {
+                objectName: "menuBarScrollBar"
+                policy: body.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+            // Over the body, not in its content: the cut edge fades out while there is more below.
+            Rectangle {
+                objectName: "menuBarMoreBelow"
+                parent: body
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 28
+                visible: body.scrolls && !body.atYEnd
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.alpha(Theme.window, 0) }
+                    GradientStop { position: 1; color: Theme.window }
+                }
+            }
 
             // A card reached with Tab scrolls into view.
             property Item focused: Window.activeFocusItem
@@ -471,6 +497,7 @@ Item {
 
         // Actions
         ColumnLayout {
+            id: actions
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 8

@@ -84,6 +84,9 @@ Item {
                     }
                     LinkButton {
                         objectName: "emptyTrash"
+                        // Longer in some languages than the sidebar is wide: it wraps inside the box.
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         text: qsTranslate("Corvalen", "Empty it in Finder to free the space")
                         font.pixelSize: Theme.caption2
                         onClicked: Shell.openTrashFolder()

@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 
 #include <atomic>
@@ -139,8 +140,16 @@ struct WindowFixture {
         model = std::make_unique<AppModel>(services(), std::move(options));
     }
 
+    // Warnings that mean a layout or a view went wrong even though the window looks right at the moment:
+    // a layout that lays itself out again while being laid out, a list view that lost track of a delegate
+    // it was making. Any of them in the log fails the running test.
+    static void failOnBrokenLayouts() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Polish loop detected|index out range")));
+    }
+
     // The model over the fixture and the real window on screen.
     bool open(ScanController::Seams seams = {}) {
+        failOnBrokenLayouts();
         makeModel(std::move(seams));
         AppModel::setQmlInstance(model.get());
         engine = std::make_unique<QQmlApplicationEngine>();

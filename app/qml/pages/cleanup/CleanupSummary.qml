@@ -10,6 +10,38 @@ Item {
 
     required property CleanupPage page
 
+    // The cue at one end of the chip strip: -1 the leading end, 1 the trailing one.
+    component ChipEdge: Item {
+        id: edge
+        property int direction: 1
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: direction < 0 ? parent.left : undefined
+        anchors.right: direction > 0 ? parent.right : undefined
+        width: 56
+        z: 2
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: edge.direction < 0 ? Theme.window : Theme.alpha(Theme.window, 0) }
+                GradientStop { position: 0.55; color: Theme.alpha(Theme.window, 0.92) }
+                GradientStop { position: 1; color: edge.direction < 0 ? Theme.alpha(Theme.window, 0) : Theme.window }
+            }
+        }
+        SymbolButton {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: edge.direction < 0 ? parent.left : undefined
+            anchors.right: edge.direction > 0 ? parent.right : undefined
+            symbol: edge.direction < 0 ? "chevron.left" : "chevron.right"
+            focusPolicy: Qt.NoFocus
+            help: edge.direction < 0 ? qsTranslate("Corvalen", "Earlier categories")
+                                     : qsTranslate("Corvalen", "More categories")
+            // The edge lies over the strip it pages.
+            onClicked: edge.parent.page(edge.direction)
+        }
+    }
+
     implicitHeight: column.implicitHeight + 32
 
     Rectangle {
@@ -104,6 +136,35 @@ Item {
             function reveal(chip) {
                 if (chip.x < contentX) contentX = chip.x
                 else if (chip.x + chip.width > contentX + width) contentX = Math.min(chip.x + chip.width - width, contentWidth - width)
+            }
+
+            readonly property bool moreBefore: contentX > 1
+            readonly property bool moreAfter: contentX + width < contentWidth - 1
+            function page(direction) {
+                scrollBy.to = Math.max(0, Math.min(contentWidth - width, contentX + direction * width * 0.7))
+                scrollBy.restart()
+            }
+            NumberAnimation {
+                id: scrollBy
+                target: chips
+                property: "contentX"
+                duration: 220
+                easing.type: Easing.OutCubic
+            }
+
+            // Chips cut at an edge: the edge fades, and a chevron there scrolls the strip on by most of
+            // its width (the wheel and a drag scroll it too). Over the strip, not in its content.
+            ChipEdge {
+                parent: chips
+                objectName: "cleanup.chipsBefore"
+                direction: -1
+                visible: chips.moreBefore
+            }
+            ChipEdge {
+                parent: chips
+                objectName: "cleanup.chipsAfter"
+                direction: 1
+                visible: chips.moreAfter
             }
 
             Row {

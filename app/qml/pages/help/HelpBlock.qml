@@ -12,10 +12,13 @@ Loader {
     required property var modelData  // {index, kind, text, caption, items, rows, links}
     readonly property string kind: modelData.kind
     readonly property bool noteShown: kind !== "developer" || page.showsDeveloperNotes
+    // A row of actions none of which this system can run (a settings pane Linux lacks) takes no room.
+    readonly property bool hasContent: kind !== "actions"
+                                       || (modelData.links || []).some(link => App.canPerform(link.action))
 
     objectName: "block." + kind
     // A developer note fades and slides in from the top; the others are simply there.
-    visible: noteShown || fade.running
+    visible: hasContent && (noteShown || fade.running)
     opacity: noteShown ? 1 : 0
     Behavior on opacity {
         NumberAnimation { id: fade; duration: 220; easing.type: Easing.OutCubic }
@@ -50,6 +53,7 @@ Loader {
             width: block.width
             page: block.page
             markdown: block.modelData.text
+            extraLineSpacing: 3
         }
     }
 

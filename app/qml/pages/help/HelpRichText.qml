@@ -11,8 +11,12 @@ TextEdit {
     // HTML made elsewhere by the page (a caption); the Markdown's otherwise.
     property string html: page.richText(markdown, "" + Theme.accent)
     property string spoken: page.plainText(markdown)
+    // Extra room between the lines of running text, in pixels (0: the font's own line spacing).
+    property int extraLineSpacing: 0
 
-    text: html
+    text: extraLineSpacing > 0
+          ? "<div style=\"line-height:" + extraLineSpacing + "px; -qt-line-height-type:line-distance\">" + html + "</div>"
+          : html
     textFormat: TextEdit.RichText
     readOnly: true
     selectByMouse: true

@@ -76,7 +76,8 @@ ColumnLayout {
             readonly property bool selected: !header && topicId === sidebar.page.topicId
 
             width: ListView.view.width
-            height: header ? (index === 0 ? 26 : 36) : 30
+            // A topic name longer than the sidebar is wide takes a second line rather than being cut.
+            height: header ? (index === 0 ? 26 : 36) : Math.max(30, topicTitle.implicitHeight + 12)
 
             Text {
                 visible: row.header
@@ -125,10 +126,13 @@ ColumnLayout {
                         Layout.preferredWidth: 20
                     }
                     Text {
+                        id: topicTitle
                         Layout.fillWidth: true
                         text: row.title
                         color: row.selected && list.activeFocus ? "white" : Theme.primary
                         font.pixelSize: Theme.body
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                     }

@@ -27,6 +27,14 @@ Item {
             Layout.fillWidth: true
             spacing: 6
 
+            MapPathChip {
+                id: chipProbe
+                visible: false
+                title: "Xy"
+                symbol: "folder"
+                current: true
+            }
+
             SymbolButton {
                 objectName: "mapUp"
                 symbol: "chevron.up"
@@ -44,7 +52,9 @@ Item {
                 id: chips
                 objectName: "mapChips"
                 Layout.fillWidth: true
-                Layout.preferredHeight: contentItem.childrenRect.height > 0 ? contentItem.childrenRect.height : 34
+                // From a chip that is never shown: the delegates come and go with each zoom, and a height
+                // taken from them would lay the header out again while it is being laid out.
+                Layout.preferredHeight: chipProbe.implicitHeight + 4
                 orientation: ListView.Horizontal
                 clip: true
                 spacing: 4
@@ -87,16 +97,31 @@ Item {
             Layout.fillWidth: true
             spacing: 12
 
+            // The widths come from the header's own width and the texts' natural widths, never from what
+            // this row was given, so a long title cannot feed back into the row that places it. The title
+            // keeps its room first; the share takes what is left and leaves when too little is. The layout
+            // rounds each item up to whole pixels, and so does this sum.
+            readonly property real room: header.width - column.anchors.leftMargin - column.anchors.rightMargin
+            readonly property real fixed: Math.ceil(sizeText.implicitWidth) + Math.ceil(picker.implicitWidth)
+                                          + (header.navigator.folderActions
+                                             ? Math.ceil(reveal.implicitWidth) + Math.ceil(copy.implicitWidth)
+                                               + 2 * spacing
+                                             : 0)
+                                          + 3 * spacing
+            readonly property real titleWidth: Math.max(0, Math.min(Math.ceil(title.implicitWidth), room - fixed))
+            readonly property real shareRoom: room - fixed - titleWidth - spacing
+            readonly property bool shareShown: !header.compact && header.navigator.shareText.length > 0
+                                               && shareRoom >= Math.min(share.implicitWidth, 60)
+
             Text {
+                id: title
                 objectName: "mapTitle"
-                // The title keeps its room before the share gives way: it shrinks only into what the
-                // size, the picker and the buttons leave.
-                readonly property real room: titleRow.width - sizeText.implicitWidth - picker.implicitWidth
-                                             - (reveal.visible ? reveal.implicitWidth + copy.implicitWidth + 24 : 0)
-                                             - 3 * titleRow.spacing
+                // Fills up to its room, so that the row can still take a pixel from it rather than push the
+                // buttons past the edge.
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: Math.min(implicitWidth, Math.max(80, room))
+                Layout.preferredWidth: titleRow.titleWidth
+                Layout.minimumWidth: 0
+                Layout.maximumWidth: titleRow.titleWidth
                 text: header.navigator.title
                 color: Theme.primary
                 font.pixelSize: 28
@@ -116,12 +141,13 @@ Item {
                 textFormat: Text.PlainText
             }
             Text {
+                id: share
                 objectName: "mapShare"
                 Layout.alignment: Qt.AlignBaseline
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.preferredWidth: Math.min(implicitWidth, Math.max(0, titleRow.shareRoom))
                 Layout.minimumWidth: 0
-                visible: !header.compact && header.navigator.shareText.length > 0
+                Layout.maximumWidth: Layout.preferredWidth
+                visible: titleRow.shareShown
                 text: header.navigator.shareText
                 color: Theme.tertiary
                 font.pixelSize: Theme.callout
@@ -131,6 +157,7 @@ Item {
             }
             Item {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
             }
             MapModePicker {
                 id: picker

@@ -1,0 +1,261 @@
+// Layouts that must hold in the running window, not only in a screenshot's first frame: the Overview's
+// storage legend after a rescan and through resizes, and the Disk Map's header on the walk down to a long
+// folder name and back. The window harness fails any of these tests on a layout warning in the log.
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app_model.h"
+#include "map_test_helpers.h"
+#include "pages/cleanup_page.h"
+#include "pages/map_navigator.h"
+#include "services/scan_controller.h"
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace page_layout_window_test {
+
+// The visible items below `item` whose object names start with `prefix`, in tree order.
+void collect(QQuickItem* item, const QString& prefix, std::vector<QQuickItem*>& found) {
+    if (!item->isVisible()) return;
+    if (item->objectName().startsWith(prefix)) found.push_back(item);
+    for (QQuickItem* child : item->childItems()) collect(child, prefix, found);
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The child of `cell` whose object name is `name`, or the child made from the Text with that id.
+QQuickItem* childNamed(QQuickItem* cell, const QString& name) {
+    for (QQuickItem* child : cell->childItems())
+        if (child->objectName() == name) return child;
+    return nullptr;
+}
+
+// Resizes the window and waits until the new size is laid out and drawn.
+bool resizeTo(PageFixture& f, QSize size) {
+    f.window->resize(size);
+    if (!QTest::qWaitFor([&] { return f.window->size() == size; }, kTryTimeout)) return false;
+    // Two frames: the first may still carry the layout of the old size.
+    return PageFixture::waitForFrame(f.window) && PageFixture::waitForFrame(f.window);
+}
+
+// The storage legend's cells: in rows of the legend's column count, each one's dot level with its size,
+// the label between them, and no cell over another. A failure says which size it was seen at.
+void checkLegend(PageFixture& f, const char* when) {
+    QQuickItem* legend = f.visibleItem(QStringLiteral("storageLegend"));
+    QVERIFY2(legend, when);
+    std::vector<QQuickItem*> cells;
+    collect(legend, QStringLiteral("legend-"), cells);
+    QVERIFY2(!cells.empty(), when);
+    const int columns = legend->property("columns").toInt();
+    // Room for two cells of 220 and their gap means two columns at least.
+    if (legend->width() >= 2 * 220 + 16) QVERIFY2(columns >= 2, when);
+
+    const double top = sceneRect(cells.front()).top();
+    int inFirstRow = 0;
+    for (QQuickItem* cell : cells)
+        if (std::abs(sceneRect(cell).top() - top) < 0.5) ++inFirstRow;
+    QVERIFY2(inFirstRow == std::min<int>(columns, static_cast<int>(cells.size())), when);
+
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const QRectF cell = sceneRect(cells[k]);
+        QVERIFY2(cell.width() > 100, when);
+        QVERIFY2(cell.right() <= sceneRect(legend).right() + 0.5, when);
+        QQuickItem* size = childNamed(cells[k], QStringLiteral("legendSize"));
+        QVERIFY2(size, when);
+        const QRectF amount = sceneRect(size);
+        QVERIFY2(amount.right() <= cell.right() + 0.5 && amount.top() >= cell.top() - 0.5, when);
+        for (QQuickItem* child : cells[k]->childItems()) {
+            if (child == size) continue;
+            const QRectF r = sceneRect(child);
+            // The dot sits on the size's line; the label ends before the size begins.
+            if (child->width() <= 12)
+                QVERIFY2(std::abs(r.center().y() - amount.center().y()) < 1.5, when);
+            else
+                QVERIFY2(r.right() <= amount.left() + 0.5 && r.left() >= cell.left(), when);
+        }
+        for (size_t j = k + 1; j < cells.size(); ++j) QVERIFY2(!cell.intersects(sceneRect(cells[j])), when);
+    }
+}
+
+// The map header's title row: title, size, share, picker and the folder buttons side by side, none over
+// another and none past the header's right edge; the share whole when the row has room for it.
+void checkHeader(PageFixture& f, const char* when) {
+    QQuickItem* header = f.visibleItem(QStringLiteral("mapHeader"));
+    QVERIFY2(header, when);
+    const QRectF bounds = sceneRect(header);
+    std::vector<QQuickItem*> row;
+    for (const char* name : {"mapTitle", "mapSize", "mapShare", "mapModePicker", "mapReveal", "mapCopyPath"})
+        if (QQuickItem* item = f.visibleItem(QString::fromLatin1(name))) row.push_back(item);
+    QVERIFY2(row.size() >= 3, when);
+    for (size_t k = 0; k < row.size(); ++k) {
+        const QRectF r = sceneRect(row[k]);
+        QVERIFY2(r.left() >= bounds.left() && r.right() <= bounds.right() - 19.5, when);
+        if (k + 1 < row.size()) QVERIFY2(r.right() <= sceneRect(row[k + 1]).left() + 0.5, when);
+    }
+    QQuickItem* title = f.visibleItem(QStringLiteral("mapTitle"));
+    if (title->property("truncated").toBool()) {
+        // A cut title leaves no room to spare: it ends where the size begins.
+        QQuickItem* size = f.visibleItem(QStringLiteral("mapSize"));
+        QVERIFY2(sceneRect(size).left() - sceneRect(title).right() < 12.5, when);
+    }
+    if (QQuickItem* share = f.visibleItem(QStringLiteral("mapShare"))) {
+        // Cut only when the row is full: then only the two gaps around the empty spacer are left before
+        // the picker.
+        if (share->property("truncated").toBool()) {
+            QQuickItem* picker = f.visibleItem(QStringLiteral("mapModePicker"));
+            QVERIFY2(sceneRect(picker).left() - sceneRect(share).right() < 24.5, when);
+        }
+    }
+}
+
+class PageLayoutWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void overviewLegendKeepsItsColumns() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        // The fixture's saved report fills the legend with more entries than one row holds.
+        std::vector<QQuickItem*> cells;
+        collect(f.visibleItem(QStringLiteral("storageLegend")), QStringLiteral("legend-"), cells);
+        QVERIFY(cells.size() > 4);
+        checkLegend(f, "at the first size");
+        if (QTest::currentTestFailed()) return;
+
+        const QSize sizes[] = {{980, 640}, {1600, 1000}, {1100, 700}, {980, 640}};
+        for (const QSize& size : sizes) {
+            QVERIFY(resizeTo(f, size));
+            const QByteArray when =
+                "at " + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            checkLegend(f, when.constData());
+            if (QTest::currentTestFailed()) return;
+        }
+
+        // A rescan gives the legend new segments; the columns stay, at any size.
+        ScanController* scanner = f.model->scanner();
+        QSignalSpy reports(scanner, &ScanController::reportChanged);
+        scanner->scan();
+        QVERIFY(reports.wait(kTryTimeout) || reports.count() > 0);
+        QTRY_VERIFY(!scanner->isScanning());
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        checkLegend(f, "after a rescan");
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(resizeTo(f, {1600, 1000}));
+        checkLegend(f, "after a rescan at 1600x1000");
+    }
+
+    // The first scan of a first start: the legend is made for a report that arrives while the page is up.
+    void overviewLegendAfterTheFirstScan() {
+        PageFixture::Options options;
+        options.data = false;
+        PageFixture f(options);
+        QVERIFY(f.open());
+        f.finishSplash();
+        ScanController* scanner = f.model->scanner();
+        QSignalSpy reports(scanner, &ScanController::reportChanged);
+        if (!scanner->isScanning()) scanner->scan();
+        QTRY_VERIFY_WITH_TIMEOUT(reports.count() > 0 && !scanner->isScanning(), 4 * kTryTimeout);
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        checkLegend(f, "after the first scan");
+        if (QTest::currentTestFailed()) return;
+        for (const QSize& size : {QSize(980, 640), QSize(1600, 1000)}) {
+            QVERIFY(resizeTo(f, size));
+            checkLegend(f, "after the first scan and a resize");
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void mapHeaderHoldsOnTheWayToALongNameAndBack() {
+        PageFixture f;
+        MapNavigator* navigator = map_helpers::shownMap(f);
+        QVERIFY(navigator);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        checkHeader(f, "at the root");
+        if (QTest::currentTestFailed()) return;
+
+        // One level down the share shows in full at the window's first size.
+        navigator->zoom(navigator->layout()->indexOf(f.home + "/.cache"), true);
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("mapShare")));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        checkHeader(f, "at .cache");
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!f.visibleItem(QStringLiteral("mapShare"))->property("truncated").toBool());
+
+        // Down to the long name and back up with Escape, the keyboard in the page's list. The fixture's
+        // folder holds only a file too small for the map, so the list's Return would not open it: the
+        // test zooms as Return does on a folder with more in it.
+        const int cache = navigator->focus();
+        const int longName = navigator->layout()->indexOf(f.path(PageFixture::kLongNameItem));
+        QVERIFY(longName > 0);
+        auto* rows = f.visibleItem(QStringLiteral("mapChildRows"));
+        QVERIFY(rows);
+        for (const QSize& size : {QSize(1240, 820), QSize(980, 640), QSize(1600, 1000)}) {
+            QVERIFY(resizeTo(f, size));
+            const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            rows->forceActiveFocus();
+            QTRY_VERIFY(rows->hasActiveFocus());
+            navigator->zoom(longName, true);
+            QTRY_COMPARE(navigator->focus(), longName);
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            checkHeader(f, ("on the long name at " + at).constData());
+            if (QTest::currentTestFailed()) return;
+            f.key(Qt::Key_Escape);
+            QTRY_COMPARE(navigator->focus(), cache);
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            checkHeader(f, ("back from the long name at " + at).constData());
+            if (QTest::currentTestFailed()) return;
+            // Back at .cache the share is whole again wherever the header is wide enough to show it.
+            if (QQuickItem* share = f.visibleItem(QStringLiteral("mapShare")))
+                QVERIFY(!share->property("truncated").toBool());
+            else
+                QVERIFY(f.visibleItem(QStringLiteral("mapHeader"))->property("compact").toBool());
+        }
+    }
+
+    // Filters that reset the list while it is scrolled, one after another as fast as a person clicks:
+    // the view never loses track of a row it was making (the harness fails on the warning).
+    void cleanupFiltersWhileScrolled() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("cleanup")));
+        auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+        QVERIFY(page);
+        auto* list = qobject_cast<QQuickItem*>(f.visibleItem(QStringLiteral("cleanup.list")));
+        QVERIFY(list && !page->chipTotals().empty());
+        QStringList keys{QString()};
+        for (const ChipTotal& chip : page->chipTotals())
+            keys.append(QString::fromStdString(std::string(rawValue(chip.category))));
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& key : keys) {
+                const double most = list->property("contentHeight").toDouble() - list->height();
+                list->setProperty("contentY", std::max(0.0, most / 2));
+                page->chooseChip(key);
+                QVERIFY(PageFixture::waitForFrame(f.window));
+            }
+            for (const QString& safety : {QStringLiteral("safe"), QStringLiteral("review"), QString()}) {
+                list->setProperty("contentY", std::max(0.0, list->property("contentHeight").toDouble() / 3));
+                page->chooseSafety(safety);
+                page->setSearch(round == 0 ? QStringLiteral("cache") : QString());
+                QVERIFY(PageFixture::waitForFrame(f.window));
+            }
+        }
+        // Frames enough for any row being made in the background to land.
+        for (int frame = 0; frame < 5; ++frame) QVERIFY(PageFixture::waitForFrame(f.window));
+    }
+};
+
+CORVALEN_APP_TEST(PageLayoutWindowTest)
+}  // namespace page_layout_window_test
+
+#include "page_layout_window_test.moc"
