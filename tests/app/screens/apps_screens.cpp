@@ -10,6 +10,7 @@
 #include "pages/apps_home.h"
 #include "pages/apps_page.h"
 #include "screens/page_scenes.h"
+#include "support/language_tables.h"
 
 namespace apps_screens {
 
@@ -176,7 +177,8 @@ void leftovers(PageShot& shot) {
     page->confirmation()->cancel();
 }
 
-void sheet(PageShot& shot, bool running) {
+void sheet(PageShot& shot, bool running, const QString& language = QString()) {
+    const QString in = language.isEmpty() ? QString() : QStringLiteral("-") + language;
     PageFixture f;
     auto sizes = std::make_shared<Latch>();
     sizes->open = true;
@@ -220,21 +222,21 @@ void sheet(PageShot& shot, bool running) {
         shot.waitFor([&] { return page->sheet()->running() && !page->sheet()->searching(); },
                      QStringLiteral("apps: sheet not running"));
         shot.settle(f, 1000);
-        shot.save(f, QStringLiteral("sheet-running"));
+        shot.save(f, QStringLiteral("sheet-running") + in);
         return;
     }
     shot.settle(f, 1000);
-    shot.save(f, QStringLiteral("sheet-searching"));
+    shot.save(f, QStringLiteral("sheet-searching") + in);
     search->open = true;
     shot.waitFor([&] { return !page->sheet()->searching(); }, QStringLiteral("apps: sheet still searching"));
     shot.settle(f, 800);
-    shot.save(f, QStringLiteral("sheet-listed"));
+    shot.save(f, QStringLiteral("sheet-listed") + in);
     f.window->resize(PageShot::kSmallestSize);
     shot.settle(f, 800);
-    shot.save(f, QStringLiteral("sheet-small"));
+    shot.save(f, QStringLiteral("sheet-small") + in);
     page->sheet()->askToMove();
     shot.settle(f, 1000);
-    shot.save(f, QStringLiteral("sheet-confirm"));
+    shot.save(f, QStringLiteral("sheet-confirm") + in);
     page->sheet()->confirmation()->cancel();
 }
 
@@ -244,6 +246,21 @@ void sheetListed(PageShot& shot) {
 
 void sheetRunning(PageShot& shot) {
     sheet(shot, true);
+}
+
+// The sheet in German, whose longer texts must not open gaps in it.
+void sheetInGerman(PageShot& shot) {
+    if (shot.scheme() != QStringLiteral("light")) return;
+    LanguageTables tables(QStringLiteral("de"));
+    if (tables.loaded != QStringLiteral("de")) return shot.fail(QStringLiteral("the German tables"));
+    sheet(shot, false, QStringLiteral("de"));
+}
+
+void sheetRunningInGerman(PageShot& shot) {
+    if (shot.scheme() != QStringLiteral("light")) return;
+    LanguageTables tables(QStringLiteral("de"));
+    if (tables.loaded != QStringLiteral("de")) return shot.fail(QStringLiteral("the German tables"));
+    sheet(shot, true, QStringLiteral("de"));
 }
 
 // Before the listing arrives, then nothing installed and nothing left behind.
@@ -278,6 +295,8 @@ CORVALEN_PAGE_SCENE("apps", installedApps)
 CORVALEN_PAGE_SCENE("apps-leftovers", leftovers)
 CORVALEN_PAGE_SCENE("apps-sheet", sheetListed)
 CORVALEN_PAGE_SCENE("apps-sheet-running", sheetRunning)
+CORVALEN_PAGE_SCENE("apps-sheet-de", sheetInGerman)
+CORVALEN_PAGE_SCENE("apps-sheet-running-de", sheetRunningInGerman)
 CORVALEN_PAGE_SCENE("apps-loading", loadingAndEmpty)
 
 }  // namespace apps_screens
