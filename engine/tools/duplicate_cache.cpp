@@ -587,21 +587,26 @@ class MappedFile {
             st.st_size <= Store::kMaxReadBytes) {
             const size_t size = static_cast<size_t>(st.st_size);
             void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            struct stat after {};
-            // A file cut short after it was measured would fault beyond its end: it is not read.
-            if (mapped != MAP_FAILED && (::fstat(fd, &after) != 0 || after.st_size < st.st_size)) {
-                ::munmap(mapped, size);
-                mapped = MAP_FAILED;
-            }
             if (mapped != MAP_FAILED) {
-                data_ = static_cast<const char*>(mapped);
-                size_ = size;
+                struct stat after {};
+                // A file cut short after it was measured would fault beyond its end: it is not read.
+                if (::fstat(fd, &after) != 0 || after.st_size < st.st_size) {
+                    ::munmap(mapped, size);
+                } else {
+                    data_ = static_cast<const char*>(mapped);
+                    size_ = size;
+                    mapped_ = true;
+                }
+            } else if (read(fd, size)) {
+                // A file system that cannot map the file: read as before.
+                data_ = copy_.data();
+                size_ = copy_.size();
             }
         }
         ::close(fd);
     }
     ~MappedFile() {
-        if (data_) ::munmap(const_cast<char*>(data_), size_);
+        if (mapped_) ::munmap(const_cast<char*>(data_), size_);
     }
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
@@ -609,8 +614,26 @@ class MappedFile {
     std::string_view bytes() const { return {data_, size_}; }
 
   private:
+    // The file's `size` bytes; false on an error, or when it has grown meanwhile (not the file measured).
+    bool read(int fd, size_t size) {
+        copy_.assign(size + 1, '\0');
+        size_t done = 0;
+        while (done < copy_.size()) {
+            ssize_t n = ::read(fd, copy_.data() + done, copy_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        if (done > size || done == 0) return false;
+        copy_.resize(done);
+        return true;
+    }
+
     const char* data_ = nullptr;
     size_t size_ = 0;
+    bool mapped_ = false;
+    std::string copy_;
 };
 
 constexpr size_t kinds = 3;
