@@ -137,15 +137,11 @@ const std::vector<HistoryEntry>& UsageChartModel::entries() const {
 void UsageChartModel::rebuild() {
     dayTotals_ = usage_chart::dayTotals(scope_ ? scope_->cleanups() : std::vector<TrashBatch>{});
     const double now = scope_ && scope_->model() ? scope_->model()->now() : 0;
-    xExtent_ = usage_chart::xExtent(entries(), dayTotals_, now);
+    usage_chart::XAxis axis = usage_chart::xAxis(entries(), dayTotals_, now);
+    xExtent_ = axis.extent;
+    cleanupDates_ = std::move(axis.cleanups);
     yDomain_ = usage_chart::yDomain(entries());
-    // Labelled by the span the axis covers: a cleanup day beyond the scans can widen it past theirs.
-    xMarks_ =
-        markList(usage_chart::xMarks(usage_chart::axisBand((xExtent_.upper - xExtent_.lower) / 86'400 >
-                                                                   usage_chart::spanDays(entries()) + 1
-                                                               ? (xExtent_.upper - xExtent_.lower) / 86'400
-                                                               : usage_chart::spanDays(entries())),
-                                     xExtent_));
+    xMarks_ = markList(usage_chart::xMarks(axis.band, xExtent_));
     yMarks_ = markList(usage_chart::gigabyteMarks(yDomain_, 4));
     emit changed();
     select(selectedDate_);
@@ -190,8 +186,7 @@ QPointF UsageChartModel::position(double x, double y) const {
 
 QVariantList UsageChartModel::cleanupPositions() const {
     QVariantList list;
-    for (const usage_chart::DayTotal& day : dayTotals_)
-        list.append(fraction(day.date, xExtent_.lower, xExtent_.upper));
+    for (double date : cleanupDates_) list.append(fraction(date, xExtent_.lower, xExtent_.upper));
     return list;
 }
 
@@ -250,9 +245,10 @@ void ClutterChartModel::rebuild() {
     const std::vector<HistoryEntry>& entries = scope_ ? scope_->entries() : none;
     bands_ = history_cards::clutterBands(entries);
     const double now = scope_ && scope_->model() ? scope_->model()->now() : 0;
-    xExtent_ = usage_chart::xExtent(entries, {}, now);
+    const usage_chart::XAxis axis = usage_chart::xAxis(entries, {}, now);
+    xExtent_ = axis.extent;
     yDomain_ = history_cards::clutterDomain(bands_);
-    xMarks_ = markList(usage_chart::xMarks(usage_chart::axisBand(usage_chart::spanDays(entries)), xExtent_));
+    xMarks_ = markList(usage_chart::xMarks(axis.band, xExtent_));
     yMarks_ = markList(usage_chart::gigabyteMarks(yDomain_, 5));
     emit changed();
 }

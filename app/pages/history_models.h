@@ -177,6 +177,8 @@ class UsageChartModel : public QObject {
     QPointer<HistoryScope> scope_;
     std::vector<usage_chart::DayTotal> dayTotals_;
     usage_chart::Domain xExtent_;
+    // The cleanup days the axis shows, in seconds since 1970.
+    std::vector<double> cleanupDates_;
     usage_chart::Domain yDomain_;
     QVariantList xMarks_;
     QVariantList yMarks_;

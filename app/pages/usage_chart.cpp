@@ -183,30 +183,31 @@ AxisBand axisBand(double spanDays) {
     return AxisBand::monthYears;
 }
 
-Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups,
-               double fallback) {
+XAxis xAxis(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups,
+            double fallback) {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -std::numeric_limits<double>::infinity();
-    auto take = [&](double date) {
-        if (!std::isfinite(date)) return;
-        lo = std::min(lo, date);
-        hi = std::max(hi, date);
-    };
-    for (const HistoryEntry& entry : entries) take(entry.date);
-    // A cleanup on a day the scans reach is drawn inside them (noon would stretch the axis hours past the
-    // last scan); only a day beyond every scan widens the axis.
-    const double first = lo;
-    const double last = hi;
+    for (const HistoryEntry& entry : entries) {
+        if (!std::isfinite(entry.date)) continue;
+        lo = std::min(lo, entry.date);
+        hi = std::max(hi, entry.date);
+    }
+    XAxis axis;
+    axis.band = axisBand(spanDays(entries));
+    if (lo < hi) {
+        axis.extent = {lo, hi};
+    } else {
+        const double middle = std::isfinite(lo) ? lo : fallback;
+        axis.extent = {middle - kHalfDay, middle + kHalfDay};
+    }
+    // A day total stands at its day's noon, which may lie past the scans of that day (scans at 08:03 to
+    // 08:16 would stretch the axis to noon): the day is shown, kept at the edge.
     for (const DayTotal& day : cleanups) {
         const double start = day.date - kHalfDay;
-        const bool scanned = std::isfinite(first) && start <= last && start + kDay > first;
-        if (!scanned) take(day.date);
+        if (start <= axis.extent.upper && start + kDay > axis.extent.lower)
+            axis.cleanups.push_back(std::clamp(day.date, axis.extent.lower, axis.extent.upper));
     }
-    if (!(lo < hi)) {
-        const double middle = std::isfinite(lo) ? lo : fallback;
-        return {middle - kHalfDay, middle + kHalfDay};
-    }
-    return {lo, hi};
+    return axis;
 }
 
 std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone, const QLocale& locale) {

@@ -87,11 +87,15 @@ Domain yDomain(const std::vector<HistoryEntry>& entries);
 
 AxisBand axisBand(double spanDays);
 
-// The x axis's extent: from the first scan to the last, widened only by cleanup days that no scan's date
-// falls on or between; by half a day each way when all dates are one (or there are none: then around
-// `fallback`). A cleanup inside the scans' days is drawn at its noon kept within the extent.
-Domain xExtent(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups,
-               double fallback);
+// The x axis: from the first scan to the last (half a day each way when all scans share one date, or
+// around `fallback` without scans), labelled by the scans' span. Cleanups never widen it: a cleanup day
+// the axis reaches is drawn at its noon kept within the axis, any other day is left out.
+struct XAxis {
+    Domain extent;
+    AxisBand band = AxisBand::hours;
+    std::vector<double> cleanups;  // where the shown cleanup days stand, earliest first
+};
+XAxis xAxis(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups, double fallback);
 
 // The x marks inside `extent` for the band: a mark at each local midnight for `weekdays`, else about six
 // marks at round local times (hours, days, months or years).

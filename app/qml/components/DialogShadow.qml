@@ -14,6 +14,8 @@ Item {
     property color tint: Theme.shadow
     // How far it drops below the surface, as a share of its reach.
     property real drop: 1 / 3
+    // How much wider than the surface its outermost outline is (half of it on each side).
+    property real reach: 12
 
     anchors.fill: parent
     z: -1
@@ -23,7 +25,7 @@ Item {
         model: shadow.depth
         delegate: Rectangle {
             required property int index
-            readonly property real spread: (index + 1) * (12 / shadow.depth)
+            readonly property real spread: (index + 1) * (shadow.reach / shadow.depth)
             x: -spread / 2
             y: -spread / 2 + spread * shadow.drop
             width: shadow.width + spread

@@ -204,26 +204,65 @@ class UsageChartTest : public QObject {
         }
     }
 
-    void extentCoversScansAndCleanups() {
-        QCOMPARE(xExtent({scan(100 * kDay, 0), scan(200 * kDay, 0)}, {{250 * kDay, 1}}, 0),
-                 (Domain{100 * kDay, 250 * kDay}));
-        // The axis ends at the last scan: scans 08:03 to 08:16 and a cleanup that morning do not stretch
-        // it to the day's noon, nor does a cleanup on the day of the first scan pull it back to noon before.
+    // The axis runs from the first scan to the last on every band; a cleanup day it reaches is drawn at its
+    // noon kept inside, any other day (weeks before, after the last scan) is neither drawn nor widens it.
+    void axisEndsAtTheLastScan() {
         const QTimeZone zone = QTimeZone::systemTimeZone();
-        const double morning = startOfDay(1'749'722'400, zone) + 8 * 3600;
-        const std::vector<HistoryEntry> scans = {scan(morning + 180, 0), scan(morning + 960, 0)};
-        const std::vector<DayTotal> cleaned = dayTotals({batch(morning + 600, 5)}, zone);
-        QCOMPARE(xExtent(scans, cleaned, 0), (Domain{morning + 180, morning + 960}));
-        const std::vector<HistoryEntry> week = {scan(morning - 3 * kDay, 0), scan(morning + 960, 0)};
-        const std::vector<DayTotal> both =
-            dayTotals({batch(morning - 3 * kDay + 60, 5), batch(morning, 7)}, zone);
-        QCOMPARE(xExtent(week, both, 0), (Domain{morning - 3 * kDay, morning + 960}));
-        // A cleanup on a day between scans keeps its noon; one after the last scan's day still shows.
-        const std::vector<DayTotal> later = dayTotals({batch(morning + 2 * kDay, 5)}, zone);
-        QCOMPARE(xExtent(week, later, 0), (Domain{morning - 3 * kDay, later.front().date}));
-        // One date, or none: half a day each way.
-        QCOMPARE(xExtent({scan(10 * kDay, 0), scan(10 * kDay, 0)}, {}, 0), (Domain{9.5 * kDay, 10.5 * kDay}));
-        QCOMPARE(xExtent({}, {}, 4 * kDay), (Domain{3.5 * kDay, 4.5 * kDay}));
+        const double m = startOfDay(1'749'722'400, zone) + 8 * 3600;  // 08:00 on a day in June
+        const auto noon = [&](double date) { return startOfDay(date, zone) + kDay / 2; };
+        struct Case {
+            const char* name;
+            std::vector<double> scans;
+            std::vector<double> cleanups;
+            Domain extent;
+            AxisBand band;
+            std::vector<double> drawn;
+        };
+        const std::vector<Case> cases = {
+            {"scans only", {m + 180, m + 960}, {}, {m + 180, m + 960}, AxisBand::hours, {}},
+            {"a morning's scans, cleaned that day and weeks before",
+             {m + 180, m + 420, m + 960},
+             {m + 600, m - 35 * kDay, m - 20 * kDay},
+             {m + 180, m + 960},
+             AxisBand::hours,
+             {m + 960}},
+            {"a week, cleaned inside and weeks before",
+             {m - 3 * kDay, m - kDay, m + 960},
+             {m - 2 * kDay, m - 30 * kDay},
+             {m - 3 * kDay, m + 960},
+             AxisBand::weekdays,
+             {noon(m - 2 * kDay)}},
+            {"a season, cleaned before, inside and after the last scan",
+             {m - 60 * kDay, m - 30 * kDay, m},
+             {m - 90 * kDay, m - 40 * kDay, m + 5 * kDay},
+             {m - 60 * kDay, m},
+             AxisBand::monthDays,
+             {noon(m - 40 * kDay)}},
+            {"a year, cleaned only long before",
+             {m - 300 * kDay, m},
+             {m - 400 * kDay},
+             {m - 300 * kDay, m},
+             AxisBand::monthYears,
+             {}},
+            {"one scan, cleaned weeks before",
+             {m},
+             {m - 21 * kDay},
+             {m - kDay / 2, m + kDay / 2},
+             AxisBand::hours,
+             {}},
+            {"scans at one date", {m, m}, {m - 2 * kDay}, {m - kDay / 2, m + kDay / 2}, AxisBand::hours, {}},
+            {"no scans", {}, {m - 2 * kDay}, {4 * kDay - kDay / 2, 4 * kDay + kDay / 2}, AxisBand::hours, {}},
+        };
+        for (const Case& c : cases) {
+            std::vector<HistoryEntry> entries;
+            for (double date : c.scans) entries.push_back(scan(date, 100'000'000'000));
+            std::vector<TrashBatch> batches;
+            for (double date : c.cleanups) batches.push_back(batch(date, 5));
+            const XAxis axis = xAxis(entries, dayTotals(batches, zone), 4 * kDay);
+            QVERIFY2(axis.extent == c.extent, c.name);
+            QVERIFY2(axis.band == c.band, c.name);
+            QVERIFY2(axis.cleanups == c.drawn, c.name);
+        }
     }
 
     void gigabyteMarksAreRound() {

@@ -25,6 +25,14 @@ void scrollTo(PageFixture& f, const QString& item) {
     scroll->setProperty("contentY", std::clamp(top, 0.0, most));
 }
 
+QQuickItem* firstRecommendation(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    if (item->objectName().startsWith(QStringLiteral("recommendation-"))) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = firstRecommendation(child)) return found;
+    return nullptr;
+}
+
 PageFixture::Options richReport() {
     PageFixture::Options options;
     options.report = [](ScanReport& r) {
@@ -69,17 +77,20 @@ void report(PageShot& shot) {
     if (!shot.open(f, QStringLiteral("overview"))) return;
     if (f.model->cleanup().recommendations.size() != 4) shot.fail(QStringLiteral("four recommendations"));
     shot.save(f, QStringLiteral("report"));
-    // The pointer on the first recommendation: its glow, lift and brighter edge.
-    for (QQuickItem* item : f.window->contentItem()->findChildren<QQuickItem*>()) {
-        if (!item->objectName().startsWith(QStringLiteral("recommendation-")) || !item->isVisible()) continue;
-        scrollTo(f, item->objectName());
+    // The pointer on the first recommendation: its glow, lift and brighter edge. The cards are made by a
+    // Repeater inside the page's Loader, so they are found through the item tree, not the object tree.
+    if (QQuickItem* card = firstRecommendation(f.window->contentItem())) {
+        scrollTo(f, card->objectName());
         shot.settle(f);
-        const QPointF point = item->mapToScene(QPointF(item->width() / 2, 30));
+        const QPointF point = card->mapToScene(QPointF(card->width() / 2, 30));
         QTest::mouseMove(f.window, point.toPoint());
         shot.settle(f, 600);
+        if (!card->property("hovered").toBool()) shot.fail(QStringLiteral("hovered recommendation"));
         shot.save(f, QStringLiteral("card-hovered"));
         QTest::mouseMove(f.window, QPoint(2, 2));
-        break;
+        shot.settle(f);
+    } else {
+        shot.fail(QStringLiteral("recommendation card"));
     }
     for (const auto& [state, item] :
          {std::pair{"report-tiles", "overviewTiles"}, std::pair{"report-cards", "changesCard"},

@@ -20,6 +20,7 @@ Rectangle {
     property OverviewPage page
     readonly property color categoryColor: Theme.color(categoryTint)
     readonly property color kindColor: Theme.color(kindTint)
+    readonly property alias hovered: hover.hovered
 
     objectName: "recommendation-" + recommendationId
     implicitHeight: Math.max(230, content.implicitHeight + 32)
@@ -33,14 +34,15 @@ Rectangle {
 
     HoverHandler { id: hover }
 
-    // The glow of a hovered card, in its colour, dropped 4 pt.
+    // The glow of a hovered card in its colour: about 12 pt of soft falloff, dropped 4 pt.
     DialogShadow {
         z: -2
         radius: card.radius
-        depth: 4
-        strength: 0.25 * 1.5
+        depth: 8
+        reach: 24
+        strength: 0.3
         tint: card.categoryColor
-        drop: 4 / 12
+        drop: 4 / 24
         opacity: hover.hovered ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
