@@ -75,7 +75,8 @@ test-asan: deps
 fuzz:
 	@scripts/install-deps.sh scripts/packages-fuzz.txt
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_FUZZ=ON \
-		-DCORVALEN_ENGINE_ONLY=ON -DCORVALEN_UNITY=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
+		-DCORVALEN_ENGINE_ONLY=ON -DCORVALEN_UNITY=OFF -DCORVALEN_WERROR=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+		>/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 

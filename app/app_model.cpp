@@ -32,13 +32,9 @@ namespace {
 
 AppModel* qmlInstance = nullptr;
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class E>
 QString rawText(const std::optional<E>& value) {
-    return value ? qText(rawValue(*value)) : QString();
+    return value ? utf8Text(rawValue(*value)) : QString();
 }
 
 QStringList sortedList(const std::set<std::string>& paths) {
@@ -405,7 +401,7 @@ QString AppModel::scheduleStateText() const {
 }
 
 QString AppModel::scheduleText() const {
-    return qText(rawValue(schedule_));
+    return utf8Text(rawValue(schedule_));
 }
 
 void AppModel::writeSetting(std::function<void(Preferences&)> write) {
@@ -449,7 +445,7 @@ void AppModel::setAppearance(Preferences::Appearance appearance) {
 }
 
 QString AppModel::appearanceText() const {
-    return qText(rawValue(appearance_));
+    return utf8Text(rawValue(appearance_));
 }
 
 void AppModel::setAppearanceText(const QString& raw) {

@@ -27,6 +27,7 @@
 #include "shell.h"
 #include "support/preferences.h"
 #include "support/product.h"
+#include "support/texts.h"
 #include "support/translations.h"
 #include "views/accessible_actions.h"
 #include "views/file_icons.h"
@@ -98,7 +99,7 @@ std::optional<QString> informationAsked(const QStringList& arguments) {
         return text;
     }
     if (parser.isSet(QStringLiteral("version")))
-        return QStringLiteral("%1 %2\n").arg(QString::fromUtf8(Product::name.data(), Product::name.size()),
+        return QStringLiteral("%1 %2\n").arg(utf8Text(Product::name),
                                              QString::fromStdString(Product::version()));
     return std::nullopt;
 }

@@ -4,14 +4,11 @@
 
 #include "help/help_search.h"
 #include "help/help_topic.h"
+#include "support/texts.h"
 
 namespace corvalen {
 
 namespace {
-
-QString text(std::string_view raw) {
-    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
-}
 
 QVariantMap linkMap(const HelpLink& link) {
     QString payload;
@@ -19,7 +16,7 @@ QVariantMap linkMap(const HelpLink& link) {
     if (link.action.kind() == HelpAction::topicLink) payload = link.action.topic();
     return {{QStringLiteral("title"), link.title},
             {QStringLiteral("symbol"), link.symbol},
-            {QStringLiteral("action"), text(rawValue(link.action.kind()))},
+            {QStringLiteral("action"), utf8Text(rawValue(link.action.kind()))},
             {QStringLiteral("payload"), payload}};
 }
 
@@ -30,7 +27,7 @@ QVariantMap blockMap(const HelpBlock& block, int index) {
             QVariantMap{{QStringLiteral("term"), row.term}, {QStringLiteral("meaning"), row.meaning}});
     QVariantList links;
     for (const HelpLink& link : block.links) links.append(linkMap(link));
-    return {{QStringLiteral("index"), index},       {QStringLiteral("kind"), text(rawValue(block.kind))},
+    return {{QStringLiteral("index"), index},       {QStringLiteral("kind"), utf8Text(rawValue(block.kind))},
             {QStringLiteral("text"), block.text},   {QStringLiteral("caption"), block.caption},
             {QStringLiteral("items"), block.items}, {QStringLiteral("rows"), rows},
             {QStringLiteral("links"), links}};

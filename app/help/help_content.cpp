@@ -13,6 +13,7 @@
 
 #include "menu_commands.h"
 #include "support/json_coding.h"
+#include "support/texts.h"
 
 namespace corvalen::HelpContent {
 
@@ -30,7 +31,7 @@ QString text(const Json& value, const std::string& where) {
     if (!value.is_string()) fail(where, "expected a text");
     const std::string& s = value.get_ref<const std::string&>();
     if (s.empty()) fail(where, "empty text");
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return utf8Text(s);
 }
 
 QString field(const Json& object, const char* key, const std::string& where) {

@@ -1,5 +1,7 @@
 #include "help/help_topics.h"
 
+#include "support/texts.h"
+
 namespace corvalen {
 
 HelpAction HelpAction::of(Kind kind) {
@@ -31,7 +33,7 @@ std::optional<HelpAction> HelpAction::fromRaw(std::string_view kind, std::string
             return std::nullopt;
         case topicLink:
             if (argument.empty()) return std::nullopt;
-            return showTopic(QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
+            return showTopic(utf8Text(argument));
         default:
             return of(*parsed);
     }

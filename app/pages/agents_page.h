@@ -101,7 +101,7 @@ class AgentCardModel final : public QAbstractListModel {
     std::array<bool, 7> connected_{};
 };
 
-class AgentsPage : public ModelPage {
+class AgentsPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -160,7 +160,7 @@ class ModelDuplicateModel final : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class AIModelsPage : public ModelPage {
+class AIModelsPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

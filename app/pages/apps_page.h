@@ -151,7 +151,7 @@ class OrphanListModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class AppsPage : public ModelPage {
+class AppsPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -343,13 +343,6 @@ QString rawText(RowMenuEntry::Action action) {
 // ---------------------------------------------------------------------------------------------------------
 // Recently moved
 
-QString lastPathComponent(std::string_view path) {
-    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-    if (path == "/") return QStringLiteral("/");
-    const size_t slash = path.rfind('/');
-    return utf8Text(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double now) {
     std::vector<HistoryRow> rows;
     for (const TrashBatch& batch : batches.first(std::min(batches.size(), kHistoryRows))) {

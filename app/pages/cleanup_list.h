@@ -196,8 +196,6 @@ struct HistoryRow {
     bool operator==(const HistoryRow&) const = default;
 };
 std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double now);
-// The last component of a path ("/a/b/" gives "b", "/" gives "/").
-QString lastPathComponent(std::string_view path);
 
 // What the list shows when no group is left.
 struct EmptyState {

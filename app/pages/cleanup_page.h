@@ -25,7 +25,7 @@ namespace corvalen {
 
 class AppModel;
 
-class CleanupPage : public ModelPage {
+class CleanupPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -16,7 +16,7 @@ namespace corvalen {
 
 class AppModel;
 
-class CommandBoxState : public ModelPage {
+class CommandBoxState : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

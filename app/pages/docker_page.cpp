@@ -126,11 +126,11 @@ void DockerPage::attach(AppModel* model) {
     rebuild();
 }
 
-QAbstractListModel* DockerPage::usage() const {
+OverviewRows* DockerPage::usage() const {
     return usage_;
 }
 
-QAbstractListModel* DockerPage::disks() const {
+OverviewRows* DockerPage::disks() const {
     return disks_;
 }
 

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "pages/model_page.h"
+#include "pages/overview_rows.h"
 #include "tools/docker_report.h"
 
 namespace corvalen {
 
 class AppModel;
-class OverviewRows;
 
 namespace DockerPageRules {
 
@@ -59,7 +59,7 @@ DiskFooter footer(const DockerReport::VMDisk& disk);
 
 }  // namespace DockerPageRules
 
-class DockerPage : public ModelPage {
+class DockerPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
@@ -74,17 +74,17 @@ class DockerPage : public ModelPage {
     Q_PROPERTY(QString statusHtml READ statusHtml NOTIFY reportChanged)
     Q_PROPERTY(QString statusPlain READ statusPlain NOTIFY reportChanged)
     // Rows: type, counts, sizeText, freeText, sizeShare, reclaimableShare.
-    Q_PROPERTY(QAbstractListModel* usage READ usage CONSTANT)
+    Q_PROPERTY(corvalen::OverviewRows* usage READ usage CONSTANT)
     // Rows: name, path, onDiskText, upToText, footer ("command", "automatic", ""), command.
-    Q_PROPERTY(QAbstractListModel* disks READ disks CONSTANT)
+    Q_PROPERTY(corvalen::OverviewRows* disks READ disks CONSTANT)
     // Rows: title, detail, command.
     Q_PROPERTY(QAbstractListModel* commands READ commands CONSTANT)
 
   public:
     explicit DockerPage(QObject* parent = nullptr);
 
-    QAbstractListModel* usage() const;
-    QAbstractListModel* disks() const;
+    OverviewRows* usage() const;
+    OverviewRows* disks() const;
     QAbstractListModel* commands() const;
 
     bool hasReport() const;

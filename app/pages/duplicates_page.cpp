@@ -111,16 +111,6 @@ double progressFraction(const DuplicateProgress& progress) {
     return std::max(0.0, progress.fraction());
 }
 
-QString lastComponent(const std::string& path) {
-    std::string_view view(path);
-    while (view.size() > 1 && view.ends_with('/')) view.remove_suffix(1);
-    const size_t slash = view.rfind('/');
-    if (slash == std::string_view::npos || view.size() == 1)
-        return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-    view.remove_prefix(slash + 1);
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 const char* folderSymbol(const QString& name) {
     static constexpr std::pair<const char*, const char*> kSymbols[] = {{"Downloads", "arrow.down.circle"},
                                                                        {"Documents", "doc"},
@@ -138,11 +128,11 @@ int64_t scopeMB(const ToolsStore::DuplicateScope& scope) {
 }
 
 QString menuLabel(const std::optional<std::string>& folder) {
-    return folder ? lastComponent(*folder) : Corvalen::tr("Big files from the scan");
+    return folder ? lastPathComponent(*folder) : Corvalen::tr("Big files from the scan");
 }
 
 const char* menuSymbol(const std::optional<std::string>& folder) {
-    return folder ? folderSymbol(lastComponent(*folder)) : "internaldrive";
+    return folder ? folderSymbol(lastPathComponent(*folder)) : "internaldrive";
 }
 
 QString menuTooltip(const std::optional<std::string>& folder, const std::string& home) {
@@ -155,12 +145,12 @@ QString introText(const std::optional<std::string>& folder, int64_t minimumMB) {
         return Corvalen::tr(
             "Compares your largest files from the last scan (app data, caches and system files "
             "are left out). It reads only a few MB per file, so it's quick and light.");
-    return corvalen::countText(kIntroFolder, searchMinimumMB(minimumMB)).arg(lastComponent(*folder));
+    return corvalen::countText(kIntroFolder, searchMinimumMB(minimumMB)).arg(lastPathComponent(*folder));
 }
 
 QString emptyText(const ToolsStore::DuplicateScope& scope) {
     if (!scope.isFolder()) return Corvalen::tr("None of your big files are stored twice.");
-    return corvalen::countText(kEmptyFolder, scopeMB(scope)).arg(lastComponent(scope.folder));
+    return corvalen::countText(kEmptyFolder, scopeMB(scope)).arg(lastPathComponent(scope.folder));
 }
 
 QString summaryTitle(size_t sets) {
@@ -169,7 +159,7 @@ QString summaryTitle(size_t sets) {
 
 QString summaryDetail(const ToolsStore::DuplicateScope& scope) {
     if (!scope.isFolder()) return Corvalen::tr("among big files (100 MB+)");
-    return corvalen::countText(kSummaryFolder, scopeMB(scope)).arg(lastComponent(scope.folder));
+    return corvalen::countText(kSummaryFolder, scopeMB(scope)).arg(lastPathComponent(scope.folder));
 }
 
 QString minimumTitle(int64_t mb) {
@@ -262,7 +252,7 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
         case HashRole:
             return QString::fromStdString(row.set.hash);
         case TitleRole:
-            return row.set.files.empty() ? QString() : rules::lastComponent(row.set.files.front().path);
+            return row.set.files.empty() ? QString() : lastPathComponent(row.set.files.front().path);
         case CountRole:
             return rules::countText(row.set);
         case VerifiedRole:
@@ -464,7 +454,7 @@ QString DuplicatesPage::menuTooltip() const {
 QVariantList DuplicatesPage::suggestedFolders() const {
     QVariantList list;
     for (const std::string& path : suggested_) {
-        const QString title = rules::lastComponent(path);
+        const QString title = lastPathComponent(path);
         list.append(QVariantMap{{QStringLiteral("path"), QString::fromStdString(path)},
                                 {QStringLiteral("title"), title},
                                 {QStringLiteral("symbol"), QString::fromLatin1(rules::folderSymbol(title))}});

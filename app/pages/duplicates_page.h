@@ -75,8 +75,6 @@ QString progressText(const DuplicateProgress& progress);
 bool progressIndeterminate(const DuplicateProgress& progress);
 double progressFraction(const DuplicateProgress& progress);
 
-// The last path component ("/" stays "/").
-QString lastComponent(const std::string& path);
 // The symbol of a folder by its last component.
 const char* folderSymbol(const QString& name);
 // The MB figure of a search's scope: the folder's minimum in whole MB, 100 for the big files.
@@ -158,7 +156,7 @@ class DuplicateSetModel final : public QAbstractListModel {
     double now_ = 0;
 };
 
-class DuplicatesPage : public ModelPage {
+class DuplicatesPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

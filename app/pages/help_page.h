@@ -53,7 +53,7 @@ class HelpSidebarModel : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class HelpPage : public ModelPage {
+class HelpPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

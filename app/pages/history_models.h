@@ -28,7 +28,7 @@ namespace corvalen {
 
 class AppModel;
 
-class HistoryScope : public ModelPage {
+class HistoryScope : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
@@ -234,7 +234,7 @@ class ClutterChartModel : public QObject {
     QVariantList yMarks_;
 };
 
-class GrowingFoldersModel : public ModelListPage {
+class GrowingFoldersModel : public corvalen::ModelListPage {
     Q_OBJECT
     QML_ELEMENT
 

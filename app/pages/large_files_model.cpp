@@ -165,7 +165,7 @@ QString largeFilesConfirmMessage(std::span<const LargeFile> confirming) {
 }
 
 QString largeFileName(std::string_view path) {
-    return utf8Text(lastComponent(path));
+    return lastPathComponent(path);
 }
 
 QString largeFileFolder(std::string_view path, std::string_view home) {

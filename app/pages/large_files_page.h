@@ -79,7 +79,7 @@ class LargeFileRows : public QAbstractListModel {
     std::vector<Row> rows_;
 };
 
-class LargeFilesPage : public ModelPage {
+class LargeFilesPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -23,17 +23,13 @@ namespace {
     QT_TRANSLATE_NOOP("Corvalen", "3D City"),
 };
 
-QString text(std::string_view english) {
-    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
-}
-
 QString translated(std::string_view english) {
     const QByteArray key(english.data(), static_cast<qsizetype>(english.size()));
     return QCoreApplication::translate("Corvalen", key.constData());
 }
 
 QString settingKey() {
-    return QString::fromUtf8(kMapModeSettingKey.data(), static_cast<qsizetype>(kMapModeSettingKey.size()));
+    return utf8Text(kMapModeSettingKey);
 }
 
 QEasingCurve easeInOut() {
@@ -95,7 +91,7 @@ void MapNavigator::setDark(bool dark) {
 }
 
 void MapNavigator::setMode(MapMode mode) {
-    const QString raw = text(rawValue(mode));
+    const QString raw = utf8Text(rawValue(mode));
     writeSettings([raw](Preferences& preferences) { preferences.setValue(settingKey(), raw); });
     if (mode == mode_) return;
     mode_ = mode;
@@ -104,7 +100,7 @@ void MapNavigator::setMode(MapMode mode) {
 }
 
 QString MapNavigator::modeText() const {
-    return text(rawValue(mode_));
+    return utf8Text(rawValue(mode_));
 }
 
 void MapNavigator::setModeText(const QString& raw) {
@@ -114,9 +110,9 @@ void MapNavigator::setModeText(const QString& raw) {
 QVariantList MapNavigator::modes() const {
     QVariantList list;
     for (MapMode mode : allCases<MapMode>()) {
-        list.push_back(QVariantMap{{QStringLiteral("id"), text(rawValue(mode))},
+        list.push_back(QVariantMap{{QStringLiteral("id"), utf8Text(rawValue(mode))},
                                    {QStringLiteral("title"), translated(corvalen::title(mode))},
-                                   {QStringLiteral("symbol"), text(corvalen::symbol(mode))}});
+                                   {QStringLiteral("symbol"), utf8Text(corvalen::symbol(mode))}});
     }
     return list;
 }

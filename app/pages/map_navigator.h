@@ -36,7 +36,7 @@ namespace corvalen {
 
 class AppModel;
 
-class MapNavigator : public ModelPage {
+class MapNavigator : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

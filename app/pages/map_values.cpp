@@ -18,7 +18,7 @@ double share(int64_t part, int64_t whole) {
 }  // namespace
 
 QString plainName(const SunburstLayout::Arc& arc) {
-    return QString::fromUtf8(arc.name.data(), static_cast<qsizetype>(arc.name.size()));
+    return utf8Text(arc.name);
 }
 
 QString arcName(const SunburstLayout::Arc& arc) {

@@ -23,8 +23,7 @@ namespace corvalen {
 namespace {
 
 QString raw(auto value) {
-    const std::string_view text = rawValue(value);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return utf8Text(rawValue(value));
 }
 
 }  // namespace
@@ -222,8 +221,7 @@ QVariantList MenuBarPanel::recommendations() const {
                                              : Corvalen::tr("Safe to clean")},
             {QStringLiteral("size"), bytes(r.size)},
             {QStringLiteral("category"), raw(r.category)},
-            {QStringLiteral("symbol"),
-             QString::fromUtf8(symbol(r.category).data(), static_cast<qsizetype>(symbol(r.category).size()))},
+            {QStringLiteral("symbol"), utf8Text(symbol(r.category))},
         });
     }
     return rows;

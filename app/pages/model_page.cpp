@@ -28,16 +28,4 @@ void ModelLink::requestTool(QObject* owner, Route route) {
         Qt::QueuedConnection);
 }
 
-void ModelPage::setModel(AppModel* model) {
-    if (!link_.take(model)) return;
-    attach(model);
-    emit modelChanged();
-}
-
-void ModelListPage::setModel(AppModel* model) {
-    if (!link_.take(model)) return;
-    attach(model);
-    emit modelChanged();
-}
-
 }  // namespace corvalen

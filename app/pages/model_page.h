@@ -4,7 +4,9 @@
 // none), which connects again with watch() and refreshes what the object shows. It also asks the tools
 // store for a tool page's inventory.
 //
-// ModelListPage is the same for an object that is itself a list model. GUI thread only.
+// ModelListPage is the same for an object that is itself a list model. Derive with the full name
+// (`public corvalen::ModelPage`): Qt's QML type registrar finds a base class only by it, and without the
+// base the QML tools know none of the page's inherited properties. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -39,21 +41,15 @@ class ModelLink {
     bool toolQueued_ = false;
 };
 
-class ModelPage : public QObject {
-    Q_OBJECT
-    QML_ANONYMOUS
-
-    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
-
+// What both bases add to their Qt class `Self`: the model, the attach hook, watch() and requestTool().
+template <class Self>
+class ModelLinked {
   public:
     AppModel* model() const { return link_.model(); }
-    void setModel(AppModel* model);
-
-  signals:
-    void modelChanged();
 
   protected:
-    explicit ModelPage(QObject* parent = nullptr) : QObject(parent) {}
+    ModelLinked() = default;
+    virtual ~ModelLinked() = default;
 
     // After each change of model, the connections to the old one already gone; before modelChanged.
     virtual void attach(AppModel* model) { (void)model; }
@@ -61,44 +57,62 @@ class ModelPage : public QObject {
     // Connects until the next change of model.
     template <typename Sender, typename Signal, typename Receiver, typename Slot>
     void watch(const Sender* sender, Signal signal, const Receiver* receiver, Slot slot) {
-        link_.keep(connect(sender, signal, receiver, std::move(slot)));
+        link_.keep(QObject::connect(sender, signal, receiver, std::move(slot)));
     }
     template <typename Sender, typename Signal, typename Functor>
     void watch(const Sender* sender, Signal signal, Functor functor) {
-        link_.keep(connect(sender, signal, this, std::move(functor)));
+        link_.keep(QObject::connect(sender, signal, self(), std::move(functor)));
     }
 
-    void requestTool(Route route) { link_.requestTool(this, route); }
+    void requestTool(Route route) { link_.requestTool(self(), route); }
+
+    // The model's change: false when `model` is the one held; else the hook has run.
+    bool relink(AppModel* model) {
+        if (!link_.take(model)) return false;
+        attach(model);
+        return true;
+    }
 
   private:
+    Self* self() { return static_cast<Self*>(this); }
+
     ModelLink link_;
 };
 
-class ModelListPage : public QAbstractListModel {
+class ModelPage : public QObject, public ModelLinked<ModelPage> {
     Q_OBJECT
     QML_ANONYMOUS
 
     Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
 
   public:
-    AppModel* model() const { return link_.model(); }
-    void setModel(AppModel* model);
+    void setModel(AppModel* model) {
+        if (relink(model)) emit modelChanged();
+    }
+
+  signals:
+    void modelChanged();
+
+  protected:
+    explicit ModelPage(QObject* parent = nullptr) : QObject(parent) {}
+};
+
+class ModelListPage : public QAbstractListModel, public ModelLinked<ModelListPage> {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(corvalen::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+
+  public:
+    void setModel(AppModel* model) {
+        if (relink(model)) emit modelChanged();
+    }
 
   signals:
     void modelChanged();
 
   protected:
     explicit ModelListPage(QObject* parent = nullptr) : QAbstractListModel(parent) {}
-
-    virtual void attach(AppModel* model) { (void)model; }
-
-    template <typename Sender, typename Signal, typename Receiver, typename Slot>
-    void watch(const Sender* sender, Signal signal, const Receiver* receiver, Slot slot) {
-        link_.keep(connect(sender, signal, receiver, std::move(slot)));
-    }
-
-  private:
-    ModelLink link_;
 };
 
 }  // namespace corvalen

@@ -32,10 +32,6 @@ constexpr double kFloorMargin = 0.5;
 constexpr size_t kMostTicks = 4;
 constexpr size_t kMostDateTicks = 6;
 
-QString qtext(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
 QDateTime dateOf(double seconds, const QTimeZone& zone) {
     return QDateTime::fromMSecsSinceEpoch(clampedInt64(seconds * 1000), zone);
 }
@@ -89,7 +85,7 @@ QString storageSubtitle(const DiskInfo& disk) {
 std::vector<Segment> storageSegments(std::span<const Bucket> buckets, const DiskFigures& figures, bool dark) {
     std::vector<Segment> segments;
     for (const Bucket& bucket : buckets) {
-        const QString key = qtext(bucket.key);
+        const QString key = utf8Text(bucket.key);
         segments.push_back({key, kitText(bucket.label), bucket.size, shade(bucketColor(key), dark)});
     }
     if (figures.protectedData >= 1)
@@ -143,10 +139,8 @@ QString changesSubtitle(const std::optional<ChangeSummary>& changes, const QDate
 }
 
 QString displayName(std::string_view path) {
-    const QString whole = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    if (std::optional<QString> friendly = friendlyName(whole)) return *friendly;
-    const std::string_view last = lastComponent(path);
-    return QString::fromUtf8(last.data(), static_cast<qsizetype>(last.size()));
+    if (std::optional<QString> friendly = friendlyName(utf8Text(path))) return *friendly;
+    return lastPathComponent(path);
 }
 
 std::vector<ChangeRow> changeRows(const ChangeSummary& changes, std::string_view home) {
@@ -155,9 +149,9 @@ std::vector<ChangeRow> changeRows(const ChangeSummary& changes, std::string_view
         const bool marked = change.status == Change::Status::new_ || change.status == Change::Status::gone;
         const std::string_view status = rawValue(change.status);
         rows.push_back(
-            {qtext(change.path), displayName(change.path),
+            {utf8Text(change.path), displayName(change.path),
              marked ? QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size())) : QString(),
-             qtext(Format::shortPath(change.path, home)), signedBytes(change.delta, false),
+             utf8Text(Format::shortPath(change.path, home)), signedBytes(change.delta, false),
              change.delta > 0});
     }
     return rows;
@@ -357,8 +351,9 @@ std::vector<HotspotRow> hotspotRows(std::span<const Hotspot> hotspots, const Hid
     std::vector<HotspotRow> rows;
     for (const Hotspot& hotspot : hotspots) {
         if (hidden.contains(hotspot.path)) continue;
-        rows.push_back({qtext(hotspot.path), static_cast<int64_t>(rows.size()) + 1, displayName(hotspot.path),
-                        bytes(hotspot.size), qtext(Format::shortPath(hotspot.path, home)),
+        rows.push_back({utf8Text(hotspot.path), static_cast<int64_t>(rows.size()) + 1,
+                        displayName(hotspot.path), bytes(hotspot.size),
+                        utf8Text(Format::shortPath(hotspot.path, home)),
                         barFraction(hotspot.size, reference)});
     }
     return rows;

@@ -20,10 +20,6 @@ namespace corvalen {
 
 namespace {
 
-QString pageText(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QVariantList ticksList(const std::vector<overview::ChartTick>& ticks) {
     QVariantList list;
     for (const auto& tick : ticks)
@@ -228,7 +224,7 @@ void OverviewPage::refresh() {
     if (model()) {
         for (const Recommendation& rec : model()->cleanup().recommendations) {
             const bool safe = rec.kind == Recommendation::Kind::safe;
-            rows.push_back({pageText(rec.id), pageText(symbol(rec.category)), name(color(rec.category)),
+            rows.push_back({utf8Text(rec.id), utf8Text(symbol(rec.category)), name(color(rec.category)),
                             bytes(rec.size), localizedTitle(rec), localizedDetail(rec),
                             safe ? label(Safety::safe) : Corvalen::tr("Unused 6+ mo"),
                             name(safe ? NamedColor::green : NamedColor::orange),
@@ -257,7 +253,7 @@ void OverviewPage::refresh() {
     rows.clear();
     if (model()) {
         for (const auto& total : overview::categoryTotals(model()->cleanup().items))
-            rows.push_back({pageText(rawValue(total.category)), pageText(symbol(total.category)),
+            rows.push_back({utf8Text(rawValue(total.category)), utf8Text(symbol(total.category)),
                             name(color(total.category)), kitText(label(total.category)),
                             numberText(total.count), bytes(total.total)});
     }
@@ -294,7 +290,7 @@ void OverviewPage::activateTile(int index) {
             model()->openCleanup(Safety::review, std::nullopt);
             break;
         case overview::TileAction::openHelp:
-            model()->openHelp(pageText(HelpTopics::kOverview));
+            model()->openHelp(utf8Text(HelpTopics::kOverview));
             break;
     }
 }
@@ -302,7 +298,7 @@ void OverviewPage::activateTile(int index) {
 void OverviewPage::cleanUp(const QString& recommendationId) {
     if (!model()) return;
     for (const Recommendation& rec : model()->cleanup().recommendations) {
-        if (pageText(rec.id) != recommendationId) continue;
+        if (utf8Text(rec.id) != recommendationId) continue;
         const CleanupCategory category = rec.category;
         model()->setSelection(std::set<std::string>(rec.paths.begin(), rec.paths.end()));
         model()->openCleanup(std::nullopt, category);

@@ -21,7 +21,7 @@ namespace corvalen {
 
 class AppModel;
 
-class OverviewPage : public ModelPage {
+class OverviewPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -20,7 +20,7 @@ namespace corvalen {
 
 class AppModel;
 
-class ProfilePage : public ModelPage {
+class ProfilePage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -151,8 +151,7 @@ std::vector<Badge> badges(const DevProject& project, bool stale) {
 }
 
 QString chipText(const CleanupItem& item) {
-    return Corvalen::tr("%1 %2").arg(QString::fromStdString(std::string(lastComponent(item.path))),
-                                     bytes(item.size));
+    return Corvalen::tr("%1 %2").arg(lastPathComponent(item.path), bytes(item.size));
 }
 
 QString moreText(const DevProject& project) {

@@ -125,7 +125,7 @@ class ProjectListModel final : public QAbstractListModel {
     Context context_;
 };
 
-class ProjectsPage : public ModelPage {
+class ProjectsPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

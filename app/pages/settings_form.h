@@ -54,7 +54,7 @@ int64_t cooldownShown(double days);
 
 }  // namespace NotificationLimits
 
-class SettingsForm : public ModelPage {
+class SettingsForm : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -21,7 +21,7 @@ namespace corvalen {
 
 class AppModel;
 
-class SidebarStatus : public ModelPage {
+class SidebarStatus : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 

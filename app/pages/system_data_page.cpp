@@ -134,7 +134,7 @@ void SystemDataPage::setDark(bool dark) {
     rebuild();
 }
 
-QAbstractListModel* SystemDataPage::parts() const {
+OverviewRows* SystemDataPage::parts() const {
     return rows_;
 }
 

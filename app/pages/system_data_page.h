@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "pages/model_page.h"
+#include "pages/overview_rows.h"
 #include "support/named_colors.h"
 #include "tools/system_data_part.h"
 
 namespace corvalen {
 
 class AppModel;
-class OverviewRows;
 
 namespace SystemDataRules {
 
@@ -60,7 +60,7 @@ ActionKind actionKind(const SystemDataPart& part);
 
 }  // namespace SystemDataRules
 
-class SystemDataPage : public ModelPage {
+class SystemDataPage : public corvalen::ModelPage {
     Q_OBJECT
     QML_ELEMENT
 
@@ -74,14 +74,14 @@ class SystemDataPage : public ModelPage {
     Q_PROPERTY(double barTotal READ barTotal NOTIFY partsChanged)
     // Rows: partId, title, detail, symbol, sizeText, note, tint, action ("command", "cleanup", "map",
     // "hint", "automatic", ""), actionText, actionSymbol.
-    Q_PROPERTY(QAbstractListModel* parts READ parts CONSTANT)
+    Q_PROPERTY(corvalen::OverviewRows* parts READ parts CONSTANT)
 
   public:
     explicit SystemDataPage(QObject* parent = nullptr);
 
     bool dark() const { return dark_; }
     void setDark(bool dark);
-    QAbstractListModel* parts() const;
+    OverviewRows* parts() const;
 
     bool hasParts() const;
     QString headerValue() const;

@@ -9,6 +9,7 @@
 // else simply means no photo. GUI thread.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -30,6 +31,7 @@ namespace corvalen {
 
 class ProfileStore final : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY detailsChanged)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY detailsChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY detailsChanged)

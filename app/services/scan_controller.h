@@ -18,6 +18,7 @@
 // Old reports are freed on a pool thread: a big tree takes a while to free.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -69,6 +70,7 @@ struct ScanEvent {
 
 class ScanController final : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY reportChanged)
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
     Q_PROPERTY(corvalen::ScanProgressValue progress READ progressValue NOTIFY progressChanged)

@@ -1,5 +1,7 @@
 #include "services/scan_progress_value.h"
 
+#include "support/texts.h"
+
 namespace corvalen {
 
 QString ScanProgressValue::phase() const {
@@ -11,7 +13,7 @@ QString ScanProgressValue::phase() const {
 QString ScanProgressValue::current() const {
     if (!progress_) return {};
     // Paths that are not UTF-8 come out with replacement characters, which is all a label needs.
-    return QString::fromUtf8(progress_->current.data(), static_cast<qsizetype>(progress_->current.size()));
+    return utf8Text(progress_->current);
 }
 
 }  // namespace corvalen

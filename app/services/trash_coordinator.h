@@ -11,6 +11,7 @@
 // hand back their result by a queued call.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -37,6 +38,7 @@ namespace corvalen {
 
 class TrashCoordinator final : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool isTrashing READ isTrashing NOTIFY isTrashingChanged)
     Q_PROPERTY(corvalen::TrashOutcomeValue lastOutcome READ lastOutcomeValue NOTIFY lastOutcomeChanged)
     Q_PROPERTY(bool hasLastOutcome READ hasLastOutcome NOTIFY lastOutcomeChanged)

@@ -256,7 +256,7 @@ QString UpdateController::upToDateTitle() {
 namespace {
 
 QString productName() {
-    return QString::fromUtf8(Product::name.data(), static_cast<qsizetype>(Product::name.size()));
+    return utf8Text(Product::name);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 // GUI thread.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,7 @@ namespace corvalen {
 
 class UpdateController final : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool hasController READ hasController CONSTANT)
     Q_PROPERTY(bool canCheck READ canCheck NOTIFY canCheckChanged)
     Q_PROPERTY(QString available READ availableText NOTIFY availableChanged)

@@ -75,8 +75,7 @@ E enumeration(const QVariant& value) {
 
 template <class E>
 QString raw(E value) {
-    const std::string_view text = rawValue(value);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return utf8Text(rawValue(value));
 }
 
 template <class Record>
@@ -369,8 +368,7 @@ QString Preferences::name(Language language) {
 
 std::optional<QString> Preferences::unitName(Schedule schedule) {
     if (schedule == Schedule::off) return std::nullopt;
-    return QString::fromUtf8(Product::bundleID.data(), static_cast<qsizetype>(Product::bundleID.size())) +
-           QLatin1Char('.') + raw(schedule);
+    return utf8Text(Product::bundleID) + QLatin1Char('.') + raw(schedule);
 }
 
 }  // namespace corvalen

@@ -2,12 +2,17 @@
 
 #include <limits>
 
+#include "support/paths.h"
 #include "support/size_text.h"
 
 namespace corvalen {
 
 QString utf8Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString lastPathComponent(std::string_view path) {
+    return utf8Text(lastComponent(withoutTrailingSlashes(path)));
 }
 
 QString kitText(std::string_view english) {

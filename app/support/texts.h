@@ -21,6 +21,9 @@ namespace corvalen {
 // An engine text (UTF-8) as it is, without a lookup. Any thread.
 QString utf8Text(std::string_view text);
 
+// The last component of a path as text ("/a/b/" gives "b", "/" gives "/"). Any thread.
+QString lastPathComponent(std::string_view path);
+
 // The engine text through the "Kit" table; the text itself when the table has no entry. Any thread.
 QString kitText(std::string_view english);
 

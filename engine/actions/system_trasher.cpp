@@ -121,17 +121,11 @@ void writeAll(int fd, std::string_view bytes) {
     }
 }
 
-std::string withoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 }  // namespace
 
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
 
-SystemTrasher::SystemTrasher(std::string trashFolder)
-    : trashFolder_(withoutTrailingSlash(std::move(trashFolder))) {}
+SystemTrasher::SystemTrasher(std::string trashFolder) : trashFolder_(withoutTrailingSlashes(trashFolder)) {}
 
 std::string SystemTrasher::trashInfo(const std::string& path, double deletionDate) {
     time_t seconds = static_cast<time_t>(deletionDate);
@@ -145,7 +139,7 @@ std::string SystemTrasher::trashInfo(const std::string& path, double deletionDat
 
 std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
     const auto& sys = platform::syscalls();
-    std::string path = withoutTrailingSlash(givenPath);
+    std::string path(withoutTrailingSlashes(givenPath));
     std::string_view base = lastComponent(path);
     if (path.empty() || path[0] != '/' || base == "/" || base == "." || base == "..")
         throw PosixError(EINVAL);
@@ -195,7 +189,7 @@ std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
 
 void SystemTrasher::restore(const std::string& from, const std::string& givenTo) {
     const auto& sys = platform::syscalls();
-    std::string to = withoutTrailingSlash(givenTo);
+    std::string to(withoutTrailingSlashes(givenTo));
     std::string_view name = lastComponent(to);
     std::string folder(parentPath(to));
     if (to.empty() || to[0] != '/' || name == "/" || name == "." || name == "..") throw PosixError(EINVAL);

@@ -14,12 +14,6 @@ namespace {
 constexpr int64_t kEarlyRepeatDrop = 5'368'709'120;  // 5 GiB
 constexpr double kSecondsPerDay = 86'400;
 
-// The last component, a trailing "/" ignored.
-std::string nameOf(std::string_view path) {
-    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-    return std::string(lastComponent(path));
-}
-
 Notification lowSpace(const ScanFacts& facts) {
     double total = static_cast<double>(std::max<int64_t>(facts.total, 1));
     int64_t percent = clampedInt64((1.0 - static_cast<double>(facts.free) / total) * 100.0);
@@ -33,11 +27,12 @@ Notification lowSpace(const ScanFacts& facts) {
 
 Notification growth(const ScanFacts& facts, int64_t usedDelta) {
     const Phrase::Arg grew = Format::sizeArg(usedDelta);
-    Phrase body =
-        facts.topGrowth && facts.topGrowth->delta >= 1
-            ? Phrase{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
-                     {grew, {nameOf(facts.topGrowth->path)}, Format::sizeArg(facts.topGrowth->delta)}}
-            : Phrase{"Used space grew by %1 since the last scan.", {grew}};
+    Phrase body = facts.topGrowth && facts.topGrowth->delta >= 1
+                      ? Phrase{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
+                               {grew,
+                                {std::string(lastComponent(withoutTrailingSlashes(facts.topGrowth->path)))},
+                                Format::sizeArg(facts.topGrowth->delta)}}
+                      : Phrase{"Used space grew by %1 since the last scan.", {grew}};
     return Notification::fromPhrases(Notification::Kind::growth, {"Your disk grew %1", {grew}}, body);
 }
 

@@ -7,19 +7,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace corvalen::platform {
 
 namespace {
 
-std::string withoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 std::string resolved(const std::string& path) {
     char buffer[PATH_MAX];
-    if (realpath(path.c_str(), buffer)) return withoutTrailingSlash(buffer);
-    return withoutTrailingSlash(path);
+    if (realpath(path.c_str(), buffer)) return std::string(withoutTrailingSlashes(buffer));
+    return std::string(withoutTrailingSlashes(path));
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ std::string homeDirectory() {
 
 std::string dataHome() {
     const char* env = std::getenv("XDG_DATA_HOME");
-    if (env && env[0] == '/') return withoutTrailingSlash(env);
+    if (env && env[0] == '/') return std::string(withoutTrailingSlashes(env));
     std::string home = homeDirectory();
     return (home == "/" ? std::string() : home) + "/.local/share";
 }

@@ -15,6 +15,7 @@
 
 #include "platform/home.h"
 #include "platform/syscalls.h"
+#include "support/paths.h"
 #include "support/product.h"
 
 namespace corvalen {
@@ -35,11 +36,6 @@ int makeFolders(const std::string& path) {
     return errno;
 }
 
-std::string withoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 bool isDigits(std::string_view text) {
     return !text.empty() && text.size() <= 10 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -47,7 +43,7 @@ bool isDigits(std::string_view text) {
 
 }  // namespace
 
-Store::Store(std::string directory) : directory_(withoutTrailingSlashes(std::move(directory))) {
+Store::Store(std::string directory) : directory_(withoutTrailingSlashes(directory)) {
     createError_ = makeFolders(directory_);
     struct stat st {};
     if (lstat(directory_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
@@ -58,7 +54,7 @@ Store::Store(std::string directory) : directory_(withoutTrailingSlashes(std::mov
 Store::Store(std::string directory, Adopted) : directory_(std::move(directory)) {}
 
 Store Store::given(std::string directory) {
-    Store store(withoutTrailingSlashes(std::move(directory)), Adopted{});
+    Store store(std::string(withoutTrailingSlashes(directory)), Adopted{});
     struct stat st {};
     // A folder the user already has may be shared on purpose: it is used as it is. Only one made here is
     // made private.

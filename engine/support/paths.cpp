@@ -2,6 +2,11 @@
 
 namespace corvalen {
 
+std::string_view withoutTrailingSlashes(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return path;
+}
+
 std::string_view lastComponent(std::string_view path) {
     size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return path;

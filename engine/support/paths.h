@@ -12,7 +12,12 @@ namespace corvalen {
 inline constexpr int64_t MB = 1'048'576;
 inline constexpr int64_t GB = 1'073'741'824;
 
-// The text after the last "/"; the whole text without "/"; "/" when nothing follows the last "/".
+// `path` without the slashes it ends with; "/" stays "/" (and "//" becomes it).
+std::string_view withoutTrailingSlashes(std::string_view path);
+
+// The text after the last "/"; the whole text without "/"; "/" when nothing follows the last "/" (so a
+// file's path with a slash after it names no file). lastComponent(withoutTrailingSlashes(path)) is the
+// last name of a folder written with its slash.
 std::string_view lastComponent(std::string_view path);
 
 // path + "/" + name, or path + name when path already ends with "/".

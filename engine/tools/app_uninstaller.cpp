@@ -335,8 +335,7 @@ bool isLeftoverLocation(std::string_view path, std::string_view home) {
     if (!path.starts_with(homeSlash)) return false;
     if (hasDotComponent(path)) return false;
 
-    std::string_view trimmed = path;
-    while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.remove_suffix(1);
+    const std::string_view trimmed = withoutTrailingSlashes(path);
     size_t slash = trimmed.rfind('/');
     std::string_view name = trimmed.substr(slash + 1);
     std::string_view parent = slash == 0 ? std::string_view("/") : trimmed.substr(0, slash);

@@ -56,11 +56,6 @@ bool wellFormed(std::string_view path) {
            path.find('\0') == std::string_view::npos && !hasDotComponent(path);
 }
 
-std::string_view withoutTrailingSlashes(std::string_view path) {
-    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-    return path;
-}
-
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            platform::asciiEqualIgnoringCase(text.substr(text.size() - suffix.size()), suffix);

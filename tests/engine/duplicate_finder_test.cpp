@@ -602,8 +602,9 @@ TEST(DuplicateSearch, AListingsStatusTellsWhatMovingEachCopyFrees) {
         const bool linked = copy.path.ends_with("b.bin");
         EXPECT_EQ(copy.linked, linked);
         EXPECT_EQ(copy.privateSize, linked ? 0 : static_cast<int64_t>(st.st_blocks) * 512);
-        if (!linked && !FileFacts::mayShareExtents(copy.path))
+        if (!linked && !FileFacts::mayShareExtents(copy.path)) {
             EXPECT_EQ(FileFacts::privateSize(copy.path), copy.privateSize);
+        }
     }
     EXPECT_EQ(groups[0].files[groups[0].keeper()].path, dir / "root/b.bin");
 }

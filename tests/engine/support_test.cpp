@@ -2,7 +2,9 @@
 
 #include <clocale>
 #include <locale>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "notify/format.h"
@@ -111,10 +113,24 @@ TEST(Format, ShortPath) {
 #include "support/paths.h"
 
 TEST(Paths, ComponentsParentsAndJoins) {
-    EXPECT_EQ(lastComponent("/Users/a/x"), "x");
-    EXPECT_EQ(lastComponent("x"), "x");
-    EXPECT_EQ(lastComponent("/Users/a/"), "/");
-    EXPECT_EQ(lastComponent("/"), "/");
+    // A slash at the end leaves no name ("/"), unless the slashes are taken off first.
+    const std::tuple<std::string_view, std::string_view, std::string_view> last[] = {
+        {"/Users/a/x", "x", "x"},
+        {"x", "x", "x"},
+        {"/Users/a/", "/", "a"},
+        {"/Users/a//", "/", "a"},
+        {"/", "/", "/"},
+        {"//", "/", "/"},
+        {"", "", ""},
+        {"a/", "/", "a"},
+        {"/x", "x", "x"},
+        {"ollama://llama3", "llama3", "llama3"},
+    };
+    for (const auto& [path, name, folderName] : last) {
+        EXPECT_EQ(lastComponent(path), name) << path;
+        EXPECT_EQ(lastComponent(withoutTrailingSlashes(path)), folderName) << path;
+    }
+    EXPECT_EQ(withoutTrailingSlashes("/a/b//"), "/a/b");
     EXPECT_EQ(joinPath("/", "Users"), "/Users");
     EXPECT_EQ(joinPath("/Users", "a"), "/Users/a");
     EXPECT_EQ(parentPath("/Users/a/x"), "/Users/a");

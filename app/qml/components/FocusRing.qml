@@ -9,7 +9,7 @@ Rectangle {
     property Item control: parent
     property real gap: 2
     // A control that knows better when its focus came from the keyboard sets this itself.
-    property bool shown: !!control && (control.visualFocus !== undefined ? control.visualFocus
+    property bool shown: !!control && (control.visualFocus !== undefined ? control.visualFocus // qmllint disable type
                                                                         : control.activeFocus)
 
     anchors.fill: parent

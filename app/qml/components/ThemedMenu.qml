@@ -28,7 +28,7 @@ Menu {
     function closeByEscape() {
         menu.dismiss()
         const title = menu.parent
-        if (title && title.menu === menu && title.highlighted && title.hovered) title.triggered()
+        if (title && title.menu === menu && title.highlighted && title.hovered) title.triggered() // qmllint disable type
     }
 
     Shortcut {

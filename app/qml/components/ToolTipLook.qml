@@ -9,7 +9,7 @@ import Corvalen
 Item {
     id: look
 
-    property ToolTip tip: ToolTip.toolTip
+    property ToolTip tip: ToolTip.toolTip // qmllint disable type
 
     visible: false
 

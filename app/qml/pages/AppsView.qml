@@ -52,7 +52,7 @@ ListView {
         target: view.Window.window
         function onActiveFocusItemChanged() {
             let item = view.Window.window ? view.Window.window.activeFocusItem : null
-            if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return
+            if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return // qmllint disable type
             while (item && item.parent !== view.contentItem) item = item.parent
             if (item && item.index !== undefined) view.positionViewAtIndex(item.index, ListView.Contain)
         }

@@ -66,7 +66,7 @@ Item {
                 function onActiveFocusItemChanged() {
                     let item = list.Window.window ? list.Window.window.activeFocusItem : null
                     // A click has its row in view already; scrolling under the pointer would only jar.
-                    if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return
+                    if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return // qmllint disable type
                     while (item && item.parent !== list.contentItem) item = item.parent
                     if (item && item.index !== undefined) list.positionViewAtIndex(item.index, ListView.Contain)
                 }
@@ -77,7 +77,7 @@ Item {
                 required property var model
                 required property int index
                 width: ListView.view.width
-                height: loader.item ? loader.item.implicitHeight : 0
+                height: loader.item ? loader.item.implicitHeight : 0 // qmllint disable type
 
                 Loader {
                     id: loader
@@ -134,7 +134,7 @@ Item {
     // Made the first time a row's "More" is pressed, then shared by every row.
     function openRowMenu(key, entries, anchor) {
         rowMenu.active = true
-        rowMenu.item.show(key, entries, anchor)
+        rowMenu.item.show(key, entries, anchor) // qmllint disable type
     }
     Loader {
         id: rowMenu

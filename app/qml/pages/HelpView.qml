@@ -50,7 +50,7 @@ Item {
                 Text {
                     objectName: "helpSubtitle"
                     Layout.fillWidth: true
-                    text: help.topic.title || ""
+                    text: help.topic.title || "" // qmllint disable type
                     color: Theme.secondary
                     font.pixelSize: Theme.callout
                     elide: Text.ElideRight

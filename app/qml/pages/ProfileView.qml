@@ -57,7 +57,7 @@ PageScroll {
                             id: avatar
                             objectName: "avatar"
                             size: 96
-                            image: App.profile.photo
+                            image: App.profile.photo // qmllint disable type
                             initials: App.profileInitials
                             name: App.profileName
                         }

@@ -42,7 +42,7 @@ ListView {
         target: view.Window.window
         function onActiveFocusItemChanged() {
             let item = view.Window.window ? view.Window.window.activeFocusItem : null
-            if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return
+            if (!item || (item.focusReason !== Qt.TabFocusReason && item.focusReason !== Qt.BacktabFocusReason)) return // qmllint disable type
             while (item && item.parent !== view.contentItem) item = item.parent
             if (item && item.index !== undefined) view.positionViewAtIndex(item.index, ListView.Contain)
         }
@@ -98,8 +98,10 @@ ListView {
                         currentIndex: page.staleIndex
                         onActivated: (index) => page.chooseStale(index)
                     }
-                    ProjectsStaleToggle {
+                    ThemedSwitch {
                         objectName: "staleOnly"
+                        spacing: 8
+                        textSize: Theme.callout
                         text: qsTranslate("Corvalen", "Stale only")
                         checked: page.staleOnly
                         onToggled: page.staleOnly = checked

@@ -68,8 +68,9 @@ Item {
                     title: qsTranslate("Corvalen", "Zadiridur")
                     footer: qsTranslate("Corvalen", "Only Safe items (caches and build output that rebuild themselves) — never models, simulators, VMs, downloads or anything you kept. Everything goes to the Trash and can be undone; you get a notification.")
 
-                    SettingsToggle {
+                    ThemedSwitch {
                         objectName: "autopilotToggle"
+                        Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Clean up automatically after scheduled scans")
                         checked: form.autopilotEnabled
                         onToggled: form.autopilotEnabled = checked
@@ -125,15 +126,17 @@ Item {
                     objectName: "settings.menuBar"
                     title: qsTranslate("Corvalen", "Menu Bar")
 
-                    SettingsToggle {
+                    ThemedSwitch {
                         objectName: "trayToggle"
+                        Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Show Corvalen in the menu bar")
                         enabled: form.trayAvailable
                         checked: App.showMenuBar
                         onToggled: App.showMenuBar = checked
                     }
-                    SettingsToggle {
+                    ThemedSwitch {
                         objectName: "trayFreeToggle"
+                        Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Show free space next to the icon")
                         enabled: form.freeSpaceToggleEnabled
                         checked: App.menuBarShowsFree
@@ -155,8 +158,9 @@ Item {
                     objectName: "settings.notifications"
                     title: qsTranslate("Corvalen", "Notifications")
 
-                    SettingsToggle {
+                    ThemedSwitch {
                         objectName: "notificationsToggle"
+                        Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Notify me when something needs attention")
                         checked: form.notificationsEnabled
                         onToggled: form.notificationsEnabled = checked
@@ -304,8 +308,9 @@ Item {
                     title: qsTranslate("Corvalen", "Updates")
                     footer: form.updatesFooter
 
-                    SettingsToggle {
+                    ThemedSwitch {
                         objectName: "updatesToggle"
+                        Layout.fillWidth: true
                         text: qsTranslate("Corvalen", "Check for updates automatically")
                         checked: App.updates.automaticallyChecks
                         onToggled: App.updates.automaticallyChecks = checked

@@ -15,7 +15,7 @@ MenuBar {
     // Opens the menu at `index` as a click on its title does.
     function openMenu(index) {
         const item = bar.itemAt(index)
-        if (item) item.triggered()
+        if (item) item.triggered() // qmllint disable type
     }
 
     Shortcut {

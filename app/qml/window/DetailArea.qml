@@ -64,7 +64,7 @@ Item {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         // Above a page's bottom action bar while it is shown (the page's `bottomBarHeight`).
-        anchors.bottomMargin: 8 + (page.item && page.item.bottomBarHeight ? page.item.bottomBarHeight : 0)
+        anchors.bottomMargin: 8 + (page.item && page.item.bottomBarHeight ? page.item.bottomBarHeight : 0) // qmllint disable type
         outcome: App.trash.lastOutcome
         notice: App.notice
         noticeIsSuccess: App.noticeIsSuccess

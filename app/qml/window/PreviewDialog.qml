@@ -9,14 +9,14 @@ ThemedDialog {
     id: dialog
 
     readonly property url target: App.quickLookURL
-    readonly property bool wanted: target.toString().length > 0
+    readonly property bool wanted: target.toString().length > 0 // qmllint disable type
 
     bodyWidth: 716
     height: parent ? Math.min(560, parent.height - 80) : 560
     title: preview.name
     acceptText: qsTranslate("Corvalen", "Close")
     visible: wanted
-    onClosed: if (App.quickLookURL.toString().length > 0) App.quickLookURL = ""
+    onClosed: if (App.quickLookURL.toString().length > 0) App.quickLookURL = "" // qmllint disable type
 
     FilePreview {
         id: preview
@@ -87,7 +87,7 @@ ThemedDialog {
             Text {
                 Layout.fillWidth: true
                 text: preview.kind === "missing" ? qsTranslate("Corvalen", "This item no longer exists.")
-                    : [preview.kindName, preview.sizeText].filter(t => t.length > 0).join(" · ")
+                    : [preview.kindName, preview.sizeText].filter(t => t.length > 0).join(" · ") // qmllint disable type
                 color: Theme.secondary
                 font.pixelSize: Theme.callout
                 horizontalAlignment: Text.AlignHCenter

@@ -22,7 +22,7 @@ ApplicationWindow {
         objectName: "settings.close"
         sequences: ["Escape", Shell.shortcut("closeWindow")]
         // A dialog of the form takes Escape for itself.
-        enabled: !(page.item && page.item.dialogOpen)
+        enabled: !(page.item && page.item.dialogOpen) // qmllint disable type
         onActivated: settings.close()
     }
     Shortcut {

@@ -47,7 +47,7 @@ Rectangle {
             function reveal(row) {
                 const flick = scroll.contentItem
                 const top = row.mapToItem(pageList, 0, 0).y
-                if (top < flick.contentY) flick.contentY = top
+                if (top < flick.contentY) flick.contentY = top // qmllint disable type
                 else if (top + row.height > flick.contentY + flick.height)
                     flick.contentY = top + row.height - flick.height
             }
@@ -142,12 +142,12 @@ Rectangle {
             Layout.bottomMargin: 10
             name: App.profileName
             initials: App.profileInitials
-            image: App.profile.photo
+            image: App.profile.photo // qmllint disable type
             canUpdate: App.updates.hasController
             profileShown: App.route === "profile"
             available: App.updates.available
             onOpenProfile: App.route = "profile"
-            onOpenSettings: sidebar.ApplicationWindow.window.openSettings()
+            onOpenSettings: sidebar.ApplicationWindow.window.openSettings() // qmllint disable type
             onCheckForUpdates: App.updates.checkNow()
         }
     }

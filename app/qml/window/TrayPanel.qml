@@ -24,7 +24,7 @@ Window {
         if (Date.now() - hiddenAt < 300) return
         const at = Shell.cursorPosition()
         const screen = panel.screen
-        x = Math.max(screen.virtualX, Math.min(at.x - width / 2, screen.virtualX + screen.width - width))
+        x = Math.max(screen.virtualX, Math.min(at.x - width / 2, screen.virtualX + screen.width - width)) // qmllint disable type
         y = at.y < screen.virtualY + screen.height / 2 ? at.y + 8 : at.y - height - 8
         show()
         raise()

@@ -541,7 +541,8 @@ class AccessibilityWindowTest : public QObject {
     // is open; an item's press does what its click does (Help's What's New opens its page).
     void theMenus() {
         QVERIFY(f->showPage(QStringLiteral("overview")));
-        for (const QString& menu : {"file", "edit", "view", "help"}) {
+        for (const QString& menu : {QStringLiteral("file"), QStringLiteral("edit"), QStringLiteral("view"),
+                                    QStringLiteral("help")}) {
             QAccessibleInterface* title = namedObject(f->window, QStringLiteral("menuTitle.menu.") + menu);
             QVERIFY2(title, qPrintable(menu));
             QCOMPARE(title->text(QAccessible::Name), withoutMnemonic(Shell::instance()->menuTitle(menu)));

@@ -223,6 +223,61 @@ class PageLayoutWindowTest : public QObject {
         }
     }
 
+    // Settings' drop-downs open inside the Settings window, as wide as their longest choice; the alert a new
+    // language asks is its title and its buttons with no empty band between them.
+    void settingsDropDownsAndTheReopenAlert() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        for (const char* name : {"languagePicker", "schedulePicker"}) {
+            auto* box = settings->findChild<QQuickItem*>(QString::fromLatin1(name));
+            QVERIFY2(box, name);
+            auto* popup = box->property("popup").value<QObject*>();
+            QVERIFY2(popup, name);
+            QMetaObject::invokeMethod(popup, "open");
+            QTRY_VERIFY2(popup->property("opened").toBool(), name);
+            QVERIFY(PageFixture::waitForFrame(settings));
+            auto* surface = popup->property("background").value<QQuickItem*>();
+            QVERIFY2(surface, name);
+            const QRectF r = sceneRect(surface);
+            QVERIFY2(r.left() >= 0 && r.right() <= settings->width(), name);
+            QVERIFY2(r.width() >= box->width() - 0.5, name);
+            // Every choice whole in its row.
+            std::vector<QQuickItem*> rows;
+            auto* list = popup->property("contentItem").value<QQuickItem*>();
+            QVERIFY2(list, name);
+            for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+                auto* content = row->property("contentItem").value<QQuickItem*>();
+                if (!content || !row->isVisible()) continue;
+                QVERIFY2(content->implicitWidth() <= content->width() + 0.5, name);
+            }
+            QMetaObject::invokeMethod(popup, "close");
+            QTRY_VERIFY2(!popup->property("visible").toBool(), name);
+        }
+
+        QObject* choice = nullptr;
+        for (QObject* object : settings->findChildren<QObject*>())
+            if (QByteArray(object->metaObject()->className()).endsWith("LanguageChoice")) choice = object;
+        QVERIFY(choice);
+        choice->setProperty("askToReopen", true);
+        auto* alert = settings->findChild<QObject*>(QStringLiteral("reopenAlert"));
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->property("opened").toBool());
+        QVERIFY(PageFixture::waitForFrame(settings));
+        auto* header = alert->property("header").value<QQuickItem*>();
+        auto* footer = alert->property("footer").value<QQuickItem*>();
+        QVERIFY(header && footer);
+        auto* title = header->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
+        auto* accept = footer->findChild<QQuickItem*>(QStringLiteral("acceptButton"));
+        QVERIFY(title && accept);
+        QVERIFY(sceneRect(accept).top() - sceneRect(title).bottom() < 44);
+        // Closed before the window goes, as a person answers it.
+        choice->setProperty("askToReopen", false);
+        QTRY_VERIFY(!alert->property("visible").toBool());
+    }
+
     // Filters that reset the list while it is scrolled, one after another as fast as a person clicks:
     // the view never loses track of a row it was making (the harness fails on the warning).
     void cleanupFiltersWhileScrolled() {

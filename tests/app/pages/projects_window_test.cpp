@@ -104,6 +104,11 @@ class ProjectsWindowTest : public QObject {
         QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("staleOnly")));
         f.key(Qt::Key_Space);
         QTRY_VERIFY(page->staleOnly());
+        // Return flips the switch as Space does.
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY(!page->staleOnly());
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY(page->staleOnly());
         QTRY_COMPARE(page->projects()->rowCount(), 1);
         QVERIFY(tool_page_keys::tabTo(f, QStringLiteral("cleanStale")));
         f.key(Qt::Key_Space);

@@ -5,19 +5,19 @@
 #include <QQuickWindow>
 #include <QtTest/QtTest>
 
-#include <atomic>
-
 #include "support/try_wait.h"
 
 namespace corvalen::testing {
 
 // The frames the window swaps during `ms` milliseconds.
 inline int framesDuring(QQuickWindow* window, int ms) {
-    std::atomic<int> frames = 0;
-    const QMetaObject::Connection connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    // Counted on this thread through queued calls: a direct call from the render thread could still run
+    // after this function returned. Calls still queued go with the receiver.
+    int frames = 0;
+    QObject receiver;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &receiver, [&frames] { ++frames; }, Qt::QueuedConnection);
     QTest::qWait(ms);
-    QObject::disconnect(connection);
     return frames;
 }
 

@@ -395,9 +395,14 @@ bool PageFixture::openModel(ScanController::Seams seams) {
 
 bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
     if (!window) return false;
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    // frameSwapped comes from the render thread: a spy connected directly could be called there while
+    // it is being destroyed here. A queued call to a local object is dropped with the object instead.
+    bool swapped = false;
+    QObject receiver;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &receiver, [&swapped] { swapped = true; }, Qt::QueuedConnection);
     window->update();
-    return frames.wait(ms);
+    return QTest::qWaitFor([&swapped] { return swapped; }, ms);
 }
 
 bool PageFixture::click(QQuickItem* item) {

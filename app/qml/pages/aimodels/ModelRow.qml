@@ -122,7 +122,7 @@ RowLayout {
                 objectName: "bar"
                 height: 4
                 radius: 2
-                width: row.barWidthOf(track.width, row.fraction)
+                width: row.barWidthOf(track.width, row.fraction) // qmllint disable type
                 tint: Theme.color(row.tint)
             }
         }

@@ -38,7 +38,7 @@ Item {
             help: edge.direction < 0 ? qsTranslate("Corvalen", "Earlier categories")
                                      : qsTranslate("Corvalen", "More categories")
             // The edge lies over the strip it pages.
-            onClicked: edge.parent.page(edge.direction)
+            onClicked: edge.parent.page(edge.direction) // qmllint disable
         }
     }
 

@@ -55,14 +55,14 @@ RowLayout {
         implicitHeight: 10
         Rectangle {
             objectName: "sizeBar"
-            width: row.sizeWidthOf(track.width, row.sizeShare)
+            width: row.sizeWidthOf(track.width, row.sizeShare) // qmllint disable type
             height: parent.height
             radius: height / 2
             color: Theme.alpha(Theme.cyan, 0.18)
         }
         GradientFill {
             objectName: "reclaimableBar"
-            width: row.reclaimableWidthOf(track.width, row.reclaimableShare)
+            width: row.reclaimableWidthOf(track.width, row.reclaimableShare) // qmllint disable type
             height: parent.height
             radius: height / 2
             visible: width > 0

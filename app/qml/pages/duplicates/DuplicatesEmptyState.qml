@@ -14,7 +14,7 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         // The text's cap of 520 would otherwise cap the whole column, and leave it at the leading side.
-        Layout.maximumWidth: Number.POSITIVE_INFINITY
+        Layout.maximumWidth: Infinity
         Layout.topMargin: 24
         spacing: 8
         Symbol {
@@ -48,7 +48,7 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         // Without this the row's own width would cap the column's, and the two would not stand centred.
-        Layout.maximumWidth: Number.POSITIVE_INFINITY
+        Layout.maximumWidth: Infinity
         spacing: 12
         DuplicatesScopeBar {
             Layout.alignment: Qt.AlignHCenter

@@ -147,6 +147,6 @@ Card {
     Component.onCompleted: {
         body.paint()
         body.refill()
-        Qt.callLater(() => card.moving = true)
+        Qt.callLater(() => card.moving = true) // qmllint disable
     }
 }

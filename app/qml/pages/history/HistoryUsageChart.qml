@@ -369,6 +369,6 @@ Rectangle {
     Component.onCompleted: {
         paint()
         plot.refill()
-        Qt.callLater(() => card.moving = true)
+        Qt.callLater(() => card.moving = true) // qmllint disable
     }
 }

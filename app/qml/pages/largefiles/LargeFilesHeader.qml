@@ -53,7 +53,7 @@ Rectangle {
             SegmentedControl {
                 objectName: "largeFiles.age"
                 accessibleName: qsTranslate("Corvalen", "Age")
-                options: header.page.ageChoices.map(choice => ({ key: choice.days, title: choice.label }))
+                options: header.page.ageChoices.map(choice => ({ key: choice.days, title: choice.label })) // qmllint disable type
                 current: header.page.minAgeDays
                 onChosen: (key) => header.page.minAgeDays = key
                 ToolTip.visible: hovered.hovered

@@ -59,7 +59,8 @@ Rectangle {
                 Layout.preferredWidth: 22
                 Layout.preferredHeight: 22
                 source: row.model.icon
-                sourceSize: Qt.size(44, 44)
+                sourceSize.width: 44
+                sourceSize.height: 44
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.ignored: true

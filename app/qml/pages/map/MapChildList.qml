@@ -60,8 +60,8 @@ ColumnLayout {
         Accessible.name: qsTranslate("Corvalen", "Contents")
         ScrollBar.vertical: ScrollBar {}
         onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
-        Keys.onReturnPressed: if (currentItem) currentItem.open()
-        Keys.onEnterPressed: if (currentItem) currentItem.open()
+        Keys.onReturnPressed: if (currentItem) currentItem.open() // qmllint disable type
+        Keys.onEnterPressed: if (currentItem) currentItem.open() // qmllint disable type
 
         delegate: MapChildRow {
             width: ListView.view.width

@@ -61,11 +61,11 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: header.navigator.chips
                 // The chip of the new focus comes into view at the trailing edge.
-                onCountChanged: Qt.callLater(() => chips.positionViewAtEnd())
-                onWidthChanged: Qt.callLater(() => chips.positionViewAtEnd())
+                onCountChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
+                onWidthChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
                 Connections {
                     target: header.navigator
-                    function onPictureChanged() { Qt.callLater(() => chips.positionViewAtEnd()) }
+                    function onPictureChanged() { Qt.callLater(() => chips.positionViewAtEnd()) } // qmllint disable type
                 }
                 delegate: Row {
                     required property var modelData

@@ -23,7 +23,9 @@ ChartView {
     Accessible.name: qsTranslate("Corvalen", "Used space at each scan")
 
     // The axes only scale; their labels are drawn below, where the page's ticks say, since the chart's own
-    // category labels show only the last of them.
+    // category labels show only the last of them. Qt 6.4's type information of the charts lists ValueAxis
+    // twice, and the QML tools then know neither.
+    // qmllint disable import type
     ValueAxis {
         id: dates
         visible: false
