@@ -15,6 +15,8 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: metrics.height
+    // Where a still character's baseline stands, so that the figure lines up with text beside it.
+    baselineOffset: fontMetrics.ascent
     clip: true
     Accessible.role: Accessible.StaticText
     Accessible.name: text
@@ -23,6 +25,11 @@ Item {
         id: metrics
         font: figure.font
         text: "0"
+    }
+
+    FontMetrics {
+        id: fontMetrics
+        font: figure.font
     }
 
     ListModel { id: slots }

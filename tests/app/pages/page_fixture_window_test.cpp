@@ -85,7 +85,13 @@ class PageFixtureWindowTest : public QObject {
             navigator->setModeText(mapMode);
             QTRY_VERIFY(f.visibleItem(mapMode == QLatin1String("city") ? QStringLiteral("mapCity")
                                                                        : QStringLiteral("mapRings")));
-            if (mapMode == QLatin1String("city")) {
+            if (mapMode != QLatin1String("city")) {
+                // Into the home folder: the rings zoom and the header's size rolls to the new figure.
+                const int home = navigator->layout()->indexOf(f.home);
+                QVERIFY(home > 0);
+                navigator->zoom(home, true);
+                QCOMPARE(navigator->focus(), home);
+            } else {
                 // The largest box selected, as a click would.
                 auto* city = f.find<MapCityModel>(QStringLiteral("mapCityModel"));
                 QVERIFY(city);

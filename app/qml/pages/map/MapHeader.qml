@@ -130,7 +130,8 @@ Item {
                 maximumLineCount: 1
                 textFormat: Text.PlainText
             }
-            Text {
+            // Rolls to the new folder's size with the focus change's spring (about half a second).
+            RollingText {
                 id: sizeText
                 objectName: "mapSize"
                 Layout.alignment: Qt.AlignBaseline
@@ -138,7 +139,7 @@ Item {
                 color: Theme.secondary
                 font.pixelSize: 22
                 font.weight: Font.DemiBold
-                textFormat: Text.PlainText
+                duration: 500
             }
             Text {
                 id: share
