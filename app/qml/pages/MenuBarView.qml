@@ -11,13 +11,9 @@ Item {
 
     objectName: "menuBarView"
     implicitWidth: 380
-    // The panel is as tall as what it shows, up to the screen's height less a margin; past that its body
-    // scrolls, with a scroll bar and a fade at the cut edge that say so.
-    readonly property real tallest: Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight - 48 : 720
-    implicitHeight: tray.showsPanel
-                    ? Math.min(tallest, panelHeader.implicitHeight + 24 + 1 + body.contentHeight + 1
-                                        + actions.implicitHeight + 24)
-                    : starting.implicitHeight + 48
+    // The panel keeps its fixed size; its body scrolls, with a scroll bar and a fade at the cut edge that
+    // say so.
+    implicitHeight: tray.showsPanel ? 560 : starting.implicitHeight + 48
 
     property alias panelState: tray
 

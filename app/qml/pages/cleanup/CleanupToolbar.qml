@@ -42,7 +42,7 @@ Rectangle {
             help: qsTranslate("Corvalen", "Sort suggestions within each group")
             onClicked: {
                 sortMenu.active = true
-                sortMenu.item.open()
+                sortMenu.item.open() // qmllint disable
             }
 
             // Made the first time it opens.
