@@ -188,16 +188,7 @@ class CacheWriter {
             string(text);
         }
 
-        const uint64_t table = out_.size();
-        const size_t offsetSize = widthFor(table);
-        for (uint64_t offset : offsets_) bigEndian(offset, offsetSize);
-        out_.append(6, '\0');  // unused, and the sort version
-        out_ += static_cast<char>(offsetSize);
-        out_ += static_cast<char>(refSize_);
-        bigEndian(objects, 8);
-        bigEndian(top, 8);
-        bigEndian(table, 8);
-        return std::move(out_);
+        return finish(objects, top);
     }
 
     // The same document from `count` entries given by accessors, none of which holds text beyond ASCII:
@@ -286,6 +277,12 @@ class CacheWriter {
             });
         }
 
+        return finish(objects, top);
+    }
+
+  private:
+    // The offset table and the trailer that end every file.
+    std::string finish(uint64_t objects, uint64_t top) {
         const uint64_t table = out_.size();
         const size_t offsetSize = widthFor(table);
         for (uint64_t offset : offsets_) bigEndian(offset, offsetSize);
@@ -298,7 +295,6 @@ class CacheWriter {
         return std::move(out_);
     }
 
-  private:
     // The fewest of 1, 2, 4 or 8 bytes that hold values below `limit`.
     static size_t widthFor(uint64_t limit) {
         return limit <= 0xFF ? 1 : limit <= 0xFFFF ? 2 : limit <= 0xFFFF'FFFF ? 4 : 8;
