@@ -5,7 +5,8 @@ import Corvalen
 
 // The Disk Map: the path header with the mode picker, the focused folder drawn as rings, blocks or (later)
 // a 3D city, and the list of its children. The navigator holds every rule; this page lays it out. Escape
-// (with the keyboard focus inside the page) and Ctrl+Up go up one level.
+// (with the keyboard focus inside the page) and Ctrl+Up go up one level. The page's body is made in slices
+// between frames, so choosing the page shows at once and the body follows within a few frames.
 Item {
     id: page
     objectName: "page.map"
@@ -35,61 +36,74 @@ Item {
         }
     }
 
-    FocusScope {
-        id: content
-        objectName: "mapContent"
+    Loader {
+        id: body
+        objectName: "mapBody"
         anchors.fill: parent
-        visible: nav.hasLayout
+        asynchronous: true
         focus: true
+        sourceComponent: bodyComponent
+    }
 
-        Keys.onEscapePressed: (event) => {
-            event.accepted = true
-            nav.goUp()
-        }
+    Component {
+        id: bodyComponent
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
+        FocusScope {
+            id: content
+            objectName: "mapContent"
+            visible: nav.hasLayout
+            focus: true
 
-            MapHeader {
-                id: header
-                objectName: "mapHeader"
-                Layout.fillWidth: true
-                navigator: nav
+            Keys.onEscapePressed: (event) => {
+                event.accepted = true
+                nav.goUp()
             }
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: Theme.alpha(Theme.separator, 0.6)
-            }
-            SplitView {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                orientation: Qt.Horizontal
-                handle: Rectangle {
-                    implicitWidth: 1
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                MapHeader {
+                    id: header
+                    objectName: "mapHeader"
+                    Layout.fillWidth: true
+                    navigator: nav
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
                     color: Theme.alpha(Theme.separator, 0.6)
                 }
-
-                Item {
-                    SplitView.fillWidth: true
-                    SplitView.minimumWidth: 320
-
-                    Loader {
-                        id: visualization
-                        objectName: "mapVisualization"
-                        anchors.fill: parent
-                        anchors.margins: 16
-                        sourceComponent: nav.mode === "blocks" ? blocksView
-                                       : nav.mode === "city" ? cityView : ringsView
+                SplitView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    orientation: Qt.Horizontal
+                    handle: Rectangle {
+                        implicitWidth: 1
+                        color: Theme.alpha(Theme.separator, 0.6)
                     }
-                }
-                MapChildList {
-                    objectName: "mapChildList"
-                    SplitView.minimumWidth: 240
-                    SplitView.preferredWidth: 320
-                    SplitView.maximumWidth: 440
-                    navigator: nav
+
+                    Item {
+                        SplitView.fillWidth: true
+                        SplitView.minimumWidth: 320
+
+                        Loader {
+                            id: visualization
+                            objectName: "mapVisualization"
+                            anchors.fill: parent
+                            anchors.margins: 16
+                            asynchronous: true
+                            sourceComponent: nav.mode === "blocks" ? blocksView
+                                           : nav.mode === "city" ? cityView : ringsView
+                        }
+                    }
+                    MapChildList {
+                        objectName: "mapChildList"
+                        SplitView.minimumWidth: 240
+                        SplitView.preferredWidth: 320
+                        SplitView.maximumWidth: 440
+                        navigator: nav
+                    }
                 }
             }
         }

@@ -178,6 +178,54 @@ class MapCityWindowTest : public QObject {
         QCOMPARE(vectorOf(origin, "eulerRotation").x(),
                  float(CityCamera::clampPitch(start.x() + CityCamera::kKeyPitchStep)));
     }
+
+    // The city's scene is made once and kept while the map is left, by another page or another mode: it
+    // is hidden and lets go of the old page meanwhile, and it comes back as the same scene, for the new
+    // page's navigator, its camera at the start again.
+    void theCityIsKeptBetweenVisits_data() {
+        QTest::addColumn<bool>("byRoute");
+        QTest::newRow("another page") << true;
+        QTest::newRow("another mode") << false;
+    }
+    void theCityIsKeptBetweenVisits() {
+        QFETCH(bool, byRoute);
+        PageFixture f;
+        const auto [navigator, view, origin, camera] = shownCity(f);
+        QVERIFY(view && origin && camera);
+        auto* city = view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel"));
+        QVERIFY(city);
+        QTRY_VERIFY(city->count() > 0);
+        const QVector3D start = vectorOf(origin, "eulerRotation");
+        const double distance = camera->property("z").toDouble();
+        QMetaObject::invokeMethod(view, "forceActiveFocus");
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Plus);
+        QVERIFY(vectorOf(origin, "eulerRotation") != start);
+        const QPointer<QQuickItem> kept = view;
+
+        if (byRoute)
+            QVERIFY(f.showPage(QStringLiteral("history")));
+        else
+            navigator->setModeText(QStringLiteral("rings"));
+        QTRY_VERIFY(!f.visibleItem(QStringLiteral("mapCity")));
+        QVERIFY(kept);
+        QVERIFY(!kept->isVisible());
+        if (byRoute) QTRY_VERIFY(!city->navigator());
+
+        MapNavigator* next = navigator;
+        if (byRoute) {
+            QVERIFY(f.showPage(QStringLiteral("map")));
+            QTRY_VERIFY((next = map_helpers::navigatorOf(f)) != nullptr);
+        }
+        next->setModeText(QStringLiteral("city"));
+        QQuickItem* shown = nullptr;
+        QTRY_VERIFY((shown = f.visibleItem(QStringLiteral("mapCity"))) != nullptr);
+        QCOMPARE(shown, kept.data());
+        QCOMPARE(city->navigator(), next);
+        QTRY_VERIFY(city->count() > 0);
+        QVERIFY(qFuzzyCompare(vectorOf(origin, "eulerRotation"), start));
+        QVERIFY(std::abs(camera->property("z").toDouble() - distance) < 1e-3);
+    }
 };
 
 CORVALEN_APP_TEST(MapCityWindowTest)

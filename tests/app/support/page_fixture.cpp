@@ -414,6 +414,18 @@ bool PageFixture::click(QQuickItem* item) {
     return true;
 }
 
+namespace {
+
+// Whether some part of the page below `item` is still being made between frames (an asynchronous Loader).
+bool stillMaking(const QQuickItem* item) {
+    if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2) return true;
+    for (const QQuickItem* child : item->childItems())
+        if (stillMaking(child)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool PageFixture::showPage(const QString& route) {
     if (!model || !window) return false;
     finishSplash();
@@ -422,12 +434,12 @@ bool PageFixture::showPage(const QString& route) {
     QObject* content = find<QObject>(QStringLiteral("content"));
     QObject* gate = find<QObject>(QStringLiteral("launchGate"));
     const QString name = QStringLiteral("page.") + route;
-    // The page in place, and the splash faded out completely.
+    // The page in place and made, and the splash faded out completely.
     const bool shown = QTest::qWaitFor(
         [&] {
             auto* page = loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
             return page && page->objectName() == name && page->isVisible() && page->width() > 0 &&
-                   (!content || content->property("opacity").toDouble() >= 1) &&
+                   !stillMaking(page) && (!content || content->property("opacity").toDouble() >= 1) &&
                    (!gate || !gate->property("active").toBool());
         },
         kTryTimeout);
