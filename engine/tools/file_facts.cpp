@@ -279,9 +279,10 @@ std::unique_ptr<unsigned char[]> block() {
     return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kReadBlock]);
 }
 
-// Files are read in steps of this size: small enough that a step's bytes stay in the core's own cache from
-// the read through the comparison and the hash, large enough that calls cost little.
-constexpr int64_t kStep = 262'144;
+// Files are read in steps of this size: small enough that the steps held at once (a lane for each of four
+// families and one more) stay in the core's own cache from the read through the comparison and the hash,
+// large enough that calls cost little. (256 KiB steps took a sixth more processor time on large files.)
+constexpr int64_t kStep = 131'072;
 
 // One read of a plan with ranges; the first step of each range is marked.
 struct Step {
