@@ -2,11 +2,11 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
