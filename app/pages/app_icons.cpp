@@ -23,7 +23,7 @@ QIcon AppIconCache::icon(const QString& path, const QString& icon) {
     }
     QIcon found;
     {
-        std::lock_guard<std::mutex> lookup(lookupMutex_);
+        std::lock_guard<std::mutex> lookup(iconThemeMutex());
         found = lookup_(icon);
         if (found.isNull()) found = fallback();
     }

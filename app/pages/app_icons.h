@@ -20,6 +20,8 @@
 #include <functional>
 #include <mutex>
 
+#include "views/file_icons.h"
+
 namespace corvalen {
 
 class AppIconCache {
@@ -45,15 +47,14 @@ class AppIconCache {
 
     // The cache every view shares.
     static AppIconCache& shared();
-    // Held while an icon is looked up or drawn.
-    std::mutex& lookupMutex() { return lookupMutex_; }
+    // Held while an icon is looked up or drawn (the one lock of the desktop's icon theme).
+    std::mutex& lookupMutex() { return iconThemeMutex(); }
 
   private:
     Lookup lookup_;
     int capacity_;
     mutable std::mutex mutex_;
     QHash<QString, QIcon> icons_;
-    std::mutex lookupMutex_;
 };
 
 class AppIconProvider : public QQuickImageProvider {

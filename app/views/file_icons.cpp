@@ -24,6 +24,11 @@ QIcon plainFileIcon() {
 
 }  // namespace
 
+std::mutex& iconThemeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 FileIconCache::FileIconCache(Lookup lookup, int capacity) : lookup_(std::move(lookup)), capacity_(capacity) {}
 
 QIcon FileIconCache::icon(const QString& extension) {
@@ -32,7 +37,11 @@ QIcon FileIconCache::icon(const QString& extension) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto it = icons_.constFind(k); it != icons_.constEnd()) return *it;
     }
-    QIcon icon = lookup_(k);
+    QIcon icon;
+    {
+        std::lock_guard<std::mutex> theme(iconThemeMutex());
+        icon = lookup_(k);
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     // Another caller may have stored it meanwhile; the first stored stays.
     if (auto it = icons_.constFind(k); it != icons_.constEnd()) return *it;
@@ -73,7 +82,8 @@ QString fileExtension(QStringView path) {
     return name.mid(dot + 1).toString();
 }
 
-FileIconProvider::FileIconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
+FileIconProvider::FileIconProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQuickImageProvider::ForceAsynchronousImageLoading) {}
 
 QString FileIconProvider::source(const QString& extension) {
     return QStringLiteral("image://%1/x%2")
@@ -85,12 +95,18 @@ QString FileIconProvider::extensionOf(const QString& id) {
     return QString::fromUtf8(QByteArray::fromHex(id.mid(1).toLatin1()));
 }
 
-QPixmap FileIconProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) {
+QImage FileIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QSize wanted(requestedSize.width() > 0 ? requestedSize.width() : kDefaultSide,
                        requestedSize.height() > 0 ? requestedSize.height() : kDefaultSide);
-    const QPixmap pixmap = FileIconCache::shared().icon(extensionOf(id)).pixmap(wanted);
-    if (size) *size = pixmap.size();
-    return pixmap;
+    const QIcon icon = FileIconCache::shared().icon(extensionOf(id));
+    QImage image;
+    {
+        // Drawing a theme icon reads and decodes its file: one at a time, as the lookups.
+        std::lock_guard<std::mutex> theme(iconThemeMutex());
+        image = icon.pixmap(wanted).toImage();
+    }
+    if (size) *size = image.size();
+    return image;
 }
 
 }  // namespace corvalen

@@ -5,13 +5,15 @@
 // One process-wide cache keyed by the lower-cased extension ("" for a file without one) holds at most
 // kCapacity icons; entries are never replaced or dropped, and once it is full a new extension is looked up
 // on every request and not stored, so a listing of many odd extensions cannot grow it without bound.
-// The cache may be asked from any thread (it holds a lock); the theme lookup itself runs on the thread that
-// asks, which for the provider (a pixmap provider) is the GUI thread.
+// The cache may be asked from any thread (it holds a lock); the provider asks it on Qt Quick's
+// image-loading thread, so the MIME database and the icon theme are read off the GUI thread. Theme lookups
+// and drawing take iconThemeMutex(), shared with the app icons: the theme's own caches are not made for
+// several threads at once.
 #pragma once
 
 #include <QHash>
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QQuickImageProvider>
 #include <QString>
 #include <QStringView>
@@ -20,6 +22,9 @@
 #include <mutex>
 
 namespace corvalen {
+
+// Held while the desktop icon theme is asked for an icon or one of its icons is drawn.
+std::mutex& iconThemeMutex();
 
 class FileIconCache {
   public:
@@ -59,6 +64,7 @@ class FileIconProvider : public QQuickImageProvider {
   public:
     static constexpr const char* kId = "fileicons";
 
+    // Forces asynchronous loading: every request comes on Qt Quick's image-loading thread.
     FileIconProvider();
 
     // The image address of an extension's icon, for an Image's source. The key travels hex-encoded, so
@@ -67,7 +73,7 @@ class FileIconProvider : public QQuickImageProvider {
     // The extension an address's id stands for.
     static QString extensionOf(const QString& id);
 
-    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
 }  // namespace corvalen

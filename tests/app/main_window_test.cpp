@@ -244,7 +244,8 @@ class MainWindowTest : public QObject {
         QVERIFY(f.visibleItem("toolbarProgress"));
         QVERIFY(f.visibleItem("scanProgress"));
         QVERIFY(!f.visibleItem("scanNow"));
-        QCOMPARE(f.visibleItem("percent")->property("text").toString(), QStringLiteral("Scanning 39%"));
+        // The figure steps up to the held progress at the view's own pace.
+        QTRY_COMPARE(f.visibleItem("percent")->property("text").toString(), QStringLiteral("Scanning 39%"));
         // Help carries no banner, the toolbar still shows the scan.
         f.key(Qt::Key_F1);
         QTRY_COMPARE(f.found<QQuickItem>("bannerHost").height(), 0.0);

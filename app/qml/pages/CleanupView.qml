@@ -13,6 +13,9 @@ Item {
     // The toast stands above the action bar while the bar is shown.
     readonly property real bottomBarHeight: bar.visible ? bar.height : 0
 
+    // The page's top shows in the first frame; the list's rows are made in the next one.
+    AfterFirstFrame { id: firstFrame }
+
     CleanupPage {
         id: cleanup
         objectName: "cleanup.state"
@@ -48,7 +51,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: cleanup.rows
+            model: firstFrame.passed ? cleanup.rows : null
             boundsBehavior: Flickable.StopAtBounds
             topMargin: 8
             bottomMargin: 12
@@ -145,12 +148,25 @@ Item {
         }
     }
 
-    TrashConfirmDialog {
-        objectName: "cleanup.confirm"
-        confirmation: cleanup.confirmation
-        symbol: "trash"
-        symbolColor: Theme.red
-        bodyWidth: 400
-        note: qsTranslate("Corvalen", "Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.")
+    // Made the first time a move asks, then kept (it fades out after the answer).
+    Connections {
+        target: cleanup.confirmation
+        function onConfirmingChanged() {
+            if (cleanup.confirmation.confirming) confirm.active = true
+        }
+    }
+    Loader {
+        id: confirm
+        active: false
+        // Made while the question is up: it opens at once.
+        onLoaded: if (cleanup.confirmation.confirming) item.open() // qmllint disable type
+        sourceComponent: TrashConfirmDialog {
+            objectName: "cleanup.confirm"
+            confirmation: cleanup.confirmation
+            symbol: "trash"
+            symbolColor: Theme.red
+            bodyWidth: 400
+            note: qsTranslate("Corvalen", "Nothing is deleted permanently: only you can empty the Trash, and you can undo this here. Each item is checked again on disk before it moves.")
+        }
     }
 }

@@ -24,6 +24,9 @@ Item {
     readonly property real sizeWidth: 90
     readonly property real sidePadding: 16
 
+    // The page's top shows in the first frame; the table's rows are made in the next one.
+    AfterFirstFrame { id: firstFrame }
+
     LargeFilesPage {
         id: files
         objectName: "largeFiles.state"
@@ -56,10 +59,13 @@ Item {
             clip: true
             focus: true
             activeFocusOnTab: true
-            model: files.rows
+            model: firstFrame.passed ? files.rows : null
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: false
             reuseItems: true
+            // Rows beyond the edge would be made in the background, and a filter that resets the table
+            // while one is half made leaves the view cancelling a row the new table no longer has.
+            cacheBuffer: 0
             Accessible.role: Accessible.List
             Accessible.name: qsTranslate("Corvalen", "Large files")
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -74,7 +80,7 @@ Item {
                 sidePadding: view.sidePadding
                 current: table.activeFocus && index === files.currentRow
                 onPressed: table.forceActiveFocus()
-                onMenuRequested: (x, y) => rowMenu.popup(rowItem, x, y)
+                onMenuRequested: (x, y) => view.popupMenu(rowItem, x, y)
             }
 
             // Tabbed into with no current row: the ring goes round the table (a current row shows its own).
@@ -121,7 +127,7 @@ Item {
                     const item = table.itemAtIndex(files.currentRow)
                     if (item) {
                         files.openMenu(files.currentRow)
-                        rowMenu.popup(item, 24, item.height / 2)
+                        view.popupMenu(item, 24, item.height / 2)
                     }
                 } else if (event.key === Qt.Key_A && event.modifiers === Qt.ControlModifier) {
                     files.selectAll()
@@ -191,19 +197,39 @@ Item {
         }
     }
 
-    LargeFilesMenu {
+    // The row menu and the confirmation are made on first use, then kept.
+    function popupMenu(item, x, y) {
+        rowMenu.active = true
+        rowMenu.item.popup(item, x, y) // qmllint disable type
+    }
+    Loader {
         id: rowMenu
-        objectName: "largeFiles.menu"
-        page: files
+        active: false
+        sourceComponent: LargeFilesMenu {
+            objectName: "largeFiles.menu"
+            page: files
+        }
     }
 
-    TrashConfirmDialog {
-        objectName: "largeFiles.confirm"
-        confirmation: files.confirmation
-        symbol: "trash"
-        symbolColor: Theme.red
-        bodyWidth: 420
-        note: files.confirmMessage
-        onClosed: table.forceActiveFocus()
+    Connections {
+        target: files.confirmation
+        function onConfirmingChanged() {
+            if (files.confirmation.confirming) confirm.active = true
+        }
+    }
+    Loader {
+        id: confirm
+        active: false
+        // Made while the question is up: it opens at once.
+        onLoaded: if (files.confirmation.confirming) item.open() // qmllint disable type
+        sourceComponent: TrashConfirmDialog {
+            objectName: "largeFiles.confirm"
+            confirmation: files.confirmation
+            symbol: "trash"
+            symbolColor: Theme.red
+            bodyWidth: 420
+            note: files.confirmMessage
+            onClosed: table.forceActiveFocus()
+        }
     }
 }

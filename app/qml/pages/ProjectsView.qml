@@ -20,7 +20,8 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: false
     spacing: 10
-    model: listed ? page.projects : null
+    // The header shows in the page's first frame; the rows are made in the next one.
+    model: listed && firstFrame.passed ? page.projects : null
     // No row is current: a current row takes the focus within the list whenever the list is made again,
     // which would take it from the controls in the header.
     onModelChanged: currentIndex = -1
@@ -30,6 +31,8 @@ ListView {
         objectName: "scrollBar"
         policy: ScrollBar.AsNeeded
     }
+
+    AfterFirstFrame { id: firstFrame }
 
     ProjectsPage {
         id: page
@@ -189,11 +192,24 @@ ListView {
         }
     }
 
-    TrashConfirmDialog {
-        objectName: "confirmClean"
-        confirmation: page.confirmation
-        bodyWidth: 420
-        message: qsTranslate("Corvalen", "Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.")
-        note: page.confirmNote
+    // Made the first time a clean asks, then kept (it fades out after the answer).
+    Connections {
+        target: page.confirmation
+        function onConfirmingChanged() {
+            if (page.confirmation.confirming) confirm.active = true
+        }
+    }
+    Loader {
+        id: confirm
+        active: false
+        // Made while the question is up: it opens at once.
+        onLoaded: if (page.confirmation.confirming) item.open() // qmllint disable type
+        sourceComponent: TrashConfirmDialog {
+            objectName: "confirmClean"
+            confirmation: page.confirmation
+            bodyWidth: 420
+            message: qsTranslate("Corvalen", "Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.")
+            note: page.confirmNote
+        }
     }
 }

@@ -225,6 +225,8 @@ def main():
     frame = find(app, lambda n: role(n) == "frame")
     box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(box.x + 272 + 300, box.y + 44, "b1c")
+    # Keys sent before the window has taken the focus go nowhere, and a busy machine can take a while.
+    wait_for("the window's keyboard focus after the click", lambda: states(frame).contains(pyatspi.STATE_ACTIVE))
     press_key(ord("f"), control=True)
     wait_for("the search field's focus after Ctrl+F", lambda: states(search()).contains(pyatspi.STATE_FOCUSED))
     type_text("npm")

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -401,8 +402,19 @@ bool PageFixture::waitForFrame(QQuickWindow* window, int ms) {
     QObject receiver;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &receiver, [&swapped] { swapped = true; }, Qt::QueuedConnection);
+    // An update asked for before the window is exposed is dropped, so it is asked for again while waiting.
+    QElapsedTimer asked;
+    asked.start();
     window->update();
-    return QTest::qWaitFor([&swapped] { return swapped; }, ms);
+    return QTest::qWaitFor(
+        [&] {
+            if (!swapped && asked.hasExpired(1000)) {
+                window->update();
+                asked.restart();
+            }
+            return swapped;
+        },
+        ms);
 }
 
 bool PageFixture::click(QQuickItem* item) {
@@ -445,7 +457,24 @@ QQuickWindow* shownWindow(const QString& name) {
             return found != nullptr;
         },
         kTryTimeout);
+    if (!shown) qWarning("the window %s was not shown within %d ms", qPrintable(name), kTryTimeout);
     return shown ? found : nullptr;
+}
+
+// A failed wait says which step it was, so a failure on a loaded machine can be told from a fault.
+bool made(QQuickWindow* window, const char* child) {
+    if (QTest::qWaitFor([&] { return window->findChild<QObject*>(QLatin1String(child)) != nullptr; },
+                        kTryTimeout))
+        return true;
+    qWarning("%s was not made in the window %s within %d ms", child, qPrintable(window->objectName()),
+             kTryTimeout);
+    return false;
+}
+
+bool framed(QQuickWindow* window) {
+    if (PageFixture::waitForFrame(window)) return true;
+    qWarning("the window %s drew no frame within %d ms", qPrintable(window->objectName()), kTryTimeout);
+    return false;
 }
 
 }  // namespace
@@ -455,10 +484,7 @@ QQuickWindow* PageFixture::openSettings() {
     finishSplash();
     QMetaObject::invokeMethod(window, "openSettings");
     QQuickWindow* settings = shownWindow(QStringLiteral("settings"));
-    if (!settings ||
-        !QTest::qWaitFor([&] { return settings->findChild<QObject*>("settingsForm"); }, kTryTimeout))
-        return nullptr;
-    return waitForFrame(settings) ? settings : nullptr;
+    return settings && made(settings, "settingsForm") && framed(settings) ? settings : nullptr;
 }
 
 QQuickWindow* PageFixture::openTrayPanel() {
@@ -466,9 +492,7 @@ QQuickWindow* PageFixture::openTrayPanel() {
     finishSplash();
     emit Shell::instance()->panelRequested();
     QQuickWindow* panel = shownWindow(QStringLiteral("trayPanel"));
-    if (!panel || !QTest::qWaitFor([&] { return panel->findChild<QObject*>("menuBarView"); }, kTryTimeout))
-        return nullptr;
-    return waitForFrame(panel) ? panel : nullptr;
+    return panel && made(panel, "menuBarView") && framed(panel) ? panel : nullptr;
 }
 
 }  // namespace corvalen::testing

@@ -141,7 +141,7 @@ Item {
                         rotation: item.row.expanded ? 90 : 0
                         Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
                     }
-                    background: Item { FocusRing { control: chevron; radius: 5 } }
+                    background: FocusRing { control: chevron; radius: 5 }
                 }
                 SymbolButton {
                     id: more
@@ -155,35 +155,39 @@ Item {
             }
         }
 
-        ColumnLayout {
-            objectName: "cleanup.details"
+        // Made while the row is open.
+        Loader {
             visible: item.row.expanded
+            active: visible
             Layout.fillWidth: true
             Layout.leftMargin: 34
             Layout.bottomMargin: 6
-            spacing: 8
-            Text {
-                Layout.fillWidth: true
-                text: item.row.detail
-                color: Theme.primary
-                font.pixelSize: Theme.callout
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-            }
-            Text {
-                Layout.fillWidth: true
-                visible: item.row.projectText.length > 0
-                text: item.row.projectText
-                color: Theme.secondary
-                font.pixelSize: Theme.caption
-                elide: Text.ElideMiddle
-                textFormat: Text.PlainText
-            }
-            CleanupCommandBox {
-                objectName: "cleanup.command"
-                Layout.fillWidth: true
-                visible: item.row.command.length > 0
-                command: item.row.command
+            sourceComponent: ColumnLayout {
+                objectName: "cleanup.details"
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: item.row.detail
+                    color: Theme.primary
+                    font.pixelSize: Theme.callout
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    Layout.fillWidth: true
+                    visible: item.row.projectText.length > 0
+                    text: item.row.projectText
+                    color: Theme.secondary
+                    font.pixelSize: Theme.caption
+                    elide: Text.ElideMiddle
+                    textFormat: Text.PlainText
+                }
+                CleanupCommandBox {
+                    objectName: "cleanup.command"
+                    Layout.fillWidth: true
+                    visible: item.row.command.length > 0
+                    command: item.row.command
+                }
             }
         }
     }

@@ -57,6 +57,10 @@ ColumnLayout {
         activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: 10
+        // Typing in the search narrows the list while rows beyond the edge may be half made in the
+        // background; the view then cancels a row the new list no longer has. The rows are cheap to make
+        // as they scroll in.
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
         Accessible.name: qsTranslate("Corvalen", "Help topics")

@@ -47,7 +47,10 @@ Rectangle {
                 Accessible.name: qsTranslate("Corvalen", "Kind")
                 Accessible.description: text
                 Accessible.role: Accessible.ButtonMenu
-                onClicked: kindMenu.popup(kindButton, 0, kindButton.height + 4)
+                onClicked: {
+                    kindMenu.active = true
+                    kindMenu.item.popup(kindButton, 0, kindButton.height + 4) // qmllint disable type
+                }
             }
 
             SegmentedControl {
@@ -84,30 +87,35 @@ Rectangle {
         color: Theme.alpha(Theme.separator, 0.6)
     }
 
-    ThemedMenu {
+    // Made the first time it opens.
+    Loader {
         id: kindMenu
-        objectName: "largeFiles.kindMenu"
+        active: false
+        sourceComponent: ThemedMenu {
+            id: menu
+            objectName: "largeFiles.kindMenu"
 
-        LargeFilesMenuItem {
-            objectName: "largeFiles.kind:all"
-            text: qsTranslate("Corvalen", "All kinds")
-            checkRoom: true
-            chosen: header.page.kind < 0
-            onTriggered: header.page.kind = -1
-        }
-        MenuSeparator {}
-        Instantiator {
-            model: header.page.kinds
-            delegate: LargeFilesMenuItem {
-                required property var modelData
-                objectName: "largeFiles.kind:" + modelData.kind
-                text: modelData.text
+            LargeFilesMenuItem {
+                objectName: "largeFiles.kind:all"
+                text: qsTranslate("Corvalen", "All kinds")
                 checkRoom: true
-                chosen: header.page.kind === modelData.kind
-                onTriggered: header.page.kind = modelData.kind
+                chosen: header.page.kind < 0
+                onTriggered: header.page.kind = -1
             }
-            onObjectAdded: (index, object) => kindMenu.insertItem(index + 2, object)
-            onObjectRemoved: (index, object) => kindMenu.removeItem(object)
+            MenuSeparator {}
+            Instantiator {
+                model: header.page.kinds
+                delegate: LargeFilesMenuItem {
+                    required property var modelData
+                    objectName: "largeFiles.kind:" + modelData.kind
+                    text: modelData.text
+                    checkRoom: true
+                    chosen: header.page.kind === modelData.kind
+                    onTriggered: header.page.kind = modelData.kind
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index + 2, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
+            }
         }
     }
 }
