@@ -8,6 +8,8 @@ AfterFirstFrame::AfterFirstFrame(QQuickItem* parent) : QQuickItem(parent) {
     fallback_.setSingleShot(true);
     fallback_.setInterval(kFallbackMs);
     connect(&fallback_, &QTimer::timeout, this, &AfterFirstFrame::pass);
+    // Made inside a window already: the scene change came before this class's override could see it.
+    if (window()) watch(window());
 }
 
 AfterFirstFrame::~AfterFirstFrame() {

@@ -72,7 +72,7 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
         }
     }
     // Without this a power cut can leave an empty file after the rename.
-    if (sys.fsync(fd) != 0) abandon(errno);
+    if (durability != Durability::none && sys.fsync(fd) != 0) abandon(errno);
     if (sys.close(fd) != 0) {
         int error = errno;
         sys.unlink(temporary.c_str());

@@ -10,6 +10,9 @@
 namespace corvalen::AtomicFile {
 
 enum class Durability {
+    // Nothing waits for the device: for files that can be made again, where a file lost to a power cut
+    // (left empty after the rename) only costs the work of making it again.
+    none,
     file,           // the file's content reaches the device before the rename
     fileAndFolder,  // and the rename itself, for files whose loss loses the user's data (keep list, journal)
 };

@@ -27,6 +27,10 @@ namespace corvalen {
 
 namespace {
 
+// The cache is made again by the next search when its file is lost: a save does not wait for the device
+// (which took a tenth of a second and more on a busy disk, most of a saving).
+constexpr AtomicFile::Durability kDurability = AtomicFile::Durability::none;
+
 // A saved cache nests four levels (top, entries, entry, hashes) and holds about a dozen values per file.
 constexpr PropertyListGuard::Limits kCacheLimits{16, 2'000'000, 2'000'000};
 
@@ -955,7 +959,7 @@ void DuplicateCache::save() {
     }
     if (bytes) {
         try {
-            AtomicFile::write(*bytes, *path_, 0600);
+            AtomicFile::write(*bytes, *path_, 0600, kDurability);
         } catch (const std::exception&) {
         }
         return;
@@ -980,7 +984,7 @@ void DuplicateCache::save() {
     bytes = encode(all);
     if (!bytes) return;
     try {
-        AtomicFile::write(*bytes, *path_, 0600);
+        AtomicFile::write(*bytes, *path_, 0600, kDurability);
     } catch (const std::exception&) {
     }
 }

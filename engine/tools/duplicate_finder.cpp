@@ -344,6 +344,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         size_t file;
     };
     std::vector<Candidate> candidates;
+    candidates.reserve(files.size());  // growing it would touch twice the fresh memory
     std::unordered_set<LinkKey, LinkKeyHash> seen;
     for (size_t i = 0; i < files.size(); ++i) {
         const ListedFile& file = files[i];

@@ -169,8 +169,8 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
         }
         if (cancel.isCancelled()) return Walked::cancelled;
         const Item& item = frame.items[frame.next++];
-        std::string path = joinPath(frame.path, item.name);
         if (item.kind == ItemKind::folder) {
+            std::string path = joinPath(frame.path, item.name);
             if (skipsFolder(item.name, path, library)) continue;
             Frame child;
             child.path = std::move(path);
@@ -186,7 +186,9 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
             continue;
         }
         if (!visit()) return Walked::stopped;
-        if (item.size >= minimum) files.push_back({std::move(path), item.size, item.modified, item.status});
+        // Only the files listed get a path: most are under the minimum.
+        if (item.size >= minimum)
+            files.push_back({joinPath(frame.path, item.name), item.size, item.modified, item.status});
     }
     return Walked::done;
 }

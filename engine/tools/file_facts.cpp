@@ -19,6 +19,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -49,31 +50,37 @@ class Descriptor {
 
 // Opens a regular file read-only without following a link at the last component. A named pipe or a device
 // put where the file was is refused: lstat turns most away before any open, and O_NONBLOCK keeps the open
-// itself from waiting for a writer when the item is swapped in between; fstat then decides, and the
-// descriptor is made blocking again when it is `forReads`. A path `listed` as a regular file a moment ago
-// has had its lstat. O_NOATIME (when the file is ours) keeps hashing from making every candidate look
-// recently used.
-int openForReading(const std::string& path, struct stat* status = nullptr, bool forReads = true,
-                   bool listed = false) {
+// itself from waiting for a writer when the item is swapped in between; fstat then decides. A path `listed`
+// as a regular file a moment ago has had its lstat. The descriptor stays non-blocking, which reads of
+// regular files ignore on local file systems; readFile() waits where one does not (a call per file saved).
+// O_NOATIME (when the file is ours) keeps hashing from making every candidate look recently used.
+int openForReading(const std::string& path, struct stat* status = nullptr, bool listed = false) {
     struct stat before {};
     if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int status_flags = O_NOATIME;  // of those F_SETFL sets, the ones the descriptor holds
     int fd = ::open(path.c_str(), flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) {
-        fd = ::open(path.c_str(), flags);
-        status_flags = 0;
-    }
+    if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
-    // The flags are known: set them without asking for them first.
-    if (forReads) ::fcntl(fd, F_SETFL, status_flags);
     if (status) *status = st;
     return fd;
+}
+
+// pread(2) on a descriptor of openForReading: a file system that would rather not wait (EAGAIN, which only
+// a non-blocking descriptor gets) is asked again with the descriptor made blocking.
+ssize_t readFile(int fd, void* buffer, size_t size, int64_t offset) {
+    const ssize_t n = ::pread(fd, buffer, size, offset);
+    if (n >= 0 || errno != EAGAIN) return n;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || !(flags & O_NONBLOCK) || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        errno = EAGAIN;
+        return -1;
+    }
+    return ::pread(fd, buffer, size, offset);
 }
 
 // ---- The page cache ----
@@ -226,7 +233,7 @@ class SequentialReader {
     // block can be read again.
     ssize_t readAt(unsigned char* buffer, size_t size, int64_t offset) {
         prepare(addingSaturated(offset, static_cast<int64_t>(size)));
-        return ::pread(fd_, buffer, size, offset);
+        return readFile(fd_, buffer, size, offset);
     }
 
     // Everything below `position` was used: its newly cached pages go back.
@@ -272,9 +279,10 @@ std::unique_ptr<unsigned char[]> block() {
     return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[kReadBlock]);
 }
 
-// Files are read in steps of this size: small enough that a step's bytes stay in the core's own cache from
-// the read through the comparison and the hash, large enough that calls cost little.
-constexpr int64_t kStep = 262'144;
+// Files are read in steps of this size: small enough that the steps held at once (a lane for each of four
+// families and one more) stay in the core's own cache from the read through the comparison and the hash,
+// large enough that calls cost little. (256 KiB steps took a sixth more processor time on large files.)
+constexpr int64_t kStep = 131'072;
 
 // One read of a plan with ranges; the first step of each range is marked.
 struct Step {
@@ -348,7 +356,7 @@ class HashSource {
         if (!plan_.whole()) {
             const Step& s = plan_.steps[step];
             if (!s.opensRange && rangeEnded_) return 0;
-            return ::pread(fd_.get(), buffer, static_cast<size_t>(s.length), s.offset);
+            return readFile(fd_.get(), buffer, static_cast<size_t>(s.length), s.offset);
         }
         if (ended_) return 0;
         for (;;) {
@@ -421,7 +429,7 @@ class SharedHasher {
         std::deque<Family> families;
         for (size_t i = first; i < first + count; ++i) {
             struct stat st {};
-            Descriptor fd(openForReading(files[i].path, &st, true, files[i].listed));
+            Descriptor fd(openForReading(files[i].path, &st, files[i].listed));
             if (!fd.valid()) continue;
             const int64_t size = files[i].size;
             auto plan = plans.find(size);
@@ -487,15 +495,43 @@ class SharedHasher {
 
     static constexpr size_t kLanes = 4;
 
-    // The step buffers, kept by each thread for its next files: allocating them for every few small files
-    // cost more than hashing those.
+    // The step buffers, kept by each thread for its next files (allocating them for every few small files
+    // cost more than hashing those) and handed on to the next thread when it ends: each stage of a search
+    // runs on threads of its own, and the first touch of every page of fresh buffers is a page fault.
     struct Buffers {
         std::array<std::unique_ptr<unsigned char[]>, kLanes> lanes;
         std::unique_ptr<unsigned char[]> other;
     };
+    class SpareBuffers {
+      public:
+        std::unique_ptr<Buffers> take() {
+            std::lock_guard<std::mutex> guard(mutex_);
+            if (spare_.empty()) return std::make_unique<Buffers>();
+            auto buffers = std::move(spare_.back());
+            spare_.pop_back();
+            return buffers;
+        }
+        void give(std::unique_ptr<Buffers> buffers) {
+            std::lock_guard<std::mutex> guard(mutex_);
+            if (spare_.size() < kKept) spare_.push_back(std::move(buffers));
+        }
+
+      private:
+        static constexpr size_t kKept = 8;  // as many as a search's hashing threads
+        std::mutex mutex_;
+        std::vector<std::unique_ptr<Buffers>> spare_;
+    };
+    static SpareBuffers& spareBuffers() {
+        static SpareBuffers* spare = new SpareBuffers;  // never destroyed: threads may end after exit
+        return *spare;
+    }
     static Buffers& threadBuffers() {
-        thread_local Buffers buffers;
-        return buffers;
+        struct Held {
+            std::unique_ptr<Buffers> buffers = spareBuffers().take();
+            ~Held() { spareBuffers().give(std::move(buffers)); }
+        };
+        thread_local Held held;
+        return *held.buffers;
     }
 
     // A free lane, hashing what waits in the lanes first when none is free.
@@ -519,50 +555,38 @@ class SharedHasher {
         used_ = 0;
     }
 
-    // The step of `family` into `out`: the members that agree with their leader stay together; the rest
-    // are grouped again the same way, each new family from the state before the step. Members that cannot
-    // be read drop out.
+    // The step of `family` into `out`: members whose bytes of the step agree form one new family each, going
+    // on from the state before the step. Each member is read once: its step is compared with the first
+    // bytes of every family formed so far whose lane still holds them, and opens a family of its own when
+    // none agrees. Members that cannot be read drop out.
     void split(Family family, size_t step, std::deque<Family>& out) {
-        std::vector<size_t> pending = std::move(family.members);
-        Sha256 before = std::move(family.hash);
-        // The member whose step is in other_ (the last one read there), which then leads without a read.
-        std::optional<std::pair<size_t, ssize_t>> carried;
-        while (!pending.empty()) {
+        const Sha256 before = std::move(family.hash);
+        struct Part {
+            Family* family;
+            size_t lane;
+            bool held;  // its lane still holds its bytes
+        };
+        std::vector<Part> parts;
+        for (size_t member : family.members) {
+            const ssize_t n = sources_[member]->read(step, other_.get(), cancel_);
+            if (n < 0) continue;
+            bool joined = false;
+            for (const Part& part : parts) {
+                if (part.held && part.family->length == n &&
+                    std::memcmp(lanes_[part.lane].get(), other_.get(), static_cast<size_t>(n)) == 0) {
+                    part.family->members.push_back(member);
+                    joined = true;
+                    break;
+                }
+            }
+            if (joined) continue;
             const size_t lane = takeLane();
-            std::vector<size_t> same, rest;
-            ssize_t length = -1;
-            if (carried) {
-                std::swap(lanes_[lane], other_);
-                std::tie(std::ignore, length) = *carried;
-                same.push_back(carried->first);
-                std::erase(pending, carried->first);
-                carried.reset();
-            }
-            unsigned char* lead = lanes_[lane].get();
-            for (size_t member : pending) {
-                if (same.empty()) {
-                    length = sources_[member]->read(step, lead, cancel_);
-                    if (length >= 0) same.push_back(member);
-                    continue;
-                }
-                const ssize_t n = sources_[member]->read(step, other_.get(), cancel_);
-                carried.reset();
-                if (n < 0) continue;
-                if (n == length && std::memcmp(lead, other_.get(), static_cast<size_t>(n)) == 0) {
-                    same.push_back(member);
-                } else {
-                    rest.push_back(member);
-                    carried.emplace(member, n);
-                }
-            }
-            if (same.empty()) {
-                --used_;
-                return;
-            }
-            Family& part = out.emplace_back(Family{rest.empty() ? std::move(before) : Sha256(before),
-                                                   std::move(same), length, family.plan});
-            pending_.push_back({&part.hash, lead, static_cast<size_t>(length)});
-            pending = std::move(rest);
+            for (Part& part : parts)
+                if (part.lane == lane) part.held = false;
+            std::swap(lanes_[lane], other_);
+            Family& part = out.emplace_back(Family{Sha256(before), {member}, n, family.plan});
+            pending_.push_back({&part.hash, lanes_[lane].get(), static_cast<size_t>(n)});
+            parts.push_back({&part, lane, true});
         }
     }
 
@@ -687,15 +711,14 @@ int64_t privateSizeOf(int fd, const struct stat& st) {
 
 std::optional<int64_t> privateSize(const std::string& path) {
     struct stat st {};
-    // Only the extent map is asked for: the descriptor may stay non-blocking.
-    Descriptor fd(openForReading(path, &st, false));
+    Descriptor fd(openForReading(path, &st));
     if (!fd.valid()) return std::nullopt;
     return privateSizeOf(fd.get(), st);
 }
 
 std::optional<Freeable> freeable(const std::string& path, bool listed) {
     struct stat st {};
-    Descriptor fd(openForReading(path, &st, false, listed));
+    Descriptor fd(openForReading(path, &st, listed));
     if (!fd.valid()) return std::nullopt;
     if (st.st_nlink > 1) return Freeable{0, true};
     return Freeable{privateSizeOf(fd.get(), st), false};

@@ -1,6 +1,7 @@
 // The frame every tool page shares: the page column's geometry, when the header's value block and caption
 // show, the command box's Copy (the whole command, the clipboard emptied first, "Copied" for 1.4 s after
 // each press with no press cutting another's wait), and the model's copy and reveal.
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -10,6 +11,7 @@
 #include "pages/command_box_state.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
+#include "views/after_first_frame.h"
 #include "views/tool_frame.h"
 
 using namespace corvalen;
@@ -44,6 +46,7 @@ class ToolFrameTest : public QObject {
     void headerValueBlockTable();
     void twoQuickCopiesEndWithTheFirstWait();
     void copyAndRevealGoThroughTheServices();
+    void rowsWaitForTheWindowsFrame();
 };
 
 void ToolFrameTest::pageColumnTable() {
@@ -162,6 +165,36 @@ void ToolFrameTest::copyAndRevealGoThroughTheServices() {
 }  // namespace tool_frame_test
 
 using tool_frame_test::ToolFrameTest;
+// A page's rows are made once its window has presented a frame: the frame's signal (which may come from
+// the render thread) is taken through a queued call, a mark gone by then takes nothing, and a window that
+// never draws still gets its rows after the fallback.
+void ToolFrameTest::rowsWaitForTheWindowsFrame() {
+    QQuickWindow window;
+    AfterFirstFrame loose;
+    auto* shown = new AfterFirstFrame(window.contentItem());
+    QSignalSpy passed(shown, &AfterFirstFrame::passedChanged);
+    QVERIFY(!shown->passed());
+
+    emit window.frameSwapped();
+    QVERIFY(!shown->passed());
+    QTRY_VERIFY(shown->passed());
+    QCOMPARE(passed.size(), 1);
+    emit window.frameSwapped();
+    QCoreApplication::processEvents();
+    QCOMPARE(passed.size(), 1);
+
+    auto* gone = new AfterFirstFrame(window.contentItem());
+    emit window.frameSwapped();
+    delete gone;
+    QCoreApplication::processEvents();
+
+    // Nothing draws this window: the fallback lets the rows come.
+    auto* late = new AfterFirstFrame(window.contentItem());
+    QTRY_VERIFY(late->passed());
+    // Outside any window there is nothing to wait for and nothing passes.
+    QVERIFY(!loose.passed());
+}
+
 CORVALEN_APP_TEST(ToolFrameTest)
 
 #include "tool_frame_test.moc"

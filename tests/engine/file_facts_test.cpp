@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <regex>
 #include <thread>
 
@@ -179,6 +180,41 @@ TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
           FileFacts::sampledHashEach(mixed, cancelled)})
         EXPECT_EQ(std::count(result.begin(), result.end(), std::nullopt),
                   static_cast<ptrdiff_t>(mixed.size()));
+}
+
+// Files hashed together are each read once, however many of them differ from one another at a step: bytes
+// read again would be work for nothing (the process's rchar counts every byte a read returned).
+TEST(FileFacts, FilesHashedTogetherAreReadOnce) {
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        int64_t value = -1;
+        while (io >> key >> value)
+            if (key == "rchar:") return value;
+        return int64_t{-1};
+    };
+    if (bytesRead() < 0) GTEST_SKIP() << "/proc/self/io cannot be read here";
+    TempDir dir;
+    const int64_t size = 400'005;  // a few steps of reading
+    const std::string base = pseudoRandomBytes(size, 5);
+    std::vector<FileFacts::SizedPath> files;
+    // More sets of agreeing files at one step than are hashed at once, copies among them, and files that
+    // part at later steps.
+    for (size_t i = 0; i < FileFacts::kHashedTogether; ++i) {
+        std::string bytes = base;
+        if (i % 4 == 1) bytes = flippedAt(base, i);
+        if (i % 4 == 2) bytes = flippedAt(base, static_cast<size_t>(size) - 1 - i * 20'000);
+        if (i % 4 == 3) bytes = pseudoRandomBytes(size, 100 + i);
+        files.push_back({dir / ("f" + std::to_string(i)), size});
+        writeFile(files.back().path, bytes);
+    }
+    CancelToken never;
+    const int64_t before = bytesRead();
+    const auto hashes = FileFacts::sha256Each(files, never);
+    const int64_t read = bytesRead() - before;
+    EXPECT_GE(read, size * static_cast<int64_t>(files.size()));
+    EXPECT_LT(read, size * static_cast<int64_t>(files.size()) + 4096);  // and this process's own line
+    for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(hashes[i], sha256sum(files[i].path)) << i;
 }
 
 TEST(FileFacts, ComparisonAndCancellation) {

@@ -365,6 +365,17 @@ TEST(AtomicFile, ModeIsExactAndFailuresLeaveNothing) {
         EXPECT_FALSE(anyStartsWith(entries(tmp.path()), "file.tmp-")) << step;
     }
 
+    // A file that can be made again is not flushed to the device; every other file is.
+    {
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.fsync = [](int) { return errno = EIO, -1; };
+        platform::ScopedSyscalls scoped(calls);
+        AtomicFile::write("remade", path, 0600, AtomicFile::Durability::none);
+        EXPECT_EQ(readFile(path), "remade");
+        EXPECT_THROW(AtomicFile::write("flushed", path, 0600), PosixError);
+        EXPECT_EQ(readFile(path), "remade");
+    }
+
     // A zero-byte write counts as an I/O error instead of looping.
     platform::Syscalls calls = platform::realSyscalls();
     calls.write = [](int, const void*, size_t) -> ssize_t { return 0; };
