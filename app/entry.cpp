@@ -195,6 +195,9 @@ int runWindowed(int argc, char** argv) {
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
+    // The windows the engine made are cleared and closed while it is whole, before it goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &engine,
+                     [&engine] { Shell::closeWindows(engine); });
     if (!loadMainWindow(engine)) return 1;
     const int status = app.exec();
     Relauncher::steps().release = nullptr;

@@ -1,8 +1,12 @@
 #include "shell.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -176,6 +180,32 @@ bool Shell::isInMenu(QObject* item) const {
         if (it->parent() && it->parent()->inherits("QQuickMenu")) return true;
     }
     return false;
+}
+
+void Shell::dismissPopups(QObject* window) const {
+    if (!window) return;
+    for (QObject* object : window->findChildren<QObject*>()) {
+        if (!object->inherits("QQuickPopup") || !object->property("visible").toBool()) continue;
+        // Without an exit transition the popup is hidden, and its dimmer let go, at once.
+        const QVariant exit = object->property("exit");
+        object->setProperty("exit", QVariant());
+        QMetaObject::invokeMethod(object, "close");
+        object->setProperty("exit", exit);
+    }
+}
+
+void Shell::closeWindows(QQmlEngine& engine) {
+    QObjectList roots;
+    if (auto* application = qobject_cast<QQmlApplicationEngine*>(&engine)) roots = application->rootObjects();
+    QList<QPointer<QWindow>> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (qmlEngine(window) == &engine) windows.append(window);
+    for (const QPointer<QWindow>& window : windows) {
+        if (!window) continue;
+        instance()->dismissPopups(window);
+        // Left to the engine, such a window is destroyed in no set order with the objects it uses.
+        if (!roots.contains(window.data())) delete window.data();
+    }
 }
 
 QPoint Shell::cursorPosition() const {

@@ -98,6 +98,13 @@ class Shell : public QObject {
     Q_INVOKABLE void mainWindowShown(QObject* window) { emit mainWindowAppeared(window); }
     // The "About Corvalen" credits.
     Q_INVOKABLE QString aboutCredits() const;
+    // Hides every popup open in `window` before this returns, without its closing animation. Qt 6.4 closes
+    // a popup still up when its window is destroyed through the dimmer's animation, which the engine may
+    // have destroyed already (a crash at quit): a window that closes or goes is cleared of them first.
+    Q_INVOKABLE void dismissPopups(QObject* window) const;
+    // Before `engine` goes (the application quits): the popups of every window it shows are dismissed, and
+    // the windows it made besides its root objects (Settings, the tray's panel) destroyed while it is whole.
+    static void closeWindows(QQmlEngine& engine);
     // "Check for Updates…", or "Update to Corvalen 2.1…" once a newer version is known.
     Q_INVOKABLE QString updateTitle(const QString& available) const;
 

@@ -2773,6 +2773,13 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>More categories</source>
         <translation>Weitere Kategorien</translation>
     </message>
+    <message numerus="yes">
+        <source>…and %lld more</source>
+        <translation>
+            <numerusform>…und %lld weiteres</numerusform>
+            <numerusform>…und %lld weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

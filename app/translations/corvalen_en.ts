@@ -2773,6 +2773,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>More categories</source>
         <translation>More categories</translation>
     </message>
+    <message numerus="yes">
+        <source>…and %lld more</source>
+        <translation>
+            <numerusform>…and %lld more</numerusform>
+            <numerusform>…and %lld more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

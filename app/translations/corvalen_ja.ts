@@ -2717,6 +2717,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>More categories</source>
         <translation>ほかのカテゴリ</translation>
     </message>
+    <message numerus="yes">
+        <source>…and %lld more</source>
+        <translation>
+            <numerusform>…ほか %lld 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

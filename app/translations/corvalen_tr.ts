@@ -2717,6 +2717,12 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>More categories</source>
         <translation>Diğer kategoriler</translation>
     </message>
+    <message numerus="yes">
+        <source>…and %lld more</source>
+        <translation>
+            <numerusform>…ve %lld tane daha</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2717,6 +2717,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>More categories</source>
         <translation>更多类别</translation>
     </message>
+    <message numerus="yes">
+        <source>…and %lld more</source>
+        <translation>
+            <numerusform>…以及另外 %lld 项</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "services/trash_coordinator.h"
+#include "support/texts.h"
 
 namespace corvalen {
 
@@ -30,7 +31,9 @@ void TrashConfirmation::setNames(std::function<QStringList()> names) {
 
 QString TrashConfirmation::listing(const QStringList& names) {
     QString text = names.mid(0, kListed).join(QLatin1Char('\n'));
-    if (names.size() > kListed) text += QStringLiteral("\n…and %1 more").arg(names.size() - kListed);
+    if (names.size() > kListed)
+        text += QLatin1Char('\n') +
+                countText(QT_TRANSLATE_N_NOOP("Corvalen", "…and %lld more"), names.size() - kListed);
     return text;
 }
 

@@ -40,8 +40,8 @@ class TrashConfirmation : public QObject {
     // The names of what a confirmed move takes, in order, read whenever the title is.
     void setNames(std::function<QStringList()> names);
 
-    // The first `kListed` names one a line, then "…and 3 more" for the rest. Written as it is, not looked
-    // up: the names are the user's own.
+    // The first `kListed` names one a line, as they are (they are the user's own), then "…and 3 more" for
+    // the rest in the interface's language.
     static constexpr int kListed = 4;
     static QString listing(const QStringList& names);
 

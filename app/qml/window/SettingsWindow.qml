@@ -18,6 +18,9 @@ ApplicationWindow {
     height: Math.max(240, page.implicitHeight)
     color: Theme.window
 
+    // A question left up goes with the window, not with the engine later.
+    onVisibleChanged: if (!visible) Shell.dismissPopups(settings)
+
     Shortcut {
         objectName: "settings.close"
         sequences: ["Escape", Shell.shortcut("closeWindow")]

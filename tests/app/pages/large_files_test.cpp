@@ -9,6 +9,7 @@
 
 #include "pages/large_files_page.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 #include "support/size_text.h"
 #include "views/file_icons.h"
@@ -209,6 +210,41 @@ class LargeFilesTest : public QObject {
         // One file reads through the same key.
         QCOMPARE(largeFilesConfirmTitle(std::vector<LargeFile>{five.front()}),
                  QStringLiteral("Move 1 files (1.00 GB) to the Trash?"));
+    }
+
+    // The count of the rest reads in the interface's language, with its plural form; the names stay as
+    // they are.
+    void theRestIsCountedInTheLanguageShown_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("oneMore");
+        QTest::addColumn<QString>("threeMore");
+        QTest::addRow("en") << "en"
+                            << "…and 1 more"
+                            << "…and 3 more";
+        QTest::addRow("de") << "de"
+                            << "…und 1 weiteres"
+                            << "…und 3 weitere";
+        QTest::addRow("ja") << "ja"
+                            << "…ほか 1 件"
+                            << "…ほか 3 件";
+        QTest::addRow("tr") << "tr"
+                            << "…ve 1 tane daha"
+                            << "…ve 3 tane daha";
+        QTest::addRow("zh-Hans") << "zh-Hans"
+                                 << "…以及另外 1 项"
+                                 << "…以及另外 3 项";
+    }
+    void theRestIsCountedInTheLanguageShown() {
+        QFETCH(QString, language);
+        QFETCH(QString, oneMore);
+        QFETCH(QString, threeMore);
+        LanguageTables tables(language);
+        QVERIFY(!tables.loaded.isEmpty());
+        const QStringList names{"one.iso", "two.mkv", "three.zip", "four.pdf", "five.mp4", "six", "seven"};
+        const QString four = QStringLiteral("one.iso\ntwo.mkv\nthree.zip\nfour.pdf");
+        QCOMPARE(TrashConfirmation::listing(names.mid(0, 5)), four + QLatin1Char('\n') + oneMore);
+        QCOMPARE(TrashConfirmation::listing(names), four + QLatin1Char('\n') + threeMore);
+        QCOMPARE(TrashConfirmation::listing(names.mid(0, 4)), four);
     }
 
     void figuresAndTexts() {

@@ -278,6 +278,48 @@ class PageLayoutWindowTest : public QObject {
         QTRY_VERIFY(!alert->property("visible").toBool());
     }
 
+    // The reopen alert left up while Settings goes: closed by its window, by Escape's twin Ctrl+W, or with
+    // the app quitting under it. Nothing may crash when the engine and its windows are torn down after.
+    void settingsGoesWithTheReopenAlertUp_data() {
+        QTest::addColumn<int>("how");
+        QTest::addRow("the window closed") << 0;
+        QTest::addRow("closed, then opened again") << 1;
+        QTest::addRow("the app quits under it") << 2;
+    }
+    void settingsGoesWithTheReopenAlertUp() {
+        QFETCH(int, how);
+        auto f = std::make_unique<PageFixture>();
+        QVERIFY(f->open());
+        QVERIFY(f->showPage(QStringLiteral("overview")));
+        QQuickWindow* settings = f->openSettings();
+        QVERIFY(settings);
+        QObject* choice = nullptr;
+        for (QObject* object : settings->findChildren<QObject*>())
+            if (QByteArray(object->metaObject()->className()).endsWith("LanguageChoice")) choice = object;
+        QVERIFY(choice);
+        choice->setProperty("askToReopen", true);
+        QPointer<QObject> alert = settings->findChild<QObject*>(QStringLiteral("reopenAlert"));
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->property("opened").toBool());
+        QVERIFY(PageFixture::waitForFrame(settings));
+
+        if (how != 2) {
+            settings->close();
+            QTRY_VERIFY(!settings->isVisible());
+            // The question goes with its window: it is not waiting behind it for the next opening.
+            QTRY_VERIFY(!alert || !alert->property("visible").toBool());
+        }
+        if (how == 1) {
+            QQuickWindow* again = f->openSettings();
+            QVERIFY(again);
+            auto* shown = again->findChild<QObject*>(QStringLiteral("reopenAlert"));
+            QVERIFY(shown);
+            QVERIFY(!shown->property("visible").toBool());
+        }
+        // The engine and every window it made torn down, as at the end of a run.
+        f.reset();
+    }
+
     // Filters that reset the list while it is scrolled, one after another as fast as a person clicks:
     // the view never loses track of a row it was making (the harness fails on the warning).
     void cleanupFiltersWhileScrolled() {

@@ -97,6 +97,8 @@ struct WindowFixture {
     explicit WindowFixture(EmptyHome) { makeDirs(home); }
     ~WindowFixture() {
         if (window) window->close();
+        // As the application quits.
+        if (engine) Shell::closeWindows(*engine);
         engine.reset();
         model.reset();
     }
