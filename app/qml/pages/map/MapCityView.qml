@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         key: "mapCity"
         source: Qt.resolvedUrl("MapCityScene.qml")
-        onItemChanged: if (item) item.show(view.navigator) // qmllint disable missing-property
+        onItemChanged: if (item) item.show(view.navigator) // qmllint disable type
     }
 
     MapHint {
