@@ -186,6 +186,10 @@ class CleanupWindowTest : public QObject {
         page->toggle(npm);
         page->toggleExpanded(npm);
         QVERIFY(PageFixture::waitForFrame(f.window));
+        // The opened row shows its own command (its details once read another object's row).
+        QQuickItem* command = nullptr;
+        QTRY_VERIFY((command = f.visibleItem(QStringLiteral("cleanup.command"))));
+        QCOMPARE(command->property("command").toString(), QStringLiteral("npm cache clean --force"));
 
         QQuickItem* root = f.visibleItem(QStringLiteral("page.cleanup"));
         QQuickItem* search = f.visibleItem(QStringLiteral("cleanup.search"));

@@ -6,7 +6,7 @@ import Corvalen
 // One suggestion: the tick, the title with its badges, the short path, the date, the size, the chevron and
 // the actions menu's button; a click opens the details (explanation, project folder, the command with Copy).
 Item {
-    id: item
+    id: entry
 
     required property var row
     required property CleanupPage page
@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: item.row.expanded ? Theme.alpha(Theme.secondary, 0.08)
+        color: entry.row.expanded ? Theme.alpha(Theme.secondary, 0.08)
              : hover.hovered ? Theme.alpha(Theme.secondary, 0.05) : "transparent"
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
     }
@@ -42,7 +42,7 @@ Item {
             // The whole line opens and closes the details; its buttons take their own clicks.
             MouseArea {
                 anchors.fill: parent
-                onClicked: item.page.toggleExpanded(item.row.key)
+                onClicked: entry.page.toggleExpanded(entry.row.key)
             }
 
             RowLayout {
@@ -51,11 +51,11 @@ Item {
                 spacing: 12
 
                 TickBox {
-                    objectName: "cleanup.check:" + item.row.key
-                    visible: item.row.checkable
-                    checked: item.row.checked
-                    Accessible.name: item.row.accessibleName
-                    onClicked: item.page.toggle(item.row.key)
+                    objectName: "cleanup.check:" + entry.row.key
+                    visible: entry.row.checkable
+                    checked: entry.row.checked
+                    Accessible.name: entry.row.accessibleName
+                    onClicked: entry.page.toggle(entry.row.key)
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -71,7 +71,7 @@ Item {
                             // The badges keep their room; the title gives way.
                             width: Math.min(implicitWidth, titleLine.width - badges.width - 6)
                             anchors.verticalCenter: parent.verticalCenter
-                            text: item.row.title
+                            text: entry.row.title
                             color: Theme.primary
                             font.pixelSize: Theme.body
                             font.weight: Font.Medium
@@ -86,7 +86,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 6
                             Repeater {
-                                model: item.row.badges
+                                model: entry.row.badges
                                 CleanupBadge {
                                     required property var modelData
                                     kind: modelData.kind
@@ -98,7 +98,7 @@ Item {
                     }
                     Text {
                         Layout.fillWidth: true
-                        text: item.row.subtitle
+                        text: entry.row.subtitle
                         color: Theme.secondary
                         font.pixelSize: Theme.caption
                         elide: Text.ElideMiddle
@@ -107,8 +107,8 @@ Item {
                     }
                 }
                 Text {
-                    visible: item.row.dateText.length > 0
-                    text: item.row.dateText
+                    visible: entry.row.dateText.length > 0
+                    text: entry.row.dateText
                     color: Theme.secondary
                     font.pixelSize: Theme.caption
                     textFormat: Text.PlainText
@@ -116,7 +116,7 @@ Item {
                 Text {
                     Layout.minimumWidth: 80
                     horizontalAlignment: Text.AlignRight
-                    text: item.row.sizeText
+                    text: entry.row.sizeText
                     color: Theme.primary
                     font.pixelSize: Theme.body
                     font.weight: Font.DemiBold
@@ -124,40 +124,40 @@ Item {
                 }
                 AbstractButton {
                     id: chevron
-                    objectName: "cleanup.details:" + item.row.key
+                    objectName: "cleanup.details:" + entry.row.key
                     focusPolicy: Qt.StrongFocus
                     implicitWidth: 18
                     implicitHeight: 18
                     Accessible.role: Accessible.Button
-                    Accessible.name: item.row.expanded ? qsTranslate("Corvalen", "Hide details") : qsTranslate("Corvalen", "Show details")
+                    Accessible.name: entry.row.expanded ? qsTranslate("Corvalen", "Hide details") : qsTranslate("Corvalen", "Show details")
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
-                    onClicked: item.page.toggleExpanded(item.row.key)
+                    onClicked: entry.page.toggleExpanded(entry.row.key)
                     contentItem: Symbol {
                         name: "chevron.right"
                         size: Theme.caption
                         font.bold: true
                         color: Theme.tertiary
-                        rotation: item.row.expanded ? 90 : 0
+                        rotation: entry.row.expanded ? 90 : 0
                         Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
                     }
                     background: FocusRing { control: chevron; radius: 5 }
                 }
                 SymbolButton {
                     id: more
-                    objectName: "cleanup.more:" + item.row.key
+                    objectName: "cleanup.more:" + entry.row.key
                     symbol: "ellipsis.circle"
                     tint: Theme.secondary
                     help: qsTranslate("Corvalen", "More")
                     focusPolicy: Qt.StrongFocus
-                    onClicked: item.menuRequested(more)
+                    onClicked: entry.menuRequested(more)
                 }
             }
         }
 
         // Made while the row is open.
         Loader {
-            visible: item.row.expanded
+            visible: entry.row.expanded
             active: visible
             Layout.fillWidth: true
             Layout.leftMargin: 34
@@ -167,7 +167,7 @@ Item {
                 spacing: 8
                 Text {
                     Layout.fillWidth: true
-                    text: item.row.detail
+                    text: entry.row.detail
                     color: Theme.primary
                     font.pixelSize: Theme.callout
                     wrapMode: Text.Wrap
@@ -175,8 +175,8 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
-                    visible: item.row.projectText.length > 0
-                    text: item.row.projectText
+                    visible: entry.row.projectText.length > 0
+                    text: entry.row.projectText
                     color: Theme.secondary
                     font.pixelSize: Theme.caption
                     elide: Text.ElideMiddle
@@ -185,8 +185,8 @@ Item {
                 CleanupCommandBox {
                     objectName: "cleanup.command"
                     Layout.fillWidth: true
-                    visible: item.row.command.length > 0
-                    command: item.row.command
+                    visible: entry.row.command.length > 0
+                    command: entry.row.command
                 }
             }
         }
