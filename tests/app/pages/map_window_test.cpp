@@ -88,8 +88,23 @@ class MapWindowTest : public QObject {
         QCOMPARE(Preferences().text(QStringLiteral("map.mode")),
                  std::optional<QString>(QStringLiteral("blocks")));
 
+        // The view is made in the background: point only once the loader is done and has sized it, or the
+        // tiles are read at a size the layout is about to change.
+        QQuickItem* visualization = f.visibleItem(QStringLiteral("mapVisualization"));
+        QVERIFY(visualization);
+        QTRY_COMPARE(visualization->property("status").toInt(), 1);  // Loader.Ready
         auto* blocks = itemOf<MapBlocksItem>(f, QStringLiteral("mapBlocks"));
         QVERIFY(blocks);
+        auto* view = qvariant_cast<QQuickItem*>(visualization->property("item"));
+        QVERIFY(view);
+        QTRY_VERIFY(qFuzzyCompare(view->width(), visualization->width()) &&
+                    qFuzzyCompare(view->height(), visualization->height()));
+        // Laid out when the same place on screen survives a frame.
+        QTRY_VERIFY([&] {
+            const QRectF before = blocks->mapRectToScene(blocks->boundingRect());
+            return PageFixture::waitForFrame(f.window) && !before.isEmpty() &&
+                   before == blocks->mapRectToScene(blocks->boundingRect());
+        }());
         QTRY_VERIFY(!blocks->tiles().empty());
         // Pointing at the largest tile outlines it; a click opens it.
         const BlockTile tile = blocks->tiles().front();
