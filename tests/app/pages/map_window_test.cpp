@@ -140,8 +140,10 @@ class MapWindowTest : public QObject {
         QVERIFY(navigator);
         QTRY_COMPARE(navigator->path(navigator->focus()), f.qpath(".cache"));
         QCOMPARE(f.model->mapFocusRequest(), std::nullopt);
-        QQuickItem* title = f.visibleItem(QStringLiteral("mapTitle"));
-        QCOMPARE(title->property("text").toString(), QStringLiteral(".cache"));
+        // The header may still be in the making when the navigator has arrived.
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = f.visibleItem(QStringLiteral("mapTitle"))));
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral(".cache"));
     }
 
     void aLongListMakesOnlyTheRowsInSight() {
