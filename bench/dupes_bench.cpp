@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/heap_pages.h"
 #include "support/json_coding.h"
 #include "tools/duplicate_cache.h"
 #include "tools/duplicate_finder.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         return 64;
     }
 
+    // As `corvalen --duplicates` does before it searches.
+    platform::useLargeHeapPages();
     const auto start = std::chrono::steady_clock::now();
     CancelToken never;
     const auto since = [](std::chrono::steady_clock::time_point from) {

@@ -9,6 +9,7 @@
 
 #include "exit_codes.h"
 #include "notify/format.h"
+#include "platform/heap_pages.h"
 #include "platform/home.h"
 #include "scan_command.h"
 #include "terminal.h"
@@ -98,6 +99,8 @@ std::string duplicatesText(const DuplicateSearch::Result& result, const std::str
 }
 
 int runDuplicates(const Options& options, const DuplicateOptions& duplicates) {
+    // Before the search's threads start: a repeated search is mostly first touches of fresh memory.
+    platform::useLargeHeapPages();
     const Store store = storeFor(options);
     const std::string home = platform::homeDirectory();
     Json arguments = Json::object();

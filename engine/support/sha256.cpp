@@ -1,9 +1,11 @@
 #include "support/sha256.h"
 
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -13,12 +15,51 @@
 
 namespace corvalen {
 
+namespace {
+
+// OpenSSL's digest calls, opened on first use: most processors have the SHA instructions, and loading the
+// library at every start would cost each run of the command line milliseconds for nothing.
+struct Crypto {
+    decltype(&EVP_MD_CTX_new) contextNew = nullptr;
+    decltype(&EVP_MD_CTX_free) contextFree = nullptr;
+    decltype(&EVP_MD_CTX_copy_ex) contextCopy = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&EVP_DigestInit_ex) init = nullptr;
+    decltype(&EVP_DigestUpdate) update = nullptr;
+    decltype(&EVP_DigestFinal_ex) final = nullptr;
+};
+
+// Nothing when the library or one of its calls cannot be found.
+const Crypto* crypto() {
+    static const Crypto* const loaded = []() -> const Crypto* {
+        void* library = ::dlopen(CORVALEN_CRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        static Crypto calls;
+        const auto find = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(::dlsym(library, name));
+            return call != nullptr;
+        };
+        if (!find(calls.contextNew, "EVP_MD_CTX_new") || !find(calls.contextFree, "EVP_MD_CTX_free") ||
+            !find(calls.contextCopy, "EVP_MD_CTX_copy_ex") || !find(calls.sha256, "EVP_sha256") ||
+            !find(calls.init, "EVP_DigestInit_ex") || !find(calls.update, "EVP_DigestUpdate") ||
+            !find(calls.final, "EVP_DigestFinal_ex"))
+            return nullptr;
+        return &calls;
+    }();
+    return loaded;
+}
+
+}  // namespace
+
 struct Sha256::Evp {
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    const Crypto* calls = crypto();
+    EVP_MD_CTX* context = calls ? calls->contextNew() : nullptr;
     Evp() = default;
     Evp(const Evp&) = delete;
     Evp& operator=(const Evp&) = delete;
-    ~Evp() { EVP_MD_CTX_free(context); }
+    ~Evp() {
+        if (context) calls->contextFree(context);
+    }
 };
 
 namespace {
@@ -138,7 +179,7 @@ Sha256::Sha256(Engine engine) {
         return;
     }
     evp_ = std::make_unique<Evp>();
-    ok_ = evp_->context && EVP_DigestInit_ex(evp_->context, EVP_sha256(), nullptr) == 1;
+    ok_ = evp_->context && evp_->calls->init(evp_->context, evp_->calls->sha256(), nullptr) == 1;
 }
 
 Sha256::~Sha256() = default;
@@ -148,7 +189,7 @@ Sha256::Sha256(const Sha256& other) : buffered_(other.buffered_), length_(other.
     std::memcpy(block_, other.block_, sizeof block_);
     if (other.evp_) {
         evp_ = std::make_unique<Evp>();
-        ok_ = ok_ && evp_->context && EVP_MD_CTX_copy_ex(evp_->context, other.evp_->context) == 1;
+        ok_ = ok_ && evp_->context && evp_->calls->contextCopy(evp_->context, other.evp_->context) == 1;
     }
 }
 
@@ -197,7 +238,7 @@ void Sha256::updateEach(std::span<Sha256* const> hashes, std::span<const unsigne
         size_t size = sizes[i];
         if (!hash.ok_ || size == 0) continue;
         if (hash.evp_) {
-            hash.ok_ = EVP_DigestUpdate(hash.evp_->context, at, size) == 1;
+            hash.ok_ = hash.evp_->calls->update(hash.evp_->context, at, size) == 1;
             continue;
         }
         hash.length_ += size;
@@ -247,7 +288,7 @@ std::optional<Sha256::Digest> Sha256::finish() {
     ok_ = false;
     if (evp_) {
         unsigned int length = 0;
-        if (EVP_DigestFinal_ex(evp_->context, digest.data(), &length) != 1 || length != digest.size())
+        if (evp_->calls->final(evp_->context, digest.data(), &length) != 1 || length != digest.size())
             return std::nullopt;
         return digest;
     }

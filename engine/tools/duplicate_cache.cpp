@@ -1,5 +1,6 @@
 #include "tools/duplicate_cache.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,38 +36,78 @@ constexpr AtomicFile::Durability kDurability = AtomicFile::Durability::none;
 // A saved cache nests four levels (top, entries, entry, hashes) and holds about a dozen values per file.
 constexpr PropertyListGuard::Limits kCacheLimits{16, 2'000'000, 2'000'000};
 
+// libplist's calls, opened on first use: only a cache file this program did not write needs them, and
+// loading the library at every start would cost each search milliseconds for nothing.
+struct Plist {
+    decltype(&plist_from_memory) fromMemory = nullptr;
+    decltype(&plist_free) free = nullptr;
+    decltype(&plist_get_node_type) nodeType = nullptr;
+    decltype(&plist_get_uint_val) uintValue = nullptr;
+    decltype(&plist_get_string_ptr) stringPointer = nullptr;
+    decltype(&plist_dict_get_item) dictItem = nullptr;
+    decltype(&plist_dict_get_size) dictSize = nullptr;
+    decltype(&plist_dict_new_iter) dictIterator = nullptr;
+    decltype(&plist_dict_next_item) dictNext = nullptr;
+    decltype(&plist_array_get_size) arraySize = nullptr;
+    decltype(&plist_array_get_item) arrayItem = nullptr;
+};
+
+// Nothing when the library or one of its calls cannot be found.
+const Plist* plist() {
+    static const Plist* const loaded = []() -> const Plist* {
+        void* library = ::dlopen(CORVALEN_PLIST_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        static Plist calls;
+        const auto find = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(::dlsym(library, name));
+            return call != nullptr;
+        };
+        if (!find(calls.fromMemory, "plist_from_memory") || !find(calls.free, "plist_free") ||
+            !find(calls.nodeType, "plist_get_node_type") || !find(calls.uintValue, "plist_get_uint_val") ||
+            !find(calls.stringPointer, "plist_get_string_ptr") ||
+            !find(calls.dictItem, "plist_dict_get_item") || !find(calls.dictSize, "plist_dict_get_size") ||
+            !find(calls.dictIterator, "plist_dict_new_iter") ||
+            !find(calls.dictNext, "plist_dict_next_item") || !find(calls.arraySize, "plist_array_get_size") ||
+            !find(calls.arrayItem, "plist_array_get_item"))
+            return nullptr;
+        return &calls;
+    }();
+    return loaded;
+}
+
 struct PlistFree {
-    void operator()(plist_t node) const { plist_free(node); }
+    const Plist* calls;
+    void operator()(plist_t node) const { calls->free(node); }
 };
 using PlistHandle = std::unique_ptr<void, PlistFree>;
 
-std::optional<int64_t> integerValue(plist_t node) {
-    if (!node || plist_get_node_type(node) != PLIST_UINT) return std::nullopt;
+std::optional<int64_t> integerValue(const Plist& calls, plist_t node) {
+    if (!node || calls.nodeType(node) != PLIST_UINT) return std::nullopt;
     uint64_t value = 0;
-    plist_get_uint_val(node, &value);
+    calls.uintValue(node, &value);
     return static_cast<int64_t>(value);  // stored as two's complement
 }
 
-std::optional<std::string> stringValue(plist_t node) {
-    if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
+std::optional<std::string> stringValue(const Plist& calls, plist_t node) {
+    if (!node || calls.nodeType(node) != PLIST_STRING) return std::nullopt;
     uint64_t length = 0;
-    const char* text = plist_get_string_ptr(node, &length);
+    const char* text = calls.stringPointer(node, &length);
     if (!text) return std::nullopt;
     return std::string(text, static_cast<size_t>(length));
 }
 
-std::optional<DuplicateCache::Entry> decodeEntry(plist_t node) {
-    if (!node || plist_get_node_type(node) != PLIST_DICT) return std::nullopt;
-    plist_t hashes = plist_dict_get_item(node, "hashes");
-    auto used = integerValue(plist_dict_get_item(node, "used"));
-    if (!hashes || plist_get_node_type(hashes) != PLIST_ARRAY || !used) return std::nullopt;
-    const uint32_t size = plist_array_get_size(hashes);
+std::optional<DuplicateCache::Entry> decodeEntry(const Plist& calls, plist_t node) {
+    if (!node || calls.nodeType(node) != PLIST_DICT) return std::nullopt;
+    plist_t hashes = calls.dictItem(node, "hashes");
+    auto used = integerValue(calls, calls.dictItem(node, "used"));
+    if (!hashes || calls.nodeType(hashes) != PLIST_ARRAY || !used) return std::nullopt;
+    const uint32_t size = calls.arraySize(hashes);
     if (size % 2 != 0) return std::nullopt;
     DuplicateCache::Entry entry;
     entry.used = *used;
     for (uint32_t i = 0; i < size; i += 2) {
-        auto letter = stringValue(plist_array_get_item(hashes, i));
-        auto text = stringValue(plist_array_get_item(hashes, i + 1));
+        auto letter = stringValue(calls, calls.arrayItem(hashes, i));
+        auto text = stringValue(calls, calls.arrayItem(hashes, i + 1));
         if (!letter || !text) return std::nullopt;
         auto kind = fromRaw<DuplicateCache::Kind>(*letter);
         if (!kind) return std::nullopt;
@@ -1016,28 +1058,30 @@ std::optional<DuplicateCache::Saved> DuplicateCache::decode(std::string_view byt
 std::optional<DuplicateCache::Saved> DuplicateCache::decodeThroughLibplist(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > UINT32_MAX || !PropertyListGuard::isTame(bytes, kCacheLimits))
         return std::nullopt;
+    const Plist* calls = plist();
+    if (!calls) return std::nullopt;
     plist_t parsed = nullptr;
-    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
-    PlistHandle root(parsed);
-    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
-    auto run = integerValue(plist_dict_get_item(root.get(), "run"));
-    plist_t entries = plist_dict_get_item(root.get(), "entries");
-    if (!run || !entries || plist_get_node_type(entries) != PLIST_DICT) return std::nullopt;
+    calls->fromMemory(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
+    PlistHandle root(parsed, PlistFree{calls});
+    if (!root || calls->nodeType(root.get()) != PLIST_DICT) return std::nullopt;
+    auto run = integerValue(*calls, calls->dictItem(root.get(), "run"));
+    plist_t entries = calls->dictItem(root.get(), "entries");
+    if (!run || !entries || calls->nodeType(entries) != PLIST_DICT) return std::nullopt;
 
     Saved saved;
     saved.run = *run;
-    saved.entries.reserve(plist_dict_get_size(entries));
+    saved.entries.reserve(calls->dictSize(entries));
     plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(entries, &iterator);
+    calls->dictIterator(entries, &iterator);
     bool ok = iterator != nullptr;
     while (ok) {
         char* key = nullptr;
         plist_t value = nullptr;
-        plist_dict_next_item(entries, iterator, &key, &value);
+        calls->dictNext(entries, iterator, &key, &value);
         if (!key) break;
         std::string name(key);
         std::free(key);
-        auto entry = decodeEntry(value);
+        auto entry = decodeEntry(*calls, value);
         if (!entry)
             ok = false;
         else

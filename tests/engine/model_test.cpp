@@ -12,7 +12,7 @@ using corvalen::testing::found;
 
 namespace {
 
-DiskNode randomTree(std::mt19937_64& rng, int depth) {
+DiskNode randomModelTree(std::mt19937_64& rng, int depth) {
     std::uniform_int_distribution<int> kind(0, 4);
     std::uniform_int_distribution<int> count(0, depth > 0 ? 4 : 0);
     std::uniform_int_distribution<int64_t> value(-5, 1'000'000);
@@ -20,7 +20,7 @@ DiskNode randomTree(std::mt19937_64& rng, int depth) {
     DiskNode node("n" + std::to_string(rng() % 1000), value(rng), zero(rng) ? 0 : value(rng),
                   zero(rng) ? 0 : value(rng), static_cast<DiskNode::Kind>(kind(rng)), {});
     int children = count(rng);
-    for (int i = 0; i < children; ++i) node.children.push_back(randomTree(rng, depth - 1));
+    for (int i = 0; i < children; ++i) node.children.push_back(randomModelTree(rng, depth - 1));
     return node;
 }
 
@@ -33,7 +33,7 @@ DiskNode decode(const std::string& text) {
 TEST(DiskNodeJson, RandomTreesRoundTrip) {
     std::mt19937_64 rng(42);
     for (int i = 0; i < 200; ++i) {
-        DiskNode tree = randomTree(rng, 4);
+        DiskNode tree = randomModelTree(rng, 4);
         std::string text = json::dump(Json(tree));
         DiskNode back = decode(text);
         EXPECT_EQ(back, tree);
