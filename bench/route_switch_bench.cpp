@@ -9,7 +9,8 @@
 // mode.
 //
 // For each choice it notes, from the moment the route changes: the first frame the window swaps, the last
-// frame before the window has been still for 250 ms (the page done building, capped at 5 s), the longest
+// frame before the window has been still for 250 ms with no frame being drawn (the page done building,
+// capped at 5 s), the longest
 // stall of the GUI thread (a 1 ms timer's lateness), the GUI thread's processor time until the first frame
 // and the resident memory once the page is done. It prints a table of medians over the runs (first visit,
 // second visit) and, with --json, one JSON line.
@@ -69,6 +70,8 @@ namespace {
 constexpr const char* kChild = "--route-switch-child";
 constexpr int64_t kStillNs = 250'000'000;  // a page is done when no frame came for this long
 constexpr int64_t kCapNs = 5'000'000'000;  // or at the latest after this long
+// A frame synchronised this long ago without a swap since is taken as one that drew nothing.
+constexpr int64_t kDrawingNs = 2'000'000'000;
 constexpr int64_t kFirstFrameCapNs = 30'000'000'000;
 
 // Resident memory of this process now, in bytes (VmRSS); 0 when /proc does not say.
@@ -178,6 +181,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
     AppModel& model = *owned;
 
     std::atomic<int64_t> lastFrame = 0;
+    std::atomic<int64_t> lastSync = 0;
     std::atomic<bool> reportSynced = false;
     std::atomic<int64_t> reportFrame = 0;
     QQmlApplicationEngine engine;
@@ -187,6 +191,7 @@ int runChild(int argc, char** argv, int64_t mainNs) {
         QObject::connect(
             window, &QQuickWindow::afterSynchronizing, window,
             [&] {
+                lastSync = monotonicNs();
                 if (model.scanner()->hasReport()) reportSynced = true;
             },
             Qt::DirectConnection);
@@ -222,11 +227,13 @@ int runChild(int argc, char** argv, int64_t mainNs) {
         loop.exec();
         stall = static_cast<double>(longest) / 1e9;
     };
-    // Done when no frame came for kStillNs since `since` (or the last frame after it), or at the cap.
+    // Done when no frame came for kStillNs since `since` (or the last frame after it) and none is being
+    // drawn (synchronised, not yet swapped; a long one is still the window's work), or at the cap.
     const auto still = [&](int64_t since) {
         const int64_t now = monotonicNs();
         const int64_t last = std::max(lastFrame.load(), since);
-        return now - last >= kStillNs || now - since >= kCapNs;
+        const bool drawing = lastSync.load() > lastFrame.load() && now - lastSync.load() < kDrawingNs;
+        return (now - last >= kStillNs && !drawing) || now - since >= kCapNs;
     };
 
     double ignored = 0;

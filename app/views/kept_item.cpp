@@ -8,6 +8,9 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <atomic>
+#include <memory>
+
 namespace corvalen {
 
 namespace {
@@ -30,10 +33,31 @@ QQuickItem* stowPlace(const QQuickItem* host) {
 
 }  // namespace
 
-KeptItem::KeptItem(QQuickItem* parent) : QQuickItem(parent) {}
+namespace {
+// How long the window must have drawn nothing before a warm-up starts.
+constexpr int kStillMs = 100;
+}  // namespace
+
+KeptItem::KeptItem(QQuickItem* parent) : QQuickItem(parent) {
+    still_.setSingleShot(true);
+    still_.setInterval(kStillMs);
+    connect(&still_, &QTimer::timeout, this, [this] {
+        disconnect(stillWait_);
+        stillWait_ = {};
+        // A page may have shown the kept item meanwhile: it is made and drawn then, and stays where it is.
+        const QQuickWindow* win = window();
+        if (win && kept().value({win, key_}))
+            finishWarmUp();
+        else
+            adopt();
+    });
+}
 
 KeptItem::~KeptItem() {
     disconnect(frameWait_);
+    disconnect(stillWait_);
+    disconnect(syncWait_);
+    disconnect(drawnWait_);
     // Still in the window here: the kept item leaves with its resources only if nobody takes it back.
     QQuickItem* place = stowPlace(this);
     if (shown_ && shown_->parentItem() == this && place) {
@@ -52,6 +76,13 @@ void KeptItem::setSource(const QUrl& source) {
     if (source == source_) return;
     source_ = source;
     emit sourceChanged();
+}
+
+void KeptItem::setWarmUp(bool warmUp) {
+    if (warmUp == warmUp_) return;
+    warmUp_ = warmUp;
+    emit warmUpChanged();
+    schedule();
 }
 
 void KeptItem::componentComplete() {
@@ -79,12 +110,24 @@ void KeptItem::releaseResources() {
 void KeptItem::schedule() {
     QQuickWindow* win = window();
     if (!win || !isComponentComplete() || shown_ || key_.isEmpty() || source_.isEmpty()) return;
+    if (warmUp_ && warmed_) return;
     const QPointer<QQuickItem> existing = kept().value({win, key_});
     if (existing) {
-        adopt();
+        // Made (and drawn) by a host that showed it already: nothing left to prepare.
+        if (warmUp_)
+            finishWarmUp();
+        else
+            adopt();
         return;
     }
-    if (frameWait_) return;
+    if (frameWait_ || stillWait_) return;
+    if (warmUp_) {
+        // Not while the window is busy drawing (a scan's progress, a page coming in): after its last frame.
+        stillWait_ = connect(
+            win, &QQuickWindow::frameSwapped, &still_, [this] { still_.start(); }, Qt::QueuedConnection);
+        still_.start();
+        return;
+    }
     frameWait_ = connect(
         win, &QQuickWindow::frameSwapped, this,
         [this] {
@@ -129,11 +172,51 @@ void KeptItem::adopt() {
     item->setVisible(true);
     shown_ = item;
     emit itemChanged();
+    if (warmUp_) awaitDrawn();
+}
+
+void KeptItem::awaitDrawn() {
+    QQuickWindow* win = window();
+    if (!win) return;
+    // Read on the render thread as each frame swaps: only a frame synchronised after this point carries
+    // the item. (A frame synchronised before it can still be drawing now.)
+    auto synced = std::make_shared<std::atomic<bool>>(false);
+    auto drawn = std::make_shared<std::atomic<bool>>(false);
+    syncWait_ = connect(
+        win, &QQuickWindow::afterSynchronizing, win, [synced] { synced->store(true); }, Qt::DirectConnection);
+    drawnWait_ = connect(
+        win, &QQuickWindow::frameSwapped, win,
+        [synced, drawn] {
+            if (synced->load()) drawn->store(true);
+        },
+        Qt::DirectConnection);
+    const auto queued = std::make_shared<QMetaObject::Connection>();
+    *queued = connect(
+        win, &QQuickWindow::frameSwapped, this,
+        [this, drawn, queued] {
+            if (!drawn->load()) return;
+            disconnect(*queued);
+            finishWarmUp();
+        },
+        Qt::QueuedConnection);
+}
+
+void KeptItem::finishWarmUp() {
+    disconnect(syncWait_);
+    disconnect(drawnWait_);
+    syncWait_ = drawnWait_ = {};
+    handBack();
+    if (warmed_) return;
+    warmed_ = true;
+    emit warmedChanged();
 }
 
 void KeptItem::handBack() {
     disconnect(frameWait_);
     frameWait_ = {};
+    disconnect(stillWait_);
+    stillWait_ = {};
+    still_.stop();
     if (!shown_) return;
     QQuickItem* item = shown_;
     shown_ = nullptr;

@@ -69,6 +69,12 @@ Item {
         }
     }
 
+    // The Disk Map's 3D city is drawn once, out of sight, as soon as the window stands still: its first
+    // showing would otherwise hold the window while its shaders and render targets are made.
+    MapCityWarmup {
+        area: Qt.size(page.width, page.height)
+    }
+
     OutcomeToast {
         id: toast
         objectName: "toast"

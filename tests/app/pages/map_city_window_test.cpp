@@ -1,10 +1,14 @@
 // The Disk Map's 3D city in the real window over the page fixture: a click on a box picks it through the
 // 3D view and the selection card names it, a click on its label reaches it too, a click beside the ground
 // clears it, a double click goes one level down; the keyboard orbits and zooms the camera, also right after
-// a click on the city.
+// a click on the city; the city's scene is drawn once out of sight before its first showing.
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QVector3D>
 #include <QtTest/QtTest>
+
+#include <memory>
 
 #include "map_test_helpers.h"
 #include "pages/map_city.h"
@@ -225,6 +229,49 @@ class MapCityWindowTest : public QObject {
         QTRY_VERIFY(city->count() > 0);
         QVERIFY(qFuzzyCompare(vectorOf(origin, "eulerRotation"), start));
         QVERIFY(std::abs(camera->property("z").toDouble() - distance) < 1e-3);
+    }
+
+    // Once the window stands still, the city's scene is made and drawn out of sight before any page shows
+    // it, then hidden; the Disk Map's city takes that scene as its page is made, without waiting for a
+    // frame, and shows the page's own boxes, not the stand-ins it was drawn with. A warm-up that finds the
+    // scene shown by a page leaves it there.
+    void theCityIsDrawnBeforeItsFirstShowing() {
+        PageFixture f;
+        MapNavigator* navigator = shownMap(f);
+        QVERIFY(navigator);
+        QCOMPARE(navigator->modeText(), QStringLiteral("rings"));
+        QQuickItem* warmup = nullptr;
+        QTRY_VERIFY((warmup = f.visibleItem(QStringLiteral("mapCityWarmup"))) != nullptr);
+        QTRY_VERIFY(warmup->property("warmed").toBool());
+        QVERIFY(!warmup->property("item").value<QQuickItem*>());
+        auto* view = f.window->contentItem()->findChild<QQuickItem*>(QStringLiteral("mapCity"));
+        QVERIFY(view);
+        QVERIFY(!view->parentItem()->isVisible());
+        const QPointer<QQuickItem> scene = view->parentItem();
+
+        navigator->setModeText(QStringLiteral("city"));
+        QQuickItem* host = nullptr;
+        QTRY_VERIFY((host = f.visibleItem(QStringLiteral("mapCityHost"))) != nullptr);
+        QCOMPARE(host->property("item").value<QQuickItem*>(), scene.data());
+        QTRY_COMPARE(f.visibleItem(QStringLiteral("mapCity")), view);
+        QVERIFY(!scene->property("warming").toBool());
+        auto* city = scene->findChild<MapCityModel*>(QStringLiteral("mapCityModel"));
+        QVERIFY(city);
+        QCOMPARE(city->navigator(), navigator);
+        QTRY_VERIFY(city->count() > 0);
+
+        QQmlComponent late(qmlEngine(host));
+        late.setData("import Corvalen\nKeptItem { key: \"mapCity\"; warmUp: true; source: \"" +
+                         host->property("source").toUrl().toString().toUtf8() + "\" }",
+                     QUrl());
+        std::unique_ptr<QObject> made(late.create());
+        auto* lateWarmup = qobject_cast<QQuickItem*>(made.get());
+        QVERIFY2(lateWarmup, qPrintable(late.errorString()));
+        lateWarmup->setParentItem(f.window->contentItem());
+        QTRY_VERIFY(lateWarmup->property("warmed").toBool());
+        QCOMPARE(host->property("item").value<QQuickItem*>(), scene.data());
+        QVERIFY(view->isVisible());
+        QVERIFY(f.visibleItem(QStringLiteral("mapCity")) == view);
     }
 };
 

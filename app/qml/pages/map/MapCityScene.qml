@@ -9,7 +9,8 @@ import Corvalen
 // selects the box under it (or clears the selection), a double click opens it. With the keyboard focus,
 // the arrows orbit and + / - zoom; a press anywhere on the city gives it the keyboard, as the rings and the
 // blocks take it. Made once per window and kept between visits (MapCityView shows it): each showing hands
-// it the page's navigator and starts the camera afresh.
+// it the page's navigator and starts the camera afresh. Before its first showing it may be drawn once out
+// of sight with two stand-in boxes (`warm`), so that showing finds their shaders and pipelines made.
 Item {
     id: view
 
@@ -17,6 +18,12 @@ Item {
     readonly property real unit: 100
     // The focus came from a press, not from the keyboard: no focus ring then.
     property bool pressFocus: false
+    // Drawn out of sight with the stand-in boxes, before any page shows it.
+    property bool warming: false
+
+    function warm() {
+        warming = true
+    }
 
     function takeKeyboard() {
         pressFocus = true
@@ -25,6 +32,7 @@ Item {
 
     // A new showing: the navigator of the page that shows it, and the camera where it starts.
     function show(navigator) {
+        warming = false
         view.navigator = navigator
         pressFocus = false
         origin.eulerRotation = Qt.vector3d(city.startPitch, city.startYaw, 0)
@@ -43,8 +51,10 @@ Item {
         objectName: "mapCity"
         anchors.fill: parent
         camera: camera
-        activeFocusOnTab: true
+        // Out of sight while warming: not a place for the keyboard or a screen reader then.
+        activeFocusOnTab: !view.warming
         onActiveFocusChanged: if (!activeFocus) view.pressFocus = false
+        Accessible.ignored: view.warming
         Accessible.role: Accessible.Graphic
         Accessible.name: view.navigator ? view.navigator.accessibleLabel : ""
         Accessible.description: qsTranslate("Corvalen", "Arrow keys orbit, + and - zoom, Home goes back to the start")
@@ -109,6 +119,27 @@ Item {
             materials: PrincipledMaterial {
                 baseColor: city.groundColor
                 roughness: 0.8
+            }
+        }
+
+        // A box of each kind the city draws (plain, and the selected one with its own light), made like
+        // the city's own.
+        Repeater3D {
+            model: view.warming ? 2 : 0
+            delegate: Model {
+                required property int index
+                geometry: ChamferedBox {
+                    size: Qt.vector3d(0.2, 0.2, 0.2)
+                    chamfer: 0.01
+                }
+                pickable: true
+                position: Qt.vector3d((index - 0.5) * 0.4 * view.unit, 0.1 * view.unit, 0)
+                scale: Qt.vector3d(view.unit, view.unit, view.unit)
+                materials: PrincipledMaterial {
+                    baseColor: city.groundColor
+                    emissiveFactor: index === 0 ? Qt.vector3d(0, 0, 0) : Qt.vector3d(0.2, 0.2, 0.2)
+                    roughness: 0.5
+                }
             }
         }
 
@@ -177,6 +208,18 @@ Item {
     Item {
         anchors.fill: scene
         enabled: false
+        // A label's outlined text has a material of its own, made with the stand-in boxes'.
+        Text {
+            visible: view.warming
+            text: "0"
+            color: city.labelColor
+            font.pixelSize: Theme.caption
+            font.weight: Font.DemiBold
+            style: Text.Outline
+            styleColor: Theme.alpha(Theme.dark ? "black" : "white", 0.35)
+            textFormat: Text.PlainText
+            Accessible.ignored: true
+        }
         Repeater {
             model: city
             delegate: Text {
