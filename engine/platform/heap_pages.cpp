@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,9 +17,11 @@ bool useLargeHeapPages(size_t reserve) noexcept {
     constexpr int kMostMappedThreshold = 32 << 20;
     if (reserve == 0 || reserve > (size_t{1} << 30)) return false;
     const int step = static_cast<int>(reserve);
+    // Twice the largest step does not fit an int.
+    const int trim = step > INT_MAX / 2 ? INT_MAX : 2 * step;
     if (mallopt(M_ARENA_MAX, 1) == 0 ||
         mallopt(M_MMAP_THRESHOLD, std::min(step, kMostMappedThreshold)) == 0 ||
-        mallopt(M_TOP_PAD, step) == 0 || mallopt(M_TRIM_THRESHOLD, 2 * step) == 0)
+        mallopt(M_TOP_PAD, step) == 0 || mallopt(M_TRIM_THRESHOLD, trim) == 0)
         return false;
     // A block larger than what is left at the heap's top makes it grow, by the block and the pad.
     void* block = std::malloc(kLargePage);
