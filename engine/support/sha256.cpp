@@ -1,12 +1,12 @@
 #include "support/sha256.h"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <vector>
+
+#include "platform/late_library.h"
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -31,21 +31,13 @@ struct Crypto {
 
 // Nothing when the library or one of its calls cannot be found.
 const Crypto* crypto() {
-    static const Crypto* const loaded = []() -> const Crypto* {
-        void* library = ::dlopen(CORVALEN_CRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return nullptr;
-        static Crypto calls;
-        const auto find = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(::dlsym(library, name));
-            return call != nullptr;
-        };
-        if (!find(calls.contextNew, "EVP_MD_CTX_new") || !find(calls.contextFree, "EVP_MD_CTX_free") ||
-            !find(calls.contextCopy, "EVP_MD_CTX_copy_ex") || !find(calls.sha256, "EVP_sha256") ||
-            !find(calls.init, "EVP_DigestInit_ex") || !find(calls.update, "EVP_DigestUpdate") ||
-            !find(calls.final, "EVP_DigestFinal_ex"))
-            return nullptr;
-        return &calls;
-    }();
+    static const Crypto* const loaded =
+        platform::lateCalls<Crypto>(CORVALEN_CRYPTO_SONAME, [](Crypto& calls, const auto& find) {
+            return find(calls.contextNew, "EVP_MD_CTX_new") && find(calls.contextFree, "EVP_MD_CTX_free") &&
+                   find(calls.contextCopy, "EVP_MD_CTX_copy_ex") && find(calls.sha256, "EVP_sha256") &&
+                   find(calls.init, "EVP_DigestInit_ex") && find(calls.update, "EVP_DigestUpdate") &&
+                   find(calls.final, "EVP_DigestFinal_ex");
+        });
     return loaded;
 }
 

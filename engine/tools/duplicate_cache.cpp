@@ -1,6 +1,5 @@
 #include "tools/duplicate_cache.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,13 +10,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <plist/plist.h>
 
+#include "platform/late_library.h"
 #include "support/atomic_file.h"
 #include "support/clean_text.h"
 #include "support/paths.h"
@@ -54,24 +53,19 @@ struct Plist {
 
 // Nothing when the library or one of its calls cannot be found.
 const Plist* plist() {
-    static const Plist* const loaded = []() -> const Plist* {
-        void* library = ::dlopen(CORVALEN_PLIST_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return nullptr;
-        static Plist calls;
-        const auto find = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(::dlsym(library, name));
-            return call != nullptr;
-        };
-        if (!find(calls.fromMemory, "plist_from_memory") || !find(calls.free, "plist_free") ||
-            !find(calls.nodeType, "plist_get_node_type") || !find(calls.uintValue, "plist_get_uint_val") ||
-            !find(calls.stringPointer, "plist_get_string_ptr") ||
-            !find(calls.dictItem, "plist_dict_get_item") || !find(calls.dictSize, "plist_dict_get_size") ||
-            !find(calls.dictIterator, "plist_dict_new_iter") ||
-            !find(calls.dictNext, "plist_dict_next_item") || !find(calls.arraySize, "plist_array_get_size") ||
-            !find(calls.arrayItem, "plist_array_get_item"))
-            return nullptr;
-        return &calls;
-    }();
+    static const Plist* const loaded =
+        platform::lateCalls<Plist>(CORVALEN_PLIST_SONAME, [](Plist& calls, const auto& find) {
+            return find(calls.fromMemory, "plist_from_memory") && find(calls.free, "plist_free") &&
+                   find(calls.nodeType, "plist_get_node_type") &&
+                   find(calls.uintValue, "plist_get_uint_val") &&
+                   find(calls.stringPointer, "plist_get_string_ptr") &&
+                   find(calls.dictItem, "plist_dict_get_item") &&
+                   find(calls.dictSize, "plist_dict_get_size") &&
+                   find(calls.dictIterator, "plist_dict_new_iter") &&
+                   find(calls.dictNext, "plist_dict_next_item") &&
+                   find(calls.arraySize, "plist_array_get_size") &&
+                   find(calls.arrayItem, "plist_array_get_item");
+        });
     return loaded;
 }
 
