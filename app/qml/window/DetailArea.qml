@@ -69,10 +69,18 @@ Item {
         }
     }
 
-    // The Disk Map's 3D city is drawn once, out of sight, as soon as the window stands still: its first
-    // showing would otherwise hold the window while its shaders and render targets are made.
-    MapCityWarmup {
-        area: Qt.size(page.width, page.height)
+    // The Disk Map's 3D city is drawn once, out of sight, as soon as the window stands still with a report
+    // and no scan drawing its progress: its first showing would otherwise hold the window while its shaders
+    // and render targets are made. Once begun it stays.
+    Loader {
+        id: cityWarmup
+        readonly property bool ready: detail.hasReport && !detail.scanning
+        active: false
+        onReadyChanged: if (ready) active = true
+        Component.onCompleted: if (ready) active = true
+        sourceComponent: MapCityWarmup {
+            area: Qt.size(page.width, page.height)
+        }
     }
 
     OutcomeToast {
