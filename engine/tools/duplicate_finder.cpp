@@ -330,29 +330,17 @@ std::vector<std::pair<Digest, std::vector<uint32_t>>> bucketsOfTwoOrMore(
         return buckets;
     }
     // A few files: the buckets found so far are searched rather than a map of them built.
-    if (group.size() <= 16) {
-        buckets.reserve(group.size());
-        for (uint32_t member : group) {
-            const StageHash& hash = hashes[member];
-            if (!hash.found) continue;
-            auto bucket = std::find_if(buckets.begin(), buckets.end(),
-                                       [&](const auto& known) { return known.first == hash.digest; });
-            if (bucket == buckets.end()) {
-                buckets.push_back({hash.digest, {}});
-                bucket = buckets.end() - 1;
-            }
-            bucket->second.push_back(member);
-        }
-        std::erase_if(buckets, [](const auto& bucket) { return bucket.second.size() < 2; });
-        return buckets;
-    }
+    const bool few = group.size() <= 16;
     std::unordered_map<Digest, size_t, DigestHash> index;
     for (uint32_t member : group) {
         const StageHash& hash = hashes[member];
         if (!hash.found) continue;
-        auto [it, added] = index.emplace(hash.digest, buckets.size());
-        if (added) buckets.push_back({hash.digest, {}});
-        buckets[it->second].second.push_back(member);
+        const auto known = [&](const auto& bucket) { return bucket.first == hash.digest; };
+        const size_t at =
+            few ? static_cast<size_t>(std::find_if(buckets.begin(), buckets.end(), known) - buckets.begin())
+                : index.emplace(hash.digest, buckets.size()).first->second;
+        if (at == buckets.size()) buckets.push_back({hash.digest, {}});
+        buckets[at].second.push_back(member);
     }
     std::erase_if(buckets, [](const auto& bucket) { return bucket.second.size() < 2; });
     return buckets;
