@@ -31,11 +31,9 @@ QQuickItem* stowPlace(const QQuickItem* host) {
     return content && content->window() == win ? content : nullptr;
 }
 
-}  // namespace
-
-namespace {
 // How long the window must have drawn nothing before a warm-up starts.
 constexpr int kStillMs = 100;
+
 }  // namespace
 
 KeptItem::KeptItem(QQuickItem* parent) : QQuickItem(parent) {
