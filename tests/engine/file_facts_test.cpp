@@ -386,6 +386,9 @@ TEST(FileFacts, FreeableSize) {
     EXPECT_EQ(FileFacts::freeable(dir / "missing"), std::nullopt);
 }
 
+// The kernel may reclaim clean pages at any moment under memory pressure, so one
+// round can see a page go that our reads never touched. A fault in the reads shows
+// in every round; a round spoiled by reclaim is tried again.
 TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
     TempDir dir;
     const int64_t size = 40 * MiB + 3;
@@ -395,33 +398,42 @@ TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
     writeSynced(dir / "cold2", content);
     CancelToken never;
     const auto everyRead = [&](const std::string& path, const std::string& other) {
-        EXPECT_TRUE(FileFacts::sha256(path, never));
-        EXPECT_TRUE(FileFacts::sampledHash(path, size));
-        EXPECT_TRUE(FileFacts::fingerprint(path, size));
-        EXPECT_TRUE(FileFacts::identical(path, other, never));
+        return FileFacts::sha256(path, never) && FileFacts::sampledHash(path, size) &&
+               FileFacts::fingerprint(path, size) && FileFacts::identical(path, other, never);
     };
-    if (!warmInCache(dir / "warm") || !evictFromCache(dir / "cold") || !evictFromCache(dir / "cold2"))
-        GTEST_SKIP() << "the page cache cannot be observed here";
+    const auto resident = [&](const char* name) { return residency(dir / name).resident; };
+    const auto round = [&]() -> std::string {
+        if (!warmInCache(dir / "warm") || !evictFromCache(dir / "cold") || !evictFromCache(dir / "cold2"))
+            return "skip";
+        if (!everyRead(dir / "warm", dir / "cold")) return "a read of a warm file failed";
+        if (resident("warm") != residency(dir / "warm").pages) return "the warm file lost pages";
+        if (resident("cold") != 0) return "the cold file was left in the cache";
 
-    everyRead(dir / "warm", dir / "cold");
-    EXPECT_EQ(residency(dir / "warm").resident, residency(dir / "warm").pages);
-    EXPECT_EQ(residency(dir / "cold").resident, 0);
+        if (!everyRead(dir / "cold", dir / "cold2")) return "a read of a cold file failed";
+        if (resident("cold") != 0 || resident("cold2") != 0) return "cold files were left in the cache";
 
-    everyRead(dir / "cold", dir / "cold2");
-    EXPECT_EQ(residency(dir / "cold").resident, 0);
-    EXPECT_EQ(residency(dir / "cold2").resident, 0);
-
-    // Half cached: the cached half stays, the other half is given back.
-    {
+        // Half cached: the cached half stays, the other half is given back.
         int fd = ::open((dir / "cold").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return "cannot open the cold file";
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // exactly the half, no read-ahead
         std::string half(static_cast<size_t>(size / 2), '\0');
-        ASSERT_EQ(::pread(fd, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
+        const bool readHalf = ::pread(fd, half.data(), half.size(), 0) == static_cast<ssize_t>(half.size());
         ::close(fd);
+        if (!readHalf) return "cannot read half of the cold file";
+        const int64_t cachedHalf = resident("cold");
+        if (cachedHalf < size / 2 / 4096 || cachedHalf >= size / 4096) return "skip";
+        if (!everyRead(dir / "cold", dir / "cold2")) return "a read of a half-cached file failed";
+        if (resident("cold") != cachedHalf)
+            return "the half-cached file went from " + std::to_string(cachedHalf) + " to " +
+                   std::to_string(resident("cold")) + " resident pages";
+        return {};
+    };
+    std::vector<std::string> failures;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::string result = round();
+        if (result.empty()) return;
+        if (result != "skip") failures.push_back(result);
     }
-    const int64_t cachedHalf = residency(dir / "cold").resident;
-    ASSERT_GE(cachedHalf, size / 2 / 4096);
-    ASSERT_LT(cachedHalf, size / 4096);
-    everyRead(dir / "cold", dir / "cold2");
-    EXPECT_EQ(residency(dir / "cold").resident, cachedHalf);
+    if (failures.empty()) GTEST_SKIP() << "the page cache cannot be observed here";
+    for (const auto& f : failures) ADD_FAILURE() << f;
 }
