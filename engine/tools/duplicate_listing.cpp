@@ -30,12 +30,15 @@ namespace {
 
 enum class ItemKind : uint8_t { folder, file };
 
+constexpr size_t kNotHanded = SIZE_MAX;
+
 struct Item {
     std::string name;
     ItemKind kind = ItemKind::file;
     int64_t size = 0;
     int64_t modified = 0;
     std::optional<ListedStatus> status;
+    size_t handedTo = kNotHanded;  // a folder another listing thread walks: its subtree
 };
 
 // A folder descriptor that closes itself.
@@ -96,7 +99,7 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
             if (entry.name.empty() || entry.name.front() == '.') return;
             unsigned char type = entry.type;
             if (type == DT_DIR) {
-                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt});
+                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt, kNotHanded});
                 return;
             }
             if (type != DT_REG && type != DT_UNKNOWN) return;
@@ -105,7 +108,7 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
                 0)
                 return;
             if (S_ISDIR(sx.stx_mode)) {
-                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt});
+                items.push_back({std::string(entry.name), ItemKind::folder, 0, 0, std::nullopt, kNotHanded});
             } else if (S_ISREG(sx.stx_mode)) {
                 // Where the file system could not say, the search asks for itself.
                 std::optional<ListedStatus> status;
@@ -118,7 +121,7 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
                                           sx.stx_ctime.tv_nsec,
                                           sx.stx_nlink};
                 items.push_back({std::string(entry.name), ItemKind::file, static_cast<int64_t>(sx.stx_size),
-                                 static_cast<int64_t>(sx.stx_mtime.tv_sec), status});
+                                 static_cast<int64_t>(sx.stx_mtime.tv_sec), status, kNotHanded});
             }
         });
         if (!ok) break;
@@ -127,16 +130,17 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
     return ok;
 }
 
-// Opens the subfolder `name` of the innermost frame relative to the folders already open, never through a
-// symbolic link: a folder swapped for a link after it was listed is not followed, so every path listed is
-// the path walked. -1 when it cannot be opened.
-int openSubfolder(const std::vector<Frame>& stack, const std::string& name) {
-    size_t held = stack.size() - 1;
+// Opens the subfolder `name` of frame `of` (the innermost by default) relative to the folders already open,
+// never through a symbolic link: a folder swapped for a link after it was listed is not followed, so every
+// path listed is the path walked. -1 when it cannot be opened.
+int openSubfolder(const std::vector<Frame>& stack, const std::string& name, size_t of = SIZE_MAX) {
+    of = std::min(of, stack.size() - 1);
+    size_t held = of;
     while (held > 0 && stack[held].folder.get() < 0) --held;
     if (stack[held].folder.get() < 0) return -1;
     FolderHandle through;
     int at = stack[held].folder.get();
-    for (size_t k = held + 1; k < stack.size(); ++k) {
+    for (size_t k = held + 1; k <= of; ++k) {
         FolderHandle next(::openat(at, stack[k].name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) return -1;
         through = std::move(next);
@@ -157,10 +161,12 @@ enum class Walked { done, stopped, cancelled };
 // every regular file of at least `minimum` bytes into `files`. Each regular file visited is first handed
 // to visit(), which stops the walk by returning false (that file is not listed). Folders at depth `held`
 // and deeper give their descriptor back once listed.
-template <typename Files, typename Visit>
+// A folder handed to another thread is not walked: handed(subtree) is called where its files belong.
+// entered(stack) is called after each folder is listed.
+template <typename Files, typename Visit, typename Handed, typename Entered>
 Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library, size_t held, int64_t minimum,
-            const CancelToken& cancel, Files& files, const Visit& visit,
-            const std::function<void(const std::string&)>& folderListed) {
+            const CancelToken& cancel, Files& files, const Visit& visit, const Handed& handed,
+            const Entered& entered, const std::function<void(const std::string&)>& folderListed) {
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (frame.next == frame.items.size()) {
@@ -170,6 +176,10 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
         if (cancel.isCancelled()) return Walked::cancelled;
         const Item& item = frame.items[frame.next++];
         if (item.kind == ItemKind::folder) {
+            if (item.handedTo != kNotHanded) {
+                handed(item.handedTo);
+                continue;
+            }
             std::string path = joinPath(frame.path, item.name);
             if (skipsFolder(item.name, path, library)) continue;
             Frame child;
@@ -183,6 +193,7 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
             }
             stack.push_back(std::move(child));
             if (folderListed) folderListed(stack.back().path);
+            entered(stack);
             continue;
         }
         if (!visit()) return Walked::stopped;
@@ -193,133 +204,215 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
     return Walked::done;
 }
 
-// The subfolders of the root that are walked, each by one of a few threads, and what each walk found.
+// A folder walked by one of a few threads, and what its walk found: its files in walk order, and where
+// the files of the subfolders it handed to other threads go among them.
 struct Subtree {
-    size_t item = 0;  // in the root's items
+    std::string path;
+    std::string name;
+    FolderHandle folder;  // opened when handed over; a subfolder of the root is opened by its walker
     // In blocks, not one array: an array that grows copies itself into fresh memory each time, which costs
     // more than the walk on a machine where first touches are dear.
     std::deque<ListedFile> files;
+    std::vector<std::pair<size_t, size_t>> handed;  // (files listed before it, its subtree)
 };
 
 // Walks the root's subfolders (already listed in `root`) on a few threads at once, and puts the root's files
-// and theirs together in the order one walk would have listed them. Nothing when the files visited pass
-// `limit` (where one walk has to stop is then a matter of order: the caller walks again alone) or when
-// cancelled. `listed(count)` gets the same counts on the calling thread; `reported` is the last.
-std::optional<Listing> walkSubtrees(Frame& root, std::vector<Subtree>& subtrees, const std::string& library,
-                                    int64_t minimum, int64_t limit, const CancelToken& cancel,
-                                    const std::function<void(int64_t)>& listed, int64_t& reported) {
+// and theirs together in the order one walk would have listed them. A thread that finds others idle hands
+// them the folders its walk has yet to reach, the shallowest first, so one large subfolder does not leave
+// the rest waiting. Nothing when the files visited pass `limit` (where one walk has to stop is then a
+// matter of order: the caller walks again alone) or when cancelled. `listed(count)` gets the same counts
+// on the calling thread; `reported` is the last.
+std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int64_t minimum, int64_t limit,
+                                    const CancelToken& cancel, const std::function<void(int64_t)>& listed,
+                                    int64_t& reported) {
     // Each walk keeps fewer folders open than one walk alone: together they stay near its bound.
     constexpr size_t kHeldEach = 16;
-    constexpr int64_t kAloneUntil = 2'000;
+    // A small folder is not worth the helpers' start.
+    constexpr int64_t kAloneUntil = 500;
     std::atomic<int64_t> visited{0};
     std::atomic<bool> over{false};
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
+    std::mutex mutex;  // guards what follows, up to the atomics
     std::condition_variable wake;
-    unsigned running = 0;  // helpers
+    std::deque<Subtree> subtrees;  // elements stay put as it grows
+    std::deque<size_t> pending;
+    unsigned active = 0;  // subtrees being walked
+    bool stopped = false;
+    std::atomic<unsigned> idle{0};   // threads waiting for a subtree
+    std::atomic<size_t> waiting{0};  // pending.size()
     std::function<void()> startHelpers;
     bool helped = false;  // the calling thread asked for helpers
-    for (const Item& item : root.items)
-        if (item.kind == ItemKind::file) visited.fetch_add(1);
+    for (Item& item : root.items) {
+        if (item.kind == ItemKind::file) {
+            visited.fetch_add(1);
+        } else if (!skipsFolder(item.name, joinPath(root.path, item.name), library)) {
+            item.handedTo = subtrees.size();
+            pending.push_back(subtrees.size());
+            subtrees.push_back({joinPath(root.path, item.name), item.name, FolderHandle(), {}, {}});
+        }
+    }
+    waiting = pending.size();
     // The counts a walk alone reports, as they are passed.
     const auto relay = [&](int64_t now) {
         for (; listed && reported + kListedEvery <= std::min(now, limit); reported += kListedEvery)
             listed(reported + kListedEvery);
     };
-    std::vector<std::jthread> threads;
-    // Walks subtrees until none is left. The calling thread walks first; once it has visited kAloneUntil
-    // files, it starts helpers (a small folder is not worth their start).
-    const auto work = [&](bool caller) {
-        std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
-        for (size_t task; (task = next.fetch_add(1)) < subtrees.size();) {
-            if (!buffer) {
-                over = true;  // the walk alone then
-                break;
+    // Hands folders the walk on `stack` has yet to reach to the threads waiting, when nothing else waits.
+    const auto share = [&](std::vector<Frame>& stack) {
+        unsigned wanted = idle.load(std::memory_order_relaxed);
+        if (wanted == 0 || waiting.load(std::memory_order_relaxed) != 0) return;
+        for (size_t k = 0; k < stack.size() && wanted > 0; ++k) {
+            Frame& frame = stack[k];
+            // From the end: the folders this walk would reach last.
+            for (size_t j = frame.items.size(); j > frame.next && wanted > 0; --j) {
+                Item& item = frame.items[j - 1];
+                if (item.kind != ItemKind::folder || item.handedTo != kNotHanded) continue;
+                std::string path = joinPath(frame.path, item.name);
+                if (skipsFolder(item.name, path, library)) continue;
+                FolderHandle folder(openSubfolder(stack, item.name, k));
+                if (folder.get() < 0) continue;  // the walk passes it over itself
+                std::lock_guard<std::mutex> guard(mutex);
+                item.handedTo = subtrees.size();
+                pending.push_back(subtrees.size());
+                subtrees.push_back({std::move(path), item.name, std::move(folder), {}, {}});
+                waiting = pending.size();
+                --wanted;
+                wake.notify_one();
             }
-            Subtree& subtree = subtrees[task];
-            const Item& item = root.items[subtree.item];
-            std::vector<Frame> stack(1);
-            Frame& top = stack.back();
-            top.path = joinPath(root.path, item.name);
-            top.name = item.name;
-            top.folder = FolderHandle(platform::openDirectory(root.folder.get(), item.name.c_str(), nullptr));
-            if (top.folder.get() >= 0) listFolder(top.folder.get(), buffer.get(), top.items);
-            const auto visit = [&] {
-                if (over.load(std::memory_order_relaxed)) return false;
-                const int64_t count = visited.fetch_add(1, std::memory_order_relaxed) + 1;
-                if (count > limit) {
-                    over = true;
-                    return false;
-                }
-                if (caller) {
-                    relay(count);
-                    if (!helped && count >= kAloneUntil) {
-                        helped = true;
-                        startHelpers();
-                    }
-                }
-                return true;
-            };
-            if (walk(stack, buffer.get(), library, kHeldEach, minimum, cancel, subtree.files, visit,
-                     nullptr) != Walked::done)
-                break;
         }
     };
-    startHelpers = [&] {
-        const unsigned wanted = static_cast<unsigned>(
-            std::min<size_t>(subtrees.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
-        for (unsigned i = 1; i < wanted; ++i) {
-            try {
-                {
-                    std::lock_guard<std::mutex> guard(mutex);
-                    ++running;
+    // Walks one subtree.
+    const auto walkOne = [&](Subtree& subtree, char* buffer, bool caller) {
+        std::vector<Frame> stack(1);
+        Frame& top = stack.back();
+        top.path = subtree.path;
+        top.name = subtree.name;
+        top.folder =
+            subtree.folder.get() >= 0
+                ? std::move(subtree.folder)
+                : FolderHandle(platform::openDirectory(root.folder.get(), subtree.name.c_str(), nullptr));
+        if (top.folder.get() >= 0) {
+            listFolder(top.folder.get(), buffer, top.items);
+            share(stack);
+        }
+        const auto visit = [&] {
+            if (over.load(std::memory_order_relaxed)) return false;
+            const int64_t count = visited.fetch_add(1, std::memory_order_relaxed) + 1;
+            if (count > limit) {
+                over = true;
+                return false;
+            }
+            if (caller) {
+                relay(count);
+                if (!helped && count >= kAloneUntil) {
+                    helped = true;
+                    startHelpers();
                 }
-                threads.emplace_back([&] {
-                    work(false);
-                    {
-                        std::lock_guard<std::mutex> guard(mutex);
-                        --running;
-                    }
-                    wake.notify_one();
-                });
+            }
+            return true;
+        };
+        const auto handed = [&](size_t other) { subtree.handed.emplace_back(subtree.files.size(), other); };
+        return walk(stack, buffer, library, kHeldEach, minimum, cancel, subtree.files, visit, handed, share,
+                    nullptr);
+    };
+    // Walks subtrees until none is left and none is being walked (which could hand more over).
+    const auto work = [&](bool caller) {
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!buffer) {
+            over = stopped = true;  // the walk alone then
+            wake.notify_all();
+            return;
+        }
+        for (;;) {
+            while (pending.empty() && active > 0 && !stopped) {
+                ++idle;
+                if (caller) {
+                    wake.wait_for(lock, std::chrono::milliseconds(50));
+                    lock.unlock();
+                    relay(visited.load());
+                    lock.lock();
+                } else {
+                    wake.wait(lock);
+                }
+                --idle;
+            }
+            if (stopped || pending.empty()) break;
+            Subtree& subtree = subtrees[pending.front()];
+            pending.pop_front();
+            waiting = pending.size();
+            ++active;
+            lock.unlock();
+            const Walked walked = walkOne(subtree, buffer.get(), caller);
+            lock.lock();
+            --active;
+            if (walked != Walked::done) stopped = true;
+            if (stopped || (active == 0 && pending.empty())) wake.notify_all();
+        }
+    };
+    // Starting a thread takes a while on some machines: the helpers start one another, so the calling thread
+    // starts one and goes on walking. helper(n) is a thread that starts the next n - 1 (about half of them
+    // through the first it starts) before it walks; it waits for them before it ends.
+    std::function<void(unsigned)> helper = [&](unsigned count) {
+        std::vector<std::jthread> started;
+        for (unsigned rest = count - 1; rest > 0;) {
+            const unsigned through = (rest + 1) / 2;
+            try {
+                started.emplace_back([&helper, through] { helper(through); });
             } catch (...) {
-                std::lock_guard<std::mutex> guard(mutex);
-                --running;
                 break;
             }
+            rest -= through;
+        }
+        work(false);
+    };
+    std::optional<std::jthread> helpers;
+    startHelpers = [&] {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+        if (count == 0) return;
+        try {
+            helpers.emplace([&helper, count] { helper(count); });
+        } catch (...) {
         }
     };
     work(true);
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (running > 0) {
-            wake.wait_for(lock, std::chrono::milliseconds(50), [&] { return running == 0; });
-            lock.unlock();
-            relay(visited.load());
-            lock.lock();
-        }
-    }
-    threads.clear();
+    helpers.reset();
     if (cancel.isCancelled() || over) return std::nullopt;
     const int64_t total = visited.load();
     relay(total);
     if (listed) listed(total);
 
     Listing listing;
-    size_t filesCount = 0;
+    size_t filesCount = root.items.size();
     for (const auto& subtree : subtrees) filesCount += subtree.files.size();
-    listing.files.reserve(filesCount + root.items.size());
-    size_t taken = 0;
-    for (size_t i = 0; i < root.items.size(); ++i) {
-        const Item& item = root.items[i];
+    listing.files.reserve(filesCount);
+    // Each subtree's files with the subtrees it handed over in their places.
+    struct Place {
+        size_t subtree;
+        size_t file = 0;
+        size_t handed = 0;
+    };
+    std::vector<Place> places;
+    for (const Item& item : root.items) {
         if (item.kind == ItemKind::file) {
             if (item.size >= minimum)
                 listing.files.push_back(
                     {joinPath(root.path, item.name), item.size, item.modified, item.status});
-        } else if (taken < subtrees.size() && subtrees[taken].item == i) {
-            for (auto& file : subtrees[taken].files) listing.files.push_back(std::move(file));
-            subtrees[taken].files = {};
-            ++taken;
+            continue;
+        }
+        if (item.handedTo == kNotHanded) continue;
+        places.push_back({item.handedTo});
+        while (!places.empty()) {
+            Place& place = places.back();
+            Subtree& subtree = subtrees[place.subtree];
+            if (place.handed < subtree.handed.size() && subtree.handed[place.handed].first == place.file) {
+                const size_t other = subtree.handed[place.handed++].second;
+                places.push_back({other});
+            } else if (place.file < subtree.files.size()) {
+                listing.files.push_back(std::move(subtree.files[place.file++]));
+            } else {
+                subtree.files = {};
+                places.pop_back();
+            }
         }
     }
     return listing;
@@ -347,17 +440,13 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
     // for a test that watches each folder as it is listed.
     int64_t reported = 0;  // the count listed() was last given: a walk again alone goes on from there
     if (!folderListed) {
-        std::vector<Subtree> subtrees;
-        for (size_t i = 0; i < stack.back().items.size(); ++i) {
-            const Item& item = stack.back().items[i];
-            if (item.kind == ItemKind::folder && !skipsFolder(item.name, joinPath(root, item.name), library))
-                subtrees.push_back({i, {}});
-        }
-        if (subtrees.size() >= 2) {
-            if (auto together =
-                    walkSubtrees(stack.back(), subtrees, library, minimum, limit, cancel, listed, reported))
+        const auto folders = std::count_if(stack.back().items.begin(), stack.back().items.end(),
+                                           [](const Item& item) { return item.kind == ItemKind::folder; });
+        if (folders > 0) {
+            if (auto together = walkSubtrees(stack.back(), library, minimum, limit, cancel, listed, reported))
                 return std::move(*together);
             if (cancel.isCancelled()) return {};
+            for (Item& item : stack.back().items) item.handedTo = kNotHanded;
             stack.back().next = 0;
         }
     }
@@ -372,8 +461,9 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
         }
         return true;
     };
-    switch (walk(stack, buffer.get(), library, kHeldFolders, minimum, cancel, listing.files, visit,
-                 folderListed)) {
+    switch (walk(
+        stack, buffer.get(), library, kHeldFolders, minimum, cancel, listing.files, visit, [](size_t) {},
+        [](const std::vector<Frame>&) {}, folderListed)) {
         case Walked::cancelled:
             return {};
         case Walked::stopped:

@@ -132,40 +132,54 @@ TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
 
 // Subfolders are walked side by side; the listing, its bound and its progress are those of one walk alone
 // (a walk watched folder by folder goes alone), in walk order, whatever the bound cuts.
+// Walked on several threads (a thread that finds others idle hands them folders it has yet to reach), the
+// listing is the one walk's, in its order, with its counts and its stop at the limit.
 TEST(DuplicateListing, SubfoldersWalkedTogetherListAsOneWalk) {
     TempDir dir;
-    const std::string root = dir / "root";
     int written = 0;
     const auto file = [&](const std::string& path) {
-        writeFile(root + "/" + path, std::string(static_cast<size_t>(written++ % 7), 'x'));
+        writeFile(dir / path, std::string(static_cast<size_t>(written++ % 7), 'x'));
     };
-    for (int i = 0; i < 5; ++i) file("top" + std::to_string(i));
-    std::string deep = "deep";
+    // Several subfolders of unlike sizes.
+    for (int i = 0; i < 5; ++i) file("root/top" + std::to_string(i));
+    std::string deep = "root/deep";
     for (int level = 0; level < 24; ++level) {
         deep += "/d";
         file(deep + "/f");
     }
     for (const char* folder : {"a", "b", "c/one", "c/two", ".hidden", "node_modules/p", "e"})
-        for (int i = 0; i < 900; ++i) file(std::string(folder) + "/" + std::to_string(i));
-    for (int i = 0; i < 5; ++i) file("late" + std::to_string(i));
-    const int64_t total = written - 1'800;  // the hidden folder and node_modules are never visited
+        for (int i = 0; i < 900; ++i) file("root/" + std::string(folder) + "/" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) file("root/late" + std::to_string(i));
+    const int64_t rootTotal = written - 1'800;  // the hidden folder and node_modules are never visited
+    // One subfolder holding everything, in folders within folders: the helpers only get work handed over.
+    written = 0;
+    for (int i = 0; i < 30; ++i) {
+        const std::string folder = "single/only/" + std::to_string(i);
+        for (int k = 0; k < 40; ++k) file(folder + "/" + std::to_string(k));
+        for (int k = 0; k < 40; ++k) file(folder + "/inner/" + std::to_string(k));
+        file(folder + "/inner/.hidden/x");
+    }
+    const int64_t singleTotal = written - 30;
 
     CancelToken never;
-    for (int64_t limit : {int64_t{400'000}, total, total - 1, int64_t{2'500}, int64_t{1}}) {
-        SCOPED_TRACE(limit);
-        std::vector<int64_t> together, alone;
-        const auto both = DuplicateFinder::collect(root, dir.path(), 3, limit, never,
-                                                   [&](int64_t n) { together.push_back(n); });
-        const auto one = DuplicateFinder::collect(
-            root, dir.path(), 3, limit, never, [&](int64_t n) { alone.push_back(n); },
-            [](const std::string&) {});
-        EXPECT_EQ(both.files, one.files);
-        EXPECT_EQ(both.truncated, one.truncated);
-        EXPECT_EQ(both.truncated, limit < total);
-        EXPECT_EQ(together, alone);
+    for (const auto& [root, total] :
+         {std::pair{dir / "root", rootTotal}, std::pair{dir / "single", singleTotal}}) {
+        for (int64_t limit : {int64_t{400'000}, total, total - 1, int64_t{2'500}, int64_t{1}}) {
+            SCOPED_TRACE(root + " " + std::to_string(limit));
+            std::vector<int64_t> together, alone;
+            const auto both = DuplicateFinder::collect(root, dir.path(), 3, limit, never,
+                                                       [&](int64_t n) { together.push_back(n); });
+            const auto one = DuplicateFinder::collect(
+                root, dir.path(), 3, limit, never, [&](int64_t n) { alone.push_back(n); },
+                [](const std::string&) {});
+            EXPECT_EQ(both.files, one.files);
+            EXPECT_EQ(both.truncated, one.truncated);
+            EXPECT_EQ(both.truncated, limit < total);
+            EXPECT_EQ(together, alone);
+        }
+        const auto all = DuplicateFinder::collect(root, dir.path(), 0, 400'000, never);
+        EXPECT_EQ(static_cast<int64_t>(all.files.size()), total);
     }
-    const auto all = DuplicateFinder::collect(root, dir.path(), 0, 400'000, never);
-    EXPECT_EQ(static_cast<int64_t>(all.files.size()), total);
 }
 
 // A folder swapped for a link after it was listed: the walk goes on in the folder it listed, reports the
