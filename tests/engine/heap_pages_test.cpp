@@ -1,11 +1,15 @@
+#include <malloc.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/heap_pages.h"
@@ -34,6 +38,22 @@ bool markedForLargePages(const void* address) {
     return false;
 }
 
+// The C library's arenas so far: a thread started after the set-up may take an arena left by an earlier
+// thread, which the set-up cannot change (in a test process that ran other tests first).
+int arenas() {
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* out = open_memstream(&text, &length);
+    if (!out) return -1;
+    malloc_info(0, out);
+    std::fclose(out);
+    int count = 0;
+    for (std::string_view rest(text, length); rest.find("<heap nr=") != std::string_view::npos; ++count)
+        rest.remove_prefix(rest.find("<heap nr=") + 1);
+    std::free(text);
+    return count;
+}
+
 }  // namespace
 
 // Each test runs in a process of its own, so the heap's settings stay with this one. Blocks allocated after
@@ -41,6 +61,8 @@ bool markedForLargePages(const void* address) {
 // are memory like any other.
 TEST(HeapPages, LaterBlocksComeFromTheMarkedHeap) {
     constexpr size_t kBlock = size_t{4} << 20;
+    if (arenas() > 1)
+        GTEST_SKIP() << "other threads' arenas came first: run this test in a process of its own";
     if (!platform::useLargeHeapPages(size_t{16} << 20)) GTEST_SKIP() << "this system marks no large pages";
     auto* first = static_cast<unsigned char*>(std::malloc(kBlock));
     unsigned char* other = nullptr;
