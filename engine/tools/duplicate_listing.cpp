@@ -250,6 +250,8 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
             subtrees.push_back({joinPath(root.path, item.name), item.name, FolderHandle(), {}, {}});
         }
     }
+    // Past the limit on the root's own files: no walk of the subfolders would visit a file to notice.
+    if (visited.load() > limit) return std::nullopt;
     waiting = pending.size();
     // The counts a walk alone reports, as they are passed.
     const auto relay = [&](int64_t now) {

@@ -123,6 +123,20 @@ TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
         }
     }
 
+    // The root's own files count as well where its subfolders hold none.
+    for (int i = 0; i < 5; ++i) writeFile(dir / ("h/" + std::to_string(i)), "x");
+    writeFile(dir / "h/node_modules/p/x", "x");
+    std::filesystem::create_directories(dir / "h/empty/inner");
+    for (int64_t limit : {3, 5}) {
+        SCOPED_TRACE(limit);
+        std::vector<int64_t> calls;
+        auto listing = DuplicateFinder::collect(dir / "h", dir.path(), 1, limit, never,
+                                                [&](int64_t n) { calls.push_back(n); });
+        EXPECT_EQ(listing.truncated, limit < 5);
+        EXPECT_EQ(static_cast<int64_t>(listing.files.size()), limit);
+        EXPECT_EQ(calls, limit < 5 ? std::vector<int64_t>{} : std::vector<int64_t>{5});
+    }
+
     CancelToken cancel;
     auto cancelled = DuplicateFinder::collect(dir / "f", dir.path(), 0, 400'000, cancel,
                                               [&](int64_t) { cancel.cancel(); });
