@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -237,6 +238,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
     std::deque<size_t> pending;
     unsigned active = 0;  // subtrees being walked
     bool stopped = false;
+    std::exception_ptr failure;      // the first thrown on a walk
     std::atomic<unsigned> idle{0};   // threads waiting for a subtree
     std::atomic<size_t> waiting{0};  // pending.size()
     std::function<void()> startHelpers;
@@ -344,9 +346,19 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
             waiting = pending.size();
             ++active;
             lock.unlock();
-            const Walked walked = walkOne(subtree, buffer.get(), caller);
+            // A failure stops every walk and reaches the caller, as from a walk alone; the threads waiting
+            // for this walk to hand something over must not wait for it forever.
+            Walked walked = Walked::stopped;
+            std::exception_ptr failed;
+            try {
+                walked = walkOne(subtree, buffer.get(), caller);
+            } catch (...) {
+                failed = std::current_exception();
+                over = true;
+            }
             lock.lock();
             --active;
+            if (failed && !failure) failure = failed;
             if (walked != Walked::done) stopped = true;
             if (stopped || (active == 0 && pending.empty())) wake.notify_all();
         }
@@ -378,6 +390,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
     };
     work(true);
     helpers.reset();
+    if (failure) std::rethrow_exception(failure);
     if (cancel.isCancelled() || over) return std::nullopt;
     const int64_t total = visited.load();
     relay(total);

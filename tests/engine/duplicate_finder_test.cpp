@@ -196,6 +196,22 @@ TEST(DuplicateListing, SubfoldersWalkedTogetherListAsOneWalk) {
     }
 }
 
+// A failure on the walk's way (here the progress callback) reaches the caller, as from a walk alone, however
+// many threads were walking: none is left waiting for the one that failed.
+TEST(DuplicateListing, AFailureDuringTheWalkReachesTheCaller) {
+    TempDir dir;
+    for (int i = 0; i < 30; ++i)
+        for (int k = 0; k < 100; ++k)
+            writeFile(dir / ("root/one/" + std::to_string(i) + "/" + std::to_string(k)), "");
+    CancelToken never;
+    const auto fails = [](int64_t) { throw std::runtime_error("no room"); };
+    EXPECT_THROW(DuplicateFinder::collect(dir / "root", dir.path(), 1, 400'000, never, fails),
+                 std::runtime_error);
+    EXPECT_THROW(DuplicateFinder::collect(dir / "root", dir.path(), 1, 400'000, never, fails,
+                                          [](const std::string&) {}),
+                 std::runtime_error);
+}
+
 // A folder swapped for a link after it was listed: the walk goes on in the folder it listed, reports the
 // paths it walked, and never lists what the link leads to.
 TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
