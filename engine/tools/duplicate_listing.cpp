@@ -255,9 +255,11 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
     // Past the limit on the root's own files: no walk of the subfolders would visit a file to notice.
     if (visited.load() > limit) return std::nullopt;
     waiting = pending.size();
-    // The counts a walk alone reports, as they are passed.
+    // The counts a walk alone reports, as they are passed; none after a cancel (the other threads may be
+    // far ahead of the count that cancelled).
     const auto relay = [&](int64_t now) {
-        for (; listed && reported + kListedEvery <= std::min(now, limit); reported += kListedEvery)
+        for (; listed && reported + kListedEvery <= std::min(now, limit) && !cancel.isCancelled();
+             reported += kListedEvery)
             listed(reported + kListedEvery);
     };
     // Hands folders the walk on `stack` has yet to reach to the threads waiting, when nothing else waits.

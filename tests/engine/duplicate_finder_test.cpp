@@ -142,6 +142,22 @@ TEST(DuplicateListing, CountsEveryRegularFileTowardTheBoundAndTheProgress) {
                                               [&](int64_t) { cancel.cancel(); });
     EXPECT_TRUE(cancelled.files.empty());
     EXPECT_FALSE(cancelled.truncated);
+
+    // Walked on several threads (which run ahead of the one reporting), no count follows the one that
+    // cancelled, as in a walk alone. Run a few times: the threads must be ahead for a count to slip out.
+    for (int s = 0; s < 12; ++s)
+        for (int i = 0; i < 400; ++i)
+            writeFile(dir / ("c/one/" + std::to_string(s) + "/" + std::to_string(i)), "");
+    for (int run = 0; run < 50; ++run) {
+        CancelToken stop;
+        std::vector<int64_t> calls;
+        auto stopped = DuplicateFinder::collect(dir / "c", dir.path(), 0, 400'000, stop, [&](int64_t n) {
+            calls.push_back(n);
+            stop.cancel();
+        });
+        EXPECT_TRUE(stopped.files.empty());
+        EXPECT_EQ(calls, std::vector<int64_t>{2'000});
+    }
 }
 
 // Subfolders are walked side by side; the listing, its bound and its progress are those of one walk alone
