@@ -73,6 +73,7 @@ struct Frame {
     FolderHandle folder;
     std::vector<Item> items;
     size_t next = 0;
+    size_t unshared = SIZE_MAX;  // the items from here on were looked at for handing over: none is left
 };
 
 constexpr size_t kBufferSize = 65536;
@@ -268,8 +269,10 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
         if (wanted == 0 || waiting.load(std::memory_order_relaxed) != 0) return;
         for (size_t k = 0; k < stack.size() && wanted > 0; ++k) {
             Frame& frame = stack[k];
-            // From the end: the folders this walk would reach last.
-            for (size_t j = frame.items.size(); j > frame.next && wanted > 0; --j) {
+            // From the end: the folders this walk would reach last. Each item is looked at once: a frame
+            // of many files beside a subfolder of many folders is not scanned again for each of them.
+            size_t j = std::min(frame.unshared, frame.items.size());
+            for (; j > frame.next && wanted > 0; --j) {
                 Item& item = frame.items[j - 1];
                 if (item.kind != ItemKind::folder || item.handedTo != kNotHanded) continue;
                 std::string path = joinPath(frame.path, item.name);
@@ -284,6 +287,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
                 --wanted;
                 wake.notify_one();
             }
+            frame.unshared = j;
         }
     };
     // Walks one subtree.
