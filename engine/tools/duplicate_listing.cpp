@@ -247,10 +247,11 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
     for (Item& item : root.items) {
         if (item.kind == ItemKind::file) {
             visited.fetch_add(1);
-        } else if (!skipsFolder(item.name, joinPath(root.path, item.name), library)) {
+        } else if (std::string path = joinPath(root.path, item.name);
+                   !skipsFolder(item.name, path, library)) {
             item.handedTo = subtrees.size();
             pending.push_back(subtrees.size());
-            subtrees.push_back({joinPath(root.path, item.name), item.name, FolderHandle(), {}, {}});
+            subtrees.push_back({std::move(path), item.name, FolderHandle(), {}, {}});
         }
     }
     // Past the limit on the root's own files: no walk of the subfolders would visit a file to notice.
