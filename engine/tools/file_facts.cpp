@@ -695,8 +695,10 @@ int64_t privateSizeOf(int fd, const struct stat& st) {
         map->fm_start = start;
         map->fm_length = FIEMAP_MAX_OFFSET - start;
         map->fm_extent_count = kExtents;
-        // The file system cannot say which blocks are shared: count the file as all its own.
-        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) return static_cast<int64_t>(st.st_size);
+        // The file system keeps no extent map (tmpfs, NFS): it cannot say which blocks are shared, so the
+        // file's blocks count as all its own. Its length would count the holes of a sparse file.
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
+            return multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512);
         const uint32_t mapped = std::min(map->fm_mapped_extents, kExtents);
         if (mapped == 0) return total;
         const ExtentTally tally =

@@ -30,8 +30,8 @@ inline constexpr int64_t kSampleSpan = 2'162'688;  // head piece + one sample, t
 inline constexpr size_t kHashedTogether = 16;      // files the *Each functions hold open at once
 
 // Bytes of this file's data that no other file (a reflink clone) shares: the extents FIEMAP does not flag
-// as shared; the file's size when the file system cannot say. Nothing when the path is not a regular file
-// or cannot be opened.
+// as shared; its allocated blocks where the file system keeps no extent map (tmpfs, NFS), so a sparse file
+// is not counted at its length. Nothing when the path is not a regular file or cannot be opened.
 std::optional<int64_t> privateSize(const std::string& path);
 
 // What moving this path to the Trash would free: with other hard links (they keep its data) 0 and `linked`,

@@ -561,8 +561,13 @@ TEST(DuplicateSearch, OnlyTheUsersOwnFilesWithAHomeAndLargestSavingsFirst) {
     EXPECT_EQ(pathSets(groups),
               (std::vector<std::vector<std::string>>{{home + "/Movies/l1", home + "/Movies/l2"},
                                                      {home + "/Downloads/s1", home + "/Documents/s2"}}));
+    // Without a home every small copy takes part (which set frees more depends on the blocks allocated).
     Search everyone;
-    EXPECT_EQ(everyone.run(files).front().files.size(), 5u);
+    const auto all = everyone.run(files);
+    const auto smallSet =
+        std::find_if(all.begin(), all.end(), [](const auto& group) { return group.size == 1000; });
+    ASSERT_NE(smallSet, all.end());
+    EXPECT_EQ(smallSet->files.size(), 5u);
 }
 
 // A hash is looked up by the file's identity key as it is when looked up: a file rewritten after it was
@@ -667,6 +672,46 @@ TEST(DuplicateSearch, AListingsStatusTellsWhatMovingEachCopyFrees) {
         }
     }
     EXPECT_EQ(groups[0].files[groups[0].keeper()].path, dir / "root/b.bin");
+}
+
+// On a file system without extent maps a copy frees its allocated blocks, not its length: here copies with
+// a hole, listed by a walk and without their status.
+TEST(DuplicateSearch, WithoutExtentMapsACopyFreesItsAllocatedBlocks) {
+    TempDir dir;
+    const int status = runInChildOnTmpfs(dir.path(), [&] {
+        std::string content = pseudoRandomBytes(8 * MiB, 12);
+        std::fill(content.begin() + 3 * MiB, content.begin() + 5 * MiB, '\0');
+        for (const char* name : {"a.bin", "b.bin"}) {
+            const std::string path = dir / ("root/" + std::string(name));
+            writeFile(path, content);
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            const bool punched =
+                fd >= 0 && ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 3 * MiB, 2 * MiB) == 0;
+            if (fd >= 0) ::close(fd);
+            if (!punched) return 1;
+        }
+        const CancelToken never;
+        const auto listing = DuplicateFinder::collect(dir / "root", dir / "home", 1, 1'000, never);
+        std::vector<ListedFile> bare;
+        for (const auto& file : listing.files) bare.push_back(listed(file.path));
+        int failure = 10;
+        for (const std::vector<ListedFile>* files :
+             {&listing.files, static_cast<const std::vector<ListedFile>*>(&bare)}) {
+            Search search;
+            const auto groups = search.run(*files);
+            if (groups.size() != 1 || groups[0].files.size() != 2) return failure + 1;
+            for (const auto& copy : groups[0].files) {
+                struct stat st {};
+                if (::lstat(copy.path.c_str(), &st) != 0) return failure + 2;
+                if (static_cast<int64_t>(st.st_blocks) * 512 != 6 * MiB) return failure + 3;
+                if (copy.privateSize != 6 * MiB) return failure + 4;
+            }
+            failure += 10;
+        }
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no private tmpfs mount here";
+    EXPECT_EQ(status, 0);
 }
 
 // ---- Records, the user-file rule and the confirmation ----

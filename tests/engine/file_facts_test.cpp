@@ -341,6 +341,29 @@ TEST(FileFacts, PrivateSize) {
     EXPECT_EQ(FileFacts::privateSize(dir / "dense"), 0);
 }
 
+// Where the file system keeps no extent maps (tmpfs here; NFS and others alike), a file holds its allocated
+// blocks: a sparse file frees next to nothing, however long it is.
+TEST(FileFacts, PrivateSizeWithoutExtentMaps) {
+    TempDir dir;
+    const int status = runInChildOnTmpfs(dir.path(), [&] {
+        writeSparseFile(dir / "sparse", 64 * MiB);
+        writeFile(dir / "dense", pseudoRandomBytes(MiB + 5, 2));
+        struct stat sparse {};
+        struct stat dense {};
+        if (::lstat((dir / "sparse").c_str(), &sparse) != 0 || ::lstat((dir / "dense").c_str(), &dense) != 0)
+            return 1;
+        const int64_t sparseBlocks = static_cast<int64_t>(sparse.st_blocks) * 512;
+        const int64_t denseBlocks = static_cast<int64_t>(dense.st_blocks) * 512;
+        if (sparseBlocks >= MiB || denseBlocks < MiB + 5) return 2;
+        if (FileFacts::privateSize(dir / "sparse") != sparseBlocks) return 3;
+        if (FileFacts::privateSize(dir / "dense") != denseBlocks) return 4;
+        if (FileFacts::freeable(dir / "sparse") != FileFacts::Freeable{sparseBlocks, false}) return 5;
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no private tmpfs mount here";
+    EXPECT_EQ(status, 0);
+}
+
 // The extent accounting behind privateSize, over records as FIEMAP gives them: ext4 and tmpfs cannot make
 // the clones whose shared extents it must leave out.
 TEST(FileFacts, ExtentTallyLeavesOutSharedExtents) {
