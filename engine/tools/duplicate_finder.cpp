@@ -154,6 +154,8 @@ Key listedIdentity(const ListedFile& file) {
 // fresh memory, which is much of its cost.
 struct Members {
     std::vector<size_t> file;  // index into the listed files, per member
+    // The device and inode the search's own look found, of files listed without their status.
+    std::unordered_map<size_t, FileFacts::FileId> looked;
     // The identity keys the search took itself, of members listed without their status (taken again at
     // each stage); the others' keys are their listing's.
     std::unordered_map<uint32_t, std::optional<Key>> taken;
@@ -163,6 +165,15 @@ struct Members {
         if (listed.status) return listedIdentity(listed);
         auto found = taken.find(member);
         return found == taken.end() ? std::nullopt : found->second;
+    }
+
+    // The file a member's path named when it was listed: the only one read for it, however the path leads
+    // by now.
+    std::optional<FileFacts::FileId> id(uint32_t member, const std::vector<ListedFile>& files) const {
+        const ListedFile& listed = files[file[member]];
+        if (listed.status) return FileFacts::FileId{listed.status->device, listed.status->inode};
+        auto found = looked.find(file[member]);
+        return found == looked.end() ? std::nullopt : std::optional(found->second);
     }
 };
 
@@ -225,7 +236,7 @@ void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::v
     paths.reserve(batch.size());
     for (uint32_t member : batch) {
         const ListedFile& file = files[members.file[member]];
-        paths.push_back({file.path, file.size, file.status.has_value()});
+        paths.push_back({file.path, file.size, file.status.has_value(), members.id(member, files)});
     }
     std::vector<std::optional<std::string>> read;
     std::vector<std::optional<std::string>> computed = compute(paths, cache ? &read : nullptr);
@@ -376,6 +387,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     std::vector<Candidate> candidates;
     candidates.reserve(files.size());  // growing it would touch twice the fresh memory
     std::unordered_set<LinkKey, LinkKeyHash> seen;
+    Members members;
     for (size_t i = 0; i < files.size(); ++i) {
         const ListedFile& file = files[i];
         if (file.size < minimum) continue;
@@ -396,6 +408,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         // Sparse (allocated less than half its size): never read. The status just taken serves, as a second
         // lstat a moment later would only tell the same.
         if (status.allocated < file.size / 2) continue;
+        if (!file.status) members.looked.emplace(i, FileFacts::FileId{status.device, status.inode});
         candidates.push_back({file.size, i});
     }
     // The same-size groups, each in listed order, the groups in the order their first file was listed.
@@ -416,7 +429,6 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         at = end;
     }
     std::sort(runs.begin(), runs.end());
-    Members members;
     members.file.reserve(sameSizeCount);
     std::vector<std::vector<uint32_t>> bySize;
     bySize.reserve(runs.size());
@@ -542,7 +554,8 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
 
     std::vector<DuplicateGroup> groups;
     struct Place {
-        size_t group, position, file;
+        size_t group, position;
+        uint32_t member;
     };
     std::vector<Place> asked;  // copies whose freed bytes must be asked of the file
     ExtentSharing sharing;
@@ -565,7 +578,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
                            !sharing.mayShare(file.status->device, file.path)) {
                     copy.privateSize = file.status->allocated;
                 } else {
-                    asked.push_back({groups.size(), group.files.size(), members.file[member]});
+                    asked.push_back({groups.size(), group.files.size(), member});
                 }
                 group.files.push_back(std::move(copy));
             }
@@ -575,7 +588,9 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     // One open and extent map per copy that needs it: spread over the workers too.
     Workers(noProgress).run(asked.size(), [&](size_t i) {
         auto& copy = groups[asked[i].group].files[asked[i].position];
-        if (auto freeable = FileFacts::freeable(copy.path, files[asked[i].file].status.has_value())) {
+        const ListedFile& file = files[members.file[asked[i].member]];
+        if (auto freeable =
+                FileFacts::freeable(copy.path, file.status.has_value(), members.id(asked[i].member, files))) {
             copy.privateSize = freeable->bytes;
             copy.linked = freeable->linked;
         }

@@ -94,7 +94,9 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // and restored before returning, and `progress` is called only on the calling thread, as the content stage
 // advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key as
 // its listing took it (a file listed without its status: taken at that moment), and a computed hash is
-// stored only under the key the file still had once read. Each copy's privateSize is what moving it would
+// stored only under the key the file still had once read. Only the file the listing saw (its device and
+// inode) is ever read for a path: one that leads to another file by now, as through a folder swapped for a
+// link, drops out. Each copy's privateSize is what moving it would
 // free, and `linked` whether other hard links keep it: from the listing's status where it tells (its link
 // count, and its allocated bytes on a file system whose files cannot share blocks), else
 // FileFacts::freeable. `betweenStages` (tests) is

@@ -54,7 +54,8 @@ class Descriptor {
 // as a regular file a moment ago has had its lstat. The descriptor stays non-blocking, which reads of
 // regular files ignore on local file systems; readFile() waits where one does not (a call per file saved).
 // O_NOATIME (when the file is ours) keeps hashing from making every candidate look recently used.
-int openForReading(const std::string& path, struct stat* status = nullptr, bool listed = false) {
+int openForReading(const std::string& path, struct stat* status = nullptr, bool listed = false,
+                   const std::optional<FileId>& expected = std::nullopt) {
     struct stat before {};
     if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
@@ -62,7 +63,9 @@ int openForReading(const std::string& path, struct stat* status = nullptr, bool 
     if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (expected && (static_cast<uint64_t>(st.st_dev) != expected->device ||
+                      static_cast<uint64_t>(st.st_ino) != expected->inode))) {
         ::close(fd);
         return -1;
     }
@@ -429,7 +432,7 @@ class SharedHasher {
         std::deque<Family> families;
         for (size_t i = first; i < first + count; ++i) {
             struct stat st {};
-            Descriptor fd(openForReading(files[i].path, &st, files[i].listed));
+            Descriptor fd(openForReading(files[i].path, &st, files[i].listed, files[i].expected));
             if (!fd.valid()) continue;
             const int64_t size = files[i].size;
             auto plan = plans.find(size);
@@ -718,9 +721,10 @@ std::optional<int64_t> privateSize(const std::string& path) {
     return privateSizeOf(fd.get(), st);
 }
 
-std::optional<Freeable> freeable(const std::string& path, bool listed) {
+std::optional<Freeable> freeable(const std::string& path, bool listed,
+                                 const std::optional<FileId>& expected) {
     struct stat st {};
-    Descriptor fd(openForReading(path, &st, listed));
+    Descriptor fd(openForReading(path, &st, listed, expected));
     if (!fd.valid()) return std::nullopt;
     if (st.st_nlink > 1) return Freeable{0, true};
     return Freeable{privateSizeOf(fd.get(), st), false};

@@ -29,19 +29,28 @@ inline constexpr int64_t kSampleCount = 48;
 inline constexpr int64_t kSampleSpan = 2'162'688;  // head piece + one sample, taken off before spreading
 inline constexpr size_t kHashedTogether = 16;      // files the *Each functions hold open at once
 
+// Which file a path named when it was listed: its device and inode.
+struct FileId {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
 // Bytes of this file's data that no other file (a reflink clone) shares: the extents FIEMAP does not flag
 // as shared; its allocated blocks where the file system keeps no extent map (tmpfs, NFS), so a sparse file
 // is not counted at its length. Nothing when the path is not a regular file or cannot be opened.
 std::optional<int64_t> privateSize(const std::string& path);
 
 // What moving this path to the Trash would free: with other hard links (they keep its data) 0 and `linked`,
-// else privateSize. Nothing when privateSize gives nothing. `listed`: see SizedPath.
+// else privateSize. Nothing when privateSize gives nothing, or when the file there is not `expected`.
+// `listed`: see SizedPath.
 struct Freeable {
     int64_t bytes = 0;
     bool linked = false;
     bool operator==(const Freeable&) const = default;
 };
-std::optional<Freeable> freeable(const std::string& path, bool listed = false);
+std::optional<Freeable> freeable(const std::string& path, bool listed = false,
+                                 const std::optional<FileId>& expected = std::nullopt);
 
 // Whether files on the file system holding `path` may share blocks with each other (reflink clones), so
 // that only their extent maps tell what moving one frees. False only for file systems known to have no
@@ -70,11 +79,14 @@ std::optional<std::string> sha256(const std::string& path, const CancelToken& ca
 
 // A file to hash among others: its path and the size it was listed with, which places and prefixes the
 // pieces of the fingerprint and the sampled hash; `listed` when a listing found a regular file there a moment
-// ago, which spares the look before the open (the open itself still refuses anything else).
+// ago, which spares the look before the open (the open itself still refuses anything else). With `expected`,
+// only that file is read: another one found at the path (through a folder swapped for a link since the
+// listing, say) is refused.
 struct SizedPath {
     std::string path;
     int64_t size = 0;
     bool listed = false;
+    std::optional<FileId> expected = std::nullopt;
 };
 
 // The hashes of several files, each exactly what the one-file function gives for that path and size

@@ -596,6 +596,49 @@ TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
     EXPECT_TRUE(groups.empty());
 }
 
+// A folder swapped for a link to one outside after the listing: the search hashes only the files the listing
+// saw, never what the link leads to, whichever stage first opens them.
+TEST(DuplicateSearch, HashesOnlyTheFilesTheListingSaw) {
+    struct Case {
+        const char* what;
+        int64_t size;
+        bool fullHash;
+        bool betweenStages;  // swapped after the fingerprints, else before the search
+    };
+    const std::vector<Case> cases = {
+        {"read once for its content hash", 200'000, false, false},
+        {"fingerprinted", 4 * MiB, false, false},
+        {"fully hashed", 4 * MiB, true, false},
+        {"swapped between the stages", 4 * MiB, false, true},
+        {"swapped between the stages, fully hashed", 4 * MiB, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string home = dir / "home";
+        const std::string root = home + "/Documents";
+        // Alike where the fingerprint looks, unlike in the first sample.
+        const std::string theirs = pseudoRandomBytes(c.size, 9);
+        writeFile(root + "/a/f.bin",
+                  flipped(theirs, static_cast<size_t>(std::min<int64_t>(MiB, c.size / 2) + 100)));
+        writeFile(root + "/b/f.bin", theirs);
+        writeFile(dir / "outside/f.bin", theirs);
+        const CancelToken never;
+        const auto listing = DuplicateFinder::collect(root, home, 1, 400'000, never);
+        ASSERT_EQ(listing.files.size(), 2u);
+        const auto swap = [&] {
+            ASSERT_EQ(::rename((root + "/a").c_str(), (dir / "moved").c_str()), 0);
+            ASSERT_EQ(::symlink((dir / "outside").c_str(), (root + "/a").c_str()), 0);
+        };
+        if (!c.betweenStages) swap();
+        DuplicateStats stats;
+        const auto groups =
+            DuplicateFinder::find(listing.files, home, 1, c.fullHash, nullptr, never, stats, nullptr,
+                                  c.betweenStages ? std::function<void()>(swap) : nullptr);
+        EXPECT_EQ(pathSets(groups), std::vector<std::vector<std::string>>{});
+    }
+}
+
 // Moving a copy that another hard link keeps (outside the set: links inside it are one file) frees nothing,
 // so such a copy is the one that stays: keeping it and moving the others frees their bytes.
 TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetStays) {

@@ -155,7 +155,8 @@ TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
     std::vector<std::string> command = {*python, "-c", kReference};
     std::string ours;
     for (size_t i = 0; i < mixed.size(); ++i) {
-        const auto& [path, size, listed] = mixed[i];
+        const std::string& path = mixed[i].path;
+        const int64_t size = mixed[i].size;
         SCOPED_TRACE(path);
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
@@ -407,6 +408,13 @@ TEST(FileFacts, FreeableSize) {
     ASSERT_EQ(::link((dir / "file").c_str(), (dir / "link").c_str()), 0);
     EXPECT_EQ(FileFacts::freeable(dir / "file"), (FileFacts::Freeable{0, true}));
     EXPECT_EQ(FileFacts::freeable(dir / "missing"), std::nullopt);
+    // Only the file expected there counts; another one found at the path gives nothing.
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "file").c_str(), &st), 0);
+    const FileFacts::FileId id{st.st_dev, st.st_ino};
+    EXPECT_EQ(FileFacts::freeable(dir / "link", true, id), (FileFacts::Freeable{0, true}));
+    EXPECT_EQ(FileFacts::freeable(dir / "link", true, FileFacts::FileId{id.device, id.inode + 1}),
+              std::nullopt);
 }
 
 // The kernel may reclaim clean pages at any moment under memory pressure, so one
