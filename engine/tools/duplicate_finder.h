@@ -60,8 +60,10 @@ inline constexpr int64_t kSampledCap = 5'242'880;
 // Unreadable folders are skipped silently; a cancelled walk gives an empty, untruncated listing.
 // Each folder is opened relative to its parent's descriptor and never through a link (the root only at its
 // last component), and its files are examined relative to its own, so a folder swapped for a link while
-// the walk runs leads nowhere else; paths are reported as walked. `folderListed(path)` (tests) is called
-// right after each folder was listed, before the walk goes into it.
+// the walk runs leads nowhere else; paths are reported as walked. However deep the folders go, each costs
+// the same time and the walk keeps one path: a folder that let its descriptor go is found again through the
+// subfolder the walk leaves, checked to be the folder listed. `folderListed(path)` (tests) is called right
+// after each folder was listed, before the walk goes into it.
 Listing collect(const std::string& root, const std::string& home, int64_t minimum, int64_t limit,
                 const CancelToken& cancel, const std::function<void(int64_t)>& listed = nullptr,
                 const std::function<void(const std::string&)>& folderListed = nullptr);

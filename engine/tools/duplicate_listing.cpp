@@ -65,23 +65,46 @@ class FolderHandle {
     int fd_;
 };
 
-// One folder of the walk: its path as walked, its name in its parent, its visible entries (listed whole)
-// and, while it is held, its descriptor, through which its subfolders are opened.
+// A folder's device and inode.
+using FolderId = std::pair<uint64_t, uint64_t>;
+
+std::optional<FolderId> folderId(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return FolderId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+// One folder of a walk: where its path ends in the walk's path and where its name starts there, its visible
+// entries (listed whole) and, while it is held, its descriptor, through which its subfolders are opened. A
+// folder deep in the walk lets its descriptor go while the walk is below it; the walk carries the descriptor
+// of the folder it leaves back up, and the folder is found again through that one ("..", as many levels as
+// it was carried), checked against the device and inode it had.
 struct Frame {
-    std::string path;
-    std::string name;
+    size_t length = 0;
+    size_t nameAt = 0;
     FolderHandle folder;
+    size_t below = 0;  // `folder` is the descriptor of the folder this many levels down the way walked
+    std::optional<FolderId> id;  // taken when it let its descriptor go
+    bool lost = false;           // its descriptor could not be had again: its subfolders are passed over
     std::vector<Item> items;
     size_t next = 0;
     size_t unshared = SIZE_MAX;  // the items from here on were looked at for handing over: none is left
+};
+
+// A walk under way: its folders from where it started, the innermost last, and the path of the innermost,
+// the one path it keeps (a path a folder grows with the square of the depth).
+struct Way {
+    std::vector<Frame> stack;
+    std::string path;
 };
 
 constexpr size_t kBufferSize = 65536;
 // A file's type, size and time, and what the search needs besides (ListedStatus).
 constexpr unsigned kStatusWanted =
     STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BLOCKS | STATX_NLINK;
-// Folders this deep and deeper give their descriptor back once listed, which bounds the descriptors a walk
-// holds; their subfolders are opened from the deepest held folder, one name at a time.
+// Folders this deep and deeper let their descriptor go while the walk is below them, which bounds the
+// descriptors a walk holds. No folder deeper is handed to another thread: its path would cost more than
+// the walk, and a chain of single folders would go from thread to thread.
 constexpr size_t kHeldFolders = 64;
 
 // The visible folders and regular files of the open folder `fd` in the order the file system gives them;
@@ -132,23 +155,74 @@ bool listFolder(int fd, char* buffer, std::vector<Item>& items) {
     return ok;
 }
 
-// Opens the subfolder `name` of frame `of` (the innermost by default) relative to the folders already open,
-// never through a symbolic link: a folder swapped for a link after it was listed is not followed, so every
-// path listed is the path walked. -1 when it cannot be opened.
-int openSubfolder(const std::vector<Frame>& stack, const std::string& name, size_t of = SIZE_MAX) {
-    of = std::min(of, stack.size() - 1);
-    size_t held = of;
-    while (held > 0 && stack[held].folder.get() < 0) --held;
-    if (stack[held].folder.get() < 0) return -1;
+// Appends `name` to the walk's path as joinPath does; gives where the name starts.
+size_t appendName(std::string& path, std::string_view name) {
+    if (!path.ends_with('/')) path.push_back('/');
+    const size_t at = path.size();
+    path.append(name);
+    return at;
+}
+
+// The innermost folder of `way` opened again by name from the deepest folder that still holds its own
+// descriptor, never through a link; nothing where that fails.
+FolderHandle byName(const Way& way) {
+    const size_t top = way.stack.size() - 1;
+    size_t held = top;
+    while (held > 0 && !(way.stack[held - 1].below == 0 && way.stack[held - 1].folder.get() >= 0)) --held;
+    if (held == 0) return FolderHandle();
     FolderHandle through;
-    int at = stack[held].folder.get();
-    for (size_t k = held + 1; k <= of; ++k) {
-        FolderHandle next(::openat(at, stack[k].name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0) return -1;
+    int at = way.stack[held - 1].folder.get();
+    for (size_t k = held; k <= top; ++k) {
+        const Frame& frame = way.stack[k];
+        const std::string name = way.path.substr(frame.nameAt, frame.length - frame.nameAt);
+        FolderHandle next(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) return FolderHandle();
         through = std::move(next);
         at = through.get();
     }
-    return platform::openDirectory(at, name.c_str(), nullptr);
+    return through;
+}
+
+// Gives the innermost folder of `way` its own descriptor again where it let it go: up from the descriptor
+// carried back to it, or, when that leads elsewhere (the folder left was moved meanwhile), by name. Either
+// is taken only when it is the very folder listed. False when it cannot be had.
+bool hold(Way& way) {
+    Frame& top = way.stack.back();
+    if (top.below == 0 && top.folder.get() >= 0) return true;
+    if (top.lost) return false;
+    FolderHandle at = std::move(top.folder);
+    for (size_t k = 0; k < top.below && at.get() >= 0; ++k)
+        at = FolderHandle(::openat(at.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    top.below = 0;
+    if (at.get() < 0 || !top.id || folderId(at.get()) != top.id) {
+        at = byName(way);
+        if (at.get() >= 0 && (!top.id || folderId(at.get()) != top.id)) at.reset();
+    }
+    if (at.get() < 0) {
+        top.lost = true;
+        return false;
+    }
+    top.folder = std::move(at);
+    return true;
+}
+
+// The folder lets its descriptor go while the walk is below it.
+void letGo(Frame& frame) {
+    if (!frame.id) frame.id = folderId(frame.folder.get());
+    frame.folder.reset();
+}
+
+// Leaves the innermost folder of `way`, carrying its descriptor back to its parent if that let its own go.
+void leave(Way& way) {
+    Frame done = std::move(way.stack.back());
+    way.stack.pop_back();
+    if (way.stack.empty()) return;
+    Frame& parent = way.stack.back();
+    way.path.resize(parent.length);
+    if (parent.folder.get() < 0 && !parent.lost && done.folder.get() >= 0) {
+        parent.folder = std::move(done.folder);
+        parent.below = done.below + 1;
+    }
 }
 
 bool skipsFolder(std::string_view name, std::string_view path, std::string_view library) {
@@ -159,20 +233,22 @@ bool skipsFolder(std::string_view name, std::string_view path, std::string_view 
 // How a walk ended.
 enum class Walked { done, stopped, cancelled };
 
-// Walks depth first from the folders on `stack` (each with its items listed, the innermost last), listing
-// every regular file of at least `minimum` bytes into `files`. Each regular file visited is first handed
-// to visit(), which stops the walk by returning false (that file is not listed). Folders at depth `held`
-// and deeper give their descriptor back once listed.
+// Walks depth first from the folders of `way` (each with its items listed), listing every regular file of at
+// least `minimum` bytes into `files`. Each regular file visited is first handed to visit(), which stops the
+// walk by returning false (that file is not listed). Folders at depth `held` and deeper let their
+// descriptor go while the walk is below them. Each folder is opened from its parent's descriptor, so its
+// cost does not grow with its depth.
 // A folder handed to another thread is not walked: handed(subtree) is called where its files belong.
-// entered(stack) is called after each folder is listed.
+// entered(way) is called after each folder is listed.
 template <typename Files, typename Visit, typename Handed, typename Entered>
-Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library, size_t held, int64_t minimum,
+Walked walk(Way& way, char* buffer, const std::string& library, size_t held, int64_t minimum,
             const CancelToken& cancel, Files& files, const Visit& visit, const Handed& handed,
             const Entered& entered, const std::function<void(const std::string&)>& folderListed) {
+    std::vector<Frame>& stack = way.stack;
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (frame.next == frame.items.size()) {
-            stack.pop_back();
+            leave(way);
             continue;
         }
         if (cancel.isCancelled()) return Walked::cancelled;
@@ -182,26 +258,32 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
                 handed(item.handedTo);
                 continue;
             }
-            std::string path = joinPath(frame.path, item.name);
-            if (skipsFolder(item.name, path, library)) continue;
+            const size_t length = way.path.size();
+            const size_t nameAt = appendName(way.path, item.name);
+            if (skipsFolder(item.name, way.path, library)) {
+                way.path.resize(length);
+                continue;
+            }
             Frame child;
-            child.path = std::move(path);
-            child.name = item.name;
-            child.folder = FolderHandle(openSubfolder(stack, item.name));
+            child.length = way.path.size();
+            child.nameAt = nameAt;
             // An unreadable folder is passed over like an empty one.
+            if (hold(way))
+                child.folder =
+                    FolderHandle(platform::openDirectory(frame.folder.get(), item.name.c_str(), nullptr));
             if (child.folder.get() >= 0) {
                 listFolder(child.folder.get(), buffer, child.items);
-                if (stack.size() >= held) child.folder.reset();
+                if (stack.size() > held) letGo(frame);
             }
             stack.push_back(std::move(child));
-            if (folderListed) folderListed(stack.back().path);
-            entered(stack);
+            if (folderListed) folderListed(way.path);
+            entered(way);
             continue;
         }
         if (!visit()) return Walked::stopped;
         // Only the files listed get a path: most are under the minimum.
         if (item.size >= minimum)
-            files.push_back({joinPath(frame.path, item.name), item.size, item.modified, item.status});
+            files.push_back({joinPath(way.path, item.name), item.size, item.modified, item.status});
     }
     return Walked::done;
 }
@@ -209,8 +291,9 @@ Walked walk(std::vector<Frame>& stack, char* buffer, const std::string& library,
 // A folder walked by one of a few threads, and what its walk found: its files in walk order, and where
 // the files of the subfolders it handed to other threads go among them.
 struct Subtree {
-    std::string path;
+    std::string path;  // until its walk takes it
     std::string name;
+    size_t depth = 1;     // below the root
     FolderHandle folder;  // opened when handed over; a subfolder of the root is opened by its walker
     // In blocks, not one array: an array that grows copies itself into fresh memory each time, which costs
     // more than the walk on a machine where first touches are dear.
@@ -224,9 +307,9 @@ struct Subtree {
 // the rest waiting. Nothing when the files visited pass `limit` (where one walk has to stop is then a
 // matter of order: the caller walks again alone) or when cancelled. `listed(count)` gets the same counts
 // on the calling thread; `reported` is the last.
-std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int64_t minimum, int64_t limit,
-                                    const CancelToken& cancel, const std::function<void(int64_t)>& listed,
-                                    int64_t& reported) {
+std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, const std::string& library,
+                                    int64_t minimum, int64_t limit, const CancelToken& cancel,
+                                    const std::function<void(int64_t)>& listed, int64_t& reported) {
     // Each walk keeps fewer folders open than one walk alone: together they stay near its bound.
     constexpr size_t kHeldEach = 16;
     // A small folder is not worth the helpers' start.
@@ -247,11 +330,10 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
     for (Item& item : root.items) {
         if (item.kind == ItemKind::file) {
             visited.fetch_add(1);
-        } else if (std::string path = joinPath(root.path, item.name);
-                   !skipsFolder(item.name, path, library)) {
+        } else if (std::string path = joinPath(rootPath, item.name); !skipsFolder(item.name, path, library)) {
             item.handedTo = subtrees.size();
             pending.push_back(subtrees.size());
-            subtrees.push_back({std::move(path), item.name, FolderHandle(), {}, {}});
+            subtrees.push_back({std::move(path), item.name, 1, FolderHandle(), {}, {}});
         }
     }
     // Past the limit on the root's own files: no walk of the subfolders would visit a file to notice.
@@ -264,26 +346,29 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
              reported += kListedEvery)
             listed(reported + kListedEvery);
     };
-    // Hands folders the walk on `stack` has yet to reach to the threads waiting, when nothing else waits.
-    const auto share = [&](std::vector<Frame>& stack) {
+    // Hands folders the walk `way` (of a subtree at `depth`) has yet to reach to the threads waiting, when
+    // nothing else waits: those of its folders that hold their descriptor.
+    const auto share = [&](Way& way, size_t depth) {
         unsigned wanted = idle.load(std::memory_order_relaxed);
         if (wanted == 0 || waiting.load(std::memory_order_relaxed) != 0) return;
-        for (size_t k = 0; k < stack.size() && wanted > 0; ++k) {
-            Frame& frame = stack[k];
+        for (size_t k = 0; k < way.stack.size() && wanted > 0; ++k) {
+            if (depth + k + 1 > kHeldFolders) break;
+            Frame& frame = way.stack[k];
+            if (frame.below != 0 || frame.folder.get() < 0) continue;
             // From the end: the folders this walk would reach last. Each item is looked at once: a frame
             // of many files beside a subfolder of many folders is not scanned again for each of them.
             size_t j = std::min(frame.unshared, frame.items.size());
             for (; j > frame.next && wanted > 0; --j) {
                 Item& item = frame.items[j - 1];
                 if (item.kind != ItemKind::folder || item.handedTo != kNotHanded) continue;
-                std::string path = joinPath(frame.path, item.name);
+                std::string path = joinPath(std::string_view(way.path).substr(0, frame.length), item.name);
                 if (skipsFolder(item.name, path, library)) continue;
-                FolderHandle folder(openSubfolder(stack, item.name, k));
+                FolderHandle folder(platform::openDirectory(frame.folder.get(), item.name.c_str(), nullptr));
                 if (folder.get() < 0) continue;  // the walk passes it over itself
                 std::lock_guard<std::mutex> guard(mutex);
                 item.handedTo = subtrees.size();
                 pending.push_back(subtrees.size());
-                subtrees.push_back({std::move(path), item.name, std::move(folder), {}, {}});
+                subtrees.push_back({std::move(path), item.name, depth + k + 1, std::move(folder), {}, {}});
                 waiting = pending.size();
                 --wanted;
                 wake.notify_one();
@@ -293,17 +378,17 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
     };
     // Walks one subtree.
     const auto walkOne = [&](Subtree& subtree, char* buffer, bool caller) {
-        std::vector<Frame> stack(1);
-        Frame& top = stack.back();
-        top.path = subtree.path;
-        top.name = subtree.name;
+        Way way;
+        way.path = std::move(subtree.path);
+        Frame& top = way.stack.emplace_back();
+        top.length = way.path.size();
         top.folder =
             subtree.folder.get() >= 0
                 ? std::move(subtree.folder)
                 : FolderHandle(platform::openDirectory(root.folder.get(), subtree.name.c_str(), nullptr));
         if (top.folder.get() >= 0) {
             listFolder(top.folder.get(), buffer, top.items);
-            share(stack);
+            share(way, subtree.depth);
         }
         const auto visit = [&] {
             if (over.load(std::memory_order_relaxed)) return false;
@@ -322,7 +407,8 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
             return true;
         };
         const auto handed = [&](size_t other) { subtree.handed.emplace_back(subtree.files.size(), other); };
-        return walk(stack, buffer, library, kHeldEach, minimum, cancel, subtree.files, visit, handed, share,
+        const auto entered = [&](Way& walked) { share(walked, subtree.depth); };
+        return walk(way, buffer, library, kHeldEach, minimum, cancel, subtree.files, visit, handed, entered,
                     nullptr);
     };
     // Walks subtrees until none is left and none is being walked (which could hand more over).
@@ -418,7 +504,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& library, int
         if (item.kind == ItemKind::file) {
             if (item.size >= minimum)
                 listing.files.push_back(
-                    {joinPath(root.path, item.name), item.size, item.modified, item.status});
+                    {joinPath(rootPath, item.name), item.size, item.modified, item.status});
             continue;
         }
         if (item.handedTo == kNotHanded) continue;
@@ -450,26 +536,26 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
     if (!buffer) return listing;
 
-    std::vector<Frame> stack(1);
-    stack.back().path = root;
-    stack.back().folder = FolderHandle(platform::openDirectory(-1, nullptr, root.c_str()));
-    if (stack.back().folder.get() < 0 ||
-        !listFolder(stack.back().folder.get(), buffer.get(), stack.back().items))
-        return listing;
+    Way way;
+    way.path = root;
+    Frame& top = way.stack.emplace_back();
+    top.length = root.size();
+    top.folder = FolderHandle(platform::openDirectory(-1, nullptr, root.c_str()));
+    if (top.folder.get() < 0 || !listFolder(top.folder.get(), buffer.get(), top.items)) return listing;
     if (folderListed) folderListed(root);
 
     // Several subfolders are walked side by side (a listing is mostly one status call per file), except
     // for a test that watches each folder as it is listed.
     int64_t reported = 0;  // the count listed() was last given: a walk again alone goes on from there
     if (!folderListed) {
-        const auto folders = std::count_if(stack.back().items.begin(), stack.back().items.end(),
+        const auto folders = std::count_if(top.items.begin(), top.items.end(),
                                            [](const Item& item) { return item.kind == ItemKind::folder; });
         if (folders > 0) {
-            if (auto together = walkSubtrees(stack.back(), library, minimum, limit, cancel, listed, reported))
+            if (auto together = walkSubtrees(top, root, library, minimum, limit, cancel, listed, reported))
                 return std::move(*together);
             if (cancel.isCancelled()) return {};
-            for (Item& item : stack.back().items) item.handedTo = kNotHanded;
-            stack.back().next = 0;
+            for (Item& item : top.items) item.handedTo = kNotHanded;
+            top.next = 0;
         }
     }
 
@@ -484,8 +570,8 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
         return true;
     };
     switch (walk(
-        stack, buffer.get(), library, kHeldFolders, minimum, cancel, listing.files, visit, [](size_t) {},
-        [](const std::vector<Frame>&) {}, folderListed)) {
+        way, buffer.get(), library, kHeldFolders, minimum, cancel, listing.files, visit, [](size_t) {},
+        [](const Way&) {}, folderListed)) {
         case Walked::cancelled:
             return {};
         case Walked::stopped:

@@ -1,19 +1,23 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
 #include "platform/io_priority.h"
+#include "support/paths.h"
 #include "support/saturating.h"
 #include "tools/duplicate_finder.h"
 #include "tools/file_facts.h"
@@ -43,6 +47,21 @@ ListedFile listed(const std::string& path, int64_t modified = 1000) {
 std::string flipped(std::string bytes, size_t at) {
     bytes[at] = static_cast<char>(bytes[at] ^ 0x55);
     return bytes;
+}
+
+// Lets this process's data (its heap and other private writable memory) grow by at most `bytes` from here
+// on: an allocation beyond fails (std::bad_alloc). For a forked child.
+bool limitDataGrowth(int64_t bytes) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.starts_with("VmData:")) continue;
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max =
+            static_cast<rlim_t>(std::stoll(line.substr(7))) * 1024 + static_cast<rlim_t>(bytes);
+        return ::setrlimit(RLIMIT_DATA, &limit) == 0;
+    }
+    return false;
 }
 
 std::vector<std::vector<std::string>> pathSets(const std::vector<DuplicateGroup>& groups) {
@@ -255,8 +274,7 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
                                        static_cast<int64_t>(walked.st_blocks) * 512, walked.st_mtim.tv_nsec,
                                        walked.st_ctim.tv_sec, walked.st_ctim.tv_nsec, walked.st_nlink}}));
 
-    // Deeper than the folders a walk keeps open, where a folder is opened from a held one name by name: the
-    // swapped folder is no longer found on the way, and the link is not followed.
+    // Deeper than the folders a walk keeps open, each folder is still opened from its parent as listed.
     std::string deep = dir / "deep";
     for (int i = 0; i < 70; ++i) deep += "/d";
     writeFile(deep + "/inside.bin", std::string(100, 'i'));
@@ -272,7 +290,84 @@ TEST(DuplicateListing, AFolderSwappedForALinkIsNotFollowed) {
             ASSERT_EQ(::symlink((dir / "outside2").c_str(), parent.c_str()), 0);
         });
     ASSERT_TRUE(swapped);
-    EXPECT_TRUE(listing.files.empty());
+    EXPECT_EQ(projected(listing.files, &ListedFile::path), std::vector<std::string>{deep + "/inside.bin"});
+}
+
+// A walk deeper than the folders it keeps open goes back up to a folder it has let go of through the folder
+// it leaves, so a change above it on the way (a rename, a swap for a link) costs it nothing, and neither does
+// the folder it leaves being moved elsewhere (the way up is then checked and found by name). Only the folders
+// as listed are ever walked, under the paths walked.
+TEST(DuplicateListing, DeepFoldersAreWalkedFromTheirParents) {
+    enum class Change { renamed, swapped, walkedMoved };
+    for (Change change : {Change::renamed, Change::swapped, Change::walkedMoved}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        TempDir dir;
+        std::string parent = dir / "root";
+        for (int i = 0; i < 70; ++i) parent += "/d";
+        for (const char* child : {"a", "b"})
+            writeFile(parent + "/" + child + "/" + child + ".bin", std::string(100, 'x'));
+        writeFile(dir / "outside/a/secret.bin", std::string(100, 's'));
+        writeFile(dir / "outside/b/secret.bin", std::string(100, 's'));
+        const CancelToken never;
+        bool changed = false;
+        const auto listing = DuplicateFinder::collect(
+            dir / "root", dir / "home", 1, 400'000, never, nullptr, [&](const std::string& folder) {
+                if (changed || parentPath(folder) != parent) return;
+                changed = true;
+                switch (change) {
+                    case Change::renamed:
+                        ASSERT_EQ(::rename(parent.c_str(), (parent + "-renamed").c_str()), 0);
+                        break;
+                    case Change::swapped:
+                        ASSERT_EQ(::rename(parent.c_str(), (dir / "moved").c_str()), 0);
+                        ASSERT_EQ(::symlink((dir / "outside").c_str(), parent.c_str()), 0);
+                        break;
+                    case Change::walkedMoved:
+                        ASSERT_EQ(::rename(folder.c_str(), (dir / "moved").c_str()), 0);
+                        break;
+                }
+            });
+        ASSERT_TRUE(changed);
+        std::vector<std::string> paths = projected(listing.files, &ListedFile::path);
+        std::sort(paths.begin(), paths.end());
+        EXPECT_EQ(paths, (std::vector<std::string>{parent + "/a/a.bin", parent + "/b/b.bin"}));
+    }
+}
+
+// A chain of folders thousands deep with long names: a walk keeps one path, not one a folder, so it lists the
+// file at the bottom in little memory, alone or on several threads (which hand each other the chain).
+TEST(DuplicateListing, ADeepChainOfLongNamesIsListedInLittleMemory) {
+    TempDir dir;
+    const auto run = [&] {
+        makeDirs(dir / "root");
+        FixtureTree tree(dir / "root");
+        const std::string deepest = tree.chain("chain", 2'000, 250, 0);
+        tree.file(deepest + "/bottom.bin", 5'000);
+        for (int i = 0; i < 600; ++i)
+            tree.file("side/" + std::to_string(i % 6) + "/" + std::to_string(i), 10);
+        for (bool alone : {true, false}) {
+            const int status = runInChild([&] {
+                // A path kept a folder would take 2,000 x 250 KB on average.
+                if (!limitDataGrowth(128 * MiB)) return 1;
+                const CancelToken never;
+                const auto listing = DuplicateFinder::collect(
+                    dir / "root", dir / "home", 1'000, 400'000, never, nullptr,
+                    alone ? [](const std::string&) {} : std::function<void(const std::string&)>());
+                if (listing.truncated || listing.files.size() != 1) return 2;
+                if (listing.files[0].path != tree / (deepest + "/bottom.bin")) return 3;
+                return 0;
+            });
+            if (status != 0) {
+                std::fprintf(stderr, "%s: %d\n", alone ? "alone" : "on several threads", status);
+                return 1;
+            }
+        }
+        return 0;
+    };
+    // On a file system of its own in memory, quick to make and to remove; else where the temporary folder is.
+    int status = runInChildOnTmpfs(dir.path(), run);
+    if (status == kNoMountHere) status = run();
+    EXPECT_EQ(status, 0);
 }
 
 TEST(DuplicateListing, SuggestedFolders) {
