@@ -280,6 +280,8 @@ TEST(ConfigTarget, PermissionDeniedNamesTheFile) {
         return 0;
     });
     EXPECT_EQ(status, 0);
+    // Readable again for a test that is not run as root.
+    ::chmod(h.path.c_str(), 0644);
     EXPECT_EQ(readFile(h.path), "{}");
     EXPECT_EQ(readFile(folder.path), R"({"mcpServers": {"corvalen": {}}})");
 }

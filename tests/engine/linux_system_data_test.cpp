@@ -322,6 +322,8 @@ TEST(LinuxSystemData, SwapAreasAndTheSwapInUse) {
 // gives caches and logs their sizes and says that Docker's folder and the journal need administrator
 // rights to measure.
 TEST(LinuxSystemData, AScanKeepsTheFoldersItCouldNotRead) {
+    // Another user than the folders' owner, whom their modes keep out, is only to be had as root.
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to scan as another user";
     TempDir dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     FixtureTree tree(dir.path());
