@@ -192,8 +192,13 @@ std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, Duplicat
             const ListedFile& file = files[members.file[member]];
             if (file.status) continue;
             struct stat st {};
-            members.taken[member] =
+            std::optional<Key> key =
                 ::lstat(file.path.c_str(), &st) == 0 ? FileFacts::identityKey(st) : std::nullopt;
+            // Another file at the path by now is not the one listed: the cache must not serve its hash.
+            if (const auto id = members.id(member, files);
+                key && (!id || static_cast<uint64_t>(key->device) != id->device || key->inode != id->inode))
+                key.reset();
+            members.taken[member] = key;
         }
     }
     // Up to the whole-file limit the sampled hash is the full SHA-256: a file's hash of the other kind

@@ -692,20 +692,23 @@ TEST(DuplicateSearch, AFileChangedDuringTheSearchIsNotServedItsOldHash) {
 }
 
 // A folder swapped for a link to one outside after the listing: the search hashes only the files the listing
-// saw, never what the link leads to, whichever stage first opens them.
+// saw, never what the link leads to, whichever stage first opens them, and the hash cache serves none of
+// the other file's hashes either.
 TEST(DuplicateSearch, HashesOnlyTheFilesTheListingSaw) {
     struct Case {
         const char* what;
         int64_t size;
         bool fullHash;
         bool betweenStages;  // swapped after the fingerprints, else before the search
+        bool bare;           // listed without their status, as the large files of a scan
     };
     const std::vector<Case> cases = {
-        {"read once for its content hash", 200'000, false, false},
-        {"fingerprinted", 4 * MiB, false, false},
-        {"fully hashed", 4 * MiB, true, false},
-        {"swapped between the stages", 4 * MiB, false, true},
-        {"swapped between the stages, fully hashed", 4 * MiB, true, true},
+        {"read once for its content hash", 200'000, false, false, false},
+        {"fingerprinted", 4 * MiB, false, false, false},
+        {"fully hashed", 4 * MiB, true, false, false},
+        {"swapped between the stages", 4 * MiB, false, true, false},
+        {"swapped between the stages, fully hashed", 4 * MiB, true, true, false},
+        {"listed without their status, swapped between the stages", 4 * MiB, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -719,18 +722,32 @@ TEST(DuplicateSearch, HashesOnlyTheFilesTheListingSaw) {
         writeFile(root + "/b/f.bin", theirs);
         writeFile(dir / "outside/f.bin", theirs);
         const CancelToken never;
-        const auto listing = DuplicateFinder::collect(root, home, 1, 400'000, never);
-        ASSERT_EQ(listing.files.size(), 2u);
+        auto files = DuplicateFinder::collect(root, home, 1, 400'000, never).files;
+        ASSERT_EQ(files.size(), 2u);
+        if (c.bare)
+            for (auto& file : files) file.status.reset();
+        // The cache knows the file outside from a search of its own.
+        DuplicateCache cache(std::nullopt);
+        Search earlier;
+        ASSERT_EQ(earlier.run({listed(dir / "outside/f.bin"), listed(root + "/b/f.bin")}, c.fullHash, &cache)
+                      .size(),
+                  1u);
         const auto swap = [&] {
             ASSERT_EQ(::rename((root + "/a").c_str(), (dir / "moved").c_str()), 0);
             ASSERT_EQ(::symlink((dir / "outside").c_str(), (root + "/a").c_str()), 0);
         };
         if (!c.betweenStages) swap();
-        DuplicateStats stats;
-        const auto groups =
-            DuplicateFinder::find(listing.files, home, 1, c.fullHash, nullptr, never, stats, nullptr,
-                                  c.betweenStages ? std::function<void()>(swap) : nullptr);
-        EXPECT_EQ(pathSets(groups), std::vector<std::vector<std::string>>{});
+        for (DuplicateCache* through : {static_cast<DuplicateCache*>(nullptr), &cache}) {
+            DuplicateStats stats;
+            const auto groups =
+                DuplicateFinder::find(files, home, 1, c.fullHash, through, never, stats, nullptr,
+                                      c.betweenStages ? std::function<void()>(swap) : nullptr);
+            EXPECT_EQ(pathSets(groups), std::vector<std::vector<std::string>>{}) << (through ? "cached" : "");
+            if (c.betweenStages) {
+                ASSERT_EQ(::unlink((root + "/a").c_str()), 0);
+                ASSERT_EQ(::rename((dir / "moved").c_str(), (root + "/a").c_str()), 0);
+            }
+        }
     }
 }
 
