@@ -97,12 +97,11 @@ std::vector<std::string> suggestedFolders(const std::string& home);
 // advances. A cancelled search gives no sets. A hash is looked up in the cache by the file's identity key as
 // its listing took it (a file listed without its status: taken at that moment), and a computed hash is
 // stored only under the key the file still had once read. Only the file the listing saw (its device and
-// inode) is ever read for a path: one that leads to another file by now, as through a folder swapped for a
-// link, drops out. Each copy's privateSize is what moving it would
-// free, and `linked` whether other hard links keep it: from the listing's status where it tells (its link
-// count, and its allocated bytes on a file system whose files cannot share blocks), else
-// FileFacts::freeable. `betweenStages` (tests) is
-// called on the calling thread after the fingerprints, before the content stage.
+// inode) is ever read or served from the cache for a path: one that leads to another file by now, as
+// through a folder swapped for a link, drops out. Each copy's privateSize is what moving it would free, and
+// `linked` whether other hard links keep it: from the listing's status where it tells (its link count, and
+// its allocated bytes on a file system whose files cannot share blocks), else FileFacts::freeable.
+// `betweenStages` (tests) is called on the calling thread after the fingerprints, before the content stage.
 std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std::optional<std::string>& home,
                                  int64_t minimum, bool fullHash, DuplicateCache* cache,
                                  const CancelToken& cancel, DuplicateStats& stats,
