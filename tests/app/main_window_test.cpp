@@ -546,7 +546,7 @@ class MainWindowTest : public QObject {
         }
         // The splash's cross-fade, the springs and late loads (history, icons) settle first.
         const int frames = framesOnceSettled(f.window);
-        QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }
 
     void updateChecksEndInADialog() {
