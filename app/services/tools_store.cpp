@@ -104,6 +104,11 @@ bool ToolsStore::isCurrent(Route route, uint64_t generation) const {
     return generations_[static_cast<size_t>(route.value())] == generation;
 }
 
+bool ToolsStore::isLoading(Route route) const {
+    const auto index = static_cast<size_t>(route.value());
+    return generations_[index] != published_[index];
+}
+
 void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std::vector<CleanupItem> items,
                       bool force, std::function<void()> done) {
     const std::optional<double> stamp = report ? std::optional<double>(report->date) : std::nullopt;
@@ -118,6 +123,7 @@ void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std
     auto publish = [this, route, generation, done = std::move(done)](auto apply) {
         // A newer load of this page (a forced one, or one after a reset) publishes instead.
         if (!isCurrent(route, generation)) return;
+        published_[static_cast<size_t>(route.value())] = generation;
         apply();
         if (done) done();
     };
@@ -175,6 +181,7 @@ void ToolsStore::reset() {
     loadedFor_.clear();
     // Loads still running belong to the report being replaced.
     for (uint64_t& generation : generations_) ++generation;
+    published_ = generations_;
 }
 
 // ---------------------------------------------------------------------------------------------------------

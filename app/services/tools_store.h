@@ -214,6 +214,8 @@ class ToolsStore final : public QObject {
     // all when a newer load of the page superseded this one.
     void load(Route route, std::shared_ptr<const ScanReport> report, std::vector<CleanupItem> items,
               bool force, std::function<void()> done = {});
+    // True while the newest load of `route`'s page has yet to publish its inventory.
+    bool isLoading(Route route) const;
     // Starts a duplicate search of `folder` for files of at least `minimum` bytes; nothing while one runs.
     void findDuplicates(const std::string& folder, int64_t minimum);
     Q_INVOKABLE void findDuplicatesInFolder(const QString& folder, qint64 minimum);
@@ -272,6 +274,8 @@ class ToolsStore final : public QObject {
     // of its newest load.
     std::map<Route::Case, std::optional<double>> loadedFor_;
     std::array<uint64_t, Route::kCount> generations_{};
+    // Per page: the number of the newest load that has published (or was dropped by a reset).
+    std::array<uint64_t, Route::kCount> published_{};
     DuplicateScope duplicateScope_;
     bool duplicateListTruncated_ = false;
     std::string appsHome_;

@@ -23,6 +23,7 @@
 #include "support/error.h"
 #include "support/frames.h"
 #include "support/window_fixture.h"
+#include "support/window_system.h"
 #include "views/theme.h"
 #include "views/undo_command.h"
 
@@ -286,16 +287,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(field->property("text").toString(), QStringLiteral("abc"));
         f.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(field->property("text").toString(), QString());
+        // An Undo would start within the key press (the coordinator says so at once).
+        QSignalSpy undoing(f.model->trash(), &TrashCoordinator::undoingChanged);
         f.key(Qt::Key_Z, Qt::ControlModifier);
-        QTest::qWait(200);
+        QCOMPARE(undoing.count(), 0);
         QVERIFY(!exists(notes));
 
-        // Without it, Ctrl+Z puts the files back.
+        // Without it, Ctrl+Z puts the files back: both, once the Undo has ended (they come back one by one).
         field->setFocus(false);
         f.window->contentItem()->forceActiveFocus();
         QTRY_VERIFY(undo->property("enabled").toBool());
         f.key(Qt::Key_Z, Qt::ControlModifier);
-        QTRY_VERIFY(exists(notes));
+        QCOMPARE(undoing.count(), 1);
+        QTRY_COMPARE(undoing.count(), 2);
+        QVERIFY(exists(notes));
         QVERIFY(exists(index));
         QTRY_COMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
         QVERIFY(!undo->property("enabled").toBool());
@@ -407,7 +412,7 @@ class MainWindowTest : public QObject {
         const QString trashFolder = QString::fromStdString(f.model->trash()->service().trashFolder());
         QTRY_COMPARE(f.desktop->trashes.size(), size_t(1));
         QCOMPARE(f.desktop->trashes.front(), trashFolder);
-        QTest::qWait(50);
+        QTRY_COMPARE(*f.desktop->answered, 1);
         QVERIFY(!f.model->notice());
 
         // Nothing could be opened: the toast says so, and where the Trash is (the move's outcome, which
@@ -491,7 +496,8 @@ class MainWindowTest : public QObject {
 
         f.model->perform(QStringLiteral("settings"), QString());
         QTRY_VERIFY(settings->isActive());
-        QTest::qWait(300);
+        // Nothing else asked for the main window to come forward meanwhile.
+        syncWindowSystem();
         QVERIFY(settings->isActive());
         settings->close();
     }
@@ -508,10 +514,11 @@ class MainWindowTest : public QObject {
             Notifier(f.notifications, memory).post({Notification::Kind::reclaimable, "Title", "Body"});
         QVERIFY(id);
         QSignalSpy opened(&delegate, &AppDelegate::openedFromNotification);
-        // Someone else's notification, or a dismissal, changes nothing.
+        QSignalSpy handled(&delegate, &AppDelegate::notificationActionHandled);
+        // Someone else's notification, or a dismissal (never looked up), changes nothing.
         emit f.notifications->actionInvoked(*id + 100, QStringLiteral("default"));
         emit f.notifications->actionInvoked(*id, QStringLiteral("other"));
-        QTest::qWait(200);
+        QTRY_COMPARE(handled.count(), 1);
         QCOMPARE(opened.count(), 0);
         QCOMPARE(route(f), QStringLiteral("overview"));
         emit f.notifications->actionInvoked(*id, QStringLiteral("review"));

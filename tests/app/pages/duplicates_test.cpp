@@ -374,9 +374,10 @@ class DuplicatesPageTest : public QObject {
 
         // A file is no folder either.
         writeFile(f.home + "/Pictures", "not a folder");
+        QSignalSpy checked(page.get(), &DuplicatesPage::scopeChanged);
         page->chooseFolder(QString::fromStdString(f.home + "/Pictures"));
-        QTest::qWait(50);
-        QTRY_VERIFY(page->scopeReady());
+        QTRY_COMPARE(checked.count(), 1);
+        QVERIFY(page->scopeReady());
         QVERIFY(!page->folderChosen());
 
         makeDirs(f.home + "/Music");
