@@ -309,8 +309,8 @@ std::optional<QString> AppModel::badge(Route route) const {
         case Route::history:
             return count(static_cast<qint64>(scanner_->history().size()));
         case Route::aiModels:
-            if (!tools_->modelInventory()) return std::nullopt;
-            return bytes(tools_->modelInventory()->total());
+            if (std::optional<ModelInventory> models = modelsOnDisk()) return bytes(models->total());
+            return std::nullopt;
         case Route::duplicates: {
             if (!tools_->duplicateGroups()) return std::nullopt;
             return bytes(saturatedSum(*tools_->duplicateGroups(),
@@ -322,6 +322,12 @@ std::optional<QString> AppModel::badge(Route route) const {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<ModelInventory> AppModel::modelsOnDisk() const {
+    if (!tools_->modelInventory()) return std::nullopt;
+    const HiddenPaths moved{{}, hidden_.removed};
+    return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
 }
 
 QVariantMap AppModel::computeBadges() const {
