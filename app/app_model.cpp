@@ -103,6 +103,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         for (const std::string& path : moved) selection.erase(path);
         setSelection(std::move(selection));
     });
+    connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);

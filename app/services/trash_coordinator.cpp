@@ -261,6 +261,7 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     for (const std::string& path : result.restored) removed.erase(path);
     setRemoved(std::move(removed));
     if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
+    if (!result.restored.empty()) emit restored(result.restored);
 
     if (!result.failed.empty()) {
         if (!result.restored.empty()) {
