@@ -540,8 +540,8 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Corvalen %1 holen …</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 im Papierkorb</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>%1 seit dem Scan in den Papierkorb gelegt</translation>
     </message>
     <message>
         <source>Scanned %1</source>

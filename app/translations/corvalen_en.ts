@@ -540,8 +540,8 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Get Corvalen %1…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 in the Trash</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>%1 moved to the Trash since the scan</translation>
     </message>
     <message>
         <source>Scanned %1</source>

@@ -532,8 +532,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>Corvalen %1 を入手…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>ゴミ箱に %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>スキャン後にゴミ箱へ移動: %1</translation>
     </message>
     <message>
         <source>Scanned %1</source>

@@ -532,8 +532,8 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Corvalen %1 sürümünü al…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>Çöp Kutusu&apos;nda %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>Taramadan beri Çöp Kutusu&apos;na taşındı: %1</translation>
     </message>
     <message>
         <source>Scanned %1</source>

@@ -532,8 +532,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>获取 Corvalen %1…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>回收站中有 %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>自扫描以来移到回收站：%1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
