@@ -322,6 +322,8 @@ void ToolsStore::findOrphans(std::shared_ptr<const std::vector<InstalledApp>> ap
             assign(this, orphans_, std::optional<std::vector<OrphanGroup>>(orphans),
                    &ToolsStore::orphansChanged);
             setAppsLoading(false);
+            // An Undo while this listing ran may have come too late for it.
+            if (std::exchange(appsAgain_, false)) loadApps(true);
         });
 }
 
@@ -332,8 +334,29 @@ void ToolsStore::setAppsLoading(bool loading) {
 // ---------------------------------------------------------------------------------------------------------
 // Forgetting what went to the Trash
 
+void ToolsStore::appItemsRestored(const std::vector<std::string>& paths) {
+    bool ours = false;
+    for (const std::string& path : paths) ours = forgottenAppItems_.erase(path) > 0 || ours;
+    if (!ours || !apps_) return;
+    if (appsLoading_) {
+        appsAgain_ = true;
+        return;
+    }
+    loadApps(true);
+}
+
 void ToolsStore::forgetAppItems(const std::set<std::string>& paths) {
     if (paths.empty()) return;
+    for (const std::string& path : paths) {
+        const bool listed =
+            (apps_ &&
+             std::ranges::any_of(*apps_, [&](const InstalledApp& app) { return app.path == path; })) ||
+            (orphans_ && std::ranges::any_of(*orphans_, [&](const OrphanGroup& group) {
+                 return std::ranges::any_of(group.leftovers,
+                                            [&](const AppLeftover& item) { return item.path == path; });
+             }));
+        if (listed) forgottenAppItems_.insert(path);
+    }
     if (apps_) {
         std::vector<InstalledApp> kept = *apps_;
         std::erase_if(kept, [&](const InstalledApp& app) { return paths.contains(app.path); });

@@ -228,6 +228,9 @@ class ToolsStore final : public QObject {
     Q_INVOKABLE void loadApps(bool force = false);
     // Drops apps and leftovers at these paths (they were moved to the Trash).
     void forgetAppItems(const std::set<std::string>& paths);
+    // Some of these paths came back from the Trash: when apps or leftovers that forgetAppItems dropped are
+    // among them, the apps are listed again (once the load that runs has ended), sizes known kept.
+    void appItemsRestored(const std::vector<std::string>& paths);
     // Drops duplicate copies at these paths; a set left with fewer than two copies goes.
     void forgetDuplicates(const std::set<std::string>& paths);
 
@@ -285,6 +288,9 @@ class ToolsStore final : public QObject {
     std::map<std::string, int64_t> appSizes_;
     std::optional<std::vector<OrphanGroup>> orphans_;
     bool appsLoading_ = false;
+    // Apps and leftovers dropped after a move, and whether a listing should follow the one that runs.
+    std::set<std::string> forgottenAppItems_;
+    bool appsAgain_ = false;
 
     std::shared_ptr<Relay<ToolsStore>> relay_;
     // Declared last: destroyed first, so their work ends while everything it reports to still exists.

@@ -389,6 +389,10 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.visibleItem("trashNote"));
         f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(f.visibleItem("trashNote"));
+        // It counts the moves since the scan, and says so: a rescan ends it while the items stay in the
+        // Trash.
+        QCOMPARE(f.window->findChild<SidebarStatus*>()->trashNote(),
+                 QStringLiteral("5.00 KB moved to the Trash since the scan"));
         // The toast of the move has the room for its texts, also in the smallest window.
         f.window->resize(980, 640);
         // The X server answers the resize later; the layout (and where the link is) follows its answer.

@@ -347,7 +347,7 @@ class AppsPageTest : public QObject {
         page.setModel(f.model.get());
         QTRY_VERIFY(page.hasOrphans());
         QCOMPARE(page.orphans()->rowCount(), 2);
-        QCOMPARE(page.moveTitle(), QStringLiteral("Move 0 B to Trash"));
+        QCOMPARE(page.moveTitle(), QStringLiteral("Move to Trash"));  // nothing ticked: no "0 B"
         QVERIFY(!page.canMoveOrphans());
 
         QSignalSpy changed(page.orphans(), &QAbstractItemModel::dataChanged);

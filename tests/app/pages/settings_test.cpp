@@ -584,6 +584,23 @@ class LanguageChoiceTest : public QObject {
         QVERIFY(profile.askToReopen());
     }
 
+    // The Profile page and the Settings window on screen at once: a language stored by one shows in both.
+    void aStoredChoiceShowsInEveryPicker() {
+        SettingsFolder settings;
+        LanguageChoice profile;
+        QSignalSpy shown(&profile, &LanguageChoice::indexChanged);
+        {
+            LanguageChoice window;
+            window.choose(Preferences::Language::de);
+        }
+        QCOMPARE(profile.index(), 2);
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(!profile.askToReopen());
+        LanguageChoice later;
+        later.choose(Preferences::Language::tr);
+        QCOMPARE(profile.index(), 5);
+    }
+
     void reopenReleasesStartsAndQuits() {
         SettingsFolder settings;
         Relauncher::Steps& steps = Relauncher::steps();
