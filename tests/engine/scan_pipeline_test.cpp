@@ -419,6 +419,26 @@ TEST(ScanPipeline, BuildOutputTheGuardWouldRefuseIsNotSuggested) {
     EXPECT_EQ(history->front().reclaimableReview, summary.review);
 }
 
+// A home whose own name is not UTF-8, planned down to its folders as a whole-disk scan plans it: its
+// suggestions carry the name's bytes, so each one names an item that is there.
+TEST(ScanPipeline, AHomeNamedInAnotherEncodingGetsItsSuggestions) {
+    TempDir tmp;
+    makeDirs(tmp / "root");
+    FixtureTree tree(tmp / "root");
+    const std::string home = tmp / "root/home/j\xE9r";
+    tree.file("home/j\xE9r/.npm/_cacache/index", 12 * MB)
+        .file("home/j\xE9r/code/site/package.json", 100)
+        .file("home/j\xE9r/code/site/node_modules/react/index.js", 3 * MB);
+    ScanConfiguration config(tree.root(), std::nullopt, home);
+    config.splitPoints = {tmp / "root/home", home};
+    ScanPipeline pipeline(Store(tmp / "data"), config, NotificationSettings{}, true, ScanTrigger::manual);
+    pipeline.probe = [](const std::string&) { return ToolSnapshot{}; };
+    const ScanReport report = runOnce(pipeline).report;
+    EXPECT_TRUE(hasItem(report, home + "/.npm/_cacache"));
+    EXPECT_TRUE(hasItem(report, home + "/code/site/node_modules"));
+    for (const CleanupItem& item : report.items) EXPECT_TRUE(exists(item.path)) << item.path;
+}
+
 // A data folder that cannot be written fails before the scan, naming the folder.
 TEST(ScanPipeline, AnUnwritableDataFolderFailsBeforeTheScan) {
     PipelineFixture f;
