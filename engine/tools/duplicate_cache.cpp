@@ -1,12 +1,6 @@
 #include "tools/duplicate_cache.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -17,6 +11,7 @@
 #include <plist/plist.h>
 
 #include "platform/late_library.h"
+#include "platform/small_files.h"
 #include "support/atomic_file.h"
 #include "support/clean_text.h"
 #include "support/paths.h"
@@ -610,68 +605,6 @@ struct SavedSink {
     void hash(DuplicateCache::Kind kind, std::string_view text) { current->hashes[kind] = std::string(text); }
 };
 
-// A cache file's bytes, mapped from the page cache rather than copied (a copy of a large cache costs more
-// in fresh memory than decoding it), when it is a regular file of at most the store's read limit (not
-// followed through a link at its end, and opened without blocking on a named pipe).
-class MappedFile {
-  public:
-    explicit MappedFile(const std::string& path) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) return;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-            st.st_size <= Store::kMaxReadBytes) {
-            const size_t size = static_cast<size_t>(st.st_size);
-            void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (mapped != MAP_FAILED) {
-                struct stat after {};
-                // A file cut short after it was measured would fault beyond its end: it is not read.
-                if (::fstat(fd, &after) != 0 || after.st_size < st.st_size) {
-                    ::munmap(mapped, size);
-                } else {
-                    data_ = static_cast<const char*>(mapped);
-                    size_ = size;
-                    mapped_ = true;
-                }
-            } else if (read(fd, size)) {
-                // A file system that cannot map the file: read as before.
-                data_ = copy_.data();
-                size_ = copy_.size();
-            }
-        }
-        ::close(fd);
-    }
-    ~MappedFile() {
-        if (mapped_) ::munmap(const_cast<char*>(data_), size_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    bool valid() const { return data_ != nullptr; }
-    std::string_view bytes() const { return {data_, size_}; }
-
-  private:
-    // The file's `size` bytes; false on an error, or when it has grown meanwhile (not the file measured).
-    bool read(int fd, size_t size) {
-        copy_.assign(size + 1, '\0');
-        size_t done = 0;
-        while (done < copy_.size()) {
-            ssize_t n = ::read(fd, copy_.data() + done, copy_.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
-            if (n == 0) break;
-            done += static_cast<size_t>(n);
-        }
-        if (done > size || done == 0) return false;
-        copy_.resize(done);
-        return true;
-    }
-
-    const char* data_ = nullptr;
-    size_t size_ = 0;
-    bool mapped_ = false;
-    std::string copy_;
-};
-
 constexpr size_t kinds = 3;
 
 size_t indexOf(DuplicateCache::Kind kind) {
@@ -745,17 +678,25 @@ DuplicateCache::DuplicateCache(const Store& store)
 
 void DuplicateCache::load() {
     if (!path_ || (store_ && !store_->isTrusted())) return;
-    MappedFile file(*path_);
-    if (!file.valid()) return;
+    // Read into memory, not mapped: another program (a sync or backup tool) may cut the file short while it
+    // is decoded, and a mapping would then fault beyond its end. Only a regular file is read, opened without
+    // waiting (a FIFO in its place is refused at once).
+    std::optional<std::string> file;
+    try {
+        file = platform::readSmallFile(*path_, static_cast<size_t>(Store::kMaxReadBytes),
+                                       platform::Links::refuse);
+    } catch (const std::exception&) {
+    }
+    if (!file || file->empty()) return;
     Filler filler(*this);
     bool read = false;
     try {
-        read = CacheReader(file.bytes()).read(filler);
+        read = CacheReader(*file).read(filler);
     } catch (const std::exception&) {
     }
     if (!read) {
         clear();
-        auto saved = decodeThroughLibplist(file.bytes());
+        auto saved = decodeThroughLibplist(*file);
         if (!saved) {
             run_ = 1;
             return;

@@ -1,14 +1,22 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "fixtures/content_files.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "support/atomic_file.h"
 #include "support/json_coding.h"
+#include "support/paths.h"
 #include "support/saturating.h"
 #include "tools/duplicate_cache.h"
+#include "tools/duplicate_search.h"
 #include "tools/file_facts.h"
 
 using namespace corvalen;
@@ -471,4 +479,89 @@ TEST(DuplicateCache, ATruncatedOrDamagedFileStartsEmpty) {
     EXPECT_EQ(DuplicateCache(dir / "damaged").count(), 0u);
     writeFile(dir / "whole", bytes);
     EXPECT_EQ(DuplicateCache(dir / "whole").count(), 200u);
+}
+
+// Another program (a sync or backup tool) cutting the file short in place while it loads: each load gives
+// the whole cache, or an empty one from the part it read; none faults. In a child, so that a fault fails
+// the test instead of ending the run.
+TEST(DuplicateCache, AFileCutShortWhileItLoadsStartsEmpty) {
+    TempDir dir;
+    DuplicateCache::Saved saved;
+    saved.run = 6;
+    for (int i = 0; i < 20'000; ++i)
+        saved.entries["1:" + std::to_string(i) + ":3:4.5:6.7"] = {{{Kind::full, kHashA}}, 6};
+    const std::string bytes = *DuplicateCache::encode(saved);
+    const std::string path = dir / "duplicate-hashes.plist";
+    writeFile(path, bytes);
+    const int status = runInChild([&] {
+        std::atomic<bool> done{false};
+        std::thread cutter([&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            while (fd >= 0 && !done) {
+                if (::ftruncate(fd, static_cast<off_t>(bytes.size() / 3)) != 0 ||
+                    ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+                    break;
+            }
+            if (fd >= 0) ::close(fd);
+        });
+        int wrong = 0;
+        for (int i = 0; i < 150; ++i) {
+            DuplicateCache cache(path);
+            const bool whole = cache.count() == saved.entries.size() && cache.run() == 7;
+            const bool empty = cache.count() == 0 && cache.run() == 1;
+            wrong += !whole && !empty;
+        }
+        done = true;
+        cutter.join();
+        return wrong == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << (status < 0 ? "the load crashed" : "a load gave a partial cache");
+}
+
+// What cannot be a cache file at the cache's path (something another program or a person put there) is an
+// empty cache: the search runs at once and finds its sets; nothing waits for a writer or reads without end.
+// Each in a child that an alarm ends should it hang.
+TEST(DuplicateCache, WhatCannotBeACacheFileAtItsPathIsAnEmptyCache) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    const std::string content = pseudoRandomBytes(2 * MiB, 9);
+    writeFile(home + "/Downloads/a.bin", content);
+    writeFile(home + "/Downloads/b.bin", content);
+    // A good cache file elsewhere, for the link that leads to one.
+    writeSaved(tmp / "elsewhere.plist", {41, {{"1:2:3:4.5:6.7", {{{Kind::full, kHashA}}, 40}}}});
+    const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> places = {
+        {"a named pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }},
+        {"a link to the zero device",
+         [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
+        {"a link to a cache file",
+         [&](const std::string& path) {
+             return ::symlink((tmp / "elsewhere.plist").c_str(), path.c_str()) == 0;
+         }},
+        {"the zero device itself", [](const std::string& path) { return makeCharDevice(path, 1, 5); }},
+        {"a file beyond the read limit",
+         [](const std::string& path) {
+             writeSparseFile(path, Store::kMaxReadBytes + 1);
+             return true;
+         }},
+    };
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto& [name, make] = places[i];
+        SCOPED_TRACE(name);
+        const Store store(tmp / ("data" + std::to_string(i)));
+        const std::string cacheFile = joinPath(store.directory(), DuplicateCache::kFileName);
+        if (!make(cacheFile)) {
+            EXPECT_EQ(::getuid() == 0, false) << "could not make it";
+            continue;
+        }
+        const int status = runInChild([&] {
+            ::alarm(30);
+            if (DuplicateCache(store).count() != 0 || DuplicateCache(store).run() != 1) return 1;
+            DuplicateSearch::Request request{home + "/Downloads", MiB, DuplicateSearch::Folders::userOwn};
+            const auto result = DuplicateSearch::search(
+                request, store, home, [] { return std::vector<DuplicateFinder::ListedFile>{}; });
+            return result.groups.size() == 1 && result.groups[0].files.size() == 2 ? 0 : 2;
+        });
+        EXPECT_EQ(status, 0) << (status < 0 ? "the search hung or crashed" : "not an empty cache, or no set");
+    }
 }
