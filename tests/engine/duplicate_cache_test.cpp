@@ -565,3 +565,72 @@ TEST(DuplicateCache, WhatCannotBeACacheFileAtItsPathIsAnEmptyCache) {
         EXPECT_EQ(status, 0) << (status < 0 ? "the search hung or crashed" : "not an empty cache, or no set");
     }
 }
+
+// Past the limit the entries kept are those that spare the next search the most: of the latest runs, and
+// within one run the largest reads. A first search of many files then keeps its largest, not whichever
+// happened to come first.
+TEST(DuplicateCache, PastTheLimitKeepsWhatSparesTheMostReading) {
+    using Key = FileFacts::IdentityKey;
+    constexpr int64_t GiB = 1'024 * MiB;
+    const auto key = [](uint64_t inode, int64_t size) { return Key{1, inode, size, 2, 3, 4, 5}; };
+    const auto digest = *DuplicateCache::digest(kHashA);
+    constexpr int64_t kLimit = DuplicateCache::kMaxEntries;
+    TempDir dir;
+
+    // One search over more files than the cache holds, stored in an order of no meaning: the largest stay.
+    {
+        const std::string cacheFile = dir / "first.plist";
+        DuplicateCache cache(cacheFile);
+        constexpr uint64_t kExtra = 5'000;
+        for (uint64_t i = 0; i < kLimit + kExtra; ++i) {
+            const uint64_t inode = (i * 7'919) % (kLimit + kExtra);  // every inode once
+            cache.store(Kind::full, key(inode, static_cast<int64_t>(1'000 + inode)), digest);
+        }
+        cache.save();
+        EXPECT_EQ(cache.count(), static_cast<size_t>(kLimit));
+        const auto saved = readSaved(cacheFile);
+        ASSERT_EQ(saved.entries.size(), static_cast<size_t>(kLimit));
+        for (uint64_t inode : {uint64_t{0}, kExtra - 1})
+            EXPECT_FALSE(saved.entries.contains(key(inode, static_cast<int64_t>(1'000 + inode)).text()))
+                << inode;
+        for (uint64_t inode : {kExtra, kLimit + kExtra - 1})
+            EXPECT_TRUE(saved.entries.contains(key(inode, static_cast<int64_t>(1'000 + inode)).text()))
+                << inode;
+        // What stays is served again, by the loaded file as by the trimmed cache.
+        EXPECT_EQ(DuplicateCache(cacheFile).stored(Kind::full, key(kExtra, 1'000 + kExtra)), digest);
+        EXPECT_EQ(cache.stored(Kind::full, key(kExtra, 1'000 + kExtra)), digest);
+        EXPECT_EQ(cache.stored(Kind::full, key(0, 1'000)), std::nullopt);
+    }
+
+    // Entries of earlier runs go before any of the latest, however large; what a hash reads is by its kind:
+    // a sampled hash of a large file spares 5 MiB, a full hash of a 6 MiB file 6 MiB.
+    {
+        const std::string cacheFile = dir / "runs.plist";
+        DuplicateCache::Saved start;
+        start.run = 3;
+        for (uint64_t i = 0; i < kLimit - 2; ++i)
+            start.entries[key(i, static_cast<int64_t>(10 + i)).text()] = {{{Kind::full, kHashA}}, 3};
+        start.entries[key(900'001, 50 * GiB).text()] = {{{Kind::full, kHashB}}, 2};
+        start.entries[key(900'002, 50 * GiB).text()] = {{{Kind::sampled, kHashB}}, 3};
+        start.entries[key(900'003, 6 * MiB).text()] = {{{Kind::full, kHashB}}, 3};
+        writeSaved(cacheFile, start);
+        DuplicateCache cache(cacheFile);
+        for (uint64_t i = 0; i < kLimit - 2; ++i)
+            ASSERT_TRUE(cache.stored(Kind::full, key(i, static_cast<int64_t>(10 + i))));
+        cache.stored(Kind::sampled, key(900'002, 50 * GiB));
+        cache.stored(Kind::full, key(900'003, 6 * MiB));
+        cache.store(Kind::full, key(900'004, MiB), digest);
+        cache.save();
+        const auto saved = readSaved(cacheFile);
+        EXPECT_EQ(saved.entries.size(), static_cast<size_t>(kLimit));
+        EXPECT_FALSE(saved.entries.contains(key(900'001, 50 * GiB).text()));  // an earlier run's
+        EXPECT_FALSE(saved.entries.contains(key(0, 10).text()));              // the smallest of this run
+        for (const auto& kept :
+             {key(900'002, 50 * GiB), key(900'003, 6 * MiB), key(900'004, MiB), key(1, 11)})
+            EXPECT_TRUE(saved.entries.contains(kept.text())) << kept.text();
+    }
+    EXPECT_EQ(DuplicateCache::spared(Kind::fingerprint, 100 * MiB), 3 * MiB);
+    EXPECT_EQ(DuplicateCache::spared(Kind::sampled, 8 * MiB), 8 * MiB);
+    EXPECT_EQ(DuplicateCache::spared(Kind::sampled, 8 * MiB + 1), 5 * MiB);
+    EXPECT_EQ(DuplicateCache::spared(Kind::full, 100 * MiB), 100 * MiB);
+}
