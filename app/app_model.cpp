@@ -102,6 +102,9 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         std::set<std::string> selection = selection_;
         for (const std::string& path : moved) selection.erase(path);
         setSelection(std::move(selection));
+        // Whichever page moved them, apps and leftovers leave the Apps page (its listing outlives the
+        // report).
+        tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
@@ -313,9 +316,10 @@ std::optional<QString> AppModel::badge(Route route) const {
             if (std::optional<ModelInventory> models = modelsOnDisk()) return bytes(models->total());
             return std::nullopt;
         case Route::duplicates: {
-            if (!tools_->duplicateGroups()) return std::nullopt;
-            return bytes(saturatedSum(*tools_->duplicateGroups(),
-                                      [](const DuplicateGroup& group) { return group.reclaimable(); }));
+            const std::optional<std::vector<DuplicateGroup>> groups = duplicatesOnDisk();
+            if (!groups) return std::nullopt;
+            return bytes(
+                saturatedSum(*groups, [](const DuplicateGroup& group) { return group.reclaimable(); }));
         }
         case Route::apps:
             if (!tools_->apps()) return std::nullopt;
@@ -329,6 +333,13 @@ std::optional<ModelInventory> AppModel::modelsOnDisk() const {
     if (!tools_->modelInventory()) return std::nullopt;
     const HiddenPaths moved{{}, hidden_.removed};
     return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
+}
+
+std::optional<std::vector<DuplicateGroup>> AppModel::duplicatesOnDisk() const {
+    if (!tools_->duplicateGroups()) return std::nullopt;
+    const HiddenPaths moved{{}, hidden_.removed};
+    return DuplicateGroup::without(*tools_->duplicateGroups(),
+                                   [&](const std::string& path) { return moved.contains(path); });
 }
 
 QVariantMap AppModel::computeBadges() const {
@@ -608,13 +619,7 @@ void AppModel::uninstall(const std::optional<InstalledApp>& app, const std::vect
             items.push_back({leftover.path, leftover.size, TrashService::Origin::appLeftover});
         return items;
     };
-    QPointer<AppModel> self(this);
-    trash_->trashPrepared(std::move(requests), [self](const TrashOutcome& outcome) {
-        if (!self) return;
-        std::set<std::string> moved;
-        for (const JournalEntry& entry : outcome.moved) moved.insert(entry.path);
-        self->tools_->forgetAppItems(moved);
-    });
+    trash_->trashPrepared(std::move(requests));
 }
 
 void AppModel::uninstall(const QString& appPath, const QVariantList& leftovers) {
@@ -637,13 +642,7 @@ void AppModel::uninstall(const QString& appPath, const QVariantList& leftovers) 
 }
 
 void AppModel::trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups) {
-    QPointer<AppModel> self(this);
-    trash_->trashDuplicates(std::move(groups), [self](const TrashOutcome& outcome) {
-        if (!self) return;
-        std::set<std::string> moved;
-        for (const JournalEntry& entry : outcome.moved) moved.insert(entry.path);
-        self->tools_->forgetDuplicates(moved);
-    });
+    trash_->trashDuplicates(std::move(groups));
 }
 
 void AppModel::trashDuplicates(const QVariantList& groups) {

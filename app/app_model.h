@@ -180,6 +180,9 @@ class AppModel final : public QObject {
     // above it among the removed paths), as the AI Models page and the sidebar count it; nothing before the
     // first load.
     std::optional<ModelInventory> modelsOnDisk() const;
+    // The tools store's duplicate sets without the copies moved to the Trash (sets left with one copy go),
+    // as the sidebar counts them; an Undo brings the copies back. Nothing before the first search.
+    std::optional<std::vector<DuplicateGroup>> duplicatesOnDisk() const;
 
     const Scheduler::State& scheduleState() const { return scheduleState_; }
     QString scheduleStateText() const;
@@ -296,7 +299,6 @@ class AppModel final : public QObject {
     // when the store does not list it) and the leftovers as a list of {path, size}.
     Q_INVOKABLE void uninstall(const QString& appPath, const QVariantList& leftovers);
     // Each group: a keeper path and the extra copies (path, size).
-    // The copies that moved leave the tools store's sets.
     void trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups);
     // For the views: a list of {keeper: path, extras: [{path, size}, ...]}.
     Q_INVOKABLE void trashDuplicates(const QVariantList& groups);

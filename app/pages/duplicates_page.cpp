@@ -80,15 +80,7 @@ std::optional<int64_t> minimumSegment(int64_t stored) {
 }
 
 std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups, const HiddenPaths& hidden) {
-    std::vector<DuplicateGroup> shown;
-    shown.reserve(groups.size());
-    for (const DuplicateGroup& group : groups) {
-        DuplicateGroup set = group;
-        std::erase_if(set.files,
-                      [&](const DuplicateGroup::File& file) { return hidden.contains(file.path); });
-        if (set.files.size() >= 2) shown.push_back(std::move(set));
-    }
-    return shown;
+    return DuplicateGroup::without(groups, [&](const std::string& path) { return hidden.contains(path); });
 }
 
 std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards) {

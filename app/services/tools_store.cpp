@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "analysis/hidden_paths.h"
 #include "support/run_in_pool.h"
 #include "tools/ai_model_scanner.h"
 #include "tools/app_uninstaller.h"
@@ -346,43 +347,29 @@ void ToolsStore::appItemsRestored(const std::vector<std::string>& paths) {
 }
 
 void ToolsStore::forgetAppItems(const std::set<std::string>& paths) {
-    if (paths.empty()) return;
-    for (const std::string& path : paths) {
-        const bool listed =
-            (apps_ &&
-             std::ranges::any_of(*apps_, [&](const InstalledApp& app) { return app.path == path; })) ||
-            (orphans_ && std::ranges::any_of(*orphans_, [&](const OrphanGroup& group) {
-                 return std::ranges::any_of(group.leftovers,
-                                            [&](const AppLeftover& item) { return item.path == path; });
-             }));
-        if (listed) forgottenAppItems_.insert(path);
-    }
+    if (paths.empty() || (!apps_ && !orphans_)) return;
+    // A moved folder takes along the apps and leftovers inside it; the moved path is noted, so that its Undo
+    // lists them again.
+    const HiddenPaths moved{{}, paths};
+    const auto gone = [&](const std::string& path) {
+        const std::string* by = moved.removedAt(path);
+        if (by) forgottenAppItems_.insert(*by);
+        return by != nullptr;
+    };
     if (apps_) {
         std::vector<InstalledApp> kept = *apps_;
-        std::erase_if(kept, [&](const InstalledApp& app) { return paths.contains(app.path); });
+        std::erase_if(kept, [&](const InstalledApp& app) { return gone(app.path); });
         assign(this, apps_, std::optional<std::vector<InstalledApp>>(std::move(kept)),
                &ToolsStore::appsChanged);
     }
     if (orphans_) {
         std::vector<OrphanGroup> kept = *orphans_;
         for (OrphanGroup& group : kept)
-            std::erase_if(group.leftovers,
-                          [&](const AppLeftover& item) { return paths.contains(item.path); });
+            std::erase_if(group.leftovers, [&](const AppLeftover& item) { return gone(item.path); });
         std::erase_if(kept, [](const OrphanGroup& group) { return group.leftovers.empty(); });
         assign(this, orphans_, std::optional<std::vector<OrphanGroup>>(std::move(kept)),
                &ToolsStore::orphansChanged);
     }
-}
-
-void ToolsStore::forgetDuplicates(const std::set<std::string>& paths) {
-    if (paths.empty() || !duplicateGroups_) return;
-    std::vector<DuplicateGroup> kept = *duplicateGroups_;
-    for (DuplicateGroup& group : kept)
-        std::erase_if(group.files,
-                      [&](const DuplicateGroup::File& file) { return paths.contains(file.path); });
-    std::erase_if(kept, [](const DuplicateGroup& group) { return group.files.size() < 2; });
-    assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(std::move(kept)),
-           &ToolsStore::duplicateGroupsChanged);
 }
 
 }  // namespace corvalen

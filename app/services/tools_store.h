@@ -2,8 +2,9 @@
 // the parts of System Data, duplicate files, installed apps with their sizes and the leftovers of removed
 // apps. Each page's inventory is computed off the GUI thread at most once per report (unless forced); one
 // duplicate search runs at a time, with throttled progress and Stop; the apps load in stages (the list,
-// then sizes 8 apps at a time, then the leftovers of removed apps); items moved to the Trash leave the
-// lists.
+// then sizes 8 apps at a time, then the leftovers of removed apps); apps and leftovers moved to the Trash
+// leave the lists. The duplicate sets stay as found: the pages leave out what moved (HiddenPaths), so that
+// an Undo brings it back.
 //
 // Lives on the GUI thread, where all its state changes. Workers capture values only and hand back their
 // result by a queued call. Every page load takes a generation number of its page: a result publishes only
@@ -226,13 +227,11 @@ class ToolsStore final : public QObject {
     // Lists the installed apps (unless listed already and `force` is false), then their sizes, then the
     // leftovers of removed apps; nothing while a load runs.
     Q_INVOKABLE void loadApps(bool force = false);
-    // Drops apps and leftovers at these paths (they were moved to the Trash).
+    // Drops apps and leftovers at these paths or inside them (they were moved to the Trash, from any page).
     void forgetAppItems(const std::set<std::string>& paths);
     // Some of these paths came back from the Trash: when apps or leftovers that forgetAppItems dropped are
     // among them, the apps are listed again (once the load that runs has ended), sizes known kept.
     void appItemsRestored(const std::vector<std::string>& paths);
-    // Drops duplicate copies at these paths; a set left with fewer than two copies goes.
-    void forgetDuplicates(const std::set<std::string>& paths);
 
   signals:
     void modelInventoryChanged();

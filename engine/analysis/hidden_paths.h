@@ -17,6 +17,9 @@ struct HiddenPaths {
     // True when `path` is kept, or it or one of its ancestors (whole components, the root "/" excluded)
     // was removed. One set lookup per component.
     bool contains(std::string_view path) const;
+    // The entry of `removed` that hides `path`: the path itself or its nearest ancestor there (as above), or
+    // nullptr when none does.
+    const std::string* removedAt(std::string_view path) const;
 };
 
 }  // namespace corvalen

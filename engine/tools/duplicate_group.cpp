@@ -23,4 +23,16 @@ int64_t DuplicateGroup::reclaimable() const {
     return total;
 }
 
+std::vector<DuplicateGroup> DuplicateGroup::without(
+    const std::vector<DuplicateGroup>& groups, const std::function<bool(const std::string& path)>& gone) {
+    std::vector<DuplicateGroup> left;
+    left.reserve(groups.size());
+    for (const DuplicateGroup& group : groups) {
+        DuplicateGroup set = group;
+        std::erase_if(set.files, [&](const File& file) { return gone(file.path); });
+        if (set.files.size() >= 2) left.push_back(std::move(set));
+    }
+    return left;
+}
+
 }  // namespace corvalen

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct DuplicateGroup {
     size_t keeper() const;
     // The saturating sum of the private sizes of every copy but keeper(); 0 with fewer than two copies.
     int64_t reclaimable() const;
+
+    // The sets less the copies that `gone` names by their path (kept, or moved to the Trash), in the same
+    // orders; a set left with fewer than two copies goes, the others keep their hash, size and mark.
+    static std::vector<DuplicateGroup> without(const std::vector<DuplicateGroup>& groups,
+                                               const std::function<bool(const std::string& path)>& gone);
 };
 
 }  // namespace corvalen

@@ -1,6 +1,7 @@
 // The tools store with its inventories put in by the test: one load per report, forced reloads, reset and
 // loads that a newer one overtakes, the duplicate search (one at a time, Stop, a search after a reset, the
-// listing limit, the finder's home and minimum), the staged apps load, and forgetting trashed items.
+// listing limit, the finder's home and minimum), the sets without some copies, the staged apps load, and
+// forgetting trashed apps and leftovers.
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -567,7 +568,9 @@ class ToolsStoreTest : public QObject {
         QVERIFY(store.orphans() && store.orphans()->empty());
     }
 
-    void forgettingDuplicates() {
+    // The sets stay as found (what moved is left out where they are shown, so that an Undo brings it back):
+    // without some copies, a set of one goes and the others keep their order and mark.
+    void duplicatesWithoutCopies() {
         Fixture f;
         ToolsStore::Seams seams;
         seams.findDuplicates = [](auto&&...) {
@@ -576,13 +579,13 @@ class ToolsStoreTest : public QObject {
                                                groupOf("kept", {"/f", "/g"})};
         };
         ToolsStore store(f.services(), seams);
-        store.forgetDuplicates({"/a"});
-        QVERIFY(!store.duplicateGroups());
         store.findDuplicates(std::vector<LargeFile>{});
         QTRY_VERIFY(store.duplicateGroups());
 
-        store.forgetDuplicates({"/a", "/d", "/nowhere"});
-        const auto& groups = *store.duplicateGroups();
+        const std::set<std::string> gone{"/a", "/d", "/nowhere"};
+        const std::vector<DuplicateGroup> groups = DuplicateGroup::without(
+            *store.duplicateGroups(), [&](const std::string& path) { return gone.contains(path); });
+        QCOMPARE(store.duplicateGroups()->size(), size_t(3));
         QCOMPARE(groups.size(), size_t(2));
         QCOMPARE(groups[0].hash, "three");
         QCOMPARE(pathsOf(groups[0]), (std::vector<std::string>{"/c", "/e"}));

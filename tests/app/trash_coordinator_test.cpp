@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actions/system_trasher.h"
+#include "analysis/hidden_paths.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "services/tools_store.h"
@@ -92,10 +93,6 @@ std::vector<std::string> pathsOf(const TrashOutcome& outcome) {
 TrashBatch batchAt(const std::string& id, double date, const std::string& path) {
     const JournalEntry entry = journalEntry(path, date, id);
     return TrashBatch{id, date, {entry}, entry.size};
-}
-
-std::set<std::string> setOf(const std::vector<std::string>& paths) {
-    return {paths.begin(), paths.end()};
 }
 
 class TrashCoordinatorTest : public QObject {
@@ -467,6 +464,8 @@ class TrashCoordinatorTest : public QObject {
         // differs; only the copy that really moved leaves.
         Fixture f;
         TrashCoordinator coordinator(f.services());
+        // With a report, so that the journal's re-read after the move keeps the moved copy removed.
+        coordinator.setReportDate([] { return std::optional<double>(kNow - 100); });
         const std::string keeper = f.file("Documents/config", "KEY=1");
         const std::string moved = f.file("Documents/config-copy", "KEY=1");
         const std::string refused = f.file("Documents/project/.env", "KEY=1");
@@ -484,16 +483,19 @@ class TrashCoordinatorTest : public QObject {
 
         std::vector<TrashOutcome> outcomes;
         coordinator.trashDuplicates({{keeper, {{moved, 5}, {refused, 5}, {changed, 5}}}},
-                                    [&](const TrashOutcome& outcome) {
-                                        outcomes.push_back(outcome);
-                                        store.forgetDuplicates(setOf(pathsOf(outcome)));
-                                    });
+                                    [&](const TrashOutcome& outcome) { outcomes.push_back(outcome); });
         QTRY_COMPARE(outcomes.size(), size_t(1));
         QCOMPARE(pathsOf(outcomes.front()), std::vector<std::string>{moved});
         QCOMPARE(outcomes.front().failed.size(), size_t(1));
         QCOMPARE(outcomes.front().failed.front().path, refused);
+        QTRY_VERIFY(!coordinator.isTrashing() && coordinator.batchCount() == 1);
+        // The sets as the pages show them: without what the coordinator counts as removed.
+        const HiddenPaths removed{{}, coordinator.removed()};
+        const std::vector<DuplicateGroup> shown = DuplicateGroup::without(
+            *store.duplicateGroups(), [&](const std::string& path) { return removed.contains(path); });
+        QCOMPARE(shown.size(), size_t(1));
         std::vector<std::string> listed;
-        for (const auto& file : store.duplicateGroups()->front().files) listed.push_back(file.path);
+        for (const auto& file : shown.front().files) listed.push_back(file.path);
         QCOMPARE(listed, (std::vector<std::string>{keeper, refused, changed}));
     }
 };

@@ -1,9 +1,9 @@
 // The Apps page and the Uninstall sheet without a window: search and the three orders with the size gate,
 // the second line of a row, the header total, the leftovers tab's title, Select All by membership, the
-// confirmation counting items and documents; the page over a staged load (list, sizes, leftover groups)
-// and a move of ticked groups; the sheet's default ticks, total, subtitle and buttons, Quit's polling with
-// a fake process check, the look before moving; app icons asked once per app; and the processes that count
-// as an app's instances.
+// confirmation counting items and documents; the page over a staged load (list, sizes, leftover groups),
+// a move of ticked groups, and apps and leftovers that follow a move and an Undo from another page; the
+// sheet's default ticks, total, subtitle and buttons, Quit's polling with a fake process check, the look
+// before moving; app icons asked once per app; and the processes that count as an app's instances.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -375,6 +376,75 @@ class AppsPageTest : public QObject {
         QVERIFY(!QFile::exists(QString::fromStdString(f.home + "/.config/com.oldvendor.notes")));
         QVERIFY(QFile::exists(QString::fromStdString(f.home + "/.var/app/org.gone.painter")));
         QCOMPARE(page.leftoversTabTitle(), QStringLiteral("Leftovers of Removed Apps (1)"));
+    }
+
+    // An app or leftover moved from another page (a big file of Large Files, a folder that holds it) leaves
+    // the list, the header, the leftovers tab and the sidebar's count; the Undo of each lists it again.
+    void followsMovesFromOtherPages() {
+        AppsFixture f;
+        scanElsewhere(f.store, f.home, kNow);
+        const std::string tool = f.home + "/Applications/Tool.AppImage";
+        writeFileOfSize(tool, 500);
+        writeFileOfSize(f.home + "/Old/org.gone.painter/data", 300);
+        f.inventory->apps.push_back(app("Tool", tool, "org.example.tool"));
+        f.inventory->sizes.push_back(500);
+        f.inventory->orphans = {
+            group("org.gone.painter", {leftover(f.home + "/Old/org.gone.painter", LeftoverKind::caches, 300)},
+                  kNow - 30 * kDay),
+            group("com.oldvendor.notes", {leftover("/x/notes", LeftoverKind::caches, 1)}, kNow - 20 * kDay)};
+        f.inventory->release();
+        // As the real listings do, these list only what is on disk below the home folder.
+        const auto onDisk = [home = f.home](const std::string& path) {
+            return !path.starts_with(home + "/") || std::filesystem::exists(path);
+        };
+        f.toolsSeams.installedApps = [inv = f.inventory, onDisk](const std::string&) {
+            std::lock_guard<std::mutex> lock(inv->mutex);
+            std::vector<InstalledApp> apps = inv->apps;
+            std::erase_if(apps, [&](const InstalledApp& item) { return !onDisk(item.path); });
+            return apps;
+        };
+        f.toolsSeams.orphans = [inv = f.inventory, onDisk](const std::string&,
+                                                           const std::vector<InstalledApp>&, int, double) {
+            std::lock_guard<std::mutex> lock(inv->mutex);
+            std::vector<OrphanGroup> groups = inv->orphans;
+            for (OrphanGroup& found : groups)
+                std::erase_if(found.leftovers, [&](const AppLeftover& item) { return !onDisk(item.path); });
+            std::erase_if(groups, [](const OrphanGroup& found) { return found.leftovers.empty(); });
+            return groups;
+        };
+        f.open();
+        AppsPage page;
+        page.setModel(f.model.get());
+        QTRY_VERIFY(page.hasOrphans() && !page.loading());
+        const auto figures = [&] {
+            return QStringList{QString::number(page.installed()->rowCount()), page.headerValue(),
+                               f.model->badges().value(QStringLiteral("apps")).toString(),
+                               QString::number(page.orphans()->rowCount())};
+        };
+        const QStringList all{QStringLiteral("4"), QStringLiteral("519 B"), QStringLiteral("4"),
+                              QStringLiteral("2")};
+        QCOMPARE(figures(), all);
+
+        f.model->trash()->trashFiles({LargeFile{tool, 500, 0, 0}});
+        QTRY_VERIFY(!QFile::exists(QString::fromStdString(tool)));
+        QTRY_COMPARE(figures(), (QStringList{QStringLiteral("3"), QStringLiteral("19 B"), QStringLiteral("3"),
+                                             QStringLiteral("2")}));
+        QTRY_VERIFY(f.model->trash()->lastOutcome());
+        const QString toolBatch = QString::fromStdString(f.model->trash()->lastOutcome()->batch);
+        // A minute later, so that the folder's batch is the newest one, the one Undo Last takes.
+        f.clock->set(kNow + 60);
+        f.model->trash()->trash({{f.home + "/Old", 300}}, TrashService::Origin::userChoice);
+        QTRY_COMPARE(figures(), (QStringList{QStringLiteral("3"), QStringLiteral("19 B"), QStringLiteral("3"),
+                                             QStringLiteral("1")}));
+
+        // Undo Last once the journal lists the folder's batch too.
+        QTRY_COMPARE(f.model->trash()->batchCount(), 2);
+        f.model->trash()->undoLast();
+        QTRY_COMPARE(figures(), (QStringList{QStringLiteral("3"), QStringLiteral("19 B"), QStringLiteral("3"),
+                                             QStringLiteral("2")}));
+        f.model->trash()->undo(toolBatch);
+        QTRY_VERIFY(QFile::exists(QString::fromStdString(tool)));
+        QTRY_COMPARE(figures(), all);
     }
 };
 

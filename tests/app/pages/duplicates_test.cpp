@@ -3,7 +3,8 @@
 // hidden copies, the page states, the progress texts and bar, the scope texts, a stored minimum outside
 // the picker's options, and one file under two names never offered as its own extra. Then the page over
 // an app model: the stored folder read through the rules, a search started and stopped, the header, a
-// kept-copy choice that changes only its set, and the confirmations of one set and of all sets.
+// kept-copy choice that changes only its set, the confirmations of one set and of all sets, and copies that
+// leave with a move from any page and come back with its Undo.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -705,6 +706,46 @@ class DuplicatesPageTest : public QObject {
         QVERIFY(!page->confirmation()->confirming());
         QTRY_VERIFY(!exists(h + "/x/b"));
         QVERIFY(exists(h + "/x/a"));
+    }
+
+    // Copies moved from the page, or as big files from another page, leave the sets, the header and the
+    // sidebar's figure; an Undo (the last batch, or a batch by its id as History asks) brings them back.
+    void followsEveryMoveAndUndo() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        for (const char* name : {"/x/a", "/x/b", "/x/c"}) writeFile(h + name, "xxxx");
+        for (const char* name : {"/y/a", "/y/b"}) writeFile(h + name, "yyyy");
+        QVERIFY(
+            f.found(*page, {set("x", 4, {{h + "/x/a", 100, 4}, {h + "/x/b", 200, 4}, {h + "/x/c", 300, 4}}),
+                            set("y", 4, {{h + "/y/a", 100, 4}, {h + "/y/b", 200, 4}})}));
+        const auto figures = [&] {
+            return QStringList{QString::number(page->shown().size()), page->headerValue(),
+                               f.model->badges().value(QStringLiteral("duplicates")).toString()};
+        };
+        const QStringList all{QStringLiteral("2"), QStringLiteral("12 B"), QStringLiteral("12 B")};
+        QCOMPARE(figures(), all);
+
+        page->removeExtras(QStringLiteral("x"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QTRY_VERIFY(!exists(h + "/x/b") && !exists(h + "/x/c"));
+        QTRY_COMPARE(figures(),
+                     (QStringList{QStringLiteral("1"), QStringLiteral("4 B"), QStringLiteral("4 B")}));
+        QTRY_VERIFY(f.model->trash()->canUndoLast());
+        f.model->trash()->undoLast();
+        QTRY_VERIFY(exists(h + "/x/b") && exists(h + "/x/c"));
+        QTRY_COMPARE(figures(), all);
+
+        f.model->trash()->trashFiles({LargeFile{h + "/y/b", 4, 200, 200}});
+        QTRY_VERIFY(!exists(h + "/y/b"));
+        QTRY_COMPARE(figures(),
+                     (QStringList{QStringLiteral("1"), QStringLiteral("8 B"), QStringLiteral("8 B")}));
+        QTRY_VERIFY(f.model->trash()->lastOutcome());
+        f.model->trash()->undo(QString::fromStdString(f.model->trash()->lastOutcome()->batch));
+        QTRY_VERIFY(exists(h + "/y/b"));
+        QTRY_COMPARE(figures(), all);
     }
 
     // Preview and reveal only for paths on disk.
