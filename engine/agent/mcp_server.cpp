@@ -3,6 +3,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "platform/linux_wording.h"
+
 namespace corvalen {
 
 const std::string_view MCPServer::instructions =
@@ -202,7 +204,7 @@ Json MCPServer::initializeResult(const Json& params) const {
                                 : std::string(protocolVersion)},
         {"capabilities", {{"tools", {{"listChanged", false}}}}},
         {"serverInfo", {{"name", serverName}, {"title", serverTitle}, {"version", version_}}},
-        {"instructions", instructions},
+        {"instructions", platform::wording(instructions)},
     };
 }
 

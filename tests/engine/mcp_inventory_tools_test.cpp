@@ -273,7 +273,7 @@ TEST(InventoryRecords, SystemDataActions) {
         {Action::command("tmutil x"), {{"command", "tmutil x"}}},
         {Action::cleanup(CleanupCategory::logs), {{"cleanup_category", "Logs"}}},
         {Action::manual("Do it"), "Do it"},
-        {Action::automatic(), "macOS frees this by itself"},
+        {Action::automatic(), "The system frees this by itself"},
         {Action::none(), nullptr},
     };
     for (const auto& [action, expected] : cases) {
