@@ -217,7 +217,7 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
         case KeyRole:
             return QString::fromStdString(item.path);
         case TitleRole:
-            return kitText(item.title);
+            return localizedTitle(item);
         case SubtitleRole:
             return QString::fromStdString(Format::shortPath(item.path, context_.home));
         case SymbolRole:
@@ -262,7 +262,7 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
             return menu;
         }
         case AccessibleNameRole:
-            return Corvalen::tr("Select %1").arg(kitText(item.title));
+            return Corvalen::tr("Select %1").arg(localizedTitle(item));
         default:
             return {};
     }
