@@ -552,14 +552,14 @@ class LanguageChoiceTest : public QObject {
         choice.choose(2);
         QVERIFY(choice.askToReopen());
         flushSettings();
-        QCOMPARE(QSettings(settings.appFile(), QSettings::IniFormat).value("AppleLanguages").toStringList(),
-                 QStringList{QStringLiteral("de")});
+        QCOMPARE(QSettings(settings.appFile(), QSettings::IniFormat).value("language").toString(),
+                 QStringLiteral("de"));
 
         choice.setAskToReopen(false);  // "Later"
         choice.choose(0);
         QVERIFY(choice.askToReopen());
         flushSettings();
-        QVERIFY(!QSettings(settings.appFile(), QSettings::IniFormat).contains("AppleLanguages"));
+        QVERIFY(!QSettings(settings.appFile(), QSettings::IniFormat).contains("language"));
         QCOMPARE(asked.count(), 3);
     }
 
