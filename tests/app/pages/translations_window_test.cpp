@@ -8,6 +8,7 @@
 #include "pages/apps_page.h"
 #include "pages/uninstall_sheet.h"
 #include "route.h"
+#include "services/tools_store.h"
 #include "support/app_test.h"
 #include "support/kit_lookups.h"
 #include "support/kit_texts.h"
@@ -151,7 +152,13 @@ struct EveryPage {
         for (Route route : Route::allCases()) {
             if (!f.showPage(route.id())) continue;
             // The inventories a page asks for have come in.
-            QTest::qWait(route == Route::overview ? 0 : 300);
+            ToolsStore* tools = f.model->tools();
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return !tools->isLoading(route) && !tools->appsLoading() && !tools->isSearchingDuplicates();
+                    },
+                    kTryTimeout))
+                continue;
             shown << Shown{route.id(), windowTexts(f.window)};
         }
         // The uninstall sheet names what the app left by its Linux folders.
