@@ -155,7 +155,8 @@ struct EveryPage {
             ToolsStore* tools = f.model->tools();
             if (!QTest::qWaitFor(
                     [&] {
-                        return !tools->isLoading(route) && !tools->appsLoading() && !tools->isSearchingDuplicates();
+                        return !tools->isLoading(route) && !tools->appsLoading() &&
+                               !tools->isSearchingDuplicates();
                     },
                     kTryTimeout))
                 continue;
