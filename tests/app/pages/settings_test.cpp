@@ -467,9 +467,10 @@ class SettingsFormTest : public QObject {
             QSignalSpy refused(fixture.form.get(), &SettingsForm::deleteProblemChanged);
             fixture.form->deleteScanData();
             QVERIFY(refused.wait(kTryTimeout));
-            QCOMPARE(fixture.form->deleteProblem(),
-                     QStringLiteral(
-                         "A scan is already running (the app or a scheduled scan). Try again in a minute."));
+            QCOMPARE(
+                fixture.form->deleteProblem(),
+                QStringLiteral("A scan is already running (in Corvalen, a scheduled scan or the corvalen "
+                               "command). Try again in a minute."));
             for (Store::File file : removed) QVERIFY(exists(store.url(file)));
             QVERIFY(fixture.f.model->scanner()->hasReport());
         }
