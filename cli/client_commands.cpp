@@ -55,7 +55,7 @@ int runToggle(const std::string& name, bool connect) {
         }
         return kExitOk;
     } catch (const AgentClients::SetupError& error) {
-        std::cerr << "corvalen: " << error.what() << "\n";
+        std::cerr << "corvalen: " << error.terminalText() << "\n";
         // A refused edit can still be made by hand; a changed file only needs another try.
         const std::string manual = AgentClients::manualCommand(*client, executable);
         if (connect && error.kind() != AgentClients::SetupError::Kind::changedMeanwhile && !manual.empty())

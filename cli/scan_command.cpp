@@ -22,6 +22,7 @@
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/home.h"
+#include "platform/linux_wording.h"
 #include "scanning/scan_cancelled.h"
 #include "storage/keep_list.h"
 #include "terminal.h"
@@ -182,7 +183,7 @@ int runScan(const Options& options) {
         return kExitOk;
     } catch (const PipelineError& error) {
         line.clear();
-        std::cerr << "corvalen: " << error.what() << "\n";
+        std::cerr << "corvalen: " << platform::wording(error.what()) << "\n";
         return error.which() == PipelineError::Case::alreadyScanning ? kExitScanRunning : kExitFailed;
     } catch (const ScanCancelled&) {
         line.clear();

@@ -266,6 +266,8 @@ void AgentsPage::toggle(const QString& id, bool connect) {
                     operations.disconnect(client, home);
                 }
                 return std::nullopt;
+            } catch (const AgentClients::SetupError& error) {
+                return kitText(error.phrase());
             } catch (const std::exception& error) {
                 return QString::fromUtf8(error.what());
             } catch (...) {

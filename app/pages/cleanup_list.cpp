@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 
+#include "actions/zadiridur.h"
 #include "analysis/de_nested_total.h"
 #include "notify/format.h"
 #include "support/settings_writer.h"
@@ -350,7 +351,9 @@ std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double 
         row.id = batch.id;
         row.countText =
             countText(kBatchCount, static_cast<qint64>(batch.entries.size())).arg(bytes(batch.size));
-        if (const std::optional<std::string> label = batch.label()) row.badge = kitText(*label);
+        // "Zadiridur" is a name; any other mover ("AI agent") is the engine's text.
+        if (const std::optional<std::string> label = batch.label())
+            row.badge = *label == Zadiridur::label ? utf8Text(*label) : kitText(*label);
         QStringList names;
         for (size_t i = 0; i < std::min<size_t>(3, batch.entries.size()); ++i)
             names.append(lastPathComponent(batch.entries[i].path));

@@ -6,6 +6,7 @@
 #include "support/engine_texts.h"
 #include "support/size_text.h"
 #include "support/texts.h"
+#include "views/inline_markdown.h"
 
 namespace corvalen {
 
@@ -217,7 +218,7 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
         case KeyRole:
             return QString::fromStdString(item.path);
         case TitleRole:
-            return kitText(item.title);
+            return localizedTitle(item);
         case SubtitleRole:
             return QString::fromStdString(Format::shortPath(item.path, context_.home));
         case SymbolRole:
@@ -245,7 +246,9 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
             return badges;
         }
         case DetailRole:
-            return kitText(item.detail);
+            return InlineMarkdown::toPlain(kitText(item.detail), InlineMarkdown::boldAndCode());
+        case DetailHtmlRole:
+            return InlineMarkdown::toHtml(kitText(item.detail), InlineMarkdown::boldAndCode());
         case ProjectTextRole:
             if (!item.project) return QString();
             return Corvalen::tr("Project: %1")
@@ -262,7 +265,7 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
             return menu;
         }
         case AccessibleNameRole:
-            return Corvalen::tr("Select %1").arg(kitText(item.title));
+            return Corvalen::tr("Select %1").arg(localizedTitle(item));
         default:
             return {};
     }
@@ -355,6 +358,7 @@ QHash<int, QByteArray> CleanupRows::roleNames() const {
         {ExpandedRole, "expanded"},
         {BadgesRole, "badges"},
         {DetailRole, "detail"},
+        {DetailHtmlRole, "detailHtml"},
         {ProjectTextRole, "projectText"},
         {CommandRole, "command"},
         {MenuRole, "menu"},

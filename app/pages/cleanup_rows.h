@@ -43,9 +43,10 @@ class CleanupRows : public QAbstractListModel {
         DateTextRole,
         CheckedRole,
         CheckableRole,
-        ExpandedRole,  // an opened row, an expanded group
-        BadgesRole,    // list of {kind, text, color}
-        DetailRole,
+        ExpandedRole,    // an opened row, an expanded group
+        BadgesRole,      // list of {kind, text, color}
+        DetailRole,      // the explanation as plain text (what a screen reader says)
+        DetailHtmlRole,  // the same with its code spans in code type
         ProjectTextRole,
         CommandRole,
         MenuRole,         // list of {action, title, enabled}

@@ -49,7 +49,7 @@ ActionLook actionLook(const SystemDataPart& part) {
         case Kind::hint:
             return {kitText(part.action.text), QStringLiteral("hand.point.right")};
         case Kind::automatic:
-            return {Corvalen::tr("macOS frees this by itself"), QStringLiteral("checkmark.circle")};
+            return {kitText(SystemDataPart::kFreesItself), QStringLiteral("checkmark.circle")};
         case Kind::none:
             break;
     }

@@ -1,10 +1,18 @@
 #include "support/engine_texts.h"
 
+#include "support/paths.h"
 #include "support/texts.h"
 
 namespace corvalen {
 
 namespace {
+
+// The titles the engine makes of names alone: an installer's file name, a simulator's name and runtime.
+bool titleIsName(const CleanupItem& item) {
+    if (item.category == CleanupCategory::downloads) return item.title == lastComponent(item.path);
+    return item.category == CleanupCategory::simulators &&
+           item.path.find("/Library/Developer/CoreSimulator/Devices/") != std::string::npos;
+}
 
 const char* const kSafeDetail =
     QT_TRANSLATE_N_NOOP("Corvalen", "%lld items that rebuild automatically — nothing to lose.");
@@ -15,6 +23,10 @@ const char* const kStaleDetail =
 
 QString localized(CleanupCategory category) {
     return kitText(label(category));
+}
+
+QString localizedTitle(const CleanupItem& item) {
+    return titleIsName(item) ? utf8Text(item.title) : kitText(item.title);
 }
 
 QString localized(LeftoverKind kind) {

@@ -13,6 +13,10 @@ namespace corvalen {
 
 // The category's label through "Kit" ("JavaScript & Node").
 QString localized(CleanupCategory category);
+// A suggestion's title through "Kit", the name it holds kept ("Rust target · rust-cli" by the key
+// "Rust target · %1"); a title made of names alone (an installer's file name, a simulator's name and
+// runtime) stays as it is.
+QString localizedTitle(const CleanupItem& item);
 // The leftover kind's label through "Kit" ("Container (app data)").
 QString localized(LeftoverKind kind);
 // "Clear Xcode" or "Xcode unused for 6+ months", with the category's localised label.

@@ -20,7 +20,9 @@ const QString kAppearance = QStringLiteral("appearance");
 const QString kSchedule = QStringLiteral("schedule");
 const QString kNotifications = QStringLiteral("notificationSettings");
 const QString kAutopilot = QStringLiteral("autopilot");
-const QString kLanguages = QStringLiteral("AppleLanguages");
+const QString kLanguage = QStringLiteral("language");
+// Where earlier versions kept the choice, as a list named after another system's key.
+const QString kLegacyLanguages = QStringLiteral("AppleLanguages");
 const QString kWhatsNewSeen = QStringLiteral("whatsNew.seen");
 const QString kProfileDetails = QStringLiteral("profile.details");
 const QString kAvailableVersion = QStringLiteral("updates.availableVersion");
@@ -188,10 +190,10 @@ void Preferences::setAutopilot(const AutopilotSettings& settings) {
 }
 
 Preferences::Language Preferences::language() const {
-    // Only this file's own list counts: QSettings would otherwise fall back to the organisation's file and
-    // the system-wide ones.
+    // Only this file's own value counts: QSettings would otherwise fall back to the organisation's file and
+    // the system-wide ones. The plain key, else the list earlier versions wrote.
     QSettings own(settings_.fileName(), QSettings::NativeFormat);
-    const QVariant value = own.value(kLanguages);
+    const QVariant value = own.contains(kLanguage) ? own.value(kLanguage) : own.value(kLegacyLanguages);
     QStringList list;
     if (value.typeId() == QMetaType::QStringList) {
         list = value.toStringList();
@@ -210,10 +212,11 @@ Preferences::Language Preferences::language() const {
 }
 
 void Preferences::setLanguage(Language language) {
+    settings_.remove(kLegacyLanguages);
     if (language == Language::system) {
-        remove(kLanguages);
+        remove(kLanguage);
     } else {
-        setValue(kLanguages, QStringList{raw(language)});
+        setValue(kLanguage, raw(language));
     }
 }
 

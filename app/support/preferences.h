@@ -10,7 +10,9 @@
 //   appearance                       text, an Appearance raw value; system (also for any other text)
 //   schedule                         text, a Schedule raw value; off (also for any other text)
 //   notificationSettings, autopilot  JSON bytes of the engine record; the default record, whole
-//   AppleLanguages                   list of text in this file only; system
+//   language                         text, a Language raw value, in this file only; system. Read from the
+//                                    list "AppleLanguages" of earlier versions while it is missing; a
+//                                    choice replaces that list.
 //   whatsNew.seen                    text (a product version); none
 //   profile.details                  JSON bytes of the profile; none
 //   updates.availableVersion/Build   text; none (no newer version known)
@@ -79,10 +81,11 @@ class Preferences {
     AutopilotSettings autopilot() const;
     void setAutopilot(const AutopilotSettings& settings);
 
-    // The interface language chosen in the application; takes effect at the next start. Only the list in
+    // The interface language chosen in the application; takes effect at the next start. Only the value in
     // this settings file counts, never one inherited from elsewhere.
     Language language() const;
-    // `system` removes the list, so the desktop's languages apply again.
+    // Stores the choice under the plain key (and drops an earlier version's list); `system` removes it, so
+    // the desktop's languages apply again.
     void setLanguage(Language language);
 
     std::optional<QString> whatsNewSeen() const;

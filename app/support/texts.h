@@ -24,11 +24,14 @@ QString utf8Text(std::string_view text);
 // The last component of a path as text ("/a/b/" gives "b", "/" gives "/"). Any thread.
 QString lastPathComponent(std::string_view path);
 
-// The engine text through the "Kit" table; the text itself when the table has no entry. Any thread.
+// The engine text through the "Kit" table: a key as it is, or a text the engine filled in by the most
+// specific key it reads as ("Rust target · rust-cli" by "Rust target · %1"), the names and figures it holds
+// put into the translation as they are. Without an entry, and in English, this build's words for the
+// engine's text (platform/linux_wording.h). Any thread.
 QString kitText(std::string_view english);
 
 // The engine's pattern through the "Kit" table with its arguments put in, each label argument through
-// "Kit" too; the whole English text when the table has no entry. Any thread.
+// "Kit" too; the English text, in this build's words, when the table has no entry. Any thread.
 QString kitText(const Phrase& phrase);
 
 // `text` with every "%lld" replaced by `count`. Any thread.

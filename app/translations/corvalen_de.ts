@@ -2688,10 +2688,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Unter Aufräumen prüfen</translation>
     </message>
     <message>
-        <source>macOS frees this by itself</source>
-        <translation>Das System gibt dies selbst frei</translation>
-    </message>
-    <message>
         <source>identified</source>
         <translation>zugeordnet</translation>
     </message>
@@ -3393,6 +3389,666 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Es läuft bereits ein Scan (in Corvalen, ein geplanter Scan oder der Befehl corvalen). Versuchen Sie es in einer Minute erneut.</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>Das System gibt dies selbst frei</translation>
+    </message>
+    <message>
+        <source>DerivedData · %1</source>
+        <translation>DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>Build products and indexes for one Xcode project. Xcode rebuilds them on the next build.</source>
+        <translation>Build-Produkte und Indizes eines Xcode-Projekts. Xcode erstellt sie beim nächsten Build neu.</translation>
+    </message>
+    <message>
+        <source>iOS Device Support · %1</source>
+        <translation>iOS-Gerätesupport · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a connected iPhone/iPad. Copied again when you plug in a device on this OS version.</source>
+        <translation>Debug-Symbole, die von einem angeschlossenen iPhone/iPad kopiert wurden. Sie werden erneut kopiert, wenn Sie ein Gerät mit dieser Systemversion anschließen.</translation>
+    </message>
+    <message>
+        <source>watchOS Device Support · %1</source>
+        <translation>watchOS-Gerätesupport · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a paired Apple Watch.</source>
+        <translation>Debug-Symbole, die von einer gekoppelten Apple Watch kopiert wurden.</translation>
+    </message>
+    <message>
+        <source>macOS Device Support · %1</source>
+        <translation>macOS-Gerätesupport · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols for remote Mac debugging.</source>
+        <translation>Debug-Symbole für das Debuggen entfernter Macs.</translation>
+    </message>
+    <message>
+        <source>Archives · %1</source>
+        <translation>Archive · %1</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes.</source>
+        <translation>Builds, die Sie für die Verteilung archiviert haben. Behalten Sie die neueren, wenn Sie deren dSYMs zum Symbolisieren von Absturzberichten brauchen.</translation>
+    </message>
+    <message>
+        <source>SwiftUI preview simulators</source>
+        <translation>Simulatoren für SwiftUI-Vorschauen</translation>
+    </message>
+    <message>
+        <source>Simulators Xcode creates for SwiftUI previews. Recreated automatically.</source>
+        <translation>Simulatoren, die Xcode für SwiftUI-Vorschauen anlegt. Werden automatisch neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Documentation cache</source>
+        <translation>Dokumentations-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded developer documentation.</source>
+        <translation>Heruntergeladene Entwicklerdokumentation.</translation>
+    </message>
+    <message>
+        <source>Xcode Products</source>
+        <translation>Xcode-Produkte</translation>
+    </message>
+    <message>
+        <source>Leftover build products.</source>
+        <translation>Übrig gebliebene Build-Produkte.</translation>
+    </message>
+    <message>
+        <source>XCTest clone simulators</source>
+        <translation>XCTest-Klonsimulatoren</translation>
+    </message>
+    <message>
+        <source>Simulator clones from parallel UI tests. Recreated when tests run.</source>
+        <translation>Simulator-Klone aus parallelen UI-Tests. Werden beim nächsten Testlauf neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Simulator-Caches</translation>
+    </message>
+    <message>
+        <source>Runtime caches for the iOS Simulator. Rebuilt automatically.</source>
+        <translation>Laufzeit-Caches des iOS-Simulators. Werden automatisch neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>npm cache</source>
+        <translation>npm-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded npm packages. npm downloads them again on demand.</source>
+        <translation>Heruntergeladene npm-Pakete. npm lädt sie bei Bedarf erneut herunter.</translation>
+    </message>
+    <message>
+        <source>pnpm store</source>
+        <translation>pnpm-Store</translation>
+    </message>
+    <message>
+        <source>Global pnpm package store.</source>
+        <translation>Globaler pnpm-Paketspeicher.</translation>
+    </message>
+    <message>
+        <source>Bun cache</source>
+        <translation>Bun-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Bun packages.</source>
+        <translation>Heruntergeladene Bun-Pakete.</translation>
+    </message>
+    <message>
+        <source>Yarn cache</source>
+        <translation>Yarn-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Yarn packages.</source>
+        <translation>Heruntergeladene Yarn-Pakete.</translation>
+    </message>
+    <message>
+        <source>Playwright browsers</source>
+        <translation>Playwright-Browser</translation>
+    </message>
+    <message>
+        <source>Browsers downloaded for Playwright tests. `npx playwright install` brings them back.</source>
+        <translation>Für Playwright-Tests heruntergeladene Browser. `npx playwright install` holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Homebrew downloads</source>
+        <translation>Homebrew-Downloads</translation>
+    </message>
+    <message>
+        <source>Bottles and source archives Homebrew already installed.</source>
+        <translation>Bottles und Quellarchive, die Homebrew bereits installiert hat.</translation>
+    </message>
+    <message>
+        <source>CocoaPods cache</source>
+        <translation>CocoaPods-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded pods.</source>
+        <translation>Heruntergeladene Pods.</translation>
+    </message>
+    <message>
+        <source>SwiftPM cache</source>
+        <translation>SwiftPM-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Swift packages.</source>
+        <translation>Heruntergeladene Swift-Pakete.</translation>
+    </message>
+    <message>
+        <source>Go build cache</source>
+        <translation>Go-Build-Cache</translation>
+    </message>
+    <message>
+        <source>Go build cache.</source>
+        <translation>Build-Cache von Go.</translation>
+    </message>
+    <message>
+        <source>Go module cache</source>
+        <translation>Go-Modul-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Go modules.</source>
+        <translation>Heruntergeladene Go-Module.</translation>
+    </message>
+    <message>
+        <source>Gradle caches</source>
+        <translation>Gradle-Caches</translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies and build caches for Gradle / Android.</source>
+        <translation>Heruntergeladene Abhängigkeiten und Build-Caches für Gradle / Android.</translation>
+    </message>
+    <message>
+        <source>Gradle distributions</source>
+        <translation>Gradle-Distributionen</translation>
+    </message>
+    <message>
+        <source>Gradle versions downloaded by wrapper scripts.</source>
+        <translation>Von Wrapper-Skripten heruntergeladene Gradle-Versionen.</translation>
+    </message>
+    <message>
+        <source>Maven repository</source>
+        <translation>Maven-Repository</translation>
+    </message>
+    <message>
+        <source>Downloaded Maven dependencies.</source>
+        <translation>Heruntergeladene Maven-Abhängigkeiten.</translation>
+    </message>
+    <message>
+        <source>Cargo registry</source>
+        <translation>Cargo-Registry</translation>
+    </message>
+    <message>
+        <source>Downloaded Rust crates.</source>
+        <translation>Heruntergeladene Rust-Crates.</translation>
+    </message>
+    <message>
+        <source>pip cache</source>
+        <translation>pip-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Python wheels.</source>
+        <translation>Heruntergeladene Python-Wheels.</translation>
+    </message>
+    <message>
+        <source>uv cache</source>
+        <translation>uv-Cache</translation>
+    </message>
+    <message>
+        <source>Packages cached by uv.</source>
+        <translation>Von uv zwischengespeicherte Pakete.</translation>
+    </message>
+    <message>
+        <source>Conda package cache</source>
+        <translation>Conda-Paket-Cache</translation>
+    </message>
+    <message>
+        <source>Downloaded conda packages.</source>
+        <translation>Heruntergeladene conda-Pakete.</translation>
+    </message>
+    <message>
+        <source>Hugging Face · %1</source>
+        <translation>Hugging Face · %1</translation>
+    </message>
+    <message>
+        <source>A model or dataset downloaded by transformers / diffusers. Downloaded again on next use.</source>
+        <translation>Ein von transformers / diffusers heruntergeladenes Modell oder Dataset. Wird bei der nächsten Verwendung erneut heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>LM Studio · %1</source>
+        <translation>LM Studio · %1</translation>
+    </message>
+    <message>
+        <source>A local LLM downloaded in LM Studio.</source>
+        <translation>Ein in LM Studio heruntergeladenes lokales LLM.</translation>
+    </message>
+    <message>
+        <source>PyTorch hub cache</source>
+        <translation>PyTorch-Hub-Cache</translation>
+    </message>
+    <message>
+        <source>Model weights cached by torch.hub.</source>
+        <translation>Von torch.hub zwischengespeicherte Modellgewichte.</translation>
+    </message>
+    <message>
+        <source>Colima / Docker VM</source>
+        <translation>Colima / Docker-VM</translation>
+    </message>
+    <message>
+        <source>The Linux VM disk that runs your containers. The command removes unused images and stopped containers; it keeps volumes (your databases) unless you add --volumes yourself.</source>
+        <translation>Die Festplatte der Linux-VM, in der Ihre Container laufen. Der Befehl entfernt unbenutzte Images und gestoppte Container; Volumes (Ihre Datenbanken) behält er, sofern Sie nicht selbst --volumes anfügen.</translation>
+    </message>
+    <message>
+        <source>Docker Desktop disk</source>
+        <translation>Festplatte von Docker Desktop</translation>
+    </message>
+    <message>
+        <source>Docker Desktop&apos;s VM disk. Prune unused images (volumes are kept), then shrink it in Docker › Settings › Resources.</source>
+        <translation>Die VM-Festplatte von Docker Desktop. Entfernen Sie unbenutzte Images (Volumes bleiben erhalten) und verkleinern Sie sie dann unter Docker › Settings › Resources.</translation>
+    </message>
+    <message>
+        <source>OrbStack disk</source>
+        <translation>OrbStack-Festplatte</translation>
+    </message>
+    <message>
+        <source>OrbStack&apos;s Linux disk with your containers, images and machines. OrbStack gives freed space back to macOS by itself; the command removes unused images and stopped containers (volumes are kept).</source>
+        <translation>Die Linux-Festplatte von OrbStack mit Ihren Containern, Images und Maschinen. OrbStack gibt frei gewordenen Platz selbst an macOS zurück; der Befehl entfernt unbenutzte Images und gestoppte Container (Volumes bleiben erhalten).</translation>
+    </message>
+    <message>
+        <source>Podman machine disks</source>
+        <translation>Festplatten der Podman-Maschinen</translation>
+    </message>
+    <message>
+        <source>The Linux VM disks Podman runs containers in. The command removes unused images and stopped containers (volumes are kept); remove a whole machine with podman machine rm.</source>
+        <translation>Die Festplatten der Linux-VMs, in denen Podman Container ausführt. Der Befehl entfernt unbenutzte Images und gestoppte Container (Volumes bleiben erhalten); eine ganze Maschine entfernen Sie mit podman machine rm.</translation>
+    </message>
+    <message>
+        <source>Android emulator · %1</source>
+        <translation>Android-Emulator · %1</translation>
+    </message>
+    <message>
+        <source>An Android Virtual Device disk with its installed apps and data.</source>
+        <translation>Die Festplatte eines Android Virtual Device mit den darauf installierten Apps und Daten.</translation>
+    </message>
+    <message>
+        <source>Android system images</source>
+        <translation>Android-Systemabbilder</translation>
+    </message>
+    <message>
+        <source>Emulator OS images. Remove versions you no longer test on in Android Studio › SDK Manager.</source>
+        <translation>Betriebssystemabbilder für den Emulator. Entfernen Sie Versionen, auf denen Sie nicht mehr testen, in Android Studio › SDK Manager.</translation>
+    </message>
+    <message>
+        <source>Claude desktop VM</source>
+        <translation>VM von Claude Desktop</translation>
+    </message>
+    <message>
+        <source>The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed.</source>
+        <translation>Das VM-Abbild, das Claude Desktop für Aufgaben in einer Sandbox verwendet. Wird bei Bedarf erneut heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Codex session transcripts</source>
+        <translation>Codex-Sitzungsprotokolle</translation>
+    </message>
+    <message>
+        <source>Saved transcripts of past Codex CLI sessions. Only needed to resume or search old sessions.</source>
+        <translation>Gespeicherte Protokolle früherer Codex-CLI-Sitzungen. Nur nötig, um alte Sitzungen fortzusetzen oder zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>App cache · %1</source>
+        <translation>App-Cache · %1</translation>
+    </message>
+    <message>
+        <source>Temporary data an app keeps to load faster. Quit the app first; it rebuilds the cache.</source>
+        <translation>Temporäre Daten, die eine App vorhält, um schneller zu laden. Beenden Sie die App zuerst; sie baut den Cache neu auf.</translation>
+    </message>
+    <message>
+        <source>Tool cache · %1</source>
+        <translation>Tool-Cache · %1</translation>
+    </message>
+    <message>
+        <source>Cache folder of a command-line tool.</source>
+        <translation>Cache-Ordner eines Kommandozeilenwerkzeugs.</translation>
+    </message>
+    <message>
+        <source>Sandboxed app cache · %1</source>
+        <translation>Cache einer Sandbox-App · %1</translation>
+    </message>
+    <message>
+        <source>Cache inside an App Store app&apos;s container. Quit the app first.</source>
+        <translation>Cache im Container einer App-Store-App. Beenden Sie die App zuerst.</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs written by apps.</source>
+        <translation>Von Apps geschriebene Diagnoseprotokolle.</translation>
+    </message>
+    <message>
+        <source>%1 Cache</source>
+        <translation>%1-Cache</translation>
+    </message>
+    <message>
+        <source>%1 CachedData</source>
+        <translation>%1 CachedData</translation>
+    </message>
+    <message>
+        <source>%1 CachedExtensionVSIXs</source>
+        <translation>%1 CachedExtensionVSIXs</translation>
+    </message>
+    <message>
+        <source>%1 Code Cache</source>
+        <translation>%1 Code-Cache</translation>
+    </message>
+    <message>
+        <source>%1 GPUCache</source>
+        <translation>%1 GPU-Cache</translation>
+    </message>
+    <message>
+        <source>%1 workspaceStorage</source>
+        <translation>%1 workspaceStorage</translation>
+    </message>
+    <message>
+        <source>Editor cache, rebuilt automatically.</source>
+        <translation>Editor-Cache, wird automatisch neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Per-workspace editor state. Old workspaces are safe to remove.</source>
+        <translation>Editor-Zustand je Arbeitsbereich. Alte Arbeitsbereiche können gefahrlos entfernt werden.</translation>
+    </message>
+    <message>
+        <source>A simulator with the apps and data you installed in it. Xcode can create a fresh one any time.</source>
+        <translation>Ein Simulator mit den Apps und Daten, die Sie darin installiert haben. Xcode kann jederzeit einen neuen anlegen.</translation>
+    </message>
+    <message>
+        <source>Its runtime is no longer installed — this simulator can&apos;t even boot.</source>
+        <translation>Seine Laufzeitumgebung ist nicht mehr installiert – dieser Simulator startet nicht einmal.</translation>
+    </message>
+    <message>
+        <source>%1 Simulator runtime</source>
+        <translation>Simulator-Laufzeitumgebung %1</translation>
+    </message>
+    <message>
+        <source>A downloaded Simulator runtime. Keep the one you build against; remove older ones.</source>
+        <translation>Eine heruntergeladene Simulator-Laufzeitumgebung. Behalten Sie die, für die Sie bauen; ältere können weg.</translation>
+    </message>
+    <message>
+        <source>Ollama · %1</source>
+        <translation>Ollama · %1</translation>
+    </message>
+    <message>
+        <source>A local model pulled with Ollama. `ollama pull` downloads it again.</source>
+        <translation>Ein mit Ollama geladenes lokales Modell. `ollama pull` lädt es erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Worktree · %1</source>
+        <translation>Worktree · %1</translation>
+    </message>
+    <message>
+        <source>A git worktree an AI coding agent created for a session. Remove it once its branch is merged or abandoned, then run `git worktree prune`.</source>
+        <translation>Ein Git-Worktree, den ein KI-Coding-Agent für eine Sitzung angelegt hat. Entfernen Sie ihn, sobald sein Branch gemergt oder aufgegeben ist, und führen Sie dann `git worktree prune` aus.</translation>
+    </message>
+    <message>
+        <source>An installer you already downloaded.</source>
+        <translation>Ein Installationsprogramm, das Sie bereits heruntergeladen haben.</translation>
+    </message>
+    <message>
+        <source>node_modules · %1</source>
+        <translation>node_modules · %1</translation>
+    </message>
+    <message>
+        <source>Installed npm dependencies. `npm install` restores them.</source>
+        <translation>Installierte npm-Abhängigkeiten. `npm install` stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>JS build cache · %1</source>
+        <translation>JS-Build-Cache · %1</translation>
+    </message>
+    <message>
+        <source>Framework build output (Next.js, Turbo, Vite…). Rebuilt on the next build.</source>
+        <translation>Build-Ausgaben von Frameworks (Next.js, Turbo, Vite…). Werden beim nächsten Build neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Project DerivedData · %1</source>
+        <translation>Projekt-DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>An Xcode build folder inside a project.</source>
+        <translation>Ein Xcode-Build-Ordner innerhalb eines Projekts.</translation>
+    </message>
+    <message>
+        <source>SwiftPM .build · %1</source>
+        <translation>SwiftPM .build · %1</translation>
+    </message>
+    <message>
+        <source>Swift Package Manager build folder.</source>
+        <translation>Build-Ordner des Swift Package Manager.</translation>
+    </message>
+    <message>
+        <source>CocoaPods Pods · %1</source>
+        <translation>CocoaPods Pods · %1</translation>
+    </message>
+    <message>
+        <source>Installed pods. `pod install` restores them.</source>
+        <translation>Installierte Pods. `pod install` stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>Rust target · %1</source>
+        <translation>Rust-target-Ordner · %1</translation>
+    </message>
+    <message>
+        <source>Cargo build output. `cargo build` regenerates it.</source>
+        <translation>Build-Ausgaben von Cargo. `cargo build` erzeugt sie neu.</translation>
+    </message>
+    <message>
+        <source>Maven target · %1</source>
+        <translation>Maven-target-Ordner · %1</translation>
+    </message>
+    <message>
+        <source>Maven build output.</source>
+        <translation>Build-Ausgaben von Maven.</translation>
+    </message>
+    <message>
+        <source>Gradle build · %1</source>
+        <translation>Gradle-build-Ordner · %1</translation>
+    </message>
+    <message>
+        <source>Gradle / Android build output.</source>
+        <translation>Build-Ausgaben von Gradle / Android.</translation>
+    </message>
+    <message>
+        <source>Flutter build · %1</source>
+        <translation>Flutter-build-Ordner · %1</translation>
+    </message>
+    <message>
+        <source>Flutter build output.</source>
+        <translation>Build-Ausgaben von Flutter.</translation>
+    </message>
+    <message>
+        <source>Project .gradle · %1</source>
+        <translation>Projekt-.gradle · %1</translation>
+    </message>
+    <message>
+        <source>Per-project Gradle cache.</source>
+        <translation>Gradle-Cache je Projekt.</translation>
+    </message>
+    <message>
+        <source>.dart_tool · %1</source>
+        <translation>.dart_tool · %1</translation>
+    </message>
+    <message>
+        <source>Dart / Flutter tool cache. `flutter pub get` restores it.</source>
+        <translation>Werkzeug-Cache von Dart / Flutter. `flutter pub get` stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>Python tool cache · %1</source>
+        <translation>Python-Werkzeug-Cache · %1</translation>
+    </message>
+    <message>
+        <source>mypy / pytest / ruff / tox cache.</source>
+        <translation>Cache von mypy / pytest / ruff / tox.</translation>
+    </message>
+    <message>
+        <source>Virtual environment · %1</source>
+        <translation>Virtuelle Umgebung · %1</translation>
+    </message>
+    <message>
+        <source>A Python virtualenv. Recreate it with `pip install -r requirements.txt`.</source>
+        <translation>Eine virtuelle Python-Umgebung. Mit `pip install -r requirements.txt` legen Sie sie neu an.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1 — %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 konnte nicht gelesen werden – %2. Tragen Sie den Eintrag von Hand ein – mit „Kopieren“.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 %2. Tragen Sie den Eintrag von Hand ein – mit „Kopieren“.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 — %2.</source>
+        <translation>%1 konnte nicht geschrieben werden – %2.</translation>
+    </message>
+    <message>
+        <source>Corvalen&apos;s location %1 isn&apos;t UTF-8 text, so it can&apos;t be written into an assistant&apos;s settings. Move Corvalen to a folder whose name is UTF-8 text.</source>
+        <translation>Der Ort von Corvalen, %1, ist kein UTF-8-Text und kann daher nicht in die Einstellungen eines Assistenten geschrieben werden. Verschieben Sie Corvalen in einen Ordner, dessen Name UTF-8-Text ist.</translation>
+    </message>
+    <message>
+        <source>%1 changed while Corvalen was editing it. Try again.</source>
+        <translation>%1 wurde geändert, während Corvalen die Datei bearbeitete. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The claude command wasn&apos;t found. Copy the command and run it in Terminal.</source>
+        <translation>Der Befehl claude wurde nicht gefunden. Kopieren Sie den Befehl und führen Sie ihn in einem Terminal aus.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t succeed. Copy the command and run it in Terminal.</source>
+        <translation>%1 war nicht erfolgreich. Kopieren Sie den Befehl und führen Sie ihn in einem Terminal aus.</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t valid JSON</source>
+        <translation>es ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t UTF-8 text</source>
+        <translation>es ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it&apos;s nested too deeply to be rewritten</source>
+        <translation>es ist zu tief verschachtelt, um umgeschrieben zu werden</translation>
+    </message>
+    <message>
+        <source>it&apos;s a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it&apos;s a FIFO</source>
+        <translation>es ist ein FIFO</translation>
+    </message>
+    <message>
+        <source>it&apos;s a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it&apos;s a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it&apos;s larger than 64 MiB</source>
+        <translation>es ist größer als 64 MiB</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link that loops</source>
+        <translation>es ist ein Link, der im Kreis führt</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link to a missing file</source>
+        <translation>es ist ein Link auf eine fehlende Datei</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>has comments, and rewriting it would drop them</source>
+        <translation>enthält Kommentare, die beim Umschreiben verloren gingen</translation>
+    </message>
+    <message>
+        <source>has a number that rewriting would change</source>
+        <translation>enthält eine Zahl, die sich beim Umschreiben ändern würde</translation>
+    </message>
+    <message>
+        <source>is read-only, and Corvalen leaves protected files alone</source>
+        <translation>ist schreibgeschützt, und Corvalen lässt geschützte Dateien in Ruhe</translation>
+    </message>
+    <message>
+        <source>its extended attributes can&apos;t be kept</source>
+        <translation>seine erweiterten Attribute können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>has a key twice, and rewriting it would keep only one</source>
+        <translation>enthält einen Schlüssel doppelt, und beim Umschreiben bliebe nur einer erhalten</translation>
+    </message>
+    <message>
+        <source>has %1 that isn&apos;t an object, and rewriting it would replace it</source>
+        <translation>enthält %1, das kein Objekt ist, und beim Umschreiben würde es ersetzt</translation>
+    </message>
+    <message>
+        <source>has a Corvalen marker without its pair, so it was edited by hand</source>
+        <translation>enthält eine Corvalen-Markierung ohne Gegenstück, wurde also von Hand bearbeitet</translation>
+    </message>
+    <message>
+        <source>sets its MCP servers with dotted keys or an inline table</source>
+        <translation>legt seine MCP-Server mit Punkt-Schlüsseln oder einer Inline-Tabelle fest</translation>
+    </message>
+    <message>
+        <source>would hold the mcp_servers.corvalen table twice</source>
+        <translation>würde die Tabelle mcp_servers.corvalen zweimal enthalten</translation>
+    </message>
+    <message>
+        <source>has other hard links, and rewriting it would separate them</source>
+        <translation>hat weitere harte Links, und beim Umschreiben würden sie getrennt</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the Corvalen data folder %1: %2</source>
+        <translation>Der Datenordner von Corvalen %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder is a symbolic link: %1</source>
+        <translation>Der Datenordner von Corvalen ist ein symbolischer Link: %1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t a folder: %1</source>
+        <translation>Der Datenordner von Corvalen ist kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t owned by you: %1</source>
+        <translation>Der Datenordner von Corvalen gehört nicht Ihnen: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the Corvalen data folder %1: %2</source>
+        <translation>In den Datenordner von Corvalen %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>The scan failed for an unknown reason.</source>
+        <translation>Der Scan ist aus unbekanntem Grund fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

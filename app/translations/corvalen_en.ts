@@ -2688,10 +2688,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Review in Cleanup</translation>
     </message>
     <message>
-        <source>macOS frees this by itself</source>
-        <translation>The system frees this by itself</translation>
-    </message>
-    <message>
         <source>identified</source>
         <translation>identified</translation>
     </message>
@@ -2852,7 +2848,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Application Support</source>
-        <translation>App data</translation>
+        <translation>Application Support</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -2860,11 +2856,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Settings</translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Container (app data)</source>
-        <translation>Flatpak or Snap data</translation>
+        <translation>Container (app data)</translation>
     </message>
     <message>
         <source>Shared container</source>
@@ -2872,7 +2868,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Saved window state</source>
-        <translation>App state</translation>
+        <translation>Saved window state</translation>
     </message>
     <message>
         <source>Web data</source>
@@ -2880,7 +2876,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Login item (launch agent)</source>
-        <translation>Autostart entry</translation>
+        <translation>Login item (launch agent)</translation>
     </message>
     <message>
         <source>Invalid path</source>
@@ -2920,11 +2916,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</source>
-        <translation>On another disk — Corvalen cleans your home folder on this computer. Use the file manager for external drives</translation>
+        <translation>On another disk — Corvalen cleans your home folder on this Mac. Use Finder for external drives</translation>
     </message>
     <message>
         <source>Outside your home folder — use the command shown, or Finder</source>
-        <translation>Outside your home folder — use the command shown, or the file manager</translation>
+        <translation>Outside your home folder — use the command shown, or Finder</translation>
     </message>
     <message>
         <source>Not a recognised cleanup item — rescan first</source>
@@ -2944,7 +2940,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</source>
-        <translation>Moved to the Trash, but the system didn&apos;t say where — restore it from the Trash in the file manager</translation>
+        <translation>Moved to the Trash, but macOS didn&apos;t say where — use Finder&apos;s Put Back</translation>
     </message>
     <message>
         <source>Changed while moving — left in place. Rescan and try again.</source>
@@ -2980,15 +2976,15 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Only apps in Applications can be removed</source>
-        <translation>Only apps in the usual app folders can be removed</translation>
+        <translation>Only apps in Applications can be removed</translation>
     </message>
     <message>
         <source>That&apos;s Corvalen — remove it in Finder if you want to</source>
-        <translation>That&apos;s Corvalen — remove it with the file manager if you want to</translation>
+        <translation>That&apos;s Corvalen — remove it in Finder if you want to</translation>
     </message>
     <message>
         <source>Part of macOS</source>
-        <translation>Part of the system</translation>
+        <translation>Part of macOS</translation>
     </message>
     <message>
         <source>Installed with Flatpak — remove it with flatpak uninstall</source>
@@ -3088,11 +3084,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
-        <translation>Moved, but couldn&apos;t record it for Undo (%1). Restore it from the Trash in the file manager if needed.</translation>
+        <translation>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</translation>
     </message>
     <message>
         <source>Only %1 free on your Mac</source>
-        <translation>Only %1 free on your computer</translation>
+        <translation>Only %1 free on your Mac</translation>
     </message>
     <message>
         <source>Your disk is %1% full.</source>
@@ -3168,11 +3164,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>macOS itself</source>
-        <translation>The system itself</translation>
+        <translation>macOS itself</translation>
     </message>
     <message>
         <source>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</source>
-        <translation>The system&apos;s own files. Nothing to clean — it is what the system needs to run.</translation>
+        <translation>The sealed, read-only system volume. Nothing to clean — it is what macOS needs to run.</translation>
     </message>
     <message>
         <source>Purgeable space</source>
@@ -3180,15 +3176,15 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</source>
-        <translation>Space the system can reclaim on demand: cloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</translation>
+        <translation>Space macOS can reclaim on demand: iCloud files kept offline, caches and local snapshots. It&apos;s counted as used but frees itself when needed.</translation>
     </message>
     <message>
         <source>Local Time Machine snapshots</source>
-        <translation>Local backup snapshots</translation>
+        <translation>Local Time Machine snapshots</translation>
     </message>
     <message>
         <source>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</source>
-        <translation>Snapshots your backup tool keeps on this disk while the backup drive is away. They are deleted as space runs low; you can thin them now.</translation>
+        <translation>Hourly snapshots Time Machine keeps on this disk while the backup drive is away. macOS deletes them as space runs low; you can thin them now.</translation>
     </message>
     <message>
         <source>Virtual memory (swap)</source>
@@ -3196,11 +3192,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</source>
-        <translation>Memory the system moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</translation>
+        <translation>Memory macOS moved to disk because RAM was full. It shrinks after a restart, or when you quit memory-hungry apps.</translation>
     </message>
     <message>
         <source>Restart the Mac to reset it</source>
-        <translation>Restart the computer to reset it</translation>
+        <translation>Restart the Mac to reset it</translation>
     </message>
     <message>
         <source>Simulator runtimes</source>
@@ -3216,7 +3212,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</source>
-        <translation>Fonts, voices and dictionary data the system downloads as needed. Managed by the system.</translation>
+        <translation>Fonts, voices, Apple Intelligence and dictionary data macOS downloads as needed. Managed by macOS.</translation>
     </message>
     <message>
         <source>Caches and temporary files</source>
@@ -3236,15 +3232,15 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>App data in your Library</source>
-        <translation>App data in your home folder</translation>
+        <translation>App data in your Library</translation>
     </message>
     <message>
         <source>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</source>
-        <translation>Settings, databases and downloads apps keep in your home folder (~/.config, ~/.local/share, ~/.var/app). The biggest share of System Data on most computers — explore it on the Disk Map.</translation>
+        <translation>Settings, databases and downloads apps keep in ~/Library (Application Support, Containers, Group Containers). The biggest share of System Data on most Macs — explore it on the Disk Map.</translation>
     </message>
     <message>
         <source>Explore ~/Library on the Disk Map</source>
-        <translation>Explore your app data on the Disk Map</translation>
+        <translation>Explore ~/Library on the Disk Map</translation>
     </message>
     <message>
         <source>iPhone and iPad backups</source>
@@ -3252,11 +3248,11 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</source>
-        <translation>Local backups of your phones and tablets. Delete old ones in the tool that made them.</translation>
+        <translation>Local device backups made by Finder. Delete old ones in Finder › your device › Manage Backups.</translation>
     </message>
     <message>
         <source>Finder › device › Manage Backups</source>
-        <translation>The tool that made the backup</translation>
+        <translation>Finder › device › Manage Backups</translation>
     </message>
     <message>
         <source>Virtual machine disks</source>
@@ -3392,7 +3388,667 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
-        <translation>A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try again in a minute.</translation>
+        <translation>A scan is already running (the app or a scheduled scan). Try again in a minute.</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>macOS frees this by itself</translation>
+    </message>
+    <message>
+        <source>DerivedData · %1</source>
+        <translation>DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>Build products and indexes for one Xcode project. Xcode rebuilds them on the next build.</source>
+        <translation>Build products and indexes for one Xcode project. Xcode rebuilds them on the next build.</translation>
+    </message>
+    <message>
+        <source>iOS Device Support · %1</source>
+        <translation>iOS Device Support · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a connected iPhone/iPad. Copied again when you plug in a device on this OS version.</source>
+        <translation>Debug symbols copied from a connected iPhone/iPad. Copied again when you plug in a device on this OS version.</translation>
+    </message>
+    <message>
+        <source>watchOS Device Support · %1</source>
+        <translation>watchOS Device Support · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a paired Apple Watch.</source>
+        <translation>Debug symbols copied from a paired Apple Watch.</translation>
+    </message>
+    <message>
+        <source>macOS Device Support · %1</source>
+        <translation>macOS Device Support · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols for remote Mac debugging.</source>
+        <translation>Debug symbols for remote Mac debugging.</translation>
+    </message>
+    <message>
+        <source>Archives · %1</source>
+        <translation>Archives · %1</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes.</source>
+        <translation>Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes.</translation>
+    </message>
+    <message>
+        <source>SwiftUI preview simulators</source>
+        <translation>SwiftUI preview simulators</translation>
+    </message>
+    <message>
+        <source>Simulators Xcode creates for SwiftUI previews. Recreated automatically.</source>
+        <translation>Simulators Xcode creates for SwiftUI previews. Recreated automatically.</translation>
+    </message>
+    <message>
+        <source>Documentation cache</source>
+        <translation>Documentation cache</translation>
+    </message>
+    <message>
+        <source>Downloaded developer documentation.</source>
+        <translation>Downloaded developer documentation.</translation>
+    </message>
+    <message>
+        <source>Xcode Products</source>
+        <translation>Xcode Products</translation>
+    </message>
+    <message>
+        <source>Leftover build products.</source>
+        <translation>Leftover build products.</translation>
+    </message>
+    <message>
+        <source>XCTest clone simulators</source>
+        <translation>XCTest clone simulators</translation>
+    </message>
+    <message>
+        <source>Simulator clones from parallel UI tests. Recreated when tests run.</source>
+        <translation>Simulator clones from parallel UI tests. Recreated when tests run.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Simulator caches</translation>
+    </message>
+    <message>
+        <source>Runtime caches for the iOS Simulator. Rebuilt automatically.</source>
+        <translation>Runtime caches for the iOS Simulator. Rebuilt automatically.</translation>
+    </message>
+    <message>
+        <source>npm cache</source>
+        <translation>npm cache</translation>
+    </message>
+    <message>
+        <source>Downloaded npm packages. npm downloads them again on demand.</source>
+        <translation>Downloaded npm packages. npm downloads them again on demand.</translation>
+    </message>
+    <message>
+        <source>pnpm store</source>
+        <translation>pnpm store</translation>
+    </message>
+    <message>
+        <source>Global pnpm package store.</source>
+        <translation>Global pnpm package store.</translation>
+    </message>
+    <message>
+        <source>Bun cache</source>
+        <translation>Bun cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Bun packages.</source>
+        <translation>Downloaded Bun packages.</translation>
+    </message>
+    <message>
+        <source>Yarn cache</source>
+        <translation>Yarn cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Yarn packages.</source>
+        <translation>Downloaded Yarn packages.</translation>
+    </message>
+    <message>
+        <source>Playwright browsers</source>
+        <translation>Playwright browsers</translation>
+    </message>
+    <message>
+        <source>Browsers downloaded for Playwright tests. `npx playwright install` brings them back.</source>
+        <translation>Browsers downloaded for Playwright tests. `npx playwright install` brings them back.</translation>
+    </message>
+    <message>
+        <source>Homebrew downloads</source>
+        <translation>Homebrew downloads</translation>
+    </message>
+    <message>
+        <source>Bottles and source archives Homebrew already installed.</source>
+        <translation>Bottles and source archives Homebrew already installed.</translation>
+    </message>
+    <message>
+        <source>CocoaPods cache</source>
+        <translation>CocoaPods cache</translation>
+    </message>
+    <message>
+        <source>Downloaded pods.</source>
+        <translation>Downloaded pods.</translation>
+    </message>
+    <message>
+        <source>SwiftPM cache</source>
+        <translation>SwiftPM cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Swift packages.</source>
+        <translation>Downloaded Swift packages.</translation>
+    </message>
+    <message>
+        <source>Go build cache</source>
+        <translation>Go build cache</translation>
+    </message>
+    <message>
+        <source>Go build cache.</source>
+        <translation>Go build cache.</translation>
+    </message>
+    <message>
+        <source>Go module cache</source>
+        <translation>Go module cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Go modules.</source>
+        <translation>Downloaded Go modules.</translation>
+    </message>
+    <message>
+        <source>Gradle caches</source>
+        <translation>Gradle caches</translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies and build caches for Gradle / Android.</source>
+        <translation>Downloaded dependencies and build caches for Gradle / Android.</translation>
+    </message>
+    <message>
+        <source>Gradle distributions</source>
+        <translation>Gradle distributions</translation>
+    </message>
+    <message>
+        <source>Gradle versions downloaded by wrapper scripts.</source>
+        <translation>Gradle versions downloaded by wrapper scripts.</translation>
+    </message>
+    <message>
+        <source>Maven repository</source>
+        <translation>Maven repository</translation>
+    </message>
+    <message>
+        <source>Downloaded Maven dependencies.</source>
+        <translation>Downloaded Maven dependencies.</translation>
+    </message>
+    <message>
+        <source>Cargo registry</source>
+        <translation>Cargo registry</translation>
+    </message>
+    <message>
+        <source>Downloaded Rust crates.</source>
+        <translation>Downloaded Rust crates.</translation>
+    </message>
+    <message>
+        <source>pip cache</source>
+        <translation>pip cache</translation>
+    </message>
+    <message>
+        <source>Downloaded Python wheels.</source>
+        <translation>Downloaded Python wheels.</translation>
+    </message>
+    <message>
+        <source>uv cache</source>
+        <translation>uv cache</translation>
+    </message>
+    <message>
+        <source>Packages cached by uv.</source>
+        <translation>Packages cached by uv.</translation>
+    </message>
+    <message>
+        <source>Conda package cache</source>
+        <translation>Conda package cache</translation>
+    </message>
+    <message>
+        <source>Downloaded conda packages.</source>
+        <translation>Downloaded conda packages.</translation>
+    </message>
+    <message>
+        <source>Hugging Face · %1</source>
+        <translation>Hugging Face · %1</translation>
+    </message>
+    <message>
+        <source>A model or dataset downloaded by transformers / diffusers. Downloaded again on next use.</source>
+        <translation>A model or dataset downloaded by transformers / diffusers. Downloaded again on next use.</translation>
+    </message>
+    <message>
+        <source>LM Studio · %1</source>
+        <translation>LM Studio · %1</translation>
+    </message>
+    <message>
+        <source>A local LLM downloaded in LM Studio.</source>
+        <translation>A local LLM downloaded in LM Studio.</translation>
+    </message>
+    <message>
+        <source>PyTorch hub cache</source>
+        <translation>PyTorch hub cache</translation>
+    </message>
+    <message>
+        <source>Model weights cached by torch.hub.</source>
+        <translation>Model weights cached by torch.hub.</translation>
+    </message>
+    <message>
+        <source>Colima / Docker VM</source>
+        <translation>Colima / Docker VM</translation>
+    </message>
+    <message>
+        <source>The Linux VM disk that runs your containers. The command removes unused images and stopped containers; it keeps volumes (your databases) unless you add --volumes yourself.</source>
+        <translation>The Linux VM disk that runs your containers. The command removes unused images and stopped containers; it keeps volumes (your databases) unless you add --volumes yourself.</translation>
+    </message>
+    <message>
+        <source>Docker Desktop disk</source>
+        <translation>Docker Desktop disk</translation>
+    </message>
+    <message>
+        <source>Docker Desktop&apos;s VM disk. Prune unused images (volumes are kept), then shrink it in Docker › Settings › Resources.</source>
+        <translation>Docker Desktop&apos;s VM disk. Prune unused images (volumes are kept), then shrink it in Docker › Settings › Resources.</translation>
+    </message>
+    <message>
+        <source>OrbStack disk</source>
+        <translation>OrbStack disk</translation>
+    </message>
+    <message>
+        <source>OrbStack&apos;s Linux disk with your containers, images and machines. OrbStack gives freed space back to macOS by itself; the command removes unused images and stopped containers (volumes are kept).</source>
+        <translation>OrbStack&apos;s Linux disk with your containers, images and machines. OrbStack gives freed space back to macOS by itself; the command removes unused images and stopped containers (volumes are kept).</translation>
+    </message>
+    <message>
+        <source>Podman machine disks</source>
+        <translation>Podman machine disks</translation>
+    </message>
+    <message>
+        <source>The Linux VM disks Podman runs containers in. The command removes unused images and stopped containers (volumes are kept); remove a whole machine with podman machine rm.</source>
+        <translation>The Linux VM disks Podman runs containers in. The command removes unused images and stopped containers (volumes are kept); remove a whole machine with podman machine rm.</translation>
+    </message>
+    <message>
+        <source>Android emulator · %1</source>
+        <translation>Android emulator · %1</translation>
+    </message>
+    <message>
+        <source>An Android Virtual Device disk with its installed apps and data.</source>
+        <translation>An Android Virtual Device disk with its installed apps and data.</translation>
+    </message>
+    <message>
+        <source>Android system images</source>
+        <translation>Android system images</translation>
+    </message>
+    <message>
+        <source>Emulator OS images. Remove versions you no longer test on in Android Studio › SDK Manager.</source>
+        <translation>Emulator OS images. Remove versions you no longer test on in Android Studio › SDK Manager.</translation>
+    </message>
+    <message>
+        <source>Claude desktop VM</source>
+        <translation>Claude desktop VM</translation>
+    </message>
+    <message>
+        <source>The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed.</source>
+        <translation>The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed.</translation>
+    </message>
+    <message>
+        <source>Codex session transcripts</source>
+        <translation>Codex session transcripts</translation>
+    </message>
+    <message>
+        <source>Saved transcripts of past Codex CLI sessions. Only needed to resume or search old sessions.</source>
+        <translation>Saved transcripts of past Codex CLI sessions. Only needed to resume or search old sessions.</translation>
+    </message>
+    <message>
+        <source>App cache · %1</source>
+        <translation>App cache · %1</translation>
+    </message>
+    <message>
+        <source>Temporary data an app keeps to load faster. Quit the app first; it rebuilds the cache.</source>
+        <translation>Temporary data an app keeps to load faster. Quit the app first; it rebuilds the cache.</translation>
+    </message>
+    <message>
+        <source>Tool cache · %1</source>
+        <translation>Tool cache · %1</translation>
+    </message>
+    <message>
+        <source>Cache folder of a command-line tool.</source>
+        <translation>Cache folder of a command-line tool.</translation>
+    </message>
+    <message>
+        <source>Sandboxed app cache · %1</source>
+        <translation>Sandboxed app cache · %1</translation>
+    </message>
+    <message>
+        <source>Cache inside an App Store app&apos;s container. Quit the app first.</source>
+        <translation>Cache inside an App Store app&apos;s container. Quit the app first.</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs written by apps.</source>
+        <translation>Diagnostic logs written by apps.</translation>
+    </message>
+    <message>
+        <source>%1 Cache</source>
+        <translation>%1 Cache</translation>
+    </message>
+    <message>
+        <source>%1 CachedData</source>
+        <translation>%1 CachedData</translation>
+    </message>
+    <message>
+        <source>%1 CachedExtensionVSIXs</source>
+        <translation>%1 CachedExtensionVSIXs</translation>
+    </message>
+    <message>
+        <source>%1 Code Cache</source>
+        <translation>%1 Code Cache</translation>
+    </message>
+    <message>
+        <source>%1 GPUCache</source>
+        <translation>%1 GPUCache</translation>
+    </message>
+    <message>
+        <source>%1 workspaceStorage</source>
+        <translation>%1 workspaceStorage</translation>
+    </message>
+    <message>
+        <source>Editor cache, rebuilt automatically.</source>
+        <translation>Editor cache, rebuilt automatically.</translation>
+    </message>
+    <message>
+        <source>Per-workspace editor state. Old workspaces are safe to remove.</source>
+        <translation>Per-workspace editor state. Old workspaces are safe to remove.</translation>
+    </message>
+    <message>
+        <source>A simulator with the apps and data you installed in it. Xcode can create a fresh one any time.</source>
+        <translation>A simulator with the apps and data you installed in it. Xcode can create a fresh one any time.</translation>
+    </message>
+    <message>
+        <source>Its runtime is no longer installed — this simulator can&apos;t even boot.</source>
+        <translation>Its runtime is no longer installed — this simulator can&apos;t even boot.</translation>
+    </message>
+    <message>
+        <source>%1 Simulator runtime</source>
+        <translation>%1 Simulator runtime</translation>
+    </message>
+    <message>
+        <source>A downloaded Simulator runtime. Keep the one you build against; remove older ones.</source>
+        <translation>A downloaded Simulator runtime. Keep the one you build against; remove older ones.</translation>
+    </message>
+    <message>
+        <source>Ollama · %1</source>
+        <translation>Ollama · %1</translation>
+    </message>
+    <message>
+        <source>A local model pulled with Ollama. `ollama pull` downloads it again.</source>
+        <translation>A local model pulled with Ollama. `ollama pull` downloads it again.</translation>
+    </message>
+    <message>
+        <source>Worktree · %1</source>
+        <translation>Worktree · %1</translation>
+    </message>
+    <message>
+        <source>A git worktree an AI coding agent created for a session. Remove it once its branch is merged or abandoned, then run `git worktree prune`.</source>
+        <translation>A git worktree an AI coding agent created for a session. Remove it once its branch is merged or abandoned, then run `git worktree prune`.</translation>
+    </message>
+    <message>
+        <source>An installer you already downloaded.</source>
+        <translation>An installer you already downloaded.</translation>
+    </message>
+    <message>
+        <source>node_modules · %1</source>
+        <translation>node_modules · %1</translation>
+    </message>
+    <message>
+        <source>Installed npm dependencies. `npm install` restores them.</source>
+        <translation>Installed npm dependencies. `npm install` restores them.</translation>
+    </message>
+    <message>
+        <source>JS build cache · %1</source>
+        <translation>JS build cache · %1</translation>
+    </message>
+    <message>
+        <source>Framework build output (Next.js, Turbo, Vite…). Rebuilt on the next build.</source>
+        <translation>Framework build output (Next.js, Turbo, Vite…). Rebuilt on the next build.</translation>
+    </message>
+    <message>
+        <source>Project DerivedData · %1</source>
+        <translation>Project DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>An Xcode build folder inside a project.</source>
+        <translation>An Xcode build folder inside a project.</translation>
+    </message>
+    <message>
+        <source>SwiftPM .build · %1</source>
+        <translation>SwiftPM .build · %1</translation>
+    </message>
+    <message>
+        <source>Swift Package Manager build folder.</source>
+        <translation>Swift Package Manager build folder.</translation>
+    </message>
+    <message>
+        <source>CocoaPods Pods · %1</source>
+        <translation>CocoaPods Pods · %1</translation>
+    </message>
+    <message>
+        <source>Installed pods. `pod install` restores them.</source>
+        <translation>Installed pods. `pod install` restores them.</translation>
+    </message>
+    <message>
+        <source>Rust target · %1</source>
+        <translation>Rust target · %1</translation>
+    </message>
+    <message>
+        <source>Cargo build output. `cargo build` regenerates it.</source>
+        <translation>Cargo build output. `cargo build` regenerates it.</translation>
+    </message>
+    <message>
+        <source>Maven target · %1</source>
+        <translation>Maven target · %1</translation>
+    </message>
+    <message>
+        <source>Maven build output.</source>
+        <translation>Maven build output.</translation>
+    </message>
+    <message>
+        <source>Gradle build · %1</source>
+        <translation>Gradle build · %1</translation>
+    </message>
+    <message>
+        <source>Gradle / Android build output.</source>
+        <translation>Gradle / Android build output.</translation>
+    </message>
+    <message>
+        <source>Flutter build · %1</source>
+        <translation>Flutter build · %1</translation>
+    </message>
+    <message>
+        <source>Flutter build output.</source>
+        <translation>Flutter build output.</translation>
+    </message>
+    <message>
+        <source>Project .gradle · %1</source>
+        <translation>Project .gradle · %1</translation>
+    </message>
+    <message>
+        <source>Per-project Gradle cache.</source>
+        <translation>Per-project Gradle cache.</translation>
+    </message>
+    <message>
+        <source>.dart_tool · %1</source>
+        <translation>.dart_tool · %1</translation>
+    </message>
+    <message>
+        <source>Dart / Flutter tool cache. `flutter pub get` restores it.</source>
+        <translation>Dart / Flutter tool cache. `flutter pub get` restores it.</translation>
+    </message>
+    <message>
+        <source>Python tool cache · %1</source>
+        <translation>Python tool cache · %1</translation>
+    </message>
+    <message>
+        <source>mypy / pytest / ruff / tox cache.</source>
+        <translation>mypy / pytest / ruff / tox cache.</translation>
+    </message>
+    <message>
+        <source>Virtual environment · %1</source>
+        <translation>Virtual environment · %1</translation>
+    </message>
+    <message>
+        <source>A Python virtualenv. Recreate it with `pip install -r requirements.txt`.</source>
+        <translation>A Python virtualenv. Recreate it with `pip install -r requirements.txt`.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1 — %2. Add the entry by hand — use Copy.</source>
+        <translation>Couldn&apos;t read %1 — %2. Add the entry by hand — use Copy.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 %2. Add the entry by hand — use Copy.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 — %2.</source>
+        <translation>Couldn&apos;t write %1 — %2.</translation>
+    </message>
+    <message>
+        <source>Corvalen&apos;s location %1 isn&apos;t UTF-8 text, so it can&apos;t be written into an assistant&apos;s settings. Move Corvalen to a folder whose name is UTF-8 text.</source>
+        <translation>Corvalen&apos;s location %1 isn&apos;t UTF-8 text, so it can&apos;t be written into an assistant&apos;s settings. Move Corvalen to a folder whose name is UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>%1 changed while Corvalen was editing it. Try again.</source>
+        <translation>%1 changed while Corvalen was editing it. Try again.</translation>
+    </message>
+    <message>
+        <source>The claude command wasn&apos;t found. Copy the command and run it in Terminal.</source>
+        <translation>The claude command wasn&apos;t found. Copy the command and run it in Terminal.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t succeed. Copy the command and run it in Terminal.</source>
+        <translation>%1 didn&apos;t succeed. Copy the command and run it in Terminal.</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t valid JSON</source>
+        <translation>it isn&apos;t valid JSON</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t UTF-8 text</source>
+        <translation>it isn&apos;t UTF-8 text</translation>
+    </message>
+    <message>
+        <source>it&apos;s nested too deeply to be rewritten</source>
+        <translation>it&apos;s nested too deeply to be rewritten</translation>
+    </message>
+    <message>
+        <source>it&apos;s a folder</source>
+        <translation>it&apos;s a folder</translation>
+    </message>
+    <message>
+        <source>it&apos;s a FIFO</source>
+        <translation>it&apos;s a FIFO</translation>
+    </message>
+    <message>
+        <source>it&apos;s a device</source>
+        <translation>it&apos;s a device</translation>
+    </message>
+    <message>
+        <source>it&apos;s a socket</source>
+        <translation>it&apos;s a socket</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a regular file</source>
+        <translation>it isn&apos;t a regular file</translation>
+    </message>
+    <message>
+        <source>it&apos;s larger than 64 MiB</source>
+        <translation>it&apos;s larger than 64 MiB</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link that loops</source>
+        <translation>it&apos;s a link that loops</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link to a missing file</source>
+        <translation>it&apos;s a link to a missing file</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>has comments, and rewriting it would drop them</source>
+        <translation>has comments, and rewriting it would drop them</translation>
+    </message>
+    <message>
+        <source>has a number that rewriting would change</source>
+        <translation>has a number that rewriting would change</translation>
+    </message>
+    <message>
+        <source>is read-only, and Corvalen leaves protected files alone</source>
+        <translation>is read-only, and Corvalen leaves protected files alone</translation>
+    </message>
+    <message>
+        <source>its extended attributes can&apos;t be kept</source>
+        <translation>its extended attributes can&apos;t be kept</translation>
+    </message>
+    <message>
+        <source>has a key twice, and rewriting it would keep only one</source>
+        <translation>has a key twice, and rewriting it would keep only one</translation>
+    </message>
+    <message>
+        <source>has %1 that isn&apos;t an object, and rewriting it would replace it</source>
+        <translation>has %1 that isn&apos;t an object, and rewriting it would replace it</translation>
+    </message>
+    <message>
+        <source>has a Corvalen marker without its pair, so it was edited by hand</source>
+        <translation>has a Corvalen marker without its pair, so it was edited by hand</translation>
+    </message>
+    <message>
+        <source>sets its MCP servers with dotted keys or an inline table</source>
+        <translation>sets its MCP servers with dotted keys or an inline table</translation>
+    </message>
+    <message>
+        <source>would hold the mcp_servers.corvalen table twice</source>
+        <translation>would hold the mcp_servers.corvalen table twice</translation>
+    </message>
+    <message>
+        <source>has other hard links, and rewriting it would separate them</source>
+        <translation>has other hard links, and rewriting it would separate them</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the Corvalen data folder %1: %2</source>
+        <translation>Can&apos;t create the Corvalen data folder %1: %2</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder is a symbolic link: %1</source>
+        <translation>The Corvalen data folder is a symbolic link: %1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t a folder: %1</source>
+        <translation>The Corvalen data folder isn&apos;t a folder: %1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t owned by you: %1</source>
+        <translation>The Corvalen data folder isn&apos;t owned by you: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the Corvalen data folder %1: %2</source>
+        <translation>Can&apos;t write to the Corvalen data folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Can&apos;t open %1: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t lock %1: %2</source>
+        <translation>Can&apos;t lock %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan failed for an unknown reason.</source>
+        <translation>The scan failed for an unknown reason.</translation>
     </message>
 </context>
 </TS>

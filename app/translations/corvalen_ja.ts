@@ -2634,10 +2634,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>クリーンアップで確認</translation>
     </message>
     <message>
-        <source>macOS frees this by itself</source>
-        <translation>システムが自動的に解放します</translation>
-    </message>
-    <message>
         <source>identified</source>
         <translation>特定済み</translation>
     </message>
@@ -3335,6 +3331,666 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>スキャンはすでに実行中です（Corvalen、予定されたスキャン、または corvalen コマンド）。1 分ほどしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>システムが自動的に解放します</translation>
+    </message>
+    <message>
+        <source>DerivedData · %1</source>
+        <translation>DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>Build products and indexes for one Xcode project. Xcode rebuilds them on the next build.</source>
+        <translation>1 つの Xcode プロジェクトのビルド成果物とインデックスです。次回のビルドで Xcode が再作成します。</translation>
+    </message>
+    <message>
+        <source>iOS Device Support · %1</source>
+        <translation>iOS デバイスサポート · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a connected iPhone/iPad. Copied again when you plug in a device on this OS version.</source>
+        <translation>接続した iPhone/iPad からコピーされたデバッグシンボルです。この OS バージョンのデバイスを接続すると再びコピーされます。</translation>
+    </message>
+    <message>
+        <source>watchOS Device Support · %1</source>
+        <translation>watchOS デバイスサポート · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a paired Apple Watch.</source>
+        <translation>ペアリングした Apple Watch からコピーされたデバッグシンボルです。</translation>
+    </message>
+    <message>
+        <source>macOS Device Support · %1</source>
+        <translation>macOS デバイスサポート · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols for remote Mac debugging.</source>
+        <translation>リモート Mac のデバッグ用のデバッグシンボルです。</translation>
+    </message>
+    <message>
+        <source>Archives · %1</source>
+        <translation>アーカイブ · %1</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes.</source>
+        <translation>配布用にアーカイブしたビルドです。クラッシュのシンボル化に dSYM が必要なら、最近のものは残してください。</translation>
+    </message>
+    <message>
+        <source>SwiftUI preview simulators</source>
+        <translation>SwiftUI プレビュー用シミュレータ</translation>
+    </message>
+    <message>
+        <source>Simulators Xcode creates for SwiftUI previews. Recreated automatically.</source>
+        <translation>Xcode が SwiftUI プレビュー用に作成するシミュレータです。自動的に再作成されます。</translation>
+    </message>
+    <message>
+        <source>Documentation cache</source>
+        <translation>ドキュメントキャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded developer documentation.</source>
+        <translation>ダウンロードされた開発者向けドキュメントです。</translation>
+    </message>
+    <message>
+        <source>Xcode Products</source>
+        <translation>Xcode の Products</translation>
+    </message>
+    <message>
+        <source>Leftover build products.</source>
+        <translation>残ったビルド成果物です。</translation>
+    </message>
+    <message>
+        <source>XCTest clone simulators</source>
+        <translation>XCTest のクローンシミュレータ</translation>
+    </message>
+    <message>
+        <source>Simulator clones from parallel UI tests. Recreated when tests run.</source>
+        <translation>並列 UI テストで作られたシミュレータのクローンです。テストの実行時に再作成されます。</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>シミュレータのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Runtime caches for the iOS Simulator. Rebuilt automatically.</source>
+        <translation>iOS シミュレータのランタイムキャッシュです。自動的に再構築されます。</translation>
+    </message>
+    <message>
+        <source>npm cache</source>
+        <translation>npm キャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded npm packages. npm downloads them again on demand.</source>
+        <translation>ダウンロードされた npm パッケージです。必要になれば npm が再びダウンロードします。</translation>
+    </message>
+    <message>
+        <source>pnpm store</source>
+        <translation>pnpm ストア</translation>
+    </message>
+    <message>
+        <source>Global pnpm package store.</source>
+        <translation>pnpm のグローバルなパッケージストアです。</translation>
+    </message>
+    <message>
+        <source>Bun cache</source>
+        <translation>Bun キャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded Bun packages.</source>
+        <translation>ダウンロードされた Bun パッケージです。</translation>
+    </message>
+    <message>
+        <source>Yarn cache</source>
+        <translation>Yarn キャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded Yarn packages.</source>
+        <translation>ダウンロードされた Yarn パッケージです。</translation>
+    </message>
+    <message>
+        <source>Playwright browsers</source>
+        <translation>Playwright のブラウザ</translation>
+    </message>
+    <message>
+        <source>Browsers downloaded for Playwright tests. `npx playwright install` brings them back.</source>
+        <translation>Playwright のテスト用にダウンロードされたブラウザです。`npx playwright install` で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Homebrew downloads</source>
+        <translation>Homebrew のダウンロード</translation>
+    </message>
+    <message>
+        <source>Bottles and source archives Homebrew already installed.</source>
+        <translation>Homebrew がインストール済みのボトルとソースアーカイブです。</translation>
+    </message>
+    <message>
+        <source>CocoaPods cache</source>
+        <translation>CocoaPods キャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded pods.</source>
+        <translation>ダウンロードされた Pod です。</translation>
+    </message>
+    <message>
+        <source>SwiftPM cache</source>
+        <translation>SwiftPM キャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded Swift packages.</source>
+        <translation>ダウンロードされた Swift パッケージです。</translation>
+    </message>
+    <message>
+        <source>Go build cache</source>
+        <translation>Go のビルドキャッシュ</translation>
+    </message>
+    <message>
+        <source>Go build cache.</source>
+        <translation>Go のビルドキャッシュです。</translation>
+    </message>
+    <message>
+        <source>Go module cache</source>
+        <translation>Go のモジュールキャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded Go modules.</source>
+        <translation>ダウンロードされた Go モジュールです。</translation>
+    </message>
+    <message>
+        <source>Gradle caches</source>
+        <translation>Gradle のキャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies and build caches for Gradle / Android.</source>
+        <translation>Gradle / Android 用にダウンロードされた依存関係とビルドキャッシュです。</translation>
+    </message>
+    <message>
+        <source>Gradle distributions</source>
+        <translation>Gradle のディストリビューション</translation>
+    </message>
+    <message>
+        <source>Gradle versions downloaded by wrapper scripts.</source>
+        <translation>ラッパースクリプトがダウンロードした Gradle のバージョンです。</translation>
+    </message>
+    <message>
+        <source>Maven repository</source>
+        <translation>Maven リポジトリ</translation>
+    </message>
+    <message>
+        <source>Downloaded Maven dependencies.</source>
+        <translation>ダウンロードされた Maven の依存関係です。</translation>
+    </message>
+    <message>
+        <source>Cargo registry</source>
+        <translation>Cargo レジストリ</translation>
+    </message>
+    <message>
+        <source>Downloaded Rust crates.</source>
+        <translation>ダウンロードされた Rust のクレートです。</translation>
+    </message>
+    <message>
+        <source>pip cache</source>
+        <translation>pip キャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded Python wheels.</source>
+        <translation>ダウンロードされた Python の wheel です。</translation>
+    </message>
+    <message>
+        <source>uv cache</source>
+        <translation>uv キャッシュ</translation>
+    </message>
+    <message>
+        <source>Packages cached by uv.</source>
+        <translation>uv がキャッシュしたパッケージです。</translation>
+    </message>
+    <message>
+        <source>Conda package cache</source>
+        <translation>Conda パッケージキャッシュ</translation>
+    </message>
+    <message>
+        <source>Downloaded conda packages.</source>
+        <translation>ダウンロードされた conda パッケージです。</translation>
+    </message>
+    <message>
+        <source>Hugging Face · %1</source>
+        <translation>Hugging Face · %1</translation>
+    </message>
+    <message>
+        <source>A model or dataset downloaded by transformers / diffusers. Downloaded again on next use.</source>
+        <translation>transformers / diffusers がダウンロードしたモデルまたはデータセットです。次に使うときに再びダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>LM Studio · %1</source>
+        <translation>LM Studio · %1</translation>
+    </message>
+    <message>
+        <source>A local LLM downloaded in LM Studio.</source>
+        <translation>LM Studio でダウンロードしたローカル LLM です。</translation>
+    </message>
+    <message>
+        <source>PyTorch hub cache</source>
+        <translation>PyTorch Hub のキャッシュ</translation>
+    </message>
+    <message>
+        <source>Model weights cached by torch.hub.</source>
+        <translation>torch.hub がキャッシュしたモデルの重みです。</translation>
+    </message>
+    <message>
+        <source>Colima / Docker VM</source>
+        <translation>Colima / Docker の仮想マシン</translation>
+    </message>
+    <message>
+        <source>The Linux VM disk that runs your containers. The command removes unused images and stopped containers; it keeps volumes (your databases) unless you add --volumes yourself.</source>
+        <translation>コンテナを動かす Linux 仮想マシンのディスクです。コマンドは未使用のイメージと停止中のコンテナを削除します。ボリューム（データベース）は、自分で --volumes を付けない限り残ります。</translation>
+    </message>
+    <message>
+        <source>Docker Desktop disk</source>
+        <translation>Docker Desktop のディスク</translation>
+    </message>
+    <message>
+        <source>Docker Desktop&apos;s VM disk. Prune unused images (volumes are kept), then shrink it in Docker › Settings › Resources.</source>
+        <translation>Docker Desktop の仮想マシンディスクです。未使用のイメージを削除し（ボリュームは残ります）、Docker › Settings › Resources で縮小してください。</translation>
+    </message>
+    <message>
+        <source>OrbStack disk</source>
+        <translation>OrbStack のディスク</translation>
+    </message>
+    <message>
+        <source>OrbStack&apos;s Linux disk with your containers, images and machines. OrbStack gives freed space back to macOS by itself; the command removes unused images and stopped containers (volumes are kept).</source>
+        <translation>コンテナ、イメージ、マシンを収めた OrbStack の Linux ディスクです。空いた容量は OrbStack が自動で macOS に返します。コマンドは未使用のイメージと停止中のコンテナを削除します（ボリュームは残ります）。</translation>
+    </message>
+    <message>
+        <source>Podman machine disks</source>
+        <translation>Podman マシンのディスク</translation>
+    </message>
+    <message>
+        <source>The Linux VM disks Podman runs containers in. The command removes unused images and stopped containers (volumes are kept); remove a whole machine with podman machine rm.</source>
+        <translation>Podman がコンテナを動かす Linux 仮想マシンのディスクです。コマンドは未使用のイメージと停止中のコンテナを削除します（ボリュームは残ります）。マシンごと削除するには podman machine rm を使います。</translation>
+    </message>
+    <message>
+        <source>Android emulator · %1</source>
+        <translation>Android エミュレータ · %1</translation>
+    </message>
+    <message>
+        <source>An Android Virtual Device disk with its installed apps and data.</source>
+        <translation>インストールしたアプリとデータを含む Android 仮想デバイスのディスクです。</translation>
+    </message>
+    <message>
+        <source>Android system images</source>
+        <translation>Android システムイメージ</translation>
+    </message>
+    <message>
+        <source>Emulator OS images. Remove versions you no longer test on in Android Studio › SDK Manager.</source>
+        <translation>エミュレータ用の OS イメージです。もうテストしないバージョンは Android Studio › SDK Manager で削除してください。</translation>
+    </message>
+    <message>
+        <source>Claude desktop VM</source>
+        <translation>Claude デスクトップの仮想マシン</translation>
+    </message>
+    <message>
+        <source>The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed.</source>
+        <translation>Claude Desktop がサンドボックス内のタスクに使う仮想マシンイメージです。必要になれば再びダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Codex session transcripts</source>
+        <translation>Codex セッションの記録</translation>
+    </message>
+    <message>
+        <source>Saved transcripts of past Codex CLI sessions. Only needed to resume or search old sessions.</source>
+        <translation>過去の Codex CLI セッションの保存された記録です。古いセッションを再開したり検索したりするときにだけ必要です。</translation>
+    </message>
+    <message>
+        <source>App cache · %1</source>
+        <translation>アプリのキャッシュ · %1</translation>
+    </message>
+    <message>
+        <source>Temporary data an app keeps to load faster. Quit the app first; it rebuilds the cache.</source>
+        <translation>アプリが速く読み込むために保持する一時データです。先にアプリを終了してください。キャッシュはアプリが再構築します。</translation>
+    </message>
+    <message>
+        <source>Tool cache · %1</source>
+        <translation>ツールのキャッシュ · %1</translation>
+    </message>
+    <message>
+        <source>Cache folder of a command-line tool.</source>
+        <translation>コマンドラインツールのキャッシュフォルダです。</translation>
+    </message>
+    <message>
+        <source>Sandboxed app cache · %1</source>
+        <translation>サンドボックス化されたアプリのキャッシュ · %1</translation>
+    </message>
+    <message>
+        <source>Cache inside an App Store app&apos;s container. Quit the app first.</source>
+        <translation>App Store アプリのコンテナ内のキャッシュです。先にアプリを終了してください。</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs written by apps.</source>
+        <translation>アプリが書き出した診断ログです。</translation>
+    </message>
+    <message>
+        <source>%1 Cache</source>
+        <translation>%1 キャッシュ</translation>
+    </message>
+    <message>
+        <source>%1 CachedData</source>
+        <translation>%1 CachedData</translation>
+    </message>
+    <message>
+        <source>%1 CachedExtensionVSIXs</source>
+        <translation>%1 CachedExtensionVSIXs</translation>
+    </message>
+    <message>
+        <source>%1 Code Cache</source>
+        <translation>%1 コードキャッシュ</translation>
+    </message>
+    <message>
+        <source>%1 GPUCache</source>
+        <translation>%1 GPU キャッシュ</translation>
+    </message>
+    <message>
+        <source>%1 workspaceStorage</source>
+        <translation>%1 workspaceStorage</translation>
+    </message>
+    <message>
+        <source>Editor cache, rebuilt automatically.</source>
+        <translation>エディタのキャッシュです。自動的に再構築されます。</translation>
+    </message>
+    <message>
+        <source>Per-workspace editor state. Old workspaces are safe to remove.</source>
+        <translation>ワークスペースごとのエディタの状態です。古いワークスペースのものは削除しても問題ありません。</translation>
+    </message>
+    <message>
+        <source>A simulator with the apps and data you installed in it. Xcode can create a fresh one any time.</source>
+        <translation>インストールしたアプリとデータを含むシミュレータです。Xcode でいつでも新しく作成できます。</translation>
+    </message>
+    <message>
+        <source>Its runtime is no longer installed — this simulator can&apos;t even boot.</source>
+        <translation>ランタイムがもうインストールされていません — このシミュレータは起動すらできません。</translation>
+    </message>
+    <message>
+        <source>%1 Simulator runtime</source>
+        <translation>%1 シミュレータランタイム</translation>
+    </message>
+    <message>
+        <source>A downloaded Simulator runtime. Keep the one you build against; remove older ones.</source>
+        <translation>ダウンロードされたシミュレータランタイムです。ビルドに使うものは残し、古いものは削除してください。</translation>
+    </message>
+    <message>
+        <source>Ollama · %1</source>
+        <translation>Ollama · %1</translation>
+    </message>
+    <message>
+        <source>A local model pulled with Ollama. `ollama pull` downloads it again.</source>
+        <translation>Ollama で取得したローカルモデルです。`ollama pull` で再びダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>Worktree · %1</source>
+        <translation>ワークツリー · %1</translation>
+    </message>
+    <message>
+        <source>A git worktree an AI coding agent created for a session. Remove it once its branch is merged or abandoned, then run `git worktree prune`.</source>
+        <translation>AI コーディングエージェントがセッション用に作成した git ワークツリーです。ブランチをマージしたか放棄したら削除し、そのあと `git worktree prune` を実行してください。</translation>
+    </message>
+    <message>
+        <source>An installer you already downloaded.</source>
+        <translation>ダウンロード済みのインストーラです。</translation>
+    </message>
+    <message>
+        <source>node_modules · %1</source>
+        <translation>node_modules · %1</translation>
+    </message>
+    <message>
+        <source>Installed npm dependencies. `npm install` restores them.</source>
+        <translation>インストールされた npm の依存関係です。`npm install` で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>JS build cache · %1</source>
+        <translation>JS ビルドキャッシュ · %1</translation>
+    </message>
+    <message>
+        <source>Framework build output (Next.js, Turbo, Vite…). Rebuilt on the next build.</source>
+        <translation>フレームワークのビルド出力（Next.js、Turbo、Vite…）です。次回のビルドで再作成されます。</translation>
+    </message>
+    <message>
+        <source>Project DerivedData · %1</source>
+        <translation>プロジェクトの DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>An Xcode build folder inside a project.</source>
+        <translation>プロジェクト内にある Xcode のビルドフォルダです。</translation>
+    </message>
+    <message>
+        <source>SwiftPM .build · %1</source>
+        <translation>SwiftPM .build · %1</translation>
+    </message>
+    <message>
+        <source>Swift Package Manager build folder.</source>
+        <translation>Swift Package Manager のビルドフォルダです。</translation>
+    </message>
+    <message>
+        <source>CocoaPods Pods · %1</source>
+        <translation>CocoaPods Pods · %1</translation>
+    </message>
+    <message>
+        <source>Installed pods. `pod install` restores them.</source>
+        <translation>インストールされた Pod です。`pod install` で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Rust target · %1</source>
+        <translation>Rust の target フォルダ · %1</translation>
+    </message>
+    <message>
+        <source>Cargo build output. `cargo build` regenerates it.</source>
+        <translation>Cargo のビルド出力です。`cargo build` で再生成されます。</translation>
+    </message>
+    <message>
+        <source>Maven target · %1</source>
+        <translation>Maven の target フォルダ · %1</translation>
+    </message>
+    <message>
+        <source>Maven build output.</source>
+        <translation>Maven のビルド出力です。</translation>
+    </message>
+    <message>
+        <source>Gradle build · %1</source>
+        <translation>Gradle の build フォルダ · %1</translation>
+    </message>
+    <message>
+        <source>Gradle / Android build output.</source>
+        <translation>Gradle / Android のビルド出力です。</translation>
+    </message>
+    <message>
+        <source>Flutter build · %1</source>
+        <translation>Flutter の build フォルダ · %1</translation>
+    </message>
+    <message>
+        <source>Flutter build output.</source>
+        <translation>Flutter のビルド出力です。</translation>
+    </message>
+    <message>
+        <source>Project .gradle · %1</source>
+        <translation>プロジェクトの .gradle · %1</translation>
+    </message>
+    <message>
+        <source>Per-project Gradle cache.</source>
+        <translation>プロジェクトごとの Gradle キャッシュです。</translation>
+    </message>
+    <message>
+        <source>.dart_tool · %1</source>
+        <translation>.dart_tool · %1</translation>
+    </message>
+    <message>
+        <source>Dart / Flutter tool cache. `flutter pub get` restores it.</source>
+        <translation>Dart / Flutter のツールキャッシュです。`flutter pub get` で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Python tool cache · %1</source>
+        <translation>Python ツールのキャッシュ · %1</translation>
+    </message>
+    <message>
+        <source>mypy / pytest / ruff / tox cache.</source>
+        <translation>mypy / pytest / ruff / tox のキャッシュです。</translation>
+    </message>
+    <message>
+        <source>Virtual environment · %1</source>
+        <translation>仮想環境 · %1</translation>
+    </message>
+    <message>
+        <source>A Python virtualenv. Recreate it with `pip install -r requirements.txt`.</source>
+        <translation>Python の仮想環境です。`pip install -r requirements.txt` で作り直せます。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1 — %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 を読み取れませんでした — %2。エントリを手動で追加してください — 「コピー」を使えます。</translation>
+    </message>
+    <message>
+        <source>%1 %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 %2。エントリを手動で追加してください — 「コピー」を使えます。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 — %2.</source>
+        <translation>%1 に書き込めませんでした — %2。</translation>
+    </message>
+    <message>
+        <source>Corvalen&apos;s location %1 isn&apos;t UTF-8 text, so it can&apos;t be written into an assistant&apos;s settings. Move Corvalen to a folder whose name is UTF-8 text.</source>
+        <translation>Corvalen の場所 %1 は UTF-8 テキストではないため、アシスタントの設定に書き込めません。名前が UTF-8 テキストのフォルダに Corvalen を移動してください。</translation>
+    </message>
+    <message>
+        <source>%1 changed while Corvalen was editing it. Try again.</source>
+        <translation>Corvalen が編集している間に %1 が変更されました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The claude command wasn&apos;t found. Copy the command and run it in Terminal.</source>
+        <translation>claude コマンドが見つかりませんでした。コマンドをコピーしてターミナルで実行してください。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t succeed. Copy the command and run it in Terminal.</source>
+        <translation>%1 は成功しませんでした。コマンドをコピーしてターミナルで実行してください。</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t valid JSON</source>
+        <translation>有効な JSON ではありません</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t UTF-8 text</source>
+        <translation>UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>it&apos;s nested too deeply to be rewritten</source>
+        <translation>入れ子が深すぎて書き換えられません</translation>
+    </message>
+    <message>
+        <source>it&apos;s a folder</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>it&apos;s a FIFO</source>
+        <translation>FIFO です</translation>
+    </message>
+    <message>
+        <source>it&apos;s a device</source>
+        <translation>デバイスです</translation>
+    </message>
+    <message>
+        <source>it&apos;s a socket</source>
+        <translation>ソケットです</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it&apos;s larger than 64 MiB</source>
+        <translation>64 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link that loops</source>
+        <translation>循環するリンクです</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link to a missing file</source>
+        <translation>存在しないファイルへのリンクです</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>has comments, and rewriting it would drop them</source>
+        <translation>にはコメントがあり、書き換えると失われます</translation>
+    </message>
+    <message>
+        <source>has a number that rewriting would change</source>
+        <translation>には書き換えると変わってしまう数値があります</translation>
+    </message>
+    <message>
+        <source>is read-only, and Corvalen leaves protected files alone</source>
+        <translation>は読み取り専用で、Corvalen は保護されたファイルに手を付けません</translation>
+    </message>
+    <message>
+        <source>its extended attributes can&apos;t be kept</source>
+        <translation>拡張属性を保持できません</translation>
+    </message>
+    <message>
+        <source>has a key twice, and rewriting it would keep only one</source>
+        <translation>には同じキーが 2 つあり、書き換えると 1 つしか残りません</translation>
+    </message>
+    <message>
+        <source>has %1 that isn&apos;t an object, and rewriting it would replace it</source>
+        <translation>にはオブジェクトではない %1 があり、書き換えると置き換えられます</translation>
+    </message>
+    <message>
+        <source>has a Corvalen marker without its pair, so it was edited by hand</source>
+        <translation>には対になっていない Corvalen の目印があり、手で編集されています</translation>
+    </message>
+    <message>
+        <source>sets its MCP servers with dotted keys or an inline table</source>
+        <translation>は MCP サーバーをドット付きキーかインラインテーブルで設定しています</translation>
+    </message>
+    <message>
+        <source>would hold the mcp_servers.corvalen table twice</source>
+        <translation>には mcp_servers.corvalen テーブルが 2 つできてしまいます</translation>
+    </message>
+    <message>
+        <source>has other hard links, and rewriting it would separate them</source>
+        <translation>には他のハードリンクがあり、書き換えると切り離されます</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 はフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the Corvalen data folder %1: %2</source>
+        <translation>Corvalen のデータフォルダ %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder is a symbolic link: %1</source>
+        <translation>Corvalen のデータフォルダがシンボリックリンクです：%1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t a folder: %1</source>
+        <translation>Corvalen のデータフォルダがフォルダではありません：%1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t owned by you: %1</source>
+        <translation>Corvalen のデータフォルダの所有者があなたではありません：%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the Corvalen data folder %1: %2</source>
+        <translation>Corvalen のデータフォルダ %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>%1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t lock %1: %2</source>
+        <translation>%1 をロックできません：%2</translation>
+    </message>
+    <message>
+        <source>The scan failed for an unknown reason.</source>
+        <translation>不明な理由でスキャンに失敗しました。</translation>
     </message>
 </context>
 </TS>

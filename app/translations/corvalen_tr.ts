@@ -2634,10 +2634,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Temizlik&apos;te incele</translation>
     </message>
     <message>
-        <source>macOS frees this by itself</source>
-        <translation>Sistem bunu kendiliğinden boşaltır</translation>
-    </message>
-    <message>
         <source>identified</source>
         <translation>tanımlandı</translation>
     </message>
@@ -3335,6 +3331,666 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Zaten bir tarama çalışıyor (Corvalen&apos;de, zamanlanmış bir tarama ya da corvalen komutu). Bir dakika sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>Sistem bunu kendiliğinden boşaltır</translation>
+    </message>
+    <message>
+        <source>DerivedData · %1</source>
+        <translation>DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>Build products and indexes for one Xcode project. Xcode rebuilds them on the next build.</source>
+        <translation>Bir Xcode projesinin derleme ürünleri ve dizinleri. Xcode bunları bir sonraki derlemede yeniden oluşturur.</translation>
+    </message>
+    <message>
+        <source>iOS Device Support · %1</source>
+        <translation>iOS Aygıt Desteği · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a connected iPhone/iPad. Copied again when you plug in a device on this OS version.</source>
+        <translation>Bağlı bir iPhone/iPad&apos;den kopyalanan hata ayıklama sembolleri. Bu işletim sistemi sürümündeki bir aygıtı bağladığınızda yeniden kopyalanır.</translation>
+    </message>
+    <message>
+        <source>watchOS Device Support · %1</source>
+        <translation>watchOS Aygıt Desteği · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a paired Apple Watch.</source>
+        <translation>Eşlenmiş bir Apple Watch&apos;tan kopyalanan hata ayıklama sembolleri.</translation>
+    </message>
+    <message>
+        <source>macOS Device Support · %1</source>
+        <translation>macOS Aygıt Desteği · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols for remote Mac debugging.</source>
+        <translation>Uzak Mac hata ayıklaması için hata ayıklama sembolleri.</translation>
+    </message>
+    <message>
+        <source>Archives · %1</source>
+        <translation>Arşivler · %1</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes.</source>
+        <translation>Dağıtım için arşivlediğiniz derlemeler. Çökmeleri sembolleştirmek için dSYM&apos;lerine ihtiyacınız varsa yenilerini saklayın.</translation>
+    </message>
+    <message>
+        <source>SwiftUI preview simulators</source>
+        <translation>SwiftUI önizleme simülatörleri</translation>
+    </message>
+    <message>
+        <source>Simulators Xcode creates for SwiftUI previews. Recreated automatically.</source>
+        <translation>Xcode&apos;un SwiftUI önizlemeleri için oluşturduğu simülatörler. Kendiliğinden yeniden oluşturulur.</translation>
+    </message>
+    <message>
+        <source>Documentation cache</source>
+        <translation>Belge önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded developer documentation.</source>
+        <translation>İndirilmiş geliştirici belgeleri.</translation>
+    </message>
+    <message>
+        <source>Xcode Products</source>
+        <translation>Xcode ürünleri</translation>
+    </message>
+    <message>
+        <source>Leftover build products.</source>
+        <translation>Artakalan derleme ürünleri.</translation>
+    </message>
+    <message>
+        <source>XCTest clone simulators</source>
+        <translation>XCTest klon simülatörleri</translation>
+    </message>
+    <message>
+        <source>Simulator clones from parallel UI tests. Recreated when tests run.</source>
+        <translation>Paralel arayüz testlerinden kalan simülatör klonları. Testler çalıştığında yeniden oluşturulur.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Simülatör önbellekleri</translation>
+    </message>
+    <message>
+        <source>Runtime caches for the iOS Simulator. Rebuilt automatically.</source>
+        <translation>iOS Simülatörü&apos;nün çalışma zamanı önbellekleri. Kendiliğinden yeniden oluşturulur.</translation>
+    </message>
+    <message>
+        <source>npm cache</source>
+        <translation>npm önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded npm packages. npm downloads them again on demand.</source>
+        <translation>İndirilmiş npm paketleri. npm gerektiğinde bunları yeniden indirir.</translation>
+    </message>
+    <message>
+        <source>pnpm store</source>
+        <translation>pnpm deposu</translation>
+    </message>
+    <message>
+        <source>Global pnpm package store.</source>
+        <translation>Genel pnpm paket deposu.</translation>
+    </message>
+    <message>
+        <source>Bun cache</source>
+        <translation>Bun önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded Bun packages.</source>
+        <translation>İndirilmiş Bun paketleri.</translation>
+    </message>
+    <message>
+        <source>Yarn cache</source>
+        <translation>Yarn önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded Yarn packages.</source>
+        <translation>İndirilmiş Yarn paketleri.</translation>
+    </message>
+    <message>
+        <source>Playwright browsers</source>
+        <translation>Playwright tarayıcıları</translation>
+    </message>
+    <message>
+        <source>Browsers downloaded for Playwright tests. `npx playwright install` brings them back.</source>
+        <translation>Playwright testleri için indirilmiş tarayıcılar. `npx playwright install` onları geri getirir.</translation>
+    </message>
+    <message>
+        <source>Homebrew downloads</source>
+        <translation>Homebrew indirmeleri</translation>
+    </message>
+    <message>
+        <source>Bottles and source archives Homebrew already installed.</source>
+        <translation>Homebrew&apos;un zaten yüklediği bottle&apos;lar ve kaynak arşivleri.</translation>
+    </message>
+    <message>
+        <source>CocoaPods cache</source>
+        <translation>CocoaPods önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded pods.</source>
+        <translation>İndirilmiş pod&apos;lar.</translation>
+    </message>
+    <message>
+        <source>SwiftPM cache</source>
+        <translation>SwiftPM önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded Swift packages.</source>
+        <translation>İndirilmiş Swift paketleri.</translation>
+    </message>
+    <message>
+        <source>Go build cache</source>
+        <translation>Go derleme önbelleği</translation>
+    </message>
+    <message>
+        <source>Go build cache.</source>
+        <translation>Go derleme önbelleği.</translation>
+    </message>
+    <message>
+        <source>Go module cache</source>
+        <translation>Go modül önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded Go modules.</source>
+        <translation>İndirilmiş Go modülleri.</translation>
+    </message>
+    <message>
+        <source>Gradle caches</source>
+        <translation>Gradle önbellekleri</translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies and build caches for Gradle / Android.</source>
+        <translation>Gradle / Android için indirilmiş bağımlılıklar ve derleme önbellekleri.</translation>
+    </message>
+    <message>
+        <source>Gradle distributions</source>
+        <translation>Gradle dağıtımları</translation>
+    </message>
+    <message>
+        <source>Gradle versions downloaded by wrapper scripts.</source>
+        <translation>Sarmalayıcı betiklerin indirdiği Gradle sürümleri.</translation>
+    </message>
+    <message>
+        <source>Maven repository</source>
+        <translation>Maven deposu</translation>
+    </message>
+    <message>
+        <source>Downloaded Maven dependencies.</source>
+        <translation>İndirilmiş Maven bağımlılıkları.</translation>
+    </message>
+    <message>
+        <source>Cargo registry</source>
+        <translation>Cargo kayıt deposu</translation>
+    </message>
+    <message>
+        <source>Downloaded Rust crates.</source>
+        <translation>İndirilmiş Rust crate&apos;leri.</translation>
+    </message>
+    <message>
+        <source>pip cache</source>
+        <translation>pip önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded Python wheels.</source>
+        <translation>İndirilmiş Python wheel&apos;leri.</translation>
+    </message>
+    <message>
+        <source>uv cache</source>
+        <translation>uv önbelleği</translation>
+    </message>
+    <message>
+        <source>Packages cached by uv.</source>
+        <translation>uv&apos;nin önbelleğe aldığı paketler.</translation>
+    </message>
+    <message>
+        <source>Conda package cache</source>
+        <translation>Conda paket önbelleği</translation>
+    </message>
+    <message>
+        <source>Downloaded conda packages.</source>
+        <translation>İndirilmiş conda paketleri.</translation>
+    </message>
+    <message>
+        <source>Hugging Face · %1</source>
+        <translation>Hugging Face · %1</translation>
+    </message>
+    <message>
+        <source>A model or dataset downloaded by transformers / diffusers. Downloaded again on next use.</source>
+        <translation>transformers / diffusers tarafından indirilen bir model ya da veri kümesi. Bir sonraki kullanımda yeniden indirilir.</translation>
+    </message>
+    <message>
+        <source>LM Studio · %1</source>
+        <translation>LM Studio · %1</translation>
+    </message>
+    <message>
+        <source>A local LLM downloaded in LM Studio.</source>
+        <translation>LM Studio&apos;da indirilmiş yerel bir LLM.</translation>
+    </message>
+    <message>
+        <source>PyTorch hub cache</source>
+        <translation>PyTorch hub önbelleği</translation>
+    </message>
+    <message>
+        <source>Model weights cached by torch.hub.</source>
+        <translation>torch.hub&apos;ın önbelleğe aldığı model ağırlıkları.</translation>
+    </message>
+    <message>
+        <source>Colima / Docker VM</source>
+        <translation>Colima / Docker sanal makinesi</translation>
+    </message>
+    <message>
+        <source>The Linux VM disk that runs your containers. The command removes unused images and stopped containers; it keeps volumes (your databases) unless you add --volumes yourself.</source>
+        <translation>Kapsayıcılarınızı çalıştıran Linux sanal makinesinin diski. Komut kullanılmayan görüntüleri ve durdurulmuş kapsayıcıları kaldırır; --volumes&apos;u kendiniz eklemedikçe birimleri (veritabanlarınızı) korur.</translation>
+    </message>
+    <message>
+        <source>Docker Desktop disk</source>
+        <translation>Docker Desktop diski</translation>
+    </message>
+    <message>
+        <source>Docker Desktop&apos;s VM disk. Prune unused images (volumes are kept), then shrink it in Docker › Settings › Resources.</source>
+        <translation>Docker Desktop&apos;ın sanal makine diski. Kullanılmayan görüntüleri temizleyin (birimler korunur), ardından Docker › Settings › Resources içinde küçültün.</translation>
+    </message>
+    <message>
+        <source>OrbStack disk</source>
+        <translation>OrbStack diski</translation>
+    </message>
+    <message>
+        <source>OrbStack&apos;s Linux disk with your containers, images and machines. OrbStack gives freed space back to macOS by itself; the command removes unused images and stopped containers (volumes are kept).</source>
+        <translation>Kapsayıcılarınızı, görüntülerinizi ve makinelerinizi içeren OrbStack Linux diski. OrbStack boşalan alanı macOS&apos;e kendisi geri verir; komut kullanılmayan görüntüleri ve durdurulmuş kapsayıcıları kaldırır (birimler korunur).</translation>
+    </message>
+    <message>
+        <source>Podman machine disks</source>
+        <translation>Podman makine diskleri</translation>
+    </message>
+    <message>
+        <source>The Linux VM disks Podman runs containers in. The command removes unused images and stopped containers (volumes are kept); remove a whole machine with podman machine rm.</source>
+        <translation>Podman&apos;ın kapsayıcıları çalıştırdığı Linux sanal makine diskleri. Komut kullanılmayan görüntüleri ve durdurulmuş kapsayıcıları kaldırır (birimler korunur); bir makinenin tamamını podman machine rm ile kaldırın.</translation>
+    </message>
+    <message>
+        <source>Android emulator · %1</source>
+        <translation>Android öykünücüsü · %1</translation>
+    </message>
+    <message>
+        <source>An Android Virtual Device disk with its installed apps and data.</source>
+        <translation>Yüklü uygulamaları ve verileriyle bir Android Sanal Aygıt diski.</translation>
+    </message>
+    <message>
+        <source>Android system images</source>
+        <translation>Android sistem görüntüleri</translation>
+    </message>
+    <message>
+        <source>Emulator OS images. Remove versions you no longer test on in Android Studio › SDK Manager.</source>
+        <translation>Öykünücü işletim sistemi görüntüleri. Artık üzerinde test yapmadığınız sürümleri Android Studio › SDK Manager içinde kaldırın.</translation>
+    </message>
+    <message>
+        <source>Claude desktop VM</source>
+        <translation>Claude masaüstü sanal makinesi</translation>
+    </message>
+    <message>
+        <source>The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed.</source>
+        <translation>Claude Desktop&apos;ın yalıtılmış görevler için kullandığı sanal makine görüntüsü. Gerektiğinde yeniden indirilir.</translation>
+    </message>
+    <message>
+        <source>Codex session transcripts</source>
+        <translation>Codex oturum dökümleri</translation>
+    </message>
+    <message>
+        <source>Saved transcripts of past Codex CLI sessions. Only needed to resume or search old sessions.</source>
+        <translation>Geçmiş Codex CLI oturumlarının kaydedilmiş dökümleri. Yalnızca eski oturumlara devam etmek ya da onlarda arama yapmak için gerekir.</translation>
+    </message>
+    <message>
+        <source>App cache · %1</source>
+        <translation>Uygulama önbelleği · %1</translation>
+    </message>
+    <message>
+        <source>Temporary data an app keeps to load faster. Quit the app first; it rebuilds the cache.</source>
+        <translation>Bir uygulamanın daha hızlı açılmak için tuttuğu geçici veriler. Önce uygulamadan çıkın; önbelleği kendisi yeniden oluşturur.</translation>
+    </message>
+    <message>
+        <source>Tool cache · %1</source>
+        <translation>Araç önbelleği · %1</translation>
+    </message>
+    <message>
+        <source>Cache folder of a command-line tool.</source>
+        <translation>Bir komut satırı aracının önbellek klasörü.</translation>
+    </message>
+    <message>
+        <source>Sandboxed app cache · %1</source>
+        <translation>Yalıtılmış uygulama önbelleği · %1</translation>
+    </message>
+    <message>
+        <source>Cache inside an App Store app&apos;s container. Quit the app first.</source>
+        <translation>Bir App Store uygulamasının kapsayıcısındaki önbellek. Önce uygulamadan çıkın.</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs written by apps.</source>
+        <translation>Uygulamaların yazdığı tanılama günlükleri.</translation>
+    </message>
+    <message>
+        <source>%1 Cache</source>
+        <translation>%1 önbelleği</translation>
+    </message>
+    <message>
+        <source>%1 CachedData</source>
+        <translation>%1 CachedData</translation>
+    </message>
+    <message>
+        <source>%1 CachedExtensionVSIXs</source>
+        <translation>%1 CachedExtensionVSIXs</translation>
+    </message>
+    <message>
+        <source>%1 Code Cache</source>
+        <translation>%1 kod önbelleği</translation>
+    </message>
+    <message>
+        <source>%1 GPUCache</source>
+        <translation>%1 GPU önbelleği</translation>
+    </message>
+    <message>
+        <source>%1 workspaceStorage</source>
+        <translation>%1 workspaceStorage</translation>
+    </message>
+    <message>
+        <source>Editor cache, rebuilt automatically.</source>
+        <translation>Düzenleyici önbelleği, kendiliğinden yeniden oluşturulur.</translation>
+    </message>
+    <message>
+        <source>Per-workspace editor state. Old workspaces are safe to remove.</source>
+        <translation>Çalışma alanı başına düzenleyici durumu. Eski çalışma alanları güvenle kaldırılabilir.</translation>
+    </message>
+    <message>
+        <source>A simulator with the apps and data you installed in it. Xcode can create a fresh one any time.</source>
+        <translation>İçine yüklediğiniz uygulamalar ve verilerle bir simülatör. Xcode istediğiniz zaman yenisini oluşturabilir.</translation>
+    </message>
+    <message>
+        <source>Its runtime is no longer installed — this simulator can&apos;t even boot.</source>
+        <translation>Çalışma ortamı artık yüklü değil — bu simülatör açılamıyor bile.</translation>
+    </message>
+    <message>
+        <source>%1 Simulator runtime</source>
+        <translation>%1 Simülatör çalışma ortamı</translation>
+    </message>
+    <message>
+        <source>A downloaded Simulator runtime. Keep the one you build against; remove older ones.</source>
+        <translation>İndirilmiş bir Simülatör çalışma ortamı. Derlemede kullandığınızı saklayın, eskileri kaldırın.</translation>
+    </message>
+    <message>
+        <source>Ollama · %1</source>
+        <translation>Ollama · %1</translation>
+    </message>
+    <message>
+        <source>A local model pulled with Ollama. `ollama pull` downloads it again.</source>
+        <translation>Ollama ile çekilmiş yerel bir model. `ollama pull` onu yeniden indirir.</translation>
+    </message>
+    <message>
+        <source>Worktree · %1</source>
+        <translation>Çalışma ağacı · %1</translation>
+    </message>
+    <message>
+        <source>A git worktree an AI coding agent created for a session. Remove it once its branch is merged or abandoned, then run `git worktree prune`.</source>
+        <translation>Bir yapay zekâ kodlama ajanının bir oturum için oluşturduğu git çalışma ağacı. Dalı birleştirildiğinde ya da bırakıldığında kaldırın, ardından `git worktree prune` çalıştırın.</translation>
+    </message>
+    <message>
+        <source>An installer you already downloaded.</source>
+        <translation>Zaten indirdiğiniz bir yükleyici.</translation>
+    </message>
+    <message>
+        <source>node_modules · %1</source>
+        <translation>node_modules · %1</translation>
+    </message>
+    <message>
+        <source>Installed npm dependencies. `npm install` restores them.</source>
+        <translation>Yüklü npm bağımlılıkları. `npm install` onları geri yükler.</translation>
+    </message>
+    <message>
+        <source>JS build cache · %1</source>
+        <translation>JS derleme önbelleği · %1</translation>
+    </message>
+    <message>
+        <source>Framework build output (Next.js, Turbo, Vite…). Rebuilt on the next build.</source>
+        <translation>Çatı derleme çıktısı (Next.js, Turbo, Vite…). Bir sonraki derlemede yeniden oluşturulur.</translation>
+    </message>
+    <message>
+        <source>Project DerivedData · %1</source>
+        <translation>Proje DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>An Xcode build folder inside a project.</source>
+        <translation>Bir projenin içindeki Xcode derleme klasörü.</translation>
+    </message>
+    <message>
+        <source>SwiftPM .build · %1</source>
+        <translation>SwiftPM .build · %1</translation>
+    </message>
+    <message>
+        <source>Swift Package Manager build folder.</source>
+        <translation>Swift Package Manager derleme klasörü.</translation>
+    </message>
+    <message>
+        <source>CocoaPods Pods · %1</source>
+        <translation>CocoaPods Pods · %1</translation>
+    </message>
+    <message>
+        <source>Installed pods. `pod install` restores them.</source>
+        <translation>Yüklü pod&apos;lar. `pod install` onları geri yükler.</translation>
+    </message>
+    <message>
+        <source>Rust target · %1</source>
+        <translation>Rust target klasörü · %1</translation>
+    </message>
+    <message>
+        <source>Cargo build output. `cargo build` regenerates it.</source>
+        <translation>Cargo derleme çıktısı. `cargo build` onu yeniden üretir.</translation>
+    </message>
+    <message>
+        <source>Maven target · %1</source>
+        <translation>Maven target klasörü · %1</translation>
+    </message>
+    <message>
+        <source>Maven build output.</source>
+        <translation>Maven derleme çıktısı.</translation>
+    </message>
+    <message>
+        <source>Gradle build · %1</source>
+        <translation>Gradle build klasörü · %1</translation>
+    </message>
+    <message>
+        <source>Gradle / Android build output.</source>
+        <translation>Gradle / Android derleme çıktısı.</translation>
+    </message>
+    <message>
+        <source>Flutter build · %1</source>
+        <translation>Flutter build klasörü · %1</translation>
+    </message>
+    <message>
+        <source>Flutter build output.</source>
+        <translation>Flutter derleme çıktısı.</translation>
+    </message>
+    <message>
+        <source>Project .gradle · %1</source>
+        <translation>Proje .gradle · %1</translation>
+    </message>
+    <message>
+        <source>Per-project Gradle cache.</source>
+        <translation>Proje başına Gradle önbelleği.</translation>
+    </message>
+    <message>
+        <source>.dart_tool · %1</source>
+        <translation>.dart_tool · %1</translation>
+    </message>
+    <message>
+        <source>Dart / Flutter tool cache. `flutter pub get` restores it.</source>
+        <translation>Dart / Flutter araç önbelleği. `flutter pub get` onu geri yükler.</translation>
+    </message>
+    <message>
+        <source>Python tool cache · %1</source>
+        <translation>Python araç önbelleği · %1</translation>
+    </message>
+    <message>
+        <source>mypy / pytest / ruff / tox cache.</source>
+        <translation>mypy / pytest / ruff / tox önbelleği.</translation>
+    </message>
+    <message>
+        <source>Virtual environment · %1</source>
+        <translation>Sanal ortam · %1</translation>
+    </message>
+    <message>
+        <source>A Python virtualenv. Recreate it with `pip install -r requirements.txt`.</source>
+        <translation>Bir Python sanal ortamı. `pip install -r requirements.txt` ile yeniden oluşturun.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1 — %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 okunamadı — %2. Girdiyi elle ekleyin — Kopyala&apos;yı kullanın.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 %2. Girdiyi elle ekleyin — Kopyala&apos;yı kullanın.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 — %2.</source>
+        <translation>%1 yazılamadı — %2.</translation>
+    </message>
+    <message>
+        <source>Corvalen&apos;s location %1 isn&apos;t UTF-8 text, so it can&apos;t be written into an assistant&apos;s settings. Move Corvalen to a folder whose name is UTF-8 text.</source>
+        <translation>Corvalen&apos;in konumu %1 UTF-8 metin değil, bu yüzden bir asistanın ayarlarına yazılamaz. Corvalen&apos;i adı UTF-8 metin olan bir klasöre taşıyın.</translation>
+    </message>
+    <message>
+        <source>%1 changed while Corvalen was editing it. Try again.</source>
+        <translation>Corvalen düzenlerken %1 değişti. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The claude command wasn&apos;t found. Copy the command and run it in Terminal.</source>
+        <translation>claude komutu bulunamadı. Komutu kopyalayıp bir terminalde çalıştırın.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t succeed. Copy the command and run it in Terminal.</source>
+        <translation>%1 başarılı olmadı. Komutu kopyalayıp bir terminalde çalıştırın.</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t valid JSON</source>
+        <translation>geçerli bir JSON değil</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t UTF-8 text</source>
+        <translation>UTF-8 metin değil</translation>
+    </message>
+    <message>
+        <source>it&apos;s nested too deeply to be rewritten</source>
+        <translation>yeniden yazılamayacak kadar derin iç içe</translation>
+    </message>
+    <message>
+        <source>it&apos;s a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>it&apos;s a FIFO</source>
+        <translation>bir FIFO</translation>
+    </message>
+    <message>
+        <source>it&apos;s a device</source>
+        <translation>bir aygıt</translation>
+    </message>
+    <message>
+        <source>it&apos;s a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it&apos;s larger than 64 MiB</source>
+        <translation>64 MiB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link that loops</source>
+        <translation>kendine dönen bir bağlantı</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link to a missing file</source>
+        <translation>olmayan bir dosyaya bağlantı</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin reddedildi</translation>
+    </message>
+    <message>
+        <source>has comments, and rewriting it would drop them</source>
+        <translation>yorumlar içeriyor ve yeniden yazmak onları siler</translation>
+    </message>
+    <message>
+        <source>has a number that rewriting would change</source>
+        <translation>yeniden yazıldığında değişecek bir sayı içeriyor</translation>
+    </message>
+    <message>
+        <source>is read-only, and Corvalen leaves protected files alone</source>
+        <translation>salt okunur ve Corvalen korumalı dosyalara dokunmaz</translation>
+    </message>
+    <message>
+        <source>its extended attributes can&apos;t be kept</source>
+        <translation>genişletilmiş öznitelikleri korunamıyor</translation>
+    </message>
+    <message>
+        <source>has a key twice, and rewriting it would keep only one</source>
+        <translation>bir anahtarı iki kez içeriyor ve yeniden yazmak yalnızca birini korur</translation>
+    </message>
+    <message>
+        <source>has %1 that isn&apos;t an object, and rewriting it would replace it</source>
+        <translation>nesne olmayan bir %1 içeriyor ve yeniden yazmak onu değiştirir</translation>
+    </message>
+    <message>
+        <source>has a Corvalen marker without its pair, so it was edited by hand</source>
+        <translation>eşi olmayan bir Corvalen işareti içeriyor, yani elle düzenlenmiş</translation>
+    </message>
+    <message>
+        <source>sets its MCP servers with dotted keys or an inline table</source>
+        <translation>MCP sunucularını noktalı anahtarlarla ya da satır içi tabloyla ayarlıyor</translation>
+    </message>
+    <message>
+        <source>would hold the mcp_servers.corvalen table twice</source>
+        <translation>mcp_servers.corvalen tablosunu iki kez içerecekti</translation>
+    </message>
+    <message>
+        <source>has other hard links, and rewriting it would separate them</source>
+        <translation>başka sabit bağlantıları var ve yeniden yazmak onları ayırır</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 bir klasör değil, dosya</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the Corvalen data folder %1: %2</source>
+        <translation>Corvalen veri klasörü %1 oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder is a symbolic link: %1</source>
+        <translation>Corvalen veri klasörü bir sembolik bağlantı: %1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t a folder: %1</source>
+        <translation>Corvalen veri klasörü bir klasör değil: %1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t owned by you: %1</source>
+        <translation>Corvalen veri klasörü size ait değil: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the Corvalen data folder %1: %2</source>
+        <translation>Corvalen veri klasörüne yazılamıyor (%1): %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t lock %1: %2</source>
+        <translation>%1 kilitlenemiyor: %2</translation>
+    </message>
+    <message>
+        <source>The scan failed for an unknown reason.</source>
+        <translation>Tarama bilinmeyen bir nedenle başarısız oldu.</translation>
     </message>
 </context>
 </TS>

@@ -2634,10 +2634,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>在“清理”中检查</translation>
     </message>
     <message>
-        <source>macOS frees this by itself</source>
-        <translation>系统会自行释放此空间</translation>
-    </message>
-    <message>
         <source>identified</source>
         <translation>已识别</translation>
     </message>
@@ -3335,6 +3331,666 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>已有扫描正在运行（在 Corvalen 中、计划扫描或 corvalen 命令）。请一分钟后再试。</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>系统会自行释放此空间</translation>
+    </message>
+    <message>
+        <source>DerivedData · %1</source>
+        <translation>DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>Build products and indexes for one Xcode project. Xcode rebuilds them on the next build.</source>
+        <translation>某个 Xcode 项目的构建产物和索引。Xcode 会在下次构建时重建它们。</translation>
+    </message>
+    <message>
+        <source>iOS Device Support · %1</source>
+        <translation>iOS 设备支持 · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a connected iPhone/iPad. Copied again when you plug in a device on this OS version.</source>
+        <translation>从已连接的 iPhone/iPad 复制的调试符号。连接运行此系统版本的设备时会再次复制。</translation>
+    </message>
+    <message>
+        <source>watchOS Device Support · %1</source>
+        <translation>watchOS 设备支持 · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols copied from a paired Apple Watch.</source>
+        <translation>从已配对的 Apple Watch 复制的调试符号。</translation>
+    </message>
+    <message>
+        <source>macOS Device Support · %1</source>
+        <translation>macOS 设备支持 · %1</translation>
+    </message>
+    <message>
+        <source>Debug symbols for remote Mac debugging.</source>
+        <translation>用于远程调试 Mac 的调试符号。</translation>
+    </message>
+    <message>
+        <source>Archives · %1</source>
+        <translation>归档 · %1</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep recent ones if you need their dSYMs to symbolicate crashes.</source>
+        <translation>您为分发而归档的构建。如果需要它们的 dSYM 来符号化崩溃报告，请保留最近的几个。</translation>
+    </message>
+    <message>
+        <source>SwiftUI preview simulators</source>
+        <translation>SwiftUI 预览模拟器</translation>
+    </message>
+    <message>
+        <source>Simulators Xcode creates for SwiftUI previews. Recreated automatically.</source>
+        <translation>Xcode 为 SwiftUI 预览创建的模拟器。会自动重新创建。</translation>
+    </message>
+    <message>
+        <source>Documentation cache</source>
+        <translation>文档缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded developer documentation.</source>
+        <translation>已下载的开发者文档。</translation>
+    </message>
+    <message>
+        <source>Xcode Products</source>
+        <translation>Xcode 产品</translation>
+    </message>
+    <message>
+        <source>Leftover build products.</source>
+        <translation>遗留的构建产物。</translation>
+    </message>
+    <message>
+        <source>XCTest clone simulators</source>
+        <translation>XCTest 克隆模拟器</translation>
+    </message>
+    <message>
+        <source>Simulator clones from parallel UI tests. Recreated when tests run.</source>
+        <translation>并行 UI 测试产生的模拟器克隆。运行测试时会重新创建。</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>模拟器缓存</translation>
+    </message>
+    <message>
+        <source>Runtime caches for the iOS Simulator. Rebuilt automatically.</source>
+        <translation>iOS 模拟器的运行时缓存。会自动重建。</translation>
+    </message>
+    <message>
+        <source>npm cache</source>
+        <translation>npm 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded npm packages. npm downloads them again on demand.</source>
+        <translation>已下载的 npm 包。npm 会在需要时重新下载。</translation>
+    </message>
+    <message>
+        <source>pnpm store</source>
+        <translation>pnpm 存储</translation>
+    </message>
+    <message>
+        <source>Global pnpm package store.</source>
+        <translation>全局 pnpm 包存储。</translation>
+    </message>
+    <message>
+        <source>Bun cache</source>
+        <translation>Bun 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded Bun packages.</source>
+        <translation>已下载的 Bun 包。</translation>
+    </message>
+    <message>
+        <source>Yarn cache</source>
+        <translation>Yarn 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded Yarn packages.</source>
+        <translation>已下载的 Yarn 包。</translation>
+    </message>
+    <message>
+        <source>Playwright browsers</source>
+        <translation>Playwright 浏览器</translation>
+    </message>
+    <message>
+        <source>Browsers downloaded for Playwright tests. `npx playwright install` brings them back.</source>
+        <translation>为 Playwright 测试下载的浏览器。`npx playwright install` 可以重新获取。</translation>
+    </message>
+    <message>
+        <source>Homebrew downloads</source>
+        <translation>Homebrew 下载内容</translation>
+    </message>
+    <message>
+        <source>Bottles and source archives Homebrew already installed.</source>
+        <translation>Homebrew 已安装的 bottle 和源码归档。</translation>
+    </message>
+    <message>
+        <source>CocoaPods cache</source>
+        <translation>CocoaPods 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded pods.</source>
+        <translation>已下载的 Pod。</translation>
+    </message>
+    <message>
+        <source>SwiftPM cache</source>
+        <translation>SwiftPM 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded Swift packages.</source>
+        <translation>已下载的 Swift 包。</translation>
+    </message>
+    <message>
+        <source>Go build cache</source>
+        <translation>Go 构建缓存</translation>
+    </message>
+    <message>
+        <source>Go build cache.</source>
+        <translation>Go 的构建缓存。</translation>
+    </message>
+    <message>
+        <source>Go module cache</source>
+        <translation>Go 模块缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded Go modules.</source>
+        <translation>已下载的 Go 模块。</translation>
+    </message>
+    <message>
+        <source>Gradle caches</source>
+        <translation>Gradle 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies and build caches for Gradle / Android.</source>
+        <translation>为 Gradle / Android 下载的依赖项和构建缓存。</translation>
+    </message>
+    <message>
+        <source>Gradle distributions</source>
+        <translation>Gradle 发行版</translation>
+    </message>
+    <message>
+        <source>Gradle versions downloaded by wrapper scripts.</source>
+        <translation>由 wrapper 脚本下载的 Gradle 版本。</translation>
+    </message>
+    <message>
+        <source>Maven repository</source>
+        <translation>Maven 仓库</translation>
+    </message>
+    <message>
+        <source>Downloaded Maven dependencies.</source>
+        <translation>已下载的 Maven 依赖项。</translation>
+    </message>
+    <message>
+        <source>Cargo registry</source>
+        <translation>Cargo 注册表</translation>
+    </message>
+    <message>
+        <source>Downloaded Rust crates.</source>
+        <translation>已下载的 Rust crate。</translation>
+    </message>
+    <message>
+        <source>pip cache</source>
+        <translation>pip 缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded Python wheels.</source>
+        <translation>已下载的 Python wheel。</translation>
+    </message>
+    <message>
+        <source>uv cache</source>
+        <translation>uv 缓存</translation>
+    </message>
+    <message>
+        <source>Packages cached by uv.</source>
+        <translation>uv 缓存的包。</translation>
+    </message>
+    <message>
+        <source>Conda package cache</source>
+        <translation>Conda 包缓存</translation>
+    </message>
+    <message>
+        <source>Downloaded conda packages.</source>
+        <translation>已下载的 conda 包。</translation>
+    </message>
+    <message>
+        <source>Hugging Face · %1</source>
+        <translation>Hugging Face · %1</translation>
+    </message>
+    <message>
+        <source>A model or dataset downloaded by transformers / diffusers. Downloaded again on next use.</source>
+        <translation>由 transformers / diffusers 下载的模型或数据集。下次使用时会重新下载。</translation>
+    </message>
+    <message>
+        <source>LM Studio · %1</source>
+        <translation>LM Studio · %1</translation>
+    </message>
+    <message>
+        <source>A local LLM downloaded in LM Studio.</source>
+        <translation>在 LM Studio 中下载的本地 LLM。</translation>
+    </message>
+    <message>
+        <source>PyTorch hub cache</source>
+        <translation>PyTorch Hub 缓存</translation>
+    </message>
+    <message>
+        <source>Model weights cached by torch.hub.</source>
+        <translation>torch.hub 缓存的模型权重。</translation>
+    </message>
+    <message>
+        <source>Colima / Docker VM</source>
+        <translation>Colima / Docker 虚拟机</translation>
+    </message>
+    <message>
+        <source>The Linux VM disk that runs your containers. The command removes unused images and stopped containers; it keeps volumes (your databases) unless you add --volumes yourself.</source>
+        <translation>运行容器的 Linux 虚拟机磁盘。该命令会移除未使用的镜像和已停止的容器；除非您自己加上 --volumes，否则会保留卷（您的数据库）。</translation>
+    </message>
+    <message>
+        <source>Docker Desktop disk</source>
+        <translation>Docker Desktop 磁盘</translation>
+    </message>
+    <message>
+        <source>Docker Desktop&apos;s VM disk. Prune unused images (volumes are kept), then shrink it in Docker › Settings › Resources.</source>
+        <translation>Docker Desktop 的虚拟机磁盘。先清理未使用的镜像（卷会保留），再在 Docker › Settings › Resources 中将其缩小。</translation>
+    </message>
+    <message>
+        <source>OrbStack disk</source>
+        <translation>OrbStack 磁盘</translation>
+    </message>
+    <message>
+        <source>OrbStack&apos;s Linux disk with your containers, images and machines. OrbStack gives freed space back to macOS by itself; the command removes unused images and stopped containers (volumes are kept).</source>
+        <translation>OrbStack 的 Linux 磁盘，包含您的容器、镜像和虚拟机。OrbStack 会自行把释放的空间还给 macOS；该命令会移除未使用的镜像和已停止的容器（卷会保留）。</translation>
+    </message>
+    <message>
+        <source>Podman machine disks</source>
+        <translation>Podman 虚拟机磁盘</translation>
+    </message>
+    <message>
+        <source>The Linux VM disks Podman runs containers in. The command removes unused images and stopped containers (volumes are kept); remove a whole machine with podman machine rm.</source>
+        <translation>Podman 运行容器所用的 Linux 虚拟机磁盘。该命令会移除未使用的镜像和已停止的容器（卷会保留）；要删除整个虚拟机，请使用 podman machine rm。</translation>
+    </message>
+    <message>
+        <source>Android emulator · %1</source>
+        <translation>Android 模拟器 · %1</translation>
+    </message>
+    <message>
+        <source>An Android Virtual Device disk with its installed apps and data.</source>
+        <translation>Android 虚拟设备的磁盘，包含其中安装的应用和数据。</translation>
+    </message>
+    <message>
+        <source>Android system images</source>
+        <translation>Android 系统镜像</translation>
+    </message>
+    <message>
+        <source>Emulator OS images. Remove versions you no longer test on in Android Studio › SDK Manager.</source>
+        <translation>模拟器的系统镜像。请在 Android Studio › SDK Manager 中移除您不再用于测试的版本。</translation>
+    </message>
+    <message>
+        <source>Claude desktop VM</source>
+        <translation>Claude 桌面版虚拟机</translation>
+    </message>
+    <message>
+        <source>The VM image Claude Desktop uses for sandboxed tasks. Downloaded again when needed.</source>
+        <translation>Claude Desktop 用于沙盒任务的虚拟机镜像。需要时会重新下载。</translation>
+    </message>
+    <message>
+        <source>Codex session transcripts</source>
+        <translation>Codex 会话记录</translation>
+    </message>
+    <message>
+        <source>Saved transcripts of past Codex CLI sessions. Only needed to resume or search old sessions.</source>
+        <translation>已保存的过往 Codex CLI 会话记录。仅在恢复或搜索旧会话时才需要。</translation>
+    </message>
+    <message>
+        <source>App cache · %1</source>
+        <translation>应用缓存 · %1</translation>
+    </message>
+    <message>
+        <source>Temporary data an app keeps to load faster. Quit the app first; it rebuilds the cache.</source>
+        <translation>应用为加快加载而保留的临时数据。请先退出该应用；它会重建缓存。</translation>
+    </message>
+    <message>
+        <source>Tool cache · %1</source>
+        <translation>工具缓存 · %1</translation>
+    </message>
+    <message>
+        <source>Cache folder of a command-line tool.</source>
+        <translation>命令行工具的缓存文件夹。</translation>
+    </message>
+    <message>
+        <source>Sandboxed app cache · %1</source>
+        <translation>沙盒应用缓存 · %1</translation>
+    </message>
+    <message>
+        <source>Cache inside an App Store app&apos;s container. Quit the app first.</source>
+        <translation>App Store 应用容器内的缓存。请先退出该应用。</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs written by apps.</source>
+        <translation>应用写入的诊断日志。</translation>
+    </message>
+    <message>
+        <source>%1 Cache</source>
+        <translation>%1 缓存</translation>
+    </message>
+    <message>
+        <source>%1 CachedData</source>
+        <translation>%1 CachedData</translation>
+    </message>
+    <message>
+        <source>%1 CachedExtensionVSIXs</source>
+        <translation>%1 CachedExtensionVSIXs</translation>
+    </message>
+    <message>
+        <source>%1 Code Cache</source>
+        <translation>%1 代码缓存</translation>
+    </message>
+    <message>
+        <source>%1 GPUCache</source>
+        <translation>%1 GPU 缓存</translation>
+    </message>
+    <message>
+        <source>%1 workspaceStorage</source>
+        <translation>%1 workspaceStorage</translation>
+    </message>
+    <message>
+        <source>Editor cache, rebuilt automatically.</source>
+        <translation>编辑器缓存，会自动重建。</translation>
+    </message>
+    <message>
+        <source>Per-workspace editor state. Old workspaces are safe to remove.</source>
+        <translation>按工作区保存的编辑器状态。旧工作区的状态可以放心移除。</translation>
+    </message>
+    <message>
+        <source>A simulator with the apps and data you installed in it. Xcode can create a fresh one any time.</source>
+        <translation>包含您在其中安装的应用和数据的模拟器。Xcode 随时可以新建一个。</translation>
+    </message>
+    <message>
+        <source>Its runtime is no longer installed — this simulator can&apos;t even boot.</source>
+        <translation>其运行时已不再安装 — 这个模拟器甚至无法启动。</translation>
+    </message>
+    <message>
+        <source>%1 Simulator runtime</source>
+        <translation>%1 模拟器运行时</translation>
+    </message>
+    <message>
+        <source>A downloaded Simulator runtime. Keep the one you build against; remove older ones.</source>
+        <translation>已下载的模拟器运行时。保留您构建时使用的那个，移除旧的。</translation>
+    </message>
+    <message>
+        <source>Ollama · %1</source>
+        <translation>Ollama · %1</translation>
+    </message>
+    <message>
+        <source>A local model pulled with Ollama. `ollama pull` downloads it again.</source>
+        <translation>用 Ollama 拉取的本地模型。`ollama pull` 可以重新下载。</translation>
+    </message>
+    <message>
+        <source>Worktree · %1</source>
+        <translation>工作树 · %1</translation>
+    </message>
+    <message>
+        <source>A git worktree an AI coding agent created for a session. Remove it once its branch is merged or abandoned, then run `git worktree prune`.</source>
+        <translation>AI 编程代理为某次会话创建的 git 工作树。在其分支合并或放弃后将其移除，然后运行 `git worktree prune`。</translation>
+    </message>
+    <message>
+        <source>An installer you already downloaded.</source>
+        <translation>您已下载过的安装程序。</translation>
+    </message>
+    <message>
+        <source>node_modules · %1</source>
+        <translation>node_modules · %1</translation>
+    </message>
+    <message>
+        <source>Installed npm dependencies. `npm install` restores them.</source>
+        <translation>已安装的 npm 依赖项。`npm install` 可以恢复。</translation>
+    </message>
+    <message>
+        <source>JS build cache · %1</source>
+        <translation>JS 构建缓存 · %1</translation>
+    </message>
+    <message>
+        <source>Framework build output (Next.js, Turbo, Vite…). Rebuilt on the next build.</source>
+        <translation>框架的构建输出（Next.js、Turbo、Vite…）。下次构建时会重建。</translation>
+    </message>
+    <message>
+        <source>Project DerivedData · %1</source>
+        <translation>项目 DerivedData · %1</translation>
+    </message>
+    <message>
+        <source>An Xcode build folder inside a project.</source>
+        <translation>项目内的 Xcode 构建文件夹。</translation>
+    </message>
+    <message>
+        <source>SwiftPM .build · %1</source>
+        <translation>SwiftPM .build · %1</translation>
+    </message>
+    <message>
+        <source>Swift Package Manager build folder.</source>
+        <translation>Swift Package Manager 的构建文件夹。</translation>
+    </message>
+    <message>
+        <source>CocoaPods Pods · %1</source>
+        <translation>CocoaPods Pods · %1</translation>
+    </message>
+    <message>
+        <source>Installed pods. `pod install` restores them.</source>
+        <translation>已安装的 Pod。`pod install` 可以恢复。</translation>
+    </message>
+    <message>
+        <source>Rust target · %1</source>
+        <translation>Rust target 文件夹 · %1</translation>
+    </message>
+    <message>
+        <source>Cargo build output. `cargo build` regenerates it.</source>
+        <translation>Cargo 的构建输出。`cargo build` 会重新生成。</translation>
+    </message>
+    <message>
+        <source>Maven target · %1</source>
+        <translation>Maven target 文件夹 · %1</translation>
+    </message>
+    <message>
+        <source>Maven build output.</source>
+        <translation>Maven 的构建输出。</translation>
+    </message>
+    <message>
+        <source>Gradle build · %1</source>
+        <translation>Gradle build 文件夹 · %1</translation>
+    </message>
+    <message>
+        <source>Gradle / Android build output.</source>
+        <translation>Gradle / Android 的构建输出。</translation>
+    </message>
+    <message>
+        <source>Flutter build · %1</source>
+        <translation>Flutter build 文件夹 · %1</translation>
+    </message>
+    <message>
+        <source>Flutter build output.</source>
+        <translation>Flutter 的构建输出。</translation>
+    </message>
+    <message>
+        <source>Project .gradle · %1</source>
+        <translation>项目 .gradle · %1</translation>
+    </message>
+    <message>
+        <source>Per-project Gradle cache.</source>
+        <translation>按项目的 Gradle 缓存。</translation>
+    </message>
+    <message>
+        <source>.dart_tool · %1</source>
+        <translation>.dart_tool · %1</translation>
+    </message>
+    <message>
+        <source>Dart / Flutter tool cache. `flutter pub get` restores it.</source>
+        <translation>Dart / Flutter 的工具缓存。`flutter pub get` 可以恢复。</translation>
+    </message>
+    <message>
+        <source>Python tool cache · %1</source>
+        <translation>Python 工具缓存 · %1</translation>
+    </message>
+    <message>
+        <source>mypy / pytest / ruff / tox cache.</source>
+        <translation>mypy / pytest / ruff / tox 的缓存。</translation>
+    </message>
+    <message>
+        <source>Virtual environment · %1</source>
+        <translation>虚拟环境 · %1</translation>
+    </message>
+    <message>
+        <source>A Python virtualenv. Recreate it with `pip install -r requirements.txt`.</source>
+        <translation>Python 虚拟环境。可以用 `pip install -r requirements.txt` 重新创建。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1 — %2. Add the entry by hand — use Copy.</source>
+        <translation>无法读取 %1 — %2。请手动添加条目 — 使用“复制”。</translation>
+    </message>
+    <message>
+        <source>%1 %2. Add the entry by hand — use Copy.</source>
+        <translation>%1 %2。请手动添加条目 — 使用“复制”。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write %1 — %2.</source>
+        <translation>无法写入 %1 — %2。</translation>
+    </message>
+    <message>
+        <source>Corvalen&apos;s location %1 isn&apos;t UTF-8 text, so it can&apos;t be written into an assistant&apos;s settings. Move Corvalen to a folder whose name is UTF-8 text.</source>
+        <translation>Corvalen 的位置 %1 不是 UTF-8 文本，因此无法写入助手的设置。请把 Corvalen 移到名称为 UTF-8 文本的文件夹中。</translation>
+    </message>
+    <message>
+        <source>%1 changed while Corvalen was editing it. Try again.</source>
+        <translation>Corvalen 编辑 %1 期间，该文件被更改了。请重试。</translation>
+    </message>
+    <message>
+        <source>The claude command wasn&apos;t found. Copy the command and run it in Terminal.</source>
+        <translation>找不到 claude 命令。请复制该命令并在终端中运行。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t succeed. Copy the command and run it in Terminal.</source>
+        <translation>%1 未成功。请复制该命令并在终端中运行。</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t valid JSON</source>
+        <translation>它不是有效的 JSON</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t UTF-8 text</source>
+        <translation>它不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>it&apos;s nested too deeply to be rewritten</source>
+        <translation>它嵌套太深，无法重写</translation>
+    </message>
+    <message>
+        <source>it&apos;s a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it&apos;s a FIFO</source>
+        <translation>它是一个 FIFO</translation>
+    </message>
+    <message>
+        <source>it&apos;s a device</source>
+        <translation>它是一个设备</translation>
+    </message>
+    <message>
+        <source>it&apos;s a socket</source>
+        <translation>它是一个套接字</translation>
+    </message>
+    <message>
+        <source>it isn&apos;t a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it&apos;s larger than 64 MiB</source>
+        <translation>它大于 64 MiB</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link that loops</source>
+        <translation>它是一个循环链接</translation>
+    </message>
+    <message>
+        <source>it&apos;s a link to a missing file</source>
+        <translation>它是指向不存在文件的链接</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>has comments, and rewriting it would drop them</source>
+        <translation>包含注释，重写会丢失这些注释</translation>
+    </message>
+    <message>
+        <source>has a number that rewriting would change</source>
+        <translation>包含一个重写后会改变的数字</translation>
+    </message>
+    <message>
+        <source>is read-only, and Corvalen leaves protected files alone</source>
+        <translation>是只读的，Corvalen 不会改动受保护的文件</translation>
+    </message>
+    <message>
+        <source>its extended attributes can&apos;t be kept</source>
+        <translation>无法保留其扩展属性</translation>
+    </message>
+    <message>
+        <source>has a key twice, and rewriting it would keep only one</source>
+        <translation>有一个重复的键，重写后只会保留一个</translation>
+    </message>
+    <message>
+        <source>has %1 that isn&apos;t an object, and rewriting it would replace it</source>
+        <translation>中的 %1 不是对象，重写会将其替换</translation>
+    </message>
+    <message>
+        <source>has a Corvalen marker without its pair, so it was edited by hand</source>
+        <translation>中有一个不成对的 Corvalen 标记，说明它被手动编辑过</translation>
+    </message>
+    <message>
+        <source>sets its MCP servers with dotted keys or an inline table</source>
+        <translation>使用点号键或内联表设置其 MCP 服务器</translation>
+    </message>
+    <message>
+        <source>would hold the mcp_servers.corvalen table twice</source>
+        <translation>将会包含两个 mcp_servers.corvalen 表</translation>
+    </message>
+    <message>
+        <source>has other hard links, and rewriting it would separate them</source>
+        <translation>还有其他硬链接，重写会将它们分开</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 是文件，不是文件夹</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the Corvalen data folder %1: %2</source>
+        <translation>无法创建 Corvalen 数据文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder is a symbolic link: %1</source>
+        <translation>Corvalen 数据文件夹是一个符号链接：%1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t a folder: %1</source>
+        <translation>Corvalen 数据文件夹不是文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The Corvalen data folder isn&apos;t owned by you: %1</source>
+        <translation>Corvalen 数据文件夹不归您所有：%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the Corvalen data folder %1: %2</source>
+        <translation>无法写入 Corvalen 数据文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t lock %1: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>The scan failed for an unknown reason.</source>
+        <translation>扫描因未知原因失败。</translation>
     </message>
 </context>
 </TS>

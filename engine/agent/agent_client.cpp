@@ -8,6 +8,7 @@
 #include "agent/codex_toml.h"
 #include "agent/config_json.h"
 #include "agent/config_target.h"
+#include "platform/linux_wording.h"
 #include "platform/utf8.h"
 #include "rules/shell_quote.h"
 #include "support/paths.h"
@@ -169,10 +170,13 @@ void removeLegacyClaudeEntries(const std::string& home, const Options& options) 
     }
 }
 
+// The end of the texts that send the user to the application's Copy button.
+constexpr std::string_view kUseCopy = " \u2014 use Copy.";
+
 // "PATH WHAT. Add the entry by hand — use Copy."
-std::string byHand(const std::string& path, std::string_view what) {
-    return platform::repairedUtf8(path) + " " + std::string(what) +
-           ". Add the entry by hand \u2014 use Copy.";
+Phrase byHand(const std::string& path, std::string_view what) {
+    return {"%1 %2. Add the entry by hand \u2014 use Copy.",
+            {Phrase::Arg(platform::repairedUtf8(path)), Phrase::Arg(std::string(what), true)}};
 }
 
 }  // namespace
@@ -215,8 +219,8 @@ SetupError SetupError::unreadable(const std::string& path) {
 
 SetupError SetupError::unreadable(const std::string& path, std::string_view fault) {
     return {Kind::unreadable, path,
-            "Couldn't read " + platform::repairedUtf8(path) + " \u2014 " + std::string(fault) +
-                ". Add the entry by hand \u2014 use Copy."};
+            Phrase{"Couldn't read %1 \u2014 %2. Add the entry by hand \u2014 use Copy.",
+                   {Phrase::Arg(platform::repairedUtf8(path)), Phrase::Arg(std::string(fault), true)}}};
 }
 
 SetupError SetupError::hasComments(const std::string& path) {
@@ -229,27 +233,42 @@ SetupError SetupError::wouldChange(const std::string& path, std::string_view wha
 
 SetupError SetupError::unwritable(const std::string& path, std::string_view fault) {
     return {Kind::unwritable, path,
-            "Couldn't write " + platform::repairedUtf8(path) + " \u2014 " + std::string(fault) + "."};
+            Phrase{"Couldn't write %1 \u2014 %2.",
+                   {Phrase::Arg(platform::repairedUtf8(path)), Phrase::Arg(std::string(fault), true)}}};
 }
 
 SetupError SetupError::unusableExecutable(const std::string& executable) {
     return {Kind::unusableExecutable, executable,
-            "Corvalen's location " + platform::repairedUtf8(executable) +
-                " isn't UTF-8 text, so it can't be written into an assistant's settings. Move Corvalen to a "
-                "folder whose name is UTF-8 text."};
+            Phrase{"Corvalen's location %1 isn't UTF-8 text, so it can't be written into an assistant's "
+                   "settings. Move Corvalen to a folder whose name is UTF-8 text.",
+                   {Phrase::Arg(platform::repairedUtf8(executable))}}};
 }
 
 SetupError SetupError::commandFailed(const std::string& message) {
-    return {Kind::commandFailed, message, message};
+    return {Kind::commandFailed, message, Phrase{"%1", {Phrase::Arg(message)}}};
+}
+
+SetupError SetupError::commandFailed(const Phrase& message) {
+    return {Kind::commandFailed, message.filled(), message};
 }
 
 SetupError SetupError::changedMeanwhile(const std::string& path) {
     return {Kind::changedMeanwhile, path,
-            platform::repairedUtf8(path) + " changed while Corvalen was editing it. Try again."};
+            Phrase{"%1 changed while Corvalen was editing it. Try again.",
+                   {Phrase::Arg(platform::repairedUtf8(path))}}};
 }
 
 SetupError SetupError::needsCLI() {
-    return {Kind::needsCLI, "", "The claude command wasn't found. Copy the command and run it in Terminal."};
+    return {Kind::needsCLI, "",
+            Phrase{"The claude command wasn't found. Copy the command and run it in Terminal.", {}}};
+}
+
+std::string SetupError::terminalText() const {
+    Phrase shown = phrase_;
+    shown.pattern = std::string(platform::wording(shown.pattern));
+    if (shown.pattern.ends_with(kUseCopy))
+        shown.pattern.replace(shown.pattern.size() - kUseCopy.size(), kUseCopy.size(), ".");
+    return shown.filled();
 }
 
 bool isInstalled(AgentClient client, const std::string& home, const Options& options) {

@@ -15,6 +15,7 @@
 
 #include "support/error.h"
 #include "support/json_coding.h"
+#include "support/phrase.h"
 #include "support/raw_values.h"
 
 namespace corvalen {
@@ -93,6 +94,8 @@ class SetupError : public Error {
     static SetupError unreadable(const std::string& path, std::string_view fault);
     static SetupError hasComments(const std::string& path);
     static SetupError commandFailed(const std::string& message);
+    // The same from a pattern, so that a front end can translate it.
+    static SetupError commandFailed(const Phrase& message);
     static SetupError changedMeanwhile(const std::string& path);
     static SetupError needsCLI();
     // "PATH WHAT. Add the entry by hand — use Copy.", with WHAT such as "has a key twice, …".
@@ -105,12 +108,22 @@ class SetupError : public Error {
     // The file path (the executable for unusableExecutable), or for commandFailed the whole message; empty
     // for needsCLI.
     const std::string& detail() const noexcept { return detail_; }
+    // `what()` as a pattern with its arguments (the path as it is shown, the fault as a label), so that a
+    // front end can translate it as a whole.
+    const Phrase& phrase() const noexcept { return phrase_; }
+    // The text for a terminal: in this build's words, and without the pointer to the application's Copy
+    // button (the front end shows the entry to add by hand itself).
+    std::string terminalText() const;
 
   private:
-    SetupError(Kind kind, std::string detail, const std::string& message)
-        : Error(message, static_cast<int>(kind) + 1), kind_(kind), detail_(std::move(detail)) {}
+    SetupError(Kind kind, std::string detail, Phrase phrase)
+        : Error(phrase.filled(), static_cast<int>(kind) + 1),
+          kind_(kind),
+          detail_(std::move(detail)),
+          phrase_(std::move(phrase)) {}
     Kind kind_;
     std::string detail_;
+    Phrase phrase_;
 };
 
 // What a disconnect did.

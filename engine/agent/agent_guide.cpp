@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "platform/linux_wording.h"
+
 namespace corvalen::AgentGuide {
 
 std::string markdown(std::string_view executable) {
@@ -57,7 +59,7 @@ std::string markdown(std::string_view executable) {
     std::string text;
     for (size_t i = 0; i < std::size(lines); ++i) {
         if (i > 0) text += '\n';
-        text += lines[i];
+        text += platform::wording(lines[i]);
     }
     return text;
 }

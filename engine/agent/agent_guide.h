@@ -8,7 +8,8 @@
 namespace corvalen::AgentGuide {
 
 // The guide, 30 lines joined by line feeds without a final one, with the command-line front end's absolute
-// path spliced in unchanged (neither quoted nor escaped) wherever a command is shown.
+// path spliced in unchanged (neither quoted nor escaped) wherever a command is shown; lines that name
+// another system's tools in this build's words (platform/linux_wording.h).
 std::string markdown(std::string_view executable);
 
 }  // namespace corvalen::AgentGuide

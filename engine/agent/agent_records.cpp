@@ -7,6 +7,7 @@
 
 #include "analysis/cleanup_summary.h"
 #include "analysis/disk_health.h"
+#include "platform/linux_wording.h"
 #include "support/clean_text.h"
 #include "support/saturating.h"
 
@@ -120,7 +121,7 @@ Json largeFileJSON(const LargeFile& file) {
 }
 
 Json refusalJSON(std::string_view path, std::string_view reason) {
-    return {{"path", std::string(path)}, {"reason", std::string(reason)}};
+    return {{"path", std::string(path)}, {"reason", platform::wording(reason)}};
 }
 
 Json pathSizeJSON(std::string_view path, int64_t size) {
@@ -144,7 +145,9 @@ Json trashResultJSON(const TrashOutcome& outcome, Json refused) {
     // Saying "In the Trash" about a call that moved nothing would tell the user something untrue.
     if (outcome.moved.empty()) return result;
     if (outcome.journalError) {
-        result["journal_error"] = *outcome.journalError;
+        result["journal_error"] = outcome.journalErrorPhrase.pattern.empty()
+                                      ? std::string(platform::wording(*outcome.journalError))
+                                      : platform::worded(outcome.journalErrorPhrase);
         result["note"] = kUnrecordedNote;
     } else {
         result["note"] = kMovedNote;

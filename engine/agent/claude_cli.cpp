@@ -37,8 +37,8 @@ void runClaude(const std::vector<std::string>& arguments, const std::string& hom
     if (!ToolProbe::run(*tool, arguments, options.claudeTimeout, kMaxOutput, path, true)) {
         std::string command = "claude";
         for (const auto& argument : arguments) command += " " + argument;
-        throw SetupError::commandFailed("`" + command +
-                                        "` didn't succeed. Copy the command and run it in Terminal.");
+        throw SetupError::commandFailed(Phrase{"%1 didn't succeed. Copy the command and run it in Terminal.",
+                                               {Phrase::Arg("`" + command + "`")}});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "agent/agent_records.h"
+#include "platform/linux_wording.h"
 #include "support/clean_text.h"
 #include "support/saturating.h"
 
@@ -35,7 +36,7 @@ Json actionJSON(const SystemDataPart::Action& action) {
         case Kind::manual:
             return action.text;
         case Kind::automatic:
-            return "macOS frees this by itself";
+            return platform::wording(SystemDataPart::kFreesItself);
         case Kind::none:
             break;
     }
@@ -154,7 +155,7 @@ Json appJSON(const InstalledApp& app) {
     };
     if (app.version) object["version"] = clean(*app.version, kNameLimit);
     if (app.lastUsed) object["last_opened"] = agentDate(*app.lastUsed);
-    if (app.refusal) object["not_removable"] = *app.refusal;
+    if (app.refusal) object["not_removable"] = platform::wording(*app.refusal);
     return object;
 }
 

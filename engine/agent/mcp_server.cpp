@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "agent/agent_text.h"
+#include "platform/linux_wording.h"
 
 namespace corvalen {
 
@@ -204,7 +205,7 @@ Json MCPServer::initializeResult(const Json& params) const {
                                 : std::string(protocolVersion)},
         {"capabilities", {{"tools", {{"listChanged", false}}}}},
         {"serverInfo", {{"name", serverName}, {"title", serverTitle}, {"version", version_}}},
-        {"instructions", instructions},
+        {"instructions", platform::wording(instructions)},
     };
 }
 

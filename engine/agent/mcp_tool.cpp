@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/linux_wording.h"
 #include "tools/duplicate_search.h"
 
 namespace corvalen {
@@ -179,13 +180,20 @@ std::vector<MCPTool> buildTable() {
 }  // namespace
 
 Json MCPTool::json() const {
+    // What an assistant reads, in this build's words.
+    Json shownProperties = properties;
+    for (auto& property : shownProperties)
+        if (auto text = property.find("description"); text != property.end() && text->is_string()) {
+            const std::string given = text->get<std::string>();
+            *text = platform::wording(given);
+        }
     return {
         {"name", name},
         {"title", title},
-        {"description", description},
+        {"description", platform::wording(description)},
         {"inputSchema",
          {{"type", "object"},
-          {"properties", properties},
+          {"properties", std::move(shownProperties)},
           {"required", required},
           {"additionalProperties", false}}},
         {"annotations",

@@ -12,6 +12,7 @@
 #include "agent/inventory_records.h"
 #include "agent/mcp_server.h"
 #include "agent/tool_arguments.h"
+#include "platform/linux_wording.h"
 #include "rules/cleanup_rules.h"
 #include "support/saturating.h"
 
@@ -115,7 +116,7 @@ Json MCPServer::uninstallApp(const Json& arguments) {
     if (auto path = ToolArguments::text(arguments, "app")) {
         app = AppUninstaller::app(*path, home_, true, options_.apps);
         if (!app) throw ToolError("Not an app \u2014 use a path from list_apps.");
-        if (app->refusal) throw ToolError(*app->refusal);
+        if (app->refusal) throw ToolError(std::string(platform::wording(*app->refusal)));
         auto others = AppUninstaller::installedApps(home_, false, options_.apps);
         std::erase_if(others, [&](const InstalledApp& other) { return other.path == app->path; });
         leftovers = AppUninstaller::leftovers(*app, home_, others);

@@ -17,6 +17,9 @@
 namespace corvalen {
 
 struct SystemDataPart {
+    // What an `automatic` action says: the system needs no help with this part.
+    static constexpr std::string_view kFreesItself = "macOS frees this by itself";
+
     // What can be done: nothing needed (`automatic`), a command to copy (`command`, in `text`), the
     // suggestions of a category (`cleanup`, in `category`), an instruction (`manual`, in `text`), or
     // nothing at all (`none`). Fields a kind does not use keep their defaults.

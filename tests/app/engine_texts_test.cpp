@@ -4,10 +4,14 @@
 
 #include "analysis/recommendation.h"
 #include "help/help_topics.h"
+#include "rules/cleanup_rules.h"
 #include "support/app_test.h"
 #include "support/engine_texts.h"
+#include "support/kit_lookups.h"
 #include "support/kit_texts.h"
+#include "support/language_tables.h"
 #include "support/metatypes.h"
+#include "support/paths.h"
 #include "support/test_translator.h"
 #include "support/texts.h"
 #include "tools/app_leftover.h"
@@ -17,6 +21,50 @@ using namespace corvalen;
 using namespace corvalen::testing;
 
 namespace engine_texts_test {
+
+// Puts a folder of `size` bytes at an absolute path below a root that stands for "/".
+void put(DiskNode& root, std::string_view path, int64_t size) {
+    DiskNode* current = &root;
+    for (std::string_view part : pathComponents(path)) {
+        auto found = std::find_if(current->children.begin(), current->children.end(),
+                                  [&](const DiskNode& child) { return child.name == part; });
+        if (found == current->children.end()) {
+            current->children.emplace_back(std::string(part), 0, 0, 0, DiskNode::Kind::folder,
+                                           std::vector<DiskNode>{});
+            found = current->children.end() - 1;
+        }
+        current = &*found;
+    }
+    current->size = size;
+}
+
+// A suggestion of every kind the engine makes, over a home with a folder for each of its rules (a name in
+// place of each "*"), a project folder of each kind, an agent's worktree, an installer and what the
+// developer tools list.
+std::vector<CleanupItem> everyKindOfSuggestion() {
+    const std::string home = "/home/dev";
+    constexpr int64_t kSize = 500'000'000;
+    DiskNode root("/", 0, 0, 0, DiskNode::Kind::folder, {});
+    const CleanupRules rules(home);
+    for (const CleanupRules::Rule& rule : rules.rules()) {
+        std::string path = rule.pattern;
+        for (size_t at; (at = path.find('*')) != std::string::npos;) path.replace(at, 1, "some-name");
+        put(root, path, kSize);
+    }
+    put(root, home + "/.codex/worktrees/a1/project", kSize);
+    put(root, home + "/Downloads/tool-setup.iso", kSize);
+    std::vector<ProjectJunk> junk;
+    for (ProjectJunkKind kind : allCases<ProjectJunkKind>())
+        junk.push_back({home + "/code/my-project/" + std::string(rawValue(kind)), kSize, 0, kind});
+    ToolSnapshot tools;
+    tools.ollama.push_back({"llama3:8b", kSize, 0});
+    tools.runtimes.push_back(
+        {"com.apple.CoreSimulator.SimRuntime.iOS-17-5", "iOS 17.5", "/Library/x", kSize, {}});
+    const std::string device = "00000000-0000-0000-0000-000000000001";
+    put(root, home + "/Library/Developer/CoreSimulator/Devices/" + device, kSize);
+    tools.devices.push_back({device, "iPhone 15", "iOS 17.5", false, {}});
+    return rules.items(root, junk, tools);
+}
 
 Recommendation recommendation(Recommendation::Kind kind, CleanupCategory category, size_t paths) {
     Recommendation r;
@@ -33,21 +81,32 @@ class EngineTextsTest : public QObject {
     void leftoverKinds_data() {
         QTest::addColumn<LeftoverKind>("kind");
         QTest::addColumn<QString>("english");
-        QTest::addRow("support") << LeftoverKind::support << "Application Support";
-        QTest::addRow("caches") << LeftoverKind::caches << "Caches";
-        QTest::addRow("preferences") << LeftoverKind::preferences << "Preferences";
-        QTest::addRow("containers") << LeftoverKind::containers << "Container (app data)";
-        QTest::addRow("groupContainers") << LeftoverKind::groupContainers << "Shared container";
-        QTest::addRow("savedState") << LeftoverKind::savedState << "Saved window state";
-        QTest::addRow("logs") << LeftoverKind::logs << "Logs";
-        QTest::addRow("webData") << LeftoverKind::webData << "Web data";
-        QTest::addRow("launchAgents") << LeftoverKind::launchAgents << "Login item (launch agent)";
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("support") << LeftoverKind::support << "Application Support"
+                                 << "App data";
+        QTest::addRow("caches") << LeftoverKind::caches << "Caches"
+                                << "Caches";
+        QTest::addRow("preferences") << LeftoverKind::preferences << "Preferences"
+                                     << "Settings";
+        QTest::addRow("containers") << LeftoverKind::containers << "Container (app data)"
+                                    << "Flatpak or Snap data";
+        QTest::addRow("groupContainers") << LeftoverKind::groupContainers << "Shared container"
+                                         << "Shared container";
+        QTest::addRow("savedState") << LeftoverKind::savedState << "Saved window state"
+                                    << "App state";
+        QTest::addRow("logs") << LeftoverKind::logs << "Logs"
+                              << "Logs";
+        QTest::addRow("webData") << LeftoverKind::webData << "Web data"
+                                 << "Web data";
+        QTest::addRow("launchAgents") << LeftoverKind::launchAgents << "Login item (launch agent)"
+                                      << "Autostart entry";
     }
     void leftoverKinds() {
         QFETCH(LeftoverKind, kind);
         QFETCH(QString, english);
-        // Without an entry the English text shows.
-        QCOMPARE(localized(kind), english);
+        QFETCH(QString, shown);
+        // Without an entry the English text shows, in this build's words for it.
+        QCOMPARE(localized(kind), shown);
         QStringList keys;
         for (const char* text : kitTexts()) keys << QString::fromUtf8(text);
         QVERIFY2(keys.contains(english), qPrintable(english));
@@ -78,6 +137,65 @@ class EngineTextsTest : public QObject {
         TestTranslator translator;
         translator.add("Kit", LinuxApps::kSnapRefusal.data(), {QStringLiteral("Mit Snap installiert"), {}});
         QCOMPARE(kitText(LinuxApps::kSnapRefusal), QStringLiteral("Mit Snap installiert"));
+    }
+
+    // Every title and explanation a suggestion can have is read in each language Corvalen speaks, the
+    // names the engine put in kept: none is left in English for want of an entry.
+    void suggestionsSpeakEachLanguage_data() { translatedLanguageRows(); }
+    void suggestionsSpeakEachLanguage() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        KitLookups lookups;
+        const std::vector<CleanupItem> items = everyKindOfSuggestion();
+        QVERIFY(items.size() > 40);
+        for (const CleanupItem& item : items) {
+            const QString title = localizedTitle(item);
+            QVERIFY2(!kitText(item.detail).isEmpty(), item.path.c_str());
+            // The name the engine put after "·" is the user's, as it is.
+            if (const size_t dot = item.title.find(" \u00b7 "); dot != std::string::npos)
+                QVERIFY2(title.endsWith(QString::fromStdString(item.title.substr(dot))), qPrintable(title));
+        }
+        // An installer's title is its file's name: never looked up.
+        QVERIFY(!lookups.keys().contains(QStringLiteral("tool-setup.iso")));
+        const QStringList missing = lookups.withoutEntry(tables);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    // A text the engine filled in is read by the most specific key it fits, its names and figures kept as
+    // they are; a text that fits none stays as it is.
+    void filledTextsAreReadByTheirKey_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("a name") << "Rust target · rust-cli"
+                                << "Rust-target-Ordner · rust-cli";
+        QTest::addRow("a name holding the separator") << "Rust target · a · b"
+                                                      << "Rust-target-Ordner · a · b";
+        QTest::addRow("a name holding a placeholder") << "Rust target · %2x"
+                                                      << "Rust-target-Ordner · %2x";
+        QTest::addRow("an empty name") << "Rust target · "
+                                       << "Rust-target-Ordner · ";
+        QTest::addRow("the most specific key") << "Code Code Cache"
+                                               << "Code Code-Cache";
+        QTest::addRow("a less specific key") << "Cursor Cache"
+                                             << "Cursor-Cache";
+        QTest::addRow("two texts put in") << "Can't lock /d/scan.lock: No such file"
+                                          << "/d/scan.lock kann nicht gesperrt werden: No such file";
+        QTest::addRow("a text a key ends in") << "target · x"
+                                              << "target · x";
+        QTest::addRow("no key") << "Rust targets · x"
+                                << "Rust targets · x";
+    }
+    void filledTextsAreReadByTheirKey() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        TestTranslator translator;
+        translator.add("Kit", "Rust target · %1", {QStringLiteral("Rust-target-Ordner · %1"), {}});
+        translator.add("Kit", "%1 Cache", {QStringLiteral("%1-Cache"), {}});
+        translator.add("Kit", "%1 Code Cache", {QStringLiteral("%1 Code-Cache"), {}});
+        translator.add("Kit", "Can't lock %1: %2", {QStringLiteral("%1 kann nicht gesperrt werden: %2"), {}});
+        const QByteArray bytes = text.toUtf8();
+        QCOMPARE(kitText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))), shown);
     }
 
     void recommendationTexts() {

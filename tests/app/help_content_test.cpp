@@ -41,6 +41,7 @@
 #include "support/product.h"
 #include "support/size_text.h"
 #include "support/symbols.h"
+#include "tools/duplicate_cache.h"
 #include "tools/duplicate_finder.h"
 #include "tools/file_facts.h"
 
@@ -611,6 +612,10 @@ class HelpContentTest : public QObject {
                 ++files;
             }
         QVERIFY(files > 0);
+        // The duplicate search's note names its hash cache as it lies in the data folder.
+        const std::string_view cache = DuplicateCache::kFileName;
+        QVERIFY(textsOf(topic("duplicates"), HelpBlock::Kind::developer)
+                    .contains(u'`' + QString::fromLatin1(cache.data(), qsizetype(cache.size())) + u'`'));
 
         // Every tool of the MCP server is named in the agents' note.
         const QString agents = textsOf(topic("agents"), HelpBlock::Kind::developer);

@@ -78,9 +78,9 @@ class NotifierTest : public QObject {
                  QStringLiteral("com.morvex.Corvalen"));
         QCOMPARE(call.expireTimeout, -1);
 
-        // Texts with figures have no entry and arrive unchanged.
+        // A text with figures is read by its pattern and arrives with them, in this build's words.
         QVERIFY(f.post(kLowSpace));
-        QCOMPARE(calls.back().summary, QStringLiteral("Only 3.2 GB free on your Mac"));
+        QCOMPARE(calls.back().summary, QStringLiteral("Only 3.2 GB free on your computer"));
         QCOMPARE(calls.back().body, QStringLiteral("Your disk is 97% full."));
         QCOMPARE(calls.back().hints.value(QStringLiteral("x-corvalen-kind")).toString(),
                  QStringLiteral("lowSpace"));
@@ -134,7 +134,7 @@ class NotifierTest : public QObject {
         QCOMPARE(calls[1].replacesId, *first);
         QCOMPARE(*second, *first);
         QCOMPARE(server.fake.shown().size(), size_t(1));
-        QCOMPARE(server.fake.shown().at(*first).summary, QStringLiteral("Only 1.1 GB free on your Mac"));
+        QCOMPARE(server.fake.shown().at(*first).summary, QStringLiteral("Only 1.1 GB free on your computer"));
 
         // Another kind stands beside it.
         const auto growth = f.post(kGrowth);

@@ -239,17 +239,20 @@ class PreferencesTest : public QObject {
         QTest::addRow("empty list") << "@Invalid()" << L::system;
         QTest::addRow("bytes") << "@ByteArray(de)" << L::system;
     }
+    // The plain key, and the list an earlier version wrote, read alike.
     void language() {
         QFETCH(QString, stored);
         QFETCH(Preferences::Language, expected);
-        SettingsFolder folder;
-        store(folder, folder.appFile(), line(QStringLiteral("AppleLanguages"), stored));
-        QCOMPARE(Preferences().language(), expected);
+        for (const QString& key : {QStringLiteral("language"), QStringLiteral("AppleLanguages")}) {
+            SettingsFolder folder;
+            store(folder, folder.appFile(), line(key, stored));
+            QCOMPARE(Preferences().language(), expected);
+        }
     }
 
     void languageCountsOnlyInTheApplicationsOwnFile() {
         SettingsFolder folder;
-        store(folder, folder.organizationFile(), QStringLiteral("AppleLanguages=de"));
+        store(folder, folder.organizationFile(), QStringLiteral("language=de\nAppleLanguages=de"));
         Preferences preferences;
         QCOMPARE(preferences.language(), Preferences::Language::system);
         // The organisation-wide file does count for other keys: QSettings falls back to it.
@@ -257,19 +260,30 @@ class PreferencesTest : public QObject {
         QCOMPARE(Preferences().appearance(), Preferences::Appearance::dark);
     }
 
+    // The choice goes under a plain key of this file, never under another system's name.
     void languageWrite() {
         SettingsFolder folder;
         Preferences preferences;
         preferences.setLanguage(Preferences::Language::ja);
-        QVERIFY(folder.read(folder.appFile()).contains(QLatin1String("AppleLanguages=ja\n")));
-        QCOMPARE(preferences.settings().value(QStringLiteral("AppleLanguages")).toStringList(),
-                 QStringList{"ja"});
+        QVERIFY(folder.read(folder.appFile()).contains(QLatin1String("language=ja\n")));
+        QCOMPARE(preferences.settings().value(QStringLiteral("language")).toString(), QStringLiteral("ja"));
         QCOMPARE(Preferences().language(), Preferences::Language::ja);
         preferences.setLanguage(Preferences::Language::zhHans);
         QCOMPARE(Preferences().language(), Preferences::Language::zhHans);
         preferences.setLanguage(Preferences::Language::system);
-        QVERIFY(!folder.read(folder.appFile()).contains(QLatin1String("AppleLanguages")));
+        QVERIFY(!folder.read(folder.appFile()).contains(QLatin1String("language")));
         QCOMPARE(Preferences().language(), Preferences::Language::system);
+
+        // An earlier version's list is read until a choice replaces it; the choice wins, the list goes.
+        store(folder, folder.appFile(), QStringLiteral("AppleLanguages=de"));
+        QCOMPARE(Preferences().language(), Preferences::Language::de);
+        Preferences().setLanguage(Preferences::Language::tr);
+        QCOMPARE(Preferences().language(), Preferences::Language::tr);
+        QVERIFY(!folder.read(folder.appFile()).contains(QLatin1String("AppleLanguages")));
+        store(folder, folder.appFile(), QStringLiteral("AppleLanguages=de"));
+        Preferences().setLanguage(Preferences::Language::system);
+        QCOMPARE(Preferences().language(), Preferences::Language::system);
+        QVERIFY(!folder.read(folder.appFile()).contains(QLatin1String("AppleLanguages")));
     }
 
     void texts_data() {

@@ -241,14 +241,15 @@ class ScanControllerTest : public QObject {
         const auto before = controller.report();
 
         {
-            // Another process is scanning: the pipeline's own refusal, word for word.
+            // Another process is scanning: the pipeline's own refusal, in this build's words.
             ScanLock held(f.store);
             fail = false;
             controller.scan();
             QTRY_VERIFY_WITH_TIMEOUT(!controller.isScanning(), 20000);
-            QCOMPARE(controller.scanErrorText(),
-                     QStringLiteral(
-                         "A scan is already running (the app or a scheduled scan). Try again in a minute."));
+            QCOMPARE(
+                controller.scanErrorText(),
+                QStringLiteral("A scan is already running (in Corvalen, a scheduled scan or the corvalen "
+                               "command). Try again in a minute."));
             QCOMPARE(controller.report(), before);
         }
         // Any other failure shows its own description.

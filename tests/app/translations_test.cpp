@@ -7,7 +7,9 @@
 #include "fixtures/temp_dir.h"
 
 #include "notify/format.h"
+#include "platform/linux_wording.h"
 #include "rules/cleanup_item.h"
+#include "rules/cleanup_rules.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
 #include "support/language_tables.h"
@@ -112,6 +114,41 @@ QStringList keptWords(const QString& source, const QStringList& english, const Q
         if (std::any_of(translation.begin(), translation.end(), says)) kept << word.pattern();
     }
     return kept;
+}
+
+// What the window shows in English for an engine text: the engine's own words for this build.
+QString englishOfEngine(const QString& source) {
+    const QByteArray text = source.toUtf8();
+    const std::string_view worded = platform::wording(std::string_view(text.constData(), text.size()));
+    return QString::fromUtf8(worded.data(), static_cast<qsizetype>(worded.size()));
+}
+
+// The engine's names for what another system's developer tools leave on a disk: shown only where such a
+// folder is found (the suggestions for folders below ~/Library, the simulators Xcode's tools list), or
+// (purgeable space) where the file system frees space on demand.
+QStringList namedOnlyWhereFound() {
+    QStringList texts = {
+        QStringLiteral("Xcode"),
+        QStringLiteral("Simulators"),
+        QStringLiteral("Xcode & simulators"),
+        QStringLiteral("Simulator runtimes"),
+        QStringLiteral("iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB "
+                       "each."),
+        QStringLiteral("Purgeable space"),
+        QStringLiteral("A simulator with the apps and data you installed in it. Xcode can create a fresh one "
+                       "any time."),
+        QStringLiteral("Its runtime is no longer installed — this simulator can't even boot."),
+        QStringLiteral("%1 Simulator runtime"),
+        QStringLiteral("A downloaded Simulator runtime. Keep the one you build against; remove older ones."),
+        QStringLiteral("An Xcode build folder inside a project."),
+    };
+    for (const CleanupRules::Rule& rule : CleanupRules("/h").rules()) {
+        if (!rule.pattern.starts_with("/h/Library/")) continue;
+        const bool named = rule.pattern.find('*') != std::string::npos;
+        texts << QString::fromStdString(rule.title) + (named ? QStringLiteral(" · %1") : QString())
+              << QString::fromStdString(rule.detail);
+    }
+    return texts;
 }
 
 // Whether the ' at `i` opens a character (or, in QML, a string): not a digit separator (10'000).
@@ -275,8 +312,12 @@ class TranslationsTest : public QObject {
         translator.add("Kit", "Logs", {QStringLiteral("Protokolle"), {}});
         translator.add("Corvalen", "Review cleanup", {QStringLiteral("Aufräumen prüfen"), {}});
         QCOMPARE(kitText("Logs"), QStringLiteral("Protokolle"));
-        // Engine texts without an entry, such as those with figures, stay as they are.
-        QCOMPARE(kitText("Only 3.2 GB free on your Mac"), QStringLiteral("Only 3.2 GB free on your Mac"));
+        // Engine texts without an entry stay English, in this build's words; a text with figures is read by
+        // its pattern and keeps them.
+        QCOMPARE(kitText("Only 3.2 GB free on your Mac"),
+                 QStringLiteral("Only 3.2 GB free on your computer"));
+        QCOMPARE(kitText("Used space grew by 2 GB since the last scan."),
+                 QStringLiteral("Used space grew by 2 GB since the last scan."));
         QCOMPARE(kitText(""), QString());
         QCOMPARE(Corvalen::tr("Review cleanup"), QStringLiteral("Aufräumen prüfen"));
         // Each table has its own entries.
@@ -290,8 +331,8 @@ class TranslationsTest : public QObject {
                           {{"Logs", true}, {"12 GB"}}};
         const Phrase change{"Used space grew by %1 since the last scan. Biggest change: %2 (+%3).",
                             {{"1 GB"}, {"Logs %1"}, {"5 B"}}};
-        // Without a table: the English text, exactly as the engine fills it.
-        QCOMPARE(kitText(title), QString::fromStdString(title.filled()));
+        // Without a table: the English text as the engine fills it, in this build's words.
+        QCOMPARE(kitText(title), QString::fromStdString(platform::worded(title)));
         QCOMPARE(kitText(change), QString::fromStdString(change.filled()));
         TestTranslator translator;
         translator.add("Kit", "Only %1 free on your Mac", {QStringLiteral("Nur %1 frei"), {}});
@@ -354,17 +395,7 @@ class TranslationsTest : public QObject {
                                       QStringLiteral("Docker"), QStringLiteral("Ollama")};
         const QRegularExpression otherSystem(otherSystemNames().pattern() +
                                              QStringLiteral("|Quick Look|⌥|Full Disk Access"));
-        // The engine's names for what another system's developer tools leave on a disk: shown only where
-        // such a folder is found, or (purgeable space) where the file system frees space on demand.
-        const QStringList namedWhereFound = {
-            QStringLiteral("Xcode"),
-            QStringLiteral("Simulators"),
-            QStringLiteral("Xcode & simulators"),
-            QStringLiteral("Simulator runtimes"),
-            QStringLiteral(
-                "iOS, watchOS and visionOS Simulator system images downloaded by Xcode. Often 8–10 GB "
-                "each."),
-            QStringLiteral("Purgeable space")};
+        const QStringList namedWhereFound = namedOnlyWhereFound();
         QStringList faults;
         for (const QString& table : tables) {
             const QList<Entry> entries = readTable(QStringLiteral(CORVALEN_TABLES_DIR "/") + table);
@@ -385,8 +416,15 @@ class TranslationsTest : public QObject {
                     for (const QString& product : products)
                         if (entry.source.contains(product) && !form.contains(product))
                             faults << product + QStringLiteral(" translated in ") + where;
-                    if (table == QStringLiteral("corvalen_en.ts") && otherSystem.match(form).hasMatch() &&
-                        !(entry.context == QLatin1String("Kit") && namedWhereFound.contains(entry.source)))
+                    if (table != QStringLiteral("corvalen_en.ts")) continue;
+                    // The English of an engine text is the engine's own wording for this build, so that the
+                    // window says what the command line and the assistants are told.
+                    const bool engine = entry.context == QLatin1String("Kit");
+                    if (engine && form != entry.source)
+                        faults << QStringLiteral("words of its own for the engine's text in ") + where;
+                    const QString shown = engine ? englishOfEngine(entry.source) : form;
+                    if (otherSystem.match(shown).hasMatch() &&
+                        !(engine && namedWhereFound.contains(entry.source)))
                         faults << QStringLiteral("another system named in ") + where;
                 }
             }
@@ -431,7 +469,9 @@ class TranslationsTest : public QObject {
         const QString folder = QStringLiteral(CORVALEN_TABLES_DIR "/");
         QHash<QString, QStringList> english;
         for (const Entry& entry : readTable(folder + QStringLiteral("corvalen_en.ts")))
-            english.insert(entry.context + QLatin1Char('\n') + entry.source, entry.forms);
+            english.insert(entry.context + QLatin1Char('\n') + entry.source,
+                           entry.context == QLatin1String("Kit") ? QStringList{englishOfEngine(entry.source)}
+                                                                 : entry.forms);
         QVERIFY(!english.isEmpty());
         QStringList faults;
         for (const QString& table : QDir(folder).entryList({QStringLiteral("corvalen_*.ts")}, QDir::Files)) {

@@ -187,7 +187,8 @@ class TrashCoordinatorTest : public QObject {
         QCOMPARE(removedWhenDone, std::set<std::string>{a});
         QCOMPARE(effects.notices.size(), size_t(1));
         QVERIFY(effects.notices.front().startsWith("Moved, but couldn't record it for Undo ("));
-        QVERIFY(effects.notices.front().endsWith("). Use Finder's Put Back if needed."));
+        QVERIFY(
+            effects.notices.front().endsWith("). Restore it from the Trash in the file manager if needed."));
 
         // The journal has nothing of it, yet it stays gone for the pages while the report is older than
         // the move; a newer report, or a new scan, no longer hides what may have come back at that path.

@@ -81,8 +81,10 @@ TEST(Cli, AnotherScanRunningExits2) {
     ScanLock held(store);
     CommandResult r = f.run({"--store", store.directory()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err,
-              "corvalen: A scan is already running (the app or a scheduled scan). Try again in a minute.\n");
+    EXPECT_EQ(
+        r.err,
+        "corvalen: A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try "
+        "again in a minute.\n");
     EXPECT_EQ(r.out, "");
 }
 

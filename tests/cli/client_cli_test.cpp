@@ -95,8 +95,8 @@ TEST(ClientCli, RefusalsAndBadNames) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(
         r.err.starts_with("corvalen: " + config +
-                          " has comments, and rewriting it would drop them. Add the entry by hand \u2014 use "
-                          "Copy.\n\nTo connect by hand, merge this into " +
+                          " has comments, and rewriting it would drop them. Add the entry by hand.\n\nTo "
+                          "connect by hand, merge this into " +
                           config + ":\n{\n"))
         << r.err;
     EXPECT_EQ(readFile(config), "{\n  // mine\n}");
@@ -104,10 +104,8 @@ TEST(ClientCli, RefusalsAndBadNames) {
     writeFile(config, "{\n  // mine\n  \"mcpServers\": {\"corvalen\": {}}\n}");
     r = f.run({"disconnect", "gemini"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err,
-        "corvalen: " + config +
-            " has comments, and rewriting it would drop them. Add the entry by hand \u2014 use Copy.\n");
+    EXPECT_EQ(r.err, "corvalen: " + config +
+                         " has comments, and rewriting it would drop them. Add the entry by hand.\n");
 
     // Nothing to remove: said so, and nothing is written or made.
     r = f.run({"disconnect", "windsurf"});
@@ -124,8 +122,8 @@ TEST(ClientCli, RefusalsAndBadNames) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               "corvalen: " + toml +
-                  " sets its MCP servers with dotted keys or an inline table. Add the entry by hand \u2014 "
-                  "use Copy.\n\nTo connect by hand, add this at the end of " +
+                  " sets its MCP servers with dotted keys or an inline table. Add the entry by hand.\n\n"
+                  "To connect by hand, add this at the end of " +
                   toml + ":\n# >>> corvalen (added by Corvalen)\n[mcp_servers.corvalen]\ncommand = \"" +
                   resolvedCorvalen() + "\"\nargs = [\"mcp\"]\n# <<< corvalen\n");
     EXPECT_EQ(readFile(toml), "mcp_servers.corvalen.command = \"/x\"\n");

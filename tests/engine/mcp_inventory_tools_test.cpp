@@ -249,7 +249,7 @@ TEST_F(InventoryTools, SystemDataAnswersWithTheLinuxParts) {
     EXPECT_EQ(part("Swap")["note"], "1.50 GB in use");
     EXPECT_EQ(part("System caches")["action"], Json({{"command", "sudo apt clean"}}));
     EXPECT_EQ(part("Kernels and modules")["action"], "Remove old kernels with sudo apt autoremove");
-    EXPECT_EQ(part("Temporary files")["action"], "macOS frees this by itself");
+    EXPECT_EQ(part("Temporary files")["action"], "The system frees this by itself");
 
     // Docker's folder alone, unreadable: the part is there without a size.
     f.report.tree = treeWith({{"/var/lib/docker", 0, DiskNode::Kind::unreadable}});
@@ -273,7 +273,7 @@ TEST(InventoryRecords, SystemDataActions) {
         {Action::command("tmutil x"), {{"command", "tmutil x"}}},
         {Action::cleanup(CleanupCategory::logs), {{"cleanup_category", "Logs"}}},
         {Action::manual("Do it"), "Do it"},
-        {Action::automatic(), "macOS frees this by itself"},
+        {Action::automatic(), "The system frees this by itself"},
         {Action::none(), nullptr},
     };
     for (const auto& [action, expected] : cases) {
@@ -340,7 +340,7 @@ TEST_F(InventoryTools, ListAppsAndTheLeftoversOfRemovedApps) {
     const Json& chess = listed["apps"][0];
     EXPECT_EQ(chess["name"], "Chess");
     EXPECT_EQ(chess["path"], user + "/Chess.app");
-    EXPECT_EQ(chess["not_removable"], "Part of macOS");
+    EXPECT_EQ(chess["not_removable"], "Part of the system");
     EXPECT_FALSE(chess.contains("version"));
     EXPECT_EQ(chess["app_store"], false);
     const Json& editor = listed["apps"][1];
@@ -619,7 +619,7 @@ TEST_F(UninstallTool, WhatToUninstallAndItsFailures) {
         {Json::object(), "Give app (a path) or orphan (a bundle id) from list_apps."},
         {{{"app", 5}, {"orphan", false}}, "Give app (a path) or orphan (a bundle id) from list_apps."},
         {{{"app", f.home + "/Applications/Missing.app"}}, "Not an app \u2014 use a path from list_apps."},
-        {{{"app", f.home + "/Applications/Chess.app"}}, "Part of macOS"},
+        {{{"app", f.home + "/Applications/Chess.app"}}, "Part of the system"},
         {{{"app", f.home + "/Documents"}}, "Not an app \u2014 use a path from list_apps."},
         {{{"orphan", "com.nobody.gone"}},
          "No leftovers of a removed app with that bundle id \u2014 use one from list_apps."},

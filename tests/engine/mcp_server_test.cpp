@@ -114,8 +114,8 @@ TEST(MCPServer, InitializeReportsAndEchoesTheProtocolVersion) {
     EXPECT_EQ(result["serverInfo"],
               Json({{"name", "corvalen"}, {"title", "Corvalen"}, {"version", "1.2.3"}}));
     const std::string instructions = result["instructions"];
-    EXPECT_EQ(instructions.size(), 1173u);
-    EXPECT_TRUE(instructions.starts_with("Corvalen maps a Mac's disk"));
+    EXPECT_EQ(instructions.size(), 1176u);
+    EXPECT_TRUE(instructions.starts_with("Corvalen maps this computer's disk"));
     EXPECT_TRUE(instructions.ends_with("confirm=true and that preview_token."));
 
     const Json echoed = answer(

@@ -134,6 +134,28 @@ class CleanupPageTest : public QObject {
                  QStringLiteral("npm cache clean --force"));
     }
 
+    // A suggestion's explanation with a command in it shows the command in code type, never its backticks;
+    // a screen reader hears the words alone. The title names the project the folder belongs to.
+    void explanationsShowTheirCommandsAsCode() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        page.setModel(f.model.get());
+        const CleanupRows& rows = *page.rows();
+        const QString nested = f.qpath(PageFixture::kNestedItem);
+        QCOMPARE(value(rows, nested, CleanupRows::TitleRole).toString(),
+                 QStringLiteral("node_modules \u00b7 feature-login"));
+        QCOMPARE(value(rows, nested, CleanupRows::DetailRole).toString(),
+                 QStringLiteral("Installed npm dependencies. npm install restores them."));
+        const QString html = value(rows, nested, CleanupRows::DetailHtmlRole).toString();
+        QVERIFY2(html.contains(QStringLiteral("<code>npm install</code>")), qPrintable(html));
+        QVERIFY2(!html.contains(u'`'), qPrintable(html));
+        // Without a command, the words as they are.
+        const QString npm = f.qpath(PageFixture::kNpmCache);
+        QCOMPARE(value(rows, npm, CleanupRows::DetailRole).toString(),
+                 QStringLiteral("Downloaded npm packages. npm downloads them again on demand."));
+    }
+
     void collapsedGroupsSurviveFiltersAndSearch() {
         PageFixture f;
         QVERIFY(f.openModel());

@@ -13,6 +13,7 @@
 #include "map_test_helpers.h"
 #include "pages/cleanup_page.h"
 #include "pages/map_navigator.h"
+#include "route.h"
 #include "services/scan_controller.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
@@ -153,6 +154,22 @@ class PageLayoutWindowTest : public QObject {
         if (QTest::currentTestFailed()) return;
         QVERIFY(resizeTo(f, {1600, 1000}));
         checkLegend(f, "after a rescan at 1600x1000");
+    }
+
+    // Each page through a scan that ends while it is up, then a shrink to the smallest window and back: the
+    // harness fails the test on a layout that keeps laying itself out, or any other warning of the views.
+    void everyPageThroughAScanAndAShrink() {
+        PageFixture f;
+        QVERIFY(f.open());
+        ScanController* scanner = f.model->scanner();
+        for (Route route : Route::allCases()) {
+            QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
+            QSignalSpy reports(scanner, &ScanController::reportChanged);
+            scanner->scan();
+            QTRY_VERIFY2(reports.count() > 0 && !scanner->isScanning(), qPrintable(route.id()));
+            QVERIFY(resizeTo(f, {980, 640}));
+            QVERIFY(resizeTo(f, {1240, 820}));
+        }
     }
 
     // The first scan of a first start: the legend is made for a report that arrives while the page is up.

@@ -467,9 +467,10 @@ class SettingsFormTest : public QObject {
             QSignalSpy refused(fixture.form.get(), &SettingsForm::deleteProblemChanged);
             fixture.form->deleteScanData();
             QVERIFY(refused.wait(kTryTimeout));
-            QCOMPARE(fixture.form->deleteProblem(),
-                     QStringLiteral(
-                         "A scan is already running (the app or a scheduled scan). Try again in a minute."));
+            QCOMPARE(
+                fixture.form->deleteProblem(),
+                QStringLiteral("A scan is already running (in Corvalen, a scheduled scan or the corvalen "
+                               "command). Try again in a minute."));
             for (Store::File file : removed) QVERIFY(exists(store.url(file)));
             QVERIFY(fixture.f.model->scanner()->hasReport());
         }
@@ -552,14 +553,14 @@ class LanguageChoiceTest : public QObject {
         choice.choose(2);
         QVERIFY(choice.askToReopen());
         flushSettings();
-        QCOMPARE(QSettings(settings.appFile(), QSettings::IniFormat).value("AppleLanguages").toStringList(),
-                 QStringList{QStringLiteral("de")});
+        QCOMPARE(QSettings(settings.appFile(), QSettings::IniFormat).value("language").toString(),
+                 QStringLiteral("de"));
 
         choice.setAskToReopen(false);  // "Later"
         choice.choose(0);
         QVERIFY(choice.askToReopen());
         flushSettings();
-        QVERIFY(!QSettings(settings.appFile(), QSettings::IniFormat).contains("AppleLanguages"));
+        QVERIFY(!QSettings(settings.appFile(), QSettings::IniFormat).contains("language"));
         QCOMPARE(asked.count(), 3);
     }
 

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QtTest/QtTest>
 
+#include "actions/autopilot_settings.h"
 #include "fixtures/temp_dir.h"
 #include "platform/systemctl.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "support/settings_writer.h"
 #include "views/language_choice.h"
 #include "views/theme.h"
@@ -97,6 +99,32 @@ class SettingsWindowTest : public QObject {
         QCOMPARE(text->property("text").toString(),
                  QStringLiteral("Scheduled — runs in the background, even when Corvalen is closed."));
         QCOMPARE(text->property("color").value<QColor>(), Theme::instance()->green());
+    }
+
+    // Every status line of the window (Zadiridur without a schedule, no notification service, then the
+    // schedule systemd refused), each time Settings opens: the harness fails the test on any warning of the
+    // views on the way.
+    void everyStatusLineOpensWithoutAWarning() {
+        PageFixture f;
+        ScriptedSystemd systemd(f);
+        systemd.set("fail-enable");
+        f.notifications->setAvailable(false);
+        Preferences().setAutopilot(AutopilotSettings{true, 30});
+        QVERIFY(f.open());
+        QQuickWindow* settings = f.openSettings();
+        QVERIFY(settings);
+        QTRY_VERIFY(itemIn(settings, "autopilotWarning"));
+        QTRY_VERIFY(itemIn(settings, "notificationService"));
+        QVERIFY(PageFixture::waitForFrame(settings));
+        settings->close();
+        QTRY_VERIFY(!settings->isVisible());
+
+        f.model->applySchedule(Preferences::Schedule::daily);
+        QTRY_COMPARE(f.model->scheduleStateText(), QStringLiteral("failed"));
+        settings = f.openSettings();
+        QVERIFY(settings);
+        QTRY_VERIFY(itemIn(settings, "scheduleStatus"));
+        QVERIFY(PageFixture::waitForFrame(settings));
     }
 
     // Settings is made again each time it opens: a language chosen on Profile and a schedule put in force

@@ -180,9 +180,9 @@ class SystemDataTest : public QObject {
         };
         const Row rows[] = {
             {"40.0 GB", NamedColor::blue, "cleanup", "Review in Cleanup", "shippingbox"},
-            {"12.0 GB", NamedColor::purple, "map", "Explore ~/Library on the Disk Map", "chart.pie"},
-            {"0 B", NamedColor::gray, "hint", "Restart the Mac to reset it", "hand.point.right"},
-            {"3.00 GB", NamedColor::pink, "automatic", "macOS frees this by itself", "checkmark.circle"},
+            {"12.0 GB", NamedColor::purple, "map", "Explore your app data on the Disk Map", "chart.pie"},
+            {"0 B", NamedColor::gray, "hint", "Restart the computer to reset it", "hand.point.right"},
+            {"3.00 GB", NamedColor::pink, "automatic", "The system frees this by itself", "checkmark.circle"},
             {"", NamedColor::gray, "command", "tmutil thinlocalsnapshots / 999999999999 4", ""},
         };
         for (int i = 0; i < 5; ++i) {

@@ -10,6 +10,8 @@
 #include "route.h"
 #include "services/tools_store.h"
 #include "support/app_test.h"
+#include "support/kit_lookups.h"
+#include "support/kit_texts.h"
 #include "support/language_tables.h"
 #include "support/other_system_words.h"
 #include "support/page_fixture.h"
@@ -90,6 +92,109 @@ QStringList windowTexts(QQuickWindow* window) {
     return texts;
 }
 
+// Whether `text` is one of the engine's texts as the "Kit" table has it.
+bool isKitKey(const QString& text) {
+    static const QSet<QString> keys = [] {
+        QSet<QString> all;
+        for (const char* key : kitTexts()) all.insert(QString::fromUtf8(key));
+        return all;
+    }();
+    return keys.contains(text);
+}
+
+// What one place of the window showed.
+struct Shown {
+    QString where;
+    QStringList texts;
+};
+
+// The window over a Linux home with an AppImage that left settings and caches, Docker installed but
+// stopped with the disk of its desktop app's machine, and a feed that offers a newer version; walked page
+// by page, then the uninstall sheet, the Settings window and the tray's panel.
+struct EveryPage {
+    PageFixture f{options()};
+
+    static PageFixture::Options options() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) { apps_home::addTessel(f.home); };
+        return options;
+    }
+
+    bool open() {
+        apps_home::readHomeOnly(f.toolsSeams, f.tmp / "system");
+        f.toolsSeams.docker = [this](const std::string&) {
+            DockerReport report;
+            report.cli = "/usr/bin/docker";
+            report.disks.push_back({"Docker Desktop", f.path(".docker/desktop/vms/0/data/Docker.raw"),
+                                    64'000'000'000, 8'000'000'000, std::nullopt});
+            return report;
+        };
+        f.updateFeed = std::make_shared<FakeUpdateFeed>();
+        f.updateFeed->offer("99.0", "9900");
+        if (!f.open()) return false;
+        return QTest::qWaitFor([this] { return f.model->scanner()->hasReport(); }, kTryTimeout);
+    }
+
+    // Where the walk went: every page, the sheet and both windows, or the walk fell short.
+    static QStringList places(const QList<Shown>& shown) {
+        QStringList all;
+        for (const Shown& place : shown) all << place.where;
+        return all;
+    }
+    static QStringList expectedPlaces() {
+        QStringList all;
+        for (Route route : Route::allCases()) all << route.id();
+        return all << QStringLiteral("uninstall") << QStringLiteral("settings") << QStringLiteral("tray");
+    }
+
+    QList<Shown> walk() {
+        QList<Shown> shown;
+        for (Route route : Route::allCases()) {
+            if (!f.showPage(route.id())) continue;
+            // The inventories a page asks for have come in.
+            ToolsStore* tools = f.model->tools();
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return !tools->isLoading(route) && !tools->appsLoading() &&
+                               !tools->isSearchingDuplicates();
+                    },
+                    kTryTimeout))
+                continue;
+            shown << Shown{route.id(), windowTexts(f.window)};
+        }
+        // The uninstall sheet names what the app left by its Linux folders.
+        if (f.showPage(QStringLiteral("apps"))) {
+            if (auto* apps = f.find<AppsPage>(QStringLiteral("appsPage"))) {
+                UninstallSheet::Seams seams;
+                seams.isRunning = [](const InstalledApp&) { return false; };
+                seams.quit = [](const InstalledApp&) {};
+                apps->setSheetSeams(seams);
+                const QString name =
+                    QStringLiteral("app:") + QString::fromStdString(f.path(apps_home::kTessel));
+                QQuickItem* row = nullptr;
+                (void)QTest::qWaitFor([&] { return (row = f.visibleItem(name)) != nullptr; }, kTryTimeout);
+                if (row && PageFixture::waitForFrame(f.window) && f.click(row) &&
+                    QTest::qWaitFor([apps] { return apps->sheet() && !apps->sheet()->searching(); },
+                                    kTryTimeout) &&
+                    PageFixture::waitForFrame(f.window)) {
+                    QStringList sheet;
+                    visibleTexts(f.window->contentItem(), sheet);
+                    shown << Shown{QStringLiteral("uninstall"), sheet};
+                }
+            }
+        }
+        if (QQuickWindow* settings = f.openSettings()) {
+            shown << Shown{QStringLiteral("settings"), windowTexts(settings)};
+            settings->close();
+        }
+        if (QQuickWindow* panel = f.openTrayPanel()) {
+            shown << Shown{QStringLiteral("tray"), windowTexts(panel)};
+            panel->close();
+        }
+        return shown;
+    }
+};
+
 class TranslationsWindowTest : public QObject {
     Q_OBJECT
 
@@ -140,75 +245,51 @@ class TranslationsWindowTest : public QObject {
             for (const QString& text : namesOfAnotherSystem(welcome))
                 found << QStringLiteral("welcome: ") + text;
         }
-        PageFixture::Options options;
-        options.home = [](PageFixture& f) { apps_home::addTessel(f.home); };
-        PageFixture f(options);
-        apps_home::readHomeOnly(f.toolsSeams, f.tmp / "system");
-        // Docker installed but stopped, with the disk of its desktop app's machine: the page's wording for
-        // starting it and for the disk.
-        f.toolsSeams.docker = [&f](const std::string&) {
-            DockerReport report;
-            report.cli = "/usr/bin/docker";
-            report.disks.push_back({"Docker Desktop", f.path(".docker/desktop/vms/0/data/Docker.raw"),
-                                    64'000'000'000, 8'000'000'000, std::nullopt});
-            return report;
-        };
-        // A feed that offers a newer version: what Settings, the sidebar and Profile say about updates.
-        f.updateFeed = std::make_shared<FakeUpdateFeed>();
-        f.updateFeed->offer("99.0", "9900");
-        QVERIFY(f.open());
-        QTRY_VERIFY(f.model->scanner()->hasReport());
-        for (Route route : Route::allCases()) {
-            QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
-            // The inventories a page asks for have come in.
-            ToolsStore* tools = f.model->tools();
-            QTRY_VERIFY2(!tools->isLoading(route) && !tools->appsLoading() && !tools->isSearchingDuplicates(),
-                         qPrintable(route.id()));
-            const QStringList texts = windowTexts(f.window);
-            if (route == Route::overview) {
+        EveryPage every;
+        QVERIFY(every.open());
+        const QList<Shown> shown = every.walk();
+        QCOMPARE(EveryPage::places(shown), EveryPage::expectedPlaces());
+        for (const Shown& place : shown) {
+            if (place.where == QLatin1String("overview")) {
                 // A tooltip and a screen reader's name are read with the rest.
-                QVERIFY2(texts.contains(QStringLiteral("Rescan the disk (Ctrl+R)")),
-                         qPrintable(texts.join(u',')));
-                QVERIFY2(texts.contains(QStringLiteral("Pages")), qPrintable(texts.join(u',')));
+                QVERIFY2(place.texts.contains(QStringLiteral("Rescan the disk (Ctrl+R)")),
+                         qPrintable(place.texts.join(u',')));
+                QVERIFY2(place.texts.contains(QStringLiteral("Pages")), qPrintable(place.texts.join(u',')));
             }
-            for (const QString& text : namesOfAnotherSystem(texts))
-                found << route.id() + QStringLiteral(": ") + text;
+            if (place.where == QLatin1String("uninstall"))
+                QVERIFY2(place.texts.contains(QStringLiteral("Settings")),
+                         qPrintable(place.texts.join(u',')));
+            if (place.where == QLatin1String("settings"))
+                QVERIFY(place.texts.contains(QStringLiteral("Show Corvalen in the system tray")));
+            for (const QString& text : namesOfAnotherSystem(place.texts))
+                found << place.where + QStringLiteral(": ") + text;
         }
-        // The uninstall sheet names what the app left by its Linux folders.
-        QVERIFY(f.showPage(QStringLiteral("apps")));
-        auto* apps = f.find<AppsPage>(QStringLiteral("appsPage"));
-        QVERIFY(apps);
-        UninstallSheet::Seams seams;
-        seams.isRunning = [](const InstalledApp&) { return false; };
-        seams.quit = [](const InstalledApp&) {};
-        apps->setSheetSeams(seams);
-        QQuickItem* row = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((row = f.visibleItem(QStringLiteral("app:") +
-                                                      QString::fromStdString(f.path(apps_home::kTessel)))),
-                                 20'000);
-        QVERIFY(PageFixture::waitForFrame(f.window));
-        QVERIFY(f.click(row));
-        QTRY_VERIFY(apps->sheet());
-        QTRY_VERIFY(!apps->sheet()->searching());
-        QVERIFY(PageFixture::waitForFrame(f.window));
-        QStringList sheet;
-        visibleTexts(f.window->contentItem(), sheet);
-        QVERIFY2(sheet.contains(QStringLiteral("Settings")), qPrintable(sheet.join(u',')));
-        for (const QString& text : namesOfAnotherSystem(sheet)) found << QStringLiteral("uninstall: ") + text;
-
-        QQuickWindow* settings = f.openSettings();
-        QVERIFY(settings);
-        const QStringList settingsTexts = windowTexts(settings);
-        QVERIFY(settingsTexts.contains(QStringLiteral("Show Corvalen in the system tray")));
-        for (const QString& text : namesOfAnotherSystem(settingsTexts))
-            found << QStringLiteral("settings: ") + text;
-        settings->close();
-        QQuickWindow* panel = f.openTrayPanel();
-        QVERIFY(panel);
-        for (const QString& text : namesOfAnotherSystem(windowTexts(panel)))
-            found << QStringLiteral("tray: ") + text;
-        panel->close();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // In each language Corvalen speaks, every text of the engine a page, dialog, sheet or menu, the
+    // Settings window or the tray's panel shows has an entry in that language's table: titles and
+    // explanations of suggestions, refusals, the parts of System Data, Docker's commands...; and none that
+    // has one is shown in English.
+    void engineTextsSpeakEachLanguage_data() { translatedLanguageRows(); }
+    void engineTextsSpeakEachLanguage() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        KitLookups lookups;
+        EveryPage every;
+        QVERIFY(every.open());
+        const QList<Shown> shown = every.walk();
+        QCOMPARE(EveryPage::places(shown), EveryPage::expectedPlaces());
+        QStringList faults;
+        for (const Shown& place : shown)
+            for (const QString& text : place.texts) {
+                const QString entry = tables.entry("Kit", text);
+                if (isKitKey(text) && !entry.isEmpty() && entry != text)
+                    faults << place.where + QStringLiteral(": shown in English: ") + text;
+            }
+        for (const QString& key : lookups.withoutEntry(tables)) faults << QStringLiteral("no entry: ") + key;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The words the check looks for are found wherever they stand.

@@ -1,8 +1,10 @@
 // The Overview and Cleanup pages in German and Japanese (light), to look at for cut or overflowing texts,
-// at the default size and the smallest; and every page, Settings and the tray's panel in German, to read
-// whether the chosen language reaches the dates, sizes and help too.
+// at the default size and the smallest, and Cleanup with suggestions opened and a move to confirm; and every
+// page, Settings and the tray's panel in German, to read whether the chosen language reaches the dates,
+// sizes and help too.
 #include <QQuickItem>
 
+#include "pages/cleanup_page.h"
 #include "route.h"
 #include "screens/page_scenes.h"
 #include "support/language_tables.h"
@@ -26,6 +28,43 @@ void inLanguage(PageShot& shot, const QString& language) {
             shot.save(f, state);
         }
     }
+}
+
+// Cleanup in `language` with the project's suggestions opened (explanations with a command in them) near
+// the top, and the confirmation of a move of more items than it lists.
+void cleanupOpened(PageShot& shot, const QString& language) {
+    if (shot.scheme() != QStringLiteral("light")) return;
+    LanguageTables tables(language);
+    if (tables.loaded != language) return shot.fail(QStringLiteral("the tables of ") + language);
+    PageFixture f;
+    if (!shot.open(f, QStringLiteral("cleanup"))) return;
+    auto* page = f.find<CleanupPage>(QStringLiteral("cleanup.state"));
+    if (!page) return shot.fail(QStringLiteral("the Cleanup page's state"));
+    const QString project = f.qpath(PageFixture::kProject) + QLatin1Char('/');
+    QString first;
+    int ticked = 0;
+    for (const CleanupGroup& group : page->groups())
+        for (const CleanupItem* item : group.items) {
+            const QString path = QString::fromStdString(item->path);
+            if (path.startsWith(project) || path == f.qpath(PageFixture::kNpmCache)) {
+                page->toggleExpanded(path);
+                if (first.isEmpty()) first = path;
+            }
+            if (ticked < 8 && item->trashable) {
+                page->toggle(path);
+                ++ticked;
+            }
+        }
+    if (first.isEmpty()) return shot.fail(QStringLiteral("the project's suggestions"));
+    shot.settle(f);
+    if (QQuickItem* list = f.visibleItem(QStringLiteral("cleanup.list")))
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, page->rows()->rowOf(first)),
+                                  Q_ARG(int, 0));
+    shot.settle(f);
+    shot.save(f, language + QStringLiteral("-opened"));
+    page->askToMove();
+    shot.settle(f, 500);
+    shot.save(f, language + QStringLiteral("-confirm"));
 }
 
 void everyPage(PageShot& shot, const QString& language) {
@@ -55,6 +94,10 @@ void everyPage(PageShot& shot, const QString& language) {
 
 CORVALEN_PAGE_SCENE("languages-de", [](PageShot& shot) { inLanguage(shot, QStringLiteral("de")); })
 CORVALEN_PAGE_SCENE("languages-ja", [](PageShot& shot) { inLanguage(shot, QStringLiteral("ja")); })
+CORVALEN_PAGE_SCENE("languages-cleanup-opened-de",
+                    [](PageShot& shot) { cleanupOpened(shot, QStringLiteral("de")); })
+CORVALEN_PAGE_SCENE("languages-cleanup-opened-ja",
+                    [](PageShot& shot) { cleanupOpened(shot, QStringLiteral("ja")); })
 CORVALEN_PAGE_SCENE("languages-every-page-de", [](PageShot& shot) { everyPage(shot, QStringLiteral("de")); })
 
 }  // namespace languages_screens

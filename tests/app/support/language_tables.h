@@ -32,6 +32,11 @@ class LanguageTables {
     // The language of the table installed ("de", "zh_Hans", "en"); empty when none could be loaded.
     QString loaded;
 
+    // Our table's own entry for a key of `context`; empty when it has none.
+    QString entry(const char* context, const QString& key) const {
+        return ours_.translate(context, key.toUtf8().constData());
+    }
+
   private:
     QLocale before_;
     QTranslator ours_;

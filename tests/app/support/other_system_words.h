@@ -5,13 +5,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "fixtures/other_system_words.h"
+
 namespace corvalen::testing {
 
-// One pattern for all of them; it also finds their plurals and compounds ("Simulators", "menu-bar").
+// The list the command line's and the MCP server's checks use too.
 inline const QRegularExpression& otherSystemNames() {
-    static const QRegularExpression names(
-        QStringLiteral("\\bMac\\b|Macintosh|macOS|Finder|Library|Application Support|APFS|Time Machine|Xcode|"
-                       "\\biOS\\b|Raycast|(?i:simulator|purgeable|menu bar|menu-bar)|⌘"));
+    static const QRegularExpression names(QString::fromUtf8(kOtherSystemWords));
     return names;
 }
 

@@ -144,9 +144,11 @@ struct WindowFixture {
 
     // Warnings that mean a layout or a view went wrong even though the window looks right at the moment:
     // a layout that lays itself out again while being laid out, a list view that lost track of a delegate
-    // it was making. Any of them in the log fails the running test.
+    // it was making; and any warning of the QML engine (it names the file and line of the view, or the
+    // QML type it is about). Any of them in the log fails the running test.
     static void failOnBrokenLayouts() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("Polish loop detected|index out range")));
+        QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("Polish loop detected|index out range|\\.qml:\\d+|\\bQML [A-Za-z]\\w*:")));
     }
 
     // The model over the fixture and the real window on screen.

@@ -166,12 +166,16 @@ Item {
                 objectName: "cleanup.details"
                 spacing: 8
                 Text {
+                    objectName: "cleanup.detail"
                     Layout.fillWidth: true
-                    text: entry.row.detail
+                    text: entry.row.detailHtml
                     color: Theme.primary
                     font.pixelSize: Theme.callout
                     wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
+                    // Engine texts only, every tag of them escaped: the code spans are the only markup.
+                    textFormat: Text.RichText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: entry.row.detail
                 }
                 Text {
                     Layout.fillWidth: true
