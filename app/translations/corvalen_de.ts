@@ -2780,6 +2780,21 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
             <numerusform>…und %lld weitere</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Weitere Namen der Datei: %1 und %lld weiterer</numerusform>
+            <numerusform>Weitere Namen der Datei: %1 und %lld weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Der andere Name der Datei liegt außerhalb Ihres Benutzerordners.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Anderer Name der Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2780,6 +2780,21 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
             <numerusform>…and %lld more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Its other names: %1 and %lld more</numerusform>
+            <numerusform>Its other names: %1 and %lld more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Its other name is outside your home folder.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Its other name: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

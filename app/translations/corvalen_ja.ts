@@ -2723,6 +2723,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>…ほか %lld 件</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>ほかの名前: %1 ほか %lld 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>ほかの名前はホームフォルダの外にあります。</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>ほかの名前: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2723,6 +2723,20 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
             <numerusform>…ve %lld tane daha</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Diğer adları: %1 ve %lld tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Diğer adı ana klasörünüzün dışında.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Diğer adı: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

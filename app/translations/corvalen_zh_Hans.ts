@@ -2723,6 +2723,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>…以及另外 %lld 项</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>其他名称：%1 以及另外 %lld 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>其他名称在你的主文件夹之外。</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>其他名称：%1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
