@@ -21,7 +21,8 @@ std::string keyShownAs(const QString& shown, const Range& known, KeyOf keyOf) {
     for (const auto& entry : known) {
         const std::string& key = keyOf(entry);
         if (key == text) return text;
-        if (platform::isValidUtf8(key) || platform::repairedUtf8(key) != text) continue;
+        // Compared as the views got it, by Qt's own decoding.
+        if (platform::isValidUtf8(key) || QString::fromStdString(key) != shown) continue;
         if (match && *match != key) return text;
         match = &key;
     }
