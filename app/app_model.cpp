@@ -670,7 +670,13 @@ void AppModel::trashDuplicates(const QVariantList& groups) {
 }
 
 void AppModel::setKept(const QString& path, bool kept) {
-    setKeptPath(keptPathKey(path), kept);
+    const std::string key = keptPathKey(path);
+    // A text with U+FFFD that stands for no one known name (or for several) names nothing to keep.
+    const bool known =
+        hidden_.kept.contains(key) || std::any_of(cleanup_.items.begin(), cleanup_.items.end(),
+                                                  [&](const CleanupItem& item) { return item.path == key; });
+    if (!known && key.find("\xEF\xBF\xBD") != std::string::npos) return;
+    setKeptPath(key, kept);
 }
 
 void AppModel::setKeptPath(const std::string& path, bool kept) {
