@@ -115,8 +115,9 @@ TEST(AgentCli, JsonNamesThatAreNotUtf8Escaped) {
     const CommandResult r = f.run({"--no-scan", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("\xEF\xBF\xBD"), std::string::npos) << r.out;
+    const Json printed = Json::parse(r.out);
     std::set<std::string> paths;
-    for (const Json& item : Json::parse(r.out)["suggestions"]) paths.insert(item["path"].get<std::string>());
+    for (const Json& item : printed["suggestions"]) paths.insert(item["path"].get<std::string>());
     EXPECT_TRUE(paths.contains(f.home.home + "/.cache/caf\\xe9")) << r.out;
     EXPECT_FALSE(paths.contains(f.home.home + "/.cache/caf\\xe8")) << r.out;
 }

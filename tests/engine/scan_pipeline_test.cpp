@@ -443,27 +443,19 @@ TEST(ScanPipeline, AHomeNamedInAnotherEncodingGetsItsSuggestions) {
     EXPECT_NE(saved.tree.node(saved.home), nullptr);
 }
 
-// A folder split because it was slow stays split in the scans after, whatever its name: its time is saved
-// under its bytes and found again by the next scan, which carries it on.
-TEST(ScanPipeline, ASlowFolderNamedInAnotherEncodingStaysSplit) {
-    PipelineFixture f;
-    const std::string odd = f.home + "/slow\xFF", plain = f.home + "/slow";
-    f.tree.file("home/ann/slow\xFF/a", 5000).file("home/ann/slow/a", 5000);
-    f.store.save(json::pathKeyed(Timings{{odd, 5.0}, {plain, 5.0}}), Store::File::timings);
-    for (int run = 0; run < 2; ++run) {
-        runOnce(f.pipeline(), kPipelineNow + run);
-        Timings saved;
-        for (const auto& [text, seconds] :
-             found(f.store.load<std::map<std::string, double>>(Store::File::timings), "the timings"))
-            saved.emplace(json::pathOfText(text), seconds);
-        // (A busy machine may add walks of its own that took long.)
-        for (const std::string& path : {odd, plain}) {
-            ASSERT_TRUE(saved.contains(path)) << path << " " << run;
-            EXPECT_EQ(saved.at(path), 5.0) << path << " " << run;
-        }
-        // A name that is UTF-8 is saved as before.
-        EXPECT_NE(readFile(f.file(Store::File::timings)).find("\"" + plain + "\":5.0"), std::string::npos);
-    }
+// A folder that was slow is split by the next scan whatever its name: its time is read back under its bytes.
+TEST(ScanPipeline, ASlowFolderNamedInAnotherEncodingIsSplit) {
+    const auto tasks = [](bool wasSlow) {
+        PipelineFixture f;
+        f.tree.file("home/ann/slow\xFF/p/a", 5000).file("home/ann/slow\xFF/q/a", 5000);
+        // The way down is split either way.
+        Timings timings{{f.tmp / "root/home", 5.0}, {f.home, 5.0}};
+        if (wasSlow) timings.emplace(f.home + "/slow\xFF", 5.0);
+        f.store.save(json::pathKeyed(timings), Store::File::timings);
+        return runOnce(f.pipeline()).report.taskCount;
+    };
+    // Split, its two folders are walked apart.
+    EXPECT_EQ(tasks(true), tasks(false) + 1);
 }
 
 // A data folder that cannot be written fails before the scan, naming the folder.
