@@ -13,13 +13,13 @@
 #include "analysis/hidden_paths.h"
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
-#include "platform/utf8.h"
 #include "storage/keep_list.h"
 #include "support/product.h"
 #include "support/raw_values.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
 #include "support/settings_writer.h"
+#include "support/shown_key.h"
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "tools/app_uninstaller.h"
@@ -374,13 +374,16 @@ QStringList AppModel::selectionList() const {
 }
 
 std::string AppModel::pathKey(const QString& path) const {
-    std::string key = path.toStdString();
-    // A name that is not UTF-8 reaches the views as text with U+FFFD: the suggestion it stands for keeps
-    // the real bytes, which the move needs.
-    if (key.find("\xEF\xBF\xBD") == std::string::npos) return key;
-    for (const CleanupItem& item : cleanup_.items)
-        if (item.path != key && platform::repairedUtf8(item.path) == key) return item.path;
-    return key;
+    return keyShownAs(path, cleanup_.items,
+                      [](const CleanupItem& item) -> const std::string& { return item.path; });
+}
+
+std::string AppModel::keptPathKey(const QString& path) const {
+    std::vector<const std::string*> known;
+    known.reserve(cleanup_.items.size() + hidden_.kept.size());
+    for (const CleanupItem& item : cleanup_.items) known.push_back(&item.path);
+    for (const std::string& kept : hidden_.kept) known.push_back(&kept);
+    return keyShownAs(path, known, [](const std::string* entry) -> const std::string& { return *entry; });
 }
 
 void AppModel::setSelectionList(const QStringList& paths) {
@@ -568,7 +571,9 @@ void AppModel::showFailure(const QString& text) {
 // Operations
 
 void AppModel::toggle(const CleanupItem& item) {
-    toggle(QString::fromStdString(item.path));
+    std::set<std::string> selection = selection_;
+    if (!selection.erase(item.path)) selection.insert(item.path);
+    setSelection(std::move(selection));
 }
 
 void AppModel::toggle(const QString& path) {
@@ -587,7 +592,7 @@ void AppModel::clearSelection() {
 }
 
 bool AppModel::isKept(const QString& path) const {
-    return hidden_.kept.count(path.toStdString()) > 0;
+    return isKeptPath(keptPathKey(path));
 }
 
 void AppModel::trashSelection() {
@@ -664,8 +669,18 @@ void AppModel::trashDuplicates(const QVariantList& groups) {
 }
 
 void AppModel::setKept(const QString& path, bool kept) {
+    const std::string key = keptPathKey(path);
+    // A text with U+FFFD that stands for no one known name (or for several) names nothing to keep.
+    const bool known =
+        hidden_.kept.contains(key) || std::any_of(cleanup_.items.begin(), cleanup_.items.end(),
+                                                  [&](const CleanupItem& item) { return item.path == key; });
+    if (!known && key.find("\xEF\xBF\xBD") != std::string::npos) return;
+    setKeptPath(key, kept);
+}
+
+void AppModel::setKeptPath(const std::string& path, bool kept) {
     std::set<std::string> selection = selection_;
-    selection.erase(path.toStdString());
+    selection.erase(path);
     setSelection(std::move(selection));
     struct Saved {
         std::optional<std::set<std::string>> keep;
@@ -673,7 +688,7 @@ void AppModel::setKept(const QString& path, bool kept) {
     };
     runInPool(
         &keepSaves_, this,
-        [store = store_, path = path.toStdString(), kept] {
+        [store = store_, path, kept] {
             Saved saved;
             try {
                 saved.keep = KeepList(store).set(path, kept);

@@ -266,8 +266,10 @@ class AppModel final : public QObject {
     // The digest's items whose path is selected, in the digest's order.
     std::vector<CleanupItem> selectedItems() const;
     // The path a view names, as the suggestions hold it: the real bytes of a name that is not UTF-8, which
-    // the view shows with U+FFFD.
+    // the view shows with U+FFFD (keyShownAs).
     std::string pathKey(const QString& path) const;
+    // The same among the suggestions and the kept paths.
+    std::string keptPathKey(const QString& path) const;
     int selectedCount() const;
     double selectedBytes() const;
     // The space of the trash batches made at or after the report's date; 0 without a report.
@@ -291,6 +293,7 @@ class AppModel final : public QObject {
     Q_INVOKABLE bool isSelected(const QString& path) const;
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE bool isKept(const QString& path) const;
+    bool isKeptPath(const std::string& path) const { return hidden_.kept.contains(path); }
     // Moves the selected suggestions that can be moved to the Trash (those that only carry a command stay).
     Q_INVOKABLE void trashSelection();
     // Moves an app (first, when given) and the chosen leftovers to the Trash in one batch.
@@ -303,6 +306,8 @@ class AppModel final : public QObject {
     // For the views: a list of {keeper: path, extras: [{path, size}, ...]}.
     Q_INVOKABLE void trashDuplicates(const QVariantList& groups);
     Q_INVOKABLE void setKept(const QString& path, bool kept);
+    // Keeps or no longer keeps the path, by its bytes.
+    void setKeptPath(const std::string& path, bool kept);
     void openCleanup(std::optional<Safety> safety, std::optional<CleanupCategory> category);
     // Raw values, "" for none.
     Q_INVOKABLE void openCleanup(const QString& safety, const QString& category = QString());

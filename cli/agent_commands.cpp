@@ -10,6 +10,7 @@
 
 #include "agent/agent_guide.h"
 #include "agent/agent_records.h"
+#include "agent/agent_text.h"
 #include "agent/mcp_server.h"
 #include "exit_codes.h"
 #include "platform/home.h"
@@ -18,8 +19,6 @@
 #include "support/product.h"
 
 namespace corvalen::cli {
-
-namespace {}  // namespace
 
 std::string ownPath() {
     std::vector<char> buffer(4096);
@@ -50,10 +49,15 @@ int printAgentGuide() {
     return kExitOk;
 }
 
+std::string printedJSON(Json value) {
+    AgentText::escapeStrings(value);
+    return value.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
 std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top,
                             double now) {
-    const Json summary = AgentRecords::summaryJSON(report, keep, static_cast<size_t>(top > 0 ? top : 0), now);
-    return summary.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    Json summary = AgentRecords::summaryJSON(report, keep, static_cast<size_t>(top > 0 ? top : 0), now);
+    return printedJSON(std::move(summary));
 }
 
 int printSavedSummary(const Options& options) {

@@ -19,7 +19,12 @@ std::string ownPath();
 // Prints the agent guide with this executable's absolute path. Returns the exit status.
 int printAgentGuide();
 
-// The JSON summary of a report at `now`, pretty-printed with sorted keys and a final line feed.
+// A value as the front end prints JSON: pretty-printed with sorted keys and a final line feed, its texts
+// in the MCP server's escaped form (a name that is not UTF-8 shows "\xhh" for each byte that does not
+// decode).
+std::string printedJSON(Json value);
+
+// The JSON summary of a report at `now`, as printedJSON prints it.
 std::string summaryJSONText(const ScanReport& report, const std::set<std::string>& keep, int top, double now);
 
 // The summary of the saved report without scanning: text, or JSON with `options.json`. Exit 3 and a line on

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "agent/agent_text.h"
+#include "agent_commands.h"
 #include "exit_codes.h"
 #include "notify/format.h"
 #include "platform/heap_pages.h"
@@ -104,7 +106,8 @@ int runDuplicates(const Options& options, const DuplicateOptions& duplicates) {
     const Store store = storeFor(options);
     const std::string home = platform::homeDirectory();
     Json arguments = Json::object();
-    if (duplicates.folder) arguments["folder"] = *duplicates.folder;
+    // The tool reads its texts as an assistant sends them: the bytes of the argument go in escaped.
+    if (duplicates.folder) arguments["folder"] = AgentText::escaped(*duplicates.folder);
     if (duplicates.minSizeMB) arguments["min_size_mb"] = *duplicates.minSizeMB;
 
     CancelToken cancel;
@@ -131,9 +134,7 @@ int runDuplicates(const Options& options, const DuplicateOptions& duplicates) {
             return kExitFailed;
         }
         if (options.json)
-            std::cout << DuplicateSearch::resultJSON(result).dump(2, ' ', false,
-                                                                  Json::error_handler_t::replace)
-                      << "\n";
+            std::cout << printedJSON(DuplicateSearch::resultJSON(result));
         else
             std::cout << duplicatesText(result, home);
         return kExitOk;

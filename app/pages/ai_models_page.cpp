@@ -6,6 +6,7 @@
 #include "app_model.h"
 #include "support/raw_values.h"
 #include "support/saturating.h"
+#include "support/shown_key.h"
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "views/clone_copy.h"
@@ -435,23 +436,27 @@ void AIModelsPage::runMenu(int row, const QString& action) {
     }
 }
 
-void AIModelsPage::copyCommandOf(const QString& modelId) {
+const AIModel* AIModelsPage::modelOf(const QString& modelId) const {
     const ModelInventory* current = inventory();
-    if (!current) return;
+    if (!current) return nullptr;
     const auto byId = ModelPageRules::modelsById(*current);
-    const auto found = byId.find(modelId.toStdString());
-    if (found == byId.end()) return;
-    if (const std::optional<std::string> command = found->second->command())
+    // A name that is not UTF-8 reaches the view, and its id, with U+FFFD.
+    const auto found = byId.find(
+        keyShownAs(modelId, byId, [](const auto& entry) -> const std::string& { return entry.first; }));
+    return found == byId.end() ? nullptr : found->second;
+}
+
+void AIModelsPage::copyCommandOf(const QString& modelId) {
+    const AIModel* found = modelOf(modelId);
+    if (!found) return;
+    if (const std::optional<std::string> command = found->command())
         model()->copy(QString::fromStdString(*command));
 }
 
 void AIModelsPage::askToRemove(const QString& modelId) {
-    const ModelInventory* current = inventory();
-    if (!current) return;
-    const auto byId = ModelPageRules::modelsById(*current);
-    const auto found = byId.find(modelId.toStdString());
-    if (found == byId.end() || found->second->command()) return;
-    ask(*found->second);
+    const AIModel* found = modelOf(modelId);
+    if (!found || found->command()) return;
+    ask(*found);
 }
 
 void AIModelsPage::ask(AIModel model) {

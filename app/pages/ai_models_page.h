@@ -216,6 +216,8 @@ class AIModelsPage : public corvalen::ModelPage {
     // Connects to the model's inventory, Keep list, removed paths and report, and loads the inventory.
     void attach(AppModel* model) override;
     const ModelInventory* inventory() const;
+    // The inventory's model of an id the views show, or null.
+    const AIModel* modelOf(const QString& modelId) const;
     void rebuild();
     void rebuildList();
     void ask(AIModel model);

@@ -9,6 +9,7 @@
 #include "analysis/de_nested_total.h"
 #include "app_model.h"
 #include "support/saturating.h"
+#include "support/shown_key.h"
 #include "support/size_text.h"
 #include "support/texts.h"
 
@@ -222,10 +223,14 @@ bool CleanupPage::barShown() const {
 // ---------------------------------------------------------------------------------------------------------
 // Actions
 
-const CleanupItem* CleanupPage::find(const std::string& path) const {
+const CleanupItem* CleanupPage::find(const QString& key) const {
+    std::vector<const CleanupItem*> shown;
     for (const auto* list : {&suggestions_->items(), &kept_->items()})
-        for (const CleanupItem& item : *list)
-            if (item.path == path) return &item;
+        for (const CleanupItem& item : *list) shown.push_back(&item);
+    const std::string path =
+        keyShownAs(key, shown, [](const CleanupItem* item) -> const std::string& { return item->path; });
+    for (const CleanupItem* item : shown)
+        if (item->path == path) return item;
     return nullptr;
 }
 
@@ -240,7 +245,8 @@ void CleanupPage::toggleCollapsed(const QString& category) {
 }
 
 void CleanupPage::toggleExpanded(const QString& path) {
-    const std::string key = path.toStdString();
+    const CleanupItem* item = find(path);
+    const std::string key = item ? item->path : path.toStdString();
     rows_->setExpanded(key, !rows_->isExpanded(key));
 }
 
@@ -300,7 +306,7 @@ void CleanupPage::copyText(const QString& text) {
 
 void CleanupPage::perform(const QString& action, const QString& path) {
     if (!model()) return;
-    const CleanupItem* item = find(path.toStdString());
+    const CleanupItem* item = find(path);
     if (!item) return;
     if (action == QLatin1String("quickLook")) {
         if (isOnDisk(item->path)) model()->setQuickLookURL(QUrl::fromLocalFile(path));
@@ -311,7 +317,7 @@ void CleanupPage::perform(const QString& action, const QString& path) {
     } else if (action == QLatin1String("showOnMap")) {
         if (isOnDisk(item->path)) model()->showOnMap(path);
     } else if (action == QLatin1String("keep")) {
-        model()->setKept(path, !model()->isKept(path));
+        model()->setKeptPath(item->path, !model()->isKeptPath(item->path));
     }
 }
 

@@ -148,7 +148,8 @@ class CleanupPage : public corvalen::ModelPage {
     void updateContext();
     void updateBar();
     const CleanupSource& source() const;
-    const CleanupItem* find(const std::string& path) const;
+    // The listed item (suggested or kept) a row's key names (keyShownAs), or null.
+    const CleanupItem* find(const QString& key) const;
 
     CleanupRows* rows_;
     CleanupChips* chips_;

@@ -14,6 +14,7 @@
 #include "support/preferences.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
+#include "support/shown_key.h"
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "tools/duplicate_finder.h"
@@ -559,7 +560,13 @@ void DuplicatesPage::pickFolder() {
 
 void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
     const std::string key = hash.toStdString();
-    keep_[key] = path.toStdString();
+    std::string chosen = path.toStdString();
+    for (const DuplicateGroup& set : shown_)
+        if (set.hash == key)
+            chosen = keyShownAs(path, set.files, [](const DuplicateGroup::File& file) -> const std::string& {
+                return file.path;
+            });
+    keep_[key] = std::move(chosen);
     const HiddenPaths& hiddenPaths = hidden();
     for (const DuplicateGroup& set : shown_)
         if (set.hash == key) sets_->setKeeper(key, rules::keeper(set, keep_, hiddenPaths));

@@ -7,16 +7,19 @@ SizeMap sizeMap(const Json& j, std::string_view key) {
     const Json& object = member(j, key);
     if (!object.is_object()) throw DecodeError(std::string(key) + ": expected an object");
     SizeMap sizes;
-    for (const auto& [path, size] : object.items()) sizes[path] = toInt64(size, key);
+    for (const auto& [path, size] : object.items()) sizes[pathOfText(path)] = toInt64(size, key);
     return sizes;
 }
 }  // namespace json
 
 void to_json(Json& j, const Snapshot& snapshot) {
+    // The next scan compares its own paths, bytes and all, with these.
+    Json unreadable = Json::array();
+    for (const std::string& path : snapshot.unreadable) unreadable.push_back(json::pathText(path));
     j = Json{{"date", snapshot.date},
              {"used", snapshot.used},
-             {"sizes", snapshot.sizes},
-             {"unreadable", snapshot.unreadable}};
+             {"sizes", json::pathKeyed(snapshot.sizes)},
+             {"unreadable", std::move(unreadable)}};
 }
 
 void from_json(const Json& j, Snapshot& snapshot) {
@@ -26,7 +29,8 @@ void from_json(const Json& j, Snapshot& snapshot) {
     const Json& unreadable = json::member(j, "unreadable");
     if (!unreadable.is_array()) throw DecodeError("unreadable: expected a list");
     snapshot.unreadable.clear();
-    for (const Json& path : unreadable) snapshot.unreadable.push_back(json::toString(path, "unreadable"));
+    for (const Json& path : unreadable)
+        snapshot.unreadable.push_back(json::pathOfText(json::toString(path, "unreadable")));
 }
 
 }  // namespace corvalen

@@ -1,5 +1,6 @@
 // The sizes of the big folders at one scan: the content of "snapshot.json", replaced after every scan and
-// compared with the next. Plain value; JSON keys are the field names, all four required. Any thread.
+// compared with the next. Plain value; JSON keys are the field names, all four required; the paths (the keys
+// of sizes, the unreadable ones) go through json::pathText. Any thread.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ void to_json(Json& j, const Snapshot& snapshot);
 void from_json(const Json& j, Snapshot& snapshot);
 
 namespace json {
-// A JSON object of path -> integer bytes; DecodeError when it is no object or a value is no integer.
+// A JSON object of path -> integer bytes, the keys read through pathOfText; DecodeError when it is no
+// object or a value is no integer.
 SizeMap sizeMap(const Json& j, std::string_view key);
 }  // namespace json
 

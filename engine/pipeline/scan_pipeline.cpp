@@ -21,6 +21,7 @@
 #include "scanning/scanner.h"
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
+#include "support/json_coding.h"
 #include "support/saturating.h"
 
 namespace corvalen {
@@ -81,7 +82,8 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     ScanConfiguration config = configuration;
     config.previousTimings.clear();
     if (auto timings = store.load<std::map<std::string, double>>(Store::File::timings))
-        config.previousTimings.insert(timings->begin(), timings->end());
+        for (const auto& [text, seconds] : *timings)
+            config.previousTimings.emplace(json::pathOfText(text), seconds);
 
     auto box = std::make_shared<ProbeBox>();
     {
@@ -198,7 +200,7 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         // The folder history only feeds trends; a scan is not lost for it.
     }
     try {
-        store.save(raw.timings, Store::File::timings);
+        store.save(json::pathKeyed(raw.timings), Store::File::timings);
     } catch (const std::exception&) {
         // Without timings the next scan only plans less well.
     }

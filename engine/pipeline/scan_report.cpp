@@ -7,7 +7,7 @@ void to_json(Json& j, const ScanReport& r) {
     j["version"] = r.version;
     j["date"] = r.date;
     j["duration"] = r.duration;
-    j["home"] = r.home;
+    json::putBytes(j, "home", r.home);
     j["disk"] = r.disk;
     j["scannedBytes"] = r.scannedBytes;
     j["fileCount"] = r.fileCount;
@@ -35,7 +35,7 @@ void from_json(const Json& j, ScanReport& r) {
     r.version = json::int64(j, "version");
     r.date = json::number(j, "date");
     r.duration = json::number(j, "duration");
-    r.home = json::string(j, "home");
+    r.home = json::bytes(j, "home");
     r.disk = json::get<DiskInfo>(j, "disk");
     r.scannedBytes = json::int64(j, "scannedBytes");
     r.fileCount = json::int64(j, "fileCount");

@@ -1,13 +1,18 @@
 #include "storage/keep_list.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "support/json_coding.h"
 
 namespace corvalen {
 
 std::set<std::string> KeepList::paths() const {
     auto list = store_.load<std::vector<std::string>>(Store::File::keep);
     if (!list) return {};
-    return std::set<std::string>(list->begin(), list->end());
+    std::set<std::string> paths;
+    for (const std::string& text : *list) paths.insert(json::pathOfText(text));
+    return paths;
 }
 
 std::set<std::string> KeepList::set(const std::string& path, bool kept) const {
@@ -17,7 +22,11 @@ std::set<std::string> KeepList::set(const std::string& path, bool kept) const {
             current.insert(path);
         else
             current.erase(path);
-        store_.save(std::vector<std::string>(current.begin(), current.end()), Store::File::keep);
+        std::vector<std::string> texts;
+        texts.reserve(current.size());
+        for (const std::string& entry : current) texts.push_back(json::pathText(entry));
+        std::sort(texts.begin(), texts.end());
+        store_.save(texts, Store::File::keep);
         return current;
     });
 }

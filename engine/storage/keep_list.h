@@ -1,5 +1,6 @@
 // The user's list of paths never to suggest for cleanup, kept in "keep.json" (a sorted JSON array of
-// paths). Never held in memory between calls; changes are read-modify-write under the file's lock.
+// paths, each as json::pathText writes it, so a name that is not UTF-8 stays kept). Never held in memory
+// between calls; changes are read-modify-write under the file's lock.
 #pragma once
 
 #include <set>

@@ -87,9 +87,20 @@ std::optional<std::string> optionalString(const Json& j, std::string_view key) {
 
 namespace {
 
-std::optional<std::string> fromHex(const Json* value) {
-    if (!value || !value->is_string()) return std::nullopt;
-    const std::string& hex = value->get_ref<const std::string&>();
+constexpr std::string_view kBytesPrefix = "bytes:";
+
+std::string hexOf(std::string_view bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        hex += digits[c >> 4];
+        hex += digits[c & 0x0f];
+    }
+    return hex;
+}
+
+std::optional<std::string> fromHex(std::string_view hex) {
     if (hex.size() % 2 != 0) return std::nullopt;
     const auto digit = [](char c) {
         return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
@@ -104,25 +115,34 @@ std::optional<std::string> fromHex(const Json* value) {
     return bytes;
 }
 
+std::optional<std::string> fromHex(const Json* value) {
+    if (!value || !value->is_string()) return std::nullopt;
+    return fromHex(std::string_view(value->get_ref<const std::string&>()));
+}
+
 }  // namespace
 
 void putBytes(Json& j, const std::string& key, const std::string& text) {
     j[key] = text;
     if (platform::isValidUtf8(text)) return;
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0x0f];
-    }
-    j[key + "Bytes"] = std::move(hex);
+    j[key + "Bytes"] = hexOf(text);
 }
 
 std::string bytes(const Json& j, std::string_view key) {
     std::string text = string(j, key);
     if (auto exact = fromHex(optionalMember(j, std::string(key) + "Bytes"))) return std::move(*exact);
     return text;
+}
+
+std::string pathText(std::string_view path) {
+    if (platform::isValidUtf8(path) && !path.starts_with(kBytesPrefix)) return std::string(path);
+    return std::string(kBytesPrefix) + hexOf(path);
+}
+
+std::string pathOfText(std::string_view text) {
+    if (text.starts_with(kBytesPrefix))
+        if (auto exact = fromHex(text.substr(kBytesPrefix.size()))) return std::move(*exact);
+    return std::string(text);
 }
 
 std::optional<std::string> optionalBytes(const Json& j, std::string_view key) {

@@ -77,6 +77,22 @@ void putBytes(Json& j, const std::string& key, const std::string& text);
 std::string bytes(const Json& j, std::string_view key);
 std::optional<std::string> optionalBytes(const Json& j, std::string_view key);
 
+// A path where it stands alone as one text (an element of a list, the key of an object), with no room for
+// a "Bytes" companion: valid UTF-8 as it is, other bytes as "bytes:" and their lowercase hexadecimal digits.
+// No absolute path begins so (one that did is written in that form too), and an older reader takes such a
+// text for a path that is not there.
+std::string pathText(std::string_view path);
+// The path a text of pathText stands for; any other text is itself.
+std::string pathOfText(std::string_view text);
+
+// An object of path -> value with the keys through pathText.
+template <class Map>
+Json pathKeyed(const Map& map) {
+    Json object = Json::object();
+    for (const auto& [path, value] : map) object[pathText(path)] = value;
+    return object;
+}
+
 // Sets j[key] only when the value is present.
 template <class T>
 void putOptional(Json& j, const char* key, const std::optional<T>& value) {

@@ -222,6 +222,7 @@ class AppModelTest : public QObject {
     void keepingSavesOrShowsTheFailure();
     void movingTheSelectionSkipsItemsThatOnlyCarryACommand();
     void aNameThatIsNotUtf8MovesWithItsRealBytes();
+    void aNameThatIsNotUtf8IsKeptAndAnAmbiguousOneNamesNothing();
     void uninstallMovesTheAppFirstWithItsMeasuredSize();
     void uninstallRecordsWhatTheAppTakesNotTheListedZero();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
@@ -578,6 +579,36 @@ void AppModelTest::aNameThatIsNotUtf8MovesWithItsRealBytes() {
     QCOMPARE(outcome.moved.size(), size_t(1));
     QCOMPARE(outcome.moved.at(0).path, modules);
     QVERIFY(!exists(modules));
+}
+
+// The view's text of such a name keeps and stops keeping the real bytes; a text that two names share
+// selects and keeps neither.
+void AppModelTest::aNameThatIsNotUtf8IsKeptAndAnAmbiguousOneNamesNothing() {
+    Fixture f;
+    for (const std::string project : {"code/one\xFF", "code/two\xFE", "code/two\xFD"})
+        f.tree.file(project + "/package.json", 100).file(project + "/node_modules/x/index.js", 1024 * 1024);
+    f.scanElsewhere(1'799'999'000.0);
+    const std::string one = f.path("code/one\xFF/node_modules");
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+
+    const QString shown = QString::fromStdString(one);
+    model->setKept(shown, true);
+    QTRY_VERIFY(model->isKeptPath(one));
+    QVERIFY(model->isKept(shown));
+    QCOMPARE(KeepList(f.store).paths(), std::set<std::string>{one});
+    model->setKept(shown, false);
+    QTRY_VERIFY(!model->isKeptPath(one));
+    QVERIFY(KeepList(f.store).paths().empty());
+
+    const QString shared = QString::fromStdString(f.path("code/two\xFE/node_modules"));
+    model->toggle(shared);
+    QVERIFY(model->selectedItems().empty());
+    model->setKept(shared, true);
+    // Keep saves run one after the other: once a later one is in, an earlier one would be too.
+    model->setKept(shown, true);
+    QTRY_VERIFY(model->isKeptPath(one));
+    QCOMPARE(KeepList(f.store).paths(), std::set<std::string>{one});
 }
 
 void AppModelTest::uninstallMovesTheAppFirstWithItsMeasuredSize() {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "agent/agent_records.h"
@@ -11,6 +12,7 @@
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_report.h"
+#include "storage/keep_list.h"
 #include "storage/store.h"
 
 using namespace corvalen;
@@ -95,6 +97,29 @@ TEST(AgentCli, NoScanJsonIsTheSavedReportAsAgentRecords) {
     const Json all = Json::parse(f.run({"--no-scan", "--json"}).out);
     EXPECT_EQ(all["suggestions"].size(), 3u);  // the kept one is left out
     EXPECT_EQ(all["biggest_folders"].size(), 5u);
+}
+
+// Names that are not UTF-8 are printed as the MCP server sends them, escaped, so a script can give them
+// back; one that is kept is left out as any kept one.
+TEST(AgentCli, JsonNamesThatAreNotUtf8Escaped) {
+    AgentCliFixture f;
+    CleanupItem odd = f.home.report.items.front();
+    odd.path = f.home.home + "/.cache/caf\xE9";
+    CleanupItem kept = odd;
+    kept.path = f.home.home + "/.cache/caf\xE8";
+    f.home.report.items.push_back(odd);
+    f.home.report.items.push_back(kept);
+    f.home.saveReport();
+    KeepList(f.home.store()).set(kept.path, true);
+
+    const CommandResult r = f.run({"--no-scan", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("\xEF\xBF\xBD"), std::string::npos) << r.out;
+    const Json printed = Json::parse(r.out);
+    std::set<std::string> paths;
+    for (const Json& item : printed["suggestions"]) paths.insert(item["path"].get<std::string>());
+    EXPECT_TRUE(paths.contains(f.home.home + "/.cache/caf\\xe9")) << r.out;
+    EXPECT_FALSE(paths.contains(f.home.home + "/.cache/caf\\xe8")) << r.out;
 }
 
 TEST(AgentCli, JsonAfterAScan) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "agent/agent_text.h"
 #include "agent/duplicate_search.h"
 #include "cli/cli_path.h"
 #include "fixtures/run_command.h"
@@ -59,6 +63,35 @@ TEST(DuplicatesCli, PrintsTheSetsOrTheToolsJsonObject) {
     CommandResult small = f.run({"--folder", f.home, "--min-size", "7", "--json"});
     ASSERT_EQ(small.status, 0) << small.err;
     EXPECT_EQ(Json::parse(small.out)["group_count"], 0);
+}
+
+// A folder is searched by the bytes given, and the JSON names what it found as the MCP server does: each
+// byte that does not decode as "\xhh", a backslash that would read as one doubled.
+TEST(DuplicatesCli, NamesThatAreNotUtf8ComeOutEscapedAndBack) {
+    DuplicatesFixture f;
+    const std::string content(6 * 1'048'576, 'z');
+    struct Case {
+        std::string folder;
+        std::string shownFolder;
+    };
+    const Case cases[] = {
+        {f.home + "/caf\xE9", f.home + "/caf\\xe9"},
+        {f.home + "/caf\\xe9", f.home + "/caf\\\\xe9"},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.folder + "/a\xFF.bin", content);
+        writeFile(c.folder + "/b.bin", content);
+        const CommandResult r = f.run({"--folder", c.folder, "--json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Json printed = Json::parse(r.out);
+        ASSERT_EQ(printed["group_count"], 1) << r.out;
+        std::set<std::string> paths;
+        for (const Json& file : printed["groups"][0]["files"]) paths.insert(file.get<std::string>());
+        EXPECT_EQ(paths, (std::set<std::string>{c.shownFolder + "/a\\xff.bin", c.shownFolder + "/b.bin"}))
+            << r.out;
+        for (const std::string& path : paths) EXPECT_TRUE(exists(AgentText::unescaped(path))) << path;
+        std::filesystem::remove_all(c.folder);
+    }
 }
 
 TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {

@@ -437,6 +437,25 @@ TEST(ScanPipeline, AHomeNamedInAnotherEncodingGetsItsSuggestions) {
     EXPECT_TRUE(hasItem(report, home + "/.npm/_cacache"));
     EXPECT_TRUE(hasItem(report, home + "/code/site/node_modules"));
     for (const CleanupItem& item : report.items) EXPECT_TRUE(exists(item.path)) << item.path;
+    // The saved report names the same home, so what is read from it finds the home's folders.
+    const ScanReport saved = found(Store(tmp / "data").load<ScanReport>(Store::File::report), "the report");
+    EXPECT_EQ(saved.home, home);
+    EXPECT_NE(saved.tree.node(saved.home), nullptr);
+}
+
+// A folder that was slow is split by the next scan whatever its name: its time is read back under its bytes.
+TEST(ScanPipeline, ASlowFolderNamedInAnotherEncodingIsSplit) {
+    const auto tasks = [](bool wasSlow) {
+        PipelineFixture f;
+        f.tree.file("home/ann/slow\xFF/p/a", 5000).file("home/ann/slow\xFF/q/a", 5000);
+        // The way down is split either way.
+        Timings timings{{f.tmp / "root/home", 5.0}, {f.home, 5.0}};
+        if (wasSlow) timings.emplace(f.home + "/slow\xFF", 5.0);
+        f.store.save(json::pathKeyed(timings), Store::File::timings);
+        return runOnce(f.pipeline()).report.taskCount;
+    };
+    // Split, its two folders are walked apart.
+    EXPECT_EQ(tasks(true), tasks(false) + 1);
 }
 
 // A data folder that cannot be written fails before the scan, naming the folder.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "analysis/change_summary.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
 #include "fixtures/found.h"
+#include "platform/utf8.h"
 #include "support/paths.h"
 
 using namespace corvalen;
@@ -50,6 +53,53 @@ TEST(SnapshotRecord, JsonForm) {
                                {"sizes", {{"/", "big"}}},
                                {"unreadable", "/x"},
                                {"unreadable", {1}}});
+}
+
+// Paths stand alone in snapshot.json (keys, list elements): one that is not UTF-8 must come back as its
+// bytes, or the next scan compares it with nothing and counts its folder as new every time.
+TEST(SnapshotRecord, PathsThatAreNotUtf8KeepTheirBytes) {
+    Snapshot snapshot{
+        1, 2, {{"/h/caf\xE9", 500}, {"/h/caf\xE8", 400}, {"/h/ok", 300}}, {"/h/no\xFF", "/h/x"}};
+    const Json j = snapshot;
+    EXPECT_EQ(roundTrip(snapshot), snapshot);
+    // Valid UTF-8 is written as before, so older files read the same and older readers read these.
+    EXPECT_EQ(j["sizes"]["/h/ok"], 300);
+    EXPECT_EQ(j["unreadable"][1], "/h/x");
+}
+
+// Any bytes come back whole from the text that stands for them, and what was written before (any valid UTF-8
+// that does not begin "bytes:") is read as it is.
+TEST(PathText, EveryByteStringComesBack) {
+    struct Case {
+        std::string path;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"/h/plain", "/h/plain"},
+        {"/h/caf\xC3\xA9", "/h/caf\xC3\xA9"},
+        {"/h/\xEF\xBF\xBD", "/h/\xEF\xBF\xBD"},
+        {"", ""},
+        {"/h/caf\xE9", "bytes:2f682f636166e9"},
+        {"\xFF", "bytes:ff"},
+        {"bytes:", "bytes:62797465733a"},
+        {"bytes:2f", "bytes:62797465733a3266"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(json::pathText(c.path), c.text) << c.path;
+        EXPECT_EQ(json::pathOfText(c.text), c.path) << c.text;
+    }
+    for (const char* text : {"/a", "bytes:zz", "bytes:F0", "bytes:abc", "bytes/ff"})
+        EXPECT_EQ(json::pathOfText(text), text) << text;
+
+    std::mt19937 random(11);
+    const char alphabet[] = {'a', '/', ':', 'b', 'y', 't', 'e', 's', '\x80', '\xC3', '\xA9', '\xFF', '\xE6'};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes(random() % 12, '\0');
+        for (char& c : bytes) c = alphabet[random() % sizeof alphabet];
+        const std::string text = json::pathText(bytes);
+        ASSERT_TRUE(platform::isValidUtf8(text)) << bytes;
+        ASSERT_EQ(json::pathOfText(text), bytes) << bytes;
+    }
 }
 
 TEST(ChangeRecord, JsonFormAndStatus) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -402,6 +403,34 @@ TEST(KeepList, AddRemoveAndFileForm) {
     EXPECT_EQ(readFile(store.url(Store::File::keep)), R"(["/a","/b"])");
     EXPECT_EQ(keep.set("/zzz", false), after);
     EXPECT_EQ(keep.set("/a", false), std::set<std::string>{"/b"});
+}
+
+// A kept name that is not UTF-8 stays kept by its bytes, apart from a neighbour that shows the same; the file
+// stays one list of texts with the valid paths as before, so an older reader still reads all of it.
+TEST(KeepList, NamesThatAreNotUtf8StayKept) {
+    TempDir tmp;
+    Store store(tmp / "s");
+    KeepList keep(store);
+    const std::vector<std::string> kept = {"/h/caf\xE9", "/h/caf\xE8", "/h/\xFF\xFE", "/h/ok",
+                                           "/h/\xEF\xBF\xBD"};
+    for (const std::string& path : kept) keep.set(path, true);
+    const std::set<std::string> all(kept.begin(), kept.end());
+    EXPECT_EQ(keep.paths(), all);
+    EXPECT_FALSE(keep.paths().contains("/h/caf\xEF\xBF\xBD"));
+
+    const auto texts = store.load<std::vector<std::string>>(Store::File::keep);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->size(), kept.size());
+    EXPECT_TRUE(std::is_sorted(texts->begin(), texts->end()));
+    EXPECT_NE(std::find(texts->begin(), texts->end(), "/h/ok"), texts->end());
+    EXPECT_NE(std::find(texts->begin(), texts->end(), "/h/\xEF\xBF\xBD"), texts->end());
+
+    EXPECT_EQ(keep.set("/h/caf\xE9", false),
+              (std::set<std::string>{"/h/caf\xE8", "/h/\xFF\xFE", "/h/ok", "/h/\xEF\xBF\xBD"}));
+
+    // A file written before reads as it did, whatever its texts look like.
+    store.save(std::vector<std::string>{"/a", "bytes:zz", "/h/caf\xEF\xBF\xBD"}, Store::File::keep);
+    EXPECT_EQ(keep.paths(), (std::set<std::string>{"/a", "bytes:zz", "/h/caf\xEF\xBF\xBD"}));
 }
 
 TEST(KeepList, TwoProcessesAddingAtOnceLoseNothing) {

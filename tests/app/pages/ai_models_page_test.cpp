@@ -335,6 +335,9 @@ void AIModelsPageTest::duplicatesPanel() {
     ModelInventory inventory = f.standard();
     // A second model with the Qwen model's id: the first one wins.
     inventory.models.push_back(aiModel("Qwen2.5-7B-Instruct-GGUF", Source::lmStudio, "/elsewhere/qwen", 5));
+    // Names that are not UTF-8, two of them shown alike.
+    for (const char* name : {"caf\xE9", "na\xEF", "na\xEE"})
+        inventory.models.push_back(aiModel(name, Source::lmStudio, std::string("/odd/") + name, 5));
     f.inventory->set(inventory);
     auto page = f.page();
     QVERIFY(page);
@@ -383,6 +386,13 @@ void AIModelsPageTest::duplicatesPanel() {
     QCOMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("ollama rm llama3.2:3b")));
     page->askToRemove(QStringLiteral("LM Studio:gone"));
     page->askToRemove(QStringLiteral("Ollama:llama3.2:3b"));
+    QVERIFY(!page->confirmation()->confirming());
+    // The id as the views show it asks about the model by its real name; one two models share, about none.
+    page->askToRemove(QString::fromStdString("LM Studio:caf\xE9"));
+    QVERIFY(page->confirmation()->confirming());
+    QCOMPARE(page->pending()->path, std::string("/odd/caf\xE9"));
+    page->confirmation()->cancel();
+    page->askToRemove(QString::fromStdString("LM Studio:na\xEF"));
     QVERIFY(!page->confirmation()->confirming());
 }
 

@@ -10,6 +10,7 @@
 
 #include "english_texts.h"
 #include "pages/cleanup_page.h"
+#include "storage/keep_list.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
@@ -247,6 +248,46 @@ class CleanupPageTest : public QObject {
         QCOMPARE(layout(rows, f), QStringList{"empty:empty"});
         page.setShowKept(false);
         QVERIFY(rows.rowOf(kept) >= 0);
+    }
+
+    // A row whose name is not UTF-8 shows it with U+FFFD; Keep and Stop keeping act on the real bytes, so the
+    // item stays kept (in keep.json too). A key that two such rows share names neither: nothing is kept.
+    void aNameThatIsNotUtf8IsKeptByItsBytes() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            for (const std::string project : {"code/one\xFF", "code/two\xFE", "code/two\xFD"})
+                f.tree.file(project + "/package.json", 100)
+                    .file(project + "/node_modules/x/index.js", 1024 * 1024);
+        };
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        page.setModel(f.model.get());
+        const CleanupRows& rows = *page.rows();
+        const std::string one = f.path("code/one\xFF/node_modules");
+        const QString key = QString::fromStdString(one);
+        QVERIFY(rows.rowOf(key) >= 0);
+        QCOMPARE(rows.data(rows.index(rows.rowOf(key)), CleanupRows::KeyRole).toString(), key);
+
+        page.perform(QStringLiteral("keep"), key);
+        QTRY_VERIFY(f.model->isKeptPath(one));
+        QVERIFY(KeepList(f.store).paths().contains(one));
+        QCOMPARE(rows.rowOf(key), -1);
+        page.setShowKept(true);
+        QVERIFY(rows.rowOf(key) >= 0);
+        page.perform(QStringLiteral("keep"), key);
+        QTRY_VERIFY(!f.model->isKeptPath(one));
+        QVERIFY(!KeepList(f.store).paths().contains(one));
+        page.setShowKept(false);
+
+        const QString shared = QString::fromStdString(f.path("code/two\xFE/node_modules"));
+        QCOMPARE(shared, QString::fromStdString(f.path("code/two\xFD/node_modules")));
+        page.perform(QStringLiteral("keep"), shared);
+        // Keep saves run one after the other: once a later one is in, an earlier one would be too.
+        page.perform(QStringLiteral("keep"), key);
+        QTRY_VERIFY(f.model->isKeptPath(one));
+        const std::set<std::string> kept = KeepList(f.store).paths();
+        QCOMPARE(kept, (std::set<std::string>{f.path(PageFixture::kKeptItem), one}));
     }
 
     void chipsAndCleanAllSafe() {

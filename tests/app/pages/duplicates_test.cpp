@@ -588,6 +588,21 @@ class DuplicatesPageTest : public QObject {
         page->confirmation()->cancel();
     }
 
+    // A copy whose name is not UTF-8, chosen by the text the card shows, is the one that stays; the others
+    // are the extras.
+    void aCopyNamedInAnotherEncodingIsKeptByItsBytes() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        QVERIFY(f.found(*page, {set("odd", 1000, {{h + "/a", 100, 1000}, {h + "/caf\xE9", 300, 1000}})}));
+        page->keepCopy(QStringLiteral("odd"), QString::fromStdString(h + "/caf\xE9"));
+        page->removeExtras(QStringLiteral("odd"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->pending(), (std::vector<rules::Removal>{{h + "/caf\xE9", {{h + "/a", 1000}}}}));
+        page->confirmation()->cancel();
+    }
+
     // A copy that other hard links keep is one file under two names: it frees nothing like a clone, but says
     // what it is instead, and it is the copy that stays.
     void aHardLinkIsNoClone() {
