@@ -15,6 +15,7 @@
 
 #include "fixtures/temp_dir.h"
 #include "services/tools_store.h"
+#include "support/answers.h"
 #include "support/app_test.h"
 #include "support/fakes.h"
 
@@ -213,7 +214,7 @@ class ToolsStoreTest : public QObject {
         QTRY_VERIFY(newDone);
         QCOMPARE(store.modelInventory()->models.front().name, "new");
         slow.open();
-        QTest::qWait(100);
+        QVERIFY(waitForAnswers({&store}));
         QCOMPARE(store.modelInventory()->models.front().name, "new");
         QVERIFY(!oldDone);
 
@@ -228,7 +229,7 @@ class ToolsStoreTest : public QObject {
         QTRY_COMPARE(again.waiting(), 1);
         second.reset();
         again.open();
-        QTest::qWait(100);
+        QVERIFY(waitForAnswers({&second}));
         QVERIFY(!second.modelInventory());
     }
 
@@ -328,7 +329,8 @@ class ToolsStoreTest : public QObject {
         const auto running = store.duplicateCancel();
         QTRY_COMPARE(second.waiting(), 1);
         first.open();
-        QTest::qWait(100);
+        // The cancelled search has answered; the new one still runs.
+        QTRY_COMPARE(pendingAnswers(store), 1);
         // The cancelled search's end leaves the new one's token and progress alone: its Stop still works.
         QCOMPARE(store.duplicateCancel(), running);
         QVERIFY(store.isSearchingDuplicates());
