@@ -31,6 +31,9 @@ class FolderWatcher final : public QObject {
     // Stops watching and closes the descriptor; a call still waiting for its quiet period is dropped.
     ~FolderWatcher() override;
 
+    // Whether a change has been seen and its call waits for the quiet period (for tests).
+    bool isWaiting() const { return quiet_.isActive(); }
+
   signals:
     // Once per burst of changes, `kQuietMs` after its last event.
     void changed();

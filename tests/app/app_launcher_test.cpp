@@ -75,7 +75,8 @@ class AppLauncherTest : public QObject {
         int done = 0;
         launcher.openCleanup([&] { ++done; });
         QTRY_COMPARE(done, 1);
-        QTest::qWait(400);
+        // Only the request's watch of the bus and its timer, which go with it, could finish it again.
+        QTRY_VERIFY(launcher.children().isEmpty());
         QCOMPARE(done, 1);
     }
 };

@@ -19,6 +19,7 @@
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
+#include "support/answers.h"
 #include "support/app_fixture.h"
 #include "support/app_test.h"
 #include "support/product.h"
@@ -272,7 +273,8 @@ void AppModelTest::initialisesFromTheSettingsAndLoadsOnce() {
     QTRY_VERIFY(model->fullDiskAccessNow());
     QVERIFY(!model->healthText().isEmpty());
     QVERIFY(model->badges().contains(QStringLiteral("cleanup")));
-    QTest::qWait(100);
+    // A second load would be one of the reads the scanner or the model still waits for.
+    QVERIFY(waitForAnswers({model.get(), model->scanner()}));
     QCOMPARE(events.count(), 1);
 }
 
@@ -320,9 +322,10 @@ void AppModelTest::eventsDeriveOneDigestEach() {
     QVERIFY(model->selection().empty());
     QCOMPARE(model->selectedCount(), 0);
 
-    // The Keep list set to an equal set still derives.
+    // The Keep list set to an equal set still derives. First the scan's own aftermath (the journal read
+    // after it) has answered, so that whatever it derives is not counted for what follows.
     QTRY_VERIFY(!model->trash()->isTrashing());
-    QTest::qWait(100);
+    QVERIFY(waitForAnswers({model.get(), model->scanner(), model->trash()}));
     const int before = digests.spy.count();
     model->setKeep(model->keep());
     QCOMPARE(digests.spy.count(), before + 1);
@@ -430,7 +433,8 @@ void AppModelTest::becomingActiveRefreshesAccessAndReloadsChangedReports() {
     model->setFullDiskAccessNow(false);
     model->becameActive();
     QTRY_VERIFY(model->fullDiskAccessNow());
-    QTest::qWait(200);
+    // The report's date was checked and found unchanged: no load.
+    QVERIFY(waitForAnswers({model.get(), model->scanner()}));
     QCOMPARE(events.count(), 1);
 
     // Another process wrote a report: the activation loads it, once.
@@ -440,7 +444,7 @@ void AppModelTest::becomingActiveRefreshesAccessAndReloadsChangedReports() {
     QVERIFY(events.at(1).at(0).value<ScanEvent>().newReport);
     QVERIFY(model->scanner()->hasReport());
     model->becameActive();
-    QTest::qWait(200);
+    QVERIFY(waitForAnswers({model.get(), model->scanner()}));
     QCOMPARE(events.count(), 2);
     model.reset();
 
@@ -451,7 +455,8 @@ void AppModelTest::becomingActiveRefreshesAccessAndReloadsChangedReports() {
     QTRY_VERIFY(followed.fullDiskAccessNow());
     followed.setFullDiskAccessNow(false);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    QTest::qWait(200);
+    // An access check it had started would have answered by now.
+    QVERIFY(waitForAnswers({&followed, followed.scanner()}));
     QVERIFY(!followed.fullDiskAccessNow());
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     QTRY_VERIFY(followed.fullDiskAccessNow());
@@ -876,7 +881,8 @@ void AppModelTest::applyingASchedule() {
     QCOMPARE(setting("schedule"), QStringLiteral("off"));
     QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("off"));
     QVERIFY(!f.systemctl->isEnabled(QStringLiteral("com.morvex.Corvalen.daily.timer")));
-    QTest::qWait(100);
+    // A check of the notification server would be work of the model's that has yet to answer.
+    QVERIFY(waitForAnswers({model.get()}));
     QCOMPARE(f.bus->availabilityChecks(), 1);
 
     // Refused: the state says why; the stored choice stays.
@@ -904,7 +910,8 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
 
     // Turned off by hand elsewhere: the next activation shows that the chosen schedule will not run.
     f.systemctl->setEnabled(daily, false);
-    QTest::qWait(100);
+    // Nothing reads it again by itself: once every read asked for so far has answered, the state is the old.
+    QVERIFY(waitForAnswers({model.get()}));
     QCOMPARE(model->scheduleStateText(), QStringLiteral("active"));
     model->becameActive();
     QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
@@ -938,7 +945,7 @@ void AppModelTest::theScheduleIsReadAgainWhenActiveAndForSettings() {
     for (int i = 0; i < 5; ++i) model->becameActive();
     gate.open();
     QTRY_COMPARE(model->scheduleStateText(), QStringLiteral("failed"));
-    QTest::qWait(100);
+    QVERIFY(waitForAnswers({model.get()}));
     QCOMPARE(model->scheduleStateText(), QStringLiteral("failed"));
     // The read that was held, and the last one (each reads the daily timer's state once).
     QCOMPARE(f.systemctl->reads() - before, 1);

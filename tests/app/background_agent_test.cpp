@@ -9,6 +9,7 @@
 #include "notify/format.h"
 #include "services/background_agent.h"
 #include "storage/scan_lock.h"
+#include "support/answers.h"
 #include "support/app_test.h"
 #include "support/fakes.h"
 #include "support/paths.h"
@@ -301,8 +302,8 @@ class BackgroundAgentTest : public QObject {
         agent.start();
         if (answer != QLatin1String("none") && answer != QLatin1String("early")) {
             QTRY_COMPARE_WITH_TIMEOUT(f.bus->sent().size(), size_t(1), 60'000);
-            // Let the scan thread's result arrive first.
-            QTest::qWait(50);
+            // The scan thread's result arrives first: the agent knows which notification is its own.
+            QVERIFY(waitForAnswers({&agent}));
             if (answer == QLatin1String("close")) {
                 emit f.bus->notificationClosed(1, 2);
             } else if (answer == QLatin1String("another")) {
@@ -313,9 +314,8 @@ class BackgroundAgentTest : public QObject {
         }
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60'000);
         QCOMPARE(f.launcher->opened, opened);
-        // Later signals change nothing.
+        // Later signals change nothing (they are handled within the emit).
         emit f.bus->actionInvoked(1, QStringLiteral("review"));
-        QTest::qWait(20);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(f.launcher->opened, opened);
     }

@@ -106,7 +106,10 @@ class DesktopOpenerTest : public QObject {
             QTRY_COMPARE(manager->calls().size(), 2);
             QCOMPARE(manager->calls().back(),
                      (QStringList{"ShowItems", QUrl::fromLocalFile(item).toString()}));
-            QTest::qWait(50);
+            // Opening the folder as well would start with a check of it in the pool, and open once that
+            // has answered.
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(kTryTimeout));
+            QCoreApplication::processEvents();
             QVERIFY(catcher.opened.isEmpty());
         } else {
             QTRY_COMPARE(catcher.opened, QStringList{QString::fromStdString(tmp / "work")});

@@ -134,12 +134,11 @@ class FolderWatcherTest : public QObject {
         int calls = 0, witnessed = 0;
         QObject::connect(watcher.get(), &FolderWatcher::changed, [&calls] { ++calls; });
         QObject::connect(witness.get(), &FolderWatcher::changed, [&witnessed] { ++witnessed; });
-        QElapsedTimer clock;
-        clock.start();
         writeAtomically(tmp / "report.json", "{}");
-        QTest::qWait(100);
-        // The call waits for its quiet period, which no call can end sooner.
-        if (clock.elapsed() >= FolderWatcher::kQuietMs - 50) QSKIP("the machine stalled for a quiet period");
+        // The watcher has seen the change: its call waits for the quiet period (unless the machine stalled
+        // for all of it).
+        QTRY_VERIFY(watcher->isWaiting() || calls > 0);
+        if (calls > 0) QSKIP("the machine stalled for a quiet period");
         watcher.reset();
         QTRY_COMPARE_WITH_TIMEOUT(witnessed, 1, 5000);
         QCOMPARE(calls, 0);

@@ -51,13 +51,11 @@ class FakePortal : public QObject {
 
     void change(uint scheme) {
         scheme_ = scheme;
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                         QStringLiteral("org.freedesktop.portal.Settings"),
-                                                         QStringLiteral("SettingChanged"));
-        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-               << QVariant::fromValue(QDBusVariant(scheme));
-        bus_.send(signal);
+        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), scheme);
     }
+    // A setting of no one's, after whatever was announced before it.
+    void mark() { announce(QString::fromLatin1(kMarker), QStringLiteral("mark"), 0); }
+    static constexpr const char* kMarker = "org.example.marker";
 
   public slots:
     // The older form of the answer: a variant inside a variant.
@@ -68,9 +66,44 @@ class FakePortal : public QObject {
     }
 
   private:
+    void announce(const QString& group, const QString& key, uint value) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << group << key << QVariant::fromValue(QDBusVariant(value));
+        bus_.send(signal);
+    }
+
     QDBusConnection bus_;
     uint scheme_;
 };
+
+// Follows the portal's announcements on one connection, as the theme does, and counts the markers.
+class PortalListener : public QObject {
+    Q_OBJECT
+  public:
+    explicit PortalListener(QDBusConnection bus) {
+        bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"),
+                    QStringLiteral("/org/freedesktop/portal/desktop"),
+                    QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"), this,
+                    SLOT(heard(QDBusMessage)));
+    }
+    int markers = 0;
+
+  public slots:
+    void heard(const QDBusMessage& message) {
+        if (message.arguments().value(0).toString() == QLatin1String(FakePortal::kMarker)) ++markers;
+    }
+};
+
+// Returns once what `portal` announced so far has been handed to whatever follows it on `bus`: the bus keeps
+// one sender's messages in order and the connection hands them over in that order, so a marker announced
+// after them comes after them.
+bool announcementsDelivered(FakePortal& portal, const QDBusConnection& bus) {
+    PortalListener listener(bus);
+    portal.mark();
+    return QTest::qWaitFor([&listener] { return listener.markers > 0; }, kTryTimeout);
+}
 
 class LookTest : public QObject {
     Q_OBJECT
@@ -480,7 +513,7 @@ class LookTest : public QObject {
         theme.setAppearance(Preferences::Appearance::light);
         QVERIFY(!theme.dark());
         portal.change(1);
-        QTest::qWait(100);
+        QVERIFY(announcementsDelivered(portal, themeBus.connection()));
         QVERIFY(!theme.dark());
         Theme::flushSettings();
     }
@@ -585,12 +618,13 @@ class LookTest : public QObject {
         // The same notice text set again keeps the running wait.
         toast.setNotice(QStringLiteral("Hello"));
         QTRY_VERIFY(waitFor(6000));
+        // Once it has run down a little, setting the text again does not wind it back up.
+        QTRY_VERIFY(wait->remainingTime() <= 6000 - 40);
         const int left = wait->remainingTime();
-        QTest::qWait(50);
         toast.setNotice(QStringLiteral("Hello"));
         QCoreApplication::processEvents();
         QVERIFY(wait->isActive());
-        QVERIFY2(wait->remainingTime() <= left - 40, qPrintable(QString::number(wait->remainingTime())));
+        QVERIFY2(wait->remainingTime() <= left, qPrintable(QString::number(wait->remainingTime())));
         wait->start(0);
         QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(notices.first().first().toString(), QStringLiteral("Hello"));

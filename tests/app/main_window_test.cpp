@@ -5,6 +5,7 @@
 // the delegate's notification clicks and quit rule. Also: no frames while idle, the update check's
 // dialogs, the profile photo on the card, the keyboard (focus, Return and Escape in dialogs, mnemonics,
 // F10, Tab) and the sidebar that scrolls when its rows do not fit.
+#include <QDBusPendingCallWatcher>
 #include <QKeySequence>
 #include <QQmlComponent>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@
 
 #include <QStyleHints>
 #include "pages/sidebar_status.h"
+#include "support/answers.h"
 #include "support/app_test.h"
 #include "support/error.h"
 #include "support/frames.h"
@@ -95,10 +97,10 @@ class MainWindowTest : public QObject {
         f.key(Qt::Key_2, Qt::ControlModifier);
         f.key(Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
         f.key(Qt::Key_F1);
-        // Keys other than Return leave the splash alone.
+        // Keys other than Return leave the splash alone. Each key is handled within its press: a scan or
+        // another page would have started by now.
         f.key(Qt::Key_Space);
         f.key(Qt::Key_Escape);
-        QTest::qWait(100);
         QCOMPARE(scanning.count(), 0);
         QCOMPARE(route(f), QStringLiteral("overview"));
         QVERIFY(!f.model->launched());
@@ -787,8 +789,8 @@ class MainWindowTest : public QObject {
         f.model->setRouteId(QStringLiteral("history"));
         QTRY_VERIFY(f.visibleItem("page.history"));
         QQuickItem* before = f.window->activeFocusItem();
+        // The search would take the focus within the key press.
         f.key(Qt::Key_F, Qt::ControlModifier);
-        QTest::qWait(50);
         QCOMPARE(f.window->activeFocusItem(), before);
 
         f.key(Qt::Key_F1);
@@ -955,7 +957,8 @@ class MainWindowTest : public QObject {
         AppDelegate delegate(f.notifications, QString(), f.desktop);
         delegate.setModel(f.model.get());
         f.model->setShowMenuBar(true);
-        QTest::qWait(200);
+        // What the bus says about a tray has come in.
+        QVERIFY(waitForAnswers<QDBusPendingCallWatcher>({&delegate.tray()}));
         if (delegate.tray().available()) QSKIP("this desktop has a tray");
         QVERIFY(!delegate.tray().isShown());
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());

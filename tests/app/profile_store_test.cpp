@@ -725,18 +725,19 @@ class ProfileStoreTest : public QObject {
         auto profile = f.make();
         QSignalSpy finished(profile.get(), &ProfileStore::photoFinished);
 
-        // Cancelled: nothing happens.
+        // Cancelled (the picker answers within the call): nothing happens, and nothing starts. The store
+        // works one picture after the other and reports each outcome, so the photo chosen next is the only
+        // outcome it reports.
         profile->choosePhoto();
         QCOMPARE(f.picker->shown, 1);
-        QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QVERIFY(!profile->hasPhoto());
 
         f.picker->answer = fileUrl(picture);
         QMetaObject::invokeMethod(profile.get(), "choosePhoto");
-        QVERIFY(finished.wait(kTryTimeout));
+        QTRY_VERIFY(profile->hasPhoto());
+        QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toString(), QString());
-        QVERIFY(profile->hasPhoto());
         QCOMPARE(profile->photo().size(), QSize(100, 100));
     }
 };

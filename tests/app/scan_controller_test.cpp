@@ -1,7 +1,6 @@
 // The scan controller over a temporary data folder and a fixture home that it scans as the whole disk:
 // loads and their events, scans with progress, Stop and errors, outside changes seen through the folder
 // watcher, the deletion of data, the map layout, and loads that overlap.
-#include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -21,6 +20,7 @@
 #include "services/scan_controller.h"
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
+#include "support/answers.h"
 #include "support/app_fixture.h"
 #include "support/app_test.h"
 #include "support/settings_folder.h"
@@ -88,7 +88,15 @@ double reportDate(const ScanController& controller) {
 // Waits until every piece of work the controller handed to a pool has come back to it: "nothing more
 // happened" without a fixed wait.
 void settle(ScanController& controller) {
-    QTRY_VERIFY_WITH_TIMEOUT(controller.findChildren<QFutureWatcherBase*>().isEmpty(), 20000);
+    QVERIFY(waitForAnswers({&controller}));
+}
+
+// Returns once the calls posted to `receiver` so far have run: a call posted after them runs after them.
+bool postedCallsRan(QObject& receiver) {
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        &receiver, [&ran] { ran = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&ran] { return ran; }, kTryTimeout);
 }
 
 class ScanControllerTest : public QObject {
@@ -330,14 +338,14 @@ class ScanControllerTest : public QObject {
 
         // The first scan's callback goes on after its scan ended: nothing reaches the state.
         firstScans(ScanProgress{ScanProgress::Phase::analyzing, 3, 3, "late"});
-        QTest::qWait(100);
+        QVERIFY(postedCallsRan(controller));
         QVERIFY(!controller.progress());
 
         // Nor while another scan runs.
         controller.scan();
         QTRY_VERIFY(secondRuns.waiting());
         firstScans(ScanProgress{ScanProgress::Phase::done, 3, 3, "late"});
-        QTest::qWait(100);
+        QVERIFY(postedCallsRan(controller));
         QVERIFY(controller.progress());
         QCOMPARE(controller.progress()->phase, ScanProgress::Phase::planning);
         secondRuns.open();

@@ -16,6 +16,7 @@
 
 #include "fixtures/temp_dir.h"
 #include "services/tools_store.h"
+#include "support/answers.h"
 #include "support/app_test.h"
 #include "support/fakes.h"
 
@@ -214,7 +215,7 @@ class ToolsStoreTest : public QObject {
         QTRY_VERIFY(newDone);
         QCOMPARE(store.modelInventory()->models.front().name, "new");
         slow.open();
-        QTest::qWait(100);
+        QVERIFY(waitForAnswers({&store}));
         QCOMPARE(store.modelInventory()->models.front().name, "new");
         QVERIFY(!oldDone);
 
@@ -229,7 +230,7 @@ class ToolsStoreTest : public QObject {
         QTRY_COMPARE(again.waiting(), 1);
         second.reset();
         again.open();
-        QTest::qWait(100);
+        QVERIFY(waitForAnswers({&second}));
         QVERIFY(!second.modelInventory());
     }
 
@@ -329,7 +330,8 @@ class ToolsStoreTest : public QObject {
         const auto running = store.duplicateCancel();
         QTRY_COMPARE(second.waiting(), 1);
         first.open();
-        QTest::qWait(100);
+        // The cancelled search has answered; the new one still runs.
+        QTRY_COMPARE(pendingAnswers(store), 1);
         // The cancelled search's end leaves the new one's token and progress alone: its Stop still works.
         QCOMPARE(store.duplicateCancel(), running);
         QVERIFY(store.isSearchingDuplicates());

@@ -2,7 +2,6 @@
 // the order of a move's effects, refused moves and journal failures, moves asked for while one runs, the
 // batch lists and what counts as removed, Undo with its notices and its guard against running twice, and
 // the byte check before duplicate copies move.
-#include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -17,6 +16,7 @@
 #include "fixtures/trash_home.h"
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
+#include "support/answers.h"
 #include "support/app_fixture.h"
 #include "support/app_test.h"
 #include "support/fakes.h"
@@ -153,7 +153,7 @@ class TrashCoordinatorTest : public QObject {
         QSignalSpy changed(&coordinator, &TrashCoordinator::allBatchesChanged);
         firstRead.open();
         // Every read handed back: no delivery of the coordinator's is left.
-        QTRY_VERIFY(coordinator.findChildren<QFutureWatcherBase*>().isEmpty());
+        QVERIFY(waitForAnswers({&coordinator}));
         QVERIFY(reads.load() >= 2);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(coordinator.allBatches().size(), size_t(2));
@@ -402,9 +402,12 @@ class TrashCoordinatorTest : public QObject {
         QTRY_VERIFY(coordinator.batches().empty());
         QCOMPARE(coordinator.allBatches().size(), size_t(1));
         QVERIFY(!coordinator.canUndoLast());
+        // An Undo would start within the call, and restore before its answer comes.
+        QSignalSpy undoing(&coordinator, &TrashCoordinator::undoingChanged);
         coordinator.undoLast();
+        QCOMPARE(undoing.count(), 0);
         QVERIFY(!coordinator.isUndoing(coordinator.allBatches().front().id));
-        QTest::qWait(50);
+        QVERIFY(waitForAnswers({&coordinator}));
         QVERIFY(!exists(a));
     }
 

@@ -1,5 +1,6 @@
 // The tray extra's icon: with a tray's watcher on the session bus (a fake one here) the icon registers
 // with it; without a tray nothing is made, and a tray that comes later gets the icon then.
+#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include "pages/settings_form.h"
 #include "platform/tray_icon.h"
 #include "shell.h"
+#include "support/answers.h"
 #include "support/app_test.h"
 
 using namespace corvalen;
@@ -40,7 +42,7 @@ class TrayTest : public QObject {
         TrayIcon tray;
         tray.setShown(true);
         // The bus's first answer: no watcher.
-        QTest::qWait(500);
+        QVERIFY(waitForAnswers<QDBusPendingCallWatcher>({&tray, &delegate.tray()}));
         QVERIFY(!tray.available());
         QVERIFY(!tray.isShown());
         QVERIFY(!Shell::instance()->trayAvailable());

@@ -22,6 +22,21 @@ QByteArray quoted(const char* text) {
     return QByteArray(text).replace('\'', '"');
 }
 
+// Counts the fetches started through it; the feed it wraps does the rest.
+class CountingFeed final : public UpdateFeed {
+  public:
+    explicit CountingFeed(std::shared_ptr<UpdateFeed> feed) : feed_(std::move(feed)) {}
+    bool accepts(const QUrl& url) const override { return feed_->accepts(url); }
+    void fetch(const QUrl& url, QObject* receiver, std::function<void(Fetched)> done) override {
+        ++fetches;
+        feed_->fetch(url, receiver, std::move(done));
+    }
+    int fetches = 0;
+
+  private:
+    std::shared_ptr<UpdateFeed> feed_;
+};
+
 // An HTTP server of one document. Counts the requests it answered.
 class FeedServer : public QObject {
   public:
@@ -457,17 +472,20 @@ class UpdateControllerTest : public QObject {
         Preferences().setLastUpdateCheck(f.clock->now());
         UpdateController::Options options;
         options.firstAutomaticCheckMs = -1;
-        UpdateController controller(f.services(httpsOnly ? NetworkUpdateFeed::Transport::httpsOnly
-                                                         : NetworkUpdateFeed::Transport::httpsOrLoopbackHttp),
-                                    options);
+        Services services = f.services(httpsOnly ? NetworkUpdateFeed::Transport::httpsOnly
+                                                 : NetworkUpdateFeed::Transport::httpsOrLoopbackHttp);
+        auto feed = std::make_shared<CountingFeed>(services.updateFeed);
+        services.updateFeed = feed;
+        UpdateController controller(services, options);
         QSignalSpy upToDate(&controller, &UpdateController::upToDate);
         QVERIFY(!controller.hasController());
         QVERIFY(!controller.canCheck());
         QVERIFY(!controller.automaticallyChecks());
         QVERIFY(!controller.lastCheck());
+        // A check would start its fetch, or say "up to date", within the call.
         controller.checkNow();
         controller.checkAutomaticallyIfDue();
-        QTest::qWait(50);
+        QCOMPARE(feed->fetches, 0);
         QCOMPARE(upToDate.size(), 0);
         QCOMPARE(f.server.requests, 0);
     }

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <regex>
-#include <thread>
+#include <utility>
 
 #include "fixtures/content_files.h"
+#include "fixtures/processes.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
@@ -306,8 +307,12 @@ TEST(FileFacts, IdentityKeyChangesWithTheFile) {
                                  std::to_string(st.st_ctim.tv_nsec);
     EXPECT_EQ(*key, expected);
 
-    // Status changes are stamped with the kernel's coarse clock: let it tick first.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Status changes are stamped with the kernel's coarse clock: it has to move past this stamp first.
+    ASSERT_TRUE(eventually([&st] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        return std::pair(now.tv_sec, now.tv_nsec) > std::pair(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+    }));
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     auto afterChmod = FileFacts::identity(path);
     EXPECT_NE(afterChmod, key);

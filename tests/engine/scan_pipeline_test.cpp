@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "actions/trash_service.h"
@@ -16,6 +20,7 @@
 #include "analysis/snapshot.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
+#include "fixtures/processes.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
 #include "scanning/scan_cancelled.h"
@@ -63,6 +68,16 @@ PipelineResult runOnce(const ScanPipeline& pipeline, double now = kPipelineNow) 
 bool hasItem(const ScanReport& report, const std::string& path) {
     return std::any_of(report.items.begin(), report.items.end(),
                        [&](const CleanupItem& item) { return item.path == path; });
+}
+
+// Whether the thread `tid` of this process is asleep, waiting for something (its state in /proc).
+bool asleep(pid_t tid) {
+    std::ifstream file("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // "tid (name) state ...": the name may hold anything, the state follows its last parenthesis.
+    const size_t name = stat.rfind(')');
+    return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'S';
 }
 
 }  // namespace
@@ -220,15 +235,23 @@ TEST(ScanPipeline, ProbeResultsBecomeSuggestionsAndCanBeTurnedOff) {
 
 TEST(ScanPipeline, ACancelDuringTheProbeWaitWritesNothing) {
     PipelineFixture f;
-    CancelToken cancel;
+    // Shared with the probe's thread, which the run does not wait for.
+    auto cancel = std::make_shared<CancelToken>();
+    std::promise<void> walked;
+    const pid_t runner = ::gettid();
     ScanPipeline pipeline = f.pipeline();
-    pipeline.probe = [&cancel](const std::string&) {
-        // The scan is over or nearly so; the user cancels while the run waits for the tools.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        cancel.cancel();
+    pipeline.probe = [cancel, runner, walkOver = walked.get_future().share()](const std::string&) {
+        // The walk is over; the user cancels once the run has gone to sleep in its wait for the tools.
+        walkOver.wait();
+        EXPECT_TRUE(eventually([runner] { return asleep(runner); }));
+        cancel->cancel();
         return ToolSnapshot{};
     };
-    EXPECT_THROW(pipeline.run(cancel, kPipelineNow), ScanCancelled);
+    std::atomic<bool> analyzing{false};
+    const auto progress = [&](const ScanProgress& p) {
+        if (p.phase == ScanProgress::Phase::analyzing && !analyzing.exchange(true)) walked.set_value();
+    };
+    EXPECT_THROW(pipeline.run(*cancel, kPipelineNow, progress), ScanCancelled);
     for (auto file : {Store::File::report, Store::File::snapshot, Store::File::history,
                       Store::File::folderHistory, Store::File::timings})
         EXPECT_FALSE(exists(f.file(file))) << rawValue(file);
@@ -335,11 +358,13 @@ TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
     };
     CancelToken cancel;
     std::thread canceller;
+    const pid_t runner = ::gettid();
     const auto progress = [&](const ScanProgress& p) {
-        // The scan has finished its walk: the interrupt arrives while the run waits for the tools.
+        // The scan has finished its walk: the interrupt arrives once the run has gone to sleep in its wait
+        // for the tools (nothing else puts it to sleep after the walk).
         if (p.phase == ScanProgress::Phase::analyzing && !canceller.joinable())
-            canceller = std::thread([&cancel] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            canceller = std::thread([&cancel, runner] {
+                EXPECT_TRUE(eventually([runner] { return asleep(runner); }));
                 cancel.cancel();
             });
     };

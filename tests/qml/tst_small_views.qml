@@ -54,8 +54,11 @@ Item {
         }
 
         function test_tileWithoutActionStaysStill() {
+            // From the lifting tile onto this one: once the one has dropped, the move has reached this one.
+            mouseMove(acting, 20, 20)
+            tryCompare(acting, "hovered", true, patience)
             mouseMove(still, 20, 20)
-            wait(50)
+            tryCompare(acting, "hovered", false, patience)
             verify(!still.hovered)
             compare(findChild(still, "arrow").visible, false)
             mouseClick(still)

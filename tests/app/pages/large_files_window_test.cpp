@@ -83,10 +83,9 @@ class LargeFilesWindowTest : public QObject {
         QVERIFY(toast);
         QQuickItem* undo = nullptr;
         QTRY_VERIFY((undo = PageFixture::visibleItemBelow(toast, QStringLiteral("undo"))) != nullptr);
-        // The toast springs up from below the window's edge.
+        // The toast springs up from below the window's edge; the click comes well apart from the last one.
         QTRY_VERIFY(undo->mapToScene(QPointF(0, undo->height())).y() < f.window->height() - 8);
-        QTest::qWait(400);
-        click(f, undo);
+        QVERIFY(f.click(undo));
         QTRY_VERIFY(exists(first) && exists(second));
         QTRY_VERIFY(page->rows()->indexOf(first) >= 0 && page->rows()->indexOf(second) >= 0);
     }

@@ -59,7 +59,9 @@ class QuitGateTest : public QObject {
         QVERIFY(!gate.admits());
         QVERIFY(gate.isHolding());
         QVERIFY(!gate.admits());  // asked again: still one wait
-        QTest::qWait(50);
+        // Only the move's end, or the limit half a minute away, lets it go; a quit already on its way (a
+        // posted call, a timer run out) comes with the events at hand.
+        QCoreApplication::processEvents();
         QCOMPARE(quits, 0);
 
         f.trasher->release = true;
