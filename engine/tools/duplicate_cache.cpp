@@ -959,6 +959,10 @@ DuplicateCache::Saved DuplicateCache::saved() const {
     return saved;
 }
 
+// The store clears away its stale temporaries by the names it knows.
+static_assert(std::find(Store::kOtherFiles.begin(), Store::kOtherFiles.end(), DuplicateCache::kFileName) !=
+              Store::kOtherFiles.end());
+
 void DuplicateCache::save() {
     if (!path_) return;
     {
@@ -966,6 +970,10 @@ void DuplicateCache::save() {
         if (!dirty_) return;
         dirty_ = false;
     }
+    // A search killed while it saved left a temporary as large as the cache.
+    if (!store_ || store_->isTrusted())
+        AtomicFile::removeStaleTemporaries(std::string(parentPath(*path_)),
+                                           {std::string(lastComponent(*path_))});
     // Entries that are all identity keys and digests are written straight from their records.
     std::optional<std::string> bytes;
     {
