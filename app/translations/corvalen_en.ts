@@ -3379,5 +3379,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try again in a minute.</translation>
     </message>
+    <message>
+        <source>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</source>
+        <translation>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</translation>
+    </message>
+    <message>
+        <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
+        <translation>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</translation>
+    </message>
 </context>
 </TS>
