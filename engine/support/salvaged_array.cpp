@@ -53,7 +53,8 @@ size_t valueEnd(std::string_view bytes, size_t begin, size_t& budget) {
             case ']': {
                 const char opener = c == '}' ? '{' : '[';
                 const Expect empty = c == '}' ? Expect::keyOrClose : Expect::valueOrClose;
-                if (open.empty() || open.back() != opener || (expect != empty && expect != Expect::commaOrClose))
+                if (open.empty() || open.back() != opener ||
+                    (expect != empty && expect != Expect::commaOrClose))
                     return fail();
                 open.pop_back();
                 ++i;
@@ -94,7 +95,8 @@ size_t valueEnd(std::string_view bytes, size_t begin, size_t& budget) {
             default: {
                 // A number or a word; the parser judges its letters.
                 if (!wantsValue) return fail();
-                while (i < limit && !isSpace(bytes[i]) && std::string_view(",:[]{}\"").find(bytes[i]) == kNone)
+                while (i < limit && !isSpace(bytes[i]) &&
+                       std::string_view(",:[]{}\"").find(bytes[i]) == kNone)
                     ++i;
                 break;
             }

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures/processes.h"
 #include "fixtures/content_files.h"
+#include "fixtures/processes.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
