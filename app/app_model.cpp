@@ -162,6 +162,7 @@ void AppModel::handle(const ScanEvent& event) {
             batchingUpdates_ = false;
             recomputeDerived();
             trash_->refresh();
+            if (!event.historyProblem.isEmpty()) showFailure(event.historyProblem);
             break;
         case ScanEvent::Kind::loaded:
             if (event.newReport) {

@@ -177,6 +177,7 @@ int runScan(const Options& options) {
     try {
         PipelineResult result = pipeline.run(cancel, nowSeconds(), progress);
         line.clear();
+        if (result.historyProblem) std::cerr << "corvalen: " << result.historyProblem->filled() << "\n";
         const auto keep = KeepList(store).paths();
         std::cout << (options.json ? summaryJSONText(result.report, keep, options.top, nowSeconds())
                                    : summaryText(result.report, keep, static_cast<size_t>(options.top)));

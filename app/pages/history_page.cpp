@@ -40,6 +40,7 @@ void HistorySummary::rebuild() {
     subtitle_ = history_summary::subtitle(recorded, range);
     scansRecorded_ =
         history_summary::scansRecorded(recorded, model ? model->scanner()->unreadableRecords() : 0);
+    recordsProblem_ = model ? model->scanner()->recordsProblems().join(QLatin1Char('\n')) : QString();
     emit changed();
 }
 

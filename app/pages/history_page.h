@@ -36,6 +36,8 @@ class HistorySummary : public QObject {
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(QString scansRecorded READ scansRecorded NOTIFY changed)
+    // The record files that are there but cannot be read, each named with what to do; empty when none.
+    Q_PROPERTY(QString recordsProblem READ recordsProblem NOTIFY changed)
 
   public:
     explicit HistorySummary(QObject* parent = nullptr);
@@ -47,6 +49,7 @@ class HistorySummary : public QObject {
     QVariantList tiles() const;
     QString subtitle() const { return subtitle_; }
     QString scansRecorded() const { return scansRecorded_; }
+    QString recordsProblem() const { return recordsProblem_; }
 
     // The tile at `index` was pressed: "You freed" opens the Cleanup page without filters; the others do
     // nothing.
@@ -65,6 +68,7 @@ class HistorySummary : public QObject {
     std::array<history_summary::Tile, 4> tiles_;
     QString subtitle_;
     QString scansRecorded_;
+    QString recordsProblem_;
 };
 
 class HistoryTimeline : public QAbstractListModel {

@@ -83,6 +83,7 @@ std::optional<uint> BackgroundAgent::scanAndNotify(const Services& services) {
             return std::nullopt;
         }
         info(services, "Scheduled scan finished in " + seconds(services.clock->now() - started) + " s");
+        if (result.historyProblem) error(services, result.historyProblem->filled());
 
         // Zadiridur runs whatever the permission, and its note takes the place of the policy's.
         const std::optional<Notification> autopilotNote = runAutopilot(services, result.report);

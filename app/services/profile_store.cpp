@@ -25,6 +25,10 @@
 
 namespace corvalen {
 
+// The store clears away the photo's stale temporaries by the names it knows.
+static_assert(std::find(Store::kOtherFiles.begin(), Store::kOtherFiles.end(),
+                        std::string_view(ProfileStore::kPhotoFileName)) != Store::kOtherFiles.end());
+
 namespace {
 
 using PhotoError = ProfileStore::PhotoError;

@@ -34,6 +34,18 @@ std::vector<FolderTrend> trendsOf(const std::vector<FolderSample>& samples) {
 
 }  // namespace
 
+ScanController::RecordsHealth ScanController::recordsHealth(const Store& store, const TrashService& trash) {
+    RecordsHealth health;
+    health.unreadable =
+        store.unreadableCount(store.loadEntries<HistoryEntry>(Store::File::history), Store::File::history) +
+        store.unreadableCount(store.loadEntries<FolderSample>(Store::File::folderHistory),
+                              Store::File::folderHistory) +
+        trash.unreadableRecords();
+    if (auto problem = ScanPipeline::historyProblem(store)) health.problems.append(kitText(*problem));
+    if (auto problem = trash.journalProblem()) health.problems.append(kitText(*problem));
+    return health;
+}
+
 // What a load read, handed from the pool to the GUI thread.
 struct ScanController::LoadResult {
     bool ok = false;
@@ -44,7 +56,7 @@ struct ScanController::LoadResult {
     std::vector<FolderTrend> trends;
     std::set<std::string> keep;
     std::vector<TrashBatch> batches;
-    size_t unreadableRecords = 0;  // of the history and the journal
+    RecordsHealth records;
 };
 
 // How a scan ended.
@@ -56,6 +68,8 @@ struct ScanController::ScanOutcome {
     std::vector<FolderSample> folderSamples;
     std::vector<FolderTrend> trends;
     std::optional<double> reportDate;
+    RecordsHealth records;
+    QString historyProblem;
 };
 
 // The way from the scan's worker threads to the controller. The controller unhooks itself when it goes;
@@ -109,20 +123,17 @@ void ScanController::load() {
             // The date first: if the report is replaced while it is read, the date is already older than the
             // file's and the next check loads again.
             result->reportDate = store.modificationDate(Store::File::report);
-            result->folderSamples = store.load<std::vector<FolderSample>>(Store::File::folderHistory)
-                                        .value_or(std::vector<FolderSample>{});
+            // One record that does not decode costs only itself; the window says how many could not be read.
+            if (auto samples = store.loadEntries<FolderSample>(Store::File::folderHistory))
+                result->folderSamples = std::move(samples->decoded);
             if (auto report = store.load<ScanReport>(Store::File::report))
                 result->report = std::make_shared<const ScanReport>(std::move(*report));
-            // One entry that does not decode costs only itself; the window says how many could not be read.
-            if (auto history = store.loadEntries<HistoryEntry>(Store::File::history)) {
+            if (auto history = store.loadEntries<HistoryEntry>(Store::File::history))
                 result->history = std::move(history->decoded);
-                result->unreadableRecords = history->unreadable.size();
-            }
-            result->unreadableRecords += store.setAsideCount(Store::File::history);
             result->keep = KeepList(store).paths();
             const TrashService trash(home, store, trasher, {});
             result->batches = trash.batches(kTrashBatchDays, clock->now());
-            result->unreadableRecords += trash.unreadableRecords();
+            result->records = recordsHealth(store, trash);
             result->trends = trendsOf(result->folderSamples);
             result->ok = true;
             if (afterRead) afterRead();
@@ -147,7 +158,7 @@ void ScanController::publishLoad(uint64_t generation, LoadResult& result) {
                            (report_ && result.report && report_->date != result.report->date);
     setReport(std::move(result.report));
     discard(std::exchange(history_, std::move(result.history)));
-    unreadableRecords_ = result.unreadableRecords;
+    setRecords(result.records.unreadable, std::move(result.records.problems));
     emit historyChanged();
     discard(std::exchange(folderSamples_, std::move(result.folderSamples)));
     emit folderSamplesChanged();
@@ -227,6 +238,9 @@ void ScanController::scan() {
             outcome->report = std::make_shared<const ScanReport>(std::move(result.report));
             outcome->history = std::move(result.history);
             outcome->folderSamples = std::move(result.folderSamples);
+            if (result.historyProblem) outcome->historyProblem = kitText(*result.historyProblem);
+            // The run set aside what it could not read: counted again from where it is now.
+            outcome->records = recordsHealth(store, TrashService(home, store, services.trasher, {}));
         } catch (const ScanCancelled&) {
             outcome->cancelled = true;
         } catch (const std::exception& failure) {
@@ -247,13 +261,17 @@ void ScanController::finishScan(const std::shared_ptr<CancelToken>& token, ScanO
         ++generation_;
         setReport(std::move(outcome.report));
         discard(std::exchange(history_, std::move(outcome.history)));
+        setRecords(outcome.records.unreadable, std::move(outcome.records.problems));
         emit historyChanged();
         discard(std::exchange(folderSamples_, std::move(outcome.folderSamples)));
         emit folderSamplesChanged();
         growingFolders_ = std::move(outcome.trends);
         emit growingFoldersChanged();
         loadedReportDate_ = outcome.reportDate;
-        sendEvent(ScanEvent::Kind::scanned);
+        ScanEvent event;
+        event.kind = ScanEvent::Kind::scanned;
+        event.historyProblem = std::move(outcome.historyProblem);
+        emit scanEvent(event);
     } else if (!outcome.cancelled) {
         // The engine's English, worded for this system and language where the "Kit" table has it.
         scanError_ = kitText(outcome.error.value_or(std::string()));
@@ -287,7 +305,7 @@ void ScanController::deleteData() {
     if (isScanning_) return;
     runInPool(
         &writes_, this,
-        [store = store_] {
+        [store = store_, home = home_, trasher = services_.trasher]() -> std::shared_ptr<RecordsHealth> {
             // A scan in another process writes these files when it ends: holding the lock keeps it from
             // starting meanwhile, and a scan already holding it keeps them. A folder that cannot be locked
             // (missing, untrusted) is left to remove()'s own checks.
@@ -295,13 +313,19 @@ void ScanController::deleteData() {
             try {
                 lock.emplace(store);
             } catch (const ScanLock::Failure& failure) {
-                if (failure.which() == ScanLock::Failure::Case::busy) return false;
+                if (failure.which() == ScanLock::Failure::Case::busy) return nullptr;
             }
             for (Store::File file : kScanDataFiles) store.remove(file);
-            return true;
+            // The journal stays, and with it what could not be read of it.
+            try {
+                return std::make_shared<RecordsHealth>(
+                    recordsHealth(store, TrashService(home, store, trasher, {})));
+            } catch (...) {
+                return std::make_shared<RecordsHealth>();
+            }
         },
-        [this](bool removed) {
-            if (!removed) {
+        [this](const std::shared_ptr<RecordsHealth>& records) {
+            if (!records) {
                 emit deleteRefused(kitText(PipelineError::kAlreadyScanning));
                 return;
             }
@@ -315,6 +339,7 @@ void ScanController::deleteData() {
             emit mapLayoutChanged();
             setReport(nullptr);
             discard(std::exchange(history_, {}));
+            setRecords(records->unreadable, std::move(records->problems));
             emit historyChanged();
             discard(std::exchange(folderSamples_, {}));
             emit folderSamplesChanged();
@@ -358,6 +383,11 @@ void ScanController::buildMapLayout() {
 void ScanController::setReport(std::shared_ptr<const ScanReport> report) {
     discard(std::exchange(report_, std::move(report)));
     emit reportChanged();
+}
+
+void ScanController::setRecords(size_t unreadable, QStringList problems) {
+    unreadableRecords_ = unreadable;
+    recordsProblems_ = std::move(problems);
 }
 
 void ScanController::setProgress(std::optional<ScanProgress> progress) {

@@ -21,6 +21,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <cstdint>
@@ -50,6 +51,8 @@
 
 namespace corvalen {
 
+class TrashService;
+
 // What the scan controller tells the app model.
 struct ScanEvent {
     enum class Kind {
@@ -66,6 +69,9 @@ struct ScanEvent {
     std::set<std::string> keep;
     std::vector<TrashBatch> batches;
     bool newReport = false;
+    // Only for `scanned`: the scan history could not be read and the scan was saved without it; what to
+    // do, naming the file.
+    QString historyProblem;
 };
 
 class ScanController final : public QObject {
@@ -110,9 +116,11 @@ class ScanController final : public QObject {
     const std::shared_ptr<const ScanReport>& report() const { return report_; }
     bool hasReport() const { return report_ != nullptr; }
     const std::vector<HistoryEntry>& history() const { return history_; }
-    // Stored records of the history and the trash journal that could not be read at the last load (set
-    // aside in the data folder); changes with historyChanged.
+    // Stored records of the history, the folder history and the trash journal that could not be read at
+    // the last load or scan (in their files or set aside in the data folder), and, in the user's words, each
+    // of those files that is there but could not be read at all; change with historyChanged.
     size_t unreadableRecords() const { return unreadableRecords_; }
+    const QStringList& recordsProblems() const { return recordsProblems_; }
     const std::vector<FolderSample>& folderSamples() const { return folderSamples_; }
     const std::vector<FolderTrend>& growingFolders() const { return growingFolders_; }
     // The running scan's progress; nothing when no scan runs.
@@ -171,6 +179,15 @@ class ScanController final : public QObject {
   private:
     struct LoadResult;
     struct ScanOutcome;
+    // What could not be read of the records the History page shows: how many of the history's, the folder
+    // history's and the Undo journal's records (in the files and set aside), and, in the user's words, the
+    // files that could not be read at all.
+    struct RecordsHealth {
+        size_t unreadable = 0;
+        QStringList problems;
+    };
+    // Reads the data folder; any thread.
+    static RecordsHealth recordsHealth(const Store& store, const TrashService& trash);
 
     // The folder watcher's call: the reload rule, then `folderChanged` when report.json did not change.
     void externalChange();
@@ -179,6 +196,7 @@ class ScanController final : public QObject {
     void finishScan(const std::shared_ptr<CancelToken>& token, ScanOutcome& outcome);
     void applyProgress(const std::shared_ptr<CancelToken>& token, const ScanProgress& progress);
     void setReport(std::shared_ptr<const ScanReport> report);
+    void setRecords(size_t unreadable, QStringList problems);
     void setProgress(std::optional<ScanProgress> progress);
     void setScanning(bool scanning);
     void sendEvent(ScanEvent::Kind kind);
@@ -194,6 +212,7 @@ class ScanController final : public QObject {
     std::shared_ptr<const ScanReport> report_;
     std::vector<HistoryEntry> history_;
     size_t unreadableRecords_ = 0;
+    QStringList recordsProblems_;
     std::vector<FolderSample> folderSamples_;
     std::vector<FolderTrend> growingFolders_;
     std::optional<ScanProgress> progress_;

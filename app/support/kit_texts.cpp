@@ -52,6 +52,16 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed."),
     QT_TRANSLATE_NOOP("Kit", "Changed while moving — left in place. Rescan and try again."),
     QT_TRANSLATE_NOOP("Kit", "Not moved — the Undo journal can't be read"),
+    // Record files that are there but cannot be read, with what to do.
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "The Undo journal %1 can't be read, so nothing can be moved to the Trash or put back. Move "
+        "the file out of the data folder to start a new journal; the items it lists stay in the "
+        "Trash."),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "The scan history %1 can't be read, so scans aren't added to it. Move the file out of the "
+        "data folder to start a new history."),
     QT_TRANSLATE_NOOP("Kit", "No longer in the Trash"),
     QT_TRANSLATE_NOOP("Kit", "A different item has that name in the Trash"),
     QT_TRANSLATE_NOOP("Kit", "Not in your Trash"),

@@ -4050,5 +4050,13 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>The scan failed for an unknown reason.</source>
         <translation>Der Scan ist aus unbekanntem Grund fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</source>
+        <translation>Das Rückgängig-Protokoll %1 ist nicht lesbar, daher lässt sich nichts in den Papierkorb verschieben oder zurücklegen. Verschieben Sie die Datei aus dem Datenordner, um ein neues Protokoll zu beginnen; die darin aufgeführten Objekte bleiben im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
+        <translation>Der Scan-Verlauf %1 ist nicht lesbar, daher werden ihm keine Scans hinzugefügt. Verschieben Sie die Datei aus dem Datenordner, um einen neuen Verlauf zu beginnen.</translation>
+    </message>
 </context>
 </TS>

@@ -4050,5 +4050,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>The scan failed for an unknown reason.</source>
         <translation>The scan failed for an unknown reason.</translation>
     </message>
+    <message>
+        <source>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</source>
+        <translation>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</translation>
+    </message>
+    <message>
+        <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
+        <translation>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</translation>
+    </message>
 </context>
 </TS>

@@ -3992,5 +3992,13 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>The scan failed for an unknown reason.</source>
         <translation>不明な理由でスキャンに失敗しました。</translation>
     </message>
+    <message>
+        <source>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</source>
+        <translation>取り消し用の記録 %1 を読み取れないため、ゴミ箱への移動も元に戻すこともできません。新しい記録を始めるには、このファイルをデータフォルダの外へ移動してください。記録にある項目はゴミ箱に残ります。</translation>
+    </message>
+    <message>
+        <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
+        <translation>スキャン履歴 %1 を読み取れないため、スキャンは履歴に追加されません。新しい履歴を始めるには、このファイルをデータフォルダの外へ移動してください。</translation>
+    </message>
 </context>
 </TS>

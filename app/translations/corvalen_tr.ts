@@ -3992,5 +3992,13 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>The scan failed for an unknown reason.</source>
         <translation>Tarama bilinmeyen bir nedenle başarısız oldu.</translation>
     </message>
+    <message>
+        <source>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</source>
+        <translation>Geri Al günlüğü %1 okunamıyor; bu yüzden hiçbir şey Çöp Kutusu&apos;na taşınamaz veya geri konamaz. Yeni bir günlük başlatmak için dosyayı veri klasörünün dışına taşıyın; günlükteki öğeler Çöp Kutusu&apos;nda kalır.</translation>
+    </message>
+    <message>
+        <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
+        <translation>Tarama geçmişi %1 okunamıyor; bu yüzden taramalar ona eklenmiyor. Yeni bir geçmiş başlatmak için dosyayı veri klasörünün dışına taşıyın.</translation>
+    </message>
 </context>
 </TS>

@@ -3992,5 +3992,13 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>The scan failed for an unknown reason.</source>
         <translation>扫描因未知原因失败。</translation>
     </message>
+    <message>
+        <source>The Undo journal %1 can&apos;t be read, so nothing can be moved to the Trash or put back. Move the file out of the data folder to start a new journal; the items it lists stay in the Trash.</source>
+        <translation>无法读取撤销日志 %1，因此无法将任何项目移到回收站或恢复。请将该文件移出数据文件夹以开始新的日志；其中列出的项目仍留在回收站中。</translation>
+    </message>
+    <message>
+        <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
+        <translation>无法读取扫描历史 %1，因此扫描不会添加到其中。请将该文件移出数据文件夹以开始新的历史。</translation>
+    </message>
 </context>
 </TS>

@@ -27,12 +27,18 @@ namespace corvalen {
 
 namespace {
 
-// The journal for a change made under its lock. Entries that do not decode are set aside in the journal's
-// side file first, so the rewrite keeps every other batch's Undo; a journal that is there but cannot be
-// read now (an I/O error, a file over the read limit) throws rather than be replaced by a shorter list.
-// One that is no JSON array at all has been moved aside by the load and starts afresh.
-std::vector<JournalEntry> journalForChange(const Store& store) {
+// The journal for a change made under its lock. What does not decode goes to the journal's side file first,
+// or stays in the journal when the side file cannot take it, so the rewrite keeps every other batch's Undo
+// and loses nothing; a journal that is there but cannot be read now (an I/O error, a file over the read
+// limit) throws rather than be replaced by a shorter list.
+Store::Entries<JournalEntry> journalForChange(const Store& store) {
     return store.entriesForRewrite<JournalEntry>(Store::File::journal);
+}
+
+// What recording one moved item may add to the journal at most: its paths (each perhaps as text and as
+// bytes in hex as well) and the other fields.
+size_t journalBytesFor(const TrashService::Item& item) {
+    return 6 * item.path.size() + 8192;
 }
 
 constexpr std::array<std::string_view, 9> kProtectedAbsolute = {
@@ -499,8 +505,11 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     TrashOutcome outcome;
     outcome.batch = makeBatchID(now);
 
-    // A journal that cannot be read could not record these moves: refuse them before anything moves.
-    if (store_.presentButUnreadable(Store::File::journal)) {
+    // A journal that cannot be read, or could not be rewritten with these moves, could not record them:
+    // refuse them before anything moves.
+    size_t adding = 0;
+    for (const auto& item : items) adding += journalBytesFor(item);
+    if (!items.empty() && store_.rewriteProblem<JournalEntry>(Store::File::journal, adding)) {
         for (const auto& item : items) outcome.failed.push_back({item.path, std::string(kJournalUnreadable)});
         return outcome;
     }
@@ -558,9 +567,10 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     if (!outcome.moved.empty()) {
         try {
             store_.withLock(Store::File::journal, [&] {
-                auto entries = journalForChange(store_);
+                auto journal = journalForChange(store_);
+                auto& entries = journal.decoded;
                 entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
-                store_.save(pruned(std::move(entries), now), Store::File::journal);
+                store_.saveEntries(pruned(std::move(entries), now), journal.unreadable, Store::File::journal);
             });
         } catch (const std::exception& e) {
             outcome.journalErrorPhrase = {
@@ -601,10 +611,19 @@ std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
 
 size_t TrashService::unreadableRecords() const {
     try {
-        const auto loaded = store_.loadEntries<JournalEntry>(Store::File::journal);
-        return (loaded ? loaded->unreadable.size() : 0) + store_.setAsideCount(Store::File::journal);
+        return store_.unreadableCount(store_.loadEntries<JournalEntry>(Store::File::journal),
+                                      Store::File::journal);
     } catch (...) {
         return 0;
+    }
+}
+
+std::optional<Phrase> TrashService::journalProblem() const {
+    try {
+        if (!store_.presentButUnreadable(Store::File::journal)) return std::nullopt;
+        return Phrase{std::string(kJournalProblem), {{store_.url(Store::File::journal)}}};
+    } catch (...) {
+        return std::nullopt;
     }
 }
 
@@ -666,9 +685,9 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
     UndoResult result;
     try {
         store_.withLock(Store::File::journal, [&] {
-            auto entries = journalForChange(store_);
+            auto journal = journalForChange(store_);
             std::vector<JournalEntry> staying;
-            for (auto& entry : entries) {
+            for (auto& entry : journal.decoded) {
                 if (entry.batch != batch) {
                     staying.push_back(std::move(entry));
                     continue;
@@ -691,7 +710,7 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                     staying.push_back(std::move(entry));
                 }
             }
-            store_.save(staying, Store::File::journal);
+            store_.saveEntries(staying, journal.unreadable, Store::File::journal);
         });
     } catch (...) {
     }

@@ -26,6 +26,7 @@
 #include "platform/mount_info.h"
 #include "rules/cleanup_item.h"
 #include "storage/store.h"
+#include "support/phrase.h"
 
 namespace corvalen {
 
@@ -148,6 +149,14 @@ class TrashService {
     // How many journal records could not be read: entries of the journal that do not decode, and those
     // set aside in its side file by earlier changes. Never throws.
     size_t unreadableRecords() const;
+
+    // When the journal is there but cannot be read (over the read limit, not a regular file, an I/O
+    // error): what that means and what to do, naming the file. Nothing when it can be read or is absent.
+    // Never throws.
+    std::optional<Phrase> journalProblem() const;
+    static constexpr std::string_view kJournalProblem =
+        "The Undo journal %1 can't be read, so nothing can be moved to the Trash or put back. Move the file "
+        "out of the data folder to start a new journal; the items it lists stay in the Trash.";
 
     // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Never
     // throws; an untrusted data folder or a lock that cannot be taken restores nothing.

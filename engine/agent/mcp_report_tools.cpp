@@ -33,7 +33,10 @@ Json MCPServer::scanDisk(const Json&) {
     // Nothing ever cancels an agent's scan; the request simply stays open until the scan is saved.
     CancelToken cancel;
     try {
-        return status(pipeline.run(cancel, now()).report);
+        PipelineResult result = pipeline.run(cancel, now());
+        Json answer = status(result.report);
+        if (result.historyProblem) answer["note"] = result.historyProblem->filled();
+        return answer;
     } catch (const PipelineError& e) {
         throw ToolError(e.what());
     }
@@ -98,11 +101,11 @@ Json MCPServer::largeFiles(const Json& arguments) {
 
 Json MCPServer::diskHistory(const Json&) {
     auto loaded = store_.loadEntries<HistoryEntry>(Store::File::history);
+    auto loadedSamples = store_.loadEntries<FolderSample>(Store::File::folderHistory);
+    const size_t unreadable = store_.unreadableCount(loaded, Store::File::history) +
+                              store_.unreadableCount(loadedSamples, Store::File::folderHistory);
     const auto history = loaded ? std::move(loaded->decoded) : std::vector<HistoryEntry>{};
-    const size_t unreadable =
-        (loaded ? loaded->unreadable.size() : 0) + store_.setAsideCount(Store::File::history);
-    const auto samples = store_.load<std::vector<FolderSample>>(Store::File::folderHistory)
-                             .value_or(std::vector<FolderSample>{});
+    const auto samples = loadedSamples ? std::move(loadedSamples->decoded) : std::vector<FolderSample>{};
     Json scans = Json::array();
     for (const auto& entry : history) scans.push_back(AgentRecords::historyEntryJSON(entry));
     const auto growth = Trends::growthPerDay(history);
@@ -117,6 +120,10 @@ Json MCPServer::diskHistory(const Json&) {
     if (unreadable) {
         answer["unreadable_records"] = unreadable;
         answer["note"] = AgentRecords::unreadableRecordsNote(unreadable);
+    }
+    if (auto problem = ScanPipeline::historyProblem(store_)) {
+        const std::string text = problem->filled();
+        answer["note"] = answer.contains("note") ? answer["note"].get<std::string>() + " " + text : text;
     }
     return answer;
 }

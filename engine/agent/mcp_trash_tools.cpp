@@ -201,6 +201,8 @@ Json MCPServer::uninstallApp(const Json& arguments) {
 
 Json MCPServer::undoTrash(const Json& arguments) {
     const TrashService service = trashService();
+    // A journal that cannot be read has nothing to undo that can be found: say which file and what to do.
+    if (auto problem = service.journalProblem()) throw ToolError(problem->filled());
     std::string batch;
     if (auto named = ToolArguments::text(arguments, "batch")) {
         batch = std::move(*named);

@@ -11,6 +11,7 @@
 #include "notify/notification_state.h"
 #include "pipeline/scan_report.h"
 #include "support/error.h"
+#include "support/phrase.h"
 
 namespace corvalen {
 
@@ -20,6 +21,9 @@ struct PipelineResult {
     std::optional<NotificationState> notificationState;  // only for a scheduled scan; commit it after posting
     std::vector<HistoryEntry> history;                   // at most 200, oldest first, this run's last
     std::vector<FolderSample> folderSamples;             // at most 52, oldest first, this run's last
+    // The history could not be read and was left as it was (`history` is then empty): which file, and
+    // what to do.
+    std::optional<Phrase> historyProblem;
 };
 
 class PipelineError : public Error {

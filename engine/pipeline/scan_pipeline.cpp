@@ -170,34 +170,55 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
 
     store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
 
-    // Entries that do not decode are set aside, the others kept. The history is required: one that is there
-    // but cannot be read now fails the run rather than be replaced by this scan alone.
-    std::vector<HistoryEntry> history = store.entriesForRewrite<HistoryEntry>(Store::File::history);
-    HistoryEntry entry;
-    entry.date = now;
-    entry.used = used;
-    entry.free = disk.free;
-    entry.reclaimableSafe = summary.safe;
-    entry.reclaimableReview = subtractingSaturated(reclaimableTotal, summary.safe);
-    entry.trigger = trigger;
-    if (changes) {
-        if (auto top = changes->topChange()) {
-            entry.topChangePath = top->path;
-            entry.topChangeDelta = top->delta;
-        }
+    // Entries that do not decode are set aside (or kept in the file when they cannot be), the others kept.
+    // A history that is there but cannot be read now is left as it is rather than replaced by this scan
+    // alone; the scan itself is not lost for it.
+    std::optional<Store::Entries<HistoryEntry>> recorded;
+    std::optional<Phrase> unreadableHistory;
+    try {
+        recorded = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+    } catch (const PosixError&) {
+        unreadableHistory = historyProblem(store);
+        if (!unreadableHistory) throw;
     }
-    history.push_back(std::move(entry));
-    keepLast(history, kHistoryKept);
-    store.save(history, Store::File::history);
+    std::vector<HistoryEntry> history;
+    if (recorded) {
+        HistoryEntry entry;
+        entry.date = now;
+        entry.used = used;
+        entry.free = disk.free;
+        entry.reclaimableSafe = summary.safe;
+        entry.reclaimableReview = subtractingSaturated(reclaimableTotal, summary.safe);
+        entry.trigger = trigger;
+        if (changes) {
+            if (auto top = changes->topChange()) {
+                entry.topChangePath = top->path;
+                entry.topChangeDelta = top->delta;
+            }
+        }
+        history = std::move(recorded->decoded);
+        history.push_back(std::move(entry));
+        keepLast(history, kHistoryKept);
+        store.saveEntries(history, recorded->unreadable, Store::File::history);
+    }
 
-    std::vector<FolderSample> samples = store.load<std::vector<FolderSample>>(Store::File::folderHistory)
-                                            .value_or(std::vector<FolderSample>{});
+    // The folder history only feeds trends: a scan is not lost for it, and one that cannot be read now is
+    // left as it is.
+    std::vector<FolderSample> samples;
+    std::optional<std::vector<Json>> keptSamples;
+    try {
+        auto folderHistory = store.entriesForRewrite<FolderSample>(Store::File::folderHistory);
+        samples = std::move(folderHistory.decoded);
+        keptSamples = std::move(folderHistory.unreadable);
+    } catch (const PosixError&) {
+    }
     samples.push_back(FolderSample::fromSnapshot(now, sizes, kFolderSampleMinimum, kFolderSampleLimit));
     keepLast(samples, kFolderSamplesKept);
-    try {
-        store.save(samples, Store::File::folderHistory);
-    } catch (const std::exception&) {
-        // The folder history only feeds trends; a scan is not lost for it.
+    if (keptSamples) {
+        try {
+            store.saveEntries(samples, *keptSamples, Store::File::folderHistory);
+        } catch (const std::exception&) {
+        }
     }
     try {
         store.save(json::pathKeyed(raw.timings), Store::File::timings);
@@ -205,8 +226,8 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         // Without timings the next scan only plans less well.
     }
 
-    PipelineResult result{std::move(report), std::nullopt, std::nullopt, std::move(history),
-                          std::move(samples)};
+    PipelineResult result{std::move(report),  std::nullopt,       std::nullopt,
+                          std::move(history), std::move(samples), std::move(unreadableHistory)};
 
     if (trigger == ScanTrigger::scheduled) {
         ScanFacts facts;
@@ -226,6 +247,15 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         result.notificationState = decision.state;
     }
     return result;
+}
+
+std::optional<Phrase> ScanPipeline::historyProblem(const Store& store) {
+    try {
+        if (!store.presentButUnreadable(Store::File::history)) return std::nullopt;
+        return Phrase{std::string(kHistoryProblem), {{store.url(Store::File::history)}}};
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 void ScanPipeline::commitNotificationState(const NotificationState& state) const {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/scan_trigger.h"
 #include "model/report_rows.h"
@@ -19,6 +21,7 @@
 #include "scanning/scan_configuration.h"
 #include "scanning/scan_progress.h"
 #include "storage/store.h"
+#include "support/phrase.h"
 
 namespace corvalen {
 
@@ -62,12 +65,22 @@ struct ScanPipeline {
     // Runs the scan; `now` (seconds since 1970) dates everything written. Throws PipelineError when the
     // scan cannot start (the data folder is not the user's own or cannot be written: nothing read or
     // written), ScanCancelled when cancelled (nothing written), the scanner's errors, and the store's errors
-    // when the report, snapshot or history cannot be saved. `progress` is called from the scanner's threads.
+    // when the report, snapshot or history cannot be saved. A history that is there but cannot be read is
+    // left as it is: the scan is saved without it, and the result's historyProblem says so. `progress` is
+    // called from the scanner's threads.
     PipelineResult run(CancelToken& cancel, double now, const ProgressHandler& progress = {}) const;
 
     // Saves the policy state of a scheduled run once its notification has been dealt with; a failed save
     // is ignored.
     void commitNotificationState(const NotificationState& state) const;
+
+    // When the scan history is there but cannot be read (over the read limit, not a regular file, an I/O
+    // error): what that means and what to do, naming the file. Nothing when it can be read or is absent.
+    // Never throws.
+    static std::optional<Phrase> historyProblem(const Store& store);
+    static constexpr std::string_view kHistoryProblem =
+        "The scan history %1 can't be read, so scans aren't added to it. Move the file out of the data "
+        "folder to start a new history.";
 
     static DiskInfo diskInfo(const std::string& home, const std::string& root) {
         return corvalen::diskInfo(home, root);

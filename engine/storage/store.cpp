@@ -1,8 +1,6 @@
 #include "storage/store.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <cerrno>
 #include <ctime>
 #include <limits>
+#include <new>
+#include <set>
 #include <vector>
 
 #include "platform/home.h"
@@ -34,11 +34,6 @@ int makeFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
     if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return 0;
     return errno;
-}
-
-bool isDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 10 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -102,35 +97,13 @@ std::optional<std::string> Store::writeProblem() const {
 
 void Store::removeStaleTemporaries() const {
     if (!isTrusted()) return;
-    DIR* dir = ::opendir(directory_.c_str());
-    if (!dir) return;
-    std::vector<std::string> stale;
-    try {
-        while (dirent* entry = ::readdir(dir)) {
-            std::string_view name(entry->d_name);
-            // NAME.tmp-PID-RANDOM, for the store's own file names only.
-            size_t marker = name.find(".tmp-");
-            if (marker == std::string_view::npos) continue;
-            if (!fromRaw<File>(name.substr(0, marker))) continue;
-            std::string_view rest = name.substr(marker + 5);
-            size_t dash = rest.find('-');
-            if (dash == std::string_view::npos || !isDigits(rest.substr(0, dash)) ||
-                !isDigits(rest.substr(dash + 1)))
-                continue;
-            long long pid = std::stoll(std::string(rest.substr(0, dash)));
-            if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
-            // A process that still runs may be writing it right now (EPERM: it runs as someone else).
-            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-            stale.emplace_back(name);
-        }
-    } catch (...) {
+    std::vector<std::string> names;
+    for (const auto& [file, name] : RawValues<File>::table) {
+        names.emplace_back(name);
+        names.push_back(setAsideURL(file).substr(directory_.size() + 1));
     }
-    ::closedir(dir);
-    for (const auto& name : stale) {
-        std::string path = directory_ + "/" + name;
-        struct stat st {};
-        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::unlink(path.c_str());
-    }
+    names.insert(names.end(), kOtherFiles.begin(), kOtherFiles.end());
+    AtomicFile::removeStaleTemporaries(directory_, names);
 }
 
 std::string Store::url(File file) const {
@@ -203,36 +176,62 @@ void Store::moveAside(File file, const FileIdentity& identity) const {
             return;
 }
 
-void Store::setAside(File file, const std::vector<Json>& elements) const {
-    if (elements.empty()) return;
-    if (!isTrusted()) throw WritePermissionError();
-    const std::string path = setAsideURL(file);
-    Json kept = Json::array();
-    struct stat st {};
-    if (lstat(path.c_str(), &st) == 0) {
-        // What an earlier rewrite kept must not be lost to this one.
-        FileIdentity identity;
-        auto bytes = readPath(path, identity);
-        if (!bytes) throw PosixError(EIO);
-        try {
+std::optional<std::string> Store::sideFileWith(File file, const std::vector<Json>& elements) const {
+    try {
+        if (!isTrusted()) return std::nullopt;
+        const std::string path = setAsideURL(file);
+        Json kept = Json::array();
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0) {
+            // What an earlier rewrite kept must not be lost to this one: only a side file read whole and
+            // clean is added to.
+            FileIdentity identity;
+            auto bytes = readPath(path, identity);
+            if (!bytes) return std::nullopt;
             kept = json::parse(*bytes);
-        } catch (const std::exception&) {
-            throw PosixError(EIO);
+            if (!kept.is_array()) return std::nullopt;
+        } else if (errno != ENOENT) {
+            return std::nullopt;
         }
-        if (!kept.is_array()) throw PosixError(EIO);
+        // A rewrite that failed after its side file was written sets the same elements aside again.
+        std::set<std::string> held;
+        for (const Json& element : kept) held.insert(json::dump(element));
+        for (const Json& element : elements)
+            if (held.insert(json::dump(element)).second) kept.push_back(element);
+        std::string bytes = json::dump(kept);
+        if (bytes.size() > static_cast<size_t>(kMaxReadBytes)) return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    for (const Json& element : elements) kept.push_back(element);
-    AtomicFile::write(json::dump(kept), path, 0600, AtomicFile::Durability::fileAndFolder);
+}
+
+bool Store::setAside(File file, const std::vector<Json>& elements) const {
+    if (elements.empty()) return true;
+    auto bytes = sideFileWith(file, elements);
+    if (!bytes) return false;
+    try {
+        AtomicFile::write(*bytes, setAsideURL(file), 0600, AtomicFile::Durability::fileAndFolder);
+    } catch (const PosixError&) {
+        return false;
+    }
+    return true;
 }
 
 size_t Store::setAsideCount(File file) const {
     try {
         if (!isTrusted()) return 0;
         FileIdentity identity;
-        auto bytes = readPath(setAsideURL(file), identity);
-        if (!bytes) return 0;
-        const Json kept = json::parse(*bytes);
-        return kept.is_array() ? kept.size() : 0;
+        const std::string path = setAsideURL(file);
+        auto bytes = readPath(path, identity);
+        if (!bytes) {
+            struct stat st {};
+            return lstat(path.c_str(), &st) == 0 ? 1 : 0;
+        }
+        const SalvagedArray kept = SalvagedArray::read(*bytes);
+        return kept.elements.size() + kept.damaged.size();
     } catch (...) {
         return 0;
     }

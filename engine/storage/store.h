@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "support/error.h"
 #include "support/json_coding.h"
 #include "support/raw_values.h"
+#include "support/salvaged_array.h"
 
 namespace corvalen {
 
@@ -57,8 +60,14 @@ class Store {
     std::optional<std::string> writeProblem() const;
     std::string url(File file) const;
 
-    // Removes the temporary files (NAME.tmp-PID-RANDOM of the store's own files) that writers which no
-    // longer run left behind when they were killed mid-write. Never fails; for a trusted folder only.
+    // The files that other parts write into the data folder themselves: the duplicate search's hash cache
+    // and the profile photo.
+    static constexpr std::array<std::string_view, 2> kOtherFiles = {"duplicate-hashes.plist",
+                                                                    "profile-photo.png"};
+
+    // Removes the temporaries that writes of the folder's files (the store's own, their side files and
+    // kOtherFiles) left behind when their writer was killed mid-write (AtomicFile::removeStaleTemporaries).
+    // Never fails; for a trusted folder only.
     void removeStaleTemporaries() const;
 
     // Encodes and writes atomically. Throws WritePermissionError when untrusted, PosixError on I/O.
@@ -90,61 +99,102 @@ class Store {
         return std::nullopt;
     }
 
-    // A file holding a JSON array, decoded element by element: the elements that decode, in order, and the
-    // raw elements that do not. Nothing when the file is untrusted, missing, not regular, too large,
-    // unreadable or not a JSON array (the last is moved aside, as by load). Never throws.
+    // A record file: a JSON array of entries, read entry by entry. `decoded` holds the entries that decode,
+    // in order; `unreadable` what does not: elements that do not decode, and runs of damaged bytes as
+    // SalvagedArray::keep holds them.
     template <class T>
     struct Entries {
         std::vector<T> decoded;
         std::vector<Json> unreadable;
     };
+
+    // The record file's entries: damage inside it (a byte that is not UTF-8, an entry cut short or
+    // without its closing brace, junk between entries) costs only the entries it spoils. Nothing when the
+    // file is untrusted, missing, not regular, too large or unreadable. Reading never moves or rewrites the
+    // file. Never throws but for memory.
     template <class T>
     std::optional<Entries<T>> loadEntries(File file) const {
         FileIdentity identity;
         auto bytes = readBytes(file, identity);
         if (!bytes) return std::nullopt;
-        try {
-            Json all = json::parse(*bytes);
-            if (all.is_array()) {
-                Entries<T> entries;
-                entries.decoded.reserve(all.size());
-                for (Json& element : all) {
-                    try {
-                        entries.decoded.push_back(element.template get<T>());
-                    } catch (const Json::exception&) {
-                        entries.unreadable.push_back(std::move(element));
-                    } catch (const DecodeError&) {
-                        entries.unreadable.push_back(std::move(element));
-                    }
-                }
-                return entries;
+        return decodeEntries<T>(*bytes);
+    }
+
+    template <class T>
+    static Entries<T> decodeEntries(std::string_view bytes) {
+        SalvagedArray salvaged = SalvagedArray::read(bytes);
+        Entries<T> entries;
+        entries.decoded.reserve(salvaged.elements.size());
+        for (Json& element : salvaged.elements) {
+            try {
+                entries.decoded.push_back(element.template get<T>());
+            } catch (const Json::exception&) {
+                entries.unreadable.push_back(std::move(element));
+            } catch (const DecodeError&) {
+                entries.unreadable.push_back(std::move(element));
             }
-        } catch (const Json::exception&) {
-        } catch (const DecodeError&) {
         }
-        moveAside(file, identity);
+        for (const std::string& run : salvaged.damaged)
+            entries.unreadable.push_back(SalvagedArray::keep(run));
+        return entries;
+    }
+
+    // How many records of a record file could not be read: what did not decode of `loaded` (the file as
+    // loadEntries gave it), and what its side file holds. Never throws.
+    template <class T>
+    size_t unreadableCount(const std::optional<Entries<T>>& loaded, File file) const {
+        return (loaded ? loaded->unreadable.size() : 0) + setAsideCount(file);
+    }
+
+    // For a rewrite of a record file, under its lock where it has one: its entries that decode, and in
+    // `unreadable` what does not and the side file could not take (setAside), for saveEntries to write
+    // back with the entries rather than lose it. An absent file gives nothing; one that is there but cannot
+    // be read now throws PosixError(EIO), since rewriting it would lose it.
+    template <class T>
+    Entries<T> entriesForRewrite(File file) const {
+        auto entries = loadEntries<T>(file);
+        if (!entries) {
+            if (presentButUnreadable(file)) throw PosixError(EIO);
+            return {};
+        }
+        if (!entries->unreadable.empty() && setAside(file, entries->unreadable)) entries->unreadable.clear();
+        return std::move(*entries);
+    }
+
+    // Writes the record file: the elements `kept` (what could not be read and had nowhere else to go), then
+    // `entries`. Throws as save does, and PosixError(EFBIG) when the file would be too large to be read
+    // again.
+    template <class T>
+    void saveEntries(const std::vector<T>& entries, const std::vector<Json>& kept, File file) const {
+        std::string bytes = entriesBytes(entries, kept);
+        if (bytes.size() > static_cast<size_t>(kMaxReadBytes)) throw PosixError(EFBIG);
+        saveBytes(bytes, file);
+    }
+
+    // Why a rewrite of the record file that adds about `addingBytes` could not be made now, found without
+    // writing anything: the file is there but cannot be read (EIO), or with what its side file cannot take
+    // it would be too large to read (EFBIG). Nothing when it could. Never throws but for memory.
+    template <class T>
+    std::optional<int> rewriteProblem(File file, size_t addingBytes) const {
+        auto entries = loadEntries<T>(file);
+        if (!entries) {
+            if (presentButUnreadable(file)) return EIO;
+            return std::nullopt;
+        }
+        if (!entries->unreadable.empty() && sideFileWith(file, entries->unreadable))
+            entries->unreadable.clear();
+        const size_t size = entriesBytes(entries->decoded, entries->unreadable).size();
+        if (size + addingBytes > static_cast<size_t>(kMaxReadBytes)) return EFBIG;
         return std::nullopt;
     }
 
-    // For a rewrite of an array file: its decodable elements, after the others have been added to its
-    // side file (setAside). An absent file or one moved aside gives nothing to keep; one that is there
-    // but cannot be read now (an I/O error, over the limit) throws PosixError(EIO), since rewriting it
-    // would lose it. Call under the file's lock where it has one.
-    template <class T>
-    std::vector<T> entriesForRewrite(File file) const {
-        if (auto entries = loadEntries<T>(file)) {
-            if (!entries->unreadable.empty()) setAside(file, entries->unreadable);
-            return std::move(entries->decoded);
-        }
-        if (presentButUnreadable(file)) throw PosixError(EIO);
-        return {};
-    }
-
-    // Adds `elements` to the file's side file, NAME.unreadable (a JSON array, mode 0600), where elements
-    // that did not decode are kept for inspection before the file is rewritten without them. Throws as
-    // save does.
-    void setAside(File file, const std::vector<Json>& elements) const;
-    // The side file's path, and how many elements it holds (0 when absent or unreadable; never throws).
+    // Adds `elements` to the file's side file, NAME.unreadable (a JSON array, mode 0600), where what could
+    // not be read is kept for inspection before the file is rewritten without it; elements it holds already
+    // are not added twice. False, changing nothing, when the side file cannot take them: it is there but
+    // cannot be read or is no clean JSON array, it would grow too large to read, or the write fails.
+    bool setAside(File file, const std::vector<Json>& elements) const;
+    // The side file's path, and how many records it holds (0 when absent; 1 when it is there but cannot
+    // be read). Never throws.
     std::string setAsideURL(File file) const { return url(file) + ".unreadable"; }
     size_t setAsideCount(File file) const;
     // The file is there (a regular file or anything else) but its bytes cannot be read under the rules
@@ -193,6 +243,16 @@ class Store {
     int lockFile(File file) const;
     std::optional<std::string> readPath(const std::string& path, FileIdentity& identity) const;
     void moveAside(File file, const FileIdentity& identity) const;
+    // The side file's new bytes with `elements` added, or nothing when it cannot take them.
+    std::optional<std::string> sideFileWith(File file, const std::vector<Json>& elements) const;
+
+    template <class T>
+    static std::string entriesBytes(const std::vector<T>& entries, const std::vector<Json>& kept) {
+        Json all = Json::array();
+        for (const Json& element : kept) all.push_back(element);
+        for (const T& entry : entries) all.push_back(Json(entry));
+        return json::dump(all);
+    }
 
     std::string directory_;
     int createError_ = 0;  // why making the folder failed, when it did

@@ -1,10 +1,17 @@
 #include "support/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <limits>
+#include <optional>
 
 #include "platform/syscalls.h"
 #include "support/error.h"
@@ -36,7 +43,54 @@ void syncFolder(const std::string& path) {
     ::close(fd);
 }
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process of a temporary of one of `names` (NAME.tmp-PID-RANDOM), or nothing.
+std::optional<pid_t> temporaryWriter(std::string_view name, const std::vector<std::string>& names) {
+    const size_t marker = name.rfind(".tmp-");
+    if (marker == std::string_view::npos) return std::nullopt;
+    if (std::find(names.begin(), names.end(), name.substr(0, marker)) == names.end()) return std::nullopt;
+    const std::string_view rest = name.substr(marker + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !isDigits(rest.substr(0, dash)) || !isDigits(rest.substr(dash + 1)))
+        return std::nullopt;
+    const long long pid = std::stoll(std::string(rest.substr(0, dash)));
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
 }  // namespace
+
+void removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+    try {
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return;
+        std::vector<std::string> stale;
+        try {
+            while (dirent* entry = ::readdir(dir)) {
+                const std::string_view name(entry->d_name);
+                const auto writer = temporaryWriter(name, names);
+                // A process that still runs may be writing it right now (EPERM: it runs as someone else).
+                if (!writer || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+                stale.emplace_back(name);
+            }
+        } catch (...) {
+        }
+        const int fd = ::dirfd(dir);
+        const time_t now = ::time(nullptr);
+        for (const auto& name : stale) {
+            struct stat st {};
+            if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                now - st.st_mtime > kStaleTemporarySeconds)
+                (void)::unlinkat(fd, name.c_str(), 0);
+        }
+        ::closedir(dir);
+    } catch (...) {
+    }
+}
 
 void write(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability,
            const std::function<void(int fd)>& prepare) {

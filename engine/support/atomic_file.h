@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvalen::AtomicFile {
 
@@ -23,5 +24,14 @@ enum class Durability {
 // temporary file is left.
 void write(std::string_view bytes, const std::string& path, uint16_t mode,
            Durability durability = Durability::file, const std::function<void(int fd)>& prepare = {});
+
+// A write's temporary nobody changed for this long is no write under way any more, whoever made it.
+inline constexpr int64_t kStaleTemporarySeconds = 3600;
+
+// Removes the temporaries that writes of the files `names` in `folder` left behind when their writer was
+// killed mid-write: regular files NAME.tmp-PID-RANDOM whose process no longer runs and that nobody changed
+// for kStaleTemporarySeconds (a writer in another PID namespace, as in a container sharing the home, is
+// not seen by its PID). Never fails; any thread.
+void removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
 }  // namespace corvalen::AtomicFile

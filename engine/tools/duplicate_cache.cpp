@@ -904,6 +904,10 @@ DuplicateCache::Saved DuplicateCache::saved() const {
     return saved;
 }
 
+// The store clears away its stale temporaries by the names it knows.
+static_assert(std::find(Store::kOtherFiles.begin(), Store::kOtherFiles.end(), DuplicateCache::kFileName) !=
+              Store::kOtherFiles.end());
+
 void DuplicateCache::save() {
     if (!path_) return;
     std::optional<std::string> bytes;
@@ -936,6 +940,8 @@ void DuplicateCache::save() {
             }
         }
     }
+    // A search killed while it saved left a temporary as large as the cache.
+    AtomicFile::removeStaleTemporaries(std::string(parentPath(*path_)), {std::string(lastComponent(*path_))});
     if (!bytes) bytes = encode(saved());
     if (!bytes) return;
     try {

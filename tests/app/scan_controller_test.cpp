@@ -1,6 +1,8 @@
 // The scan controller over a temporary data folder and a fixture home that it scans as the whole disk:
 // loads and their events, scans with progress, Stop and errors, outside changes seen through the folder
 // watcher, the deletion of data, the map layout, and loads that overlap.
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -12,6 +14,7 @@
 
 #include "actions/journal_entry.h"
 #include "actions/system_trasher.h"
+#include "analysis/history_entry.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
@@ -464,6 +467,70 @@ class ScanControllerTest : public QObject {
         settle(controller);
         QCOMPARE(events.count(Kind::loaded), size_t(0));
         QVERIFY(!controller.hasReport());
+    }
+
+    // Records that could not be read are counted wherever they are: in the history and the journal, in
+    // the history's side file once a scan has set them aside, and after the data is deleted the journal's
+    // alone. Files that cannot be read at all are named with what to do.
+    void recordsThatCannotBeReadAreCounted() {
+        Fixture f;
+        const double now = f.clock->now();
+        HistoryEntry earlier;
+        earlier.date = now - 2 * 86'400;
+        Json history = Json::array({Json(earlier)});
+        history.push_back({{"date", "not a date"}});
+        f.store.saveBytes(history.dump(), Store::File::history);
+        Json journal = Json(std::vector<JournalEntry>{journalEntry(f.home + "/old", now - 86'400, "b1")});
+        journal.push_back({{"batch", "b2"}});
+        f.store.saveBytes(journal.dump(), Store::File::journal);
+
+        ScanController controller(f.services(), f.seams());
+        Events events(controller);
+        controller.load();
+        QTRY_COMPARE(events.count(Kind::loaded), size_t(1));
+        QCOMPARE(controller.history().size(), size_t(1));
+        QCOMPARE(controller.unreadableRecords(), size_t(2));
+        QVERIFY(controller.recordsProblems().isEmpty());
+
+        controller.scan();
+        QTRY_COMPARE_WITH_TIMEOUT(events.count(Kind::scanned), size_t(1), 20000);
+        QVERIFY(exists(f.store.setAsideURL(Store::File::history)));
+        QCOMPARE(controller.history().size(), size_t(2));
+        QCOMPARE(controller.unreadableRecords(), size_t(2));
+        QVERIFY(events.last().historyProblem.isEmpty());
+        controller.load();
+        QTRY_COMPARE(events.count(Kind::loaded), size_t(2));
+        QCOMPARE(controller.unreadableRecords(), size_t(2));
+
+        controller.deleteData();
+        QTRY_COMPARE(events.count(Kind::cleared), size_t(1));
+        QCOMPARE(controller.unreadableRecords(), size_t(1));
+
+        // Files that are there but cannot be read: left as they are, named, and the scan goes on.
+        writeSparseFile(f.store.url(Store::File::history), Store::kMaxReadBytes + 1);
+        writeSparseFile(f.store.url(Store::File::journal), Store::kMaxReadBytes + 1);
+        controller.load();
+        QTRY_COMPARE(events.count(Kind::loaded), size_t(3));
+        const QString historyProblem =
+            QString::fromStdString("The scan history " + f.store.url(Store::File::history) +
+                                   " can't be read, so scans aren't added to it. Move the file out of the "
+                                   "data folder to start a new "
+                                   "history.");
+        const QString journalProblem = QString::fromStdString(
+            "The Undo journal " + f.store.url(Store::File::journal) +
+            " can't be read, so nothing can be moved to the Trash or put back. Move the file out of the data "
+            "folder to start a new journal; the items it lists stay in the Trash.");
+        QCOMPARE(controller.recordsProblems(), (QStringList{historyProblem, journalProblem}));
+        f.clock->set(now + 60);
+        controller.scan();
+        QTRY_COMPARE_WITH_TIMEOUT(events.count(Kind::scanned), size_t(2), 20000);
+        QVERIFY(!controller.hasScanError());
+        QCOMPARE(events.last().historyProblem, historyProblem);
+        QCOMPARE(controller.report()->date, now + 60);
+        QVERIFY(controller.history().empty());
+        QCOMPARE(controller.recordsProblems(), (QStringList{historyProblem, journalProblem}));
+        QCOMPARE(QFileInfo(QString::fromStdString(f.store.url(Store::File::history))).size(),
+                 Store::kMaxReadBytes + 1);
     }
 
     void theMapLayoutIsBuiltOncePerReport() {

@@ -88,6 +88,22 @@ TEST(Cli, AnotherScanRunningExits2) {
     EXPECT_EQ(r.out, "");
 }
 
+// A history that cannot be read costs no scan: the scan is saved, and the history is named with what to do.
+TEST(Cli, AHistoryThatCannotBeReadIsNamedAndTheScanGoesOn) {
+    CliFixture f;
+    Store store(f.tmp / "store");
+    const std::string history = store.url(Store::File::history);
+    makeDirs(history + "/in-the-way");
+    CommandResult r = f.run({"--store", store.directory()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "corvalen: The scan history " + history +
+                  " can't be read, so scans aren't added to it. Move the file out of the data folder to "
+                  "start a new history.\n");
+    EXPECT_TRUE(store.load<ScanReport>(Store::File::report));
+    EXPECT_TRUE(exists(history + "/in-the-way"));
+}
+
 TEST(Cli, AnUnusableDataFolderExits1) {
     CliFixture f;
     writeFile(f.tmp / "a-file", "x");

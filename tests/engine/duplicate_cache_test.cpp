@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "fixtures/content_files.h"
+#include "fixtures/processes.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
@@ -479,6 +481,29 @@ TEST(DuplicateCache, ATruncatedOrDamagedFileStartsEmpty) {
     EXPECT_EQ(DuplicateCache(dir / "damaged").count(), 0u);
     writeFile(dir / "whole", bytes);
     EXPECT_EQ(DuplicateCache(dir / "whole").count(), 200u);
+}
+
+// A save clears away the temporary a search killed while it saved left behind, as large as the cache;
+// one whose writer still runs, or that changed within the hour, stays.
+TEST(DuplicateCache, ASaveRemovesTheTemporaryOfAKilledSave) {
+    TempDir dir;
+    writeFile(dir / "f", "content");
+    const std::string cacheFile = dir / "cache.plist";
+    const std::string stale = cacheFile + ".tmp-" + std::to_string(endedProcess()) + "-17";
+    const std::string recent = cacheFile + ".tmp-" + std::to_string(endedProcess()) + "-18";
+    const std::string living = cacheFile + ".tmp-" + std::to_string(getpid()) + "-19";
+    const timespec hoursAgo[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    for (const auto& path : {stale, recent, living}) writeFile(path, "half a cache");
+    for (const auto& path : {stale, living}) ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), hoursAgo, 0), 0);
+
+    DuplicateCache cache(cacheFile);
+    Computer computer;
+    cache.hash(Kind::fingerprint, dir / "f", computer.gives(kHashA));
+    cache.save();
+    EXPECT_FALSE(exists(stale));
+    EXPECT_TRUE(exists(recent));
+    EXPECT_TRUE(exists(living));
+    EXPECT_EQ(readSaved(cacheFile).entries.size(), 1u);
 }
 
 // Another program (a sync or backup tool) cutting the file short in place while it loads: each load gives

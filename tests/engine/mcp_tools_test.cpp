@@ -698,3 +698,28 @@ TEST_F(AgentTools, RecordsThatDoNotDecodeAreCountedNotFatal) {
     EXPECT_EQ(failure("undo_trash"),
               "Nothing to undo. 1 stored record could not be read; it is kept aside in the data folder.");
 }
+
+// A record file that is there but cannot be read is named with what to do: a scan goes on without the
+// history, and nothing is undone from a journal nobody can read.
+TEST_F(AgentTools, RecordFilesThatCannotBeReadAreNamed) {
+    const std::string history = f.store().url(Store::File::history);
+    const std::string journal = f.store().url(Store::File::journal);
+    writeSparseFile(history, Store::kMaxReadBytes + 1);
+    writeSparseFile(journal, Store::kMaxReadBytes + 1);
+    const std::string historyProblem =
+        "The scan history " + history +
+        " can't be read, so scans aren't added to it. Move the file out of the data folder to start a new "
+        "history.";
+    const Json scanned = ok("scan_disk");
+    EXPECT_EQ(scanned["note"], historyProblem);
+    EXPECT_EQ(ok("disk_history")["note"], historyProblem);
+    EXPECT_EQ(
+        failure("undo_trash"),
+        "The Undo journal " + journal +
+            " can't be read, so nothing can be moved to the Trash or put back. Move the file out of the "
+            "data folder to start a new journal; the items it lists stay in the Trash.");
+    EXPECT_EQ(failure("undo_trash", {{"batch", "b1-x"}}), failure("undo_trash"));
+    struct stat st {};
+    ASSERT_EQ(::stat(history.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, Store::kMaxReadBytes + 1);
+}

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -18,11 +23,13 @@
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "analysis/snapshot.h"
+#include "fixtures/damaged_records.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
 #include "fixtures/processes.h"
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
+#include "platform/syscalls.h"
 #include "scanning/scan_cancelled.h"
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
@@ -188,10 +195,84 @@ TEST(ScanPipeline, OptionalFilesThatCannotBeWrittenDoNotFailTheRun) {
 
     // The history is required: a history that cannot be replaced fails the run after report and snapshot.
     PipelineFixture g;
-    makeDirs(g.file(Store::File::history) + "/in-the-way");
-    EXPECT_THROW(runOnce(g.pipeline()), PosixError);
+    g.store.save(std::vector<HistoryEntry>(3), Store::File::history);
+    {
+        static std::string history;
+        history = g.file(Store::File::history);
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.rename = [](const char* from, const char* to) {
+            return to == history ? (errno = ENOSPC, -1) : ::rename(from, to);
+        };
+        platform::ScopedSyscalls scoped(calls);
+        EXPECT_THROW(runOnce(g.pipeline()), PosixError);
+    }
     EXPECT_TRUE(exists(g.file(Store::File::report)));
     EXPECT_TRUE(exists(g.file(Store::File::snapshot)));
+    EXPECT_EQ(g.store.load<std::vector<HistoryEntry>>(Store::File::history)->size(), 3u);
+}
+
+// A history that is there but cannot be read now is left as it is, never replaced by this scan alone; the
+// scan is saved all the same, and the result names the file and what to do.
+TEST(ScanPipeline, AHistoryThatCannotBeReadIsKeptAndTheScanGoesOn) {
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> histories = {
+        {"over the read limit",
+         [](const std::string& path) { writeSparseFile(path, Store::kMaxReadBytes + 1); }},
+        {"a folder", [](const std::string& path) { makeDirs(path + "/in-the-way"); }},
+    };
+    for (const auto& [name, make] : histories) {
+        SCOPED_TRACE(name);
+        PipelineFixture f;
+        const std::string history = f.file(Store::File::history);
+        make(history);
+        struct stat before {};
+        ASSERT_EQ(lstat(history.c_str(), &before), 0);
+
+        const PipelineResult result = runOnce(f.pipeline());
+        struct stat after {};
+        ASSERT_EQ(lstat(history.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_TRUE(f.store.load<ScanReport>(Store::File::report));
+        EXPECT_TRUE(result.history.empty());
+        ASSERT_TRUE(result.historyProblem);
+        EXPECT_EQ(
+            result.historyProblem->filled(),
+            "The scan history " + history +
+                " can't be read, so scans aren't added to it. Move the file out of the data folder to start "
+                "a new history.");
+        EXPECT_EQ(ScanPipeline::historyProblem(f.store), result.historyProblem);
+    }
+}
+
+// A history damaged in any of the ways keeps every other scan: the next scan adds its own entry to them.
+TEST(ScanPipeline, DamageInTheHistoryCostsOnlyTheScanItSpoils) {
+    for (Damage damage : kDamages) {
+        SCOPED_TRACE(damageName(damage));
+        PipelineFixture f;
+        std::vector<std::string> texts;
+        for (int i = 1; i <= 4; ++i) {
+            HistoryEntry entry;
+            entry.date = i;
+            entry.trigger = ScanTrigger::scheduled;
+            texts.push_back(Json(entry).dump());
+        }
+        const DamagedFile file = damagedArray(texts, 2, damage);
+        writeFile(f.file(Store::File::history), file.bytes);
+
+        const PipelineResult result = runOnce(f.pipeline());
+        std::vector<double> expected;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (i != file.lost) expected.push_back(static_cast<double>(i + 1));
+        expected.push_back(kPipelineNow);
+        std::vector<double> dates;
+        for (const auto& entry : result.history) dates.push_back(entry.date);
+        EXPECT_EQ(dates, expected);
+        EXPECT_FALSE(result.historyProblem);
+        const auto saved = f.store.loadEntries<HistoryEntry>(Store::File::history);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->decoded, result.history);
+        EXPECT_EQ(f.store.unreadableCount(saved, Store::File::history), 1u);
+    }
 }
 
 TEST(ScanPipeline, AHangingProbeDelaysTheEndByTheWaitAndSaysSoOnce) {
@@ -515,25 +596,32 @@ TEST(ScanPipeline, AnUnwritableDataFolderFailsBeforeTheScan) {
     EXPECT_FALSE(exists(data + "/report.json"));
 }
 
-// Files that writers killed mid-write left behind are removed by the next scan; a living writer's and
-// anything not ours stay.
+// Files that writers killed mid-write left behind are removed by the next scan: the store's own, their
+// side files', the hash cache's and the photo's. A living writer's, one changed within the hour (its writer
+// may run in another PID namespace) and anything not ours stay.
 TEST(ScanPipeline, TemporaryFilesOfDeadWritersAreRemoved) {
     PipelineFixture f;
-    pid_t dead = fork();
-    if (dead == 0) _exit(0);
-    ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
+    const std::string dead = std::to_string(endedProcess());
     const std::string own = std::to_string(getpid());
-    const std::vector<std::string> stale = {"report.json.tmp-" + std::to_string(dead) + "-123",
-                                            "trash-journal.json.tmp-" + std::to_string(dead) + "-4294967295"};
+    const std::vector<std::string> stale = {
+        "report.json.tmp-" + dead + "-123", "trash-journal.json.tmp-" + dead + "-4294967295",
+        "history.json.unreadable.tmp-" + dead + "-9", "duplicate-hashes.plist.tmp-" + dead + "-1",
+        "profile-photo.png.tmp-" + dead + "-2"};
     const std::vector<std::string> kept = {
-        "history.json.tmp-" + own + "-77", "notes.txt.tmp-" + std::to_string(dead) + "-1",
-        "report.json.tmp-" + std::to_string(dead) + "-x", "report.json.tmp-" + std::to_string(dead),
-        "report.json.corrupt-12"};
+        "history.json.tmp-" + own + "-77", "notes.txt.tmp-" + dead + "-1",
+        "report.json.tmp-" + dead + "-x",  "report.json.tmp-" + dead,
+        "report.json.corrupt-12",          "keep.json.unreadable.tmp-" + dead};
+    const std::string recent = "snapshot.json.tmp-" + dead + "-3";
+    const timespec hoursAgo[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
     for (const auto& name : stale) writeFile(f.store.directory() + "/" + name, "half");
     for (const auto& name : kept) writeFile(f.store.directory() + "/" + name, "other");
+    for (const auto& name : stale)
+        ::utimensat(AT_FDCWD, (f.store.directory() + "/" + name).c_str(), hoursAgo, 0);
+    for (const auto& name : kept)
+        ::utimensat(AT_FDCWD, (f.store.directory() + "/" + name).c_str(), hoursAgo, 0);
+    writeFile(f.store.directory() + "/" + recent, "being written");
     runOnce(f.pipeline());
     for (const auto& name : stale) EXPECT_FALSE(exists(f.store.directory() + "/" + name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(exists(f.store.directory() + "/" + name)) << name;
+    EXPECT_TRUE(exists(f.store.directory() + "/" + recent));
 }

@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <thread>
 
 #include "analysis/history_entry.h"
+#include "fixtures/damaged_records.h"
 #include "fixtures/temp_dir.h"
 #include "platform/syscalls.h"
 #include "storage/keep_list.h"
 #include "storage/scan_lock.h"
 #include "storage/store.h"
 #include "support/atomic_file.h"
+#include "support/salvaged_array.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -487,7 +490,7 @@ TEST(ScanLock, UnopenableLockFileIsUnavailable) {
     }
 }
 
-// An array file decoded entry by entry: the bad entries are set aside before a rewrite, counted, and
+// A record file decoded entry by entry: the bad entries are set aside before a rewrite, counted, and
 // removed with the file.
 TEST(Store, EntriesThatDoNotDecodeAreSetAside) {
     TempDir tmp;
@@ -500,13 +503,135 @@ TEST(Store, EntriesThatDoNotDecodeAreSetAside) {
     EXPECT_EQ(loaded->decoded.size(), 1u);
     EXPECT_EQ(loaded->unreadable.size(), 2u);
     EXPECT_EQ(store.setAsideCount(Store::File::history), 0u);
-    EXPECT_EQ(store.entriesForRewrite<HistoryEntry>(Store::File::history).size(), 1u);
+    const auto rewrite = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+    EXPECT_EQ(rewrite.decoded.size(), 1u);
+    EXPECT_TRUE(rewrite.unreadable.empty());
     EXPECT_EQ(store.setAsideCount(Store::File::history), 2u);
-    // A second rewrite adds to what was kept, never replaces it.
-    store.saveBytes(R"([true])", Store::File::history);
-    EXPECT_TRUE(store.entriesForRewrite<HistoryEntry>(Store::File::history).empty());
+    // A second rewrite adds to what was kept, never replaces it; what is kept already is not kept twice.
+    store.saveBytes(R"([true, 7])", Store::File::history);
+    EXPECT_TRUE(store.entriesForRewrite<HistoryEntry>(Store::File::history).decoded.empty());
     EXPECT_EQ(store.setAsideCount(Store::File::history), 3u);
     EXPECT_EQ(modeOf(store.setAsideURL(Store::File::history)) & 0777, 0600u);
     EXPECT_TRUE(store.remove(Store::File::history));
     EXPECT_FALSE(exists(store.setAsideURL(Store::File::history)));
+}
+
+namespace {
+
+// History entries as the pipeline writes them, dated 1, 2, 3 ...
+std::vector<std::string> historyTexts(size_t count) {
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < count; ++i) {
+        HistoryEntry entry;
+        entry.date = static_cast<double>(i + 1);
+        entry.used = 100;
+        entry.trigger = ScanTrigger::manual;
+        texts.push_back(json::dump(Json(entry)));
+    }
+    return texts;
+}
+
+std::vector<double> datesOf(const std::vector<HistoryEntry>& entries) {
+    std::vector<double> dates;
+    for (const auto& entry : entries) dates.push_back(entry.date);
+    return dates;
+}
+
+}  // namespace
+
+// Damage inside a record file costs only the entries it spoils. Reading changes nothing on disk; a rewrite
+// keeps the spoiled bytes, exactly, in the side file.
+TEST(Store, DamageInARecordFileCostsOnlyTheEntriesItSpoils) {
+    for (Damage damage : kDamages) {
+        SCOPED_TRACE(damageName(damage));
+        TempDir tmp;
+        Store store(tmp / "data");
+        const DamagedFile file = damagedArray(historyTexts(4), 1, damage);
+        writeFile(store.url(Store::File::history), file.bytes);
+        std::vector<double> expected;
+        for (size_t i = 0; i < 4; ++i)
+            if (i != file.lost) expected.push_back(static_cast<double>(i + 1));
+
+        const auto loaded = store.loadEntries<HistoryEntry>(Store::File::history);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(datesOf(loaded->decoded), expected);
+        EXPECT_EQ(loaded->unreadable.size(), 1u);
+        EXPECT_EQ(store.unreadableCount(loaded, Store::File::history), 1u);
+        EXPECT_EQ(readFile(store.url(Store::File::history)), file.bytes);
+        EXPECT_EQ(entries(store.directory()), std::vector<std::string>{"history.json"});
+
+        auto rewrite = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+        EXPECT_TRUE(rewrite.unreadable.empty());
+        store.saveEntries(rewrite.decoded, rewrite.unreadable, Store::File::history);
+        const Json kept = json::parse(readFile(store.setAsideURL(Store::File::history)));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(json::bytes(kept[0], "unreadable"), file.spoiled);
+        const auto after = store.loadEntries<HistoryEntry>(Store::File::history);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(datesOf(after->decoded), expected);
+        EXPECT_EQ(store.unreadableCount(after, Store::File::history), 1u);
+    }
+}
+
+// The reader of damaged arrays on the edges: what it keeps, and what it sets aside as damaged.
+TEST(SalvagedArray, KeepsWhatParsesAndTheDamageExactly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Json> elements;
+        std::vector<std::string> damaged;
+    };
+    const Json a = {{"a", 1}}, b = {{"b", "x}"}};
+    // Deeply opened objects that never close: every place a record could start has to be tried.
+    std::string nested;
+    for (int i = 0; i < 200'000; ++i) nested += R"({"k":[)";
+    const std::vector<Case> cases = {
+        {"empty file", "", {}, {}},
+        {"empty array", " [ ] \n", {}, {}},
+        {"no separators", R"([{"a":1}{"b":"x}"}])", {a, b}, {}},
+        {"stray commas", R"([,{"a":1},,{"b":"x}"},])", {a, b}, {}},
+        {"a byte-order mark", "\xEF\xBB\xBF[{\"a\":1}]", {a}, {}},
+        {"junk before the array", R"(xx[{"a":1}])", {a}, {"xx["}},
+        {"junk after the array", R"([{"a":1}] tail)", {a}, {"] tail"}},
+        {"no array at all", "not json", {}, {"not json"}},
+        {"a lone object", R"({"a":1})", {a}, {}},
+        {"other values are elements", R"([7,"s",{"a":1}])", {Json(7), Json("s"), a}, {}},
+        {"a control byte in a text", "[{\"a\":\"x\x01\"},{\"a\":1}]", {a}, {"{\"a\":\"x\x01\"}"}},
+        {"an unclosed nest", "[" + nested, {}, {nested}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SalvagedArray salvaged = SalvagedArray::read(c.bytes);
+        EXPECT_EQ(salvaged.elements, c.elements);
+        EXPECT_EQ(salvaged.damaged, c.damaged);
+    }
+}
+
+// A side file that cannot take what a rewrite would set aside leaves it in the file itself: nothing lost,
+// still counted, and set aside once the side file can take it.
+TEST(Store, UnreadableEntriesStayInTheFileWhenTheSideFileCannotTakeThem) {
+    for (const auto& [name, make] : unusableSideFiles()) {
+        SCOPED_TRACE(name);
+        TempDir tmp;
+        Store store(tmp / "data");
+        const std::vector<std::string> texts = historyTexts(3);
+        writeFile(store.url(Store::File::history), "[" + texts[0] + ",{\"date\":\"bad\"}," + texts[1] + "]");
+        make(store.setAsideURL(Store::File::history));
+        const size_t keptBefore = store.setAsideCount(Store::File::history);
+
+        auto rewrite = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+        ASSERT_EQ(rewrite.unreadable.size(), 1u);
+        rewrite.decoded.push_back(json::parse(texts[2]).get<HistoryEntry>());
+        store.saveEntries(rewrite.decoded, rewrite.unreadable, Store::File::history);
+        const auto loaded = store.loadEntries<HistoryEntry>(Store::File::history);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(datesOf(loaded->decoded), (std::vector<double>{1, 2, 3}));
+        EXPECT_EQ(loaded->unreadable, std::vector<Json>{Json({{"date", "bad"}})});
+        EXPECT_EQ(store.setAsideCount(Store::File::history), keptBefore);
+
+        // Once the side file can take it, the next rewrite sets it aside.
+        std::filesystem::remove_all(store.setAsideURL(Store::File::history));
+        EXPECT_TRUE(store.entriesForRewrite<HistoryEntry>(Store::File::history).unreadable.empty());
+        EXPECT_EQ(store.setAsideCount(Store::File::history), 1u);
+    }
 }

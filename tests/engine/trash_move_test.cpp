@@ -13,6 +13,7 @@
 
 #include "actions/system_trasher.h"
 #include "actions/trash_service.h"
+#include "fixtures/damaged_records.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
@@ -625,16 +626,15 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         EXPECT_EQ(folderEntries(home / "elsewhere"), std::vector<std::string>{});
     }
     {
+        // A journal that is no JSON at all: the new one holds the batch, and the old bytes are kept aside.
         TrashHome home;
         writeFile(home / "junk", "x");
         writeFile(home.store().url(Store::File::journal), "[{not json");
         auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
         EXPECT_EQ(outcome.journalError, std::nullopt);
         EXPECT_EQ(home.journal(), outcome.moved);
-        bool setAside = false;
-        for (const auto& name : folderEntries(home.store().directory()))
-            setAside |= name.starts_with("trash-journal.json.corrupt-");
-        EXPECT_TRUE(setAside);
+        const Json kept = Json::parse(readFile(home.store().setAsideURL(Store::File::journal)));
+        EXPECT_EQ(kept, Json::array({Json{{"unreadable", "{not json"}}}));
     }
     {
         // A journal that is there but cannot be read is left as it is: nothing moves (it could not be
@@ -739,4 +739,77 @@ TEST(TrashJournal, OneBadEntryCostsOnlyItself) {
     EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "a"});
     EXPECT_TRUE(exists(home / "a"));
     EXPECT_EQ(service.unreadableRecords(), 3u);
+}
+
+// A journal damaged in any of the ways keeps every other batch's Undo. Reading it (the batches, the count)
+// changes nothing on disk; the next change keeps the spoiled bytes aside, exactly.
+TEST(TrashJournal, DamageCostsOnlyTheBatchItSpoils) {
+    for (Damage damage : kDamages) {
+        SCOPED_TRACE(damageName(damage));
+        TrashHome home;
+        const TrashService service = home.service();
+        std::vector<std::string> batches;
+        for (int i = 0; i < 4; ++i) {
+            writeFile(home / ("f" + std::to_string(i)), "x");
+            auto outcome = service.trash({{home / ("f" + std::to_string(i)), 1}}, Origin::userChoice,
+                                         std::nullopt, kMoveNow + i);
+            ASSERT_EQ(outcome.moved.size(), 1u);
+            batches.push_back(outcome.batch);
+        }
+        const std::string journal = home.store().url(Store::File::journal);
+        std::vector<std::string> texts;
+        for (const Json& entry : Json::parse(readFile(journal))) texts.push_back(entry.dump());
+        const DamagedFile file = damagedArray(texts, 1, damage);
+        writeFile(journal, file.bytes);
+        const auto before = folderEntries(home.store().directory());
+
+        EXPECT_EQ(service.batches(3650, kMoveNow + 10).size(), file.lost ? 3u : 4u);
+        EXPECT_EQ(service.unreadableRecords(), 1u);
+        EXPECT_EQ(readFile(journal), file.bytes);
+        EXPECT_EQ(folderEntries(home.store().directory()), before);
+
+        for (size_t i = 0; i < batches.size(); ++i) {
+            const auto undone = service.undo(batches[i]);
+            if (file.lost == i) {
+                EXPECT_TRUE(undone.restored.empty()) << i;
+                EXPECT_FALSE(exists(home / ("f" + std::to_string(i))));
+            } else {
+                EXPECT_EQ(undone.restored, std::vector<std::string>{home / ("f" + std::to_string(i))}) << i;
+            }
+        }
+        const Json kept = Json::parse(readFile(home.store().setAsideURL(Store::File::journal)));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(json::bytes(kept[0], "unreadable"), file.spoiled);
+        EXPECT_EQ(service.unreadableRecords(), 1u);
+    }
+}
+
+// An entry that does not decode and a side file that cannot take it: the entry stays in the journal, so
+// the move is still recorded, every batch still undoes, and the entry is still counted.
+TEST(TrashJournal, ASideFileThatCannotTakeAnEntryCostsNoRecord) {
+    for (const auto& [name, make] : unusableSideFiles()) {
+        SCOPED_TRACE(name);
+        TrashHome home;
+        const TrashService service = home.service();
+        writeFile(home / "a", "a");
+        writeFile(home / "b", "b");
+        const auto first = service.trash({{home / "a", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
+        ASSERT_EQ(first.moved.size(), 1u);
+        const std::string journal = home.store().url(Store::File::journal);
+        Json entries = Json::parse(readFile(journal));
+        const Json bad = {
+            {"path", "/h/x"}, {"trashedPath", "/t/x"}, {"size", 1.5}, {"date", kMoveNow}, {"batch", "b1-x"}};
+        entries.push_back(bad);
+        writeFile(journal, entries.dump());
+        make(home.store().setAsideURL(Store::File::journal));
+
+        const auto second = service.trash({{home / "b", 1}}, Origin::userChoice, std::nullopt, kMoveNow + 1);
+        ASSERT_EQ(second.moved.size(), 1u);
+        EXPECT_EQ(second.journalError, std::nullopt);
+        EXPECT_EQ(service.unreadableRecords(), 2u);
+        EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "a"});
+        EXPECT_EQ(service.undo(second.batch).restored, std::vector<std::string>{home / "b"});
+        const Json after = Json::parse(readFile(journal));
+        EXPECT_EQ(after, Json::array({bad}));
+    }
 }

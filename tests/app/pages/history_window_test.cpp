@@ -42,6 +42,8 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(batch.entries.size(), size_t(2));
         for (const JournalEntry& entry : batch.entries) QVERIFY(!exists(entry.path));
 
+        // Every record can be read: nothing is said about them.
+        QVERIFY(!f.visibleItem(QStringLiteral("history.recordsProblem")));
         // Four tiles with their figures; the freed tile counts every batch.
         for (int i = 0; i < 4; ++i) QVERIFY(f.visibleItem(QStringLiteral("history.tile%1").arg(i)));
         QQuickItem* freed = f.visibleItem(QStringLiteral("history.tile1"));
@@ -61,6 +63,21 @@ class HistoryWindowTest : public QObject {
         auto* timeline = f.find<HistoryTimeline>(QStringLiteral("history.timelineModel"));
         QVERIFY(timeline);
         QCOMPARE(timeline->rowOf(QStringLiteral("c") + QString::fromStdString(batch.id)), -1);
+    }
+
+    // A journal that is there but cannot be read is named under the title with what to do.
+    void aJournalThatCannotBeReadIsNamed() {
+        PageFixture f;
+        writeSparseFile(f.store.url(Store::File::journal), Store::kMaxReadBytes + 1);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        QQuickItem* problem = nullptr;
+        QTRY_VERIFY((problem = f.visibleItem(QStringLiteral("history.recordsProblem"))) != nullptr);
+        const QString text = problem->property("text").toString();
+        QVERIFY2(text.startsWith(QStringLiteral("The Undo journal ") +
+                                 QString::fromStdString(f.store.url(Store::File::journal))),
+                 qPrintable(text));
+        QCOMPARE(QAccessible::queryAccessibleInterface(problem)->text(QAccessible::Name), text);
     }
 
     // The 45-day-old batch has no Undo; "Show all" lists the oldest scans too and goes.

@@ -1,6 +1,7 @@
 // The History page over the page fixture: the header, the tiles and the used-space chart with its cleanups
 // and a selected scan's popover, the clutter chart and the growing-folders card in each of their states,
-// the timeline with its days and Undo, before and after switching the range; one scan; no history at all.
+// the timeline with its days and Undo, before and after switching the range; one scan; no history at all;
+// records and files that cannot be read.
 #include <QQmlProperty>
 
 #include <algorithm>
@@ -209,6 +210,29 @@ void bands(PageShot& shot) {
     shot.save(f, QStringLiteral("band-hours"));
 }
 
+// Records that cannot be read: a damaged entry in the history, and a journal and a history over the read
+// limit, named under the title; at the smallest window too.
+void unreadable(PageShot& shot) {
+    {
+        PageFixture f;
+        const std::string history = f.store.url(Store::File::history);
+        std::string bytes = readFile(history);
+        if (bytes.size() < 2) return shot.fail(QStringLiteral("fixture history"));
+        bytes.insert(bytes.size() - 1, ",{\"date\":");
+        writeFile(history, bytes);
+        if (!shot.open(f, QStringLiteral("history"))) return;
+        shot.save(f, QStringLiteral("unreadable-records"));
+    }
+    PageFixture f;
+    writeSparseFile(f.store.url(Store::File::history), Store::kMaxReadBytes + 1);
+    writeSparseFile(f.store.url(Store::File::journal), Store::kMaxReadBytes + 1);
+    if (!shot.open(f, QStringLiteral("history"))) return;
+    shot.save(f, QStringLiteral("unreadable-files"));
+    f.window->resize(PageShot::kSmallestSize);
+    shot.settle(f);
+    shot.save(f, QStringLiteral("unreadable-files-small"));
+}
+
 CORVALEN_PAGE_SCENE("history", charts)
 CORVALEN_PAGE_SCENE("history-bands", bands)
 CORVALEN_PAGE_SCENE("history-page", page)
@@ -216,5 +240,6 @@ CORVALEN_PAGE_SCENE("history-single", single)
 CORVALEN_PAGE_SCENE("history-empty", empty)
 CORVALEN_PAGE_SCENE("history-collecting", collecting)
 CORVALEN_PAGE_SCENE("history-stable", stable)
+CORVALEN_PAGE_SCENE("history-unreadable", unreadable)
 
 }  // namespace history_screens

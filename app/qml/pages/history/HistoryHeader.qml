@@ -40,6 +40,18 @@ Item {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
+        Text {
+            objectName: "history.recordsProblem"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: header.summary.recordsProblem
+            color: Theme.orange
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
     ColumnLayout {
