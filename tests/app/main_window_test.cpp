@@ -891,6 +891,30 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!g.find<QQuickItem>("pages")->property("overflows").toBool());
     }
 
+    // The row of the page shown stays in sight: when the Trash note takes room under the list, at the least
+    // size, and when another page is shown.
+    void theSidebarKeepsTheShownPagesRowInSight() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        auto* pages = f.find<QQuickItem>("pages");
+        f.model->setRouteId(QStringLiteral("whatsNew"));
+        QQuickItem* whatsNew = f.find<QQuickItem>("row.whatsNew");
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(f.visibleItem("trashNote"));
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        f.window->resize(980, 640);
+        QTRY_COMPARE(f.window->height(), 640);
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        f.model->setRouteId(QStringLiteral("overview"));
+        QTRY_VERIFY(inSight(f.visibleItem("row.overview"), pages));
+        f.model->setRouteId(QStringLiteral("help"));
+        QTRY_VERIFY(inSight(f.visibleItem("row.help"), pages));
+    }
+
     // The Edit menu's Cut, Copy, Paste and Select All act on the focused text field, also from the open menu.
     void theEditMenuEditsTheFocusedField() {
         WindowFixture f;
