@@ -103,7 +103,15 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         for (const std::string& path : moved) selection.erase(path);
         setSelection(std::move(selection));
     });
-    connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
+    connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
+        trashNotice_ = text;
+        showFailure(text);
+    });
+    connect(trash_.get(), &TrashCoordinator::restored, this, [this](const QString& text) {
+        // An earlier failure of the Trash's would read as this Undo's.
+        if (notice_ && notice_ == trashNotice_ && !noticeIsSuccess_) setNotice(std::nullopt);
+        emit announced(text);
+    });
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
