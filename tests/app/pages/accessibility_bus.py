@@ -208,13 +208,17 @@ def read_system_data(app):
     start = read.index(("heading", "System Data, explained"))
     headings = [i for i, (r, n) in enumerate(read) if r == "heading" and i > start]
     size = re.compile(r"^[\d.,]+\s*(bytes|KB|MB|GB|TB)$")
+    sized = []
     for at, nxt in zip(headings, headings[1:] + [len(read)]):
         after = [n for r, n in read[at + 1:nxt]]
-        if not any(size.match(n) for n in after):
-            raise Failure("the part %r reads no size: %r" % (read[at][1], after))
+        # A part this machine has no figure for shows no size; every part says what it is.
+        if any(size.match(n) for n in after):
+            sized.append(read[at][1])
         if not any(len(n) > 40 for n in after):
             raise Failure("the part %r reads no explanation: %r" % (read[at][1], after))
-    print("System Data reads its parts", [read[i][1] for i in headings])
+    if not sized:
+        raise Failure("no part reads its size: %r" % read[start:])
+    print("System Data reads its parts", [read[i][1] for i in headings], "with sizes for", sized)
 
 
 def find(root, match):

@@ -844,7 +844,8 @@ class AccessibilityWindowTest : public QObject {
     }
 
     // A move to the Trash and its Undo, done through the actions alone, are told as they happen: the
-    // outcome's toast as it shows, and what the Undo put back, which no toast shows.
+    // outcome's toast as it shows, and what the Undo put back, which no toast shows. Twice: the second
+    // Undo says the same while the first one's words are still up.
     void theOutcomeAndItsUndoAreTold() {
         const QString cache = f->qpath(PageFixture::kNpmCache);
         passOn = QAccessible::installUpdateHandler(hear);
@@ -854,37 +855,46 @@ class AccessibilityWindowTest : public QObject {
         QTRY_COMPARE(f->model->routeId(), QStringLiteral("cleanup"));
         QVERIFY(f->showPage(QStringLiteral("cleanup")));
         QVERIFY(take(QStringLiteral("search:npm")));
-        QAccessibleInterface* tick = nullptr;
-        QTRY_VERIFY((tick = findFace(f->window, [](QAccessibleInterface* face) {
-                         return face->text(QAccessible::Name) == QLatin1String("Select npm cache");
-                     })));
-        if (!tick->state().checked) {
-            QVERIFY(doAction(tick, QAccessibleActionInterface::pressAction()) ||
-                    doAction(tick, QAccessibleActionInterface::toggleAction()));
-        }
-        QAccessibleInterface* move = nullptr;
-        QTRY_VERIFY((move = namedObject(f->window, QStringLiteral("cleanup.move"))) &&
-                    !move->state().disabled);
-        QVERIFY(doAction(move, QAccessibleActionInterface::pressAction()));
-        QAccessibleInterface* accept = nullptr;
-        QTRY_VERIFY((accept = findFace(f->window, [](QAccessibleInterface* face) {
-                         return face->role() == QAccessible::Button &&
-                                face->text(QAccessible::Name) == QLatin1String("Move to Trash");
-                     })));
-        told.clear();
-        QVERIFY(doAction(accept, QAccessibleActionInterface::pressAction()));
-        QTRY_VERIFY(!QFileInfo::exists(cache));
-        QTRY_VERIFY2(notified(QStringLiteral("Moved 1 item")), "the outcome was not told");
+        for (int round = 1; round <= 2; ++round) {
+            const auto tick = [&] {
+                return findFace(f->window, [](QAccessibleInterface* face) {
+                    return face->text(QAccessible::Name) == QLatin1String("Select npm cache");
+                });
+            };
+            QTRY_VERIFY(tick());
+            // Met first, acted on afterwards, as assistive technology does (the row is made anew after the
+            // Undo).
+            QCoreApplication::processEvents();
+            if (!tick()->state().checked) {
+                QVERIFY(doAction(tick(), QAccessibleActionInterface::pressAction()) ||
+                        doAction(tick(), QAccessibleActionInterface::toggleAction()));
+            }
+            QTRY_VERIFY(tick() && tick()->state().checked);
+            QAccessibleInterface* move = nullptr;
+            QTRY_VERIFY((move = namedObject(f->window, QStringLiteral("cleanup.move"))) &&
+                        !move->state().disabled);
+            QVERIFY(doAction(move, QAccessibleActionInterface::pressAction()));
+            QAccessibleInterface* accept = nullptr;
+            QTRY_VERIFY((accept = findFace(f->window, [](QAccessibleInterface* face) {
+                             return face->role() == QAccessible::Button &&
+                                    face->text(QAccessible::Name) == QLatin1String("Move to Trash");
+                         })));
+            told.clear();
+            QVERIFY(doAction(accept, QAccessibleActionInterface::pressAction()));
+            QTRY_VERIFY(!QFileInfo::exists(cache));
+            QTRY_VERIFY2(notified(QStringLiteral("Moved 1 item")), "the outcome was not told");
 
-        QAccessibleInterface* undo = nullptr;
-        QTRY_VERIFY((undo = findFace(f->window, [](QAccessibleInterface* face) {
-                         return face->role() == QAccessible::Button && face->object() &&
-                                face->object()->objectName() == QLatin1String("undo");
-                     })));
-        told.clear();
-        QVERIFY(doAction(undo, QAccessibleActionInterface::pressAction()));
-        QTRY_VERIFY(QFileInfo::exists(cache));
-        QTRY_VERIFY2(notified(QStringLiteral("Put back _cacache from the Trash.")), "the Undo was not told");
+            QAccessibleInterface* undo = nullptr;
+            QTRY_VERIFY((undo = findFace(f->window, [](QAccessibleInterface* face) {
+                             return face->role() == QAccessible::Button && face->object() &&
+                                    face->object()->objectName() == QLatin1String("undo");
+                         })));
+            told.clear();
+            QVERIFY(doAction(undo, QAccessibleActionInterface::pressAction()));
+            QTRY_VERIFY(QFileInfo::exists(cache));
+            QTRY_VERIFY2(notified(QStringLiteral("Put back _cacache from the Trash.")),
+                         qPrintable(QStringLiteral("the Undo of round %1 was not told").arg(round)));
+        }
     }
 
     void theSettingsWindow() {
