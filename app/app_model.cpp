@@ -107,11 +107,12 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         trashNotice_ = text;
         showFailure(text);
     });
-    connect(trash_.get(), &TrashCoordinator::restored, this, [this](const QString& text) {
+    connect(trash_.get(), &TrashCoordinator::putBack, this, [this](const QString& text) {
         // An earlier failure of the Trash's would read as this Undo's.
         if (notice_ && notice_ == trashNotice_ && !noticeIsSuccess_) setNotice(std::nullopt);
         emit announced(text);
     });
+    connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
@@ -317,8 +318,8 @@ std::optional<QString> AppModel::badge(Route route) const {
         case Route::history:
             return count(static_cast<qint64>(scanner_->history().size()));
         case Route::aiModels:
-            if (!tools_->modelInventory()) return std::nullopt;
-            return bytes(tools_->modelInventory()->total());
+            if (std::optional<ModelInventory> models = modelsOnDisk()) return bytes(models->total());
+            return std::nullopt;
         case Route::duplicates: {
             if (!tools_->duplicateGroups()) return std::nullopt;
             return bytes(saturatedSum(*tools_->duplicateGroups(),
@@ -330,6 +331,12 @@ std::optional<QString> AppModel::badge(Route route) const {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<ModelInventory> AppModel::modelsOnDisk() const {
+    if (!tools_->modelInventory()) return std::nullopt;
+    const HiddenPaths moved{{}, hidden_.removed};
+    return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
 }
 
 QVariantMap AppModel::computeBadges() const {

@@ -147,10 +147,12 @@ class TrashCoordinator final : public QObject {
     void removedChanged();
     // After a move, with the paths that really moved (possibly none).
     void moved(const std::vector<std::string>& paths);
+    // After an Undo that put something back, with the paths put back.
+    void restored(const std::vector<std::string>& paths);
     // A problem to show on the notice line.
     void notice(const QString& text);
     // An Undo put back every item of its batch; `text` says what came back. (A failure comes as a notice.)
-    void restored(const QString& text);
+    void putBack(const QString& text);
 
   private:
     struct Move {

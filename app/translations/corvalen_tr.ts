@@ -532,8 +532,8 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Corvalen %1 sürümünü al…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>Çöp Kutusu&apos;nda %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>Taramadan beri Çöp Kutusu&apos;na taşındı: %1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2076,8 +2076,8 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Projeler ve git durumu okunuyor…</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>Yalnızca bağımlılık ve derleme klasörleri Çöp Kutusu&apos;na taşınır (node_modules, .build, target…). Kaynak kod ve git geçmişi kalır. Geri Al, Temizlik bölümündedir.</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Yalnızca bu bağımlılık ve derleme klasörleri Çöp Kutusu&apos;na taşınır. Kaynak kod ve git geçmişi kalır. Geri Al, Temizlik bölümündedir.</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2760,6 +2760,20 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>%1 Çöp Kutusu&apos;ndan geri yüklendi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Diğer adları: %1 ve %lld tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Diğer adı ana klasörünüzün dışında.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Diğer adı: %1</translation>
     </message>
 </context>
 <context>

@@ -532,8 +532,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>获取 Corvalen %1…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>回收站中有 %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>自扫描以来移到回收站：%1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2076,8 +2076,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>正在读取项目和 git 状态…</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>只有依赖项和构建文件夹会移到回收站（node_modules、.build、target…）。源代码和 git 历史会保留。可在“清理”中撤销。</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>只有这些依赖项和构建文件夹会移到回收站。源代码和 git 历史会保留。可在“清理”中撤销。</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2760,6 +2760,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>已从回收站恢复 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>其他名称：%1 以及另外 %lld 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>其他名称在你的主文件夹之外。</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>其他名称：%1</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ struct Effects {
             list.push_back("notice");
             notices.push_back(text);
         });
-        QObject::connect(&coordinator, &TrashCoordinator::restored, &coordinator,
+        QObject::connect(&coordinator, &TrashCoordinator::putBack, &coordinator,
                          [this](const QString& text) { restored.push_back(text); });
         QObject::connect(
             &coordinator, &TrashCoordinator::isTrashingChanged, &coordinator,
