@@ -106,8 +106,16 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         // report).
         tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
     });
+    connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
+        trashNotice_ = text;
+        showFailure(text);
+    });
+    connect(trash_.get(), &TrashCoordinator::putBack, this, [this](const QString& text) {
+        // An earlier failure of the Trash's would read as this Undo's.
+        if (notice_ && notice_ == trashNotice_ && !noticeIsSuccess_) setNotice(std::nullopt);
+        emit announced(text);
+    });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
-    connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 

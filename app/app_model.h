@@ -371,6 +371,8 @@ class AppModel final : public QObject {
     void quickLookURLChanged();
     void noticeChanged();
     void noticeIsSuccessChanged();
+    // What an action did that no toast shows (an Undo that put everything back), for a screen reader.
+    void announced(const QString& text);
     void whatsNewUnreadChanged();
     void cleanupChanged();
     void selectedItemsChanged();
@@ -418,6 +420,8 @@ class AppModel final : public QObject {
     QUrl quickLookURL_;
     std::optional<QString> notice_;
     bool noticeIsSuccess_ = false;
+    // The last problem the Trash reported on the notice line.
+    std::optional<QString> trashNotice_;
     bool whatsNewUnread_ = false;
     std::string home_;
     Store store_;

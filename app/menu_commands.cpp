@@ -222,6 +222,27 @@ QString mnemonicLetter(const QString& title) {
     return {};
 }
 
+QString mnemonicMarkup(const QString& title) {
+    QString markup;
+    bool underlined = false;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] != u'&') {
+            markup += QString(title[i]).toHtmlEscaped();
+        } else if (i + 1 < title.size() && title[i + 1] == u'&') {
+            markup += QStringLiteral("&amp;");
+            ++i;
+        } else if (i + 1 < title.size() && !underlined) {
+            // One letter, as one key chooses it; a surrogate pair stays whole.
+            const qsizetype length = title[i + 1].isHighSurrogate() && i + 2 < title.size() ? 2 : 1;
+            markup +=
+                QStringLiteral("<u>") + title.mid(i + 1, length).toHtmlEscaped() + QStringLiteral("</u>");
+            underlined = true;
+            i += length;
+        }
+    }
+    return markup;
+}
+
 QString withoutMnemonic(const QString& title) {
     QString text;
     text.reserve(title.size());

@@ -65,6 +65,9 @@ QStringList withMnemonics(const QStringList& titles, const QStringList& english)
 QString mnemonicLetter(const QString& title);
 // A title as it reads, without its mnemonic's marker: "&Scan Now" → "Scan Now", "A && B" → "A & B".
 QString withoutMnemonic(const QString& title);
+// A title as it shows, as styled text: its mnemonic's letter underlined, the rest escaped ("&File" →
+// "<u>F</u>ile", "A && B" → "A &amp; B").
+QString mnemonicMarkup(const QString& title);
 // The title of the item `id` with its mnemonic among the other items of its menu, the item itself titled
 // `title` (its current title: the Undo and update items change theirs); empty for an unknown id.
 QString mnemonicTitle(QStringView id, const QString& title);

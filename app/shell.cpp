@@ -112,6 +112,10 @@ QString Shell::withoutMnemonic(const QString& text) const {
     return corvalen::withoutMnemonic(text);
 }
 
+QString Shell::mnemonicMarkup(const QString& text) const {
+    return corvalen::mnemonicMarkup(text);
+}
+
 QString Shell::mnemonicLetter(const QString& text) const {
     return corvalen::mnemonicLetter(text);
 }

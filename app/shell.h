@@ -69,6 +69,8 @@ class Shell : public QObject {
     // title; and what a title with a mnemonic reads ("Scan Now"), the item's accessible name.
     Q_INVOKABLE QString menuText(const QString& id, const QString& title) const;
     Q_INVOKABLE QString withoutMnemonic(const QString& text) const;
+    // The title as styled text with its mnemonic's letter underlined ("&File" → "<u>F</u>ile").
+    Q_INVOKABLE QString mnemonicMarkup(const QString& text) const;
     // The key of a title's mnemonic ("&Scan Now" → "S"); empty without one.
     Q_INVOKABLE QString mnemonicLetter(const QString& text) const;
     // The route identifier of a page command ("route.history" → "history"); empty for others.

@@ -19,6 +19,18 @@ void CommandBoxState::setCommand(const QString& command) {
     emit commandChanged();
 }
 
+void CommandBoxState::setContext(const QString& context) {
+    if (context == context_) return;
+    context_ = context;
+    emit contextChanged();
+    emit accessibleNameChanged();
+}
+
+QString CommandBoxState::accessibleName() const {
+    if (copied_ || context_.isEmpty()) return label();
+    return Corvalen::tr("Copy the command for %1").arg(context_);
+}
+
 QString CommandBoxState::label() const {
     return copied_ ? Corvalen::tr("Copied") : Corvalen::tr("Copy");
 }
@@ -37,6 +49,7 @@ void CommandBoxState::setCopied(bool copied) {
     if (copied == copied_) return;
     copied_ = copied;
     emit copiedChanged();
+    emit accessibleNameChanged();
 }
 
 }  // namespace corvalen

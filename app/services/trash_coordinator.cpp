@@ -16,6 +16,16 @@ namespace {
 
 const char* const kCopiesNotMoved = QT_TRANSLATE_N_NOOP(
     "Corvalen", "%lld copies weren't moved: on a full byte check they differed from the kept file.");
+const char* const kItemsPutBack = QT_TRANSLATE_N_NOOP("Corvalen", "Put back %lld items from the Trash.");
+
+// What a fully successful Undo brought back: the item's name when it was one, else how many.
+QString putBackText(const std::vector<std::string>& restored) {
+    if (restored.size() == 1) {
+        const QString path = QString::fromStdString(restored.front());
+        return Corvalen::tr("Put back %1 from the Trash.").arg(path.section(QLatin1Char('/'), -1, -1));
+    }
+    return countText(kItemsPutBack, qint64(restored.size()));
+}
 
 std::vector<std::string> movedPaths(const TrashOutcome& outcome) {
     std::vector<std::string> paths;
@@ -263,7 +273,9 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
     if (!result.restored.empty()) emit restored(result.restored);
 
-    if (!result.failed.empty()) {
+    if (result.failed.empty()) {
+        if (!result.restored.empty()) emit putBack(putBackText(result.restored));
+    } else {
         if (!result.restored.empty()) {
             emit notice(
                 Corvalen::tr("Restored %1, but %2 couldn't be put back. Use Finder's Put Back for those.")

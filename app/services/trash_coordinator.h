@@ -151,6 +151,8 @@ class TrashCoordinator final : public QObject {
     void restored(const std::vector<std::string>& paths);
     // A problem to show on the notice line.
     void notice(const QString& text);
+    // An Undo put back every item of its batch; `text` says what came back. (A failure comes as a notice.)
+    void putBack(const QString& text);
 
   private:
     struct Move {

@@ -2776,6 +2776,45 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
             <numerusform>…und %lld weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the JSON summary</source>
+        <translation>die JSON-Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>the agent guide</source>
+        <translation>die Agenten-Anleitung</translation>
+    </message>
+    <message>
+        <source>Previous topic: %1</source>
+        <translation>Vorheriges Thema: %1</translation>
+    </message>
+    <message>
+        <source>Next topic: %1</source>
+        <translation>Nächstes Thema: %1</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Copy the command for %1</source>
+        <translation>Befehl für %1 kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %lld items from the Trash.</source>
+        <translation>
+            <numerusform>%lld Element aus dem Papierkorb wiederhergestellt.</numerusform>
+            <numerusform>%lld Elemente aus dem Papierkorb wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash.</source>
+        <translation>%1 aus dem Papierkorb wiederhergestellt.</translation>
+    </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
         <translation>

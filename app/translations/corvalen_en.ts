@@ -2776,6 +2776,45 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
             <numerusform>…and %lld more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the JSON summary</source>
+        <translation>the JSON summary</translation>
+    </message>
+    <message>
+        <source>the agent guide</source>
+        <translation>the agent guide</translation>
+    </message>
+    <message>
+        <source>Previous topic: %1</source>
+        <translation>Previous topic: %1</translation>
+    </message>
+    <message>
+        <source>Next topic: %1</source>
+        <translation>Next topic: %1</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sidebar</translation>
+    </message>
+    <message>
+        <source>Copy the command for %1</source>
+        <translation>Copy the command for %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %lld items from the Trash.</source>
+        <translation>
+            <numerusform>Put back %lld item from the Trash.</numerusform>
+            <numerusform>Put back %lld items from the Trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash.</source>
+        <translation>Put back %1 from the Trash.</translation>
+    </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
         <translation>

@@ -2719,6 +2719,44 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>…ほか %lld 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the JSON summary</source>
+        <translation>JSON サマリー</translation>
+    </message>
+    <message>
+        <source>the agent guide</source>
+        <translation>エージェントガイド</translation>
+    </message>
+    <message>
+        <source>Previous topic: %1</source>
+        <translation>前のトピック: %1</translation>
+    </message>
+    <message>
+        <source>Next topic: %1</source>
+        <translation>次のトピック: %1</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Copy the command for %1</source>
+        <translation>%1 のコマンドをコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %lld items from the Trash.</source>
+        <translation>
+            <numerusform>%lld 個の項目をゴミ箱から戻しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash.</source>
+        <translation>%1 をゴミ箱から戻しました。</translation>
+    </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
         <translation>

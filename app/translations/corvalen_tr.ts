@@ -2719,6 +2719,44 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
             <numerusform>…ve %lld tane daha</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the JSON summary</source>
+        <translation>JSON özeti</translation>
+    </message>
+    <message>
+        <source>the agent guide</source>
+        <translation>ajan kılavuzu</translation>
+    </message>
+    <message>
+        <source>Previous topic: %1</source>
+        <translation>Önceki konu: %1</translation>
+    </message>
+    <message>
+        <source>Next topic: %1</source>
+        <translation>Sonraki konu: %1</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Kenar çubuğu</translation>
+    </message>
+    <message>
+        <source>Copy the command for %1</source>
+        <translation>%1 için komutu kopyala</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %lld items from the Trash.</source>
+        <translation>
+            <numerusform>%lld öğe Çöp Kutusu&apos;ndan geri yüklendi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash.</source>
+        <translation>%1 Çöp Kutusu&apos;ndan geri yüklendi.</translation>
+    </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
         <translation>

@@ -2719,6 +2719,44 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>…以及另外 %lld 项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the JSON summary</source>
+        <translation>JSON 摘要</translation>
+    </message>
+    <message>
+        <source>the agent guide</source>
+        <translation>智能体指南</translation>
+    </message>
+    <message>
+        <source>Previous topic: %1</source>
+        <translation>上一主题：%1</translation>
+    </message>
+    <message>
+        <source>Next topic: %1</source>
+        <translation>下一主题：%1</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>侧边栏</translation>
+    </message>
+    <message>
+        <source>Copy the command for %1</source>
+        <translation>复制%1的命令</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %lld items from the Trash.</source>
+        <translation>
+            <numerusform>已从回收站恢复 %lld 个项目。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash.</source>
+        <translation>已从回收站恢复 %1。</translation>
+    </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
         <translation>

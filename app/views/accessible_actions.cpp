@@ -1,12 +1,16 @@
 #include "accessible_actions.h"
 
-#include <QtQml/qqml.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMetaType>
 #include <QObject>
 #include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <vector>
+
+#include "accessible_item.h"
 
 namespace corvalen {
 
@@ -19,14 +23,6 @@ struct ReceiverCount : QObject {
         return (object->*(&ReceiverCount::receivers))(signal);
     }
 };
-
-// The `Accessible` object of an item as Qt Quick Controls make and read it (qmlAttachedPropertiesObject<T>,
-// whose lookup takes no object); made when it is missing and `make` holds (making one exposes the item).
-QObject* accessibleObject(QObject* item, bool make = true) {
-    static const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
-    if (!type) return nullptr;
-    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), make);
-}
 
 // Lives as a child of one button and does its actions.
 class ButtonActions : public QObject {
@@ -41,7 +37,7 @@ class ButtonActions : public QObject {
     // first asked for while that object may still be in the making, and before the QML's own handlers are
     // connected.
     void attach() {
-        QObject* accessible = accessibleObject(button_);
+        QObject* accessible = accessibleAttached(button_, true);
         if (!accessible) return;
         if (ReceiverCount::of(accessible, SIGNAL(pressAction())) == 0)
             connect(accessible, SIGNAL(pressAction()), this, SLOT(press()));
@@ -66,18 +62,22 @@ class ButtonActions : public QObject {
 // Lives as a child of one item and keeps it out of the accessibility tree while it is not shown: Qt 6.4
 // lists hidden items (a closed banner's Stop, a collapsed row's Copy) among their parent's children, marked
 // invisible only. The item is ignored while hidden, as its `Accessible.ignored` does; what was ignored by
-// the QML itself stays so.
+// the QML itself stays so. It also tells assistive technology what Qt 6.4 leaves untold: a change of
+// `enabled`, and a new text of a text item that is read by its text (AccessibleItem).
 class HiddenFollower : public QObject {
     Q_OBJECT
 
   public:
     explicit HiddenFollower(QQuickItem* item) : QObject(item), item_(item) {
         connect(item, &QQuickItem::visibleChanged, this, &HiddenFollower::follow, Qt::QueuedConnection);
+        connect(item, &QQuickItem::enabledChanged, this, &HiddenFollower::enabledChanged);
+        if (item->inherits("QQuickText"))
+            connect(item, SIGNAL(textChanged(QString)), this, SLOT(textChanged()));
     }
 
   public slots:
     void follow() {
-        QObject* accessible = accessibleObject(item_, false);
+        QObject* accessible = accessibleAttached(item_, false);
         if (!accessible) return;
         const bool shown = item_->isVisible();
         if (!shown && !hidden_ && !accessible->property("ignored").toBool()) {
@@ -92,21 +92,56 @@ class HiddenFollower : public QObject {
         }
     }
 
+    void enabledChanged() {
+        if (!QAccessible::isActive()) return;
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(item_, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    void textChanged() {
+        QObject* accessible = accessibleAttached(item_, false);
+        if (!QAccessible::isActive() || !accessible || !accessible->property("name").toString().isEmpty())
+            return;
+        QAccessibleEvent event(item_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
   private:
     QQuickItem* item_;
     bool hidden_ = false;
 };
 
-// Asked first for every object that assistive technology meets; answers nothing itself (Qt Quick makes
-// the interface), but has each item followed while hidden, and gives each button its actions, once.
-// Queued: the interface is asked for while the tree is being listed, which must not change under it.
-QAccessibleInterface* buttonActionsFactory(const QString&, QObject* object) {
+// The objects whose interface Qt Quick is being asked for on behalf of the factory below, which stands
+// aside for them.
+std::vector<QObject*>& standingAside() {
+    static std::vector<QObject*> objects;
+    return objects;
+}
+
+// Asked first for every object that assistive technology meets. For a Qt Quick item or window it has Qt
+// Quick make its interface (standing aside for that nested ask) and answers with an AccessibleItem around
+// it; the accessibility cache then keeps both with the object and deletes both with it. (This relies on
+// the cache answering for an object with the interface stored last, as Qt 6's does.) It also has each item
+// followed while hidden, and gives each button its actions, once. Queued: the interface is asked for while
+// the tree is being listed, which must not change under it.
+QAccessibleInterface* itemFactory(const QString&, QObject* object) {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item || item->findChild<HiddenFollower*>(QString(), Qt::FindDirectChildrenOnly)) return nullptr;
-    QMetaObject::invokeMethod(new HiddenFollower(item), "follow", Qt::QueuedConnection);
-    if (item->inherits("QQuickAbstractButton"))
-        QMetaObject::invokeMethod(new ButtonActions(item), "attach", Qt::QueuedConnection);
-    return nullptr;
+    if (!item && !qobject_cast<QQuickWindow*>(object)) return nullptr;
+    std::vector<QObject*>& aside = standingAside();
+    if (std::find(aside.begin(), aside.end(), object) != aside.end()) return nullptr;
+    aside.push_back(object);
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    aside.pop_back();
+    if (!inner) return nullptr;
+
+    if (item && !item->findChild<HiddenFollower*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QMetaObject::invokeMethod(new HiddenFollower(item), "follow", Qt::QueuedConnection);
+        if (item->inherits("QQuickAbstractButton"))
+            QMetaObject::invokeMethod(new ButtonActions(item), "attach", Qt::QueuedConnection);
+    }
+    return new AccessibleItem(inner);
 }
 
 }  // namespace
@@ -115,7 +150,7 @@ void installAccessibleActions() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(buttonActionsFactory);
+    QAccessible::installFactory(itemFactory);
 }
 
 }  // namespace corvalen

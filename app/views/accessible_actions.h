@@ -7,8 +7,10 @@
 // the way Space does (a checkable one steps its check state, its action or `clicked` runs). A button whose
 // QML declares its own `Accessible.onPressAction` (or `onToggleAction`) keeps that handler alone. It also
 // keeps hidden items out of the tree, which Qt 6.4 lists with the shown ones: an item that assistive
-// technology has met is ignored while it is not visible. Costs nothing until assistive technology asks
-// for an item. GUI thread only; a second call does nothing.
+// technology has met is ignored while it is not visible. And it answers for every Qt Quick item and window
+// with an AccessibleItem (accessible_item.h): states that follow `enabled`, and the page's texts in the
+// tree. Costs nothing until assistive technology asks for an item. GUI thread only; a second call does
+// nothing.
 #pragma once
 
 namespace corvalen {

@@ -81,7 +81,8 @@ void ToastState::refresh() {
 void ToastState::refreshWaits() {
     refreshQueued_ = false;
     const Shown now = shown();
-    if (now != running_) {
+    const bool changed = now != running_;
+    if (changed) {
         const Shown waited = running_;
         timer_.stop();
         running_ = now;
@@ -92,6 +93,7 @@ void ToastState::refreshWaits() {
         if (now.kind != Kind::none) timer_.start(duration());
     }
     emit shownChanged();
+    if (changed && now.kind != Kind::none) emit appeared();
 }
 
 void ToastState::finish(const Shown& waited) {

@@ -68,6 +68,9 @@ class ToastState : public QObject {
     // The wait for this batch (or text) ended while the model still holds it: the host clears it.
     void dismissOutcome(const QString& batch);
     void dismissNotice(const QString& text);
+    // Another outcome (batch) or notice (text) has come on screen, once the change has settled: what a
+    // screen reader is told.
+    void appeared();
 
   private:
     enum class Kind { none, outcome, notice };

@@ -228,6 +228,7 @@ class AppModelTest : public QObject {
     void uninstallRecordsWhatTheAppTakesNotTheListedZero();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void hiddenPathsFollowTheKeepListAndTheMoves();
+    void anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
     void theScheduleIsReadAgainWhenActiveAndForSettings();
@@ -821,6 +822,50 @@ void AppModelTest::hiddenPathsFollowTheKeepListAndTheMoves() {
     QCOMPARE(heard.back().kept, std::set<std::string>{npm});
     QVERIFY(model->hidden().contains(modules + "/react"));
     QVERIFY(model->hidden().contains(npm));
+}
+
+// A screen reader hears what an Undo put back (no toast shows it); the notice of an earlier failed restore,
+// still up, would read as this Undo's and goes, while another part's problem stays.
+void AppModelTest::anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    QSignalSpy announced(model.get(), &AppModel::announced);
+    const auto moved = [&](const std::string& path) {
+        model->trash()->trash({{path, 4096}}, TrashService::Origin::userChoice);
+        if (!QTest::qWaitFor([&] { return model->trash()->removed().count(path) > 0; })) return std::string();
+        return model->trash()->lastOutcome()->batch;
+    };
+    const auto undone = [&](const std::string& batch) {
+        model->trash()->undo(batch);
+        return QTest::qWaitFor([&] { return !model->trash()->isUndoing(batch); });
+    };
+    const std::string npm = f.path(".npm/_cacache");
+    const std::string modules = f.path("code/site/node_modules");
+    const std::string blocked = moved(npm);
+    const std::string fine = moved(modules);
+    QVERIFY(!blocked.empty() && !fine.empty());
+
+    // Something stands where the npm cache was: its Undo fails, on the notice line.
+    writeFile(npm, "new");
+    QVERIFY(undone(blocked));
+    QVERIFY(model->notice().has_value() && !model->noticeIsSuccess());
+    QCOMPARE(announced.count(), 0);
+
+    QVERIFY(undone(fine));
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Put back node_modules from the Trash."));
+    QVERIFY(!model->notice().has_value());
+
+    // A problem of another part stays up through an Undo.
+    const std::string again = moved(modules);
+    QVERIFY(!again.empty());
+    model->setNoticeIsSuccess(false);
+    model->setNoticeValue(QStringLiteral("Couldn't save your Keep list: disk full"));
+    QVERIFY(undone(again));
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(model->notice().value_or(QString()), QStringLiteral("Couldn't save your Keep list: disk full"));
 }
 
 void AppModelTest::deletingScanDataWaitsForTheScan() {

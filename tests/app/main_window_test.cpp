@@ -6,8 +6,10 @@
 // dialogs, the profile photo on the card, the keyboard (focus, Return and Escape in dialogs, mnemonics,
 // F10, Tab) and the sidebar that scrolls when its rows do not fit.
 #include <QDBusPendingCallWatcher>
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QQmlComponent>
+#include <QQuickItemGrabResult>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -712,6 +714,41 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(f.model->scanner()->hasReport());
         f.finishSplash();
         QCOMPARE(Shell::instance()->menuTitle("edit"), QStringLiteral("&Edit"));
+        // Each title shows its letter underlined, as Help's page of keys says: ink from the baseline down
+        // within the first letter (none of the titles' letters reaches below it).
+        for (const char* menu : {"file", "edit", "view", "help"}) {
+            auto* title = f.find<QQuickItem>(QStringLiteral("menuTitle.menu.") + QLatin1String(menu));
+            QVERIFY2(title, menu);
+            auto* label = title->property("contentItem").value<QQuickItem*>();
+            QVERIFY2(label, menu);
+            QSharedPointer<QQuickItemGrabResult> grab = label->grabToImage();
+            QVERIFY(grab);
+            QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+            QVERIFY(ready.wait(kTryTimeout));
+            const QImage image = grab->image();
+            const qreal scale = image.height() / label->height();
+            const QFontMetricsF metrics(label->property("font").value<QFont>());
+            const QString letter =
+                Shell::instance()->withoutMnemonic(Shell::instance()->menuTitle(menu)).left(1);
+            const int below = int(std::floor(label->baselineOffset() * scale));
+            const int bottom =
+                std::min(image.height(), int((label->baselineOffset() + metrics.descent()) * scale) + 1);
+            const qreal left = label->property("leftPadding").toReal();
+            // Ink: far from the colour of the corner, where nothing is drawn.
+            const QColor ground = image.pixelColor(0, 0);
+            const auto far = [&](const QColor& colour) {
+                return std::abs(colour.alpha() - ground.alpha()) + std::abs(colour.red() - ground.red()) +
+                           std::abs(colour.green() - ground.green()) +
+                           std::abs(colour.blue() - ground.blue()) >
+                       160;
+            };
+            bool ink = false;
+            for (int y = below; y < bottom && !ink; ++y)
+                for (int x = int(left * scale); x < int((left + metrics.horizontalAdvance(letter)) * scale);
+                     ++x)
+                    if (far(image.pixelColor(x, y))) ink = true;
+            QVERIFY2(ink, menu);
+        }
         // Each title's mnemonic opens its menu; Escape closes it.
         const std::pair<Qt::Key, const char*> mnemonics[] = {{Qt::Key_F, "menu.file"},
                                                              {Qt::Key_E, "menu.edit"},
@@ -902,6 +939,30 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(g.model->scanner()->hasReport());
         g.finishSplash();
         QTRY_VERIFY(!g.find<QQuickItem>("pages")->property("overflows").toBool());
+    }
+
+    // The row of the page shown stays in sight: when the Trash note takes room under the list, at the least
+    // size, and when another page is shown.
+    void theSidebarKeepsTheShownPagesRowInSight() {
+        WindowFixture f;
+        QVERIFY(f.saveReport());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        f.finishSplash();
+        auto* pages = f.find<QQuickItem>("pages");
+        f.model->setRouteId(QStringLiteral("whatsNew"));
+        QQuickItem* whatsNew = f.find<QQuickItem>("row.whatsNew");
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(f.visibleItem("trashNote"));
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        f.window->resize(980, 640);
+        QTRY_COMPARE(f.window->height(), 640);
+        QTRY_VERIFY(inSight(whatsNew, pages));
+        f.model->setRouteId(QStringLiteral("overview"));
+        QTRY_VERIFY(inSight(f.visibleItem("row.overview"), pages));
+        f.model->setRouteId(QStringLiteral("help"));
+        QTRY_VERIFY(inSight(f.visibleItem("row.help"), pages));
     }
 
     // The Edit menu's Cut, Copy, Paste and Select All act on the focused text field, also from the open menu.

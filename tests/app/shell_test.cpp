@@ -2,7 +2,9 @@
 // sidebar's arrow keys, the arguments that skip the splash, the footer's figures, the brand mark's look,
 // and the preview's reading of a file.
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -142,6 +144,15 @@ class ShellTest : public QObject {
             const QString letter = mnemonicLetter(marked[i]);
             QCOMPARE(letter.size(), 1);
             QCOMPARE(QKeySequence::mnemonic(marked[i]), QKeySequence(QStringLiteral("Alt+") + letter));
+            // As a menu bar's title shows it: that letter underlined, the rest as written.
+            const QString markup = mnemonicMarkup(marked[i]);
+            static const QRegularExpression underlined(QStringLiteral("<u>(.+)</u>"));
+            QCOMPARE(underlined.match(markup).captured(1).toUpper(), letter);
+            QString written = marked[i];
+            written.replace(QStringLiteral("&&"), QChar(1))
+                .remove(QLatin1Char('&'))
+                .replace(QChar(1), QLatin1Char('&'));
+            QCOMPARE(QTextDocumentFragment::fromHtml(markup).toPlainText(), written);
         }
         QCOMPARE(mnemonicLetter(QStringLiteral("Privacy && Security")), QString());
     }

@@ -1,6 +1,7 @@
 // The frame every tool page shares: the page column's geometry, when the header's value block and caption
 // show, the command box's Copy (the whole command, the clipboard emptied first, "Copied" for 1.4 s after
-// each press with no press cutting another's wait), and the model's copy and reveal.
+// each press with no press cutting another's wait), the model's copy and reveal, and how far the page
+// scrolls to show what the keyboard is on.
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -12,6 +13,7 @@
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "views/after_first_frame.h"
+#include "views/scroll_follower.h"
 #include "views/tool_frame.h"
 
 using namespace corvalen;
@@ -44,6 +46,7 @@ class ToolFrameTest : public QObject {
   private slots:
     void pageColumnTable();
     void headerValueBlockTable();
+    void scrollToShowTable();
     void twoQuickCopiesEndWithTheFirstWait();
     void copyAndRevealGoThroughTheServices();
     void rowsWaitForTheWindowsFrame();
@@ -95,6 +98,30 @@ void ToolFrameTest::headerValueBlockTable() {
         QCOMPARE(ToolFrame::showsValue(row.value), row.valueShown);
         QCOMPARE(ToolFrame::showsCaption(row.value, row.caption), row.captionShown);
     }
+}
+
+void ToolFrameTest::scrollToShowTable() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* what;
+        double top, bottom, height, margin;
+        double by;
+    };
+    const Row rows[] = {
+        {"in sight with its margin", 100, 140, 400, 12, 0},
+        {"below the view", 500, 540, 400, 12, 152},
+        {"partly below", 380, 420, 400, 12, 32},
+        {"above the view", -300, -260, 400, 12, -312},
+        {"partly above", 5, 45, 400, 12, -7},
+        {"taller than the view: its top", 100, 900, 400, 12, 100},
+        {"the margin shrinks to what the view spares", 500, 780, 300, 12, 490},
+        {"a view not laid out yet", 500, 540, 0, 12, 0},
+        {"no place", nan, 540, 400, 12, 0},
+    };
+    for (const Row& row : rows)
+        QVERIFY2(qFuzzyCompare(1 + ScrollFollower::scrollToShow(row.top, row.bottom, row.height, row.margin),
+                               1 + row.by),
+                 row.what);
 }
 
 void ToolFrameTest::twoQuickCopiesEndWithTheFirstWait() {

@@ -55,6 +55,7 @@ struct Fixture {
 struct Effects {
     std::vector<std::string> list;
     std::vector<QString> notices;
+    std::vector<QString> restored;
     std::vector<std::vector<std::string>> moved;
 
     explicit Effects(TrashCoordinator& coordinator) {
@@ -71,6 +72,8 @@ struct Effects {
             list.push_back("notice");
             notices.push_back(text);
         });
+        QObject::connect(&coordinator, &TrashCoordinator::putBack, &coordinator,
+                         [this](const QString& text) { restored.push_back(text); });
         QObject::connect(
             &coordinator, &TrashCoordinator::isTrashingChanged, &coordinator,
             [this, &coordinator] { list.push_back(coordinator.isTrashing() ? "busy" : "idle"); });
@@ -293,21 +296,26 @@ class TrashCoordinatorTest : public QObject {
         QVERIFY(!coordinator.canUndoLast());
     }
 
+    // A failed restore comes as a notice; an Undo that put everything back says what came back.
     void undoNotices() {
         struct Case {
             const char* what;
             int moved;
             int blocked;
             QString notice;
+            QString restored;
         };
         const std::vector<Case> cases = {
             {"two restored, one failed", 3, 1,
-             "Restored 2, but 1 couldn't be put back. Use Finder's Put Back for those."},
+             "Restored 2, but 1 couldn't be put back. Use Finder's Put Back for those.", QString()},
             {"one failed", 1, 1,
-             "Couldn't restore it — the Trash was emptied, or something is in the original place now."},
+             "Couldn't restore it — the Trash was emptied, or something is in the original place now.",
+             QString()},
             {"several failed", 2, 2,
-             "Couldn't restore them — the Trash was emptied, or something is in the original place now."},
-            {"all restored", 2, 0, QString()},
+             "Couldn't restore them — the Trash was emptied, or something is in the original place now.",
+             QString()},
+            {"all restored", 2, 0, QString(), "Put back 2 items from the Trash."},
+            {"the one restored", 1, 0, QString(), "Put back f0 from the Trash."},
         };
         for (const Case& c : cases) {
             Fixture f;
@@ -331,6 +339,8 @@ class TrashCoordinatorTest : public QObject {
             } else {
                 QCOMPARE(effects.notices, std::vector<QString>{c.notice});
             }
+            QCOMPARE(effects.restored,
+                     c.restored.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.restored});
             // The restored items are no longer removed; the toast's outcome of this batch is gone.
             std::set<std::string> stillRemoved;
             for (int i = 0; i < c.blocked; ++i) stillRemoved.insert(items[static_cast<size_t>(i)].path);

@@ -35,6 +35,8 @@ Item {
         rotation: -45
         Text {
             objectName: "initials"
+            // The avatar reads the whole name.
+            Accessible.ignored: true
             anchors.centerIn: parent
             rotation: 45
             text: avatar.initials

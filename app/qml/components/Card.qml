@@ -33,6 +33,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 spacing: 2
                 Text {
+                    objectName: "title"
                     Layout.fillWidth: true
                     text: card.title
                     color: Theme.primary
@@ -40,6 +41,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.Heading
                 }
                 Text {
                     objectName: "subtitle"

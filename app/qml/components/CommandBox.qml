@@ -10,6 +10,8 @@ Rectangle {
     id: box
 
     property string command
+    // What the command is for (its part or entry), when a page shows several: the Copy button's name says it.
+    property string context
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 16
@@ -20,6 +22,7 @@ Rectangle {
         id: state
         model: App
         command: box.command
+        context: box.context
     }
 
     RowLayout {
@@ -78,7 +81,7 @@ Rectangle {
             tint: Qt.rgba(1, 1, 1, 0.16)
             text: state.label
             symbol: state.symbol
-            Accessible.name: text
+            Accessible.name: state.accessibleName
             onClicked: state.copy()
         }
     }

@@ -4,7 +4,8 @@ import Corvalen
 
 // The floating capsule at the bottom of the window that reports the last move to the Trash, with Undo
 // and Open Trash, or else the app's notice. It goes away by itself (see ToastState); the host clears the
-// model when it asks to.
+// model when it asks to. To a screen reader the capsule is a notification, told as each new outcome or
+// notice shows; announce() tells what no capsule shows (an Undo that put everything back).
 Item {
     id: toast
 
@@ -23,6 +24,11 @@ Item {
     signal undo(string batch)
     signal openTrash()
 
+    function announce(text) {
+        spoken.text = text
+        spokenAnnouncer.announce()
+    }
+
     implicitWidth: capsule.implicitWidth
     implicitHeight: capsule.implicitHeight + 18
 
@@ -33,6 +39,23 @@ Item {
         noticeIsSuccess: toast.noticeIsSuccess
         onDismissOutcome: toast.closeOutcome()
         onDismissNotice: toast.closeNotice()
+        onAppeared: announcer.announce()
+    }
+
+    // Heard, not seen: the last result that has no capsule of its own.
+    Item {
+        id: spoken
+        objectName: "announcement"
+        property string text
+        width: 1
+        height: 1
+        visible: text.length > 0
+        Accessible.role: Accessible.Notification
+        Accessible.name: text
+        Announcer {
+            id: spokenAnnouncer
+            target: spoken
+        }
     }
 
     // What the capsule shows; kept while it fades out.
@@ -101,6 +124,14 @@ Item {
         // A capsule for one or two lines; a longer notice keeps rounded corners rather than a pill.
         radius: Math.min(height / 2, 22)
         color: Theme.material
+        Accessible.role: Accessible.Notification
+        Accessible.name: shownItem.title
+        Accessible.description: shownItem.subtitle
+
+        Announcer {
+            id: announcer
+            target: capsule
+        }
         border.width: 1
         border.color: Theme.alpha(Theme.separator, 0.6)
         Behavior on y { SpringAnimation { spring: 3.5; damping: 0.35; epsilon: 0.25 } }

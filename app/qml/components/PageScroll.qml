@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Corvalen
 
 // The outermost view of a tool page (and of History, What's New and the Overview): its content scrolls
-// vertically and is as wide as the page.
+// vertically and is as wide as the page, and follows the keyboard's focus so that it stays in sight.
 Flickable {
     id: scroll
 
@@ -16,6 +16,10 @@ Flickable {
     ScrollBar.vertical: ScrollBar {
         objectName: "scrollBar"
         policy: ScrollBar.AsNeeded
+    }
+
+    ScrollFollower {
+        flickable: scroll
     }
 
     Item {

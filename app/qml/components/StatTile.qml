@@ -23,6 +23,7 @@ Item {
     implicitHeight: column.implicitHeight + 28
     Accessible.role: actionable ? Accessible.Button : Accessible.StaticText
     Accessible.name: title + " " + value
+    Accessible.description: caption
     Accessible.onPressAction: if (actionable) activated()
     activeFocusOnTab: actionable
     Keys.onSpacePressed: if (actionable) activated()

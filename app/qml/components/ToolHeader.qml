@@ -52,6 +52,7 @@ RowLayout {
             maximumLineCount: 1
             elide: Text.ElideRight
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
         }
         Text {
             id: subtitleText
@@ -71,11 +72,15 @@ RowLayout {
         Layout.minimumWidth: 16
     }
 
+    // Read as one, as it is seen: "124 GB identified".
     ColumnLayout {
         objectName: "valueBlock"
         visible: ToolFrame.valueShown(header.value)
         Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
         spacing: 2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: ToolFrame.captionShown(header.value, header.valueCaption)
+                         ? header.value + " " + header.valueCaption : header.value
         Text {
             objectName: "value"
             Layout.alignment: Qt.AlignRight

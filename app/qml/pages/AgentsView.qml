@@ -91,6 +91,8 @@ PageScroll {
                         SymbolButton {
                             symbol: "doc.on.doc"
                             help: qsTranslate("Corvalen", "Copy")
+                            // One for each question: the name says which.
+                            Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(help).arg(prompt.modelData)
                             onClicked: page.copyPrompt(prompt.modelData)
                         }
                     }
@@ -128,11 +130,13 @@ PageScroll {
                     objectName: "jsonCommand"
                     Layout.fillWidth: true
                     command: page.jsonCommand
+                    context: qsTranslate("Corvalen", "the JSON summary")
                 }
                 CommandBox {
                     objectName: "guideCommand"
                     Layout.fillWidth: true
                     command: page.guideCommand
+                    context: qsTranslate("Corvalen", "the agent guide")
                 }
                 ThemedButton {
                     objectName: "copyGuide"

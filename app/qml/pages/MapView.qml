@@ -78,6 +78,8 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     orientation: Qt.Horizontal
+                    // Only the frame of the map and its list of children.
+                    Accessible.ignored: true
                     handle: Rectangle {
                         implicitWidth: 1
                         color: Theme.alpha(Theme.separator, 0.6)

@@ -264,6 +264,7 @@ Item {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTranslate("Corvalen", "Used space")
+                    Accessible.description: tray.deltaText
                     Accessible.onPressAction: tray.show("history")
                     Keys.onReturnPressed: tray.show("history")
                     Keys.onSpacePressed: tray.show("history")
@@ -365,6 +366,7 @@ Item {
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.title
+                            Accessible.description: modelData.subtitle + ", " + modelData.size
                             Accessible.onPressAction: tray.openRecommendation(index)
                             Keys.onReturnPressed: tray.openRecommendation(index)
                             Keys.onSpacePressed: tray.openRecommendation(index)

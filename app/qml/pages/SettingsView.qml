@@ -253,7 +253,8 @@ Item {
                         wrapMode: Text.Wrap
                         // Our own fixed words with the commands marked as code; no data.
                         textFormat: Text.RichText
-                        Accessible.name: form.hasCLI ? qsTranslate("Corvalen", "Scan from Terminal, scripts or Raycast") : text
+                        // Without the tool, the caption reads as it shows (as plain text).
+                        Accessible.name: form.hasCLI ? qsTranslate("Corvalen", "Scan from Terminal, scripts or Raycast") : ""
                     }
                 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl as Impl
 import Corvalen
 
 // File, Edit, View and Help, each item one of the window's commands. The titles carry their mnemonics
@@ -38,10 +37,13 @@ MenuBar {
         id: item
         objectName: "menuTitle." + (item.menu ? item.menu.objectName : "")
         Accessible.name: Shell.withoutMnemonic(item.text)
-        contentItem: Impl.MnemonicLabel {
-            text: item.text
+        // The letter underlined as styled text: Qt 6.4's mnemonic label drops its underline when the title
+        // arrives after the label is made, as a menu bar's titles do.
+        contentItem: Text {
+            objectName: "label"
+            text: Shell.mnemonicMarkup(item.text)
+            textFormat: Text.StyledText
             font: item.font
-            mnemonicVisible: true
             color: item.highlighted ? item.palette.highlightedText
                  : bar.splashUp ? Qt.rgba(1, 1, 1, 0.75) : Theme.primary
             verticalAlignment: Text.AlignVCenter

@@ -102,5 +102,9 @@ Item {
         onCloseNotice: App.notice = null
         onUndo: (batch) => App.trash.undo(batch)
         onOpenTrash: Shell.openTrashFolder()
+        Connections {
+            target: App
+            function onAnnounced(text) { toast.announce(text) }
+        }
     }
 }

@@ -6,6 +6,9 @@ import Corvalen
 SplitView {
     id: split
 
+    // Only the frame of the sidebar and the detail area.
+    Accessible.ignored: true
+
     orientation: Qt.Horizontal
     handle: Rectangle {
         implicitWidth: 1

@@ -51,6 +51,8 @@ ThemedDialog {
         ScrollView {
             anchors.fill: parent
             visible: preview.kind === "text"
+            // Only a frame that scrolls the text.
+            Accessible.ignored: true
             TextArea {
                 objectName: "text"
                 readOnly: true

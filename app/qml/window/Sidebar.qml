@@ -8,6 +8,8 @@ import Corvalen
 Rectangle {
     id: sidebar
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTranslate("Corvalen", "Sidebar")
     color: Theme.dark ? Qt.darker(Theme.window, 1.12) : Qt.darker(Theme.window, 1.035)
 
     component SectionTitle: Text {
@@ -39,17 +41,18 @@ Rectangle {
             Layout.topMargin: 4
             contentWidth: availableWidth
             clip: true
+            // Only a frame for the list of pages, which a screen reader meets directly.
+            Accessible.ignored: true
             // Rows that do not fit scroll, with the bar in sight so that no page is hidden silently.
             readonly property bool overflows: contentHeight > availableHeight + 0.5
             ScrollBar.vertical.policy: overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
-            // Keeps the row that has the focus in sight.
-            function reveal(row) {
-                const flick = scroll.contentItem
-                const top = row.mapToItem(pageList, 0, 0).y
-                if (top < flick.contentY) flick.contentY = top // qmllint disable type
-                else if (top + row.height > flick.contentY + flick.height)
-                    flick.contentY = top + row.height - flick.height
+            // The row of the page shown stays in sight, also when the footer grows under the list, and so
+            // does the row the keyboard is on.
+            ScrollFollower {
+                flickable: scroll.contentItem
+                current: pageList.currentRow
+                margin: 4
             }
 
             // The pages are one stop of Tab: the row of the page shown takes the focus, and the arrow keys
@@ -63,8 +66,14 @@ Rectangle {
                 Accessible.role: Accessible.List
                 Accessible.name: qsTranslate("Corvalen", "Pages")
 
-                readonly property Item focusedRow: activeFocus ? Window.activeFocusItem : null
-                onFocusedRowChanged: if (focusedRow) scroll.reveal(focusedRow)
+                // The row of the page shown.
+                readonly property Item currentRow: {
+                    for (let i = 0; i < rows.children.length; ++i) {
+                        const row = rows.children[i]
+                        if (row.routeId === App.route) return row
+                    }
+                    return null
+                }
 
                 function step(by) {
                     App.route = Shell.sidebarStep(App.route, by)

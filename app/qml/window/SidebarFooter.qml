@@ -96,9 +96,12 @@ Item {
             }
         }
 
+        // Read as one line, as it is seen.
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
+            Accessible.role: Accessible.StaticText
+            Accessible.name: status.freeText + " " + qsTranslate("Corvalen", "free") + ", " + status.usedPercentText
             Text {
                 objectName: "free"
                 Layout.alignment: Qt.AlignBaseline

@@ -8,6 +8,8 @@ Window {
     id: panel
 
     objectName: "trayPanel"
+    // Never shown (the panel has no frame); what a screen reader calls the panel.
+    title: Qt.application.name
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     width: 380
     height: view.implicitHeight

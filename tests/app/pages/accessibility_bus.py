@@ -3,18 +3,39 @@
 
 accessibility_bus.py NPM_CACHE_PATH: waits for the application "Corvalen" on the bus, opens every page from
 its sidebar row's action (on each, every control shown has a name and a role, and no hidden one is
-exposed), then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to the Trash
-through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which Undo
-shows. Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
+exposed, and a disabled one reads neither enabled nor sensitive); reads the Overview (its headline, and
+each recommendation card with its button named after it) and System Data (its title, and each part's name,
+size and explanation); then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to
+the Trash through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which
+the outcome is announced (a notification shown) and Undo shows; Undo puts it back and announces what came
+back. Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
 accessibility_bus_window_test.cpp.
 """
 import os
 import sys
 import time
 
+import re
+
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 60.0
+
+# Notifications shown, as a screen reader hears them: (name, description), in order.
+ANNOUNCED = []
+
+
+def hear(event):
+    if event.detail1 == 1 and role(event.source) == "notification":
+        ANNOUNCED.append((name(event.source), description(event.source)))
+
+
+def pump():
+    """Delivers the events that came in meanwhile."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 class Failure(Exception):
@@ -24,6 +45,7 @@ class Failure(Exception):
 def wait_for(what, probe, timeout=TIMEOUT):
     end = time.monotonic() + timeout
     while True:
+        pump()
         found = probe()
         if found:
             return found
@@ -73,6 +95,13 @@ def role(node):
 def name(node):
     try:
         return node.name or ""
+    except Exception:
+        return ""
+
+
+def description(node):
+    try:
+        return node.description or ""
     except Exception:
         return ""
 
@@ -140,7 +169,56 @@ def problems(app):
             found.append("no role: " + where)
         if not name(node).strip() and kind not in UNNAMED:
             found.append("no name: %s with %s" % (where, actions))
+        # Qt reports a disabled control neither enabled nor sensitive; a greyed one read as usable says
+        # both.
+        if state.contains(pyatspi.STATE_ENABLED) != state.contains(pyatspi.STATE_SENSITIVE):
+            found.append("enabled but not sensitive, or the other way round: " + where)
     return found
+
+
+def texts(root):
+    """The static texts and headings shown below `root`, in reading order: (role, name)."""
+    return [(role(n), name(n)) for n in walk(root) if role(n) in ("label", "static", "heading")]
+
+
+def read_overview(app):
+    """The Overview reads its headline and each recommendation card: its name as a heading, then its
+    button named after it."""
+    read = wait_for("the Overview's headline", lambda: [t for t in texts(app) if re.match(
+        r"Your computer is \d+% full", t[1]) and t[0] == "heading"] and texts(app))
+    headings = [n for r, n in read if r == "heading"]
+    buttons = [name(n) for n in walk(app) if role(n) == "push button" and name(n).startswith("Clean up: ")]
+    cards = [b[len("Clean up: "):] for b in buttons]
+    if not cards:
+        raise Failure("no recommendation card's button is named after its card: %r" % buttons)
+    missing = [c for c in cards if c not in headings]
+    if missing:
+        raise Failure("recommendation cards without their heading: %r (headings %r)" % (missing, headings))
+    print("Overview reads", repr([h for h in headings if h.startswith("Your computer")][0]), "and the cards", cards)
+
+
+def read_system_data(app):
+    """System Data reads its title, then each part: its name (a heading), its size and what it is."""
+    def parts():
+        read = texts(app)
+        names = [i for i, (r, n) in enumerate(read) if r == "heading" and i > 0]
+        return read if ("heading", "System Data, explained") in read and len(names) >= 2 else None
+
+    read = wait_for("System Data's parts", parts)
+    start = read.index(("heading", "System Data, explained"))
+    headings = [i for i, (r, n) in enumerate(read) if r == "heading" and i > start]
+    size = re.compile(r"^[\d.,]+\s*(bytes|KB|MB|GB|TB)$")
+    sized = []
+    for at, nxt in zip(headings, headings[1:] + [len(read)]):
+        after = [n for r, n in read[at + 1:nxt]]
+        # A part this machine has no figure for shows no size; every part says what it is.
+        if any(size.match(n) for n in after):
+            sized.append(read[at][1])
+        if not any(len(n) > 40 for n in after):
+            raise Failure("the part %r reads no explanation: %r" % (read[at][1], after))
+    if not sized:
+        raise Failure("no part reads its size: %r" % read[start:])
+    print("System Data reads its parts", [read[i][1] for i in headings], "with sizes for", sized)
 
 
 def find(root, match):
@@ -212,6 +290,11 @@ def main():
         audit(app, title)
         print("opened", title)
 
+    for title, read in (("Overview", read_overview), ("System Data", read_system_data)):
+        act(row_named(title), "Press")
+        wait_for("the page " + title, lambda: states(row_named(title)).contains(pyatspi.STATE_SELECTED))
+        read(app)
+
     act(row_named("Cleanup"), "Press")
     wait_for("Cleanup", lambda: states(row_named("Cleanup")).contains(pyatspi.STATE_SELECTED))
 
@@ -266,13 +349,24 @@ def main():
     if unnamed or len(buttons) < 2:
         raise Failure("the confirmation's buttons are not all named: %r" % [name(b) for b in buttons])
     accept = next((b for b in buttons if name(b) != "Cancel"), None)
+    pyatspi.Registry.registerEventListener(hear, "object:state-changed:showing")
     act(accept, "Press")
     wait_for("the npm cache in the Trash", lambda: not os.path.exists(npm_cache))
     print("moved to the Trash with", repr(name(accept)))
 
+    def announced(start):
+        return next((a for a in ANNOUNCED if a[0].startswith(start)), None)
+
+    heard = wait_for("the outcome announced", lambda: announced("Moved 1 item to the Trash"))
+    print("announced", heard)
+
     # The Undo that was hidden until now is exposed once it shows.
-    wait_for("Undo shown", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Undo"))
+    undo = wait_for("Undo shown", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Undo"))
     print("found 'Undo'")
+    act(undo, "Press")
+    wait_for("the npm cache back", lambda: os.path.exists(npm_cache))
+    heard = wait_for("the Undo announced", lambda: announced("Put back"))
+    print("announced", heard)
     return 0
 
 

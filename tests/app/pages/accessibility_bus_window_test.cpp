@@ -1,7 +1,8 @@
 // The real application, a process of its own over the page fixture's data, driven through the
 // accessibility bus (AT-SPI) the way a screen reader drives it: every page opens from its sidebar row's
-// action, and on Cleanup the npm cache's tick is a check box that Space checks, and "Move 1 to Trash" and
-// its confirmation move it to the Trash (accessibility_bus.py does the driving).
+// action, the Overview and System Data read what they show, and on Cleanup the npm cache's tick is a check
+// box that Space checks, "Move 1 to Trash" and its confirmation move it to the Trash, the outcome is
+// announced, and Undo puts it back and says so (accessibility_bus.py does the driving).
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest/QtTest>
@@ -31,7 +32,7 @@ class AccessibilityBusWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void aScreenReaderOpensEveryPageAndMovesATickedSuggestion() {
+    void aScreenReaderReadsThePagesAndMovesATickedSuggestionAndBack() {
         const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
         const QString python = QStringLiteral("/usr/bin/python3");
         const QString script = QFINDTESTDATA("accessibility_bus.py");
@@ -69,7 +70,7 @@ class AccessibilityBusWindowTest : public QObject {
         qInfo().noquote() << output;
         QVERIFY2(finished, "the driver did not finish");
         QVERIFY2(driver.exitCode() == 0, qPrintable(output));
-        QVERIFY(!QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
+        QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
     }
 };
 

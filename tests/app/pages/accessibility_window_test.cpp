@@ -2,21 +2,27 @@
 // loaded. Each route is opened through its sidebar row's press action (Your Profile through the profile
 // card's, the map's blocks and city through the mode picker's), then the window's accessibility tree is
 // walked, as assistive technology walks it: a control that takes the focus or a click must have a name, a
-// press or toggle action that something answers, and, when it can be ticked, its checked state; nothing of
-// another page may be exposed; and Tab, from the sidebar, must reach the page's main controls. The same for
-// the Settings window, the tray's panel and each menu of the menu bar while it is open (no name keeps a
-// mnemonic's "&").
+// press or toggle action that something answers, when it can be ticked its checked state, and the disabled
+// state when it is drawn disabled; no two controls share a name (and description) that would not tell them
+// apart; every text a sighted user reads in the detail area is read too (as static text or a heading named
+// with what it shows, or in the name of the control or row that stands for it); nothing of another page
+// may be exposed; and Tab, from the sidebar, must reach the page's main controls, each in sight when it
+// gets there. The same for the Settings window, the tray's panel and each menu of the menu bar while it is
+// open (no name keeps a mnemonic's "&"); and the outcome of a move and of its Undo are told as they show.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "menu_commands.h"
 #include "pages/ai_models_home.h"
@@ -31,6 +37,8 @@
 #include "support/page_fixture.h"
 #include "support/preferences.h"
 #include "tools/system_data_scanner.h"
+#include "views/accessible_item.h"
+#include "views/theme.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -153,8 +161,14 @@ QStringList problemsOf(QQuickWindow* window, const QString& page) {
         const QStringList names = actions ? actions->actionNames() : QStringList();
         const bool clicks = names.contains(QAccessibleActionInterface::pressAction()) ||
                             names.contains(QAccessibleActionInterface::toggleAction());
+        // A window, a dialog, a panel or a list is entered by name ("panel" alone says nothing).
+        const QAccessible::Role role = face->role();
+        if ((role == QAccessible::Window || role == QAccessible::Dialog || role == QAccessible::Pane ||
+             role == QAccessible::List || role == QAccessible::Heading) &&
+            face->text(QAccessible::Name).trimmed().isEmpty())
+            problems << QStringLiteral("no name: %1").arg(describe(face));
         // Scroll bars speak their orientation; nobody names them.
-        if (face->role() == QAccessible::ScrollBar) return;
+        if (role == QAccessible::ScrollBar) return;
         // A mnemonic's marker is for the eye ("&File" reads "File"); "&&" and "A & B" are what they say.
         static const QRegularExpression marker(QStringLiteral("(^|[^&])&[^&\\s]"));
         if (face->text(QAccessible::Name).contains(marker))
@@ -174,13 +188,115 @@ QStringList problemsOf(QQuickWindow* window, const QString& page) {
         if (tickable && object && object->inherits("QQuickAbstractButton") &&
             bool(state.checked) != object->property("checked").toBool())
             problems << QStringLiteral("checked state differs from the control's: %1").arg(describe(face));
+        // What a screen reader says of a control drawn greyed: disabled (over the bus, not enabled).
+        auto* item = qobject_cast<QQuickItem*>(object);
+        if (item && (state.focusable || clicks) && bool(state.disabled) == item->isEnabled())
+            problems << QStringLiteral("%1 but read as %2: %3")
+                            .arg(item->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                 state.disabled ? QStringLiteral("disabled") : QStringLiteral("enabled"),
+                                 describe(face));
     });
+
+    // Controls of one kind in one named place (a list, a group, a dialog) that read alike, which a screen
+    // reader cannot tell apart. (Qt makes static text focusable; it is read, not used.)
+    std::map<QString, QStringList> controls;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        QAccessibleActionInterface* actions = face->actionInterface();
+        const QStringList names = actions ? actions->actionNames() : QStringList();
+        const bool clicks = names.contains(QAccessibleActionInterface::pressAction()) ||
+                            names.contains(QAccessibleActionInterface::toggleAction());
+        const QAccessible::Role role = face->role();
+        if (role == QAccessible::ScrollBar || role == QAccessible::StaticText ||
+            role == QAccessible::Heading || !(face->state().focusable || clicks))
+            return;
+        const QString name = face->text(QAccessible::Name).trimmed();
+        if (name.isEmpty()) return;
+        const QString description = face->text(QAccessible::Description).trimmed();
+        QString place;
+        for (QAccessibleInterface* at = face->parent(); at && place.isEmpty(); at = at->parent()) {
+            if (at->role() == QAccessible::Window || at->role() == QAccessible::Application) break;
+            place = at->text(QAccessible::Name).trimmed();
+        }
+        controls[QStringLiteral("%1 '%2'%3%4")
+                     .arg(int(role))
+                     .arg(name, description.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(description),
+                          place.isEmpty() ? QString() : QStringLiteral(" in '%1'").arg(place))]
+            << placeOf(face->object());
+    });
+    for (const auto& [name, places] : controls) {
+        if (places.size() > 1)
+            problems << QStringLiteral("%1 controls read %2: at %3")
+                            .arg(places.size())
+                            .arg(name, places.join(QLatin1String(", ")));
+    }
+    return problems;
+}
+
+// Whether `item` is drawn: shown, not faded out, and not wholly cut off by a clipping item it lies in (a
+// scrolled view) or the window.
+bool inSight(QQuickItem* item) {
+    if (!item->isVisible() || !item->window()) return false;
+    QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* at = item; at; at = at->parentItem()) {
+        if (qFuzzyIsNull(at->opacity())) return false;
+        if (at != item && at->clip()) box &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+    }
+    box &= QRectF(QPointF(0, 0), item->window()->size());
+    return box.width() > 0 && box.height() > 0;
+}
+
+// The texts a sighted user reads in `area` that a screen reader does not: each shown text (not a symbol,
+// nor one the QML keeps out) must be in the tree named with what it shows (static text, a heading, a link),
+// or be inside an element that stands for it (a control, a row, a figure read as one) whose name or
+// description holds it.
+QStringList unreadTexts(QQuickWindow* window, QQuickItem* area) {
+    std::map<QObject*, QAccessibleInterface*> faces;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        if (face->object()) faces[face->object()] = face;
+    });
+    const QString symbols = Theme::instance()->symbolFamily();
+    QStringList problems;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
+        for (QQuickItem* child : item->childItems()) visit(child);
+        if (!item->inherits("QQuickText")) return;
+        const QString shown = AccessibleItem::shownText(item).trimmed();
+        if (shown.isEmpty() || item->property("font").value<QFont>().family() == symbols) return;
+        // A sign of its own ("−", "+", "→") is a symbol too: the control it is on says what it does.
+        if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetterOrNumber(); })) return;
+        // Kept out on purpose (a rank that the order of the list says).
+        if (QObject* attached = accessibleAttached(item); attached && attached->property("ignored").toBool())
+            return;
+        for (QQuickItem* at = item; at; at = at->parentItem()) {
+            const auto found = faces.find(at);
+            if (found == faces.end()) continue;
+            QAccessibleInterface* face = found->second;
+            const QAccessible::Role role = face->role();
+            if (at == item) {
+                // Its name, or a name that puts what it is about before it ("Low space: below 12%").
+                if (face->text(QAccessible::Name).contains(shown)) return;
+                problems << QStringLiteral("'%1' read as %2 '%3' at %4")
+                                .arg(shown)
+                                .arg(int(role))
+                                .arg(face->text(QAccessible::Name), placeOf(item));
+                return;
+            }
+            if (!AccessibleItem::speaksForContent(role)) continue;
+            if (face->text(QAccessible::Name).contains(shown) ||
+                face->text(QAccessible::Description).contains(shown))
+                return;
+            problems << QStringLiteral("'%1' not read by %2").arg(shown, describe(face));
+            return;
+        }
+        problems << QStringLiteral("'%1' not read, at %2").arg(shown, placeOf(item));
+    };
+    visit(area);
     return problems;
 }
 
 // Where Tab goes, from the item that has the focus, once round: the name of each control it stops at (or of
-// what holds it).
-QStringList tabStops(QQuickWindow* window) {
+// what holds it); `outOfSight` gains those that are not in sight once there.
+QStringList tabStops(QQuickWindow* window, QStringList* outOfSight) {
     QStringList stops;
     QList<QQuickItem*> visited{window->activeFocusItem()};
     for (int i = 0; i < 300; ++i) {
@@ -193,6 +309,8 @@ QStringList tabStops(QQuickWindow* window) {
         if (!focus || visited.contains(focus)) break;
         visited << focus;
         stops << placeOf(focus);
+        // The view scrolls to it once the focus has moved.
+        if (!QTest::qWaitFor([&] { return inSight(focus); }, 2000)) *outOfSight << placeOf(focus);
     }
     return stops;
 }
@@ -207,6 +325,19 @@ bool matches(const QString& name, const QString& pattern) {
 // check boxes (toggle or radio buttons).
 void check(QQuickWindow* window, const QString& page, const QStringList& reach, const QStringList& ticks) {
     QStringList problems = problemsOf(window, page);
+    // The texts of the detail area (its title bar and the page), or of a whole window without pages.
+    QQuickItem* root =
+        window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    if (page.isEmpty()) {
+        problems << unreadTexts(window, root);
+    } else {
+        for (const QString& area : {QStringLiteral("toolbar"), page}) {
+            if (QQuickItem* item = WindowFixture::visibleItemBelow(root, area))
+                problems << unreadTexts(window, item);
+            else
+                problems << QStringLiteral("no %1 shown").arg(area);
+        }
+    }
 
     for (const QString& tick : ticks) {
         const bool byObject = tick.startsWith(QLatin1Char('@'));
@@ -220,7 +351,10 @@ void check(QQuickWindow* window, const QString& page, const QStringList& reach, 
             problems << QStringLiteral("not a check box: %1").arg(describe(face));
     }
 
-    const QStringList stops = tabStops(window);
+    QStringList outOfSight;
+    const QStringList stops = tabStops(window, &outOfSight);
+    for (const QString& stop : outOfSight)
+        problems << QStringLiteral("Tab stops out of sight at %1").arg(stop);
     // The sidebar's pages are one stop, the first (Tab starts from it).
     for (const QString& stop : stops) {
         if (stop.startsWith(QLatin1String("row.")))
@@ -295,6 +429,29 @@ void loadTools(PageFixture& f) {
 
     Preferences().setValue(QStringLiteral("duplicates.folder"), f.qpath(kCopiesFolder));
     Preferences().setValue(QStringLiteral("duplicates.minimumMB"), 1);
+}
+
+// What assistive technology is told a window shows anew: the role and name of each element shown, in order.
+struct Told {
+    QAccessible::Role role;
+    QString name;
+};
+std::vector<Told> told;
+QAccessible::UpdateHandler passOn = nullptr;
+
+void hear(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ObjectShow) {
+        if (QAccessibleInterface* face = event->accessibleInterface())
+            told.push_back({face->role(), face->text(QAccessible::Name)});
+    }
+    if (passOn) passOn(event);
+}
+
+// Whether a notification was told whose name starts with `start`.
+bool notified(const QString& start) {
+    return std::any_of(told.begin(), told.end(), [&](const Told& heard) {
+        return heard.role == QAccessible::Notification && heard.name.startsWith(start);
+    });
 }
 
 class AccessibilityWindowTest : public QObject {
@@ -459,18 +616,20 @@ class AccessibilityWindowTest : public QObject {
         QTest::addColumn<QString>("tick");
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("stays");
+        // The move button is there, greyed, while nothing is ticked.
+        QTest::addColumn<bool>("greyedFirst");
         QTest::newRow("cleanup") << "cleanup" << QStringList{} << "Select npm cache"
-                                 << "cleanup.move" << PageFixture::kNpmCache;
+                                 << "cleanup.move" << PageFixture::kNpmCache << false;
         QTest::newRow("largeFiles") << "largeFiles" << QStringList{} << "ubuntu-24.04.2-desktop-amd64.iso"
                                     << "largeFiles.move"
-                                    << "";
+                                    << "" << false;
         QTest::newRow("apps leftovers")
             << "apps" << QStringList{"wait:appsPage.hasOrphans", "press:segment:leftovers"} << "@groupTick"
             << "moveLeftovers"
-            << ".config/com.oldvendor.notes";
+            << ".config/com.oldvendor.notes" << true;
         QTest::newRow("duplicates") << "duplicates" << QStringList{"rows:duplicatesPage.sets"} << ""
                                     << "removeExtras"
-                                    << "";
+                                    << "" << false;
     }
     void theTrashConfirmations() {
         QFETCH(QString, route);
@@ -478,6 +637,7 @@ class AccessibilityWindowTest : public QObject {
         QFETCH(QString, tick);
         QFETCH(QString, move);
         QFETCH(QString, stays);
+        QFETCH(bool, greyedFirst);
 
         QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
         QTRY_COMPARE(f->model->routeId(), route);
@@ -496,14 +656,37 @@ class AccessibilityWindowTest : public QObject {
                              return face->text(QAccessible::Name) == name;
                          });
         };
+        const auto toggled = [&](QAccessibleInterface* box) {
+            // A row that is ticked by selecting it toggles.
+            return doAction(box, QAccessibleActionInterface::pressAction()) ||
+                   doAction(box, QAccessibleActionInterface::toggleAction());
+        };
+        const auto dialogShown = [&] {
+            return findFace(f->window,
+                            [](QAccessibleInterface* face) { return face->role() == QAccessible::Dialog; });
+        };
+        if (greyedFirst) {
+            QAccessibleInterface* box = named(tick);
+            QVERIFY2(box, qPrintable(tick));
+            if (box->state().checked) {
+                QVERIFY(toggled(box));
+                QTRY_VERIFY(!named(tick)->state().checked);
+            }
+            // Greyed, it reads as disabled, and a screen reader's press on it does nothing.
+            QAccessibleInterface* greyed = nullptr;
+            QTRY_VERIFY2((greyed = namedObject(f->window, move)), qPrintable(move));
+            QVERIFY(!qobject_cast<QQuickItem*>(greyed->object())->isEnabled());
+            QVERIFY(greyed->state().disabled);
+            QVERIFY(doAction(greyed, QAccessibleActionInterface::pressAction()));
+            QCoreApplication::processEvents();
+            QVERIFY(!dialogShown());
+        }
         if (!tick.isEmpty()) {
             QAccessibleInterface* box = named(tick);
             QVERIFY2(box, qPrintable(tick));
             QVERIFY(box->state().checkable);
             if (!box->state().checked) {
-                // A row that is ticked by selecting it toggles.
-                QVERIFY(doAction(box, QAccessibleActionInterface::pressAction()) ||
-                        doAction(box, QAccessibleActionInterface::toggleAction()));
+                QVERIFY(toggled(box));
                 QTRY_VERIFY(named(tick)->state().checked);
             }
         }
@@ -511,13 +694,13 @@ class AccessibilityWindowTest : public QObject {
         QAccessibleInterface* button = nullptr;
         QTRY_VERIFY2((button = namedObject(f->window, move)), qPrintable(move));
         QVERIFY(!button->text(QAccessible::Name).trimmed().isEmpty());
+        // Now usable, and read so.
+        QTRY_VERIFY(qobject_cast<QQuickItem*>(button->object())->isEnabled());
         QVERIFY(!button->state().disabled);
         QVERIFY(doAction(button, QAccessibleActionInterface::pressAction()));
 
         QAccessibleInterface* dialog = nullptr;
-        QTRY_VERIFY((dialog = findFace(f->window, [](QAccessibleInterface* face) {
-                         return face->role() == QAccessible::Dialog;
-                     })));
+        QTRY_VERIFY((dialog = dialogShown()));
         QVERIFY(!dialog->text(QAccessible::Name).trimmed().isEmpty());
         QAccessibleInterface* cancel = nullptr;
         bool accept = false;
@@ -527,7 +710,9 @@ class AccessibilityWindowTest : public QObject {
             if (face->text(QAccessible::Name) == QLatin1String("Move to Trash")) accept = true;
         });
         QVERIFY(cancel && accept);
-        const QStringList problems = problemsOf(f->window, QStringLiteral("page.") + route);
+        // Its heading and what it says are read too.
+        QStringList problems = problemsOf(f->window, QStringLiteral("page.") + route);
+        problems << unreadTexts(f->window, qobject_cast<QQuickItem*>(dialog->object()));
         if (!problems.isEmpty())
             QFAIL(qPrintable(QLatin1String("\n  ") + problems.join(QLatin1String("\n  "))));
 
@@ -535,6 +720,32 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(doAction(cancel, QAccessibleActionInterface::pressAction()));
         QTRY_VERIFY(!popup->property("visible").toBool());
         if (!stays.isEmpty()) QVERIFY(QFileInfo::exists(f->qpath(stays.toStdString())));
+    }
+
+    // The Uninstall sheet over Apps, opened by an app row's press: named after the app, its controls and
+    // texts read as the page's are; Cancel closes it.
+    void theUninstallSheet() {
+        QVERIFY(doAction(pageRow(*f, QStringLiteral("apps")), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("apps"));
+        QVERIFY(f->showPage(QStringLiteral("apps")));
+        for (const QString& step :
+             {QStringLiteral("wait:appsPage.hasApps"), QStringLiteral("press:segment:installed"),
+              QStringLiteral("search:tessel"), QStringLiteral("press:appButton"),
+              QStringLiteral("wait:uninstallSheet.opened")})
+            QVERIFY2(take(step), qPrintable(step));
+        QAccessibleInterface* dialog = nullptr;
+        QTRY_VERIFY((dialog = findFace(f->window, [](QAccessibleInterface* face) {
+                         return face->role() == QAccessible::Dialog;
+                     })));
+        QVERIFY2(dialog->text(QAccessible::Name).contains(QLatin1String("Tessel")),
+                 qPrintable(dialog->text(QAccessible::Name)));
+        QStringList problems = problemsOf(f->window, QStringLiteral("page.apps"));
+        problems << unreadTexts(f->window, qobject_cast<QQuickItem*>(dialog->object()));
+        if (!problems.isEmpty())
+            QFAIL(qPrintable(QLatin1String("\n  ") + problems.join(QLatin1String("\n  "))));
+        QVERIFY(doAction(namedObject(f->window, QStringLiteral("cancelSheet")),
+                         QAccessibleActionInterface::pressAction()));
+        QTRY_VERIFY(!f->find<QObject>(QStringLiteral("uninstallSheet"))->property("visible").toBool());
     }
 
     // The menu bar's titles and every item of each menu, as assistive technology meets them while the menu
@@ -579,6 +790,111 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(doAction(whatsNew, QAccessibleActionInterface::pressAction()));
         QTRY_COMPARE(f->model->routeId(), QStringLiteral("whatsNew"));
         QTRY_VERIFY(!f->find<QObject>(QStringLiteral("menu.help"))->property("visible").toBool());
+    }
+
+    // A control drawn greyed reads as disabled (over the bus: neither enabled nor sensitive), and a screen
+    // reader's press on it does nothing: the Edit menu's items with no text field to act on, and Settings'
+    // age picker while Zadiridur is off.
+    void disabledControlsReadDisabledAndDoNothing() {
+        QVERIFY(f->showPage(QStringLiteral("overview")));
+        // No text field to cut from or paste into.
+        f->visibleItem(QStringLiteral("pageList"))->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(doAction(namedObject(f->window, QStringLiteral("menuTitle.menu.edit")),
+                         QAccessibleActionInterface::pressAction()));
+        auto* popup = f->find<QObject>(QStringLiteral("menu.edit"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        // Met first (while closed they were kept out), then acted on.
+        QTRY_VERIFY(findFace(
+            f->window, [](QAccessibleInterface* face) { return face->role() == QAccessible::MenuItem; }));
+        QStringList greyed;
+        walk(QAccessible::queryAccessibleInterface(f->window), [&](QAccessibleInterface* face) {
+            QObject* action = face->object() ? face->object()->property("action").value<QObject*>() : nullptr;
+            if (face->role() != QAccessible::MenuItem || !action || action->property("enabled").toBool())
+                return;
+            greyed << action->objectName();
+            QVERIFY2(face->state().disabled, qPrintable(describe(face)));
+            QSignalSpy triggered(action, SIGNAL(triggered(QObject*)));
+            doAction(face, QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+            QVERIFY2(triggered.isEmpty(), qPrintable(describe(face)));
+        });
+        for (const char* command : {"cut", "copy", "paste", "selectAll"})
+            QVERIFY2(greyed.contains(QStringLiteral("command.") + QLatin1String(command)), command);
+        QVERIFY(popup->property("opened").toBool());
+        QMetaObject::invokeMethod(popup, "dismiss");
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        QQuickWindow* settings = f->openSettings();
+        QVERIFY(settings);
+        QQuickItem* autopilot =
+            WindowFixture::visibleItemBelow(settings->contentItem(), QStringLiteral("autopilotToggle"));
+        QVERIFY(autopilot && !autopilot->property("checked").toBool());
+        QAccessibleInterface* age = namedObject(settings, QStringLiteral("agePicker"));
+        QVERIFY(age);
+        QVERIFY(age->state().disabled);
+        // Whatever a screen reader offers on it.
+        const QStringList actions =
+            age->actionInterface() ? age->actionInterface()->actionNames() : QStringList();
+        QVERIFY(!actions.isEmpty());
+        for (const QString& action : actions) QVERIFY(doAction(age, action));
+        QCoreApplication::processEvents();
+        auto* picker = qobject_cast<QQuickItem*>(age->object());
+        QVERIFY(!picker->property("popup").value<QObject*>()->property("visible").toBool());
+        settings->close();
+    }
+
+    // A move to the Trash and its Undo, done through the actions alone, are told as they happen: the
+    // outcome's toast as it shows, and what the Undo put back, which no toast shows. Twice: the second
+    // Undo says the same while the first one's words are still up.
+    void theOutcomeAndItsUndoAreTold() {
+        const QString cache = f->qpath(PageFixture::kNpmCache);
+        passOn = QAccessible::installUpdateHandler(hear);
+        auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(passOn); });
+
+        QVERIFY(doAction(pageRow(*f, QStringLiteral("cleanup")), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("cleanup"));
+        QVERIFY(f->showPage(QStringLiteral("cleanup")));
+        QVERIFY(take(QStringLiteral("search:npm")));
+        for (int round = 1; round <= 2; ++round) {
+            const auto tick = [&] {
+                return findFace(f->window, [](QAccessibleInterface* face) {
+                    return face->text(QAccessible::Name) == QLatin1String("Select npm cache");
+                });
+            };
+            QTRY_VERIFY(tick());
+            // Met first, acted on afterwards, as assistive technology does (the row is made anew after the
+            // Undo).
+            QCoreApplication::processEvents();
+            if (!tick()->state().checked) {
+                QVERIFY(doAction(tick(), QAccessibleActionInterface::pressAction()) ||
+                        doAction(tick(), QAccessibleActionInterface::toggleAction()));
+            }
+            QTRY_VERIFY(tick() && tick()->state().checked);
+            QAccessibleInterface* move = nullptr;
+            QTRY_VERIFY((move = namedObject(f->window, QStringLiteral("cleanup.move"))) &&
+                        !move->state().disabled);
+            QVERIFY(doAction(move, QAccessibleActionInterface::pressAction()));
+            QAccessibleInterface* accept = nullptr;
+            QTRY_VERIFY((accept = findFace(f->window, [](QAccessibleInterface* face) {
+                             return face->role() == QAccessible::Button &&
+                                    face->text(QAccessible::Name) == QLatin1String("Move to Trash");
+                         })));
+            told.clear();
+            QVERIFY(doAction(accept, QAccessibleActionInterface::pressAction()));
+            QTRY_VERIFY(!QFileInfo::exists(cache));
+            QTRY_VERIFY2(notified(QStringLiteral("Moved 1 item")), "the outcome was not told");
+
+            QAccessibleInterface* undo = nullptr;
+            QTRY_VERIFY((undo = findFace(f->window, [](QAccessibleInterface* face) {
+                             return face->role() == QAccessible::Button && face->object() &&
+                                    face->object()->objectName() == QLatin1String("undo");
+                         })));
+            told.clear();
+            QVERIFY(doAction(undo, QAccessibleActionInterface::pressAction()));
+            QTRY_VERIFY(QFileInfo::exists(cache));
+            QTRY_VERIFY2(notified(QStringLiteral("Put back _cacache from the Trash.")),
+                         qPrintable(QStringLiteral("the Undo of round %1 was not told").arg(round)));
+        }
     }
 
     void theSettingsWindow() {

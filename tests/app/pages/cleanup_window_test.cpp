@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 #include "pages/cleanup_page.h"
 #include "support/app_test.h"
 #include "support/engine_texts.h"
@@ -218,8 +220,14 @@ class CleanupWindowTest : public QObject {
               page->keptTitle(), page->cleanAllSafeTitle(), QStringLiteral("Undo"),
               QStringLiteral("Select all"), QStringLiteral("Select npm cache"),
               QStringLiteral("Hide details"), QStringLiteral("Show details"), QStringLiteral("More"),
-              QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()})
-            QVERIFY2(names.contains(expected), qPrintable(expected + " not reached: " + names.join(" | ")));
+              QStringLiteral("Copy"), QStringLiteral("Clear"), page->moveTitle()}) {
+            // A row's buttons say whose they are after what they show ("More: npm cache").
+            QVERIFY2(std::any_of(names.begin(), names.end(),
+                                 [&](const QString& name) {
+                                     return name == expected || name.startsWith(expected + QLatin1Char(':'));
+                                 }),
+                     qPrintable(expected + " not reached: " + names.join(" | ")));
+        }
         // The last row of the list and the last chip lie beyond the edges at first.
         const std::vector<CleanupGroup> groups = page->groups();
         QVERIFY(!groups.empty() && !page->chipTotals().empty());

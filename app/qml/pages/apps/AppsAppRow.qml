@@ -45,6 +45,8 @@ Item {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: row.accessibleName
+        Accessible.description: [row.version, row.appStore ? qsTranslate("Corvalen", "App Store") : "", row.detail]
+                                .filter(part => part.length > 0).join(", ")
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         onClicked: row.open()

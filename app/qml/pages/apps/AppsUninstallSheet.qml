@@ -20,6 +20,10 @@ Dialog {
     height: parent ? Math.min(implicitHeight, parent.height - 40) : implicitHeight
     padding: 24
     palette.window: Theme.window
+    // What a screen reader calls the sheet; its own heading shows the title, so the dialog's header stays
+    // empty.
+    title: sheet ? sheet.title : ""
+    header: Item {}
 
     onSheetChanged: {
         if (sheet)
@@ -116,6 +120,8 @@ Dialog {
         ScrollView {
             id: scroller
             objectName: "sheetList"
+            // Only a frame that scrolls the list of what goes.
+            Accessible.ignored: true
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(160, Math.min(340, list.implicitHeight))
             Layout.minimumHeight: 120

@@ -102,6 +102,8 @@ Item {
         width: visible ? implicitWidth : 0
         role: "plain"
         text: header.row.actionTitle
+        // Each group has one: the name says which.
+        Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(text).arg(header.row.title)
         font.pixelSize: Theme.caption
         onClicked: header.page.selectAll(header.row.key)
     }

@@ -10,6 +10,10 @@ Item {
     required property var row
 
     implicitHeight: line.implicitHeight + 10
+    // A row of the list of recent moves, read as the line shows it; its Undo is inside.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [history.row.title, history.row.badge, history.row.subtitle, history.row.dateText]
+                     .filter(part => part.length > 0).join(", ")
 
     Rectangle {
         anchors.fill: parent

@@ -129,7 +129,11 @@ Item {
                     implicitWidth: 18
                     implicitHeight: 18
                     Accessible.role: Accessible.Button
-                    Accessible.name: entry.row.expanded ? qsTranslate("Corvalen", "Hide details") : qsTranslate("Corvalen", "Show details")
+                    // Each row has one: the name says whose.
+                    Accessible.name: qsTranslate("Corvalen", "%1: %2")
+                                     .arg(entry.row.expanded ? qsTranslate("Corvalen", "Hide details")
+                                                             : qsTranslate("Corvalen", "Show details"))
+                                     .arg(entry.row.title)
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     onClicked: entry.page.toggleExpanded(entry.row.key)
@@ -149,6 +153,7 @@ Item {
                     symbol: "ellipsis.circle"
                     tint: Theme.secondary
                     help: qsTranslate("Corvalen", "More")
+                    Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(help).arg(entry.row.title)
                     focusPolicy: Qt.StrongFocus
                     onClicked: entry.menuRequested(more)
                 }

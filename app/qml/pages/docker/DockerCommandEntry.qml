@@ -40,5 +40,6 @@ ColumnLayout {
         objectName: "commandBox"
         Layout.fillWidth: true
         command: entry.command
+        context: entry.title
     }
 }

@@ -74,6 +74,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: entry.footer === "command"
         command: entry.command
+        context: entry.name
     }
     Text {
         objectName: "givesSpaceBack"

@@ -151,6 +151,7 @@ Column {
                 objectName: "previousTopic"
                 visible: (article.topic.previousId || "").length > 0
                 text: article.topic.previousTitle || ""
+                Accessible.name: qsTranslate("Corvalen", "Previous topic: %1").arg(text)
                 symbol: "chevron.left"
                 onClicked: article.page.choose(article.topic.previousId)
             }
@@ -161,6 +162,7 @@ Column {
                 objectName: "nextTopic"
                 visible: (article.topic.nextId || "").length > 0
                 text: article.topic.nextTitle || ""
+                Accessible.name: qsTranslate("Corvalen", "Next topic: %1").arg(text)
                 symbol: "chevron.right"
                 symbolAfter: true
                 onClicked: article.page.choose(article.topic.nextId)

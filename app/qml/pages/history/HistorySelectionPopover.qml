@@ -17,6 +17,8 @@ Rectangle {
     border.color: Theme.separator
     Accessible.role: Accessible.ToolTip
     Accessible.name: chart.popoverDate + ", " + chart.popoverUsed
+    Accessible.description: [chart.popoverChange, chart.popoverCleaned, chart.popoverSpace]
+                            .filter(line => line.length > 0).join(", ")
 
     DialogShadow { radius: parent.radius; z: -1 }
 

@@ -21,6 +21,7 @@ AbstractButton {
     padding: 6
     Accessible.role: Accessible.Button
     Accessible.name: name + ", " + deltaText
+    Accessible.description: shortPath + ", " + perWeekText
     ToolTip.visible: hovered
     ToolTip.delay: 600
     ToolTip.text: qsTranslate("Corvalen", "Show on Disk Map")

@@ -28,6 +28,8 @@ Rectangle {
     // or takes it out, as Ctrl and a click do.
     Accessible.role: Accessible.ListItem
     Accessible.name: model.refusal.length > 0 ? model.name + ", " + model.refusal : model.name
+    // The other columns, in their order.
+    Accessible.description: [model.folder, model.kind, model.modified, model.size].join(", ")
     Accessible.selectable: true
     Accessible.selected: model.selected
     Accessible.checkable: true

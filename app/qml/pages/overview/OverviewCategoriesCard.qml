@@ -30,7 +30,7 @@ Card {
 
                 objectName: "category-" + category
                 Layout.fillWidth: true
-                Accessible.name: name + " " + totalText
+                Accessible.name: name + " " + countText + " " + totalText
                 onClicked: card.page.openCategory(category)
 
                 RowLayout {

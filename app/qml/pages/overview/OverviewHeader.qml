@@ -22,6 +22,7 @@ ColumnLayout {
             font.weight: Font.Bold
             elide: Text.ElideRight
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
         }
         HealthBadge {
             id: badge

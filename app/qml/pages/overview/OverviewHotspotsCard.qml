@@ -31,6 +31,7 @@ Card {
                 objectName: "hotspot-" + rankText
                 Layout.fillWidth: true
                 Accessible.name: name + " " + sizeText
+                Accessible.description: pathText
                 onClicked: card.page.showHotspot(path)
 
                 RowLayout {
@@ -44,6 +45,8 @@ Card {
                         font.pixelSize: Theme.caption
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
+                        // The order of the buttons says it.
+                        Accessible.ignored: true
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

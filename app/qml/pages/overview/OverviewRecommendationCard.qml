@@ -108,6 +108,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 3
             Text {
+                objectName: "title"
                 Layout.fillWidth: true
                 text: card.title
                 color: Theme.primary
@@ -115,6 +116,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
             }
             Text {
                 Layout.fillWidth: true
@@ -136,6 +138,8 @@ Rectangle {
             large: true
             symbol: card.buttonSymbol
             text: card.buttonText
+            // Each card has one: the name says which, after what the button shows ("Clean up: Build output").
+            Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(card.buttonText).arg(card.title)
             onClicked: card.page.cleanUp(card.recommendationId)
         }
     }

@@ -29,6 +29,13 @@ Rectangle {
 
     objectName: "project." + name
     implicitHeight: content.implicitHeight + 28
+    // A row of the list named after its project (not the list's name), with what else it shows; Clean is
+    // inside.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name
+    Accessible.description: badges.map(badge => badge.text)
+                            .concat([shortPath], chips.map(chip => chip.text), [moreText, sizeText, activity])
+                            .filter(part => part.length > 0).join(", ")
     radius: 12
     color: Theme.card
     border.width: 1

@@ -67,6 +67,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.Heading
                 }
                 Text {
                     objectName: "note"
@@ -110,12 +111,15 @@ Rectangle {
             Layout.fillWidth: true
             visible: card.action === "command"
             command: visible ? card.actionText : ""
+            context: card.title
         }
         ThemedButton {
             objectName: "actionButton"
             visible: card.action === "cleanup" || card.action === "map"
             text: card.actionText
             symbol: card.actionSymbol
+            // Several cards have one: the name says which, after what the button shows.
+            Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(card.actionText).arg(card.title)
             onClicked: card.activated(card.index)
         }
         RowLayout {

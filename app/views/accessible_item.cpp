@@ -1,0 +1,237 @@
+#include "accessible_item.h"
+
+#include <QtQml/qqml.h>
+#include <QMetaType>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace corvalen {
+
+QObject* accessibleAttached(QObject* item, bool make) {
+    // The type Qt Quick registers for `Accessible`; its lookup function takes no object.
+    static const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!item || !type) return nullptr;
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(nullptr, type), make);
+}
+
+namespace {
+
+// Text, Label and the like, whose `text` is what they show.
+bool isTextItem(const QObject* object) {
+    return object && object->inherits("QQuickText");
+}
+
+void exposeIn(QQuickItem* item) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        // What is not shown is not read; it comes in when it shows and the tree is listed again.
+        if (!child->isVisible() || qFuzzyIsNull(child->opacity())) continue;
+        // An item that carries an `Accessible` object speaks for itself and what it holds, unless it is
+        // ignored: then it is a frame that the tree passes through (the texts it holds are read), or a
+        // text kept out (a symbol).
+        if (QObject* attached = accessibleAttached(child, false)) {
+            if (attached->property("ignored").toBool() && !isTextItem(child) &&
+                !AccessibleItem::speaksForContent(attached->property("role").value<QAccessible::Role>()))
+                exposeIn(child);
+            continue;
+        }
+        if (isTextItem(child)) {
+            if (AccessibleItem::shownText(child).trimmed().isEmpty()) continue;
+            if (QObject* attached = accessibleAttached(child, true))
+                attached->setProperty("role", QVariant::fromValue(QAccessible::StaticText));
+            continue;
+        }
+        exposeIn(child);
+    }
+}
+
+// Exposing makes objects whose creation assistive technology is told of, and the telling may count the
+// children of a parent again.
+bool exposing = false;
+
+}  // namespace
+
+AccessibleItem::AccessibleItem(QAccessibleInterface* inner) : inner_(inner), object_(inner->object()) {}
+
+bool AccessibleItem::isValid() const {
+    return object_ && inner_->isValid();
+}
+
+QObject* AccessibleItem::object() const {
+    // Not through the inner interface: the cache, when it goes, may delete that one first.
+    return object_;
+}
+
+QWindow* AccessibleItem::window() const {
+    return inner_->window();
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleItem::relations(
+    QAccessible::Relation match) const {
+    return inner_->relations(match);
+}
+
+QAccessibleInterface* AccessibleItem::focusChild() const {
+    return inner_->focusChild();
+}
+
+QAccessibleInterface* AccessibleItem::childAt(int x, int y) const {
+    if (isValid() && !speaksForContent(role())) exposeTextsBelow(rootItem());
+    return inner_->childAt(x, y);
+}
+
+QAccessibleInterface* AccessibleItem::parent() const {
+    return inner_->parent();
+}
+
+QAccessibleInterface* AccessibleItem::child(int index) const {
+    return inner_->child(index);
+}
+
+int AccessibleItem::childCount() const {
+    if (isValid() && !speaksForContent(role())) exposeTextsBelow(rootItem());
+    return inner_->childCount();
+}
+
+int AccessibleItem::indexOfChild(const QAccessibleInterface* child) const {
+    return inner_->indexOfChild(child);
+}
+
+QString AccessibleItem::text(QAccessible::Text type) const {
+    QString text = inner_->text(type);
+    if (type == QAccessible::Name && text.isEmpty() && isTextItem(object_)) {
+        const QAccessible::Role own = role();
+        if (own == QAccessible::StaticText || own == QAccessible::Heading) text = shownText(object_);
+    }
+    return text;
+}
+
+void AccessibleItem::setText(QAccessible::Text type, const QString& text) {
+    inner_->setText(type, text);
+}
+
+QRect AccessibleItem::rect() const {
+    return inner_->rect();
+}
+
+QAccessible::Role AccessibleItem::role() const {
+    return inner_->role();
+}
+
+QAccessible::State AccessibleItem::state() const {
+    QAccessible::State state = inner_->state();
+    // Qt 6.4 leaves `disabled` to the QML, which cannot set it: a greyed control read as usable.
+    if (auto* item = qobject_cast<QQuickItem*>(object_); item && !item->isEnabled()) state.disabled = true;
+    return state;
+}
+
+QColor AccessibleItem::foregroundColor() const {
+    return inner_->foregroundColor();
+}
+
+QColor AccessibleItem::backgroundColor() const {
+    return inner_->backgroundColor();
+}
+
+void* AccessibleItem::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface)
+        return innerActions() ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    return inner_->interface_cast(type);
+}
+
+QStringList AccessibleItem::actionNames() const {
+    QAccessibleActionInterface* actions = innerActions();
+    return actions ? actions->actionNames() : QStringList();
+}
+
+QString AccessibleItem::localizedActionName(const QString& action) const {
+    QAccessibleActionInterface* actions = innerActions();
+    return actions ? actions->localizedActionName(action) : QString();
+}
+
+QString AccessibleItem::localizedActionDescription(const QString& action) const {
+    QAccessibleActionInterface* actions = innerActions();
+    return actions ? actions->localizedActionDescription(action) : QString();
+}
+
+void AccessibleItem::doAction(const QString& action) {
+    QAccessibleActionInterface* actions = innerActions();
+    if (!actions || state().disabled) return;
+    actions->doAction(action);
+}
+
+QStringList AccessibleItem::keyBindingsForAction(const QString& action) const {
+    QAccessibleActionInterface* actions = innerActions();
+    return actions ? actions->keyBindingsForAction(action) : QStringList();
+}
+
+QString AccessibleItem::shownText(const QObject* text) {
+    if (!text) return {};
+    const QString raw = text->property("text").toString();
+    const auto format = Qt::TextFormat(text->property("textFormat").toInt());
+    if (format == Qt::PlainText) return raw;
+    if (format == Qt::MarkdownText) {
+        QTextDocument document;
+        document.setMarkdown(raw);
+        return document.toPlainText();
+    }
+    // Styled text (Qt Quick's own value 4) is a subset of HTML; automatic text is rich when it looks so.
+    if (format == Qt::AutoText && !Qt::mightBeRichText(raw)) return raw;
+    return QTextDocumentFragment::fromHtml(raw).toPlainText();
+}
+
+bool AccessibleItem::speaksForContent(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ButtonMenu:
+        case QAccessible::ButtonDropDown:
+        case QAccessible::ButtonDropGrid:
+        case QAccessible::MenuItem:
+        case QAccessible::MenuBar:
+        case QAccessible::ComboBox:
+        case QAccessible::SpinBox:
+        case QAccessible::Slider:
+        case QAccessible::Dial:
+        case QAccessible::ScrollBar:
+        case QAccessible::ProgressBar:
+        case QAccessible::HotkeyField:
+        case QAccessible::Link:
+        case QAccessible::PageTab:
+        case QAccessible::ListItem:
+        case QAccessible::TreeItem:
+        case QAccessible::Row:
+        case QAccessible::Cell:
+        case QAccessible::StaticText:
+        case QAccessible::Heading:
+        case QAccessible::Paragraph:
+        case QAccessible::EditableText:
+        case QAccessible::ToolTip:
+        case QAccessible::Notification:
+        case QAccessible::AlertMessage:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void AccessibleItem::exposeTextsBelow(QQuickItem* root) {
+    if (!root || exposing) return;
+    exposing = true;
+    exposeIn(root);
+    exposing = false;
+}
+
+QQuickItem* AccessibleItem::rootItem() const {
+    if (auto* window = qobject_cast<QQuickWindow*>(object_)) return window->contentItem();
+    return qobject_cast<QQuickItem*>(object_);
+}
+
+QAccessibleActionInterface* AccessibleItem::innerActions() const {
+    return inner_->actionInterface();
+}
+
+}  // namespace corvalen
