@@ -517,6 +517,20 @@ class SettingsFormTest : public QObject {
         QVERIFY(fixture.open());
         // The fixture's data folder lies outside its home: the whole path.
         QCOMPARE(fixture.form->dataFolderText(), QString::fromStdString(fixture.f.store.directory()));
+        // Show opens it; where nothing can, Settings says where it is, not the main window behind it.
+        fixture.form->showDataFolder();
+        QTRY_COMPARE(int(fixture.f.desktop->folders.size()), 1);
+        QVERIFY(fixture.form->folderProblem().isEmpty());
+        fixture.f.desktop->foldersOpen = false;
+        QSignalSpy problems(fixture.form.get(), &SettingsForm::folderProblemChanged);
+        fixture.form->showDataFolder();
+        QTRY_COMPARE(problems.count(), 1);
+        QCOMPARE(fixture.form->folderProblem(),
+                 QStringLiteral("Couldn't open the folder. Open %1 in your file manager.")
+                     .arg(fixture.form->dataFolderText()));
+        QCOMPARE(fixture.f.model->notice(), std::nullopt);
+        fixture.form->dismissFolderProblem();
+        QVERIFY(fixture.form->folderProblem().isEmpty());
         QVERIFY(!fixture.form->showsUpdates());
         QCOMPARE(fixture.form->updateStatus(), QStringLiteral("Not checked yet"));
         QCOMPARE(fixture.form->checkButtonText(), QStringLiteral("Check Now"));
