@@ -354,10 +354,6 @@ AI models, Docker disks and agent worktrees you can safely remove.</translation>
         <translation>%1 is currently the newest version available.</translation>
     </message>
     <message>
-        <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation>Choose a picture for your profile. It stays on this computer.</translation>
-    </message>
-    <message>
         <source>Use Photo</source>
         <translation>Use Photo</translation>
     </message>
@@ -2629,7 +2625,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation>Storage tools often lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</translation>
+        <translation>What the system keeps outside your home folder — the Overview&apos;s “System &amp; shared” — part by part, and what you can do about each part.</translation>
     </message>
     <message>
         <source>Check again</source>
@@ -2690,10 +2686,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>macOS frees this by itself</source>
         <translation>The system frees this by itself</translation>
-    </message>
-    <message>
-        <source>identified</source>
-        <translation>identified</translation>
     </message>
     <message>
         <source>Same file, two names</source>
@@ -2779,6 +2771,22 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
             <numerusform>…and %lld more</numerusform>
             <numerusform>…and %lld more</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not part of the used space</source>
+        <translation>Not part of the used space</translation>
+    </message>
+    <message>
+        <source>in Docker&apos;s data folders</source>
+        <translation>in Docker&apos;s data folders</translation>
+    </message>
+    <message>
+        <source>Choose a Profile Photo</source>
+        <translation>Choose a Profile Photo</translation>
+    </message>
+    <message>
+        <source>Scheduled scans need a systemd user session, and none is running.</source>
+        <translation>Scheduled scans need a systemd user session, and none is running.</translation>
     </message>
 </context>
 <context>
@@ -3268,10 +3276,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Logs and the journal</translation>
     </message>
     <message>
-        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
-        <translation>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</translation>
-    </message>
-    <message>
         <source>Crash reports and core dumps</source>
         <translation>Crash reports and core dumps</translation>
     </message>
@@ -3292,10 +3296,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Swap</translation>
     </message>
     <message>
-        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
-        <translation>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</translation>
-    </message>
-    <message>
         <source>%1 in use</source>
         <translation>%1 in use</translation>
     </message>
@@ -3308,10 +3308,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Flatpak runtimes</translation>
     </message>
     <message>
-        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
-        <translation>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</translation>
-    </message>
-    <message>
         <source>Snap revisions</source>
         <translation>Snap revisions</translation>
     </message>
@@ -3322,10 +3318,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Containers and VMs</source>
         <translation>Containers and VMs</translation>
-    </message>
-    <message>
-        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
-        <translation>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</translation>
     </message>
     <message>
         <source>Kernels and modules</source>
@@ -3352,10 +3344,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Remove old kernels with your package manager</translation>
     </message>
     <message>
-        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
-        <translation>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</translation>
-    </message>
-    <message>
         <source>Reserved for root</source>
         <translation>Reserved for root</translation>
     </message>
@@ -3378,6 +3366,38 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try again in a minute.</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</source>
+        <translation>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</translation>
+    </message>
+    <message>
+        <source>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</source>
+        <translation>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</source>
+        <translation>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</source>
+        <translation>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</translation>
+    </message>
+    <message>
+        <source>Other system files</source>
+        <translation>Other system files</translation>
+    </message>
+    <message>
+        <source>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</source>
+        <translation>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</translation>
+    </message>
+    <message>
+        <source>Held back from you</source>
+        <translation>Held back from you</translation>
+    </message>
+    <message>
+        <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
+        <translation>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</translation>
     </message>
 </context>
 </TS>
