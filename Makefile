@@ -69,8 +69,9 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-# The libFuzzer harnesses of tests/fuzz (clang, not part of make test), each run for FUZZ_SECONDS on its own
-# corpus in $(FUZZ_BUILD)/corpus, seeded from tests/fuzz/corpus; JOBS of them at once. A crash or a failed
+# The libFuzzer harnesses of tests/fuzz (clang), each run for FUZZ_SECONDS on its own corpus in
+# $(FUZZ_BUILD)/corpus, seeded from tests/fuzz/corpus; JOBS of them at once. (make test builds every harness
+# with the ordinary compiler and replays its seeds.) A crash or a failed
 # oracle stops the run with the input saved in $(FUZZ_BUILD)/findings.
 fuzz:
 	@scripts/install-deps.sh scripts/packages-fuzz.txt

@@ -134,9 +134,11 @@ void AppDelegate::notificationAction(uint id, const QString& key) {
     runInPool(
         &pool_, this, [bus = bus_, file = memoryFile_, id] { return Notifier(bus, file).posted(id); },
         [this](bool ours) {
-            if (!ours) return;
-            open(Route::cleanup);
-            emit openedFromNotification();
+            if (ours) {
+                open(Route::cleanup);
+                emit openedFromNotification();
+            }
+            emit notificationActionHandled();
         });
 }
 

@@ -64,6 +64,8 @@ class AppDelegate final : public QObject {
     void trayClicked();
     // A notification of ours was clicked and Cleanup is being shown (for tests).
     void openedFromNotification();
+    // A click on a notification, ours or not, has been looked at (for tests).
+    void notificationActionHandled();
 
   private:
     // The app model asks for the application to come forward (after it opened Settings, say).

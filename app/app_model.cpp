@@ -103,6 +103,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         for (const std::string& path : moved) selection.erase(path);
         setSelection(std::move(selection));
     });
+    connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(trash_.get(), &TrashCoordinator::notice, this, &AppModel::showFailure);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
@@ -309,8 +310,8 @@ std::optional<QString> AppModel::badge(Route route) const {
         case Route::history:
             return count(static_cast<qint64>(scanner_->history().size()));
         case Route::aiModels:
-            if (!tools_->modelInventory()) return std::nullopt;
-            return bytes(tools_->modelInventory()->total());
+            if (std::optional<ModelInventory> models = modelsOnDisk()) return bytes(models->total());
+            return std::nullopt;
         case Route::duplicates: {
             if (!tools_->duplicateGroups()) return std::nullopt;
             return bytes(saturatedSum(*tools_->duplicateGroups(),
@@ -322,6 +323,12 @@ std::optional<QString> AppModel::badge(Route route) const {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<ModelInventory> AppModel::modelsOnDisk() const {
+    if (!tools_->modelInventory()) return std::nullopt;
+    const HiddenPaths moved{{}, hidden_.removed};
+    return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
 }
 
 QVariantMap AppModel::computeBadges() const {

@@ -53,6 +53,7 @@
 #include "support/preferences.h"
 #include "tools/app_leftover.h"
 #include "tools/installed_app.h"
+#include "tools/model_inventory.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -175,6 +176,10 @@ class AppModel final : public QObject {
     QStringList keepList() const;
     // What the pages leave out: the Keep list and the paths moved to the Trash since the report.
     const HiddenPaths& hidden() const { return hidden_; }
+    // The tools store's AI model inventory without the models moved to the Trash (their path or a folder
+    // above it among the removed paths), as the AI Models page and the sidebar count it; nothing before the
+    // first load.
+    std::optional<ModelInventory> modelsOnDisk() const;
 
     const Scheduler::State& scheduleState() const { return scheduleState_; }
     QString scheduleStateText() const;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""make_dupes_tree.py DIR [--files N] [--seed S] [--tree]: writes a corpus for bench/compare_dupes.sh into DIR.
+"""make_dupes_tree.py DIR [--files N] [--seed S] [--tree | --real]: writes a corpus for bench/compare_dupes.sh
+into DIR.
 
 At least N (default 2,000) dense files of 1 to 32 MiB (most of them small) in nested folders: files whose
 size no other file has, families of true copies, families of files of one size that share their first and
@@ -8,9 +9,15 @@ last MiB and differ inside (some within the middle MiB, some elsewhere), and har
 With --tree: a tree like a home's documents instead, N files (default 40,000) of 256 bytes to 256 KiB (most
 of them small, so many share a size by chance) in three levels of folders, a tenth of them copies of
 others; run compare_dupes.sh on it with MIN_BYTES=1.
+
+With --real: a real tree instead, a copy of every regular file of /usr/share and /usr/lib (symbolic links
+kept as links, anything else left out) in DIR/share and DIR/lib, then a copy in DIR/copies of one file in 40
+and a hard link in DIR/links of one in 200, chosen at random; run compare_dupes.sh on it with MIN_BYTES=1.
 """
 import os
 import random
+import shutil
+import stat
 import sys
 
 MIB = 1048576
@@ -26,6 +33,8 @@ def main():
     rng = random.Random(int(args[args.index("--seed") + 1]) if "--seed" in args else 7)
     if tree:
         return make_tree(root, files, rng)
+    if "--real" in args:
+        return make_real(root, rng)
     pool = os.urandom(48 * MIB)
     used_sizes = set()
     count = 0
@@ -104,6 +113,39 @@ def make_tree(root, files, rng):
             f.write(data)
         written.append(path)
     print("%d files in %s" % (files, root))
+
+
+def make_real(root, rng):
+    copied = []
+    for source, name in (("/usr/share", "share"), ("/usr/lib", "lib")):
+        for folder, dirs, names in os.walk(source):
+            target = os.path.join(root, name, os.path.relpath(folder, source))
+            os.makedirs(target, exist_ok=True)
+            for entry in names + [d for d in dirs if os.path.islink(os.path.join(folder, d))]:
+                path, into = os.path.join(folder, entry), os.path.join(target, entry)
+                try:
+                    st = os.lstat(path)
+                    if stat.S_ISLNK(st.st_mode):
+                        os.symlink(os.readlink(path), into)
+                    elif stat.S_ISREG(st.st_mode):
+                        shutil.copyfile(path, into)
+                        copied.append(into)
+                except OSError:
+                    pass
+    extra = 0
+    for path in copied:
+        r = rng.random()
+        if r < 0.025:
+            folder = os.path.join(root, "copies", "c%02d" % rng.randrange(50))
+            os.makedirs(folder, exist_ok=True)
+            shutil.copyfile(path, os.path.join(folder, "%06d-%s" % (extra, os.path.basename(path))))
+            extra += 1
+        elif r < 0.03:
+            folder = os.path.join(root, "links")
+            os.makedirs(folder, exist_ok=True)
+            os.link(path, os.path.join(folder, "%06d-%s" % (extra, os.path.basename(path))))
+            extra += 1
+    print("%d files and %d copies or links in %s" % (len(copied), extra, root))
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 
+#include "actions/trash_service.h"
 #include "agent_commands.h"
 #include "analysis/cleanup_summary.h"
 #include "exit_codes.h"
@@ -165,6 +166,7 @@ int runScan(const Options& options) {
     std::string home = platform::homeDirectory();
     ScanPipeline pipeline(store, ScanConfiguration::wholeDisk(home), NotificationSettings{}, true,
                           ScanTrigger::manual);
+    pipeline.withinReach = TrashService::standard(home, store).reach();
     CancelToken cancel;
     InterruptCancels interrupts(cancel);
 

@@ -337,7 +337,7 @@ AIModelsPage::AIModelsPage(QObject* parent)
 void AIModelsPage::attach(AppModel* model) {
     if (model) {
         watch(model->tools(), &ToolsStore::modelInventoryChanged, this, &AIModelsPage::rebuild);
-        watch(model, &AppModel::hiddenChanged, this, &AIModelsPage::rebuildList);
+        watch(model, &AppModel::hiddenChanged, this, &AIModelsPage::rebuild);
         // A new report's date: the store loads the inventory again for it.
         watch(model->scanner(), &ScanController::reportChanged, [this] { requestTool(Route::aiModels); });
     }
@@ -346,8 +346,7 @@ void AIModelsPage::attach(AppModel* model) {
 }
 
 const ModelInventory* AIModelsPage::inventory() const {
-    if (!model() || !model()->tools()->modelInventory()) return nullptr;
-    return &*model()->tools()->modelInventory();
+    return onDisk_ ? &*onDisk_ : nullptr;
 }
 
 bool AIModelsPage::hasInventory() const {
@@ -381,6 +380,7 @@ QString AIModelsPage::sourceText() const {
 }
 
 void AIModelsPage::rebuild() {
+    onDisk_ = model() ? model()->modelsOnDisk() : std::nullopt;
     if (const ModelInventory* current = inventory()) {
         chips_->reset(ModelPageRules::chips(*current), source_);
         duplicates_->reset(*current);

@@ -3,10 +3,10 @@
 // confirmation. Ollama models are never moved: their row offers the `ollama rm` command to copy.
 //
 // The inventory is the tools store's, loaded when the page is made and again for each new report (a
-// refresh keeps the old list on screen until the new one arrives). Kept models and models whose path, or
-// a folder above it, went to the Trash leave the list but still count in the header, the chips and the
-// duplicates panel. The source filter and the model awaiting confirmation live only as long as the page.
-// GUI thread only.
+// refresh keeps the old list on screen until the new one arrives). Models whose path, or a folder above it,
+// went to the Trash leave the list, the header, the chips and the duplicates panel (and come back with an
+// Undo); kept models leave the list only. The source filter and the model awaiting confirmation live only as
+// long as the page. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -220,6 +220,8 @@ class AIModelsPage : public corvalen::ModelPage {
     void rebuildList();
     void ask(AIModel model);
 
+    // The store's inventory without what went to the Trash (AppModel::modelsOnDisk).
+    std::optional<ModelInventory> onDisk_;
     ModelChipModel* chips_;
     ModelListModel* list_;
     ModelDuplicateModel* duplicates_;

@@ -484,7 +484,10 @@ QString AppsPage::selectAllTitle() const {
 }
 
 QString AppsPage::moveTitle() const {
-    return Corvalen::tr("Move %1 to Trash").arg(bytes(AppsRules::size(chosenOrphans())));
+    const std::vector<OrphanGroup> chosen = chosenOrphans();
+    // Nothing ticked moves nothing: no "0 B" on the (disabled) button.
+    if (chosen.empty()) return Corvalen::tr("Move to Trash");
+    return Corvalen::tr("Move %1 to Trash").arg(bytes(AppsRules::size(chosen)));
 }
 
 bool AppsPage::canMoveOrphans() const {

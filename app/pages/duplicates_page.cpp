@@ -17,6 +17,7 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "tools/duplicate_finder.h"
+#include "tools/link_names.h"
 #include "views/clone_copy.h"
 #include "views/file_paths.h"
 #include "views/relative_date.h"
@@ -39,6 +40,7 @@ const char* const kSummaryFolder = QT_TRANSLATE_N_NOOP("Corvalen", "in %1 · %ll
 const char* const kMinimumTitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld MB");
 const char* const kConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld extra copies to the Trash?");
 const char* const kCount = QT_TRANSLATE_N_NOOP("Corvalen", "%lld × %1");
+const char* const kOtherNames = QT_TRANSLATE_N_NOOP("Corvalen", "Its other names: %1 and %lld more");
 
 }  // namespace
 
@@ -89,9 +91,9 @@ std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups,
     return shown;
 }
 
-std::optional<QString> headerValue(bool hasResult, const std::vector<DuplicateGroup>& shown) {
+std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards) {
     if (!hasResult) return std::nullopt;
-    return bytes(saturatedSum(shown, [](const DuplicateGroup& set) { return set.reclaimable(); }));
+    return bytes(saturatedSum(cards, [](const Card& card) { return toFree(card.set, card.keeper); }));
 }
 
 QString progressText(const DuplicateProgress& progress) {
@@ -186,6 +188,10 @@ std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, c
     return result;
 }
 
+int64_t toFree(const DuplicateGroup& set, const std::string& keeper) {
+    return saturatedSum(extras(set, keeper), [](const auto& extra) { return extra.second; });
+}
+
 bool isClone(int64_t privateSize, int64_t size) {
     return sharesStorage(privateSize, size);
 }
@@ -226,8 +232,16 @@ QString countText(const DuplicateGroup& set) {
     return corvalen::countText(kCount, static_cast<qint64>(set.files.size())).arg(bytes(set.size));
 }
 
-QString freeText(const DuplicateGroup& set) {
-    return Corvalen::tr("%1 to free").arg(bytes(set.reclaimable()));
+QString freeText(const DuplicateGroup& set, const std::string& keeper) {
+    return Corvalen::tr("%1 to free").arg(bytes(toFree(set, keeper)));
+}
+
+QString otherNameText(const std::vector<std::string>& names, bool complete, const std::string& home) {
+    if (names.empty())
+        return complete ? Corvalen::tr("Its other name is outside your home folder.") : QString();
+    const QString first = QString::fromStdString(Format::shortPath(names.front(), home));
+    if (names.size() == 1) return Corvalen::tr("Its other name: %1").arg(first);
+    return corvalen::countText(kOtherNames, static_cast<qint64>(names.size() - 1)).arg(first);
 }
 
 QString modifiedText(int64_t modified, double now) {
@@ -258,7 +272,7 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
         case VerifiedRole:
             return row.set.verified;
         case FreeRole:
-            return rules::freeText(row.set);
+            return rules::freeText(row.set, row.keeper);
         case CopiesRole:
             return copies(row);
         default:
@@ -281,6 +295,8 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
             {QStringLiteral("kept"), file.path == row.keeper},
             // A hard link frees nothing either, but it is one file under two names, not a clone.
             {QStringLiteral("linked"), file.linked},
+            {QStringLiteral("otherName"),
+             file.linked && otherNames_.contains(file.path) ? otherNames_.at(file.path) : QString()},
             {QStringLiteral("clone"), !file.linked && rules::isClone(file.privateSize, row.set.size)},
         });
     }
@@ -300,6 +316,19 @@ void DuplicateSetModel::setKeeper(const std::string& hash, const std::string& ke
         if (rows_[i].set.hash != hash || rows_[i].keeper == keeper) continue;
         rows_[i].keeper = keeper;
         const QModelIndex changed = index(static_cast<int>(i));
+        emit dataChanged(changed, changed, {CopiesRole, FreeRole});
+    }
+}
+
+void DuplicateSetModel::setOtherNames(const std::map<std::string, QString>& texts) {
+    for (const auto& [path, text] : texts) otherNames_[path] = text;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const auto& files = rows_[i].set.files;
+        if (std::none_of(files.begin(), files.end(), [&](const DuplicateGroup::File& file) {
+                return file.linked && texts.contains(file.path);
+            }))
+            continue;
+        const QModelIndex changed = index(static_cast<int>(i));
         emit dataChanged(changed, changed, {CopiesRole});
     }
 }
@@ -313,6 +342,7 @@ DuplicatesPage::DuplicatesPage(QObject* parent)
       confirmation_(new TrashConfirmation(
           this, [this] { return rules::confirmTitle(confirm_); }, [this] { return moveConfirmed(); })) {
     checks_.setMaxThreadCount(1);
+    names_.setMaxThreadCount(1);
     confirmation_->setNames(
         [this] { return rules::confirmNames(confirm_, model() ? model()->home() : std::string()); });
     connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
@@ -321,6 +351,8 @@ DuplicatesPage::DuplicatesPage(QObject* parent)
 }
 
 DuplicatesPage::~DuplicatesPage() {
+    namesCancel_->cancel();
+    names_.waitForDone();
     checks_.waitForDone();
 }
 
@@ -362,7 +394,29 @@ void DuplicatesPage::rebuild() {
     }
     sets_->reset(std::move(rows), model() ? model()->home() : std::string(),
                  model() && model()->clock() ? model()->clock()->now() : 0);
+    findOtherNames();
     emit pageChanged();
+}
+
+void DuplicatesPage::findOtherNames() {
+    if (!model()) return;
+    std::vector<std::string> paths;
+    for (const DuplicateGroup& set : shown_)
+        for (const DuplicateGroup::File& file : set.files)
+            if (file.linked && namesAsked_.insert(file.path).second) paths.push_back(file.path);
+    if (paths.empty()) return;
+    runInPool(
+        &names_, this,
+        [paths = std::move(paths), home = model()->home(), cancel = namesCancel_] {
+            return LinkNames::otherNames(paths, home, *cancel);
+        },
+        [this](const LinkNames::Found& found) {
+            const std::string home = model() ? model()->home() : std::string();
+            std::map<std::string, QString> texts;
+            for (const auto& [path, names] : found.names)
+                texts[path] = rules::otherNameText(names, found.complete, home);
+            sets_->setOtherNames(texts);
+        });
 }
 
 void DuplicatesPage::checkFolders() {
@@ -408,7 +462,7 @@ bool DuplicatesPage::searching() const {
 
 QString DuplicatesPage::headerValue() const {
     const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
-    return rules::headerValue(hasResult, shown_).value_or(QString());
+    return rules::headerValue(hasResult, sets_->rows()).value_or(QString());
 }
 
 QString DuplicatesPage::headerCaption() const {
@@ -517,6 +571,8 @@ void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
     const HiddenPaths& hiddenPaths = hidden();
     for (const DuplicateGroup& set : shown_)
         if (set.hash == key) sets_->setKeeper(key, rules::keeper(set, keep_, hiddenPaths));
+    // The header counts what each set frees with its keeper.
+    emit pageChanged();
 }
 
 DuplicatePageRules::Removal DuplicatesPage::removalOf(const DuplicateGroup& set) const {

@@ -23,13 +23,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/hidden_paths.h"
 #include "pages/model_page.h"
+#include "scanning/cancel_token.h"
 #include "services/tools_store.h"
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
@@ -67,8 +70,12 @@ std::optional<int64_t> minimumSegment(int64_t stored);
 
 // The search's sets without hidden copies (in order), and without the sets left with fewer than two.
 std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups, const HiddenPaths& hidden);
-// The header's figure: what the shown sets could free; nothing before a result.
-std::optional<QString> headerValue(bool hasResult, const std::vector<DuplicateGroup>& shown);
+
+// A shown set with the copy that stays.
+struct Card {
+    DuplicateGroup set;
+    std::string keeper;
+};
 
 // The progress box: its text, whether its bar runs without an end, and the bar's value (0 … 1).
 QString progressText(const DuplicateProgress& progress);
@@ -99,6 +106,11 @@ std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::s
 // Every copy but the keeper, in order, with the bytes only it holds (a clone carries close to nothing into
 // the Trash record).
 std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper);
+// What moving the extras of this keeper frees: the bytes only they hold (a copy that another hard link
+// keeps frees nothing, whichever copy stays).
+int64_t toFree(const DuplicateGroup& set, const std::string& keeper);
+// The header's figure: what the shown sets could free with their keepers; nothing before a result.
+std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards);
 // A copy that shares its blocks as a clone: its own bytes below a tenth of the set's size.
 bool isClone(int64_t privateSize, int64_t size);
 
@@ -121,13 +133,16 @@ QStringList confirmNames(const std::vector<Removal>& removals, const std::string
 
 // The set card's texts.
 QString countText(const DuplicateGroup& set);
-QString freeText(const DuplicateGroup& set);
+QString freeText(const DuplicateGroup& set, const std::string& keeper);
+// Where the other name of a copy that is one file under two names is: `names` found below the home folder
+// by a walk that saw all of it (`complete`) or not. Empty while nothing can be said.
+QString otherNameText(const std::vector<std::string>& names, bool complete, const std::string& home);
 QString modifiedText(int64_t modified, double now);
 
 }  // namespace DuplicatePageRules
 
 // The shown sets, one row per set; each row's copies as a list of maps (path, shortPath, modified, kept,
-// clone). A kept-copy choice changes only that set's copies.
+// linked, otherName, clone). A kept-copy choice changes only that set's copies and figure.
 class DuplicateSetModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -139,19 +154,19 @@ class DuplicateSetModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    struct Row {
-        DuplicateGroup set;
-        std::string keeper;
-    };
+    using Row = DuplicatePageRules::Card;
     void reset(std::vector<Row> rows, std::string home, double now);
-    // A new keeper for the set with this hash: only its copies change.
+    // A new keeper for the set with this hash: only its copies and figure change.
     void setKeeper(const std::string& hash, const std::string& keeper);
+    // The texts of where the other names of copies are, by path: the rows holding them change.
+    void setOtherNames(const std::map<std::string, QString>& texts);
     const std::vector<Row>& rows() const { return rows_; }
 
   private:
     QVariantList copies(const Row& row) const;
 
     std::vector<Row> rows_;
+    std::map<std::string, QString> otherNames_;
     std::string home_;
     double now_ = 0;
 };
@@ -257,6 +272,8 @@ class DuplicatesPage : public corvalen::ModelPage {
     void rebuild();
     // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
     void checkFolders();
+    // Looks off the GUI thread for the other names of the shown copies that other hard links keep.
+    void findOtherNames();
     void ask(std::vector<DuplicatePageRules::Removal> removals);
     DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
     const HiddenPaths& hidden() const;
@@ -277,7 +294,12 @@ class DuplicatesPage : public corvalen::ModelPage {
     bool preparing_ = false;
     // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.
     bool findWhenReady_ = false;
-    // Declared last: destroyed first, so its work ends while the page still exists.
+    // Copies whose other names were asked for.
+    std::set<std::string> namesAsked_;
+    std::shared_ptr<CancelToken> namesCancel_ = std::make_shared<CancelToken>();
+    // Declared last: destroyed first, so their work ends while the page still exists. The walk for other
+    // names may take seconds: it has a pool of its own, so the checks never wait behind it.
+    QThreadPool names_;
     QThreadPool checks_;
 };
 

@@ -120,6 +120,13 @@ QString confirmTitle(const std::vector<DevProject>& projects) {
         .arg(size);
 }
 
+QStringList movingNames(const std::vector<DevProject>& projects, std::string_view home) {
+    QStringList names;
+    for (const CleanupItem* item : movingItems(projects))
+        names << QString::fromStdString(Format::shortPath(item->path, home));
+    return names;
+}
+
 QString reviewNote(const std::vector<DevProject>& projects) {
     const int64_t staying = keptForReview(projects);
     if (staying == 0) return {};
@@ -259,6 +266,8 @@ ProjectsPage::ProjectsPage(QObject* parent)
                                           TrashService::Origin::suggestion);
               return true;
           })) {
+    confirmation_->setNames(
+        [this] { return ProjectsRules::movingNames(confirm_, model() ? model()->home() : std::string()); });
     connect(confirmation_, &TrashConfirmation::confirmingChanged, this, [this] {
         if (!confirmation_->confirming()) setConfirm({});
     });

@@ -64,6 +64,9 @@ QString headerCaption(int64_t projects);
 QString cleanStaleText(const std::vector<DevProject>& stale);
 // "Clean site (1.2 GB)?" for one project, "Clean 3 projects (4 GB)?" for more.
 QString confirmTitle(const std::vector<DevProject>& projects);
+// The folders a clean of these projects moves, in the order they go, as short paths (~ for `home`): the
+// confirmation names them.
+QStringList movingNames(const std::vector<DevProject>& projects, std::string_view home);
 // The line under the message when Review items stay; empty when there are none.
 QString reviewNote(const std::vector<DevProject>& projects);
 QString emptyTitle(bool staleOnly);

@@ -92,7 +92,8 @@ bool SidebarStatus::showsTrashNote() const {
 
 QString SidebarStatus::trashNote() const {
     if (!showsTrashNote()) return {};
-    return Corvalen::tr("%1 in the Trash").arg(bytes(model()->freedSinceScan()));
+    // Only Corvalen's moves since the report's scan are known here, not the Trash's whole content.
+    return Corvalen::tr("%1 moved to the Trash since the scan").arg(bytes(model()->freedSinceScan()));
 }
 
 double SidebarStatus::usedShare(int64_t total, int64_t free) {

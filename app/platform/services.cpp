@@ -6,9 +6,22 @@
 #include "actions/system_trasher.h"
 #include "platform/account_name.h"
 #include "platform/home.h"
+#include "rules/cleanup_rules.h"
 #include "support/app_paths.h"
 
 namespace corvalen {
+
+TrashService Services::trashService() const {
+    std::string folder = home();
+    CleanupRules rules(folder);
+    TrashService::TrashGate gate = [rules = std::move(rules)](std::string_view path) {
+        return rules.recognizes(path);
+    };
+    // The guard's idea of the Trash must be the folder the trasher moves into.
+    if (auto* system = dynamic_cast<SystemTrasher*>(trasher.get()))
+        return TrashService(std::move(folder), store(), trasher, std::move(gate), system->trashFolder());
+    return TrashService(std::move(folder), store(), trasher, std::move(gate));
+}
 
 Services Services::standard(const QString& appPath) {
     Services services;

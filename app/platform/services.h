@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/trash_service.h"
 #include "actions/trasher.h"
 #include "platform/app_launcher.h"
 #include "platform/clipboard.h"
@@ -64,6 +65,11 @@ struct Services {
     std::function<QString()> accountFullName;
     // The folder of the release notes that ship with the application; none (empty) shows none.
     QString releaseNotes;
+
+    // The trash guard over the home folder, the data folder and the trasher (with the trasher's own Trash
+    // folder when it is the system one): what every move and every scan's suggestions are judged by.
+    // Reads the home folder; any thread.
+    TrashService trashService() const;
 
     // The real services of this machine, read from the environment now. Needs the application object (the
     // notification bus listens on the session bus). `appPath` is the application executable the launcher

@@ -10,7 +10,6 @@
 #include "actions/zadiridur.h"
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
-#include "rules/cleanup_rules.h"
 #include "services/notifier.h"
 #include "storage/keep_list.h"
 #include "support/preferences.h"
@@ -62,8 +61,9 @@ std::optional<uint> BackgroundAgent::scanAndNotify(const Services& services) {
         }
         const NotificationSettings settings = Preferences().notifications();
         const std::string home = services.home();
-        const ScanPipeline pipeline(services.store(), services.scanConfiguration(home), settings, true,
-                                    ScanTrigger::scheduled);
+        ScanPipeline pipeline(services.store(), services.scanConfiguration(home), settings, true,
+                              ScanTrigger::scheduled);
+        pipeline.withinReach = services.trashService().reach();
         const double started = services.clock->now();
 
         PipelineResult result;
@@ -123,10 +123,7 @@ std::optional<Notification> BackgroundAgent::runAutopilot(const Services& servic
         Zadiridur::select(report.items, KeepList(store).paths(), settings, now);
     if (picks.empty()) return std::nullopt;
 
-    const std::string home = services.home();
-    CleanupRules rules(home);
-    TrashService trash(home, store, services.trasher,
-                       [rules = std::move(rules)](std::string_view path) { return rules.recognizes(path); });
+    const TrashService trash = services.trashService();
     std::vector<std::pair<std::string, int64_t>> moves;
     moves.reserve(picks.size());
     for (const CleanupItem& item : picks) moves.emplace_back(item.path, item.size);

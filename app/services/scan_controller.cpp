@@ -219,6 +219,7 @@ void ScanController::scan() {
             const std::string home = services.home();
             ScanPipeline pipeline(store, services.scanConfiguration(home), Preferences().notifications(),
                                   true, ScanTrigger::manual);
+            pipeline.withinReach = services.trashService().reach();
             PipelineResult result = run(pipeline, *token, services.clock->now(), onProgress);
             outcome->trends = trendsOf(result.folderSamples);
             // Read right after the run's own writes, so that they are not taken for an outside change.

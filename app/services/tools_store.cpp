@@ -104,6 +104,11 @@ bool ToolsStore::isCurrent(Route route, uint64_t generation) const {
     return generations_[static_cast<size_t>(route.value())] == generation;
 }
 
+bool ToolsStore::isLoading(Route route) const {
+    const auto index = static_cast<size_t>(route.value());
+    return generations_[index] != published_[index];
+}
+
 void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std::vector<CleanupItem> items,
                       bool force, std::function<void()> done) {
     const std::optional<double> stamp = report ? std::optional<double>(report->date) : std::nullopt;
@@ -118,6 +123,7 @@ void ToolsStore::load(Route route, std::shared_ptr<const ScanReport> report, std
     auto publish = [this, route, generation, done = std::move(done)](auto apply) {
         // A newer load of this page (a forced one, or one after a reset) publishes instead.
         if (!isCurrent(route, generation)) return;
+        published_[static_cast<size_t>(route.value())] = generation;
         apply();
         if (done) done();
     };
@@ -175,6 +181,7 @@ void ToolsStore::reset() {
     loadedFor_.clear();
     // Loads still running belong to the report being replaced.
     for (uint64_t& generation : generations_) ++generation;
+    published_ = generations_;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -315,6 +322,8 @@ void ToolsStore::findOrphans(std::shared_ptr<const std::vector<InstalledApp>> ap
             assign(this, orphans_, std::optional<std::vector<OrphanGroup>>(orphans),
                    &ToolsStore::orphansChanged);
             setAppsLoading(false);
+            // An Undo while this listing ran may have come too late for it.
+            if (std::exchange(appsAgain_, false)) loadApps(true);
         });
 }
 
@@ -325,8 +334,29 @@ void ToolsStore::setAppsLoading(bool loading) {
 // ---------------------------------------------------------------------------------------------------------
 // Forgetting what went to the Trash
 
+void ToolsStore::appItemsRestored(const std::vector<std::string>& paths) {
+    bool ours = false;
+    for (const std::string& path : paths) ours = forgottenAppItems_.erase(path) > 0 || ours;
+    if (!ours || !apps_) return;
+    if (appsLoading_) {
+        appsAgain_ = true;
+        return;
+    }
+    loadApps(true);
+}
+
 void ToolsStore::forgetAppItems(const std::set<std::string>& paths) {
     if (paths.empty()) return;
+    for (const std::string& path : paths) {
+        const bool listed =
+            (apps_ &&
+             std::ranges::any_of(*apps_, [&](const InstalledApp& app) { return app.path == path; })) ||
+            (orphans_ && std::ranges::any_of(*orphans_, [&](const OrphanGroup& group) {
+                 return std::ranges::any_of(group.leftovers,
+                                            [&](const AppLeftover& item) { return item.path == path; });
+             }));
+        if (listed) forgottenAppItems_.insert(path);
+    }
     if (apps_) {
         std::vector<InstalledApp> kept = *apps_;
         std::erase_if(kept, [&](const InstalledApp& app) { return paths.contains(app.path); });

@@ -214,6 +214,8 @@ class ToolsStore final : public QObject {
     // all when a newer load of the page superseded this one.
     void load(Route route, std::shared_ptr<const ScanReport> report, std::vector<CleanupItem> items,
               bool force, std::function<void()> done = {});
+    // True while the newest load of `route`'s page has yet to publish its inventory.
+    bool isLoading(Route route) const;
     // Starts a duplicate search of `folder` for files of at least `minimum` bytes; nothing while one runs.
     void findDuplicates(const std::string& folder, int64_t minimum);
     Q_INVOKABLE void findDuplicatesInFolder(const QString& folder, qint64 minimum);
@@ -226,6 +228,9 @@ class ToolsStore final : public QObject {
     Q_INVOKABLE void loadApps(bool force = false);
     // Drops apps and leftovers at these paths (they were moved to the Trash).
     void forgetAppItems(const std::set<std::string>& paths);
+    // Some of these paths came back from the Trash: when apps or leftovers that forgetAppItems dropped are
+    // among them, the apps are listed again (once the load that runs has ended), sizes known kept.
+    void appItemsRestored(const std::vector<std::string>& paths);
     // Drops duplicate copies at these paths; a set left with fewer than two copies goes.
     void forgetDuplicates(const std::set<std::string>& paths);
 
@@ -272,6 +277,8 @@ class ToolsStore final : public QObject {
     // of its newest load.
     std::map<Route::Case, std::optional<double>> loadedFor_;
     std::array<uint64_t, Route::kCount> generations_{};
+    // Per page: the number of the newest load that has published (or was dropped by a reset).
+    std::array<uint64_t, Route::kCount> published_{};
     DuplicateScope duplicateScope_;
     bool duplicateListTruncated_ = false;
     std::string appsHome_;
@@ -281,6 +288,9 @@ class ToolsStore final : public QObject {
     std::map<std::string, int64_t> appSizes_;
     std::optional<std::vector<OrphanGroup>> orphans_;
     bool appsLoading_ = false;
+    // Apps and leftovers dropped after a move, and whether a listing should follow the one that runs.
+    std::set<std::string> forgottenAppItems_;
+    bool appsAgain_ = false;
 
     std::shared_ptr<Relay<ToolsStore>> relay_;
     // Declared last: destroyed first, so their work ends while everything it reports to still exists.

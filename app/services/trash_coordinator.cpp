@@ -5,8 +5,6 @@
 #include <limits>
 #include <unordered_set>
 
-#include "actions/system_trasher.h"
-#include "rules/cleanup_rules.h"
 #include "scanning/cancel_token.h"
 #include "support/run_in_pool.h"
 #include "support/texts.h"
@@ -19,21 +17,6 @@ namespace {
 const char* const kCopiesNotMoved = QT_TRANSLATE_N_NOOP(
     "Corvalen", "%lld copies weren't moved: on a full byte check they differed from the kept file.");
 
-std::shared_ptr<const TrashService> makeService(const Services& services) {
-    std::string home = services.home();
-    CleanupRules rules(home);
-    TrashService::TrashGate gate = [rules = std::move(rules)](std::string_view path) {
-        return rules.recognizes(path);
-    };
-    // The guard's idea of the Trash must be the folder the trasher moves into.
-    if (auto* system = dynamic_cast<SystemTrasher*>(services.trasher.get())) {
-        return std::make_shared<const TrashService>(std::move(home), services.store(), services.trasher,
-                                                    std::move(gate), system->trashFolder());
-    }
-    return std::make_shared<const TrashService>(std::move(home), services.store(), services.trasher,
-                                                std::move(gate));
-}
-
 std::vector<std::string> movedPaths(const TrashOutcome& outcome) {
     std::vector<std::string> paths;
     paths.reserve(outcome.moved.size());
@@ -44,7 +27,9 @@ std::vector<std::string> movedPaths(const TrashOutcome& outcome) {
 }  // namespace
 
 TrashCoordinator::TrashCoordinator(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)), service_(makeService(services_)) {
+    : QObject(parent),
+      services_(std::move(services)),
+      service_(std::make_shared<const TrashService>(services_.trashService())) {
     reportDate_ = [] { return std::optional<double>(); };
     // Moves keep their order: one at a time.
     moves_.setMaxThreadCount(1);
@@ -276,6 +261,7 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     for (const std::string& path : result.restored) removed.erase(path);
     setRemoved(std::move(removed));
     if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
+    if (!result.restored.empty()) emit restored(result.restored);
 
     if (!result.failed.empty()) {
         if (!result.restored.empty()) {

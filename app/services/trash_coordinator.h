@@ -147,6 +147,8 @@ class TrashCoordinator final : public QObject {
     void removedChanged();
     // After a move, with the paths that really moved (possibly none).
     void moved(const std::vector<std::string>& paths);
+    // After an Undo that put something back, with the paths put back.
+    void restored(const std::vector<std::string>& paths);
     // A problem to show on the notice line.
     void notice(const QString& text);
 

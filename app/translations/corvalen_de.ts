@@ -536,8 +536,8 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Corvalen %1 holen …</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 im Papierkorb</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>%1 seit dem Scan in den Papierkorb gelegt</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2109,8 +2109,8 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Projekte und git-Status werden gelesen …</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>Nur Abhängigkeits- und Build-Ordner kommen in den Papierkorb (node_modules, .build, target …). Quellcode und git-Verlauf bleiben erhalten. Rückgängig machen können Sie unter Aufräumen.</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Nur diese Abhängigkeits- und Build-Ordner kommen in den Papierkorb. Quellcode und git-Verlauf bleiben erhalten. Rückgängig machen können Sie unter Aufräumen.</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2787,6 +2787,21 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>Scheduled scans need a systemd user session, and none is running.</source>
         <translation>Geplante Scans brauchen eine systemd-Benutzersitzung, und es läuft keine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Weitere Namen der Datei: %1 und %lld weiterer</numerusform>
+            <numerusform>Weitere Namen der Datei: %1 und %lld weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Der andere Name der Datei liegt außerhalb Ihres Benutzerordners.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Anderer Name der Datei: %1</translation>
     </message>
 </context>
 <context>

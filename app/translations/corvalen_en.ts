@@ -536,8 +536,8 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Get Corvalen %1…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 in the Trash</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>%1 moved to the Trash since the scan</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2109,8 +2109,8 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Reading projects and git status…</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2787,6 +2787,21 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Scheduled scans need a systemd user session, and none is running.</source>
         <translation>Scheduled scans need a systemd user session, and none is running.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Its other names: %1 and %lld more</numerusform>
+            <numerusform>Its other names: %1 and %lld more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Its other name is outside your home folder.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Its other name: %1</translation>
     </message>
 </context>
 <context>

@@ -528,8 +528,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>Corvalen %1 を入手…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>ゴミ箱に %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>スキャン後にゴミ箱へ移動: %1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2072,8 +2072,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>プロジェクトと git の状態を読み込み中…</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>ゴミ箱に移動するのは依存関係とビルドのフォルダ（node_modules、.build、target…）だけです。ソースコードと git の履歴は残ります。取り消しはクリーンアップから行えます。</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>ゴミ箱に移動するのは、これらの依存関係とビルドのフォルダだけです。ソースコードと git の履歴は残ります。取り消しはクリーンアップから行えます。</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2730,6 +2730,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Scheduled scans need a systemd user session, and none is running.</source>
         <translation>スケジュールされたスキャンには systemd のユーザーセッションが必要ですが、実行中のものがありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>ほかの名前: %1 ほか %lld 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>ほかの名前はホームフォルダの外にあります。</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>ほかの名前: %1</translation>
     </message>
 </context>
 <context>

@@ -528,8 +528,8 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Corvalen %1 sürümünü al…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>Çöp Kutusu&apos;nda %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>Taramadan beri Çöp Kutusu&apos;na taşındı: %1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2072,8 +2072,8 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Projeler ve git durumu okunuyor…</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>Yalnızca bağımlılık ve derleme klasörleri Çöp Kutusu&apos;na taşınır (node_modules, .build, target…). Kaynak kod ve git geçmişi kalır. Geri Al, Temizlik bölümündedir.</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>Yalnızca bu bağımlılık ve derleme klasörleri Çöp Kutusu&apos;na taşınır. Kaynak kod ve git geçmişi kalır. Geri Al, Temizlik bölümündedir.</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2730,6 +2730,20 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Scheduled scans need a systemd user session, and none is running.</source>
         <translation>Zamanlanmış taramalar bir systemd kullanıcı oturumu gerektirir ve çalışan bir oturum yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>Diğer adları: %1 ve %lld tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>Diğer adı ana klasörünüzün dışında.</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>Diğer adı: %1</translation>
     </message>
 </context>
 <context>

@@ -528,8 +528,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>获取 Corvalen %1…</translation>
     </message>
     <message>
-        <source>%1 in the Trash</source>
-        <translation>回收站中有 %1</translation>
+        <source>%1 moved to the Trash since the scan</source>
+        <translation>自扫描以来移到回收站：%1</translation>
     </message>
     <message>
         <source>Scanned %1</source>
@@ -2072,8 +2072,8 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>正在读取项目和 git 状态…</translation>
     </message>
     <message>
-        <source>Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.</source>
-        <translation>只有依赖项和构建文件夹会移到回收站（node_modules、.build、target…）。源代码和 git 历史会保留。可在“清理”中撤销。</translation>
+        <source>Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.</source>
+        <translation>只有这些依赖项和构建文件夹会移到回收站。源代码和 git 历史会保留。可在“清理”中撤销。</translation>
     </message>
     <message>
         <source>Keep this copy</source>
@@ -2730,6 +2730,20 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Scheduled scans need a systemd user session, and none is running.</source>
         <translation>计划扫描需要 systemd 用户会话，但当前没有正在运行的会话。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its other names: %1 and %lld more</source>
+        <translation>
+            <numerusform>其他名称：%1 以及另外 %lld 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other name is outside your home folder.</source>
+        <translation>其他名称在你的主文件夹之外。</translation>
+    </message>
+    <message>
+        <source>Its other name: %1</source>
+        <translation>其他名称：%1</translation>
     </message>
 </context>
 <context>

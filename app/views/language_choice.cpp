@@ -1,12 +1,36 @@
 #include "views/language_choice.h"
 
+#include <vector>
+
 #include "platform/relauncher.h"
 #include "support/raw_values.h"
 #include "support/settings_writer.h"
 
 namespace corvalen {
 
-LanguageChoice::LanguageChoice(QObject* parent) : QObject(parent), choice_(Preferences().language()) {}
+namespace {
+
+// The pickers alive now; GUI thread only.
+std::vector<LanguageChoice*>& pickers() {
+    static std::vector<LanguageChoice*> all;
+    return all;
+}
+
+}  // namespace
+
+LanguageChoice::LanguageChoice(QObject* parent) : QObject(parent), choice_(Preferences().language()) {
+    pickers().push_back(this);
+}
+
+LanguageChoice::~LanguageChoice() {
+    std::erase(pickers(), this);
+}
+
+void LanguageChoice::show(Preferences::Language language) {
+    if (language == choice_) return;
+    choice_ = language;
+    emit indexChanged();
+}
 
 QStringList LanguageChoice::names() const {
     QStringList names;
@@ -37,15 +61,15 @@ void LanguageChoice::choose(int index) {
 }
 
 void LanguageChoice::choose(Preferences::Language language) {
-    if (language != choice_) {
-        choice_ = language;
-        emit indexChanged();
-    }
+    show(language);
     // Another picker may have stored a language since this one was made: compare with the file, through
     // the writer so that what is still queued counts.
     flushSettings();
     if (Preferences().language() == language) return;
     writeSettings([language](Preferences& preferences) { preferences.setLanguage(language); });
+    // A copy: a picker may go away while the others hear of it.
+    for (LanguageChoice* other : std::vector<LanguageChoice*>(pickers()))
+        if (other != this) other->show(language);
     setAskToReopen(true);
 }
 

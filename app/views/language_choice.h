@@ -1,8 +1,9 @@
 // The language picker's rules, for the Settings window and the Profile page alike. The stored language is
-// the one truth: the picker shows it as read when the picker was made, and a choice is compared with the
-// stored language read afresh, so two pickers on screen never write the same language twice. A choice that
-// differs is stored at once (system removes the stored list) and asks whether to reopen Corvalen, since the
-// language is read only at start. GUI thread.
+// the one truth: the picker shows it as read when the picker was made and as any picker stored it since (the
+// Profile page shows what was chosen in the Settings window, both on screen), and a choice is compared with
+// the stored language read afresh, so two pickers on screen never write the same language twice. A choice
+// that differs is stored at once (system removes the stored list) and asks whether to reopen Corvalen, since
+// the language is read only at start. GUI thread.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,7 @@ class LanguageChoice : public QObject {
 
   public:
     explicit LanguageChoice(QObject* parent = nullptr);
+    ~LanguageChoice() override;
 
     QStringList names() const;
     int index() const;
@@ -45,6 +47,8 @@ class LanguageChoice : public QObject {
     void askToReopenChanged();
 
   private:
+    void show(Preferences::Language language);
+
     Preferences::Language choice_;
     bool askToReopen_ = false;
 };

@@ -353,7 +353,35 @@ std::optional<std::string> TrashService::canonical(std::string_view path) {
     return platform::canonicalBytesPath(path);
 }
 
-std::optional<std::string> TrashService::refusal(std::string_view givenPath, Origin origin) const {
+std::optional<std::string> TrashService::refusal(std::string_view path, Origin origin) const {
+    return refusal(path, origin, true);
+}
+
+std::optional<std::string> TrashService::suggestionRefusal(std::string_view path) const {
+    return refusal(path, Origin::suggestion, false);
+}
+
+std::vector<CleanupItem> TrashService::withinReach(std::vector<CleanupItem> items) const {
+    std::optional<std::vector<platform::MountInfoEntry>> table;
+    try {
+        table = mounts_();
+    } catch (...) {
+        table.reset();
+    }
+    TrashService once = *this;
+    once.mounts_ = [table] { return table; };
+    std::erase_if(
+        items, [&](const CleanupItem& item) { return item.trashable && once.suggestionRefusal(item.path); });
+    return items;
+}
+
+std::function<std::vector<CleanupItem>(std::vector<CleanupItem>)> TrashService::reach() const {
+    return
+        [service = *this](std::vector<CleanupItem> items) { return service.withinReach(std::move(items)); };
+}
+
+std::optional<std::string> TrashService::refusal(std::string_view givenPath, Origin origin,
+                                                 bool askKeepList) const {
     try {
         // 1. Shape, for every origin.
         if (givenPath.empty() || givenPath[0] != '/' || givenPath.find("//") != std::string_view::npos ||
@@ -418,7 +446,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
                 recognised = false;
             }
             if (!recognised) return "Not a recognised cleanup item — rescan first";
-            if (KeepList(store_).paths().contains(path)) return "You chose to keep this";
+            if (askKeepList && KeepList(store_).paths().contains(path)) return "You chose to keep this";
         }
 
         // 14. Git history.

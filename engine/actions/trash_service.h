@@ -24,6 +24,7 @@
 #include "actions/trasher.h"
 #include "platform/home.h"
 #include "platform/mount_info.h"
+#include "rules/cleanup_item.h"
 #include "storage/store.h"
 
 namespace corvalen {
@@ -79,6 +80,19 @@ class TrashService {
     // disk; reads the path's status, its parent's real path, the name as stored and, for suggestions, the
     // Keep list and the trash gate.
     std::optional<std::string> refusal(std::string_view path, Origin origin) const;
+
+    // Why the guard would refuse to move the suggestion at `path` whatever the Keep list holds, or nothing:
+    // refusal(path, Origin::suggestion) without its Keep-list step. Reads the disk as refusal does.
+    std::optional<std::string> suggestionRefusal(std::string_view path) const;
+
+    // `items` in their order without each one that claims a move (`trashable`) which the guard would
+    // refuse now: what would never move is neither offered, preselected, recommended nor counted. Items a
+    // tool's own command cleans, and kept ones, stay. Reads the disk as the guard does (the mount table
+    // once); call off the main thread.
+    std::vector<CleanupItem> withinReach(std::vector<CleanupItem> items) const;
+
+    // withinReach of this service as a function of the items, as ScanPipeline::withinReach takes it.
+    std::function<std::vector<CleanupItem>(std::vector<CleanupItem>)> reach() const;
 
     // The lower-cased absolute paths that are never moved themselves (exact match only).
     std::unordered_set<std::string> protectedPaths() const;
@@ -145,6 +159,7 @@ class TrashService {
     static std::optional<std::string> moveFailureReason(int errorNumber);
 
   private:
+    std::optional<std::string> refusal(std::string_view path, Origin origin, bool askKeepList) const;
     std::vector<std::string> trashFolderForms() const;
     // The personal-data trees for a move of an app's leftover or of anything else, Linux ones included.
     std::vector<std::string> treesFor(bool leftover) const;

@@ -137,6 +137,16 @@ std::vector<std::pair<std::string, std::string>> attributesOf(const std::string&
     return attributes;
 }
 
+// Whether the file at the snapshot's path is still the one it was made of: the same inode and time and the
+// same bytes, or still missing.
+bool stillAsRead(const ConfigTarget& target) {
+    struct stat st {};
+    if (!target.identity) return ::lstat(target.path.c_str(), &st) != 0 && errno == ENOENT;
+    std::string bytes;
+    return readWhole(target.path, bytes, st).empty() && identityOf(st) == *target.identity && target.data &&
+           bytes == *target.data;
+}
+
 }  // namespace
 
 ConfigTarget target(const std::string& configPath, bool createFolder) {
@@ -184,13 +194,16 @@ void commit(std::string_view data, const ConfigTarget& target, double now) {
                                       "has other hard links, and rewriting it would separate them");
     const auto attributes = present ? attributesOf(target.path) : decltype(attributesOf("")){};
     if (target.data) backup(*target.data, target.path, now);
-    const auto keepAttributes = [&](int fd) {
+    const auto prepare = [&](int fd) {
         for (const auto& [name, value] : attributes)
             if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
                 throw SetupError::unwritable(target.path, "its extended attributes can't be kept");
+        // Inode and time do not tell a change made in place that kept the size and put the time back;
+        // the bytes do (the files are small). Read as late as the replacement allows.
+        if (!stillAsRead(target)) throw SetupError::changedMeanwhile(target.path);
     };
     try {
-        AtomicFile::write(data, target.path, target.mode, AtomicFile::Durability::file, keepAttributes);
+        AtomicFile::write(data, target.path, target.mode, AtomicFile::Durability::file, prepare);
     } catch (const PosixError& error) {
         throw SetupError::unwritable(target.path, faultOf(error.code()));
     }

@@ -38,11 +38,11 @@ struct ConfigTarget {
 // cannot be made (a file in its place, no permission).
 ConfigTarget target(const std::string& configPath, bool createFolder = true);
 
-// Writes `data` over the snapshot's file when it is unchanged (same inode and modification time, or still
-// missing), is not read-only (no write permission bit) and has no other hard link, after backing up its old
-// contents for the UTC day of `now` (seconds since 1970). Throws SetupError::changedMeanwhile(path) or
-// SetupError::wouldChange (read-only, hard links) without writing anything, or SetupError::unwritable when
-// the write fails.
+// Writes `data` over the snapshot's file when it is unchanged (same inode, modification time and bytes,
+// checked again just before the replacement, or still missing), is not read-only (no write permission bit)
+// and has no other hard link, after backing up its old contents for the UTC day of `now` (seconds since
+// 1970). Throws SetupError::changedMeanwhile(path) or SetupError::wouldChange (read-only, hard links) without
+// writing anything, or SetupError::unwritable when the write fails.
 void commit(std::string_view data, const ConfigTarget& target, double now);
 
 // path + ".corvalen-backup-" + the UTC date of `now` as YYYYMMDD.

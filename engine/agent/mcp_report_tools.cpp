@@ -25,10 +25,11 @@ Json MCPServer::diskStatus(const Json&) {
 }
 
 Json MCPServer::scanDisk(const Json&) {
-    const ScanPipeline pipeline = options_.pipeline
-                                      ? options_.pipeline(store_, home_)
-                                      : ScanPipeline(store_, ScanConfiguration::wholeDisk(home_),
-                                                     NotificationSettings{}, true, ScanTrigger::manual);
+    ScanPipeline pipeline = options_.pipeline
+                                ? options_.pipeline(store_, home_)
+                                : ScanPipeline(store_, ScanConfiguration::wholeDisk(home_),
+                                               NotificationSettings{}, true, ScanTrigger::manual);
+    pipeline.withinReach = trashService().reach();
     // Nothing ever cancels an agent's scan; the request simply stays open until the scan is saved.
     CancelToken cancel;
     try {

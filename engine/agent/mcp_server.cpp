@@ -3,6 +3,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "agent/agent_text.h"
+
 namespace corvalen {
 
 const std::string_view MCPServer::instructions =
@@ -241,11 +243,14 @@ MCPServer::Handler MCPServer::handlerFor(std::string_view name) {
 }
 
 Json MCPServer::call(const std::string& name, const Json& arguments) {
-    if (!handlerFor(name)) return error("Unknown tool " + name);
+    if (!handlerFor(name)) return error(AgentText::escaped("Unknown tool " + name));
     try {
-        return text(run(name, arguments));
+        // Names that are not UTF-8 go out in the escaped form the arguments are read back from.
+        Json value = run(name, arguments);
+        AgentText::escapeStrings(value);
+        return text(value);
     } catch (const std::exception& e) {
-        return error(e.what());
+        return error(AgentText::escaped(e.what()));
     } catch (...) {
         return error("Internal error");
     }

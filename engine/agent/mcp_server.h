@@ -85,7 +85,9 @@ class MCPServer final {
     static std::vector<Tool> toolList();
 
     // The tools/call result of one tool: an error result for a name that is not served, the tool's value
-    // as text (and structuredContent for objects), or an error result with the failure's text. Never throws.
+    // as text (and structuredContent for objects), or an error result with the failure's text. Names that
+    // are not UTF-8 are sent escaped (AgentText), the form the tools read their text arguments back from.
+    // Never throws.
     Json call(const std::string& name, const Json& arguments);
 
     // A successful tool result of a value: the value pretty-printed with sorted keys as text, and as

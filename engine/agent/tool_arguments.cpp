@@ -1,5 +1,7 @@
 #include "agent/tool_arguments.h"
 
+#include "agent/agent_text.h"
+
 #include "support/saturating.h"
 
 namespace corvalen::ToolArguments {
@@ -29,7 +31,7 @@ int64_t limit(const Json& arguments, std::string_view name, int64_t defaultValue
 std::optional<std::string> text(const Json& arguments, std::string_view name) {
     const Json* value = find(arguments, name);
     if (!value || !value->is_string()) return std::nullopt;
-    return value->get<std::string>();
+    return AgentText::unescaped(value->get_ref<const std::string&>());
 }
 
 std::optional<std::vector<std::string>> texts(const Json& arguments, std::string_view name) {
@@ -39,7 +41,7 @@ std::optional<std::vector<std::string>> texts(const Json& arguments, std::string
     result.reserve(value->size());
     for (const auto& element : *value) {
         if (!element.is_string()) return std::nullopt;
-        result.push_back(element.get<std::string>());
+        result.push_back(AgentText::unescaped(element.get_ref<const std::string&>()));
     }
     return result;
 }

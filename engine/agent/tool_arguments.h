@@ -20,10 +20,11 @@ std::optional<int64_t> integer(const Json& arguments, std::string_view name);
 // integer() or the default, clamped to 1 through `max`.
 int64_t limit(const Json& arguments, std::string_view name, int64_t defaultValue, int64_t max);
 
-// The member when it is text.
+// The member when it is text, as the bytes it stands for (AgentText::unescaped: the server sends names
+// that are not UTF-8 escaped).
 std::optional<std::string> text(const Json& arguments, std::string_view name);
 
-// The member when it is an array holding only texts (in order, duplicates kept).
+// The member when it is an array holding only texts (in order, duplicates kept), each as text() reads it.
 std::optional<std::vector<std::string>> texts(const Json& arguments, std::string_view name);
 
 // True when `confirm` is JSON true or a number equal to 1.

@@ -15,7 +15,6 @@
 #include "analysis/snapshot.h"
 #include "notify/notification_policy.h"
 #include "notify/scan_facts.h"
-#include "platform/removal_access.h"
 #include "rules/cleanup_rules.h"
 #include "rules/tool_probe.h"
 #include "scanning/scan_cancelled.h"
@@ -127,10 +126,9 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     if (cancel.isCancelled()) throw ScanCancelled();
 
     std::set<std::string> keep = KeepList(store).paths();
-    // Other users' build folders on a whole-disk scan would only be refused: they are not suggested.
-    const CleanupRules rules(config.home);
-    std::vector<CleanupItem> items =
-        rules.withinReach(rules.items(raw.tree, raw.projectJunk, tools), platform::mayRemove);
+    std::vector<CleanupItem> items = CleanupRules(config.home).items(raw.tree, raw.projectJunk, tools);
+    // Build output elsewhere on the disk, or in folders this user cannot change, would only be refused.
+    if (withinReach) items = withinReach(std::move(items));
     DiskInfo disk = volume ? volume(config.home, config.root) : diskInfo(config.home, config.root);
     int64_t used = subtractingSaturated(disk.total, disk.free);
 

@@ -13,6 +13,7 @@
 #include "notify/notification_settings.h"
 #include "pipeline/pipeline_records.h"
 #include "pipeline/volume_info.h"
+#include "rules/cleanup_item.h"
 #include "rules/tool_snapshot.h"
 #include "scanning/cancel_token.h"
 #include "scanning/scan_configuration.h"
@@ -48,6 +49,10 @@ struct ScanPipeline {
     // waits for it after the scan.
     Probe probe;
     double probeWait = kProbeWaitSeconds;
+    // The suggestions the run keeps of those the rules make: the trash guard's judgement of what can move
+    // (TrashService::reach), so that nothing every move of which would be refused is saved or counted.
+    // Every caller that saves a report for people to act on sets it; empty keeps every suggestion.
+    std::function<std::vector<CleanupItem>(std::vector<CleanupItem>)> withinReach;
     // The volume figures of the run (diskInfo unless a test puts in others).
     std::function<DiskInfo(const std::string& home, const std::string& root)> volume;
 

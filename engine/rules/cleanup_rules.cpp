@@ -469,16 +469,6 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
     return std::move(out).sorted();
 }
 
-std::vector<CleanupItem> CleanupRules::withinReach(
-    std::vector<CleanupItem> items, const std::function<bool(const std::string&)>& mayRemove) const {
-    std::erase_if(items, [&](const CleanupItem& item) {
-        if (item.command || item.path.empty() || item.path[0] != '/') return false;
-        if (item.path == home || beginsWith(item.path, home, "/")) return false;
-        return !mayRemove(item.path);
-    });
-    return items;
-}
-
 bool CleanupRules::recognizes(std::string_view path) const {
     try {
         std::string_view name = lastComponent(path);

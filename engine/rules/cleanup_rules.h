@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -78,14 +77,6 @@ class CleanupRules {
     // they hold a model as the AI Models page counts one (ModelStores). Any thread.
     std::vector<CleanupItem> items(const DiskNode& tree, const std::vector<ProjectJunk>& projectJunk,
                                    const ToolSnapshot& tools) const;
-
-    // The suggestions that someone here can act on, in their order: an item outside the home folder (a
-    // path, not a tool's own name such as "ollama://…") that carries no command is left out when
-    // `mayRemove` says this user cannot remove it. Every move of such an item is refused and no other means
-    // would remove it either, so offering or counting it only misleads. `mayRemove` is asked about those
-    // items alone (platform::mayRemove for the live disk). Any thread.
-    std::vector<CleanupItem> withinReach(std::vector<CleanupItem> items,
-                                         const std::function<bool(const std::string&)>& mayRemove) const;
 
     // Whether the absolute path has the shape of a trashable suggestion of these rules, judged on the live
     // disk (it lists the path's parent folder and tests for one file), not on a report. Sizes do not

@@ -244,18 +244,20 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
     const std::optional<FileKind> forced = fileKindOverride(display);
 
     for (const DirEntry& entry : entries) {
+        // Paths and node names keep the name's own bytes, as the walk does: one that is not UTF-8 must
+        // still name the item it stands for. The classes go by the text.
         std::string childReal = joinPath(real, entry.rawName);
-        std::string childDisplay = joinPath(display, entry.name);
+        std::string childDisplay = joinPath(display, entry.rawName);
         if (entry.isDirectory) {
             if (!run.walker.covers(entry.device)) continue;
             const bool split = !isPlanningBundle(entry.name) &&
                                (config.splitPoints.contains(childDisplay) ||
                                 previousTime(config, childDisplay, 0) >= config.splitSeconds);
             Skeleton::Child& child = skeleton.children.emplace_back();
-            child.name = entry.name;
+            child.name = entry.rawName;
             if (split) {
                 child.split = std::make_unique<Skeleton>();
-                child.split->name = entry.name;
+                child.split->name = entry.rawName;
                 child.split->real = std::move(childReal);
                 child.split->display = std::move(childDisplay);
                 child.split->modified = entry.modified;
@@ -276,7 +278,7 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
         if (allocated >= config.largeFileThreshold)
             acc.largeFiles.push_back({childDisplay, allocated, entry.modified, entry.accessed});
         if (allocated >= MB)
-            skeleton.fileNodes.emplace_back(entry.name, allocated, 1, entry.modified, Kind::file,
+            skeleton.fileNodes.emplace_back(entry.rawName, allocated, 1, entry.modified, Kind::file,
                                             std::vector<DiskNode>{});
     }
     skeleton.seconds = secondsSince(began);

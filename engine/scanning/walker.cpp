@@ -311,6 +311,9 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
     const size_t realBase = context.real.size(), displayBase = context.display.size();
 
     int64_t size = 0, files = 0, newest = 0;
+    // The project's own last change: git's bookkeeping is no activity (every `git status`, as shell prompts
+    // run it, rewrites the index).
+    int64_t activity = 0;
     std::vector<ProjectJunk> junk;
     ForkGroup group;
     bool handedOut = false;
@@ -363,9 +366,10 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             // Build output is recognised only by one of the sensitive names or by a venv marker.
             if (child.isVenv || ProjectRules::isSensitiveName(name))
                 kind = ProjectRules::kind(name, siblings, context.display, child.isVenv, configuration.home);
-            if (!kind)
+            if (!kind) {
                 newest = std::max(newest, child.modified);
-            else if (child.node.size >= MB)
+                if (name != ".git") activity = std::max(activity, child.modified);
+            } else if (child.node.size >= MB)
                 junk.push_back({context.display, child.node.size, 0, *kind});
             if (!bundle) {
                 frame.nodes.push_back(std::move(child.node));
@@ -385,6 +389,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);
             newest = std::max(newest, entry.modified);
+            if (name != ".git") activity = std::max(activity, entry.modified);
             acc.addToKind(kind, allocated);
             if (allocated >= configuration.largeFileThreshold)
                 acc.largeFiles.push_back({joinPath(context.display, listing.rawName(entry)), allocated,
@@ -397,7 +402,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
         }
     }
     for (ProjectJunk& item : junk) {
-        item.projectModified = newest;
+        item.projectModified = activity;
         acc.projectJunk.push_back(std::move(item));
     }
     const int64_t nodeModified = std::max(newest, modified);

@@ -531,6 +531,9 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
                 return true;
         return false;
     };
+    // Such a copy uses everything the id names (its plug-ins, thumbnails, ...), not only the folder named
+    // exactly by it: while one is installed, nothing is taken by the id.
+    const bool copyInstalled = usedByOther(id);
 
     std::vector<AppLeftover> found;
     const std::string library = std::string(home) + "/Library/";
@@ -545,7 +548,8 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
             const bool byID = carriesIdentifier(n, id, row.kind);
             const bool byName = !byID && byNameAllowed && names.contains(n);
             if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
-            if (claimedByLongerID(n, row.kind, longerIDs) || usedByOther(n)) continue;
+            if ((byID && copyInstalled) || claimedByLongerID(n, row.kind, longerIDs) || usedByOther(n))
+                continue;
             // Read only when the name says nothing.
             if (!byID && !byName && !launchAgentRuns(path, app.path)) continue;
             int64_t size = treeSize(path);
@@ -578,7 +582,8 @@ std::vector<AppLeftover> leftovers(const InstalledApp& app, std::string_view hom
                 byName = !byID && homeNames.contains(n);
             }
             if (!byID && !byName && row.kind != LeftoverKind::launchAgents) continue;
-            if (claimedByLongerID(n, row.kind, longerIDs) || usedByOther(n)) continue;
+            if ((byID && copyInstalled) || claimedByLongerID(n, row.kind, longerIDs) || usedByOther(n))
+                continue;
             // An autostart entry named otherwise belongs to the app when it starts it.
             if (!byID && !byName) {
                 auto entry = DesktopEntry::read(path, platform::Links::refuse);

@@ -1,12 +1,6 @@
 #include "tools/duplicate_cache.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -17,11 +11,13 @@
 #include <plist/plist.h>
 
 #include "platform/late_library.h"
+#include "platform/small_files.h"
 #include "support/atomic_file.h"
 #include "support/clean_text.h"
 #include "support/paths.h"
 #include "support/property_list_guard.h"
 #include "support/saturating.h"
+#include "tools/duplicate_finder.h"
 #include "tools/file_facts.h"
 
 namespace corvalen {
@@ -610,68 +606,6 @@ struct SavedSink {
     void hash(DuplicateCache::Kind kind, std::string_view text) { current->hashes[kind] = std::string(text); }
 };
 
-// A cache file's bytes, mapped from the page cache rather than copied (a copy of a large cache costs more
-// in fresh memory than decoding it), when it is a regular file of at most the store's read limit (not
-// followed through a link at its end, and opened without blocking on a named pipe).
-class MappedFile {
-  public:
-    explicit MappedFile(const std::string& path) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) return;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-            st.st_size <= Store::kMaxReadBytes) {
-            const size_t size = static_cast<size_t>(st.st_size);
-            void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (mapped != MAP_FAILED) {
-                struct stat after {};
-                // A file cut short after it was measured would fault beyond its end: it is not read.
-                if (::fstat(fd, &after) != 0 || after.st_size < st.st_size) {
-                    ::munmap(mapped, size);
-                } else {
-                    data_ = static_cast<const char*>(mapped);
-                    size_ = size;
-                    mapped_ = true;
-                }
-            } else if (read(fd, size)) {
-                // A file system that cannot map the file: read as before.
-                data_ = copy_.data();
-                size_ = copy_.size();
-            }
-        }
-        ::close(fd);
-    }
-    ~MappedFile() {
-        if (mapped_) ::munmap(const_cast<char*>(data_), size_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    bool valid() const { return data_ != nullptr; }
-    std::string_view bytes() const { return {data_, size_}; }
-
-  private:
-    // The file's `size` bytes; false on an error, or when it has grown meanwhile (not the file measured).
-    bool read(int fd, size_t size) {
-        copy_.assign(size + 1, '\0');
-        size_t done = 0;
-        while (done < copy_.size()) {
-            ssize_t n = ::read(fd, copy_.data() + done, copy_.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
-            if (n == 0) break;
-            done += static_cast<size_t>(n);
-        }
-        if (done > size || done == 0) return false;
-        copy_.resize(done);
-        return true;
-    }
-
-    const char* data_ = nullptr;
-    size_t size_ = 0;
-    bool mapped_ = false;
-    std::string copy_;
-};
-
 constexpr size_t kinds = 3;
 
 size_t indexOf(DuplicateCache::Kind kind) {
@@ -745,17 +679,25 @@ DuplicateCache::DuplicateCache(const Store& store)
 
 void DuplicateCache::load() {
     if (!path_ || (store_ && !store_->isTrusted())) return;
-    MappedFile file(*path_);
-    if (!file.valid()) return;
+    // Read into memory, not mapped: another program (a sync or backup tool) may cut the file short while it
+    // is decoded, and a mapping would then fault beyond its end. Only a regular file is read, opened without
+    // waiting (a FIFO in its place is refused at once).
+    std::optional<std::string> file;
+    try {
+        file = platform::readSmallFile(*path_, static_cast<size_t>(Store::kMaxReadBytes),
+                                       platform::Links::refuse);
+    } catch (const std::exception&) {
+    }
+    if (!file || file->empty()) return;
     Filler filler(*this);
     bool read = false;
     try {
-        read = CacheReader(file.bytes()).read(filler);
+        read = CacheReader(*file).read(filler);
     } catch (const std::exception&) {
     }
     if (!read) {
         clear();
-        auto saved = decodeThroughLibplist(file.bytes());
+        auto saved = decodeThroughLibplist(*file);
         if (!saved) {
             run_ = 1;
             return;
@@ -798,23 +740,26 @@ DuplicateCache::Record& DuplicateCache::insert(const Key& key, bool& added) {
     }
     added = true;
     // At most half full, so probes stay short.
-    if ((records_.size() + 1) * 2 > slots_.size()) {
-        size_t size = 1024;
-        while (size < (records_.size() + 1) * 2 || size < records_.capacity() * 2) size *= 2;
-        slots_.assign(size, 0);
-        const size_t mask = size - 1;
-        for (size_t i = 0; i < records_.size(); ++i) {
-            size_t at = FileFacts::IdentityKeyHash{}(records_[i].key) & mask;
-            while (slots_[at] != 0) at = (at + 1) & mask;
-            slots_[at] = static_cast<uint32_t>(i + 1);
-        }
-    }
+    if ((records_.size() + 1) * 2 > slots_.size())
+        reindex(std::max(records_.size() + 1, records_.capacity()));
     const size_t mask = slots_.size() - 1;
     size_t at = FileFacts::IdentityKeyHash{}(key)&mask;
     while (slots_[at] != 0) at = (at + 1) & mask;
     records_.push_back(Record{key, 0, {kNone, kNone, kNone}});
     slots_[at] = static_cast<uint32_t>(records_.size());
     return records_.back();
+}
+
+void DuplicateCache::reindex(size_t room) {
+    size_t size = 1024;
+    while (size < room * 2) size *= 2;
+    slots_.assign(size, 0);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        size_t at = FileFacts::IdentityKeyHash{}(records_[i].key) & mask;
+        while (slots_[at] != 0) at = (at + 1) & mask;
+        slots_[at] = static_cast<uint32_t>(i + 1);
+    }
 }
 
 void DuplicateCache::setDigest(Record& record, Kind kind, const Digest& value) {
@@ -961,17 +906,15 @@ DuplicateCache::Saved DuplicateCache::saved() const {
 
 void DuplicateCache::save() {
     if (!path_) return;
+    std::optional<std::string> bytes;
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (!dirty_) return;
         dirty_ = false;
-    }
-    // Entries that are all identity keys and digests are written straight from their records.
-    std::optional<std::string> bytes;
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        if (records_.size() <= kMaxEntries && others_.empty() && odd_.empty()) {
-            if (store_ && !store_->isTrusted()) return;
+        trim();
+        if (store_ && !store_->isTrusted()) return;
+        // Entries that are all identity keys and digests are written straight from their records.
+        if (others_.empty() && odd_.empty()) {
             try {
                 bytes = CacheWriter().writeEach(
                     run_, records_.size(),
@@ -993,36 +936,88 @@ void DuplicateCache::save() {
             }
         }
     }
-    if (bytes) {
-        try {
-            AtomicFile::write(*bytes, *path_, 0600, kDurability);
-        } catch (const std::exception&) {
-        }
-        return;
-    }
-    Saved all = saved();
-    if (all.entries.size() > kMaxEntries) {
-        std::vector<std::pair<std::string, Entry>> pairs(std::make_move_iterator(all.entries.begin()),
-                                                         std::make_move_iterator(all.entries.end()));
-        std::stable_sort(pairs.begin(), pairs.end(),
-                         [](const auto& a, const auto& b) { return a.second.used > b.second.used; });
-        // erase, not resize: resize needs a default pair, which clang cannot make of the nested Entry here.
-        pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kMaxEntries), pairs.end());
-        all.entries.clear();
-        for (auto& pair : pairs) all.entries.insert(std::move(pair));
-        std::lock_guard<std::mutex> guard(lock_);
-        const int64_t run = run_;
-        Saved kept = all;
-        adopt(std::move(kept));
-        run_ = run;
-    }
-    if (store_ && !store_->isTrusted()) return;
-    bytes = encode(all);
+    if (!bytes) bytes = encode(saved());
     if (!bytes) return;
     try {
         AtomicFile::write(*bytes, *path_, 0600, kDurability);
     } catch (const std::exception&) {
     }
+}
+
+int64_t DuplicateCache::spared(Kind kind, int64_t size) {
+    size = std::max<int64_t>(size, 0);
+    switch (kind) {
+        case Kind::fingerprint:
+            return std::min(size, DuplicateFinder::kFingerprintCap);
+        case Kind::sampled:
+            return size <= FileFacts::kWholeFileLimit ? size : DuplicateFinder::kSampledCap;
+        case Kind::full:
+            return size;
+    }
+    return 0;
+}
+
+void DuplicateCache::trim() {
+    const size_t total = records_.size() + others_.size();
+    if (total <= kMaxEntries) return;
+    // Ranked by the run that last needed them, then by the reading their hashes spare a search (only a
+    // record's digests can serve one), then in the order held.
+    struct Rank {
+        int64_t used;
+        int64_t spared;
+        size_t at;  // a record's index; the others after them
+    };
+    std::vector<Rank> ranks;
+    ranks.reserve(total);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        const Record& record = records_[i];
+        int64_t bytes = 0;
+        for (size_t k = 0; k < kinds; ++k)
+            if (record.hashes[k] != kNone && !(record.hashes[k] & kOdd))
+                bytes = addingSaturated(bytes, spared(static_cast<Kind>(k), record.key.size));
+        ranks.push_back({record.used, bytes, i});
+    }
+    std::vector<std::unordered_map<std::string, Entry>::iterator> others;
+    others.reserve(others_.size());
+    for (auto it = others_.begin(); it != others_.end(); ++it) {
+        ranks.push_back({it->second.used, 0, records_.size() + others.size()});
+        others.push_back(it);
+    }
+    const auto before = [](const Rank& a, const Rank& b) {
+        if (a.used != b.used) return a.used > b.used;
+        if (a.spared != b.spared) return a.spared > b.spared;
+        return a.at < b.at;
+    };
+    std::nth_element(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(kMaxEntries), ranks.end(),
+                     before);
+    std::vector<bool> kept(total, false);
+    for (size_t i = 0; i < kMaxEntries; ++i) kept[ranks[i].at] = true;
+
+    std::vector<Record> records;
+    std::vector<Digest> digests;
+    std::vector<std::string> odd;
+    records.reserve(kMaxEntries);
+    digests.reserve(kMaxEntries);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (!kept[i]) continue;
+        Record& record = records.emplace_back(records_[i]);
+        for (uint32_t& hash : record.hashes) {
+            if (hash == kNone) continue;
+            if (hash & kOdd) {
+                odd.push_back(std::move(odd_[hash & ~kOdd]));
+                hash = static_cast<uint32_t>(odd.size() - 1) | kOdd;
+            } else {
+                digests.push_back(digests_[hash]);
+                hash = static_cast<uint32_t>(digests.size() - 1);
+            }
+        }
+    }
+    for (size_t i = 0; i < others.size(); ++i)
+        if (!kept[records_.size() + i]) others_.erase(others[i]);
+    records_ = std::move(records);
+    digests_ = std::move(digests);
+    odd_ = std::move(odd);
+    reindex(records_.size());
 }
 
 int64_t DuplicateCache::run() const {

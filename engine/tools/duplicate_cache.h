@@ -2,8 +2,9 @@
 // whenever the file changes), so a repeated search over unchanged files reads almost nothing. Lives in the
 // data folder as the binary property list "duplicate-hashes.plist": loaded once before a search, used by
 // every hashing step, saved once after it, and rewritten only when something new was stored. Each load
-// counts one more run; entries remember the last run that needed them, and the 60,000 most recently needed
-// ones are kept. One cache serves one search; every member may be called from any thread.
+// counts one more run; entries remember the last run that needed them, and of the most recently needed ones
+// the 60,000 that spare the most reading are kept. One cache serves one search; every member may be called
+// from any thread.
 #pragma once
 
 #include <array>
@@ -87,8 +88,12 @@ class DuplicateCache final {
     static std::optional<Digest> digest(std::string_view text);
 
     // Writes the file when a hash was stored since the load or the last save, first keeping only the
-    // kMaxEntries most recently used entries. Never throws; a failed write leaves the old file.
+    // kMaxEntries entries that spare a search the most (trim). Never throws; a failed write leaves the old
+    // file.
     void save();
+
+    // The bytes a search reads for a hash of `kind` of a file of `size`, which a held one spares it.
+    static int64_t spared(Kind kind, int64_t size);
 
     int64_t run() const;
     size_t count() const;
@@ -121,6 +126,12 @@ class DuplicateCache final {
     };
 
     void load();
+    // Keeps the kMaxEntries entries needed in the latest runs, and of those needed in one run the ones
+    // whose hashes spare the most reading (the largest files): a search past the limit keeps what it would
+    // read longest. Under the lock.
+    void trim();
+    // Rebuilds the index with room for `room` records.
+    void reindex(size_t room);
     void clear();
     void adopt(Saved&& saved);
     Record* find(const Key& key);

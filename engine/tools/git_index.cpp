@@ -1,5 +1,11 @@
 #include "tools/git_index.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "support/sha1.h"
+#include "support/sha256.h"
+
 namespace corvalen::GitIndex {
 
 namespace {
@@ -74,6 +80,7 @@ std::optional<std::vector<Entry>> entries(std::string_view bytes, size_t hashSiz
         entry.nanoseconds = be32(bytes, at + 12);
         entry.mode = be32(bytes, at + 24);
         entry.size = be32(bytes, at + 36);
+        entry.id.assign(bytes.substr(at + kStatSize, hashSize));
         at += kStatSize + hashSize;
         const uint16_t flags = be16(bytes, at);
         at += 2;
@@ -110,6 +117,22 @@ std::optional<std::vector<Entry>> entries(std::string_view bytes, size_t hashSiz
     return result;
 }
 
+std::optional<size_t> hashSize(std::string_view bytes) {
+    if (bytes.size() > 20) {
+        Sha1 sha1;
+        sha1.update(bytes.data(), bytes.size() - 20);
+        const Sha1::Digest digest = sha1.finish();
+        if (std::memcmp(digest.data(), bytes.data() + bytes.size() - 20, 20) == 0) return 20;
+    }
+    if (bytes.size() > 32) {
+        Sha256 sha256;
+        sha256.update(bytes.data(), bytes.size() - 32);
+        const std::optional<Sha256::Digest> digest = sha256.finish();
+        if (digest && std::memcmp(digest->data(), bytes.data() + bytes.size() - 32, 32) == 0) return 32;
+    }
+    return std::nullopt;
+}
+
 std::string encoded(const std::vector<Entry>& entries, uint32_t version, size_t hashSize) {
     std::string out = "DIRC";
     put32(out, version);
@@ -120,7 +143,8 @@ std::string encoded(const std::vector<Entry>& entries, uint32_t version, size_t 
         for (uint32_t value :
              {0u, 0u, entry.seconds, entry.nanoseconds, 0u, 0u, entry.mode, 0u, 0u, entry.size})
             put32(out, value);
-        out.append(hashSize, '\0');
+        out += entry.id.substr(0, hashSize);
+        out.append(hashSize - std::min(entry.id.size(), hashSize), '\0');
         const bool extended = version >= 3 && (entry.skipWorktree || entry.intentToAdd);
         uint16_t flags = static_cast<uint16_t>(std::min<size_t>(entry.path.size(), 0xFFF));
         flags |= static_cast<uint16_t>((entry.stage & 0x3) << 12);

@@ -26,6 +26,9 @@ struct ModelDuplicate {
     int64_t wasted = 0;        // the copies' private sizes without the smallest, summed with saturation
 
     const std::string& id() const { return fingerprint; }
+    // What removing all copies but one frees: the private sizes without the smallest, summed with
+    // saturation.
+    static int64_t wastedOf(const std::vector<Copy>& copies);
     bool operator==(const ModelDuplicate&) const = default;
 };
 

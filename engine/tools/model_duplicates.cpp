@@ -103,16 +103,11 @@ std::vector<ModelDuplicate> duplicates(const std::vector<AIModel>& models) {
             ModelDuplicate duplicate;
             duplicate.fingerprint = group.front().second;
             duplicate.fileSize = size;
-            std::vector<int64_t> privateSizes;
             for (const auto& member : members) {
                 const int64_t privateSize = FileFacts::privateSize(member.file->path).value_or(size);
                 duplicate.copies.push_back({ids[member.model], member.file->path, privateSize});
-                privateSizes.push_back(privateSize);
             }
-            std::sort(privateSizes.begin(), privateSizes.end());
-            duplicate.wasted =
-                saturatedSum(std::vector<int64_t>(privateSizes.begin() + 1, privateSizes.end()),
-                             [](int64_t value) { return value; });
+            duplicate.wasted = ModelDuplicate::wastedOf(duplicate.copies);
             results.push_back(std::move(duplicate));
         }
     }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tools/ai_model.h"
@@ -19,6 +21,10 @@ struct ModelInventory {
     int64_t total() const;
     // The duplicates' `wasted` summed with saturation.
     int64_t wasted() const;
+    // The inventory less the models that `gone` names by their path (moved to the Trash), in the same
+    // orders: a gone model's copies leave their duplicates, which stay while two models or more still hold
+    // them, with `wasted` counted for the copies left.
+    ModelInventory without(const std::function<bool(const std::string& path)>& gone) const;
 
     bool operator==(const ModelInventory&) const = default;
 };

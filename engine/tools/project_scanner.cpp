@@ -17,6 +17,8 @@
 #include "support/clean_text.h"
 #include "support/locked.h"
 #include "support/paths.h"
+#include "support/sha1.h"
+#include "support/sha256.h"
 #include "tools/git_index.h"
 
 namespace corvalen::ProjectScanner {
@@ -327,9 +329,15 @@ std::optional<IndexReading> readIndex(const std::string& path) {
     if (st.st_size <= GitIndex::kMaxIndexBytes) {
         std::string bytes(static_cast<size_t>(st.st_size), '\0');
         if (readAt(fd, bytes.data(), bytes.size(), 0) == bytes.size()) {
-            // SHA-1 repositories first; a SHA-256 one does not parse with 20-byte ids.
-            auto entries = GitIndex::entries(bytes, 20);
-            if (!entries) entries = GitIndex::entries(bytes, 32);
+            // The checksum tells the ids' length: a SHA-256 index may also parse, wrongly, with 20-byte
+            // ids. Without one, SHA-1 first.
+            std::optional<std::vector<GitIndex::Entry>> entries;
+            if (const std::optional<size_t> size = GitIndex::hashSize(bytes)) {
+                entries = GitIndex::entries(bytes, *size);
+            } else {
+                entries = GitIndex::entries(bytes, 20);
+                if (!entries) entries = GitIndex::entries(bytes, 32);
+            }
             if (entries) reading = IndexReading{std::move(*entries), st.st_mtim};
         }
     }
@@ -341,15 +349,90 @@ constexpr uint32_t kTypeMask = 0170000;
 constexpr uint32_t kLinkType = 0120000;
 constexpr uint32_t kSubmoduleType = 0160000;
 
-// Whether the item differs from what git recorded for it: its kind, its executable bit, its size or its
-// modification time (nanoseconds only where git stored them).
-bool differs(const struct stat& st, const GitIndex::Entry& entry) {
+enum class Difference { none, timeOnly, changed };
+
+// How the item differs from what git recorded for it: its kind, its executable bit or its size change it;
+// a modification time of its own (nanoseconds only where git stored them) leaves the content to compare.
+Difference difference(const struct stat& st, const GitIndex::Entry& entry) {
     const uint32_t type = entry.mode & kTypeMask;
-    if (S_ISLNK(st.st_mode) != (type == kLinkType)) return true;
-    if (S_ISREG(st.st_mode) && ((st.st_mode & 0100) != 0) != ((entry.mode & 0100) != 0)) return true;
-    if (static_cast<uint32_t>(st.st_size) != entry.size) return true;
-    if (static_cast<uint32_t>(st.st_mtim.tv_sec) != entry.seconds) return true;
-    return entry.nanoseconds != 0 && static_cast<uint32_t>(st.st_mtim.tv_nsec) != entry.nanoseconds;
+    if (S_ISLNK(st.st_mode) != (type == kLinkType)) return Difference::changed;
+    if (S_ISREG(st.st_mode) && ((st.st_mode & 0100) != 0) != ((entry.mode & 0100) != 0))
+        return Difference::changed;
+    if (static_cast<uint32_t>(st.st_size) != entry.size) return Difference::changed;
+    if (static_cast<uint32_t>(st.st_mtim.tv_sec) != entry.seconds) return Difference::timeOnly;
+    if (entry.nanoseconds != 0 && static_cast<uint32_t>(st.st_mtim.tv_nsec) != entry.nanoseconds)
+        return Difference::timeOnly;
+    return Difference::none;
+}
+
+// Git's object id of a content: "blob", its length in decimal and a NUL, then its bytes, hashed with
+// SHA-1 or SHA-256 by the id's length.
+class BlobId {
+  public:
+    BlobId(size_t idSize, int64_t length) {
+        if (idSize == 32) sha256_.emplace();
+        const std::string header = "blob " + std::to_string(length) + '\0';
+        update(header.data(), header.size());
+    }
+    void update(const char* bytes, size_t count) {
+        if (sha256_)
+            sha256_->update(bytes, count);
+        else
+            sha1_.update(bytes, count);
+    }
+    std::optional<std::string> finish() {
+        if (!sha256_) {
+            const Sha1::Digest digest = sha1_.finish();
+            return std::string(digest.begin(), digest.end());
+        }
+        const std::optional<Sha256::Digest> digest = sha256_->finish();
+        if (!digest) return std::nullopt;
+        return std::string(digest->begin(), digest->end());
+    }
+
+  private:
+    Sha1 sha1_;
+    std::optional<Sha256> sha256_;
+};
+
+// Whether the item's content still has the entry's object id: a link's target, a regular file's bytes
+// (read whole, and only while it keeps its size). False when it cannot be read; nothing, and the budget
+// spent, when its bytes would exceed `budget`.
+std::optional<bool> sameContent(const std::string& path, const struct stat& st, const GitIndex::Entry& entry,
+                                int64_t& budget) {
+    if (entry.id.size() != 20 && entry.id.size() != 32) return false;
+    if (st.st_size > budget) {
+        budget = 0;
+        return std::nullopt;
+    }
+    budget -= st.st_size;
+    if (S_ISLNK(st.st_mode)) {
+        std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n != st.st_size) return false;
+        BlobId id(entry.id.size(), n);
+        id.update(target.data(), static_cast<size_t>(n));
+        return id.finish() == entry.id;
+    }
+    struct stat opened {};
+    const int fd = openRegular(path, opened);
+    if (fd < 0) return false;
+    bool same = false;
+    if (opened.st_size == st.st_size) {
+        BlobId id(entry.id.size(), opened.st_size);
+        std::string buffer(std::min<int64_t>(opened.st_size + 1, 1 << 20), '\0');
+        int64_t total = 0;
+        for (;;) {
+            const size_t n = readAt(fd, buffer.data(), buffer.size(), static_cast<off_t>(total));
+            total += static_cast<int64_t>(n);
+            if (total > opened.st_size) break;
+            id.update(buffer.data(), n);
+            if (n < buffer.size()) break;
+        }
+        same = total == opened.st_size && id.finish() == entry.id;
+    }
+    ::close(fd);
+    return same;
 }
 
 }  // namespace
@@ -375,6 +458,7 @@ std::optional<bool> walkChanged(const std::string& folder, const PathSet& skippi
     std::vector<Level> stack;
     stack.push_back({folder, std::move(*root)});
     int64_t compared = 0;
+    int64_t contentBudget = kDirtyContentLimit;
     const auto count = [&] {
         if (examined) *examined = compared;
     };
@@ -412,10 +496,19 @@ std::optional<bool> walkChanged(const std::string& folder, const PathSet& skippi
             continue;
         }
         const GitIndex::Entry& entry = (*tracked)[found->second];
-        if (!entry.assumeUnchanged && !entry.skipWorktree && differs(st, entry)) {
-            count();
-            return true;
+        if (entry.assumeUnchanged || entry.skipWorktree) continue;
+        const Difference how = difference(st, entry);
+        if (how == Difference::none) continue;
+        if (how == Difference::timeOnly) {
+            const std::optional<bool> same = sameContent(path, st, entry, contentBudget);
+            if (!same) {
+                count();
+                return std::nullopt;
+            }
+            if (*same) continue;
         }
+        count();
+        return true;
     }
     count();
     return false;

@@ -22,11 +22,12 @@
 
 namespace corvalen::ProjectScanner {
 
-inline constexpr size_t kReadersAtOnce = 4;         // git readings that run at once
-inline constexpr int64_t kSmallFileLimit = 4'096;   // largest HEAD and .git file read
-inline constexpr int64_t kReflogTail = 4'096;       // bytes read from the end of logs/HEAD
-inline constexpr int64_t kDirtyFileLimit = 20'000;  // items the dirty test examines per project
-inline constexpr int kGitLimit = 40;                // projects both callers read the git state of
+inline constexpr size_t kReadersAtOnce = 4;                       // git readings that run at once
+inline constexpr int64_t kSmallFileLimit = 4'096;                 // largest HEAD and .git file read
+inline constexpr int64_t kReflogTail = 4'096;                     // bytes read from the end of logs/HEAD
+inline constexpr int64_t kDirtyFileLimit = 20'000;                // items the dirty test examines per project
+inline constexpr int64_t kDirtyContentLimit = 256 * 1024 * 1024;  // bytes of content it reads per project
+inline constexpr int kGitLimit = 40;  // projects both callers read the git state of
 
 using PathSet = std::unordered_set<std::string>;
 
@@ -62,12 +63,13 @@ std::optional<std::string> smallFile(const std::string& path, int64_t limit);
 std::optional<int64_t> lastReflogTime(const std::string& path);
 
 // Whether the work tree differs from the index at `indexPath`, as git status would say: a tracked file
-// whose kind, executable bit, size or modification time differs from its own index entry, a tracked file
-// that is gone, a conflict, or a file that is not tracked and was modified after the index file was
-// written. Links are not followed, hidden files count, bundles and submodules count as one item and the
-// paths in `skipping` are left out. Nothing (unknown) when the index cannot be read or once more than
-// `limit` items (files, folders and the status queries of tracked files the walk did not meet) have been
-// examined before an answer.
+// whose kind, executable bit or size differs from its own index entry, or whose modification time does and
+// whose content no longer has the entry's object id (a copy or a save without a change keeps it clean), a
+// tracked file that is gone, a conflict, or a file that is not tracked and was modified after the index
+// file was written. Links are not followed, hidden files count, bundles and submodules count as one item
+// and the paths in `skipping` are left out. Nothing (unknown) when the index cannot be read, once more
+// than `limit` items (files, folders and the status queries of tracked files the walk did not meet) have
+// been examined, or once more than kDirtyContentLimit bytes of content would be read, before an answer.
 std::optional<bool> workTreeChanged(const std::string& workTree, const std::string& indexPath,
                                     const PathSet& skipping, int64_t limit);
 

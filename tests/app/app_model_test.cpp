@@ -532,8 +532,10 @@ void AppModelTest::movingTheSelectionSkipsItemsThatOnlyCarryACommand() {
     // Only the command item selected: nothing is handed over, no outcome.
     model->toggle(QString::fromStdString(modules));
     QCOMPARE(model->selectedCount(), 1);
+    // A move would have started within the call (the coordinator says so at once).
+    QSignalSpy trashing(model->trash(), &TrashCoordinator::isTrashingChanged);
     model->trashSelection();
-    QTest::qWait(300);
+    QCOMPARE(trashing.count(), 0);
     QVERIFY(!model->trash()->lastOutcome().has_value());
     QVERIFY(exists(modules));
 

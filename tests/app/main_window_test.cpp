@@ -23,6 +23,7 @@
 #include "support/error.h"
 #include "support/frames.h"
 #include "support/window_fixture.h"
+#include "support/window_system.h"
 #include "views/theme.h"
 #include "views/undo_command.h"
 
@@ -286,16 +287,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(field->property("text").toString(), QStringLiteral("abc"));
         f.key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(field->property("text").toString(), QString());
+        // An Undo would start within the key press (the coordinator says so at once).
+        QSignalSpy undoing(f.model->trash(), &TrashCoordinator::undoingChanged);
         f.key(Qt::Key_Z, Qt::ControlModifier);
-        QTest::qWait(200);
+        QCOMPARE(undoing.count(), 0);
         QVERIFY(!exists(notes));
 
-        // Without it, Ctrl+Z puts the files back.
+        // Without it, Ctrl+Z puts the files back: both, once the Undo has ended (they come back one by one).
         field->setFocus(false);
         f.window->contentItem()->forceActiveFocus();
         QTRY_VERIFY(undo->property("enabled").toBool());
         f.key(Qt::Key_Z, Qt::ControlModifier);
-        QTRY_VERIFY(exists(notes));
+        QCOMPARE(undoing.count(), 1);
+        QTRY_COMPARE(undoing.count(), 2);
+        QVERIFY(exists(notes));
         QVERIFY(exists(index));
         QTRY_COMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
         QVERIFY(!undo->property("enabled").toBool());
@@ -384,6 +389,10 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.visibleItem("trashNote"));
         f.model->trash()->trash({{f.home + "/Documents/notes.txt", 5000}}, TrashService::Origin::userChoice);
         QTRY_VERIFY(f.visibleItem("trashNote"));
+        // It counts the moves since the scan, and says so: a rescan ends it while the items stay in the
+        // Trash.
+        QCOMPARE(f.window->findChild<SidebarStatus*>()->trashNote(),
+                 QStringLiteral("5.00 KB moved to the Trash since the scan"));
         // The toast of the move has the room for its texts, also in the smallest window.
         f.window->resize(980, 640);
         // The X server answers the resize later; the layout (and where the link is) follows its answer.
@@ -407,7 +416,7 @@ class MainWindowTest : public QObject {
         const QString trashFolder = QString::fromStdString(f.model->trash()->service().trashFolder());
         QTRY_COMPARE(f.desktop->trashes.size(), size_t(1));
         QCOMPARE(f.desktop->trashes.front(), trashFolder);
-        QTest::qWait(50);
+        QTRY_COMPARE(*f.desktop->answered, 1);
         QVERIFY(!f.model->notice());
 
         // Nothing could be opened: the toast says so, and where the Trash is (the move's outcome, which
@@ -491,7 +500,8 @@ class MainWindowTest : public QObject {
 
         f.model->perform(QStringLiteral("settings"), QString());
         QTRY_VERIFY(settings->isActive());
-        QTest::qWait(300);
+        // Nothing else asked for the main window to come forward meanwhile.
+        syncWindowSystem();
         QVERIFY(settings->isActive());
         settings->close();
     }
@@ -508,10 +518,11 @@ class MainWindowTest : public QObject {
             Notifier(f.notifications, memory).post({Notification::Kind::reclaimable, "Title", "Body"});
         QVERIFY(id);
         QSignalSpy opened(&delegate, &AppDelegate::openedFromNotification);
-        // Someone else's notification, or a dismissal, changes nothing.
+        QSignalSpy handled(&delegate, &AppDelegate::notificationActionHandled);
+        // Someone else's notification, or a dismissal (never looked up), changes nothing.
         emit f.notifications->actionInvoked(*id + 100, QStringLiteral("default"));
         emit f.notifications->actionInvoked(*id, QStringLiteral("other"));
-        QTest::qWait(200);
+        QTRY_COMPARE(handled.count(), 1);
         QCOMPARE(opened.count(), 0);
         QCOMPARE(route(f), QStringLiteral("overview"));
         emit f.notifications->actionInvoked(*id, QStringLiteral("review"));
@@ -546,7 +557,7 @@ class MainWindowTest : public QObject {
         }
         // The splash's cross-fade, the springs and late loads (history, icons) settle first.
         const int frames = framesOnceSettled(f.window);
-        QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }
 
     void updateChecksEndInADialog() {

@@ -189,14 +189,16 @@ TEST(AppLeftovers, LeavesItemsOfAppsWithLongerIdentifiers) {
                        "LaunchAgents/com.vendor.tool.pro.agent.plist"});
     // With nobody else installed, everything the identifier reaches is taken.
     EXPECT_EQ(take({f.tool}), everything);
-    EXPECT_EQ(take({f.tool, pro, kit}), own);
-    std::set<std::string> withoutKit = own;
-    withoutKit.insert("LaunchAgents/com.vendor.toolkit.helper.plist");
-    EXPECT_EQ(take({pro}), withoutKit);
-    // A second copy of the same app, or an app with a shorter identifier, claims nothing.
-    EXPECT_EQ(take({installed("/Applications/Old Tool.app", "Old Tool", "com.vendor.tool"),
-                    installed("/Applications/Vendor.app", "Vendor", "com.vendor")}),
-              everything);
+    std::set<std::string> withPro = own;
+    withPro.insert("LaunchAgents/com.vendor.toolkit.helper.plist");
+    EXPECT_EQ(take({f.tool, pro}), withPro);
+    EXPECT_EQ(take({pro}), withPro);
+    // An app with a shorter identifier claims nothing. One with the same identifier, or one that extends
+    // it without a dot (a second copy, Tool-2, as far as a name can tell), uses everything it names.
+    EXPECT_EQ(take({installed("/Applications/Vendor.app", "Vendor", "com.vendor")}), everything);
+    EXPECT_EQ(take({installed("/Applications/Old Tool.app", "Old Tool", "com.vendor.tool")}),
+              std::set<std::string>{});
+    EXPECT_EQ(take({f.tool, pro, kit}), std::set<std::string>{});
     // The uninstalled app listed among the others does not hide its own items.
     InstalledApp proItself = pro;
     EXPECT_FALSE(take({proItself}).empty());

@@ -9,7 +9,6 @@
 #include <set>
 
 #include "fixtures/temp_dir.h"
-#include "platform/removal_access.h"
 #include "rules/cleanup_rules.h"
 #include "rules/shell_quote.h"
 #include "support/paths.h"
@@ -463,104 +462,6 @@ TEST(CleanupRulesMatching, ExpandChildrenAndSmallerNodes) {
     EXPECT_EQ(paths(CleanupRules::children(*tree.node("/x"), "/x")),
               (std::vector<std::string>{"/x/a", "/x/b", "/x/*"}));
     EXPECT_EQ(paths(CleanupRules::children(tree, "/")), (std::vector<std::string>{"/x"}));
-}
-
-// Only items outside the home folder that carry no command are judged by the removal check; the home's
-// own items stay whatever it says (their refusals have reasons the user can act on).
-TEST(CleanupRulesReach, OnlyUnremovableItemsOutsideTheHomeGo) {
-    const auto item = [](std::string path, std::optional<std::string> command = std::nullopt) {
-        return CleanupItem{
-            std::move(path), "t",          CleanupCategory::buildOutput, Safety::safe, MB,          "",
-            std::nullopt,    std::nullopt, std::move(command),           !command,     std::nullopt};
-    };
-    const std::set<std::string> removable = {"/tmp/ann/app/target"};
-    std::vector<std::string> asked;
-    const auto mayRemove = [&](const std::string& path) {
-        asked.push_back(path);
-        return removable.count(path) > 0;
-    };
-    struct Case {
-        CleanupItem item;
-        bool kept;
-        bool asked;
-    } cases[] = {
-        {item(kHome + "/code/app/node_modules"), true, false},
-        {item(kHome + "/.cache/pip"), true, false},
-        {item("/tmp/bob/app/target"), false, true},
-        {item("/tmp/ann/app/target"), true, true},
-        // A sibling whose name begins with the home's is outside it.
-        {item(kHome + "2/app/target"), false, true},
-        {item("/"), false, true},
-        // A command is another way to remove it; a tool's own name is no path on the disk.
-        {item("/Library/Developer/CoreSimulator/Volumes/iOS", "xcrun simctl runtime delete X"), true, false},
-        {item("ollama://llama3:8b", "ollama rm llama3:8b"), true, false},
-        {item("ollama://mistral"), true, false},
-    };
-    std::vector<CleanupItem> items;
-    std::vector<std::string> expected;
-    std::vector<std::string> expectedAsked;
-    for (const Case& c : cases) {
-        items.push_back(c.item);
-        if (c.kept) expected.push_back(c.item.path);
-        if (c.asked) expectedAsked.push_back(c.item.path);
-    }
-    const auto kept = CleanupRules(kHome).withinReach(items, mayRemove);
-    EXPECT_EQ(projected(kept, &CleanupItem::path), expected);
-    EXPECT_EQ(asked, expectedAsked);
-}
-
-// What the kernel lets a user without special rights remove: run as uid 65534 when the tests run as root
-// (where every permission check passes), as the user itself otherwise.
-TEST(RemovalAccess, FollowsTheFolderPermissions) {
-    TempDir dir;
-    const std::string root = dir.path();
-    ::chmod(root.c_str(), 0755);
-    // Made by this process; what "belongs to the user" is handed to uid 65534 when that is who asks.
-    const auto own = [](const std::string& path) {
-        if (::getuid() == 0) {
-            ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0) << path;
-        }
-    };
-    writeFile(root + "/theirs/app/target/debug/app", "x");
-    ::chmod((root + "/theirs/app").c_str(), 0555);
-    ::chmod((root + "/theirs").c_str(), 0555);
-    writeFile(root + "/mine/app/target/debug/app", "x");
-    for (const char* path :
-         {"mine", "mine/app", "mine/app/target", "mine/app/target/debug", "mine/app/target/debug/app"})
-        own(root + "/" + path);
-    // A folder the user may enter but not change: its own entries cannot go.
-    writeFile(root + "/mine/app/locked/file", "x");
-    own(root + "/mine/app/locked/file");
-    ::chmod((root + "/mine/app/locked").c_str(), 0555);
-    // A sticky folder as /tmp is: only the owner of an entry may take it out.
-    makeDirs(root + "/shared", 01777);
-    writeFile(root + "/shared/theirs.txt", "x");
-    writeFile(root + "/shared/mine.txt", "x");
-    own(root + "/shared/mine.txt");
-    // Under a non-root user nothing of this process is foreign: only the sticky case needs another owner.
-    const bool asRoot = ::getuid() == 0;
-
-    struct Case {
-        std::string path;
-        bool removable;
-    } cases[] = {
-        {root + "/theirs/app/target", false},
-        {root + "/theirs/app/target/debug/app", true},  // its own folder is open to everyone
-        {root + "/mine/app/target", true},
-        {root + "/mine/app/locked", false},
-        {root + "/mine/app/locked/file", false},
-        {root + "/shared/theirs.txt", !asRoot},
-        {root + "/shared/mine.txt", true},
-        {root + "/mine/app/missing", false},
-        {"/", false},
-        {"relative/path", false},
-        {"", false},
-    };
-    ::chmod((root + "/theirs/app/target/debug").c_str(), 0777);
-    for (const Case& c : cases) {
-        const int status = runInChildAsNobody([&] { return platform::mayRemove(c.path) ? 1 : 0; });
-        EXPECT_EQ(status, c.removable ? 1 : 0) << c.path;
-    }
 }
 
 TEST(CleanupRulesGate, Recognizes) {

@@ -52,6 +52,20 @@ void otherProgramWrites(const std::string& path, const std::string& content) {
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
+// Another program rewriting the file in place with bytes of the same length, its time put back: only the
+// bytes tell.
+void otherProgramChangesInPlace(const std::string& path, const std::string& content) {
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_EQ(static_cast<size_t>(before.st_size), content.size());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    ::close(fd);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
 AC::SetupError::Kind refusal(const std::function<void()>& body, std::string* detail = nullptr) {
     try {
         body();
@@ -140,14 +154,30 @@ TEST(ConfigTarget, ChangedMeanwhileWritesNothing) {
     EXPECT_EQ(refusal([&] { created.connect(); }), AC::SetupError::Kind::changedMeanwhile);
     EXPECT_EQ(readFile(created.path), "{\"first\": 1}");
 
+    // Changed in place, same size and time: the bytes differ.
+    CursorHome inPlace;
+    writeFile(inPlace.path, R"({"mcpServers": {"a": {}}})");
+    inPlace.options.beforeCommit = [&] {
+        otherProgramChangesInPlace(inPlace.path, R"({"mcpServers": {"b": {}}})");
+    };
+    EXPECT_EQ(refusal([&] { inPlace.connect(); }), AC::SetupError::Kind::changedMeanwhile);
+    EXPECT_EQ(readFile(inPlace.path), R"({"mcpServers": {"b": {}}})");
+
     // The Codex edit is guarded the same way.
-    CursorHome codex;
-    const std::string toml = codex.home + "/.codex/config.toml";
-    writeFile(toml, "a = 1\n");
-    codex.options.beforeCommit = [&] { otherProgramWrites(toml, "b = 2\n"); };
-    EXPECT_EQ(refusal([&] { AC::connect(AgentClient::codex, "/x", codex.home, codex.options); }),
-              AC::SetupError::Kind::changedMeanwhile);
-    EXPECT_EQ(readFile(toml), "b = 2\n");
+    for (const bool sameSize : {false, true}) {
+        CursorHome codex;
+        const std::string toml = codex.home + "/.codex/config.toml";
+        writeFile(toml, "a = 1\n");
+        codex.options.beforeCommit = [&] {
+            if (sameSize)
+                otherProgramChangesInPlace(toml, "b = 2\n");
+            else
+                otherProgramWrites(toml, "bb = 22\n");
+        };
+        EXPECT_EQ(refusal([&] { AC::connect(AgentClient::codex, "/x", codex.home, codex.options); }),
+                  AC::SetupError::Kind::changedMeanwhile);
+        EXPECT_EQ(readFile(toml), sameSize ? "b = 2\n" : "bb = 22\n");
+    }
 }
 
 TEST(ConfigTarget, UnreadableConfigurations) {

@@ -1,14 +1,22 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "fixtures/content_files.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/units.h"
 #include "support/atomic_file.h"
 #include "support/json_coding.h"
+#include "support/paths.h"
 #include "support/saturating.h"
 #include "tools/duplicate_cache.h"
+#include "tools/duplicate_search.h"
 #include "tools/file_facts.h"
 
 using namespace corvalen;
@@ -471,4 +479,158 @@ TEST(DuplicateCache, ATruncatedOrDamagedFileStartsEmpty) {
     EXPECT_EQ(DuplicateCache(dir / "damaged").count(), 0u);
     writeFile(dir / "whole", bytes);
     EXPECT_EQ(DuplicateCache(dir / "whole").count(), 200u);
+}
+
+// Another program (a sync or backup tool) cutting the file short in place while it loads: each load gives
+// the whole cache, or an empty one from the part it read; none faults. In a child, so that a fault fails
+// the test instead of ending the run.
+TEST(DuplicateCache, AFileCutShortWhileItLoadsStartsEmpty) {
+    TempDir dir;
+    DuplicateCache::Saved saved;
+    saved.run = 6;
+    for (int i = 0; i < 20'000; ++i)
+        saved.entries["1:" + std::to_string(i) + ":3:4.5:6.7"] = {{{Kind::full, kHashA}}, 6};
+    const std::string bytes = *DuplicateCache::encode(saved);
+    const std::string path = dir / "duplicate-hashes.plist";
+    writeFile(path, bytes);
+    const int status = runInChild([&] {
+        std::atomic<bool> done{false};
+        std::thread cutter([&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            while (fd >= 0 && !done) {
+                if (::ftruncate(fd, static_cast<off_t>(bytes.size() / 3)) != 0 ||
+                    ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+                    break;
+            }
+            if (fd >= 0) ::close(fd);
+        });
+        int wrong = 0;
+        for (int i = 0; i < 150; ++i) {
+            DuplicateCache cache(path);
+            const bool whole = cache.count() == saved.entries.size() && cache.run() == 7;
+            const bool empty = cache.count() == 0 && cache.run() == 1;
+            wrong += !whole && !empty;
+        }
+        done = true;
+        cutter.join();
+        return wrong == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << (status < 0 ? "the load crashed" : "a load gave a partial cache");
+}
+
+// What cannot be a cache file at the cache's path (something another program or a person put there) is an
+// empty cache: the search runs at once and finds its sets; nothing waits for a writer or reads without end.
+// Each in a child that an alarm ends should it hang.
+TEST(DuplicateCache, WhatCannotBeACacheFileAtItsPathIsAnEmptyCache) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    const std::string content = pseudoRandomBytes(2 * MiB, 9);
+    writeFile(home + "/Downloads/a.bin", content);
+    writeFile(home + "/Downloads/b.bin", content);
+    // A good cache file elsewhere, for the link that leads to one.
+    writeSaved(tmp / "elsewhere.plist", {41, {{"1:2:3:4.5:6.7", {{{Kind::full, kHashA}}, 40}}}});
+    const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> places = {
+        {"a named pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }},
+        {"a link to the zero device",
+         [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
+        {"a link to a cache file",
+         [&](const std::string& path) {
+             return ::symlink((tmp / "elsewhere.plist").c_str(), path.c_str()) == 0;
+         }},
+        {"the zero device itself", [](const std::string& path) { return makeCharDevice(path, 1, 5); }},
+        {"a file beyond the read limit",
+         [](const std::string& path) {
+             writeSparseFile(path, Store::kMaxReadBytes + 1);
+             return true;
+         }},
+    };
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto& [name, make] = places[i];
+        SCOPED_TRACE(name);
+        const Store store(tmp / ("data" + std::to_string(i)));
+        const std::string cacheFile = joinPath(store.directory(), DuplicateCache::kFileName);
+        if (!make(cacheFile)) {
+            EXPECT_EQ(::getuid() == 0, false) << "could not make it";
+            continue;
+        }
+        const int status = runInChild([&] {
+            ::alarm(30);
+            if (DuplicateCache(store).count() != 0 || DuplicateCache(store).run() != 1) return 1;
+            DuplicateSearch::Request request{home + "/Downloads", MiB, DuplicateSearch::Folders::userOwn};
+            const auto result = DuplicateSearch::search(
+                request, store, home, [] { return std::vector<DuplicateFinder::ListedFile>{}; });
+            return result.groups.size() == 1 && result.groups[0].files.size() == 2 ? 0 : 2;
+        });
+        EXPECT_EQ(status, 0) << (status < 0 ? "the search hung or crashed" : "not an empty cache, or no set");
+    }
+}
+
+// Past the limit the entries kept are those that spare the next search the most: of the latest runs, and
+// within one run the largest reads. A first search of many files then keeps its largest, not whichever
+// happened to come first.
+TEST(DuplicateCache, PastTheLimitKeepsWhatSparesTheMostReading) {
+    using Key = FileFacts::IdentityKey;
+    constexpr int64_t GiB = 1'024 * MiB;
+    const auto key = [](uint64_t inode, int64_t size) { return Key{1, inode, size, 2, 3, 4, 5}; };
+    const auto digest = *DuplicateCache::digest(kHashA);
+    constexpr int64_t kLimit = DuplicateCache::kMaxEntries;
+    TempDir dir;
+
+    // One search over more files than the cache holds, stored in an order of no meaning: the largest stay.
+    {
+        const std::string cacheFile = dir / "first.plist";
+        DuplicateCache cache(cacheFile);
+        constexpr uint64_t kExtra = 5'000;
+        for (uint64_t i = 0; i < kLimit + kExtra; ++i) {
+            const uint64_t inode = (i * 7'919) % (kLimit + kExtra);  // every inode once
+            cache.store(Kind::full, key(inode, static_cast<int64_t>(1'000 + inode)), digest);
+        }
+        cache.save();
+        EXPECT_EQ(cache.count(), static_cast<size_t>(kLimit));
+        const auto saved = readSaved(cacheFile);
+        ASSERT_EQ(saved.entries.size(), static_cast<size_t>(kLimit));
+        for (uint64_t inode : {uint64_t{0}, kExtra - 1})
+            EXPECT_FALSE(saved.entries.contains(key(inode, static_cast<int64_t>(1'000 + inode)).text()))
+                << inode;
+        for (uint64_t inode : {kExtra, kLimit + kExtra - 1})
+            EXPECT_TRUE(saved.entries.contains(key(inode, static_cast<int64_t>(1'000 + inode)).text()))
+                << inode;
+        // What stays is served again, by the loaded file as by the trimmed cache.
+        EXPECT_EQ(DuplicateCache(cacheFile).stored(Kind::full, key(kExtra, 1'000 + kExtra)), digest);
+        EXPECT_EQ(cache.stored(Kind::full, key(kExtra, 1'000 + kExtra)), digest);
+        EXPECT_EQ(cache.stored(Kind::full, key(0, 1'000)), std::nullopt);
+    }
+
+    // Entries of earlier runs go before any of the latest, however large; what a hash reads is by its kind:
+    // a sampled hash of a large file spares 5 MiB, a full hash of a 6 MiB file 6 MiB.
+    {
+        const std::string cacheFile = dir / "runs.plist";
+        DuplicateCache::Saved start;
+        start.run = 3;
+        for (uint64_t i = 0; i < kLimit - 2; ++i)
+            start.entries[key(i, static_cast<int64_t>(10 + i)).text()] = {{{Kind::full, kHashA}}, 3};
+        start.entries[key(900'001, 50 * GiB).text()] = {{{Kind::full, kHashB}}, 2};
+        start.entries[key(900'002, 50 * GiB).text()] = {{{Kind::sampled, kHashB}}, 3};
+        start.entries[key(900'003, 6 * MiB).text()] = {{{Kind::full, kHashB}}, 3};
+        writeSaved(cacheFile, start);
+        DuplicateCache cache(cacheFile);
+        for (uint64_t i = 0; i < kLimit - 2; ++i)
+            ASSERT_TRUE(cache.stored(Kind::full, key(i, static_cast<int64_t>(10 + i))));
+        cache.stored(Kind::sampled, key(900'002, 50 * GiB));
+        cache.stored(Kind::full, key(900'003, 6 * MiB));
+        cache.store(Kind::full, key(900'004, MiB), digest);
+        cache.save();
+        const auto saved = readSaved(cacheFile);
+        EXPECT_EQ(saved.entries.size(), static_cast<size_t>(kLimit));
+        EXPECT_FALSE(saved.entries.contains(key(900'001, 50 * GiB).text()));  // an earlier run's
+        EXPECT_FALSE(saved.entries.contains(key(0, 10).text()));              // the smallest of this run
+        for (const auto& kept :
+             {key(900'002, 50 * GiB), key(900'003, 6 * MiB), key(900'004, MiB), key(1, 11)})
+            EXPECT_TRUE(saved.entries.contains(kept.text())) << kept.text();
+    }
+    EXPECT_EQ(DuplicateCache::spared(Kind::fingerprint, 100 * MiB), 3 * MiB);
+    EXPECT_EQ(DuplicateCache::spared(Kind::sampled, 8 * MiB), 8 * MiB);
+    EXPECT_EQ(DuplicateCache::spared(Kind::sampled, 8 * MiB + 1), 5 * MiB);
+    EXPECT_EQ(DuplicateCache::spared(Kind::full, 100 * MiB), 100 * MiB);
 }

@@ -17,6 +17,7 @@
 #include "support/saturating.h"
 #include "tools/duplicate_finder.h"
 #include "tools/file_facts.h"
+#include "tools/link_names.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -667,6 +668,53 @@ TEST(DuplicateSearch, AListingsStatusTellsWhatMovingEachCopyFrees) {
         }
     }
     EXPECT_EQ(groups[0].files[groups[0].keeper()].path, dir / "root/b.bin");
+}
+
+// Where the other names of a copy that other hard links keep are: found below the root, hidden folders
+// included, never through a linked folder; a file of one link has none; a walk cut short says so.
+TEST(LinkNames, FindsTheOtherNamesBelowTheRoot) {
+    TempDir dir;
+    const std::string home = dir / "home";
+    writeFile(home + "/Downloads/model.bin", "weights");
+    makeDirs(home + "/.cache/store/blobs");
+    makeDirs(home + "/deep/er/still");
+    ASSERT_EQ(::link((home + "/Downloads/model.bin").c_str(), (home + "/.cache/store/blobs/sha").c_str()), 0);
+    ASSERT_EQ(::link((home + "/Downloads/model.bin").c_str(), (home + "/deep/er/still/copy").c_str()), 0);
+    // A name outside the root is not looked for, nor one reached through a linked folder.
+    ASSERT_EQ(::link((home + "/Downloads/model.bin").c_str(), (dir / "outside").c_str()), 0);
+    ASSERT_EQ(::symlink((home + "/deep").c_str(), (home + "/shortcut").c_str()), 0);
+    writeFile(home + "/alone.bin", "weights");
+    writeFile(home + "/pair-a", "x");
+    ASSERT_EQ(::link((home + "/pair-a").c_str(), (home + "/Downloads/pair-b").c_str()), 0);
+    for (int i = 0; i < 50; ++i) writeFile(home + "/many/f" + std::to_string(i), "");
+
+    const CancelToken never;
+    const std::string model = home + "/Downloads/model.bin";
+    auto found =
+        LinkNames::otherNames({model, home + "/alone.bin", home + "/pair-a", home + "/missing"}, home, never);
+    EXPECT_TRUE(found.complete);
+    std::vector<std::string> names = found.names[model];
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{home + "/.cache/store/blobs/sha", home + "/deep/er/still/copy"}));
+    EXPECT_EQ(found.names[home + "/alone.bin"], std::vector<std::string>{});
+    EXPECT_EQ(found.names[home + "/pair-a"], std::vector<std::string>{home + "/Downloads/pair-b"});
+    EXPECT_EQ(found.names[home + "/missing"], std::vector<std::string>{});
+    EXPECT_EQ(found.names.size(), 4u);
+
+    // A root that is a link to the folder is walked as named.
+    ASSERT_EQ(::symlink(home.c_str(), (dir / "linked-home").c_str()), 0);
+    found = LinkNames::otherNames({home + "/pair-a"}, dir / "linked-home", never);
+    EXPECT_EQ(found.names[home + "/pair-a"], std::vector<std::string>{dir / "linked-home/Downloads/pair-b"});
+
+    // Cut short by the entry limit or the token: what was found so far, and not complete.
+    found = LinkNames::otherNames({model}, home, never, 3);
+    EXPECT_FALSE(found.complete);
+    CancelToken cancelled;
+    cancelled.cancel();
+    found = LinkNames::otherNames({model}, home, cancelled);
+    EXPECT_FALSE(found.complete);
+    EXPECT_EQ(found.names[model], std::vector<std::string>{});
 }
 
 // ---- Records, the user-file rule and the confirmation ----

@@ -402,38 +402,58 @@ TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
                FileFacts::fingerprint(path, size) && FileFacts::identical(path, other, never);
     };
     const auto resident = [&](const char* name) { return residency(dir / name).resident; };
-    const auto round = [&]() -> std::string {
-        if (!warmInCache(dir / "warm") || !evictFromCache(dir / "cold") || !evictFromCache(dir / "cold2"))
-            return "skip";
-        if (!everyRead(dir / "warm", dir / "cold")) return "a read of a warm file failed";
-        if (resident("warm") != residency(dir / "warm").pages) return "the warm file lost pages";
-        if (resident("cold") != 0) return "the cold file was left in the cache";
+    // The kernel may reclaim clean pages at any time. A witness file, cached before the others and never
+    // read again, is the first the kernel would take: pages lost while the witness kept all of its pages
+    // were taken by the reads. Pages gained are never the kernel's doing.
+    writeSynced(dir / "witness", content);
+    enum class Outcome { passed, spoiled, failed };
+    struct Round {
+        Outcome outcome;
+        std::string why;
+    };
+    const auto round = [&]() -> Round {
+        if (!warmInCache(dir / "witness") || !warmInCache(dir / "warm") || !evictFromCache(dir / "cold") ||
+            !evictFromCache(dir / "cold2"))
+            return {Outcome::spoiled, "the cache could not be set up"};
+        const int64_t witnessPages = residency(dir / "witness").pages;
+        const auto lost = [&](std::string why) -> Round {
+            if (resident("witness") != witnessPages) return {Outcome::spoiled, "the kernel reclaimed pages"};
+            return {Outcome::failed, std::move(why)};
+        };
+        const auto gained = [](std::string why) -> Round { return {Outcome::failed, std::move(why)}; };
 
-        if (!everyRead(dir / "cold", dir / "cold2")) return "a read of a cold file failed";
-        if (resident("cold") != 0 || resident("cold2") != 0) return "cold files were left in the cache";
+        if (!everyRead(dir / "warm", dir / "cold")) return gained("a read of a warm file failed");
+        if (resident("warm") != residency(dir / "warm").pages) return lost("the warm file lost pages");
+        if (resident("cold") != 0) return gained("the cold file was left in the cache");
+
+        if (!everyRead(dir / "cold", dir / "cold2")) return gained("a read of a cold file failed");
+        if (resident("cold") != 0 || resident("cold2") != 0)
+            return gained("cold files were left in the cache");
 
         // Half cached: the cached half stays, the other half is given back.
         int fd = ::open((dir / "cold").c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return "cannot open the cold file";
+        if (fd < 0) return gained("cannot open the cold file");
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // exactly the half, no read-ahead
         std::string half(static_cast<size_t>(size / 2), '\0');
         const bool readHalf = ::pread(fd, half.data(), half.size(), 0) == static_cast<ssize_t>(half.size());
         ::close(fd);
-        if (!readHalf) return "cannot read half of the cold file";
+        if (!readHalf) return gained("cannot read half of the cold file");
         const int64_t cachedHalf = resident("cold");
-        if (cachedHalf < size / 2 / 4096 || cachedHalf >= size / 4096) return "skip";
-        if (!everyRead(dir / "cold", dir / "cold2")) return "a read of a half-cached file failed";
-        if (resident("cold") != cachedHalf)
-            return "the half-cached file went from " + std::to_string(cachedHalf) + " to " +
-                   std::to_string(resident("cold")) + " resident pages";
-        return {};
+        if (cachedHalf < size / 2 / 4096 || cachedHalf >= size / 4096)
+            return {Outcome::spoiled, "the half read was not cached as read"};
+        if (!everyRead(dir / "cold", dir / "cold2")) return gained("a read of a half-cached file failed");
+        const int64_t after = resident("cold");
+        const std::string change = "the half-cached file went from " + std::to_string(cachedHalf) + " to " +
+                                   std::to_string(after) + " resident pages";
+        if (after < cachedHalf) return lost(change);
+        if (after > cachedHalf) return gained(change);
+        return {Outcome::passed, {}};
     };
-    std::vector<std::string> failures;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const std::string result = round();
-        if (result.empty()) return;
-        if (result != "skip") failures.push_back(result);
+    // Only rounds the kernel spoiled are tried again; a round that fails fails the test.
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const Round result = round();
+        if (result.outcome == Outcome::passed) return;
+        if (result.outcome == Outcome::failed) FAIL() << result.why;
     }
-    if (failures.empty()) GTEST_SKIP() << "the page cache cannot be observed here";
-    for (const auto& f : failures) ADD_FAILURE() << f;
+    GTEST_SKIP() << "the page cache cannot be observed here: every round was spoiled by reclaim";
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -480,9 +481,14 @@ TEST(LinuxApps, LeftoversNeverTakeAnotherAppsData) {
     TempDir tmp;
     const std::string home = tmp / "home";
     const std::string config = home + "/.config/com.example.editor";
+    // Named after the id and the copy's own use: the remaining copy uses them too.
+    const std::string plugins = home + "/.config/com.example.Editor.Plugins";
+    const std::string thumbnails = home + "/.cache/com.example.Editor.thumbnails";
     const std::string flatpakData = home + "/.var/app/org.gimp.gimp";
     const std::string trash = home + "/.local/share/Trash";
     writeFileOfSize(config + "/settings.json", 100);
+    writeFileOfSize(plugins + "/p.so", 300);
+    writeFileOfSize(thumbnails + "/t.png", 200);
     writeFileOfSize(flatpakData + "/config", 100);
     writeFileOfSize(trash + "/files/a", 100);
     const auto appImage = [&](const std::string& file, const std::string& name, const std::string& id) {
@@ -497,11 +503,13 @@ TEST(LinuxApps, LeftoversNeverTakeAnotherAppsData) {
     const std::vector<InstalledApp> all = {editor, editor2, gimpImage, gimpFlatpak, trashApp};
 
     EXPECT_EQ(AppUninstaller::leftovers(editor, home, all), std::vector<AppLeftover>{});
+    EXPECT_EQ(AppUninstaller::leftovers(editor, home, {editor, editor2}), std::vector<AppLeftover>{});
     EXPECT_EQ(AppUninstaller::leftovers(gimpImage, home, all), std::vector<AppLeftover>{});
     EXPECT_EQ(AppUninstaller::leftovers(trashApp, home, all), std::vector<AppLeftover>{});
-    // Alone, the editor's folder is its leftover.
-    EXPECT_EQ(projected(AppUninstaller::leftovers(editor, home, {editor}), &AppLeftover::path),
-              std::vector<std::string>{config});
+    // Alone, the editor's folders are its leftovers.
+    const auto alone = projected(AppUninstaller::leftovers(editor, home, {editor}), &AppLeftover::path);
+    EXPECT_EQ(std::set<std::string>(alone.begin(), alone.end()),
+              (std::set<std::string>{plugins, thumbnails, config}));
 
     // The fixture's editor icon named by another launcher through its absolute path stays.
     const LinuxAppsHome f = makeLinuxAppsHome(tmp / "apps-home", tmp / "system");

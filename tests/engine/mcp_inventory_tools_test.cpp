@@ -582,6 +582,10 @@ TEST_F(UninstallTool, AppPreviewConfirmAndUndo) {
     EXPECT_TRUE(exists(editor + "/Contents/Info.plist"));
     EXPECT_TRUE(exists(caches + "/blobs"));
     EXPECT_TRUE(exists(preferences));
+    // Everything is back and the token is still within its ten minutes: it confirms nothing again.
+    EXPECT_EQ(failure("uninstall_app", confirmed(arguments, preview)), kUninstallPreviewFirst);
+    EXPECT_TRUE(exists(editor + "/Contents/Info.plist"));
+    EXPECT_TRUE(exists(caches + "/blobs"));
 }
 
 TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
@@ -678,6 +682,8 @@ TEST_F(UninstallTool, OrphanLeftoversMoveAndComeBack) {
     EXPECT_EQ(paths(moved["moved"]), std::vector<std::string>{goneSupport});
     EXPECT_EQ(ok("undo_trash", {{"batch", moved["batch"]}}),
               Json({{"restored", {goneSupport}}, {"not_restored", Json::array()}}));
+    EXPECT_TRUE(exists(goneSupport + "/data"));
+    EXPECT_EQ(failure("uninstall_app", confirmed(arguments, preview)), kUninstallPreviewFirst);
     EXPECT_TRUE(exists(goneSupport + "/data"));
 }
 

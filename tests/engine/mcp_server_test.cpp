@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <utility>
 #include <vector>
 
+#include "agent/agent_text.h"
 #include "agent/mcp_server.h"
 #include "fixtures/temp_dir.h"
+#include "platform/utf8.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -304,4 +307,60 @@ TEST(MCPServer, DeeplyNestedInputIsRefusedWithoutCrashing) {
     EXPECT_EQ(answer(f.server, deepId), parseError());
     const std::string shallow = std::string(100, '[') + std::string(100, ']');
     EXPECT_EQ(answer(f.server, R"({"method":"ping","id":)" + shallow + "}")["id"], Json::parse(shallow));
+}
+
+TEST(AgentText, EscapedFormsAndTheBytesTheyStandFor) {
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"/home/ann/.cache/thumbnails", "/home/ann/.cache/thumbnails"},
+        {"caf\xC3\xA9 \xE6\x97\xA5", "caf\xC3\xA9 \xE6\x97\xA5"},
+        {"a\\b", "a\\b"},
+        {"C:\\x41 and \\xZZ", "C:\\x41 and \\xZZ"},
+        {"", ""},
+        // Bytes that do not decode, each on its own; the backslashes beside them doubled.
+        {"caf\xE9", "caf\\xe9"},
+        {"\xFF\xFE", "\\xff\\xfe"},
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},
+        {"\xC3", "\\xc3"},
+        {"a\\b\xFF", "a\\\\b\\xff"},
+        // Valid text that would read back as an escaped form has its backslashes doubled.
+        {"a\\xff", "a\\\\xff"},
+        {"a\\xFF", "a\\\\xFF"},
+        {"a\\\\xff", "a\\\\\\\\xff"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AgentText::escaped(c.bytes), c.shown) << c.bytes;
+        EXPECT_TRUE(platform::isValidUtf8(AgentText::escaped(c.bytes))) << c.bytes;
+        EXPECT_EQ(AgentText::unescaped(c.shown), c.bytes) << c.shown;
+    }
+    // Texts no escape made are read as they are.
+    for (const char* text : {"\\", "a\\x", "a\\x8", "a\\x7f", "a\\y\\xff", "\\xg0"})
+        EXPECT_EQ(AgentText::unescaped(text), text) << text;
+}
+
+// Any bytes come back whole, and text that is valid UTF-8 without a backslash is never changed.
+TEST(AgentText, EveryByteStringComesBack) {
+    std::mt19937 random(7);
+    const char alphabet[] = {'a', '/', '\\', 'x', 'f', 'F', '8', '0', '\x80', '\xC3', '\xA9', '\xFF', '\xE6'};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes(random() % 12, '\0');
+        for (char& c : bytes) c = alphabet[random() % sizeof alphabet];
+        const std::string shown = AgentText::escaped(bytes);
+        ASSERT_TRUE(platform::isValidUtf8(shown)) << bytes;
+        ASSERT_EQ(AgentText::unescaped(shown), bytes) << bytes;
+        if (platform::isValidUtf8(bytes) && bytes.find('\\') == std::string::npos) {
+            ASSERT_EQ(shown, bytes);
+        }
+    }
+}
+
+TEST(AgentText, EveryStringOfAValue) {
+    Json value = {{"path", "/h/caf\xE9"}, {"list", {"ok", "x\xFF", 5}}, {"deep", {{"a\\b", "\\\\x80"}}}};
+    AgentText::escapeStrings(value);
+    EXPECT_EQ(
+        value,
+        Json({{"path", "/h/caf\\xe9"}, {"list", {"ok", "x\\xff", 5}}, {"deep", {{"a\\b", "\\\\\\\\x80"}}}}));
 }

@@ -425,6 +425,43 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
     EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{});
 }
 
+// A name that is not UTF-8 reaches the assistant escaped ("\xhh", a backslash doubled) and its escaped form
+// names the very item: listed, browsed, moved and put back.
+TEST_F(AgentTools, NamesThatAreNotUtf8GoBothWaysEscaped) {
+    const std::string odd = f.home + "/.cache/caf\xE9 \\ x";
+    const std::string shown = f.home + "/.cache/caf\\xe9 \\\\ x";
+    writeFile(odd + "/blob", "cached");
+    CleanupItem item = f.report.items[1];
+    item.path = odd;
+    item.size = 1;
+    f.report.items.push_back(item);
+    DiskNode* cache = &f.report.tree;
+    const std::string cachePath = f.home + "/.cache";
+    for (std::string_view part : pathComponents(cachePath))
+        for (DiskNode& child : cache->children)
+            if (child.name == part) {
+                cache = &child;
+                break;
+            }
+    ASSERT_EQ(cache->name, ".cache");
+    cache->children.emplace_back("caf\xE9 \\ x", 5 * kMB, 1, 0, DiskNode::Kind::folder,
+                                 std::vector<DiskNode>{});
+    f.saveReport();
+
+    const Json listed = ok("list_cleanup_suggestions");
+    EXPECT_EQ(names(listed["items"]).back(), shown);
+    const Json folder = ok("biggest_folders", {{"path", "~/.cache"}});
+    EXPECT_EQ(folder["children"].back()["path"], shown);
+    EXPECT_EQ(ok("biggest_folders", {{"path", shown}})["path"], shown);
+
+    const std::string token = ok("move_to_trash", {{"paths", {shown}}})["preview_token"];
+    const Json moved = ok("move_to_trash", {{"paths", {shown}}, {"confirm", true}, {"preview_token", token}});
+    EXPECT_EQ(names(moved["moved"]), std::vector<std::string>{shown});
+    EXPECT_FALSE(exists(odd));
+    EXPECT_EQ(ok("undo_trash")["restored"], Json::array({shown}));
+    EXPECT_EQ(readFile(odd + "/blob"), "cached");
+}
+
 TEST_F(AgentTools, PreviewTokenExpiresAfterTenMinutes) {
     const std::vector<std::string> paths = {f.npmCache};
     const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];

@@ -541,7 +541,8 @@ TEST(ProjectScanner, TrackedFilesAreComparedWithTheirIndexEntries) {
     git.repository(repo, "main", kProjectT0);
     writeFile(repo + "/src/a.txt", "a\n");
     writeFile(repo + "/run.sh", "#!/bin/sh\n");
-    git(repo, {"add", "src/a.txt", "run.sh"}, kProjectT0);
+    ASSERT_EQ(::symlink("run.sh", (repo + "/link").c_str()), 0);
+    git(repo, {"add", "src/a.txt", "run.sh", "link"}, kProjectT0);
     git(repo, {"commit", "-q", "-m", "more"}, kProjectT0);
     auto dirty = [&] {
         return found(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit), repo).dirty;
@@ -552,13 +553,34 @@ TEST(ProjectScanner, TrackedFilesAreComparedWithTheirIndexEntries) {
     setModified(repo + "/.git/index", kProjectT0 - 1'000);
     EXPECT_EQ(dirty(), false);
 
+    // A change is what git status shows: a time of its own with the same content is none, before git status
+    // refreshes the entry's time and after.
     struct Case {
         const char* what;
         std::function<void()> change;
-        bool afterStatus;  // git status finds the same content and refreshes the entry's time
+        bool changed;
     } cases[] = {
         {"content of another size", [&] { writeFile(repo + "/README", "hello, world\n"); }, true},
-        {"same size, another time", [&] { setModified(repo + "/src/a.txt", kProjectT0 - 5'000); }, false},
+        {"same content, another time", [&] { setModified(repo + "/src/a.txt", kProjectT0 - 5'000); }, false},
+        {"saved unchanged", [&] { writeFile(repo + "/src/a.txt", "a\n"); }, false},
+        {"same size, other content",
+         [&] {
+             writeFile(repo + "/src/a.txt", "b\n");
+             setModified(repo + "/src/a.txt", kProjectT0 - 5'000);
+         },
+         true},
+        {"link to another target of the same length",
+         [&] {
+             ASSERT_EQ(::unlink((repo + "/link").c_str()), 0);
+             ASSERT_EQ(::symlink("run.sx", (repo + "/link").c_str()), 0);
+         },
+         true},
+        {"link made again",
+         [&] {
+             ASSERT_EQ(::unlink((repo + "/link").c_str()), 0);
+             ASSERT_EQ(::symlink("run.sh", (repo + "/link").c_str()), 0);
+         },
+         false},
         {"executable bit", [&] { ::chmod((repo + "/run.sh").c_str(), 0755); }, true},
         {"deleted", [&] { ASSERT_EQ(::unlink((repo + "/src/a.txt").c_str()), 0); }, true},
     };
@@ -567,18 +589,46 @@ TEST(ProjectScanner, TrackedFilesAreComparedWithTheirIndexEntries) {
         const std::string saved = copy / "saved";
         ASSERT_EQ(std::system(("cp -a '" + repo + "' '" + saved + "'").c_str()), 0);
         c.change();
-        EXPECT_EQ(dirty(), true) << c.what;
+        EXPECT_EQ(dirty(), c.changed) << c.what;
         // git status rewrites the index, with a time newer than the change: still a change.
         git(repo, {"status", "--porcelain"}, kProjectT0);
         setModified(repo + "/.git/index", kProjectT0 + 100'000'000);
-        EXPECT_EQ(dirty(), c.afterStatus) << c.what << " after git status";
+        EXPECT_EQ(dirty(), c.changed) << c.what << " after git status";
         ASSERT_EQ(std::system(("rm -rf '" + repo + "' && cp -a '" + saved + "' '" + repo + "'").c_str()), 0);
         EXPECT_EQ(dirty(), false) << c.what << " restored";
     }
 
+    // A copy that did not keep the times (cp without -p, rsync without -t) is as clean as the original.
+    TempDir elsewhere;
+    const std::string copied = elsewhere / "copied";
+    ASSERT_EQ(std::system(("cp -r '" + repo + "' '" + copied + "'").c_str()), 0);
+    EXPECT_EQ(found(ProjectScanner::git(copied, {}, ProjectScanner::kDirtyFileLimit), copied).dirty, false);
+
     // An index that cannot be read is unknown.
     writeFile(repo + "/.git/index", "DIRC\0\0\0\2\xff\xff\xff\xff");
     EXPECT_EQ(dirty(), std::nullopt);
+}
+
+// A repository with SHA-256 object ids is compared by its own ids.
+TEST(ProjectScanner, ASha256RepositoryIsComparedByItsOwnIds) {
+    TempDir dir;
+    Git git(dir);
+    const std::string repo = dir / "repo";
+    makeDirs(repo);
+    git(repo, {"init", "-q", "--object-format=sha256", "-b", "main"}, kProjectT0);
+    git(repo, {"config", "user.name", "Test"}, kProjectT0);
+    git(repo, {"config", "user.email", "test@example.invalid"}, kProjectT0);
+    writeFile(repo + "/README", "hello\n");
+    git(repo, {"add", "README"}, kProjectT0);
+    git(repo, {"commit", "-q", "-m", "first"}, kProjectT0);
+    auto dirty = [&] {
+        return found(ProjectScanner::git(repo, {}, ProjectScanner::kDirtyFileLimit), repo).dirty;
+    };
+    setModified(repo + "/README", kProjectT0 - 5'000);
+    EXPECT_EQ(dirty(), false);
+    writeFile(repo + "/README", "hellO\n");
+    setModified(repo + "/README", kProjectT0 - 5'000);
+    EXPECT_EQ(dirty(), true);
 }
 
 TEST(GitIndex, ReadsWhatGitWritesInEveryVersion) {

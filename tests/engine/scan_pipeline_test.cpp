@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "actions/trash_service.h"
 #include "analysis/cleanup_summary.h"
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
@@ -355,16 +356,20 @@ TEST(ScanPipeline, ACancelEndsTheProbeWaitAtOnce) {
     EXPECT_FALSE(exists(f.file(Store::File::report)));
 }
 
-// A whole-disk scan meets other users' build output (as in /tmp): what this user could never remove is
-// neither suggested nor counted; build output outside the home that the user may remove stays. The scan
-// runs as uid 65534 when the tests run as root, where every folder could be changed.
-TEST(ScanPipeline, OtherUsersBuildFoldersAreNotSuggested) {
+// A whole-disk scan meets build output that the trash guard would refuse to move: other users' and the
+// user's own outside the home (as in /tmp or a /srv checkout), and a project inside the home that this user
+// cannot change. None of it is suggested or counted. The scan runs as uid 65534 when the tests run as root,
+// where every folder could be changed.
+TEST(ScanPipeline, BuildOutputTheGuardWouldRefuseIsNotSuggested) {
     PipelineFixture f;
+    ScopedEnv data("XDG_DATA_HOME", (f.tmp / "xdg").c_str());
     const std::string root = f.tree.root();
     f.tree.file("tmp/bob/app/Cargo.toml", 100)
         .file("tmp/bob/app/target/debug/app", 2 * MB)
         .file("tmp/ann/app/Cargo.toml", 100)
-        .file("tmp/ann/app/target/debug/app", 2 * MB);
+        .file("tmp/ann/app/target/debug/app", 2 * MB)
+        .file("home/ann/code/locked/Cargo.toml", 100)
+        .file("home/ann/code/locked/target/debug/app", 2 * MB);
     ::chmod((root + "/tmp/bob/app").c_str(), 0555);
     ::chmod((root + "/tmp/bob").c_str(), 0555);
     ::chmod(f.tmp.path().c_str(), 0755);
@@ -372,9 +377,16 @@ TEST(ScanPipeline, OtherUsersBuildFoldersAreNotSuggested) {
     if (::getuid() == 0) {
         for (const char* path : {"tmp/ann", "tmp/ann/app", "tmp/ann/app/target", "tmp/ann/app/target/debug"})
             ASSERT_EQ(::chown((root + "/" + path).c_str(), 65534, 65534), 0) << path;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(f.home)) {
+            if (entry.path().string().starts_with(f.home + "/code/locked")) continue;
+            ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+        }
+        ASSERT_EQ(::chown(f.home.c_str(), 65534, 65534), 0);
         ASSERT_EQ(::chown(f.store.directory().c_str(), 65534, 65534), 0);
     }
-    const ScanPipeline pipeline = f.pipeline();
+    ::chmod((f.home + "/code/locked").c_str(), 0555);
+    ScanPipeline pipeline = f.pipeline();
+    pipeline.withinReach = TrashService::standard(f.home, f.store).reach();
     ASSERT_EQ(runInChildAsNobody([&] {
                   try {
                       runOnce(pipeline);
@@ -390,18 +402,41 @@ TEST(ScanPipeline, OtherUsersBuildFoldersAreNotSuggested) {
             ASSERT_EQ(::lchown(entry.path().c_str(), 0, 0), 0);
         ASSERT_EQ(::chown(f.store.directory().c_str(), 0, 0), 0);
     }
+    ::chmod((f.home + "/code/locked").c_str(), 0755);
 
     auto report = f.store.load<ScanReport>(Store::File::report);
     ASSERT_TRUE(report);
     EXPECT_FALSE(hasItem(*report, root + "/tmp/bob/app/target"));
-    EXPECT_TRUE(hasItem(*report, root + "/tmp/ann/app/target"));
+    EXPECT_FALSE(hasItem(*report, root + "/tmp/ann/app/target"));
+    EXPECT_FALSE(hasItem(*report, f.home + "/code/locked/target"));
     EXPECT_TRUE(hasItem(*report, f.home + "/code/site/node_modules"));
+    EXPECT_TRUE(hasItem(*report, f.home + "/.npm/_cacache"));
     // The history's reclaimable figures are those of the items offered.
     auto history = f.store.load<std::vector<HistoryEntry>>(Store::File::history);
     ASSERT_TRUE(history && history->size() == 1);
     const CleanupSummary summary(report->items, std::set<std::string>{});
     EXPECT_EQ(history->front().reclaimableSafe, summary.safe);
     EXPECT_EQ(history->front().reclaimableReview, summary.review);
+}
+
+// A home whose own name is not UTF-8, planned down to its folders as a whole-disk scan plans it: its
+// suggestions carry the name's bytes, so each one names an item that is there.
+TEST(ScanPipeline, AHomeNamedInAnotherEncodingGetsItsSuggestions) {
+    TempDir tmp;
+    makeDirs(tmp / "root");
+    FixtureTree tree(tmp / "root");
+    const std::string home = tmp / "root/home/j\xE9r";
+    tree.file("home/j\xE9r/.npm/_cacache/index", 12 * MB)
+        .file("home/j\xE9r/code/site/package.json", 100)
+        .file("home/j\xE9r/code/site/node_modules/react/index.js", 3 * MB);
+    ScanConfiguration config(tree.root(), std::nullopt, home);
+    config.splitPoints = {tmp / "root/home", home};
+    ScanPipeline pipeline(Store(tmp / "data"), config, NotificationSettings{}, true, ScanTrigger::manual);
+    pipeline.probe = [](const std::string&) { return ToolSnapshot{}; };
+    const ScanReport report = runOnce(pipeline).report;
+    EXPECT_TRUE(hasItem(report, home + "/.npm/_cacache"));
+    EXPECT_TRUE(hasItem(report, home + "/code/site/node_modules"));
+    for (const CleanupItem& item : report.items) EXPECT_TRUE(exists(item.path)) << item.path;
 }
 
 // A data folder that cannot be written fails before the scan, naming the folder.

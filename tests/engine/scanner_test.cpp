@@ -356,6 +356,50 @@ TEST(ScannerTest, MeasuresToTheByte) {
     }
 }
 
+// Names that are not UTF-8 keep their bytes in the folders planning lists itself as in the walked ones: the
+// folders on the way to a home whose own name is not UTF-8, what lies directly in it, in a split point
+// below it and in a folder that was slow before.
+TEST(ScannerTest, PlannedFoldersKeepNamesThatAreNotUtf8) {
+    TempDir dir;
+    FixtureTree tree(dir.path());
+    const std::string home = "/home/j\xE9r";
+    ScanConfiguration config(dir.path(), std::string(), home);
+    config.minNodeSize = 1;
+    config.largeFileThreshold = MB;
+    config.splitPoints = {"/home", home, home + "/.cache"};
+    config.previousTimings = {{home + "/slow\xFF", 5.0}};
+    tree.file("home/j\xE9r/loose\xFE.bin", 2 * MB)
+        .file("home/j\xE9r/bad\xFF/blob", 2 * MB)
+        .file(
+            "home/j\xE9r/.cache/c\xE9"
+            "che/data",
+            2 * MB)
+        .file("home/j\xE9r/slow\xFF/top\xFD.bin", 2 * MB)
+        .file("home/j\xE9r/slow\xFF/inner\xFE/x", 2 * MB)
+        .hardLink("home/j\xE9r/loose\xFE.bin", "home/j\xE9r/slow\xFF/link\xFC");
+    CancelToken cancel;
+    const RawScan scan = Scanner(config).run(cancel);
+
+    for (const std::string& path : {home, home + "/loose\xFE.bin", home + "/bad\xFF", home + "/bad\xFF/blob",
+                                    home + "/.cache/c\xE9"
+                                           "che",
+                                    home + "/slow\xFF/top\xFD.bin", home + "/slow\xFF/inner\xFE"})
+        EXPECT_NE(scan.tree.node(path), nullptr) << path;
+    std::set<std::string> large;
+    for (const LargeFile& file : scan.largeFiles) large.insert(file.path);
+    EXPECT_EQ(large, (std::set<std::string>{home + "/loose\xFE.bin", home + "/bad\xFF/blob",
+                                            home + "/.cache/c\xE9"
+                                                   "che/data",
+                                            home + "/slow\xFF/top\xFD.bin", home + "/slow\xFF/inner\xFE/x",
+                                            home + "/slow\xFF/link\xFC"}));
+    // The second link is taken off the folder its path names.
+    EXPECT_EQ(scan.hardlinkBytesDeduped, allocatedOf(tree / "home/j\xE9r/loose\xFE.bin"));
+    EXPECT_EQ(found(scan.tree.node(home + "/slow\xFF"), "slow").size,
+              allocatedOf(tree / "home/j\xE9r/slow\xFF/top\xFD.bin") +
+                  allocatedOf(tree / "home/j\xE9r/slow\xFF/inner\xFE/x"));
+    EXPECT_EQ(scan.scannedBytes(), tree.expected().bytes);
+}
+
 // Descriptors this process has open now.
 int openDescriptors() {
     int count = 0;

@@ -361,3 +361,52 @@ TEST(TrashGuard, ProtectedSetAndTrees) {
     EXPECT_EQ(linux[4], "/users/ann/.config/google-chrome");
     EXPECT_EQ(linux[rows], platform::asciiLowercased(tmp / "d"));
 }
+
+// What a scan keeps of its suggestions is what the guard would let move: build output outside the home
+// (another user's, a server's checkout) and items in personal data are dropped, however the rules judged
+// them; kept items and items cleaned by their tool's own command stay.
+TEST(TrashGuard, SuggestionsWithinReach) {
+    TrashHome home;
+    TempDir elsewhere;
+    const auto item = [](std::string path, bool trashable = true) {
+        std::optional<std::string> command;
+        if (!trashable) command = "tool clean";
+        return CleanupItem{path,         "t",          CleanupCategory::buildOutput,
+                           Safety::safe, 1'000'000,    "",
+                           std::nullopt, std::nullopt, command,
+                           trashable,    std::nullopt};
+    };
+    const std::string project = home / "code/app";
+    makeDirs(project + "/node_modules");
+    makeDirs(project + "/target");
+    makeDirs(elsewhere / "srv/app/target");
+    makeDirs(home / ".ssh/tool/target");
+    home.recognised->insert({project + "/node_modules", project + "/target", elsewhere / "srv/app/target",
+                             home / ".ssh/tool/target"});
+    KeepList(home.store()).set(project + "/target", true);
+
+    struct Case {
+        CleanupItem item;
+        bool kept;
+    } cases[] = {
+        {item(project + "/node_modules"), true},
+        {item(project + "/target"), true},  // kept by the user: still a suggestion, listed as kept
+        {item(elsewhere / "srv/app/target"), false},
+        {item(home / ".ssh/tool/target"), false},
+        {item(project + "/gone"), false},
+        // Cleaned by a command, never moved: not the guard's to judge.
+        {item(elsewhere / "srv/runtime", false), true},
+        {item("ollama://llama3:8b", false), true},
+    };
+    std::vector<CleanupItem> items;
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        items.push_back(c.item);
+        if (c.kept) expected.push_back(c.item.path);
+    }
+    std::vector<std::string> kept;
+    for (const CleanupItem& left : home.service().reach()(items)) kept.push_back(left.path);
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(home.service().suggestionRefusal(elsewhere / "srv/app/target"), kOutside);
+    EXPECT_EQ(home.service().suggestionRefusal(project + "/target"), std::nullopt);
+}

@@ -297,6 +297,25 @@ TEST(WalkerTest, UnreadableFolderIsDeniedAndItsSiblingsWalked) {
     EXPECT_EQ(status, 0);
 }
 
+// A project's last change is its own files' and folders', never git's bookkeeping: `git status` rewrites the
+// index (a shell prompt runs it in every folder it shows), and a linked worktree's .git file is git's too.
+TEST(WalkerTest, GitBookkeepingIsNoProjectActivity) {
+    WalkFixture f;
+    f.tree.file("old/Cargo.toml", 100).file("old/target/debug/app", 2 * MB).file("old/.git/index", 100);
+    f.tree.file("tree/Cargo.toml", 100).file("tree/target/debug/app", 2 * MB).file("tree/.git", 40);
+    for (const char* project : {"old", "tree"}) {
+        setModified(f.tree / (std::string(project) + "/Cargo.toml"), 1'000'000);
+        setModified(f.tree / (std::string(project) + "/target"), 2'000'000);
+        setModified(f.tree / (std::string(project) + "/.git"), 5'000'000);
+    }
+    setModified(f.tree / "old/.git/index", 5'000'000);
+
+    Accumulator acc;
+    f.walk(acc);
+    ASSERT_EQ(acc.projectJunk.size(), 2u);
+    for (const ProjectJunk& junk : acc.projectJunk) EXPECT_EQ(junk.projectModified, 1'000'000) << junk.path;
+}
+
 TEST(WalkerTest, VenvMarkerAndProjectJunk) {
     WalkFixture f;
     f.config.minNodeSize = 1;

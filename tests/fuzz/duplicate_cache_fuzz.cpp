@@ -1,19 +1,18 @@
 // The duplicate search's hash cache file: any bytes load without a crash and lookups answer.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "fuzz_check.h"
 #include "tools/duplicate_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = [] {
-        char folder[] = "/tmp/corvalen-fuzz-cache-XXXXXX";
-        const char* made = ::mkdtemp(folder);
-        return std::string(made ? made : "/tmp") + "/duplicate-cache.json";
+        const std::string folder = fuzzScratch("cache");
+        if (folder.empty()) std::abort();
+        return folder + "/duplicate-cache.json";
     }();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

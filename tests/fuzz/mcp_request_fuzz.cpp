@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "agent/mcp_server.h"
+#include "fuzz_check.h"
 
 using namespace corvalen;
 
@@ -18,8 +19,8 @@ namespace {
 
 MCPServer& server() {
     static std::unique_ptr<MCPServer> instance = [] {
-        char folder[] = "/tmp/corvalen-fuzz-mcp-XXXXXX";
-        const std::string root = ::mkdtemp(folder) ? folder : "/tmp/corvalen-fuzz-mcp";
+        const std::string root = fuzzScratch("mcp");
+        if (root.empty()) std::abort();
         ::setenv("HOME", (root + "/home").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
@@ -29,8 +30,7 @@ MCPServer& server() {
             throw std::runtime_error("no scans while fuzzing");
         };
         options.docker = [](const std::string&) { return DockerReport{}; };
-        options.snapshotCount = [] { return std::optional<int64_t>(); };
-        options.swapUsed = [] { return std::optional<int64_t>(); };
+        options.systemFigures = [] { return LinuxSystemData::Figures{}; };
         options.apps.applications = root + "/Applications";
         options.apps.system = root + "/system";
         return std::make_unique<MCPServer>(Store(root + "/data/Corvalen"), root + "/home", "fuzz", options);

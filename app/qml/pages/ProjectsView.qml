@@ -208,7 +208,7 @@ ListView {
             objectName: "confirmClean"
             confirmation: page.confirmation
             bodyWidth: 420
-            message: qsTranslate("Corvalen", "Only dependency and build folders move to the Trash (node_modules, .build, target…). Source code and git history stay. Undo is in Cleanup.")
+            message: qsTranslate("Corvalen", "Only these dependency and build folders move to the Trash. Source code and git history stay. Undo is in Cleanup.")
             note: page.confirmNote
         }
     }

@@ -79,7 +79,8 @@ Item {
                         color: Theme.primary
                         font.pixelSize: Theme.caption
                         font.weight: Font.DemiBold
-                        elide: Text.ElideRight
+                        // Says what it counts, which takes more than a narrow sidebar's one line.
+                        wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                     }
                     LinkButton {

@@ -278,9 +278,10 @@ void AgentsPageTest::aBusyCardRestsAloneAndReadsAgainAfter() {
     QVERIFY(read.wait(kTryTimeout));
     QVERIFY(!page->isBusy(AgentClient::windsurf));
     QVERIFY(role(*page, AgentClient::windsurf, AgentCardModel::ActionEnabledRole).toBool());
-    // Exactly one more status read.
+    // Exactly one more status read: none is still on its way once the pool that runs them is idle.
     QCOMPARE(reads->load(), 2);
-    QTest::qWait(50);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kTryTimeout));
+    QCoreApplication::processEvents();
     QCOMPARE(reads->load(), 2);
 }
 

@@ -1,5 +1,5 @@
 // The AI Models page without a window, over an app model whose model inventory is a fixture: the header
-// before and after the first load, the chips (counting hidden models) and their toggling, the listed
+// before and after the first load (what went to the Trash left out), the chips and their toggling, the listed
 // models without kept and removed ones, the bars, the duplicates panel with its clone badge and a
 // repeated model id, each source's menu, the confirmation and the move it asks for, and loading again for
 // a new report while a refresh keeps the list on screen.
@@ -13,6 +13,7 @@
 #include "pages/ai_models_page.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
+#include "support/size_text.h"
 #include "support/symbols.h"
 
 using namespace corvalen;
@@ -192,7 +193,7 @@ void AIModelsPageTest::chipsCountEveryModelAndToggle() {
     Fixture f;
     auto page = f.page();
     QVERIFY(page);
-    // Hidden models still count in the chips.
+    // Kept models still count in the chips.
     f.model->setKeep({"ollama://llama3.2:3b", f.lmStudio});
     QAbstractItemModelTester tester(page->chips(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     struct Chip {
@@ -434,8 +435,9 @@ void AIModelsPageTest::confirmationAndTheMove() {
     QCOMPARE(confirm.count(), 2);
     QVERIFY(QFile::exists(QString::fromStdString(f.lmStudio)));
 
-    // Confirmed: the model's whole folder goes to the Trash as a suggestion, and its row leaves the list
-    // without a reload while the header still counts it.
+    // Confirmed: the model's whole folder goes to the Trash as a suggestion, and without a reload it leaves
+    // the list, the header, its source's chip, the copies of the duplicates panel and the sidebar's figure.
+    const QString before = f.model->badges().value(QStringLiteral("aiModels")).toString();
     page->runMenu(1, QStringLiteral("trash"));
     const int scans = f.inventory->scans;
     page->confirmation()->confirm();
@@ -444,11 +446,26 @@ void AIModelsPageTest::confirmationAndTheMove() {
     QVERIFY(!QFile::exists(QString::fromStdString(f.lmStudio)));
     QVERIFY(f.model->trash()->removed().count(f.lmStudio));
     QCOMPARE(f.inventory->scans, scans);
-    QCOMPARE(page->headerCaption(), QStringLiteral("5 models"));
-    QCOMPARE(page->chips()->rowCount(), 3);
+    QCOMPARE(page->headerCaption(), QStringLiteral("4 models"));
+    QCOMPARE(page->headerValue(), bytes(40 * GB + 3 * GB + 2 * GB + 1'000'000));
+    QCOMPARE(page->chips()->rowCount(), 2);
+    QCOMPARE(chipRole(*page, 1, ModelChipModel::TitleRole), QVariant(QStringLiteral("Hugging Face")));
+    QCOMPARE(page->duplicates()->rowCount(), 1);
+    QCOMPARE(page->wastedTitle(), QStringLiteral("2.00 KB stored more than once"));
+    QCOMPARE(f.model->badges().value(QStringLiteral("aiModels")).toString(),
+             bytes(40 * GB + 3 * GB + 2 * GB + 1'000'000));
+    QVERIFY(f.model->badges().value(QStringLiteral("aiModels")).toString() != before);
     // A confirm without a pending model moves nothing.
     page->confirmation()->confirm();
     QCOMPARE(f.model->trash()->removed().size(), size_t(1));
+
+    // Undo brings it back everywhere.
+    QTRY_VERIFY(f.model->trash()->canUndoLast());
+    f.model->trash()->undoLast();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(f.lmStudio)), 10'000);
+    QTRY_COMPARE(page->headerCaption(), QStringLiteral("5 models"));
+    QCOMPARE(page->chips()->rowCount(), 3);
+    QCOMPARE(f.model->badges().value(QStringLiteral("aiModels")).toString(), before);
 }
 
 }  // namespace ai_models_page_test

@@ -347,7 +347,7 @@ class AppsPageTest : public QObject {
         page.setModel(f.model.get());
         QTRY_VERIFY(page.hasOrphans());
         QCOMPARE(page.orphans()->rowCount(), 2);
-        QCOMPARE(page.moveTitle(), QStringLiteral("Move 0 B to Trash"));
+        QCOMPARE(page.moveTitle(), QStringLiteral("Move to Trash"));  // nothing ticked: no "0 B"
         QVERIFY(!page.canMoveOrphans());
 
         QSignalSpy changed(page.orphans(), &QAbstractItemModel::dataChanged);
@@ -586,7 +586,13 @@ class UninstallSheetTest : public QObject {
         QTRY_VERIFY(held.running());
         held.quit();
         QTRY_COMPARE(held.checks(), 20);
-        QTest::qWait(50);
+        // A 21st check would start one poll interval after the 20th, on the pool: a timer of that interval
+        // started now fires after it, and the pool then runs the check.
+        bool intervalPassed = false;
+        QTimer::singleShot(1, this, [&intervalPassed] { intervalPassed = true; });
+        QTRY_VERIFY(intervalPassed);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(kTryTimeout));
+        QCoreApplication::processEvents();
         QCOMPARE(held.checks(), 20);
         QVERIFY(held.running());
         QVERIFY(held.showsQuit());

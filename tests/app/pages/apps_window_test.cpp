@@ -2,7 +2,8 @@
 // wrote and what it left in ~/.config, ~/.cache and ~/.local/share: a click on its row opens the Uninstall
 // sheet, which finds the leftovers and ticks the ones found by the app's id; Move to Trash asks, and the
 // AppImage, its entry and the ticked leftovers land in the fixture's Trash while the one found by name stays;
-// Undo puts them back. Every control Tab reaches on the page and in the sheet has a name.
+// Undo puts them back and the app is listed again. Every control Tab reaches on the page and in the sheet has
+// a name.
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QtTest/QtTest>
@@ -100,6 +101,10 @@ class AppsWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(exists(app), 10'000);
         QTRY_VERIFY(exists(f.path(kTesselEntry)) && exists(f.path(kTesselConfig)) &&
                     exists(f.path(kTesselCache)));
+        // The page, its header and the sidebar follow the Undo: the app is listed again.
+        QTRY_COMPARE_WITH_TIMEOUT(page->installed()->rowCount(), 2, 10'000);
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("app:") + QString::fromStdString(app)));
+        QTRY_COMPARE(f.model->badges().value(QStringLiteral("apps")).toString(), QStringLiteral("2"));
     }
 };
 

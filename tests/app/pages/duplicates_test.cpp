@@ -172,16 +172,49 @@ class DuplicatesRulesTest : public QObject {
         QCOMPARE(QString::fromStdString(rules::keeper(set("h1", 10, files), keep, hidden)), keeper);
     }
 
-    // Choosing the newer copy offers the older one, with its own bytes, while "to free" stays the figure
-    // of keeping the oldest. A hidden keeper leaves every shown copy an extra.
+    // Choosing the newer copy offers the older one, with its own bytes. A hidden keeper leaves every shown
+    // copy an extra.
     void extrasAndFree() {
         const DuplicateGroup pair = set("h1", 1000, {{"/h/old", 100, 1000}, {"/h/new", 200, 40}});
         QCOMPARE(rules::extras(pair, "/h/old"), (Extras{{"/h/new", 40}}));
         QCOMPARE(rules::extras(pair, "/h/new"), (Extras{{"/h/old", 1000}}));
-        QCOMPARE(rules::freeText(pair), QStringLiteral("40 B to free"));
         QCOMPARE(rules::extras(pair, "/h/kept"), (Extras{{"/h/old", 1000}, {"/h/new", 40}}));
         QCOMPARE(rules::countText(set("h2", 2'500'000, {{"/a", 0, 0}, {"/b", 0, 0}, {"/c", 0, 0}})),
                  QStringLiteral("3 × 2.50 MB"));
+    }
+
+    // "To free" and the header count the extras of the copy that stays, whichever it is: with a copy that
+    // another hard link keeps (in a model store, say) left as the extra, moving it frees nothing.
+    void toFree_data() {
+        QTest::addColumn<QString>("keeper");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the oldest") << "/h/old" << qint64(40) << "40 B to free";
+        QTest::newRow("the newer") << "/h/new" << qint64(15'100'000) << "15.1 MB to free";
+        QTest::newRow("the linked copy") << "/h/store" << qint64(15'100'040) << "15.1 MB to free";
+        QTest::newRow("one kept elsewhere") << "/h/kept" << qint64(15'100'040) << "15.1 MB to free";
+    }
+    void toFree() {
+        QFETCH(QString, keeper);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        DuplicateGroup three =
+            set("h1", 15'100'000, {{"/h/old", 100, 15'100'000}, {"/h/new", 200, 40}, {"/h/store", 300, 0}});
+        three.files[2].linked = true;
+        QCOMPARE(rules::toFree(three, keeper.toStdString()), bytes);
+        QCOMPARE(rules::freeText(three, keeper.toStdString()), text);
+    }
+
+    // Where the other name of one file under two names is, when the walk found it or saw all of home.
+    void otherNameText() {
+        const std::string home = "/home/me";
+        QCOMPARE(rules::otherNameText({"/home/me/.cache/store/blob"}, true, home),
+                 QStringLiteral("Its other name: ~/.cache/store/blob"));
+        QCOMPARE(rules::otherNameText({"/home/me/a", "/home/me/b", "/home/me/c"}, false, home),
+                 QStringLiteral("Its other names: ~/a and 2 more"));
+        QCOMPARE(rules::otherNameText({}, true, home),
+                 QStringLiteral("Its other name is outside your home folder."));
+        QCOMPARE(rules::otherNameText({}, false, home), QString());
     }
 
     void clone_data() {
@@ -374,9 +407,10 @@ class DuplicatesPageTest : public QObject {
 
         // A file is no folder either.
         writeFile(f.home + "/Pictures", "not a folder");
+        QSignalSpy checked(page.get(), &DuplicatesPage::scopeChanged);
         page->chooseFolder(QString::fromStdString(f.home + "/Pictures"));
-        QTest::qWait(50);
-        QTRY_VERIFY(page->scopeReady());
+        QTRY_COMPARE(checked.count(), 1);
+        QVERIFY(page->scopeReady());
         QVERIFY(!page->folderChosen());
 
         makeDirs(f.home + "/Music");
@@ -506,14 +540,21 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(copies(0).first().toMap().value(QStringLiteral("shortPath")).toString(),
                  QStringLiteral("~/x/a"));
 
+        QCOMPARE(page->headerValue(), QStringLiteral("3.10 KB"));
+
+        // Another keeper: its set's copies and figure change, and the header counts them.
         QSignalSpy reset(sets, &QAbstractItemModel::modelReset);
         QSignalSpy changed(sets, &QAbstractItemModel::dataChanged);
+        QSignalSpy pageChanged(page.get(), &DuplicatesPage::pageChanged);
         page->keepCopy(QStringLiteral("three"), QString::fromStdString(h + "/x/a"));
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
+        QVERIFY(changed.first().at(2).value<QList<int>>().contains(DuplicateSetModel::FreeRole));
         QCOMPARE(flags(0, "kept"), (QList<bool>{true, false, false}));
         QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(),
-                 QStringLiteral("1.10 KB to free"));
+                 QStringLiteral("199 B to free"));
+        QVERIFY(pageChanged.count() > 0);
+        QCOMPARE(page->headerValue(), QStringLiteral("2.20 KB"));
 
         page->removeExtras(QStringLiteral("three"));
         QTRY_VERIFY(page->confirmation()->confirming());
@@ -567,6 +608,45 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(flags("linked"), (QList<bool>{false, true, false}));
         QCOMPARE(flags("clone"), (QList<bool>{false, false, true}));
         QCOMPARE(flags("kept"), (QList<bool>{false, true, false}));
+    }
+
+    // Keeping the copy of one link, when the other copy is hard-linked into a model store: that move frees
+    // nothing, and the card and the header say so; the linked copy says where its other name is.
+    void anotherKeeperBesideAHardLinkFreesNothing() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        writeFile(h + "/Downloads/model.gguf", "weights");
+        writeFile(h + "/Models/model.gguf", "weights");
+        makeDirs(h + "/.cache/store/blobs");
+        QCOMPARE(::link((h + "/Models/model.gguf").c_str(), (h + "/.cache/store/blobs/sha").c_str()), 0);
+        DuplicateGroup pair =
+            set("pair", 15'100'000,
+                {{h + "/Downloads/model.gguf", 100, 15'100'000}, {h + "/Models/model.gguf", 200, 0}});
+        pair.files[1].linked = true;
+        QVERIFY(f.found(*page, {pair}));
+        QAbstractItemModel* sets = page->sets();
+        const auto free = [&] {
+            return sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString();
+        };
+        const auto otherNames = [&] {
+            QStringList list;
+            for (const QVariant& copy : sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole).toList())
+                list.append(copy.toMap().value(QStringLiteral("otherName")).toString());
+            return list;
+        };
+        // The linked copy stays by default: moving the other frees its bytes.
+        QCOMPARE(free(), QStringLiteral("15.1 MB to free"));
+        QCOMPARE(page->headerValue(), QStringLiteral("15.1 MB"));
+        QTRY_COMPARE(otherNames(),
+                     (QStringList{QString(), QStringLiteral("Its other name: ~/.cache/store/blobs/sha")}));
+
+        page->keepCopy(QStringLiteral("pair"), QString::fromStdString(h + "/Downloads/model.gguf"));
+        QCOMPARE(free(), QStringLiteral("0 B to free"));
+        QCOMPARE(page->headerValue(), QStringLiteral("0 B"));
+        QCOMPARE(otherNames(),
+                 (QStringList{QString(), QStringLiteral("Its other name: ~/.cache/store/blobs/sha")}));
     }
 
     // A hard link of the kept copy is that file under another name: the page never offers it as an extra

@@ -109,7 +109,7 @@ class PageFixtureWindowTest : public QObject {
         }
 
         const int frames = framesOnceSettled(f.window);
-        QVERIFY2(frames <= 4, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
     }
 };
 

@@ -22,11 +22,18 @@ class FakePhotoPicker final : public corvalen::PhotoPicker {
   public:
     std::optional<QUrl> answer;
     int shown = 0;
+    // The answers given so far, each counted once its callback has run.
+    std::shared_ptr<int> answered = std::make_shared<int>(0);
 
     void choose(QObject* context, std::function<void(std::optional<QUrl>)> done) override {
         ++shown;
         QMetaObject::invokeMethod(
-            context, [done = std::move(done), answer = answer] { done(answer); }, Qt::QueuedConnection);
+            context,
+            [done = std::move(done), answer = answer, answered = answered] {
+                done(answer);
+                ++*answered;
+            },
+            Qt::QueuedConnection);
     }
 };
 

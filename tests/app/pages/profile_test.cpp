@@ -229,17 +229,21 @@ class ProfilePageTest : public QObject {
         QVERIFY(!page.hasPhoto());
         QCOMPARE(page.choosePhotoText(), QStringLiteral("Choose Photo…"));
 
-        // A cancelled chooser changes nothing.
+        // A cancelled chooser changes nothing, and starts nothing: the photo chosen next is the only
+        // outcome the store reports.
+        QSignalSpy finished(&f.profile(), &ProfileStore::photoFinished);
         page.choosePhoto();
-        QTRY_COMPARE(f.picker->shown, 1);
-        QTest::qWait(50);
+        QCOMPARE(f.picker->shown, 1);
+        QTRY_COMPARE(*f.picker->answered, 1);
         QVERIFY(!page.hasPhoto());
         QCOMPARE(page.photoError(), QString());
 
         f.picker->answer = writePicture(f.tmp / "ada.png");
         QSignalSpy photo(&page, &ProfilePage::photoChanged);
         page.choosePhoto();
-        QTRY_VERIFY(page.hasPhoto());
+        QVERIFY(f.waitForOutcomes(finished, 1));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(page.hasPhoto());
         QVERIFY(!photo.isEmpty());
         QCOMPARE(page.choosePhotoText(), QStringLiteral("Change Photo…"));
         QCOMPARE(page.photoError(), QString());
@@ -316,9 +320,9 @@ class ProfilePageTest : public QObject {
         QVERIFY(page.drop({writePicture(f.tmp / "a.png"), text, text}));
         // The store works one picture after the other: a second or third file of the drop would come
         // before this one, and be counted.
-        page.setPhoto(writePicture(f.tmp / "b.png"));
-        QVERIFY(f.waitForOutcomes(finished, 2));
-        QTest::qWait(500);
+        bool second = false;
+        f.profile().setPhotoFrom(writePicture(f.tmp / "b.png"), [&second](auto) { second = true; });
+        QTRY_VERIFY(second);
         QCOMPARE(finished.count(), 2);
         QCOMPARE(page.photoError(), QString());
 

@@ -243,6 +243,10 @@ void ProjectsTest::cleanMovesSafeClutterOnce() {
         R::cleanItems({stale, inner, nested}),
         (Pairs{{site + "/node_modules", 700}, {site + "/.next", 300}, {worktree + "/node_modules", 600}}));
     QCOMPARE(R::cleanSize({stale, inner, nested}), 1600);
+    // The confirmation names the folders that move, as short paths.
+    QCOMPARE(
+        R::movingNames({stale, inner, nested}, "/h"),
+        (QStringList{"~/site/node_modules", "~/site/.next", "~/site/.claude/worktrees/login/node_modules"}));
 
     // A project with only Review items has nothing to clean: no button, no dialog.
     const DevProject lab =
@@ -378,6 +382,7 @@ void ProjectsTest::confirmAndMove() {
     QCOMPARE(paths(page->pending()), QStringList{f.qpath("code/site")});
     QVERIFY(page->confirmation()->title().startsWith(QStringLiteral("Clean site (")));
     QCOMPARE(page->confirmNote().left(31), QStringLiteral("1 items marked Review (agent wo"));
+    QCOMPARE(page->confirmation()->listing(), QStringLiteral("~/code/site/node_modules\n~/code/site/.next"));
     page->confirmation()->cancel();
     QVERIFY(!page->confirmation()->confirming());
     QCOMPARE(confirm.count(), 2);

@@ -248,17 +248,17 @@ class SettingsFormTest : public QObject {
 
         // The value it opened with, and picking it again, touch nothing while it runs.
         form.setScheduleIndex(1);
-        QTest::qWait(100);
-        QCOMPARE(fixture.systemctl->count("enable"), 0);
-        QCOMPARE(fixture.systemctl->count("disable"), 0);
 
-        // Once it no longer runs, picking it again is another try.
+        // Once it no longer runs, picking it again is another try. The schedule's calls run one after the
+        // other, so once this read is in, whatever picking it again had started has run.
         {
             std::lock_guard lock(fixture.systemctl->mutex);
             fixture.systemctl->enabled.erase(QStringLiteral("com.morvex.Corvalen.daily.timer"));
         }
         fixture.f.model->refreshScheduleState();
         QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("failed"));
+        QCOMPARE(fixture.systemctl->count("enable"), 0);
+        QCOMPARE(fixture.systemctl->count("disable"), 0);
         form.setScheduleIndex(1);
         QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("active"));
         QCOMPARE(fixture.systemctl->count("enable"), 1);
@@ -607,6 +607,23 @@ class LanguageChoiceTest : public QObject {
         // Picking back the language stored before counts again: the stored one changed meanwhile.
         profile.choose(Preferences::Language::system);
         QVERIFY(profile.askToReopen());
+    }
+
+    // The Profile page and the Settings window on screen at once: a language stored by one shows in both.
+    void aStoredChoiceShowsInEveryPicker() {
+        SettingsFolder settings;
+        LanguageChoice profile;
+        QSignalSpy shown(&profile, &LanguageChoice::indexChanged);
+        {
+            LanguageChoice window;
+            window.choose(Preferences::Language::de);
+        }
+        QCOMPARE(profile.index(), 2);
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(!profile.askToReopen());
+        LanguageChoice later;
+        later.choose(Preferences::Language::tr);
+        QCOMPARE(profile.index(), 5);
     }
 
     void reopenReleasesStartsAndQuits() {

@@ -8,6 +8,7 @@
 #include "pages/apps_page.h"
 #include "pages/uninstall_sheet.h"
 #include "route.h"
+#include "services/tools_store.h"
 #include "support/app_test.h"
 #include "support/language_tables.h"
 #include "support/other_system_words.h"
@@ -160,7 +161,9 @@ class TranslationsWindowTest : public QObject {
         for (Route route : Route::allCases()) {
             QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
             // The inventories a page asks for have come in.
-            QTest::qWait(route == Route::overview ? 0 : 300);
+            ToolsStore* tools = f.model->tools();
+            QTRY_VERIFY2(!tools->isLoading(route) && !tools->appsLoading() && !tools->isSearchingDuplicates(),
+                         qPrintable(route.id()));
             const QStringList texts = windowTexts(f.window);
             if (route == Route::overview) {
                 // A tooltip and a screen reader's name are read with the rest.

@@ -1,8 +1,10 @@
 // The Duplicates page: the intro (the scan's big files, and a folder with its minimum picker), a folder
-// search while it lists files, a result with a clone copy and a kept copy chosen by hand with its
-// confirmation, at the default size and at 980x640, and a folder search that found nothing and was cut
-// short.
+// search while it lists files, a result with a clone copy, a hard-linked copy and a kept copy chosen by hand
+// with its confirmation, at the default size and at 980x640, and a folder search that found nothing and was
+// cut short.
 #include <QQuickItem>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -92,18 +94,22 @@ std::vector<DuplicateGroup> foundSets(const PageFixture& f) {
     DuplicateGroup photos;
     photos.hash = "photos";
     photos.size = 236'000'000;
-    // The newest copy has another name elsewhere (a hard link): it stays, as moving it would free nothing.
+    // The newest copy has another name elsewhere (a hard link, made on disk so the page finds where): it
+    // stays, as moving it would free nothing.
     photos.files = {{f.path("Pictures/Wedding/album.zip"), ago(700), 236'000'000},
                     {f.path("Documents/Backup/album.zip"), ago(400), 236'000'000},
                     {f.path("Desktop/album.zip"), ago(5), 0, true}};
     return {video, image, photos};
 }
 
-// A result: the video's newest copy chosen to keep, one copy a clone, one a hard link; then the confirmation
-// of all.
+// A result: the video's newest copy chosen to keep, one copy a clone, one a hard link with where its other
+// name is; then the confirmation of all.
 void results(PageShot& shot) {
     PageFixture f;
     chooseFolder(f, "Documents", 5);
+    writeFile(f.path("Desktop/album.zip"), "album");
+    makeDirs(f.path(".local/share/Backups"));
+    ::link(f.path("Desktop/album.zip").c_str(), f.path(".local/share/Backups/album.zip").c_str());
     f.toolsSeams.findDuplicates =
         [sets = foundSets(f)](const std::vector<DuplicateFinder::ListedFile>&,
                               const std::optional<std::string>&, int64_t, DuplicateCache*, const CancelToken&,
@@ -116,6 +122,14 @@ void results(PageShot& shot) {
                       QStringLiteral("duplicates: no result")))
         return;
     page->keepCopy(QStringLiteral("image"), f.qpath("Documents/Installers/ubuntu-24.04-desktop-amd64.iso"));
+    QAbstractItemModel* sets = page->sets();
+    shot.waitFor(
+        [&] {
+            const QVariantList copies = sets->data(sets->index(2, 0), DuplicateSetModel::CopiesRole).toList();
+            return copies.size() == 3 &&
+                   !copies[2].toMap().value(QStringLiteral("otherName")).toString().isEmpty();
+        },
+        QStringLiteral("duplicates: no other name"));
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("results"));
     f.window->resize(PageShot::kSmallestSize);

@@ -174,24 +174,34 @@ class FakeDesktopOpener final : public DesktopOpener {
     // Both answer later, as the desktop does: a folder opens when it is one and `foldersOpen` says so.
     void openFolder(const QString& path, std::function<void(bool)> done) override {
         folders.push_back(path);
-        QTimer::singleShot(0,
-                           [done = std::move(done), opens = foldersOpen && isFolder(path)] { done(opens); });
+        answerLater(std::move(done), foldersOpen && isFolder(path));
     }
     void reveal(const QString& path, std::function<void(bool)> done) override {
         revealed.push_back(path);
-        QTimer::singleShot(0, [done = std::move(done), opens = foldersOpen] { done(opens); });
+        answerLater(std::move(done), foldersOpen);
     }
     // Answers later, as the desktop does, with `trashOpens`.
     void openTrash(const QString& trashFolder, std::function<void(bool)> done) override {
         trashes.push_back(trashFolder);
-        QTimer::singleShot(0, [done = std::move(done), opens = trashOpens] { done(opens); });
+        answerLater(std::move(done), trashOpens);
     }
+    // How many of those answers have been given (and their callbacks run): what a test waits for before it
+    // checks that an answer changed nothing.
+    std::shared_ptr<int> answered = std::make_shared<int>(0);
     std::vector<QUrl> opened;
     std::vector<QString> folders;
     std::vector<QString> revealed;
     std::vector<QString> trashes;
     bool trashOpens = true;
     bool foldersOpen = true;
+
+  private:
+    void answerLater(std::function<void(bool)> done, bool opens) {
+        QTimer::singleShot(0, [done = std::move(done), opens, answered = answered] {
+            done(opens);
+            ++*answered;
+        });
+    }
 };
 
 // A clipboard in memory: what it holds, and each call in order ("clear", "set"). GUI thread.

@@ -21,15 +21,17 @@ inline int framesDuring(QQuickWindow* window, int ms) {
     return frames;
 }
 
-// Waits, within the generous bound, for two seconds in which the window draws a few frames at most
-// (whatever is still settling on a busy machine settles first); the frames of the last two seconds.
-// One that keeps drawing never gets there.
+// Waits, within the generous bound, for two seconds in which the window draws one frame at most (whatever
+// is still settling on a busy machine settles first), then counts the frames of the next two seconds. An
+// idle window draws none (one may still be on its way); one that keeps redrawing, however slowly, shows it
+// in either stretch.
 inline int framesOnceSettled(QQuickWindow* window) {
     QElapsedTimer settling;
     settling.start();
     int frames = framesDuring(window, 2000);
-    while (frames > 4 && settling.elapsed() < kTryTimeout) frames = framesDuring(window, 2000);
-    return frames;
+    while (frames > 1 && settling.elapsed() < kTryTimeout) frames = framesDuring(window, 2000);
+    if (frames > 1) return frames;
+    return framesDuring(window, 2000);
 }
 
 }  // namespace corvalen::testing

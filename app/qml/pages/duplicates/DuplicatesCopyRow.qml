@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// One copy of a set: the toggle that keeps it, its path and age, the Keep, hard link and clone badges,
-// preview and show in the file manager.
+// One copy of a set: the toggle that keeps it, its path and age (and where its other name is, for one file
+// under two names), the Keep, hard link and clone badges, preview and show in the file manager.
 RowLayout {
     id: row
 
@@ -49,6 +49,18 @@ RowLayout {
             color: Theme.secondary
             font.pixelSize: Theme.caption
             elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        // Where the other name of one file under two names is: moving this name alone frees nothing.
+        Text {
+            objectName: "otherName"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: row.modelData.otherName
+            color: Theme.secondary
+            font.pixelSize: Theme.caption
+            maximumLineCount: 1
+            elide: Text.ElideMiddle
             textFormat: Text.PlainText
         }
     }

@@ -1,0 +1,102 @@
+#include "agent/agent_text.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/utf8.h"
+#include "support/clean_text.h"
+
+namespace corvalen::AgentText {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// What an escaped form stands for, or nothing when the text is no escaped form: every backslash begins
+// "\\" or "\x" with two hexadecimal digits of 80 to ff (the only bytes that can fail to decode).
+std::optional<std::string> decoded(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            bytes += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '\\') {
+            bytes += '\\';
+            ++i;
+            continue;
+        }
+        if (i + 3 >= text.size() || text[i + 1] != 'x') return std::nullopt;
+        const int high = hexDigit(text[i + 2]), low = hexDigit(text[i + 3]);
+        if (high < 8 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+        i += 3;
+    }
+    return bytes;
+}
+
+// Whether `unescaped` would take the text for an escaped form: it decodes to bytes that are not UTF-8, or
+// to a text that would itself be taken for one. Each round is shorter than the last (every backslash
+// takes at least one byte with it), so the loop ends.
+bool readsAsEscaped(std::string_view text) {
+    std::string current(text);
+    while (current.find('\\') != std::string::npos) {
+        auto bytes = decoded(current);
+        if (!bytes) return false;
+        if (!platform::isValidUtf8(*bytes)) return true;
+        current = std::move(*bytes);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string escaped(std::string_view bytes) {
+    if (platform::isValidUtf8(bytes) && !readsAsEscaped(bytes)) return std::string(bytes);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 2);
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t start = i;
+        if (nextUtf8Scalar(bytes, i)) {
+            for (size_t k = start; k < i; ++k) {
+                if (bytes[k] == '\\') text += '\\';
+                text += bytes[k];
+            }
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[start]);
+        text += "\\x";
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0f];
+    }
+    return text;
+}
+
+std::string unescaped(std::string_view text) {
+    if (!readsAsEscaped(text)) return std::string(text);
+    return *decoded(text);
+}
+
+void escapeStrings(Json& value) {
+    // A loop over a list of pending values, not recursion: a deep value must not exhaust the stack.
+    std::vector<Json*> pending = {&value};
+    while (!pending.empty()) {
+        Json* node = pending.back();
+        pending.pop_back();
+        if (node->is_string()) {
+            std::string& text = node->get_ref<std::string&>();
+            if (!platform::isValidUtf8(text) || text.find('\\') != std::string::npos) text = escaped(text);
+        } else if (node->is_structured()) {
+            for (Json& child : *node) pending.push_back(&child);
+        }
+    }
+}
+
+}  // namespace corvalen::AgentText
