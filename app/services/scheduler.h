@@ -42,7 +42,7 @@ class Scheduler {
     explicit Scheduler(const Services& services);
 
     // The state of `schedule` as systemd has it: off for `off` (whatever is still registered); failed with
-    // kNeedsUserSession where no systemd user manager runs (nothing would start the scans); active when its
+    // needsUserSession() where no systemd user manager runs (nothing would start the scans); active when its
     // timer is enabled; failed with a message when its timer is not there or not enabled (the user chose a
     // schedule that will not run), and with systemctl's message when the user manager cannot be asked.
     // Never throws.
@@ -51,7 +51,7 @@ class Scheduler {
     // Puts `schedule` in force: the timer of the other schedule (of both, for `off`) is disabled and its
     // units removed, whatever state they were left in (a link that enabled a timer whose file is gone
     // too), then the chosen one's units are written, the service read back from the user manager, and its
-    // timer enabled and started. Returns the resulting state: failed with kNeedsUserSession, having changed
+    // timer enabled and started. Returns the resulting state: failed with needsUserSession(), having changed
     // nothing, where no systemd user manager runs; failed with the message when the chosen timer could not
     // be enabled or its service would not start this application (then nothing of it stays registered),
     // and for `off` also when a timer could not be disabled (it may still run; its units stay for the next

@@ -39,6 +39,12 @@ void click(PageFixture& f, QQuickItem* item, Qt::KeyboardModifiers modifiers = Q
     QTest::mouseClick(f.window, Qt::LeftButton, modifiers, center.toPoint());
 }
 
+// Whether `item` lies wholly in the window: the bar slides in from below before it can be clicked.
+bool inWindow(PageFixture& f, QQuickItem* item) {
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(QPointF(0, 0), QSizeF(f.window->size())).contains(shown);
+}
+
 class LargeFilesWindowTest : public QObject {
     Q_OBJECT
 
@@ -146,6 +152,7 @@ class LargeFilesWindowTest : public QObject {
         QTRY_COMPARE(page->pickedCount(), 1);
         QQuickItem* move = nullptr;
         QTRY_VERIFY((move = f.visibleItem(QStringLiteral("largeFiles.move"))) != nullptr);
+        QTRY_VERIFY(inWindow(f, move));
         PageFixture::waitForFrame(f.window);
         QVERIFY(!move->isEnabled());
         QCOMPARE(f.visibleItem(QStringLiteral("largeFiles.hint"))->property("text").toString(),
@@ -157,7 +164,8 @@ class LargeFilesWindowTest : public QObject {
         const std::string inside = f.path("Pictures/Raw/DSC_0420.nef");
         page->clickRow(page->rows()->indexOf(inside), Qt::ControlModifier);
         QTRY_COMPARE(page->pickedCount(), 2);
-        QTRY_VERIFY(move->isEnabled());
+        QTRY_VERIFY(move->isEnabled() && inWindow(f, move));
+        PageFixture::waitForFrame(f.window);
         click(f, move);
         QTRY_VERIFY(page->confirmation()->confirming());
         QCOMPARE(page->confirmingFiles().size(), size_t(1));

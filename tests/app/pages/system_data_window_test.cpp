@@ -20,22 +20,25 @@ using namespace corvalen::testing;
 
 namespace system_data_window_test {
 
+// The System Data page shown with `parts`, once they are drawn; nullptr when it does not come.
+SystemDataPage* shownWith(PageFixture& f, std::vector<SystemDataPart> parts) {
+    f.toolsSeams.systemParts = [parts = std::move(parts)](const ScanReport&,
+                                                          const LinuxSystemData::Figures&) { return parts; };
+    if (!f.open() || !f.showPage(QStringLiteral("systemData"))) return nullptr;
+    auto* page = f.find<SystemDataPage>(QStringLiteral("systemDataPage"));
+    if (!page || !QTest::qWaitFor([page] { return page->hasParts(); }, 10'000)) return nullptr;
+    return PageFixture::waitForFrame(f.window) ? page : nullptr;
+}
+
 class SystemDataWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
     void cardsAndTheCleanupButton() {
         PageFixture f;
-        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](const ScanReport&,
-                                                                       const LinuxSystemData::Figures&) {
-            return SystemDataScanner::parts(report, 2, 2'000'000'000);
-        };
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("systemData")));
-        auto* page = f.find<SystemDataPage>(QStringLiteral("systemDataPage"));
+        SystemDataPage* page =
+            shownWith(f, SystemDataScanner::parts(systemDataReport(f.home), 2, 2'000'000'000));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasParts(), 10'000);
-        QVERIFY(PageFixture::waitForFrame(f.window));
 
         QCOMPARE(page->parts()->rowCount(), 11);
         QVERIFY(f.visibleItem(QStringLiteral("segment-vms")));
@@ -70,16 +73,9 @@ class SystemDataWindowTest : public QObject {
     void theLinuxPartsAddUpAndTheReserveStandsApart() {
         LanguageTables tables(QStringLiteral("en"));
         PageFixture f;
-        f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
-                                                                            const LinuxSystemData::Figures&) {
-            return LinuxSystemData::parts(report, linuxSystemFigures());
-        };
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("systemData")));
-        auto* page = f.find<SystemDataPage>(QStringLiteral("systemDataPage"));
+        SystemDataPage* page =
+            shownWith(f, LinuxSystemData::parts(linuxSystemDataReport(f.home), linuxSystemFigures()));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasParts(), 10'000);
-        QVERIFY(PageFixture::waitForFrame(f.window));
 
         QCOMPARE(page->headerValue(), bytes(LinuxSystemData::systemAndShared(linuxSystemDataReport(f.home))));
         QCOMPARE(page->headerCaption(), QStringLiteral("System & shared"));
