@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "app_model.h"
 #include "notify/format.h"
 #include "pages/main_window_present.h"
@@ -33,8 +35,12 @@ AppDelegate::AppDelegate(std::shared_ptr<NotificationBus> bus, QString memoryFil
     });
     connect(&tray_, &TrayIcon::quitRequested, this, [] { QCoreApplication::quit(); });
     // A tray that appears later (the panel started after Corvalen) gets the icon, and closing the window
-    // then keeps Corvalen there.
-    connect(&tray_, &TrayIcon::availableChanged, this, &AppDelegate::updateTray);
+    // then keeps Corvalen there. One that goes while no window of ours is open would leave Corvalen
+    // running with nothing to reach it by: the main window comes back.
+    connect(&tray_, &TrayIcon::availableChanged, this, [this] {
+        updateTray();
+        if (!tray_.available() && model_ && model_->showMenuBar() && !anyWindowShown()) activate();
+    });
     updateTray();
 }
 
@@ -60,6 +66,12 @@ void AppDelegate::setModel(AppModel* model) {
 
 void AppDelegate::setMainWindow(QWindow* window) {
     window_ = window;
+}
+
+bool AppDelegate::anyWindowShown() {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWindow* window) { return window->isVisible(); });
 }
 
 bool AppDelegate::quitsAfterLastWindow(bool showMenuBar, bool trayShown) {

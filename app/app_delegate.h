@@ -1,7 +1,8 @@
 // What the desktop asks of the windowed application as a whole, and the tray extra. It decides whether
 // closing the last window quits (only while the tray extra is off or the desktop has no tray), brings the
-// main window forward when another start or the desktop asks, and turns a click on one of Corvalen's
-// notifications (or its "Review cleanup" action) into the Cleanup page.
+// main window forward when another start or the desktop asks (or when the tray goes away while no window
+// is open), and turns a click on one of Corvalen's notifications (or its "Review cleanup" action) into the
+// Cleanup page.
 //
 // The app model is held weakly: the main window hands it over each time it comes on screen; until then a
 // notification click only brings the window forward. There is no Dock on Linux, so the Dock rules of the
@@ -69,6 +70,8 @@ class AppDelegate final : public QObject {
   private:
     // The app model asks for the application to come forward (after it opened Settings, say).
     void comeForward();
+    // Whether any window of the application is on screen.
+    static bool anyWindowShown();
     void updateTray();
 
     std::shared_ptr<NotificationBus> bus_;

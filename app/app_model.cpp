@@ -817,14 +817,23 @@ void AppModel::reveal(const QString& path) {
     services_.desktop->reveal(path, folderNotice(QFileInfo(path).absolutePath()));
 }
 
-std::function<void(bool)> AppModel::folderNotice(const QString& folder) {
+std::function<void(bool)> AppModel::folderNotice(const QString& folder,
+                                                 std::function<void(const QString&)> failed) {
     QPointer<AppModel> self(this);
-    return [self, folder](bool opened) {
+    return [self, folder, failed = std::move(failed)](bool opened) {
         if (opened || !self) return;
         const QString where = QString::fromStdString(Format::shortPath(folder.toStdString(), self->home()));
+        const QString text =
+            Corvalen::tr("Couldn't open the folder. Open %1 in your file manager.").arg(where);
+        if (failed) return failed(text);
         self->setNoticeIsSuccess(false);
-        self->setNotice(Corvalen::tr("Couldn't open the folder. Open %1 in your file manager.").arg(where));
+        self->setNotice(text);
     };
+}
+
+void AppModel::openDataFolder(std::function<void(const QString&)> failed) {
+    if (services_.desktop)
+        services_.desktop->openFolder(dataFolder(), folderNotice(dataFolder(), std::move(failed)));
 }
 
 void AppModel::perform(const HelpAction& action) {
@@ -845,7 +854,7 @@ void AppModel::perform(const HelpAction& action) {
             emit activationRequested();
             break;
         case HelpAction::openDataFolder:
-            if (services_.desktop) services_.desktop->openFolder(dataFolder(), folderNotice(dataFolder()));
+            openDataFolder();
             break;
         case HelpAction::fullDiskAccess:
         case HelpAction::loginItems:

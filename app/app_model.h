@@ -330,6 +330,9 @@ class AppModel final : public QObject {
     // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
     // When nothing could show it, the notice says where to look.
     Q_INVOKABLE void reveal(const QString& path);
+    // Opens the data folder in the file manager. When nothing could be opened, `failed` gets the text
+    // that says where the folder is, to show where the user asked (by default the window's notice).
+    void openDataFolder(std::function<void(const QString&)> failed = {});
     Q_INVOKABLE void perform(const corvalen::HelpAction& action);
     // The action of a raw case and its payload (a route id, a topic id); unknown actions do nothing.
     Q_INVOKABLE void perform(const QString& kind, const QString& payload = QString());
@@ -387,7 +390,8 @@ class AppModel final : public QObject {
 
   private:
     // What a folder handed to the desktop calls back: the notice with `folder` when nothing opened it.
-    std::function<void(bool)> folderNotice(const QString& folder);
+    std::function<void(bool)> folderNotice(const QString& folder,
+                                           std::function<void(const QString&)> failed = {});
     void handle(const ScanEvent& event);
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();

@@ -5,6 +5,7 @@
 #include "app_model.h"
 #include "notify/format.h"
 #include "pages/overview_rows.h"
+#include "support/paths.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
 #include "support/texts.h"
@@ -64,14 +65,46 @@ int64_t allocatedTotal(const std::vector<DockerReport::VMDisk>& disks) {
     return saturatedSum(disks, [](const DockerReport::VMDisk& disk) { return disk.allocated; });
 }
 
-QString headerValue(const std::optional<DockerReport>& report) {
-    if (!report) return {};
-    return bytes(report->running ? report->reclaimable() : allocatedTotal(report->disks));
+std::optional<NativeData> nativeData(const ScanReport& scan) {
+    std::optional<NativeData> native;
+    const std::string folders[] = {std::string(DockerProbe::nativeDataFolder),
+                                   joinPath(scan.home, DockerProbe::rootlessDataFolder)};
+    bool denied = false;
+    for (const std::string& folder : folders) {
+        const DiskNode* node = folder.starts_with('/') ? scan.tree.node(folder) : nullptr;
+        if (!node) continue;
+        if (!native) native = NativeData{0};
+        if (node->kind == DiskNode::Kind::unreadable)
+            denied = true;
+        else
+            native->size = addingSaturated(native->size.value_or(0), node->size);
+    }
+    if (native && denied) native->size.reset();
+    return native;
 }
 
-QString headerCaption(const std::optional<DockerReport>& report) {
+namespace {
+
+// Docker in a VM shows its disks; without one, a native Docker what its folders take.
+bool showsNative(const DockerReport& report, const std::optional<NativeData>& native) {
+    return !report.running && report.disks.empty() && native;
+}
+
+}  // namespace
+
+QString headerValue(const std::optional<DockerReport>& report, const std::optional<NativeData>& native) {
     if (!report) return {};
-    return report->running ? Corvalen::tr("reclaimable") : Corvalen::tr("VM disks on your Mac");
+    if (report->running) return bytes(report->reclaimable());
+    if (showsNative(*report, native)) return native->size ? bytes(*native->size) : QString();
+    return bytes(allocatedTotal(report->disks));
+}
+
+QString headerCaption(const std::optional<DockerReport>& report, const std::optional<NativeData>& native) {
+    if (!report) return {};
+    if (report->running) return Corvalen::tr("reclaimable");
+    if (showsNative(*report, native))
+        return native->size ? Corvalen::tr("in Docker's data folders") : QString();
+    return Corvalen::tr("VM disks on your Mac");
 }
 
 int64_t scale(const std::vector<DockerReport::Usage>& usage) {
@@ -95,7 +128,9 @@ double reclaimableBarWidth(double track, double share) {
 DiskFooter footer(const DockerReport::VMDisk& disk) {
     if (disk.shrinkCommand) return DiskFooter::shrinkCommand;
     // Only Docker Desktop trims its disk by itself; other runtimes' disks get no such claim.
-    if (std::string_view(disk.path).ends_with("/" + std::string(DockerProbe::dockerDesktopDisk)))
+    const std::string_view path = disk.path;
+    if (path.ends_with("/" + std::string(DockerProbe::dockerDesktopDisk)) ||
+        path.ends_with("/" + std::string(DockerProbe::dockerDesktopLinuxDisk)))
         return DiskFooter::givesSpaceBack;
     return DiskFooter::none;
 }
@@ -147,12 +182,17 @@ bool DockerPage::hasReport() const {
     return report().has_value();
 }
 
+std::optional<DockerPageRules::NativeData> DockerPage::native() const {
+    if (!model() || !model()->scanner()->report()) return std::nullopt;
+    return DockerPageRules::nativeData(*model()->scanner()->report());
+}
+
 QString DockerPage::headerValue() const {
-    return DockerPageRules::headerValue(report());
+    return DockerPageRules::headerValue(report(), native());
 }
 
 QString DockerPage::headerCaption() const {
-    return DockerPageRules::headerCaption(report());
+    return DockerPageRules::headerCaption(report(), native());
 }
 
 QString DockerPage::statusText() const {

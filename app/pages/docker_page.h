@@ -18,6 +18,7 @@
 
 #include "pages/model_page.h"
 #include "pages/overview_rows.h"
+#include "pipeline/scan_report.h"
 #include "tools/docker_report.h"
 
 namespace corvalen {
@@ -37,10 +38,21 @@ struct StatusLook {
 };
 StatusLook look(Status status);
 
-// The header's figure: nothing before the report; the VM disks' allocated bytes while the tool is not
-// running (installed or not); the usage rows' reclaimable bytes while it runs. Sums saturate.
-QString headerValue(const std::optional<DockerReport>& report);
-QString headerCaption(const std::optional<DockerReport>& report);
+// What Docker's own data folders take where it runs natively, without a VM (DockerProbe::nativeDataFolder
+// and the rootless one in the home folder), as the last scan found them: nothing when the scan found
+// neither; found without a size when one of them could not be read (it belongs to root).
+struct NativeData {
+    std::optional<int64_t> size;
+    bool operator==(const NativeData&) const = default;
+};
+std::optional<NativeData> nativeData(const ScanReport& scan);
+
+// The header's figure: nothing before the report; the usage rows' reclaimable bytes while the tool runs;
+// while it does not (installed or not), the VM disks' allocated bytes, or where there are none and Docker
+// runs natively, what its data folders take (no figure when that could not be measured). Sums saturate.
+QString headerValue(const std::optional<DockerReport>& report, const std::optional<NativeData>& native = {});
+QString headerCaption(const std::optional<DockerReport>& report,
+                      const std::optional<NativeData>& native = {});
 int64_t allocatedTotal(const std::vector<DockerReport::VMDisk>& disks);
 
 // The bars' scale: the largest row's size, and never below 1.
@@ -107,6 +119,7 @@ class DockerPage : public corvalen::ModelPage {
   private:
     void attach(AppModel* model) override;
     const std::optional<DockerReport>& report() const;
+    std::optional<DockerPageRules::NativeData> native() const;
     void rebuild();
 
     OverviewRows* usage_;

@@ -53,7 +53,8 @@ DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
     figures.freePercent = truncatedPercent(disk.free, disk.total);
     figures.protectedData = subtractingSaturated(disk.dataVolumeUsed, scannedBytes);
     figures.systemVolumes = subtractingSaturated(figures.used, disk.dataVolumeUsed);
-    // Never more than the disk it stands beside (reports of earlier versions may hold a larger one).
+    // Never more than the disk it stands beside: a larger one (a quota, a machine's limit) is for System Data
+    // to explain.
     figures.purgeable = std::clamp<int64_t>(disk.reservedForRoot, 0, std::max<int64_t>(disk.total, 0));
     return figures;
 }

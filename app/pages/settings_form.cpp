@@ -1,5 +1,6 @@
 #include "pages/settings_form.h"
 
+#include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -415,7 +416,19 @@ bool SettingsForm::canDeleteScanData() const {
 }
 
 void SettingsForm::showDataFolder() {
-    if (model()) model()->perform(QStringLiteral("openDataFolder"));
+    if (!model()) return;
+    QPointer<SettingsForm> self(this);
+    model()->openDataFolder([self](const QString& problem) {
+        if (!self) return;
+        self->folderProblem_ = problem;
+        emit self->folderProblemChanged();
+    });
+}
+
+void SettingsForm::dismissFolderProblem() {
+    if (folderProblem_.isEmpty()) return;
+    folderProblem_.clear();
+    emit folderProblemChanged();
 }
 
 void SettingsForm::deleteScanData() {

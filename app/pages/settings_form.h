@@ -108,6 +108,9 @@ class SettingsForm : public corvalen::ModelPage {
     Q_PROPERTY(bool canDeleteScanData READ canDeleteScanData NOTIFY canDeleteScanDataChanged)
     // What a refused deletion said, until dismissed; "" for nothing.
     Q_PROPERTY(QString deleteProblem READ deleteProblem NOTIFY deleteProblemChanged)
+    // Where the data folder is, when Show could not open it: said in the Settings window, where it was
+    // asked for, not in the main window behind it.
+    Q_PROPERTY(QString folderProblem READ folderProblem NOTIFY folderProblemChanged)
 
     // Updates
     Q_PROPERTY(bool showsUpdates READ showsUpdates NOTIFY modelChanged)
@@ -187,6 +190,8 @@ class SettingsForm : public corvalen::ModelPage {
     Q_INVOKABLE void showDataFolder();
     Q_INVOKABLE void deleteScanData();
     QString deleteProblem() const { return deleteProblem_; }
+    QString folderProblem() const { return folderProblem_; }
+    Q_INVOKABLE void dismissFolderProblem();
     Q_INVOKABLE void dismissDeleteProblem();
 
     bool showsUpdates() const;
@@ -209,6 +214,7 @@ class SettingsForm : public corvalen::ModelPage {
     void notificationsAllowedChanged();
     void canDeleteScanDataChanged();
     void deleteProblemChanged();
+    void folderProblemChanged();
     void updatesChanged();
 
   private:
@@ -225,6 +231,7 @@ class SettingsForm : public corvalen::ModelPage {
     bool hasCLI_;
     QString toolPath_;
     QString deleteProblem_;
+    QString folderProblem_;
     QString feedHost_;
 };
 

@@ -70,7 +70,7 @@ QString noteText(const SystemDataPart& part) {
 namespace SystemDataRules {
 
 bool isSized(const SystemDataPart& part) {
-    return part.size && *part.size >= 1;
+    return !part.apart && part.size && *part.size >= 1;
 }
 
 std::vector<NamedColor> colors(const std::vector<SystemDataPart>& parts) {
@@ -83,7 +83,8 @@ std::vector<NamedColor> colors(const std::vector<SystemDataPart>& parts) {
 }
 
 int64_t knownTotal(const std::vector<SystemDataPart>& parts) {
-    return saturatedSum(parts, [](const SystemDataPart& part) { return part.size.value_or(0); });
+    return saturatedSum(parts,
+                        [](const SystemDataPart& part) { return part.apart ? 0 : part.size.value_or(0); });
 }
 
 int64_t barTotal(const std::vector<SystemDataPart>& parts) {
@@ -112,11 +113,17 @@ ActionKind actionKind(const SystemDataPart& part) {
 // ---------------------------------------------------------------------------------------------------------
 // Page
 
+namespace {
+
+const QList<QByteArray> kPartRoles = {"partId", "title", "detail", "symbol",     "sizeText",
+                                      "note",   "tint",  "action", "actionText", "actionSymbol"};
+
+}  // namespace
+
 SystemDataPage::SystemDataPage(QObject* parent)
     : ModelPage(parent),
-      rows_(new OverviewRows({"partId", "title", "detail", "symbol", "sizeText", "note", "tint", "action",
-                              "actionText", "actionSymbol"},
-                             this)) {}
+      rows_(new OverviewRows(kPartRoles, this)),
+      apartRows_(new OverviewRows(kPartRoles, this)) {}
 
 void SystemDataPage::attach(AppModel* model) {
     if (model) {
@@ -152,7 +159,8 @@ QString SystemDataPage::headerValue() const {
 }
 
 QString SystemDataPage::headerCaption() const {
-    return current() ? Corvalen::tr("identified") : QString();
+    // The parts and their remainder make up the Overview's bucket of that name.
+    return current() ? kitText("System & shared") : QString();
 }
 
 QVariantList SystemDataPage::segments() const {
@@ -174,24 +182,30 @@ double SystemDataPage::barTotal() const {
 }
 
 void SystemDataPage::rebuild() {
+    shown_.clear();
+    apart_.clear();
     if (current()) {
-        shown_ = *current();
+        for (const SystemDataPart& part : *current()) (part.apart ? apart_ : shown_).push_back(part);
     } else {
-        shown_.clear();
         // Before the first load, and after the store forgot the parts for a new report.
         requestTool(Route::systemData);
     }
-    const std::vector<NamedColor> colors = SystemDataRules::colors(shown_);
-    std::vector<QVariantList> rows;
-    rows.reserve(shown_.size());
-    for (size_t i = 0; i < shown_.size(); ++i) {
-        const SystemDataPart& part = shown_[i];
-        const ActionLook action = actionLook(part);
-        rows.push_back({utf8Text(part.id), kitText(part.title), kitText(part.detail), utf8Text(part.symbol),
-                        part.size ? bytes(*part.size) : QString(), noteText(part), shade(colors[i], dark_),
-                        actionRaw(SystemDataRules::actionKind(part)), action.text, action.symbol});
-    }
-    rows_->setRows(std::move(rows));
+    const auto rowsOf = [this](const std::vector<SystemDataPart>& parts) {
+        const std::vector<NamedColor> colors = SystemDataRules::colors(parts);
+        std::vector<QVariantList> rows;
+        rows.reserve(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const SystemDataPart& part = parts[i];
+            const ActionLook action = actionLook(part);
+            rows.push_back({utf8Text(part.id), kitText(part.title), kitText(part.detail),
+                            utf8Text(part.symbol), part.size ? bytes(*part.size) : QString(), noteText(part),
+                            shade(colors[i], dark_), actionRaw(SystemDataRules::actionKind(part)),
+                            action.text, action.symbol});
+        }
+        return rows;
+    };
+    rows_->setRows(rowsOf(shown_));
+    apartRows_->setRows(rowsOf(apart_));
     emit partsChanged();
     emit segmentsChanged();
 }

@@ -1,7 +1,9 @@
 // The System Data page: what the system's share of the disk holds, part by part. One proportional bar of
 // the parts with a known size above zero, then a card per part with its size, what it is, an optional note
 // and what the user can do about it: copy a command, open the matching Cleanup group, follow a hint, open
-// the Disk Map on the Library folder, or nothing because the system frees it by itself. Read-only.
+// the Disk Map on the Library folder, or nothing because the system frees it by itself. Parts that are no
+// used space (the blocks the file system holds back) get cards of their own below, outside the bar and the
+// header's figure. Read-only.
 //
 // The parts are the tools store's, computed from the saved report when the page is made and again for
 // each new report date (a refresh keeps the previous parts on screen until the new ones arrive); without
@@ -37,12 +39,13 @@ inline constexpr std::array<NamedColor, 11> kPalette = {
     NamedColor::brown, NamedColor::green,  NamedColor::yellow,
 };
 
-// A part with a known size of at least 1 byte: it has a segment in the bar and a colour of the palette.
+// A part of the used space with a known size of at least 1 byte: it has a segment in the bar and a colour
+// of the palette.
 bool isSized(const SystemDataPart& part);
 // Each part's colour, in the parts' order: the palette's colour at the part's position among the sized
 // parts (repeating from the twelfth), grey for every other part. Bar and cards use the same colours.
 std::vector<NamedColor> colors(const std::vector<SystemDataPart>& parts);
-// The header's figure: every known size, added with saturation.
+// The header's figure: every known size of the used space (parts apart left out), added with saturation.
 int64_t knownTotal(const std::vector<SystemDataPart>& parts);
 // The bar's whole: the sized parts' sizes, added with saturation.
 int64_t barTotal(const std::vector<SystemDataPart>& parts);
@@ -75,6 +78,8 @@ class SystemDataPage : public corvalen::ModelPage {
     // Rows: partId, title, detail, symbol, sizeText, note, tint, action ("command", "cleanup", "map",
     // "hint", "automatic", ""), actionText, actionSymbol.
     Q_PROPERTY(corvalen::OverviewRows* parts READ parts CONSTANT)
+    // The same rows for the parts apart from the used space, grey.
+    Q_PROPERTY(corvalen::OverviewRows* apartParts READ apartParts CONSTANT)
 
   public:
     explicit SystemDataPage(QObject* parent = nullptr);
@@ -82,6 +87,7 @@ class SystemDataPage : public corvalen::ModelPage {
     bool dark() const { return dark_; }
     void setDark(bool dark);
     OverviewRows* parts() const;
+    OverviewRows* apartParts() const { return apartRows_; }
 
     bool hasParts() const;
     QString headerValue() const;
@@ -106,8 +112,10 @@ class SystemDataPage : public corvalen::ModelPage {
     void rebuild();
 
     OverviewRows* rows_;
-    // The parts the rows show, in their order.
+    OverviewRows* apartRows_;
+    // The parts the rows show, in their order: those of the used space, and those apart.
     std::vector<SystemDataPart> shown_;
+    std::vector<SystemDataPart> apart_;
     bool dark_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 
+#include "support/photo_formats.h"
 #include "support/texts.h"
 
 namespace corvalen {
@@ -18,6 +19,8 @@ QStringList DialogPhotoPicker::nameFilters() {
     QStringList each;
     QStringList patterns;
     for (const QByteArray& name : QImageReader::supportedMimeTypes()) {
+        // Only what the profile takes: a picture offered here and then refused would only puzzle.
+        if (!isPhotoMimeType(name)) continue;
         const QMimeType type = types.mimeTypeForName(QString::fromLatin1(name));
         if (!type.isValid() || type.globPatterns().isEmpty()) continue;
         each << type.filterString();
@@ -36,7 +39,8 @@ QFileDialog* DialogPhotoPicker::makeDialog(QWidget* parent) {
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setWindowTitle(Corvalen::tr("Choose a picture for your profile. It stays on this Mac."));
+    // A title, not the sentence another system's chooser shows inside itself: this one has no such place.
+    dialog->setWindowTitle(Corvalen::tr("Choose a Profile Photo"));
     dialog->setLabelText(QFileDialog::Accept, Corvalen::tr("Use Photo"));
     const QStringList filters = nameFilters();
     dialog->setNameFilters(filters);

@@ -22,15 +22,16 @@ class PhotoPicker {
     virtual void choose(QObject* context, std::function<void(std::optional<QUrl>)> done) = 0;
 };
 
-// A modal file chooser over the application's windows, for the image types Qt can read: one file, no
-// folders, confirmed with "Use Photo", opening in the home folder. Needs a QApplication when it is shown.
+// A modal file chooser over the application's windows, for the image types a profile photo may come in
+// (support/photo_formats.h): one file, no folders, confirmed with "Use Photo", opening in the home folder.
+// Needs a QApplication when it is shown.
 class DialogPhotoPicker final : public PhotoPicker {
   public:
     void choose(QObject* context, std::function<void(std::optional<QUrl>)> done) override;
 
     // The chooser as choose() shows it, not yet shown; deletes itself once closed.
     static QFileDialog* makeDialog(QWidget* parent);
-    // Every type Qt reads in one filter first (the one chosen), then each type on its own.
+    // Every photo type in one filter first (the one chosen), then each type on its own.
     static QStringList nameFilters();
 };
 

@@ -37,6 +37,7 @@ Systemctl::Result ProcessSystemctl::run(const QStringList& arguments) {
     Result result;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
     if (program.isEmpty()) {
+        result.missing = true;
         result.error = QStringLiteral("systemctl was not found, so scheduled scans can't be set up here.");
         return result;
     }

@@ -15,8 +15,9 @@ class Systemctl {
     struct Result {
         bool ran = false;
         int exitStatus = -1;
-        QString output;  // standard output
-        QString error;   // standard error, or why systemctl did not run
+        QString output;        // standard output
+        QString error;         // standard error, or why systemctl did not run
+        bool missing = false;  // there is no systemctl to run
 
         bool succeeded() const { return ran && exitStatus == 0; }
         // A one-paragraph text of what went wrong, for the user: systemctl's own message when it gave one.

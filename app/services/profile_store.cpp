@@ -18,6 +18,7 @@
 
 #include "support/atomic_file.h"
 #include "support/json_coding.h"
+#include "support/photo_formats.h"
 #include "support/run_in_pool.h"
 #include "support/settings_writer.h"
 #include "support/texts.h"
@@ -49,11 +50,9 @@ std::optional<QByteArray> readAll(int fd, int64_t limit) {
     }
 }
 
-// Vector pictures are refused: their reader follows the files and addresses an image names (another
-// picture would end up inside the photo, and a FIFO named there would block the reading for good).
 bool isVector(const QImageReader& reader) {
-    const QByteArray format = reader.format().toLower();
-    return format == "svg" || format == "svgz";
+    const QByteArray format = reader.format();
+    return !format.isEmpty() && !isPhotoFormat(format);
 }
 
 QImage decode(QIODevice* device) {

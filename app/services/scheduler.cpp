@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 #include <mutex>
@@ -117,6 +118,25 @@ QString Scheduler::unitPath(const QString& name) const {
     return unitFolder_ + QLatin1Char('/') + name;
 }
 
+QString Scheduler::wantsLink(Schedule schedule) const {
+    return unitFolder_ + QStringLiteral("/timers.target.wants/") + timerName(schedule);
+}
+
+QString Scheduler::needsUserSession() {
+    return Corvalen::tr("Scheduled scans need a systemd user session, and none is running.");
+}
+
+Scheduler::Manager Scheduler::userManager() const {
+    if (!systemctl_) return Manager::unknown;
+    const Systemctl::Result result = systemctl_->run({QStringLiteral("is-system-running")});
+    if (result.missing) return Manager::absent;
+    // A user manager says how it is ("running", "degraded", ...) whatever its exit status; without one
+    // systemctl says "offline". Anything else (a hang, a crash) tells nothing.
+    const QString word = result.ran ? firstWord(result.output) : QString();
+    if (word == QLatin1String("offline")) return Manager::absent;
+    return word.isEmpty() ? Manager::unknown : Manager::running;
+}
+
 Scheduler::Status Scheduler::status(Schedule schedule, QString* message) const {
     // Our units live only in our folder: without the timer there, nothing of ours is registered.
     if (!QFile::exists(unitPath(timerName(schedule)))) return Status::notFound;
@@ -133,6 +153,8 @@ Scheduler::Status Scheduler::status(Schedule schedule, QString* message) const {
 
 Scheduler::State Scheduler::state(Schedule schedule) const {
     if (schedule == Schedule::off) return State::off();
+    // Without a user manager no timer runs, whatever the unit folder holds: say that, not what is missing.
+    if (userManager() == Manager::absent) return State::failed(needsUserSession());
     QString message;
     switch (status(schedule, &message)) {
         case Status::enabled:
@@ -152,13 +174,18 @@ Scheduler::State Scheduler::state(Schedule schedule) const {
 }
 
 bool Scheduler::hasUnits(Schedule schedule) const {
-    return QFile::exists(unitPath(timerName(schedule))) || QFile::exists(unitPath(serviceName(schedule)));
+    return QFile::exists(unitPath(timerName(schedule))) || QFile::exists(unitPath(serviceName(schedule))) ||
+           QFileInfo(wantsLink(schedule)).isSymLink();
 }
 
 std::optional<QString> Scheduler::unregister(Schedule schedule) const {
     if (!QFile::exists(unitPath(timerName(schedule)))) {
-        // Without its timer a service is never started: nothing to ask systemd.
+        // Without its timer a service is never started: nothing to ask systemd to disable. A timer file
+        // removed by hand leaves the link that enabled it: it goes too, and the manager stops the timer it
+        // may still hold.
         QFile::remove(unitPath(serviceName(schedule)));
+        if (QFileInfo(wantsLink(schedule)).isSymLink() && QFile::remove(wantsLink(schedule)) && systemctl_)
+            systemctl_->run({QStringLiteral("stop"), timerName(schedule)});
         return std::nullopt;
     }
     const QStringList disable{QStringLiteral("disable"), QStringLiteral("--now"), timerName(schedule)};
@@ -209,6 +236,10 @@ std::optional<QString> Scheduler::readBack(Schedule schedule) const {
 Scheduler::State Scheduler::apply(Schedule schedule) const {
     try {
         std::lock_guard<std::mutex> lock(applyMutex());
+
+        // Without a user manager nothing could run a schedule: nothing is written, nothing taken away.
+        if (schedule != Schedule::off && userManager() == Manager::absent)
+            return State::failed(needsUserSession());
 
         const QStringList reload{QStringLiteral("daemon-reload")};
         std::optional<QString> disableError;

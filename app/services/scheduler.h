@@ -41,19 +41,25 @@ class Scheduler {
     Scheduler(std::shared_ptr<Systemctl> systemctl, QString unitFolder, QString appPath);
     explicit Scheduler(const Services& services);
 
-    // The state of `schedule` as systemd has it: off for `off` (whatever is still registered); active when
-    // its timer is enabled; failed with a message when its timer is not there or not enabled (the user
-    // chose a schedule that will not run), and with systemctl's message when the user manager cannot be
-    // asked. Never throws.
+    // The state of `schedule` as systemd has it: off for `off` (whatever is still registered); failed with
+    // needsUserSession() where no systemd user manager runs (nothing would start the scans); active when its
+    // timer is enabled; failed with a message when its timer is not there or not enabled (the user chose a
+    // schedule that will not run), and with systemctl's message when the user manager cannot be asked.
+    // Never throws.
     State state(Preferences::Schedule schedule) const;
 
     // Puts `schedule` in force: the timer of the other schedule (of both, for `off`) is disabled and its
-    // units removed, whatever state they were left in, then the chosen one's units are written, the
-    // service read back from the user manager, and its timer enabled and started. Returns the resulting
-    // state: failed with the message when the chosen timer could not be enabled or its service would not
-    // start this application (then nothing of it stays registered), and for `off` also when a timer could
-    // not be disabled (it may still run; its units stay for the next try). Never throws.
+    // units removed, whatever state they were left in (a link that enabled a timer whose file is gone
+    // too), then the chosen one's units are written, the service read back from the user manager, and its
+    // timer enabled and started. Returns the resulting state: failed with needsUserSession(), having changed
+    // nothing, where no systemd user manager runs; failed with the message when the chosen timer could not
+    // be enabled or its service would not start this application (then nothing of it stays registered),
+    // and for `off` also when a timer could not be disabled (it may still run; its units stay for the next
+    // try). Never throws.
     State apply(Preferences::Schedule schedule) const;
+
+    // What a schedule other than off says where no systemd user manager runs, whenever it is looked at.
+    static QString needsUserSession();
 
     const QString& unitFolder() const { return unitFolder_; }
 
@@ -66,13 +72,19 @@ class Scheduler {
     static QString timerText(Preferences::Schedule schedule);
 
   private:
+    // Whether a systemd user manager answers for this user: `systemctl --user is-system-running` says
+    // "offline" (or there is no systemctl) when none runs; unknown when systemctl could not say.
+    enum class Manager { running, absent, unknown };
+    Manager userManager() const;
     enum class Status { notFound, notRegistered, enabled, other, unreadable };
     // `message`: systemctl's failure when unreadable, else its answer ("disabled", "masked", ...).
     Status status(Preferences::Schedule schedule, QString* message) const;
-    // Whether a unit file of `schedule` is in our folder.
+    // Whether a unit file of `schedule`, or the link that enables its timer, is in our folder.
     bool hasUnits(Preferences::Schedule schedule) const;
     // Disables the timer and removes the units; the error when the timer could not be disabled.
     std::optional<QString> unregister(Preferences::Schedule schedule) const;
+    // The link in timers.target.wants that enables the timer of `schedule`.
+    QString wantsLink(Preferences::Schedule schedule) const;
     // Writes both units of `schedule`; the error when one could not be written.
     std::optional<QString> writeUnits(Preferences::Schedule schedule) const;
     bool unitsAreCurrent(Preferences::Schedule schedule) const;

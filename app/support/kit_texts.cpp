@@ -182,8 +182,8 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Clear it with your package manager's clean command"),
     QT_TRANSLATE_NOOP("Kit", "Logs and the journal"),
     QT_TRANSLATE_NOOP("Kit",
-                      "System logs and the systemd journal in /var/log, and the logs programs keep in "
-                      "~/.local/state. The journal limits its own size; you can shrink it now."),
+                      "System logs and the systemd journal in /var/log. The journal limits its own size; you "
+                      "can shrink it now."),
     QT_TRANSLATE_NOOP("Kit", "Crash reports and core dumps"),
     QT_TRANSLATE_NOOP("Kit",
                       "Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump "
@@ -194,23 +194,22 @@ const char* const kTexts[] = {
                       "removes old files from /var/tmp after a while."),
     QT_TRANSLATE_NOOP("Kit", "Swap"),
     QT_TRANSLATE_NOOP("Kit",
-                      "Swap files and partitions: disk space the system sets aside to move memory out of RAM "
-                      "when it runs short. The space stays reserved whether it is in use or not."),
+                      "Swap files on the scanned disk: space the system sets aside to move memory out of RAM "
+                      "when it runs short. It stays taken whether it is in use or not."),
     QT_TRANSLATE_NOOP("Kit", "%1 in use"),
     QT_TRANSLATE_NOOP("Kit", "Not in use right now"),
     QT_TRANSLATE_NOOP("Kit", "Flatpak runtimes"),
     QT_TRANSLATE_NOOP("Kit",
-                      "Apps and the runtimes they share, installed with Flatpak for everyone "
-                      "(/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more "
-                      "can go."),
+                      "Apps and the runtimes they share, installed with Flatpak for everyone in "
+                      "/var/lib/flatpak. Runtimes no app uses any more can go."),
     QT_TRANSLATE_NOOP("Kit", "Snap revisions"),
     QT_TRANSLATE_NOOP("Kit",
                       "Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of "
                       "each package, disabled."),
     QT_TRANSLATE_NOOP("Kit", "Containers and VMs"),
     QT_TRANSLATE_NOOP("Kit",
-                      "Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME "
-                      "Boxes, Colima and Android emulator machines."),
+                      "Images, containers and volumes of Docker and Podman, and the disks of libvirt "
+                      "machines, kept for the whole system in /var/lib."),
     QT_TRANSLATE_NOOP("Kit", "Kernels and modules"),
     QT_TRANSLATE_NOOP("Kit",
                       "Installed Linux kernels in /boot and their modules. Keep the running kernel and the "
@@ -219,14 +218,21 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Remove old kernels with sudo dnf remove --oldinstallonly"),
     QT_TRANSLATE_NOOP("Kit", "Remove kernel packages you no longer boot with sudo pacman -R"),
     QT_TRANSLATE_NOOP("Kit", "Remove old kernels with your package manager"),
-    QT_TRANSLATE_NOOP("Kit",
-                      "Settings, databases and downloads apps keep in ~/.local/share, ~/.config and "
-                      "~/.var/app. An app's own data goes with it when you uninstall it on the Apps page."),
+    QT_TRANSLATE_NOOP("Kit", "Other system files"),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Programs and libraries in /usr, software in /opt and everything else outside your home "
+        "folder that no part above names."),
     QT_TRANSLATE_NOOP("Kit", "Reserved for root"),
     QT_TRANSLATE_NOOP("Kit",
                       "Blocks the file system keeps back for the administrator, so the system still works "
                       "when the disk is full. They are neither used nor free for you; tune2fs -m sets how "
                       "many."),
+    QT_TRANSLATE_NOOP("Kit", "Held back from you"),
+    QT_TRANSLATE_NOOP("Kit",
+                      "Free blocks of the file system you can't write to, more than the usable size of the "
+                      "disk: not the usual reserve for root but a limit set for this machine, such as a "
+                      "quota. They are neither used nor free for you."),
     QT_TRANSLATE_NOOP("Kit", "Needs administrator rights to measure"),
     QT_TRANSLATE_NOOP("Kit", "Part of it needs administrator rights to measure"),
     QT_TRANSLATE_NOOP("Kit", "macOS frees this by itself"),

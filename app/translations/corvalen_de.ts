@@ -354,10 +354,6 @@ KI-Modelle, Docker-Disks und Agent-Worktrees, die Sie sicher entfernen können.<
         <translation>%1 ist derzeit die neueste verfügbare Version.</translation>
     </message>
     <message>
-        <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation>Wählen Sie ein Bild für Ihr Profil. Es bleibt auf diesem Computer.</translation>
-    </message>
-    <message>
         <source>Use Photo</source>
         <translation>Foto verwenden</translation>
     </message>
@@ -2629,7 +2625,7 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation>Speicherprogramme fassen all das oft in einem grauen Balken „Systemdaten“ zusammen. Hier sehen Sie, was wirklich darin steckt – und was Sie bei jedem Teil tun können.</translation>
+        <translation>Was das System außerhalb Ihres Benutzerordners ablegt – „System &amp; Gemeinsames“ in der Übersicht – Teil für Teil, und was Sie bei jedem Teil tun können.</translation>
     </message>
     <message>
         <source>Check again</source>
@@ -2690,6 +2686,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>identified</source>
         <translation>zugeordnet</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>Das System gibt dies selbst frei</translation>
     </message>
     <message>
         <source>Same file, two names</source>
@@ -2814,6 +2814,22 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>%1 aus dem Papierkorb wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Not part of the used space</source>
+        <translation>Nicht Teil des belegten Speichers</translation>
+    </message>
+    <message>
+        <source>in Docker&apos;s data folders</source>
+        <translation>in den Datenordnern von Docker</translation>
+    </message>
+    <message>
+        <source>Choose a Profile Photo</source>
+        <translation>Profilfoto auswählen</translation>
+    </message>
+    <message>
+        <source>Scheduled scans need a systemd user session, and none is running.</source>
+        <translation>Geplante Scans brauchen eine systemd-Benutzersitzung, und es läuft keine.</translation>
     </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
@@ -3318,10 +3334,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Protokolle und das Journal</translation>
     </message>
     <message>
-        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
-        <translation>Systemprotokolle und das systemd-Journal in /var/log sowie die Protokolle, die Programme in ~/.local/state führen. Das Journal begrenzt seine Größe selbst; Sie können es jetzt verkleinern.</translation>
-    </message>
-    <message>
         <source>Crash reports and core dumps</source>
         <translation>Absturzberichte und Core-Dumps</translation>
     </message>
@@ -3342,10 +3354,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Swap</translation>
     </message>
     <message>
-        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
-        <translation>Swap-Dateien und -Partitionen: Speicherplatz, den das System zurücklegt, um Arbeitsspeicher auszulagern, wenn der RAM knapp wird. Der Platz bleibt reserviert, ob er genutzt wird oder nicht.</translation>
-    </message>
-    <message>
         <source>%1 in use</source>
         <translation>%1 belegt</translation>
     </message>
@@ -3358,10 +3366,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Flatpak-Laufzeitumgebungen</translation>
     </message>
     <message>
-        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
-        <translation>Apps und die Laufzeitumgebungen, die sie gemeinsam nutzen, mit Flatpak für alle (/var/lib/flatpak) oder für Sie (~/.local/share/flatpak) installiert. Laufzeitumgebungen, die keine App mehr nutzt, können weg.</translation>
-    </message>
-    <message>
         <source>Snap revisions</source>
         <translation>Snap-Revisionen</translation>
     </message>
@@ -3372,10 +3376,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>Containers and VMs</source>
         <translation>Container und VMs</translation>
-    </message>
-    <message>
-        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
-        <translation>Images, Container und Volumes von Docker und Podman sowie die Festplatten von libvirt-, GNOME-Boxes-, Colima- und Android-Emulator-Maschinen.</translation>
     </message>
     <message>
         <source>Kernels and modules</source>
@@ -3400,10 +3400,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>Remove old kernels with your package manager</source>
         <translation>Alte Kernel mit Ihrer Paketverwaltung entfernen</translation>
-    </message>
-    <message>
-        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
-        <translation>Einstellungen, Datenbanken und Downloads, die Apps in ~/.local/share, ~/.config und ~/.var/app ablegen. Die eigenen Daten einer App gehen mit ihr, wenn Sie sie auf der Seite „Apps“ deinstallieren.</translation>
     </message>
     <message>
         <source>Reserved for root</source>
@@ -4096,6 +4092,38 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
         <translation>Der Scan-Verlauf %1 ist nicht lesbar, daher werden ihm keine Scans hinzugefügt. Verschieben Sie die Datei aus dem Datenordner, um einen neuen Verlauf zu beginnen.</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</source>
+        <translation>Systemprotokolle und das systemd-Journal in /var/log. Das Journal begrenzt seine Größe selbst; Sie können es jetzt verkleinern.</translation>
+    </message>
+    <message>
+        <source>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</source>
+        <translation>Swap-Dateien auf der gescannten Festplatte: Speicherplatz, den das System zurücklegt, um Arbeitsspeicher auszulagern, wenn der RAM knapp wird. Er bleibt belegt, ob er genutzt wird oder nicht.</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</source>
+        <translation>Apps und die Laufzeitumgebungen, die sie gemeinsam nutzen, mit Flatpak für alle in /var/lib/flatpak installiert. Laufzeitumgebungen, die keine App mehr nutzt, können weg.</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</source>
+        <translation>Images, Container und Volumes von Docker und Podman sowie die Festplatten von libvirt-Maschinen, für das ganze System in /var/lib abgelegt.</translation>
+    </message>
+    <message>
+        <source>Other system files</source>
+        <translation>Weitere Systemdateien</translation>
+    </message>
+    <message>
+        <source>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</source>
+        <translation>Programme und Bibliotheken in /usr, Software in /opt und alles andere außerhalb Ihres Benutzerordners, das kein Teil oben nennt.</translation>
+    </message>
+    <message>
+        <source>Held back from you</source>
+        <translation>Für Sie zurückgehalten</translation>
+    </message>
+    <message>
+        <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
+        <translation>Freie Blöcke des Dateisystems, in die Sie nicht schreiben können, mehr als die nutzbare Größe der Festplatte: nicht die übliche Reserve für root, sondern eine für diesen Rechner gesetzte Grenze, etwa ein Kontingent. Für Sie sind sie weder belegt noch frei.</translation>
     </message>
 </context>
 </TS>

@@ -354,10 +354,6 @@ AI models, Docker disks and agent worktrees you can safely remove.</translation>
         <translation>%1 is currently the newest version available.</translation>
     </message>
     <message>
-        <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation>Choose a picture for your profile. It stays on this computer.</translation>
-    </message>
-    <message>
         <source>Use Photo</source>
         <translation>Use Photo</translation>
     </message>
@@ -2629,7 +2625,7 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation>Storage tools often lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</translation>
+        <translation>What the system keeps outside your home folder — the Overview&apos;s “System &amp; shared” — part by part, and what you can do about each part.</translation>
     </message>
     <message>
         <source>Check again</source>
@@ -2690,6 +2686,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>identified</source>
         <translation>identified</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>The system frees this by itself</translation>
     </message>
     <message>
         <source>Same file, two names</source>
@@ -2814,6 +2814,22 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>Put back %1 from the Trash.</translation>
+    </message>
+    <message>
+        <source>Not part of the used space</source>
+        <translation>Not part of the used space</translation>
+    </message>
+    <message>
+        <source>in Docker&apos;s data folders</source>
+        <translation>in Docker&apos;s data folders</translation>
+    </message>
+    <message>
+        <source>Choose a Profile Photo</source>
+        <translation>Choose a Profile Photo</translation>
+    </message>
+    <message>
+        <source>Scheduled scans need a systemd user session, and none is running.</source>
+        <translation>Scheduled scans need a systemd user session, and none is running.</translation>
     </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
@@ -3318,10 +3334,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Logs and the journal</translation>
     </message>
     <message>
-        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
-        <translation>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</translation>
-    </message>
-    <message>
         <source>Crash reports and core dumps</source>
         <translation>Crash reports and core dumps</translation>
     </message>
@@ -3342,10 +3354,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Swap</translation>
     </message>
     <message>
-        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
-        <translation>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</translation>
-    </message>
-    <message>
         <source>%1 in use</source>
         <translation>%1 in use</translation>
     </message>
@@ -3358,10 +3366,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Flatpak runtimes</translation>
     </message>
     <message>
-        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
-        <translation>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</translation>
-    </message>
-    <message>
         <source>Snap revisions</source>
         <translation>Snap revisions</translation>
     </message>
@@ -3372,10 +3376,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Containers and VMs</source>
         <translation>Containers and VMs</translation>
-    </message>
-    <message>
-        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
-        <translation>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</translation>
     </message>
     <message>
         <source>Kernels and modules</source>
@@ -3400,10 +3400,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>Remove old kernels with your package manager</source>
         <translation>Remove old kernels with your package manager</translation>
-    </message>
-    <message>
-        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
-        <translation>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</translation>
     </message>
     <message>
         <source>Reserved for root</source>
@@ -4096,6 +4092,38 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
         <translation>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</source>
+        <translation>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</translation>
+    </message>
+    <message>
+        <source>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</source>
+        <translation>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</source>
+        <translation>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</source>
+        <translation>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</translation>
+    </message>
+    <message>
+        <source>Other system files</source>
+        <translation>Other system files</translation>
+    </message>
+    <message>
+        <source>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</source>
+        <translation>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</translation>
+    </message>
+    <message>
+        <source>Held back from you</source>
+        <translation>Held back from you</translation>
+    </message>
+    <message>
+        <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
+        <translation>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</translation>
     </message>
 </context>
 </TS>

@@ -350,10 +350,6 @@ AI モデル、Docker ディスク、エージェントのワークツリーを�
         <translation>%1 が現在入手できる最新バージョンです。</translation>
     </message>
     <message>
-        <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation>プロフィールの画像を選択してください。画像はこのコンピュータにのみ保存されます。</translation>
-    </message>
-    <message>
         <source>Use Photo</source>
         <translation>写真を使用</translation>
     </message>
@@ -2575,7 +2571,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation>ストレージツールでは、これらすべてが灰色の「システムデータ」というひとつのバーにまとめられがちです。ここでは実際の中身と、それぞれについてできることを示します。</translation>
+        <translation>システムがホームフォルダーの外に置いているもの（概要の「システムと共有」）を項目ごとに示し、それぞれについてできることを示します。</translation>
     </message>
     <message>
         <source>Check again</source>
@@ -2636,6 +2632,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>identified</source>
         <translation>特定済み</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>システムが自動的に解放します</translation>
     </message>
     <message>
         <source>Same file, two names</source>
@@ -2756,6 +2756,22 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>%1 をゴミ箱から戻しました。</translation>
+    </message>
+    <message>
+        <source>Not part of the used space</source>
+        <translation>使用済み領域に含まれないもの</translation>
+    </message>
+    <message>
+        <source>in Docker&apos;s data folders</source>
+        <translation>Docker のデータフォルダー内</translation>
+    </message>
+    <message>
+        <source>Choose a Profile Photo</source>
+        <translation>プロフィール写真を選択</translation>
+    </message>
+    <message>
+        <source>Scheduled scans need a systemd user session, and none is running.</source>
+        <translation>スケジュールされたスキャンには systemd のユーザーセッションが必要ですが、実行中のものがありません。</translation>
     </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
@@ -3259,10 +3275,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>ログとジャーナル</translation>
     </message>
     <message>
-        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
-        <translation>/var/log にあるシステムログと systemd ジャーナル、そしてプログラムが ~/.local/state に残すログ。ジャーナルはサイズを自動で制限しますが、今すぐ縮小することもできます。</translation>
-    </message>
-    <message>
         <source>Crash reports and core dumps</source>
         <translation>クラッシュレポートとコアダンプ</translation>
     </message>
@@ -3283,10 +3295,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>スワップ</translation>
     </message>
     <message>
-        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
-        <translation>スワップファイルとスワップパーティション：RAM が足りなくなったときにメモリの内容を移すため、システムが確保しているディスク領域です。使用中かどうかにかかわらず、この領域は確保されたままです。</translation>
-    </message>
-    <message>
         <source>%1 in use</source>
         <translation>%1 使用中</translation>
     </message>
@@ -3299,10 +3307,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>Flatpak ランタイム</translation>
     </message>
     <message>
-        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
-        <translation>Flatpak で全ユーザー向け（/var/lib/flatpak）またはあなた向け（~/.local/share/flatpak）にインストールされたアプリと、それらが共有するランタイム。どのアプリも使わなくなったランタイムは削除できます。</translation>
-    </message>
-    <message>
         <source>Snap revisions</source>
         <translation>Snap のリビジョン</translation>
     </message>
@@ -3313,10 +3317,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Containers and VMs</source>
         <translation>コンテナと仮想マシン</translation>
-    </message>
-    <message>
-        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
-        <translation>Docker と Podman のイメージ、コンテナ、ボリューム、そして libvirt、GNOME Boxes、Colima、Android エミュレーターのマシンのディスク。</translation>
     </message>
     <message>
         <source>Kernels and modules</source>
@@ -3341,10 +3341,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Remove old kernels with your package manager</source>
         <translation>パッケージマネージャーで古いカーネルを削除</translation>
-    </message>
-    <message>
-        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
-        <translation>アプリが ~/.local/share、~/.config、~/.var/app に保存する設定、データベース、ダウンロード。「アプリ」ページでアンインストールすると、そのアプリ自身のデータも一緒に削除されます。</translation>
     </message>
     <message>
         <source>Reserved for root</source>
@@ -4037,6 +4033,38 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
         <translation>スキャン履歴 %1 を読み取れないため、スキャンは履歴に追加されません。新しい履歴を始めるには、このファイルをデータフォルダの外へ移動してください。</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</source>
+        <translation>/var/log にあるシステムログと systemd ジャーナル。ジャーナルはサイズを自動で制限しますが、今すぐ縮小することもできます。</translation>
+    </message>
+    <message>
+        <source>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</source>
+        <translation>スキャンしたディスク上のスワップファイル：RAM が足りなくなったときにメモリの内容を移すため、システムが確保している領域です。使用中かどうかにかかわらず、この領域は確保されたままです。</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</source>
+        <translation>Flatpak で全ユーザー向けに /var/lib/flatpak にインストールされたアプリと、それらが共有するランタイム。どのアプリも使わなくなったランタイムは削除できます。</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</source>
+        <translation>Docker と Podman のイメージ、コンテナ、ボリューム、そして libvirt のマシンのディスク。システム全体用に /var/lib に置かれています。</translation>
+    </message>
+    <message>
+        <source>Other system files</source>
+        <translation>その他のシステムファイル</translation>
+    </message>
+    <message>
+        <source>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</source>
+        <translation>/usr にあるプログラムとライブラリ、/opt にあるソフトウェア、そしてホームフォルダーの外にあって上のどの項目にも含まれないものすべて。</translation>
+    </message>
+    <message>
+        <source>Held back from you</source>
+        <translation>あなたには使えない領域</translation>
+    </message>
+    <message>
+        <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
+        <translation>ファイルシステムの空きブロックのうち、あなたが書き込めないもの。ディスクの使用可能なサイズより多いため、通常の root 用の予約ではなく、クォータなどこのマシンに設定された制限です。あなたにとっては使用中でも空きでもありません。</translation>
     </message>
 </context>
 </TS>

@@ -350,10 +350,6 @@ yapay zekâ modellerini, Docker disklerini ve ajan çalışma ağaçlarını bul
         <translation>%1 şu anda mevcut olan en yeni sürüm.</translation>
     </message>
     <message>
-        <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation>Profiliniz için bir resim seçin. Resim bu bilgisayarda kalır.</translation>
-    </message>
-    <message>
         <source>Use Photo</source>
         <translation>Fotoğrafı Kullan</translation>
     </message>
@@ -2575,7 +2571,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation>Depolama araçları çoğu zaman bunların tümünü tek bir gri “Sistem Verileri” çubuğunda toplar. İşte içinde gerçekte olanlar — ve her bölüm için yapabilecekleriniz.</translation>
+        <translation>Sistemin ev klasörünüzün dışında tuttukları — Genel Bakış&apos;taki “Sistem ve paylaşılanlar” — bölüm bölüm ve her bölüm için yapabilecekleriniz.</translation>
     </message>
     <message>
         <source>Check again</source>
@@ -2636,6 +2632,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>identified</source>
         <translation>tanımlandı</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>Sistem bunu kendiliğinden boşaltır</translation>
     </message>
     <message>
         <source>Same file, two names</source>
@@ -2756,6 +2756,22 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>%1 Çöp Kutusu&apos;ndan geri yüklendi.</translation>
+    </message>
+    <message>
+        <source>Not part of the used space</source>
+        <translation>Kullanılan alana dahil değil</translation>
+    </message>
+    <message>
+        <source>in Docker&apos;s data folders</source>
+        <translation>Docker&apos;ın veri klasörlerinde</translation>
+    </message>
+    <message>
+        <source>Choose a Profile Photo</source>
+        <translation>Profil Fotoğrafı Seçin</translation>
+    </message>
+    <message>
+        <source>Scheduled scans need a systemd user session, and none is running.</source>
+        <translation>Zamanlanmış taramalar bir systemd kullanıcı oturumu gerektirir ve çalışan bir oturum yok.</translation>
     </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
@@ -3259,10 +3275,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Günlükler ve journal</translation>
     </message>
     <message>
-        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
-        <translation>/var/log içindeki sistem günlükleri ve systemd journal&apos;ı ile programların ~/.local/state içinde tuttuğu günlükler. Journal kendi boyutunu sınırlar; şimdi küçültebilirsiniz.</translation>
-    </message>
-    <message>
         <source>Crash reports and core dumps</source>
         <translation>Çökme raporları ve bellek dökümleri</translation>
     </message>
@@ -3283,10 +3295,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Takas alanı (swap)</translation>
     </message>
     <message>
-        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
-        <translation>Takas dosyaları ve bölümleri: RAM yetmediğinde belleği diske taşımak için sistemin ayırdığı disk alanı. Kullanılsın ya da kullanılmasın bu alan ayrılmış kalır.</translation>
-    </message>
-    <message>
         <source>%1 in use</source>
         <translation>%1 kullanımda</translation>
     </message>
@@ -3299,10 +3307,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Flatpak çalışma ortamları</translation>
     </message>
     <message>
-        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
-        <translation>Flatpak ile herkes için (/var/lib/flatpak) ya da sizin için (~/.local/share/flatpak) kurulan uygulamalar ve paylaştıkları çalışma ortamları. Artık hiçbir uygulamanın kullanmadığı çalışma ortamları silinebilir.</translation>
-    </message>
-    <message>
         <source>Snap revisions</source>
         <translation>Snap sürümleri</translation>
     </message>
@@ -3313,10 +3317,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Containers and VMs</source>
         <translation>Konteynerler ve sanal makineler</translation>
-    </message>
-    <message>
-        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
-        <translation>Docker ve Podman&apos;ın imajları, konteynerleri ve birimleri ile libvirt, GNOME Boxes, Colima ve Android emülatörü makinelerinin diskleri.</translation>
     </message>
     <message>
         <source>Kernels and modules</source>
@@ -3341,10 +3341,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>Remove old kernels with your package manager</source>
         <translation>Eski çekirdekleri paket yöneticinizle kaldırın</translation>
-    </message>
-    <message>
-        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
-        <translation>Uygulamaların ~/.local/share, ~/.config ve ~/.var/app içinde tuttuğu ayarlar, veritabanları ve indirmeler. Bir uygulamayı Uygulamalar sayfasında kaldırdığınızda kendi verileri de onunla gider.</translation>
     </message>
     <message>
         <source>Reserved for root</source>
@@ -4037,6 +4033,38 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
         <translation>Tarama geçmişi %1 okunamıyor; bu yüzden taramalar ona eklenmiyor. Yeni bir geçmiş başlatmak için dosyayı veri klasörünün dışına taşıyın.</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</source>
+        <translation>/var/log içindeki sistem günlükleri ve systemd journal&apos;ı. Journal kendi boyutunu sınırlar; şimdi küçültebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</source>
+        <translation>Taranan diskteki takas dosyaları: RAM yetmediğinde belleği diske taşımak için sistemin ayırdığı alan. Kullanılsın ya da kullanılmasın dolu kalır.</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</source>
+        <translation>Flatpak ile herkes için /var/lib/flatpak içine kurulan uygulamalar ve paylaştıkları çalışma ortamları. Artık hiçbir uygulamanın kullanmadığı çalışma ortamları silinebilir.</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</source>
+        <translation>Docker ve Podman&apos;ın imajları, konteynerleri ve birimleri ile libvirt makinelerinin diskleri; tüm sistem için /var/lib içinde tutulur.</translation>
+    </message>
+    <message>
+        <source>Other system files</source>
+        <translation>Diğer sistem dosyaları</translation>
+    </message>
+    <message>
+        <source>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</source>
+        <translation>/usr içindeki programlar ve kitaplıklar, /opt içindeki yazılımlar ve ev klasörünüzün dışında yukarıdaki hiçbir bölümün adını vermediği her şey.</translation>
+    </message>
+    <message>
+        <source>Held back from you</source>
+        <translation>Sizden alıkonan alan</translation>
+    </message>
+    <message>
+        <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
+        <translation>Dosya sisteminin yazamadığınız boş blokları, diskin kullanılabilir boyutundan fazla: alışılmış root ayrımı değil, bu makine için konmuş bir sınır, örneğin bir kota. Sizin için ne kullanılmış ne de boş sayılırlar.</translation>
     </message>
 </context>
 </TS>

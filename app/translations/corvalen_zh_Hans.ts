@@ -350,10 +350,6 @@ AI 模型、Docker 磁盘和智能体工作树。</translation>
         <translation>%1 是目前可用的最新版本。</translation>
     </message>
     <message>
-        <source>Choose a picture for your profile. It stays on this Mac.</source>
-        <translation>为您的个人资料选择一张图片。图片仅保存在这台电脑上。</translation>
-    </message>
-    <message>
         <source>Use Photo</source>
         <translation>使用照片</translation>
     </message>
@@ -2575,7 +2571,7 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     </message>
     <message>
         <source>macOS&apos;s Storage settings lump all of this into one grey “System Data” bar. Here&apos;s what&apos;s really in it — and what you can do about each part.</source>
-        <translation>存储工具常常把这些全部归入一个灰色的“系统数据”条。下面是其中真正包含的内容，以及您可以对每一部分采取的措施。</translation>
+        <translation>系统在主文件夹以外保存的内容（即概览中的“系统与共享”），逐项列出，以及您可以对每一部分采取的措施。</translation>
     </message>
     <message>
         <source>Check again</source>
@@ -2636,6 +2632,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>identified</source>
         <translation>已识别</translation>
+    </message>
+    <message>
+        <source>macOS frees this by itself</source>
+        <translation>系统会自行释放此空间</translation>
     </message>
     <message>
         <source>Same file, two names</source>
@@ -2756,6 +2756,22 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Put back %1 from the Trash.</source>
         <translation>已从回收站恢复 %1。</translation>
+    </message>
+    <message>
+        <source>Not part of the used space</source>
+        <translation>不属于已用空间</translation>
+    </message>
+    <message>
+        <source>in Docker&apos;s data folders</source>
+        <translation>位于 Docker 的数据文件夹中</translation>
+    </message>
+    <message>
+        <source>Choose a Profile Photo</source>
+        <translation>选择个人资料照片</translation>
+    </message>
+    <message>
+        <source>Scheduled scans need a systemd user session, and none is running.</source>
+        <translation>计划扫描需要 systemd 用户会话，但当前没有正在运行的会话。</translation>
     </message>
     <message numerus="yes">
         <source>Its other names: %1 and %lld more</source>
@@ -3259,10 +3275,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>日志和 journal</translation>
     </message>
     <message>
-        <source>System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. The journal limits its own size; you can shrink it now.</source>
-        <translation>/var/log 中的系统日志和 systemd journal，以及程序保存在 ~/.local/state 中的日志。journal 会自行限制大小；你也可以现在就缩小它。</translation>
-    </message>
-    <message>
         <source>Crash reports and core dumps</source>
         <translation>崩溃报告和核心转储</translation>
     </message>
@@ -3283,10 +3295,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>交换空间</translation>
     </message>
     <message>
-        <source>Swap files and partitions: disk space the system sets aside to move memory out of RAM when it runs short. The space stays reserved whether it is in use or not.</source>
-        <translation>交换文件和交换分区：系统预留的磁盘空间，在内存不足时把内存内容移到磁盘上。无论是否正在使用，这些空间都一直被占用。</translation>
-    </message>
-    <message>
         <source>%1 in use</source>
         <translation>已使用 %1</translation>
     </message>
@@ -3299,10 +3307,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>Flatpak 运行时</translation>
     </message>
     <message>
-        <source>Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for you (~/.local/share/flatpak). Runtimes no app uses any more can go.</source>
-        <translation>通过 Flatpak 为所有用户（/var/lib/flatpak）或为你（~/.local/share/flatpak）安装的应用及其共享的运行时。不再被任何应用使用的运行时可以删除。</translation>
-    </message>
-    <message>
         <source>Snap revisions</source>
         <translation>Snap 修订版本</translation>
     </message>
@@ -3313,10 +3317,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Containers and VMs</source>
         <translation>容器和虚拟机</translation>
-    </message>
-    <message>
-        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, Colima and Android emulator machines.</source>
-        <translation>Docker 和 Podman 的镜像、容器和卷，以及 libvirt、GNOME Boxes、Colima 和 Android 模拟器虚拟机的磁盘。</translation>
     </message>
     <message>
         <source>Kernels and modules</source>
@@ -3341,10 +3341,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>Remove old kernels with your package manager</source>
         <translation>用包管理器删除旧内核</translation>
-    </message>
-    <message>
-        <source>Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An app&apos;s own data goes with it when you uninstall it on the Apps page.</source>
-        <translation>应用保存在 ~/.local/share、~/.config 和 ~/.var/app 中的设置、数据库和下载内容。在“应用”页面卸载某个应用时，它自己的数据会一并移除。</translation>
     </message>
     <message>
         <source>Reserved for root</source>
@@ -4037,6 +4033,38 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>The scan history %1 can&apos;t be read, so scans aren&apos;t added to it. Move the file out of the data folder to start a new history.</source>
         <translation>无法读取扫描历史 %1，因此扫描不会添加到其中。请将该文件移出数据文件夹以开始新的历史。</translation>
+    </message>
+    <message>
+        <source>System logs and the systemd journal in /var/log. The journal limits its own size; you can shrink it now.</source>
+        <translation>/var/log 中的系统日志和 systemd journal。journal 会自行限制大小；你也可以现在就缩小它。</translation>
+    </message>
+    <message>
+        <source>Swap files on the scanned disk: space the system sets aside to move memory out of RAM when it runs short. It stays taken whether it is in use or not.</source>
+        <translation>已扫描磁盘上的交换文件：系统预留的空间，在内存不足时把内存内容移到磁盘上。无论是否正在使用，这些空间都一直被占用。</translation>
+    </message>
+    <message>
+        <source>Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. Runtimes no app uses any more can go.</source>
+        <translation>通过 Flatpak 为所有用户安装在 /var/lib/flatpak 中的应用及其共享的运行时。不再被任何应用使用的运行时可以删除。</translation>
+    </message>
+    <message>
+        <source>Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept for the whole system in /var/lib.</source>
+        <translation>Docker 和 Podman 的镜像、容器和卷，以及 libvirt 虚拟机的磁盘，为整个系统存放在 /var/lib 中。</translation>
+    </message>
+    <message>
+        <source>Other system files</source>
+        <translation>其他系统文件</translation>
+    </message>
+    <message>
+        <source>Programs and libraries in /usr, software in /opt and everything else outside your home folder that no part above names.</source>
+        <translation>/usr 中的程序和库、/opt 中的软件，以及主文件夹以外上面各部分都未提到的其他所有内容。</translation>
+    </message>
+    <message>
+        <source>Held back from you</source>
+        <translation>对你保留的空间</translation>
+    </message>
+    <message>
+        <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
+        <translation>文件系统中你无法写入的空闲块，比磁盘的可用容量还多：这不是通常为 root 保留的空间，而是为这台机器设定的限制，例如配额。它们对你来说既不算已用也不算可用。</translation>
     </message>
 </context>
 </TS>

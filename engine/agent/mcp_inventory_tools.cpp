@@ -45,10 +45,14 @@ Json MCPServer::findDuplicates(const Json& arguments) {
 Json MCPServer::systemData(const Json&) {
     const auto saved = report();
     const auto figures = options_.systemFigures ? options_.systemFigures() : LinuxSystemData::figures();
-    Json parts = Json::array();
+    // The parts add up to "System & shared"; what the file system holds back is no used space and is
+    // given beside them, so that their sum stays that figure.
+    Json parts = Json::array(), apart = Json::array();
     for (const auto& part : LinuxSystemData::parts(*saved, figures))
-        parts.push_back(InventoryRecords::systemDataPartJSON(part));
-    return {{"parts", std::move(parts)}};
+        (part.apart ? apart : parts).push_back(InventoryRecords::systemDataPartJSON(part));
+    return {{"parts", std::move(parts)},
+            {"total_bytes", LinuxSystemData::systemAndShared(*saved)},
+            {"not_in_used_space", std::move(apart)}};
 }
 
 Json MCPServer::dockerStatus(const Json&) {

@@ -126,6 +126,18 @@ struct BucketWalk {
     }
 };
 
+// The walk's tables, made from the rules of `analysis`.
+BucketWalk bucketWalk(const Analysis& analysis) {
+    BucketWalk walk;
+    for (Analysis::BucketRule& rule : analysis.bucketRules()) {
+        walk.keyOfPrefix[std::move(rule.prefix)] = rule.key;
+        walk.labelOfKey[rule.key] = rule.label;
+        if (std::find(walk.keys.begin(), walk.keys.end(), rule.key) == walk.keys.end())
+            walk.keys.push_back(rule.key);
+    }
+    return walk;
+}
+
 }  // namespace
 
 std::vector<Analysis::BucketRule> Analysis::bucketRules() const {
@@ -145,13 +157,7 @@ std::set<std::string> Analysis::genericFolders() const {
 }
 
 std::vector<Bucket> Analysis::buckets(const DiskNode& root) const {
-    BucketWalk walk;
-    for (BucketRule& rule : bucketRules()) {
-        walk.keyOfPrefix[std::move(rule.prefix)] = rule.key;
-        walk.labelOfKey[rule.key] = rule.label;
-        if (std::find(walk.keys.begin(), walk.keys.end(), rule.key) == walk.keys.end())
-            walk.keys.push_back(rule.key);
-    }
+    BucketWalk walk = bucketWalk(*this);
     walk.visit(root, "/", "system");
 
     std::vector<Bucket> result;
@@ -165,6 +171,24 @@ std::vector<Bucket> Analysis::buckets(const DiskNode& root) const {
     std::stable_sort(result.begin(), result.end(),
                      [](const Bucket& a, const Bucket& b) { return a.size > b.size; });
     return result;
+}
+
+int64_t Analysis::share(const DiskNode& root, std::string_view path, std::string_view key) const {
+    const DiskNode* node = root.node(path);
+    if (!node || !path.starts_with('/')) return 0;
+    BucketWalk walk = bucketWalk(*this);
+    // The key the walk would bring down to the node: that of the nearest folder above it with a rule.
+    std::string_view inherited = "system";
+    for (std::string_view up = path; up.size() > 1;) {
+        up = parentPath(up);
+        if (auto rule = walk.keyOfPrefix.find(up); rule != walk.keyOfPrefix.end()) {
+            inherited = rule->second;
+            break;
+        }
+    }
+    walk.visit(*node, std::string(path), inherited);
+    auto total = walk.totals.find(key);
+    return total == walk.totals.end() ? 0 : total->second;
 }
 
 std::vector<Hotspot> Analysis::hotspots(const DiskNode& root, int64_t limit, int64_t minimum) const {

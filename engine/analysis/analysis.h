@@ -45,6 +45,10 @@ struct Analysis {
     // Buckets of equal size come in table order.
     std::vector<Bucket> buckets(const DiskNode& root) const;
 
+    // The bytes at `path` (an absolute path in the tree) that buckets() counts toward the bucket `key`: the
+    // node's subtree split as the whole tree's walk splits it. 0 when the path is not in the tree.
+    int64_t share(const DiskNode& root, std::string_view path, std::string_view key) const;
+
     // Walks down from the root, largest first, looking through generic and dominated folders, and
     // returns at most `limit` places of at least `minimum` bytes in the order they were taken.
     std::vector<Hotspot> hotspots(const DiskNode& root, int64_t limit, int64_t minimum) const;

@@ -50,10 +50,9 @@ VolumeFigures figuresOf(const VolumeBlocks& blocks) {
     figures.total = addingSaturated(figures.used, figures.available);
     uint64_t reservedBlocks =
         blocks.freeBlocks > blocks.availableBlocks ? blocks.freeBlocks - blocks.availableBlocks : 0;
-    // Shown beside the disk it belongs to, the reserve is never larger than that disk. A file system holding
-    // back more than it has in use and available (a quota or a sandbox's limit rather than the usual few
-    // percent for root) would otherwise show a reserve that contradicts the disk's own figures.
-    figures.reserved = std::min(bytes(reservedBlocks, blocks.blockSize), figures.total);
+    // As large as it is, even beyond used + available (a quota or a machine's limit rather than the usual
+    // few percent for root): System Data says what it is, and the Overview's tile cuts it to the disk.
+    figures.reserved = bytes(reservedBlocks, blocks.blockSize);
     return figures;
 }
 

@@ -12,7 +12,7 @@ struct VolumeFigures {
     int64_t total = 0;      // capacity in bytes: used + available (the blocks reserved for root left out)
     int64_t available = 0;  // bytes an unprivileged user can still write
     int64_t used = 0;       // bytes in use: all blocks but the free ones
-    int64_t reserved = 0;   // free blocks only root may write: free blocks - available blocks, at most total
+    int64_t reserved = 0;   // free blocks only root may write: free blocks - available blocks
     bool operator==(const VolumeFigures&) const = default;
 };
 
@@ -26,7 +26,7 @@ struct VolumeBlocks {
 
 // The figures as df computes them: used = blocks - free blocks, available = available blocks, total =
 // used + available, so that used / total is df's percentage; reserved = free blocks - available blocks
-// (0 when a file system reports more available than free, and never more than total). Saturating; pure.
+// (0 when a file system reports more available than free; it may be more than total). Saturating; pure.
 VolumeFigures figuresOf(const VolumeBlocks& blocks);
 
 // The sum over the distinct file systems that hold the given paths (each counted once, by device);

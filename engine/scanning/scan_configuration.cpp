@@ -88,11 +88,8 @@ ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
                      "/System/Library"};
 
     // The folders System Data is measured from stay in the tree however small, and say so when they could
-    // not be read; programs' own logs lie one level down in the state folder.
-    for (const std::string& place : platform::SystemPlaces::all(h)) c.keepNode(place);
-    const std::string state = platform::SystemPlaces::resolved(platform::SystemPlaces::userState, h);
-    c.keepAll.insert(state);
-    c.keepAllParents.insert(state);
+    // not be read.
+    for (const std::string& place : platform::SystemPlaces::all()) c.keepNode(place);
 
     // Homes live below /home here, not /Users: the folders on the way to the home folder are split too,
     // so a first scan plans down to the home folder's own split points.

@@ -234,6 +234,7 @@ std::vector<DockerReport::VMDisk> vmDisks(const std::string& home) {
     }
 
     add(disks, "Docker Desktop", home + "/" + std::string(dockerDesktopDisk), std::nullopt);
+    add(disks, "Docker Desktop", home + "/" + std::string(dockerDesktopLinuxDisk), std::nullopt);
     add(disks, "OrbStack", home + "/" + std::string(orbStackData) + "/data.img", std::nullopt);
 
     const std::string machines = home + "/" + std::string(podmanMachines);

@@ -20,9 +20,15 @@ namespace corvalen::DockerProbe {
 // Folders below the home folder.
 inline constexpr std::string_view orbStackData = "Library/Group Containers/HUAQ24HBR6.dev.orbstack/data";
 inline constexpr std::string_view podmanMachines = ".local/share/containers/podman/machine";
-// Docker Desktop's disk file. Docker Desktop hands space freed inside its VM back by itself after a prune.
+// Docker Desktop's disk file, where the Mac and where Linux keep it. Docker Desktop hands space freed
+// inside its VM back by itself after a prune.
 inline constexpr std::string_view dockerDesktopDisk =
     "Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw";
+inline constexpr std::string_view dockerDesktopLinuxDisk = ".docker/desktop/vms/0/data/Docker.raw";
+// Where Docker keeps its images, containers and volumes when it runs natively, without a VM: the system's
+// engine, and a rootless engine's folder below the home folder.
+inline constexpr std::string_view nativeDataFolder = "/var/lib/docker";
+inline constexpr std::string_view rootlessDataFolder = ".local/share/docker";
 
 struct CleanupCommand {
     std::string_view title;
@@ -74,9 +80,9 @@ std::optional<DockerReport::Usage> row(std::string_view line);
 // text that does not parse; a product beyond the Int64 range clamped to it. Any thread.
 int64_t bytes(std::string_view text);
 
-// The VM disk files of Colima (instances and data disks), Docker Desktop, OrbStack and Podman machines in
-// the home folder, in that order: regular files only (links never followed), with their length and
-// allocated size. Reads metadata and listings only; any thread.
+// The VM disk files of Colima (instances and data disks), Docker Desktop (the Mac's, then Linux's),
+// OrbStack and Podman machines in the home folder, in that order: regular files only (links never followed),
+// with their length and allocated size. Reads metadata and listings only; any thread.
 std::vector<DockerReport::VMDisk> vmDisks(const std::string& home);
 
 }  // namespace corvalen::DockerProbe

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <span>
 
+#include "analysis/analysis.h"
 #include "notify/format.h"
 #include "platform/mount_info.h"
 #include "platform/small_files.h"
@@ -21,53 +23,38 @@ namespace Places = platform::SystemPlaces;
 using Action = SystemDataPart::Action;
 
 constexpr size_t kSwapsLimit = 1 << 20;
-
-std::vector<std::string> resolvedAll(std::span<const std::string_view> places, std::string_view home) {
-    std::vector<std::string> paths;
-    paths.reserve(places.size());
-    for (std::string_view place : places) paths.push_back(Places::resolved(place, home));
-    return paths;
-}
+constexpr std::string_view kSystem = "system";
 
 const DiskNode* readable(const DiskNode& tree, std::string_view path) {
     const DiskNode* node = tree.node(path);
     return node && node->kind != DiskNode::Kind::unreadable ? node : nullptr;
 }
 
-// What the scan found of a part's folders: their bytes, each folder once (one inside another listed folder
-// counts with it), and whether one of them could not be read.
+// What the scan found of a part's folders: the bytes of "System & shared" they hold, each folder once (one
+// inside another listed folder counts with it), and whether one of them could not be read.
 struct Measured {
     std::optional<int64_t> size;
     bool denied = false;
-
-    void add(const DiskNode& node) {
-        if (node.kind == DiskNode::Kind::unreadable)
-            denied = true;
-        else
-            size = addingSaturated(size.value_or(0), node.size);
-    }
 };
 
-Measured measured(const DiskNode& tree, const std::vector<std::string>& paths) {
+Measured measured(const ScanReport& report, const Analysis& analysis,
+                  std::span<const std::string_view> places) {
     Measured result;
-    for (const std::string& path : paths) {
-        const DiskNode* node = tree.node(path);
+    for (std::string_view path : places) {
+        const DiskNode* node = report.tree.node(path);
         if (!node) continue;
-        const bool inOther = std::any_of(paths.begin(), paths.end(), [&](const std::string& other) {
-            return other != path && isSameOrInside(path, other) && readable(tree, other);
+        if (node->kind == DiskNode::Kind::unreadable) {
+            result.denied = true;
+            continue;
+        }
+        const bool inOther = std::any_of(places.begin(), places.end(), [&](std::string_view other) {
+            return other != path && isSameOrInside(path, other) && readable(report.tree, other);
         });
-        if (node->kind == DiskNode::Kind::unreadable || !inOther) result.add(*node);
+        if (!inOther)
+            result.size =
+                addingSaturated(result.size.value_or(0), analysis.share(report.tree, path, kSystem));
     }
     return result;
-}
-
-// The "log" each program keeps in its folder of the state folder.
-void addProgramLogs(const DiskNode& tree, std::string_view home, Measured& logs) {
-    const DiskNode* state = readable(tree, Places::resolved(Places::userState, home));
-    if (!state) return;
-    for (const DiskNode& program : state->children)
-        if (program.kind == DiskNode::Kind::folder)
-            if (const DiskNode* log = program.child("log")) logs.add(*log);
 }
 
 Phrase fixedNote(std::string_view text) {
@@ -114,48 +101,89 @@ Action kernelAction(PackageTool tool) {
 }
 
 // Removes the files of the crash folders the scan found.
-Action crashAction(const DiskNode& tree, const std::vector<std::string>& folders) {
+Action crashAction(const DiskNode& tree) {
     std::string command = "sudo rm -f";
-    for (const std::string& folder : folders)
-        if (tree.node(folder)) command += " " + folder + "/*";
+    for (std::string_view folder : Places::crashes)
+        if (tree.node(folder)) command.append(" ").append(folder).append("/*");
     return Action::command(command);
 }
 
-// The swap files and partitions on disk, with the part of them in use.
-SystemDataPart swapPart(const Figures& figures) {
+// The swap files of /proc/swaps that lie in "System & shared", with the part of them in use. A partition,
+// or a file on a file system the scan did not cover, is none of the used space the parts explain; what a
+// file takes is what the scan found of it, however large the line says it is.
+SystemDataPart swapPart(const ScanReport& report, const Analysis& analysis, const Figures& figures) {
     SystemDataPart swap{
         "swap",
         "Swap",
-        "Swap files and partitions: disk space the system sets aside to move memory out of RAM "
-        "when it runs short. The space stays reserved whether it is in use or not.",
+        "Swap files on the scanned disk: space the system sets aside to move memory out of RAM "
+        "when it runs short. It stays taken whether it is in use or not.",
         "memorychip",
         std::nullopt,
         std::nullopt,
         Action::none(),
         {}};
     if (!figures.swaps) return swap;
-    int64_t size = 0, inMemoryUsed = 0;
+    int64_t size = 0, used = 0;
+    std::set<std::string_view> counted;
     for (const SwapArea& area : *figures.swaps) {
-        if (area.inMemory())
-            inMemoryUsed = addingSaturated(inMemoryUsed, area.used);
-        else
-            size = addingSaturated(size, area.size);
+        if (area.type != "file" || !counted.insert(area.name).second) continue;
+        const DiskNode* node = report.tree.node(area.name);
+        if (!node || node->kind != DiskNode::Kind::file) continue;
+        const int64_t bytes = analysis.share(report.tree, area.name, kSystem);
+        if (bytes <= 0) continue;
+        size = addingSaturated(size, bytes);
+        used = addingSaturated(used, std::clamp<int64_t>(area.used, 0, bytes));
     }
     swap.size = size;
-    if (size == 0 || !figures.swapUsed) return swap;
-    // The swap in use counts every area; what lies in memory is not on the disk.
-    const int64_t used = std::clamp<int64_t>(subtractingSaturated(*figures.swapUsed, inMemoryUsed), 0, size);
+    if (size == 0) return swap;
     swap.notePhrase =
         used > 0 ? Phrase{"%1 in use", {Format::sizeArg(used)}} : fixedNote("Not in use right now");
     swap.note = swap.notePhrase.filled();
     return swap;
 }
 
-}  // namespace
-
-bool SwapArea::inMemory() const {
-    return name.starts_with("/dev/zram");
+// The swap part's note after its size was cut: what is in use is at most what is left, and a part cut to
+// nothing says nothing.
+void boundSwapNote(SystemDataPart& swap) {
+    const int64_t size = swap.size.value_or(0);
+    if (size <= 0) {
+        swap.note.reset();
+        swap.notePhrase = {};
+        return;
+    }
+    if (swap.notePhrase.args.empty() || !swap.notePhrase.args[0].bytes ||
+        *swap.notePhrase.args[0].bytes <= size)
+        return;
+    swap.notePhrase = Phrase{"%1 in use", {Format::sizeArg(size)}};
+    swap.note = swap.notePhrase.filled();
 }
+
+// The free blocks only root may write, or, when they are more than the usable disk, what holds them back.
+std::optional<SystemDataPart> reservePart(const DiskInfo& disk) {
+    if (disk.reservedForRoot <= 0) return std::nullopt;
+    SystemDataPart reserve{
+        "reserved",
+        "Reserved for root",
+        "Blocks the file system keeps back for the administrator, so the system still works "
+        "when the disk is full. They are neither used nor free for you; tune2fs -m sets how "
+        "many.",
+        "lock.shield",
+        disk.reservedForRoot,
+        std::nullopt,
+        Action::none(),
+        {},
+        true};
+    if (disk.reservedForRoot > disk.total) {
+        reserve.title = "Held back from you";
+        reserve.detail =
+            "Free blocks of the file system you can't write to, more than the usable size of the disk: not "
+            "the usual reserve for root but a limit set for this machine, such as a quota. They are neither "
+            "used nor free for you.";
+    }
+    return reserve;
+}
+
+}  // namespace
 
 std::vector<SwapArea> parseSwaps(std::string_view text) {
     std::vector<SwapArea> areas;
@@ -201,91 +229,83 @@ Figures figures(const Sources& sources) {
     Figures result;
     if (auto text = platform::readSmallFile(sources.swaps, kSwapsLimit, platform::Links::follow))
         result.swaps = parseSwaps(*text);
-    result.swapUsed = SystemDataScanner::swapUsed();
     result.packageTool = packageTool(sources);
     result.journal = ToolProbe::isExecutableFile(sources.journalctl);
     return result;
 }
 
+int64_t systemAndShared(const ScanReport& report) {
+    return std::max<int64_t>(Analysis(report.home).share(report.tree, "/", kSystem), 0);
+}
+
 std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figures) {
-    const std::string& home = report.home;
-    const DiskNode& tree = report.tree;
-
-    Measured logs = measured(tree, resolvedAll(Places::logs, home));
-    addProgramLogs(tree, home, logs);
-    const std::vector<std::string> crashFolders = resolvedAll(Places::crashes, home);
-
-    // App data is what the other parts do not count already: Flatpak, containers and the Trash also lie in
-    // ~/.local/share.
-    const std::vector<std::string> appFolders = resolvedAll(Places::appData, home);
-    Measured appData = measured(tree, appFolders);
-    std::vector<std::string> elsewhere = resolvedAll(Places::flatpak, home);
-    for (auto& path : resolvedAll(Places::containers, home)) elsewhere.push_back(std::move(path));
-    elsewhere.push_back(Places::resolved(Places::trash, home));
-    for (const std::string& path : elsewhere) {
-        const DiskNode* node = readable(tree, path);
-        const bool inside = std::any_of(appFolders.begin(), appFolders.end(), [&](const std::string& folder) {
-            return path != folder && isSameOrInside(path, folder) && readable(tree, folder);
-        });
-        if (node && inside && appData.size)
-            appData.size = std::max<int64_t>(subtractingSaturated(*appData.size, node->size), 0);
-    }
-
-    Measured reserved;
-    if (report.disk.reservedForRoot > 0) reserved.size = report.disk.reservedForRoot;
+    const Analysis analysis(report.home);
+    const auto measure = [&](std::span<const std::string_view> places) {
+        return measured(report, analysis, places);
+    };
 
     std::vector<SystemDataPart> list = {
         part("caches", "System caches",
              "Packages the package manager downloaded and other caches the system keeps in /var/cache. They "
              "are fetched or rebuilt when needed.",
-             "archivebox", measured(tree, resolvedAll(Places::caches, home)),
-             cacheAction(figures.packageTool)),
+             "archivebox", measure(Places::caches), cacheAction(figures.packageTool)),
         part("logs", "Logs and the journal",
-             "System logs and the systemd journal in /var/log, and the logs programs keep in ~/.local/state. "
-             "The journal limits its own size; you can shrink it now.",
-             "doc.plaintext", logs,
+             "System logs and the systemd journal in /var/log. The journal limits its own size; you can "
+             "shrink it now.",
+             "doc.plaintext", measure(Places::logs),
              figures.journal ? Action::command(std::string(kJournalVacuum)) : Action::none()),
         part("crashes", "Crash reports and core dumps",
              "Memory images and reports saved when programs crashed, in /var/lib/systemd/coredump and "
              "/var/crash. coredumpctl list shows which programs they came from.",
-             "exclamationmark.triangle", measured(tree, crashFolders), crashAction(tree, crashFolders)),
+             "exclamationmark.triangle", measure(Places::crashes), crashAction(report.tree)),
         part("temp", "Temporary files",
              "Files programs left in /tmp and /var/tmp. The system empties /tmp when it starts and removes "
              "old "
              "files from /var/tmp after a while.",
-             "hourglass", measured(tree, resolvedAll(Places::temporary, home)), Action::automatic()),
-        swapPart(figures),
-        part(
-            "flatpak", "Flatpak runtimes",
-            "Apps and the runtimes they share, installed with Flatpak for everyone (/var/lib/flatpak) or for "
-            "you (~/.local/share/flatpak). Runtimes no app uses any more can go.",
-            "shippingbox", measured(tree, resolvedAll(Places::flatpak, home)),
-            Action::command(std::string(kFlatpakUnused))),
+             "hourglass", measure(Places::temporary), Action::automatic()),
+        swapPart(report, analysis, figures),
+        part("flatpak", "Flatpak runtimes",
+             "Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. "
+             "Runtimes no app uses any more can go.",
+             "shippingbox", measure(Places::flatpak), Action::command(std::string(kFlatpakUnused))),
         part("snap", "Snap revisions",
              "Snap packages in /var/lib/snapd. After an update Snap keeps the previous revision of each "
              "package, disabled.",
-             "square.stack.3d.up", measured(tree, resolvedAll(Places::snap, home)),
-             Action::command(std::string(kSnapDisabled))),
+             "square.stack.3d.up", measure(Places::snap), Action::command(std::string(kSnapDisabled))),
         part("vms", "Containers and VMs",
-             "Images, containers and volumes of Docker and Podman, and the disks of libvirt, GNOME Boxes, "
-             "Colima and Android emulator machines.",
-             "server.rack", measured(tree, resolvedAll(Places::containers, home)),
-             Action::cleanup(CleanupCategory::containers)),
+             "Images, containers and volumes of Docker and Podman, and the disks of libvirt machines, kept "
+             "for the whole system in /var/lib.",
+             "server.rack", measure(Places::containers), Action::cleanup(CleanupCategory::containers)),
         part("kernels", "Kernels and modules",
              "Installed Linux kernels in /boot and their modules. Keep the running kernel and the one before "
              "it; older ones can go.",
-             "cpu", measured(tree, resolvedAll(Places::kernels, home)), kernelAction(figures.packageTool)),
-        part("appdata", "App data",
-             "Settings, databases and downloads apps keep in ~/.local/share, ~/.config and ~/.var/app. An "
-             "app's own data goes with it when you uninstall it on the Apps page.",
-             "folder.badge.gearshape", appData, Action::none()),
-        part("reserved", "Reserved for root",
-             "Blocks the file system keeps back for the administrator, so the system still works when the "
-             "disk "
-             "is full. They are neither used nor free for you; tune2fs -m sets how many.",
-             "lock.shield", reserved, Action::none()),
+             "cpu", measure(Places::kernels), kernelAction(figures.packageTool)),
     };
-    return SystemDataScanner::arranged(std::move(list));
+
+    // No part may claim more than "System & shared" has left: a damaged tree whose folders hold more than
+    // their parents must not make the parts outgrow the figure they explain.
+    int64_t left = systemAndShared(report);
+    for (SystemDataPart& each : list) {
+        if (!each.size) continue;
+        const int64_t claimed = *each.size;
+        each.size = std::clamp<int64_t>(claimed, 0, left);
+        left -= *each.size;
+        if (*each.size < claimed && each.id == "swap") boundSwapNote(each);
+    }
+    std::vector<SystemDataPart> result = SystemDataScanner::arranged(std::move(list));
+    if (left > 0)
+        result.push_back(
+            {"other",
+             "Other system files",
+             "Programs and libraries in /usr, software in /opt and everything else outside your home "
+             "folder that no part above names.",
+             "ellipsis.circle",
+             left,
+             std::nullopt,
+             Action::none(),
+             {}});
+    if (auto reserve = reservePart(report.disk)) result.push_back(std::move(*reserve));
+    return result;
 }
 
 }  // namespace corvalen::LinuxSystemData

@@ -1,11 +1,13 @@
-// What the system's share of the disk holds on Linux, part by part: package caches, logs and the journal,
-// crash dumps, temporary files, swap, Flatpak and Snap, containers and VMs, kernels, app data and the
-// blocks reserved for root. Sizes come from the saved scan's tree (the folders of platform/system_places.h,
-// which the whole-disk scan keeps as nodes) and from figures only the system knows: the swap areas of
-// /proc/swaps, the swap in use, the root reserve the report took from statvfs, and which package tool is
-// installed, which chooses the clean-up command. A folder the scan could not read makes its part say that
-// it needs administrator rights to measure, rather than count as empty. Commands are only shown to copy:
-// nothing here runs them.
+// What the system's share of the disk holds on Linux, part by part: the "System & shared" figure of the
+// Overview (everything outside the home folder that no other bucket names) split into package caches, logs
+// and the journal, crash dumps, temporary files, swap files, Flatpak and Snap, containers and VMs, kernels,
+// and a remainder of other system files, so that the parts add up to that figure. Sizes come from the saved
+// scan's tree (the folders of platform/system_places.h, which the whole-disk scan keeps as nodes), each
+// counting only what lies in that figure; besides the report, only the system knows the swap areas of
+// /proc/swaps and which package tool is installed, which chooses the clean-up command. A folder the scan
+// could not read makes its part say that it needs administrator rights to measure, rather than count as
+// empty. The blocks the file system holds back are no used space: they come last, marked apart. Commands
+// are only shown to copy: nothing here runs them.
 #pragma once
 
 #include <cstdint>
@@ -36,15 +38,12 @@ struct SwapArea {
     std::string type;  // "file" or "partition"
     int64_t size = 0;
     int64_t used = 0;
-    // A compressed swap device in memory (zram), which takes no disk space.
-    bool inMemory() const;
     bool operator==(const SwapArea&) const = default;
 };
 
 // What the parts need from the system besides the report.
 struct Figures {
     std::optional<std::vector<SwapArea>> swaps;  // nothing when /proc/swaps could not be read
-    std::optional<int64_t> swapUsed;             // bytes of swap in use (sysinfo), all areas together
     PackageTool packageTool = PackageTool::none;
     bool journal = false;  // journalctl is installed
     bool operator==(const Figures&) const = default;
@@ -62,7 +61,7 @@ inline constexpr std::string_view kSnapDisabled =
 inline constexpr std::string_view kNeedsRights = "Needs administrator rights to measure";
 inline constexpr std::string_view kPartlyNeedsRights = "Part of it needs administrator rights to measure";
 
-// Reads the figures: /proc/swaps, sysinfo(2) and which tools exist. Never throws; any thread.
+// Reads the figures: /proc/swaps and which tools exist. Never throws; any thread.
 Figures figures(const Sources& sources = {});
 
 // The areas of a /proc/swaps text (its header and lines without numbers for size and use are passed
@@ -72,9 +71,14 @@ std::vector<SwapArea> parseSwaps(std::string_view text);
 // The first of apt, dnf and pacman that is an executable file; none when there is none.
 PackageTool packageTool(const Sources& sources);
 
-// The parts of the report with the figures, in their fixed order arranged as SystemDataScanner::arranged
-// does (left out when they have neither a size above 0 nor a note; largest first). Reads nothing but its
-// arguments; any thread.
+// The bytes of the report's "System & shared" bucket, as Analysis splits its tree.
+int64_t systemAndShared(const ScanReport& report);
+
+// The parts of the report with the figures: those of the used space in their fixed order arranged as
+// SystemDataScanner::arranged does (left out when they have neither a size above 0 nor a note; largest
+// first), then "other" with what they leave of "System & shared" (when anything), then the reserve, apart.
+// The sizes of the parts before the reserve add up to systemAndShared(report): none counts what another
+// counted or what lies outside that figure. Reads nothing but its arguments; any thread.
 std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figures);
 
 }  // namespace corvalen::LinuxSystemData

@@ -6,7 +6,7 @@ namespace corvalen {
 
 size_t hashValue(const SystemDataPart& part) {
     return hashFields(part.id, part.title, part.detail, part.symbol, part.size, part.note, part.action.kind,
-                      part.action.text, part.action.category);
+                      part.action.text, part.action.category, part.apart);
 }
 
 }  // namespace corvalen

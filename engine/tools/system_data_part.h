@@ -52,6 +52,9 @@ struct SystemDataPart {
     // The note as a pattern for a translation (the Linux parts' notes); an empty pattern where the note
     // is shown as it stands.
     Phrase notePhrase = {};
+    // Not part of the used space the list explains (the blocks the file system holds back): shown apart,
+    // never in the list's total or bar.
+    bool apart = false;
 
     bool operator==(const SystemDataPart&) const = default;
 };

@@ -1,5 +1,5 @@
 // The desktop's choosers as Corvalen sets them up: the photo chooser's default filter takes every image
-// type Qt reads, and both choosers open in the home folder unless told otherwise.
+// type the profile takes, and both choosers open in the home folder unless told otherwise.
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
@@ -9,6 +9,7 @@
 #include "platform/folder_picker.h"
 #include "platform/photo_picker.h"
 #include "support/app_test.h"
+#include "support/photo_formats.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -36,6 +37,16 @@ class PickersTest : public QObject {
         // Then each type on its own, named as the desktop names it.
         QVERIFY2(filters.contains(QStringLiteral("PNG image (*.png)")), qPrintable(filters.join('\n')));
         QCOMPARE(QDir(dialog->directory()).absolutePath(), QString::fromStdString(tmp / "home"));
+        // Only what the profile takes: no vector pictures, which it refuses, in any filter.
+        for (const QString& filter : filters)
+            for (const char* pattern : {"*.svg", "*.svgz"})
+                QVERIFY2(!filter.contains(QLatin1String(pattern) + QLatin1Char(' ')) &&
+                             !filter.contains(QLatin1String(pattern) + QLatin1Char(')')),
+                         qPrintable(filter));
+        QVERIFY(isPhotoFormat("PNG") && isPhotoFormat("jpeg"));
+        QVERIFY(!isPhotoFormat("svg") && !isPhotoFormat("SVGZ") && !isPhotoFormat(""));
+        // A title, short, not a sentence.
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Choose a Profile Photo"));
     }
 
     void theFolderChooserStartsAtHomeOrWhereAsked() {

@@ -1,8 +1,9 @@
 // The schedules as systemd user units, with a fake `systemctl` on PATH (support/fake_systemctl) that
-// records its calls and keeps the set of enabled units in a folder: switching, turning off, failures of
-// the user manager, and the units' exact text.
+// records its calls and enables timers with links as systemctl does: switching, turning off, failures of
+// the user manager, a machine without one, and the units' exact text.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest/QtTest>
@@ -23,6 +24,7 @@ const QString kDaily = QStringLiteral("com.morvex.Corvalen.daily.timer");
 const QString kWeekly = QStringLiteral("com.morvex.Corvalen.weekly.timer");
 const QString kShowDaily = QStringLiteral("show -p ExecStart --value com.morvex.Corvalen.daily.service");
 const QString kShowWeekly = QStringLiteral("show -p ExecStart --value com.morvex.Corvalen.weekly.service");
+const QString kManager = QStringLiteral("is-system-running");
 
 // The executable of a service's ExecStart as systemd reads it: the first word, unquoted, with C escapes
 // and "%%" undone; "$" is not expanded in the executable.
@@ -81,7 +83,10 @@ struct SchedulerFixture {
         QFile::remove(file);
         return calls;
     }
-    QStringList enabled() const { return QDir(state + "/enabled").entryList(QDir::Files, QDir::Name); }
+    // The timers linked into timers.target.wants (a link whose timer is gone included).
+    QStringList enabled() const {
+        return QDir(units + "/timers.target.wants").entryList(QDir::Files | QDir::System, QDir::Name);
+    }
     QStringList unitFiles() const { return QDir(units).entryList(QDir::Files, QDir::Name); }
     QString unitText(const QString& name) const {
         return QString::fromStdString(readFile((units + "/" + name).toStdString()));
@@ -97,8 +102,8 @@ class SchedulerTest : public QObject {
         const Scheduler scheduler = f.scheduler();
 
         QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::active());
-        QCOMPARE(f.takeCalls(), QStringList({"daemon-reload", kShowDaily, "enable --now " + kDaily,
-                                             "is-enabled " + kDaily}));
+        QCOMPARE(f.takeCalls(), QStringList({kManager, "daemon-reload", kShowDaily, "enable --now " + kDaily,
+                                             kManager, "is-enabled " + kDaily}));
         QCOMPARE(f.enabled(), QStringList({kDaily}));
         QCOMPARE(f.unitFiles(),
                  QStringList({"com.morvex.Corvalen.daily.service", "com.morvex.Corvalen.daily.timer"}));
@@ -107,8 +112,9 @@ class SchedulerTest : public QObject {
 
         // The daily timer goes before the weekly one comes.
         QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
-        QCOMPARE(f.takeCalls(), QStringList({"disable --now " + kDaily, "daemon-reload", kShowWeekly,
-                                             "enable --now " + kWeekly, "is-enabled " + kWeekly}));
+        QCOMPARE(f.takeCalls(),
+                 QStringList({kManager, "disable --now " + kDaily, "daemon-reload", kShowWeekly,
+                              "enable --now " + kWeekly, kManager, "is-enabled " + kWeekly}));
         QCOMPARE(f.enabled(), QStringList({kWeekly}));
         QCOMPARE(f.unitFiles(),
                  QStringList({"com.morvex.Corvalen.weekly.service", "com.morvex.Corvalen.weekly.timer"}));
@@ -152,14 +158,15 @@ class SchedulerTest : public QObject {
         const QString timer = f.unitText(kDaily);
         f.takeCalls();
         QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
-        QCOMPARE(f.takeCalls(), QStringList({"is-enabled " + kDaily, "is-enabled " + kDaily}));
+        QCOMPARE(f.takeCalls(),
+                 QStringList({kManager, "is-enabled " + kDaily, kManager, "is-enabled " + kDaily}));
         QCOMPARE(f.unitText(kDaily), timer);
 
         // After the application moved, the service is pointed at its new place; nothing is enabled again.
         f.app = QStringLiteral("/usr/local/bin/corvalen-app");
         QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
-        QCOMPARE(f.takeCalls(),
-                 QStringList({"is-enabled " + kDaily, "daemon-reload", kShowDaily, "is-enabled " + kDaily}));
+        QCOMPARE(f.takeCalls(), QStringList({kManager, "is-enabled " + kDaily, "daemon-reload", kShowDaily,
+                                             kManager, "is-enabled " + kDaily}));
         QVERIFY(
             f.unitText("com.morvex.Corvalen.daily.service")
                 .contains(QLatin1String("ExecStart=\"/usr/local/bin/corvalen-app\" --background-scan\n")));
@@ -172,11 +179,12 @@ class SchedulerTest : public QObject {
         QTest::addColumn<QStringList>("enabledAfter");
         QTest::addRow("enable refused")
             << "fail-enable" << Schedule::daily << "Failed to enable unit: Access denied" << QStringList();
-        QTest::addRow("no user manager") << "no-manager" << Schedule::weekly
-                                         << "Failed to connect to bus: No medium found" << QStringList();
+        QTest::addRow("no session bus")
+            << "no-manager" << Schedule::weekly << Scheduler::needsUserSession() << QStringList();
+        QTest::addRow("a session bus without a user manager")
+            << "no-user-manager" << Schedule::daily << Scheduler::needsUserSession() << QStringList();
         QTest::addRow("no systemctl at all")
-            << "no-systemctl" << Schedule::daily
-            << "systemctl was not found, so scheduled scans can't be set up here." << QStringList();
+            << "no-systemctl" << Schedule::daily << Scheduler::needsUserSession() << QStringList();
         QTest::addRow("systemctl hangs")
             << "hang" << Schedule::daily << "systemctl did not answer within 1 seconds." << QStringList();
         // Turning off while the daily timer cannot be disabled: it may still start scans.
@@ -213,19 +221,54 @@ class SchedulerTest : public QObject {
         }
     }
 
-    void theStateWithoutAUserManager() {
+    // Where no user manager runs, choosing a schedule says that scheduled scans need one, writes nothing,
+    // and every later look says the same, whatever the unit folder holds.
+    void withoutAUserManagerSchedulesNeedOne() {
         SchedulerFixture f;
-        QCOMPARE(f.scheduler().apply(Schedule::daily), Scheduler::State::active());
+        f.set("no-user-manager");
+        const Scheduler scheduler = f.scheduler();
+        QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(f.takeCalls(), QStringList({kManager}));
+        QVERIFY(f.unitFiles().isEmpty());
+        // The window opened again.
+        QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.state(Schedule::off), Scheduler::State::off());
+
+        // A timer enabled while a manager ran (a home shared with another machine) runs nowhere here.
+        f.set("no-user-manager", false);
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
+        f.set("no-user-manager");
+        QCOMPARE(f.enabled(), QStringList({kWeekly}));
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+
+        // Without a session bus at all, the same.
+        f.set("no-user-manager", false);
         f.set("no-manager");
-        QCOMPARE(f.scheduler().state(Schedule::daily),
-                 Scheduler::State::failed("Failed to connect to bus: No medium found"));
-        // Nothing of the weekly schedule is there, so nothing needs asking to know it will not run.
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+    }
+
+    // A timer file deleted by hand leaves the link that enabled it: off takes it away too, and asks the
+    // manager to stop the timer it may still hold.
+    void offRemovesALinkWhoseTimerIsGone() {
+        SchedulerFixture f;
+        const Scheduler scheduler = f.scheduler();
+        QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::active());
+        QCOMPARE(f.enabled(), QStringList({kDaily}));
+        QVERIFY(QFile::remove(f.units + "/" + kDaily));
         f.takeCalls();
-        QCOMPARE(f.scheduler().state(Schedule::weekly),
-                 Scheduler::State::failed(
-                     "Scheduled scans won't run: com.morvex.Corvalen.weekly.timer is missing from " +
-                     f.units + "."));
-        QVERIFY(f.takeCalls().isEmpty());
+        QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+        QVERIFY(f.enabled().isEmpty());
+        QVERIFY(!QFileInfo(f.units + "/timers.target.wants/" + kDaily).isSymLink());
+        QVERIFY(f.unitFiles().isEmpty());
+        QCOMPARE(f.takeCalls(), QStringList({"stop " + kDaily, "daemon-reload"}));
+
+        // Only the link, with no unit left beside it: the same.
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
+        QVERIFY(QFile::remove(f.units + "/" + kWeekly));
+        QVERIFY(QFile::remove(f.units + "/com.morvex.Corvalen.weekly.service"));
+        QCOMPARE(scheduler.apply(Schedule::off), Scheduler::State::off());
+        QVERIFY(f.enabled().isEmpty());
     }
 
     // A schedule the user chose that systemd does not run is a failure with what systemd says, read again
@@ -266,11 +309,10 @@ class SchedulerTest : public QObject {
         QVERIFY(f.enabled().isEmpty());
         QVERIFY(!f.takeCalls().contains("disable --now " + kWeekly));
 
-        // Without a user manager nothing stays written either.
+        // Without a user manager nothing is written.
         f.set("fail-enable", false);
         f.set("no-manager");
-        QCOMPARE(scheduler.apply(Schedule::weekly),
-                 Scheduler::State::failed("Failed to connect to bus: No medium found"));
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
         QVERIFY(f.unitFiles().isEmpty());
     }
 
@@ -337,14 +379,15 @@ class SchedulerTest : public QObject {
         const std::optional<QString> text = Scheduler::serviceText(Schedule::daily, path);
         if (execStart.isEmpty()) {
             QVERIFY(!text);
-            // Nothing is written and nothing registered for such a path.
+            // Nothing is written and nothing registered for such a path: the user manager is only asked
+            // whether it runs.
             SchedulerFixture f;
             f.app = path;
             const Scheduler::State state = f.scheduler().apply(Schedule::daily);
             QCOMPARE(state, Scheduler::State::failed(
                                 "Scheduled scans can't start Corvalen from its location: " + path));
             QVERIFY(f.unitFiles().isEmpty());
-            QVERIFY(f.takeCalls().isEmpty());
+            QCOMPARE(f.takeCalls(), QStringList({kManager}));
             return;
         }
         QVERIFY(text);
@@ -390,7 +433,7 @@ class SchedulerTest : public QObject {
         QCOMPARE(
             f.scheduler().apply(Schedule::weekly),
             Scheduler::State::failed("Scheduled scans can't start Corvalen from its location: " + f.app));
-        QCOMPARE(f.takeCalls(), QStringList({"daemon-reload", kShowWeekly, "daemon-reload"}));
+        QCOMPARE(f.takeCalls(), QStringList({kManager, "daemon-reload", kShowWeekly, "daemon-reload"}));
         QVERIFY(f.enabled().isEmpty());
         QVERIFY(f.unitFiles().isEmpty());
 
@@ -403,7 +446,7 @@ class SchedulerTest : public QObject {
         QCOMPARE(
             f.scheduler().apply(Schedule::daily),
             Scheduler::State::failed("Scheduled scans can't start Corvalen from its location: " + f.app));
-        QCOMPARE(f.takeCalls(), QStringList({"is-enabled " + kDaily, "daemon-reload", kShowDaily,
+        QCOMPARE(f.takeCalls(), QStringList({kManager, "is-enabled " + kDaily, "daemon-reload", kShowDaily,
                                              "disable --now " + kDaily, "daemon-reload"}));
         QVERIFY(f.enabled().isEmpty());
         QVERIFY(f.unitFiles().isEmpty());

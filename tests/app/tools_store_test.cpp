@@ -146,14 +146,15 @@ class ToolsStoreTest : public QObject {
         };
         seams.systemFigures = [] {
             LinuxSystemData::Figures figures;
-            figures.swapUsed = 3;
+            figures.packageTool = LinuxSystemData::PackageTool::dnf;
             return figures;
         };
         seams.systemParts = [&systemReads](const ScanReport& report,
                                            const LinuxSystemData::Figures& figures) {
             ++systemReads;
             SystemDataPart part;
-            part.id = std::to_string(report.date) + "/" + std::to_string(figures.swapUsed.value_or(-1));
+            part.id =
+                std::to_string(report.date) + "/" + std::to_string(static_cast<int>(figures.packageTool));
             return std::vector<SystemDataPart>{part};
         };
         seams.docker = [](const std::string&) {
@@ -184,7 +185,7 @@ class ToolsStoreTest : public QObject {
         done = false;
         store.load(Route::systemData, reportAt(kNow), {}, false, [&done] { done = true; });
         QTRY_VERIFY(done);
-        QCOMPARE(store.systemParts()->front().id, std::to_string(kNow) + "/3");
+        QCOMPARE(store.systemParts()->front().id, std::to_string(kNow) + "/2");
 
         done = false;
         store.load(Route::docker, reportAt(kNow), {}, false, [&done] { done = true; });

@@ -117,6 +117,43 @@ TEST(Analysis, BucketsOtherCases) {
     EXPECT_EQ(buckets[0].size, kInt64Max);
 }
 
+// A place's share of a bucket is what the whole walk gives that bucket from the place's subtree, whichever
+// rule holds the place and whatever rules lie inside it.
+TEST(Analysis, ShareOfAPlace) {
+    DiskNode root =
+        folder("/", 100,
+               {folder("Users", 60,
+                       {folder("ann", 55,
+                               {folder("Library", 30, {folder("Caches", 10), folder("Developer", 12)}),
+                                file("notes.txt", 17)}),
+                        folder("Shared", 5, {folder("x", 5)})}),
+                folder("private", 25, {folder("var", 25, {folder("log", 9)})}), file("swapfile", 15)});
+    struct Case {
+        const char* path;
+        const char* key;
+        int64_t share;
+    };
+    const Case cases[] = {
+        {"/", "system", 45},
+        {"/", "caches", 10},
+        {"/private/var/log", "system", 9},
+        {"/swapfile", "system", 15},
+        {"/Users", "system", 5},  // the home folder inside it is another bucket's
+        {"/Users/Shared/x", "system", 5},
+        {"/Users/ann/Library", "system", 0},
+        {"/Users/ann/Library", "appdata", 8},
+        {"/Users/ann/Library/Caches", "caches", 10},
+        {"/Users/ann/notes.txt", "home", 17},
+        {"/nowhere", "system", 0},
+        {"private/var/log", "system", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ann.share(root, c.path, c.key), c.share) << c.path << " " << c.key;
+    int64_t system = 0;
+    for (const Bucket& bucket : ann.buckets(root))
+        if (bucket.key == "system") system = bucket.size;
+    EXPECT_EQ(ann.share(root, "/", "system"), system);
+}
+
 TEST(Analysis, Hotspots) {
     const int64_t G = GB;
     struct Case {

@@ -150,6 +150,7 @@ TEST(DockerProbe, VMDisksOfTheCommonRuntimes) {
     writeFileOfSize(home + "/disk-elsewhere", 100);
     makeDirs(home + "/Library/Containers/com.docker.docker/Data/vms/0/data");
     ASSERT_EQ(::symlink((home + "/disk-elsewhere").c_str(), (home + kDockerDesktop).c_str()), 0);
+    writeFileOfSize(home + "/.docker/desktop/vms/0/data/Docker.raw", 9);
     writeFileOfSize(home + "/" + std::string(DockerProbe::orbStackData) + "/data.img", 5);
     const std::string machines = home + "/" + std::string(DockerProbe::podmanMachines);
     writeFileOfSize(machines + "/qemu/podman-machine-default-arm64.raw", 6);
@@ -177,6 +178,7 @@ TEST(DockerProbe, VMDisksOfTheCommonRuntimes) {
              "colima ssh -- sudo fstrim -a"},
             {"Colima data (dev)", "/.colima/_lima/_disks/colima-dev/datadisk",
              "colima ssh -p dev -- sudo fstrim -a"},
+            {"Docker Desktop", "/.docker/desktop/vms/0/data/Docker.raw", std::nullopt},
             {"OrbStack", "/Library/Group Containers/HUAQ24HBR6.dev.orbstack/data/data.img", std::nullopt},
             {"Podman machine (dev)", "/.local/share/containers/podman/machine/applehv/dev-amd64-arm64.v2.img",
              std::nullopt},

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "analysis/analysis.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
 #include "fixtures/system_data_tree.h"
 #include "fixtures/temp_dir.h"
 #include "platform/system_places.h"
 #include "scanning/scanner.h"
+#include "support/saturating.h"
 #include "tools/linux_system_data.h"
 
 using namespace corvalen;
@@ -35,35 +37,37 @@ ScanReport reportWith(const std::vector<TreeEntry>& entries, int64_t reserved = 
     report.home = kHome;
     report.disk.reservedForRoot = reserved;
     report.tree = treeWith(entries);
+    growToHold(report.tree);
     return report;
 }
 
 }  // namespace
 
 // Every part of a machine that has all of them: sizes, order, actions; the folders the scan could not read
-// are said to need administrator rights; app data leaves out what other parts count.
+// are said to need administrator rights; the rest of "System & shared" is the remainder, and the reserve
+// comes last, apart.
 TEST(LinuxSystemData, EveryPartOfAFullMachine) {
     const auto parts = LinuxSystemData::parts(linuxSystemDataReport(kHome), linuxSystemFigures());
-    EXPECT_EQ(partSizes(parts),
-              (Sizes{{"reserved", 26'400'000'000},
-                     // 21.5 + 2.6 + 4.1 GB less Flatpak 1.2, containers 8.3 and the Trash 2.0
-                     {"appdata", 16'700'000'000},
-                     {"vms", 15'700'000'000},
-                     {"flatpak", 8'000'000'000},
-                     {"swap", 4 * GB},
-                     {"snap", 3'900'000'000},
-                     {"caches", 2'400'000'000},
-                     // the journal lies in /var/log and counts once
-                     {"logs", 1'900'000'000},
-                     {"kernels", 1'360'000'000},
-                     {"crashes", 640'000'000},
-                     {"temp", 330'000'000}}));
+    EXPECT_EQ(partSizes(parts), (Sizes{{"flatpak", 6'800'000'000},
+                                       {"swap", 4 * GB},
+                                       {"snap", 3'900'000'000},
+                                       {"caches", 2'400'000'000},
+                                       // the journal lies in /var/log and counts once
+                                       {"logs", 1'900'000'000},
+                                       {"kernels", 1'360'000'000},
+                                       {"crashes", 640'000'000},
+                                       {"temp", 330'000'000},
+                                       {"vms", std::nullopt},
+                                       // /usr without its modules, and /var's own files
+                                       {"other", 11'740'000'000},
+                                       {"reserved", 26'400'000'000}}));
+    for (const auto& part : parts) EXPECT_EQ(part.apart, part.id == "reserved") << part.id;
 
     std::map<std::string, Action> actions;
     for (const auto& part : parts) actions.emplace(part.id, part.action);
     EXPECT_EQ(actions, (std::map<std::string, Action>{
                            {"reserved", Action::none()},
-                           {"appdata", Action::none()},
+                           {"other", Action::none()},
                            {"vms", Action::cleanup(CleanupCategory::containers)},
                            {"flatpak", Action::command("flatpak uninstall --unused")},
                            {"swap", Action::none()},
@@ -79,7 +83,7 @@ TEST(LinuxSystemData, EveryPartOfAFullMachine) {
     for (const auto& part : parts)
         if (part.note) notes.emplace(part.id, *part.note);
     EXPECT_EQ(notes, (std::map<std::string, std::string>{
-                         {"vms", "Part of it needs administrator rights to measure"},
+                         {"vms", "Needs administrator rights to measure"},
                          {"swap", "1.50 GB in use"},
                      }));
     EXPECT_EQ(partOf(parts, "swap").notePhrase.pattern, "%1 in use");
@@ -87,10 +91,130 @@ TEST(LinuxSystemData, EveryPartOfAFullMachine) {
     EXPECT_EQ(partOf(parts, "swap").notePhrase.args[0].text, "1.50 GB");
     EXPECT_EQ(partOf(parts, "swap").notePhrase.args[0].bytes, 1'500'000'000);
     EXPECT_EQ(partOf(parts, "vms").notePhrase.pattern, *partOf(parts, "vms").note);
+    EXPECT_EQ(partOf(parts, "reserved").title, "Reserved for root");
     for (const auto& part : parts) {
         EXPECT_FALSE(part.title.empty());
         EXPECT_FALSE(part.detail.empty());
         EXPECT_FALSE(part.symbol.empty());
+    }
+}
+
+// The parts and the remainder add up to the Overview's "System & shared", whatever the machine: swap on
+// other disks or in the home folder, /proc/swaps lines beyond any disk, a home folder inside a system
+// folder, a tree whose folders claim more than their parents; the reserve is never part of the sum.
+TEST(LinuxSystemData, ThePartsAddUpToSystemAndShared) {
+    struct Case {
+        const char* name;
+        ScanReport report;
+        Figures figures;
+        std::optional<int64_t> swap;  // the swap part's size
+    };
+    ScanReport machine = linuxSystemDataReport(kHome);
+    Figures elsewhere = linuxSystemFigures();
+    // A partition of 64 GB on another drive, a file on a disk the scan did not cover, compressed swap in
+    // memory, a swap file in the home folder, and a line no disk could hold: none of it is counted.
+    elsewhere.swaps->push_back({"/dev/sdb2", "partition", 64'000'000'000, 2'000'000'000});
+    elsewhere.swaps->push_back({"/mnt/data/swapfile", "file", 16 * GB, 0});
+    elsewhere.swaps->push_back({"/dev/zram0", "partition", 8 * GB, 1 * GB});
+    elsewhere.swaps->push_back({kHome + "/.swap", "file", 2 * GB, 0});
+    elsewhere.swaps->push_back({"/odd", "file", kInt64Max, kInt64Max});
+    machine.tree = treeWith({{"/var", 16'400'000'000},
+                             {"/var/cache", 2'400'000'000},
+                             {"/swapfile", 4 * GB, Kind::file},
+                             {kHome + "/.swap", 2 * GB, Kind::file}});
+    growToHold(machine.tree);
+    // What /proc/swaps says of the one file the parts count does not change its size: the scan's does.
+    Figures lying = linuxSystemFigures();
+    lying.swaps = std::vector<SwapArea>{{"/swapfile", "file", kInt64Max, kInt64Max}};
+
+    // A home folder in /tmp (as tests and some machines have it): its bytes are the user's, not the system's.
+    ScanReport tmpHome;
+    tmpHome.home = "/tmp/home";
+    tmpHome.tree = treeWith({{"/tmp", 6'000}, {"/tmp/home", 5'000}, {"/var/log", 1'000}, {"/etc", 3'000}});
+    growToHold(tmpHome.tree);
+    // A damaged tree: folders larger than the folders that hold them.
+    ScanReport damaged;
+    damaged.home = kHome;
+    damaged.tree = treeWith({{"/", 3'000},
+                             {"/var", 2'000},
+                             {"/var/cache", 5'000},
+                             {"/var/log", 9'000},
+                             {"/boot", 1'000},
+                             {"/swapfile", kInt64Max, Kind::file}});
+    Figures damagedSwap;
+    damagedSwap.swaps = std::vector<SwapArea>{{"/swapfile", "file", 1'000, 10}};
+
+    Case cases[] = {
+        {"a full machine", linuxSystemDataReport(kHome), linuxSystemFigures(), 4 * GB},
+        {"swap elsewhere", machine, elsewhere, 4 * GB},
+        {"a swap line beyond any disk", linuxSystemDataReport(kHome), lying, 4 * GB},
+        {"home in /tmp", tmpHome, Figures{}, std::nullopt},
+        {"a damaged tree", damaged, damagedSwap, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parts = LinuxSystemData::parts(c.report, c.figures);
+        int64_t sum = 0;
+        for (const auto& part : parts) {
+            if (part.apart) continue;
+            ASSERT_TRUE(!part.size || *part.size >= 0) << part.id;
+            sum = addingSaturated(sum, part.size.value_or(0));
+        }
+        const int64_t shared = LinuxSystemData::systemAndShared(c.report);
+        EXPECT_EQ(sum, shared);
+        int64_t bucket = 0;
+        for (const Bucket& b : Analysis(c.report.home).buckets(c.report.tree))
+            if (b.key == "system") bucket = b.size;
+        EXPECT_EQ(shared, bucket);
+        const SystemDataPart* swap = findPart(parts, "swap");
+        if (c.swap) {
+            ASSERT_TRUE(swap);
+            EXPECT_EQ(swap->size, c.swap);
+            EXPECT_LE(*swap->notePhrase.args.at(0).bytes, *swap->size);
+        } else if (swap) {
+            EXPECT_LE(swap->size.value_or(0), shared);
+        }
+    }
+
+    // /tmp counts without the home folder in it.
+    EXPECT_EQ(partOf(LinuxSystemData::parts(tmpHome, Figures{}), "temp").size, 1'000);
+    // The damaged tree's parts stop at what "System & shared" holds, the first of them taking all of it.
+    EXPECT_EQ(LinuxSystemData::systemAndShared(damaged), 3'000);
+    EXPECT_EQ(partSizes(LinuxSystemData::parts(damaged, damagedSwap)), (Sizes{{"caches", 3'000}}));
+}
+
+// The reserve is no used space: it comes last, apart, with the file system's own figure; one larger than
+// the usable disk is not called a reserve for root.
+TEST(LinuxSystemData, TheReserveIsShownApart) {
+    struct Case {
+        int64_t reserved;
+        int64_t total;
+        const char* title;  // nullptr: no reserve part
+    };
+    const Case cases[] = {
+        {0, 100 * GB, nullptr},
+        {5 * GB, 100 * GB, "Reserved for root"},
+        {100 * GB, 100 * GB, "Reserved for root"},
+        // 167.8 GB held back beside 103 GB of used and available space.
+        {167'800'000'000, 103'000'000'000, "Held back from you"},
+        {kInt64Max, 103'000'000'000, "Held back from you"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reserved);
+        ScanReport report = reportWith({{"/var/cache", 2'000}}, c.reserved);
+        report.disk.total = c.total;
+        const auto parts = LinuxSystemData::parts(report, Figures{});
+        const SystemDataPart* reserve = findPart(parts, "reserved");
+        if (!c.title) {
+            EXPECT_EQ(reserve, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(reserve);
+        EXPECT_EQ(&parts.back(), reserve);
+        EXPECT_TRUE(reserve->apart);
+        EXPECT_EQ(reserve->size, c.reserved);
+        EXPECT_EQ(reserve->title, c.title);
+        EXPECT_EQ(reserve->action, Action::none());
     }
 }
 
@@ -107,14 +231,10 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
         {"logs", {"/var/log"}},
         {"crashes", {"/var/lib/systemd/coredump", "/var/crash"}},
         {"temp", {"/tmp", "/var/tmp"}},
-        {"flatpak", {"/var/lib/flatpak", kHome + "/.local/share/flatpak"}},
+        {"flatpak", {"/var/lib/flatpak"}},
         {"snap", {"/var/lib/snapd", "/snap"}},
-        {"vms",
-         {"/var/lib/docker", "/var/lib/containers", kHome + "/.local/share/containers",
-          "/var/lib/libvirt/images", kHome + "/.local/share/gnome-boxes", kHome + "/.colima",
-          kHome + "/.android/avd"}},
+        {"vms", {"/var/lib/docker", "/var/lib/containers", "/var/lib/libvirt/images"}},
         {"kernels", {"/boot", "/usr/lib/modules", "/lib/modules"}},
-        {"appdata", {kHome + "/.local/share", kHome + "/.config", kHome + "/.var/app"}},
     };
     const Figures figures;
     for (const Case& c : cases) {
@@ -127,7 +247,7 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
 
         for (size_t k = 0; k < c.folders.size(); ++k) {
             SCOPED_TRACE(c.folders[k]);
-            auto present = LinuxSystemData::parts(reportWith({{c.folders[k], 7'000}}), figures);
+            auto present = LinuxSystemData::parts(reportWith({{"/", 7'000}, {c.folders[k], 7'000}}), figures);
             ASSERT_EQ(present.size(), 1u);
             EXPECT_EQ(present[0].id, c.id);
             EXPECT_EQ(present[0].size, 7'000);
@@ -141,60 +261,47 @@ TEST(LinuxSystemData, PresentAbsentAndUnreadableFolders) {
             EXPECT_EQ(unreadable[0].note, "Needs administrator rights to measure");
         }
         // All of them: each counts once.
-        std::vector<TreeEntry> all;
+        const auto count = static_cast<int64_t>(c.folders.size());
+        std::vector<TreeEntry> all = {{"/", 1'000 * count}};
         for (const auto& folder : c.folders) all.push_back({folder, 1'000});
-        EXPECT_EQ(partOf(LinuxSystemData::parts(reportWith(all), figures), c.id).size,
-                  static_cast<int64_t>(1'000 * c.folders.size()));
+        EXPECT_EQ(partOf(LinuxSystemData::parts(reportWith(all), figures), c.id).size, 1'000 * count);
     }
 
-    // Swap is present with swap areas on disk and absent without; the reserve with a reserve.
-    Figures swap;
-    swap.swaps = std::vector<SwapArea>{{"/dev/sda3", "partition", 8 * GB, 0}};
-    EXPECT_EQ(partSizes(LinuxSystemData::parts(reportWith({}), swap)), (Sizes{{"swap", 8 * GB}}));
-    swap.swaps = std::vector<SwapArea>{};
-    EXPECT_TRUE(LinuxSystemData::parts(reportWith({}), swap).empty());
-    EXPECT_EQ(partSizes(LinuxSystemData::parts(reportWith({}, 5'000), figures)),
-              (Sizes{{"reserved", 5'000}}));
+    // What lies in the home folder is the user's share, not the system's: no part counts it.
+    EXPECT_TRUE(LinuxSystemData::parts(reportWith({{"/", 9'000},
+                                                   {kHome + "/.local/share/flatpak", 3'000},
+                                                   {kHome + "/.local/share/containers", 3'000},
+                                                   {kHome + "/.config", 3'000}}),
+                                       figures)
+                    .empty());
 }
 
-// What lies inside another folder of the same part counts with it, yet says when it could not be read;
-// programs' own logs in the state folder count; app data does not count what other parts do.
-TEST(LinuxSystemData, NestedFoldersAndProgramLogs) {
+// What lies inside another folder of the same part counts with it, yet says when it could not be read.
+TEST(LinuxSystemData, NestedFolders) {
     const Figures figures;
-    auto parts = LinuxSystemData::parts(reportWith({{"/var/log", 5'000},
-                                                    {"/var/log/journal", 0, Kind::unreadable},
-                                                    {kHome + "/.local/state/wireplumber/log", 300},
-                                                    {kHome + "/.local/state/nvim", 900},
-                                                    {kHome + "/.local/state/nvim/shada", 900}}),
-                                        figures);
+    auto parts = LinuxSystemData::parts(
+        reportWith({{"/", 5'000}, {"/var/log", 5'000}, {"/var/log/journal", 0, Kind::unreadable}}), figures);
     const SystemDataPart& logs = partOf(parts, "logs");
-    EXPECT_EQ(logs.size, 5'300);
+    EXPECT_EQ(logs.size, 5'000);
     EXPECT_EQ(logs.note, "Part of it needs administrator rights to measure");
     EXPECT_EQ(logs.notePhrase, (Phrase{"Part of it needs administrator rights to measure", {}}));
 
     // A readable journal counts with /var/log.
-    parts = LinuxSystemData::parts(reportWith({{"/var/log", 5'000}, {"/var/log/journal", 4'000}}), figures);
-    EXPECT_EQ(partOf(parts, "logs").size, 5'000);
-    EXPECT_FALSE(partOf(parts, "logs").note);
-
-    // App data without the folders other parts count; nothing left leaves it out.
-    parts = LinuxSystemData::parts(reportWith({{kHome + "/.local/share", 3'000},
-                                               {kHome + "/.local/share/flatpak", 1'000},
-                                               {kHome + "/.local/share/gnome-boxes", 500},
-                                               {kHome + "/.local/share/Trash", 400}}),
-                                   figures);
-    EXPECT_EQ(partSizes(parts), (Sizes{{"appdata", 1'100}, {"flatpak", 1'000}, {"vms", 500}}));
     parts = LinuxSystemData::parts(
-        reportWith({{kHome + "/.local/share", 1'000}, {kHome + "/.local/share/flatpak", 1'000}}), figures);
-    EXPECT_EQ(partSizes(parts), (Sizes{{"flatpak", 1'000}}));
+        reportWith({{"/", 5'000}, {"/var/log", 5'000}, {"/var/log/journal", 4'000}}), figures);
+    EXPECT_EQ(partSizes(parts), (Sizes{{"logs", 5'000}}));
+    EXPECT_FALSE(partOf(parts, "logs").note);
 }
 
-// Equal sizes keep the table's order; a part without a size (unmeasurable) comes last.
+// Equal sizes keep the table's order; a part without a size (unmeasurable) comes after the sized ones, then
+// the remainder, then the reserve.
 TEST(LinuxSystemData, OrderOfTheParts) {
     Figures figures;
     figures.swaps = std::vector<SwapArea>{{"/swap.img", "file", 2'000, 0}};
-    auto parts = LinuxSystemData::parts(reportWith({{"/var/lib/docker", 0, Kind::unreadable},
+    auto parts = LinuxSystemData::parts(reportWith({{"/", 20'000},
+                                                    {"/var/lib/docker", 0, Kind::unreadable},
                                                     {"/boot", 2'000},
+                                                    {"/swap.img", 2'000, Kind::file},
                                                     {"/var/tmp", 2'000},
                                                     {"/var/cache", 2'000},
                                                     {"/var/log", 3'000}},
@@ -205,8 +312,9 @@ TEST(LinuxSystemData, OrderOfTheParts) {
                                        {"temp", 2'000},
                                        {"swap", 2'000},
                                        {"kernels", 2'000},
-                                       {"reserved", 2'000},
-                                       {"vms", std::nullopt}}));
+                                       {"vms", std::nullopt},
+                                       {"other", 9'000},
+                                       {"reserved", 2'000}}));
 }
 
 // The clean-up command of the caches and the kernels' hint follow the package tool; the journal's command
@@ -269,7 +377,6 @@ TEST(LinuxSystemData, CommandsFollowTheToolsThatExist) {
     read = LinuxSystemData::figures(sources);
     EXPECT_TRUE(read.journal);
     EXPECT_EQ(read.swaps, (std::vector<SwapArea>{{"/swapfile", "file", 1'048'576, 524'288}}));
-    EXPECT_TRUE(read.swapUsed);
 }
 
 TEST(LinuxSystemData, SwapAreasAndTheSwapInUse) {
@@ -288,32 +395,55 @@ TEST(LinuxSystemData, SwapAreasAndTheSwapInUse) {
                                {"/huge", "file", kInt64Max, 0}}));
     EXPECT_TRUE(LinuxSystemData::parseSwaps("").empty());
 
+    // The swap files the scan found in "System & shared" (here /swapfile, 1 GB, and /swap2, 3 GB) count with
+    // the scan's size, and the part of each in use at most that size; nothing else counts.
     struct Case {
+        const char* name;
         std::vector<SwapArea> areas;
-        std::optional<int64_t> used;
         std::optional<int64_t> size;
         std::optional<std::string> note;
     };
     const Case cases[] = {
-        // Compressed swap in memory takes no disk space, and its use is not the disk's.
-        {{{"/swapfile", "file", 4'000'000'000, 0}, {"/dev/zram0", "partition", 8'000'000'000, 700'000'000}},
-         900'000'000,
+        {"one file", {{"/swapfile", "file", 1'000'000'000, 200'000'000}}, 1'000'000'000, "200 MB in use"},
+        {"not in use", {{"/swapfile", "file", 1'000'000'000, 0}}, 1'000'000'000, "Not in use right now"},
+        {"two files",
+         {{"/swapfile", "file", 1'000'000'000, 0}, {"/swap2", "file", 3'000'000'000, 1'000'000'000}},
          4'000'000'000,
-         "200 MB in use"},
-        {{{"/dev/zram0", "partition", 8'000'000'000, 700'000'000}}, 700'000'000, std::nullopt, std::nullopt},
-        {{{"/swapfile", "file", 1'000'000'000, 0}}, 0, 1'000'000'000, "Not in use right now"},
-        // More in use than there is (areas changed between the two readings): at most all of it.
-        {{{"/swapfile", "file", 1'000'000'000, 0}}, 3'000'000'000, 1'000'000'000, "1.00 GB in use"},
-        {{{"/swapfile", "file", 1'000'000'000, 0}}, std::nullopt, 1'000'000'000, std::nullopt},
+         "1.00 GB in use"},
+        {"a file listed twice",
+         {{"/swapfile", "file", 1'000'000'000, 0}, {"/swapfile", "file", 1'000'000'000, 0}},
+         1'000'000'000,
+         "Not in use right now"},
+        // The line's own figures do not count: more in use than the file holds is all of it.
+        {"more in use than there is",
+         {{"/swapfile", "file", 9'000'000'000, 3'000'000'000}},
+         1'000'000'000,
+         "1.00 GB in use"},
+        {"partitions and memory",
+         {{"/dev/sda3", "partition", 8'000'000'000, 700'000'000},
+          {"/dev/zram0", "partition", 8'000'000'000, 700'000'000}},
+         std::nullopt,
+         std::nullopt},
+        {"a file the scan did not see",
+         {{"/mnt/other/swapfile", "file", 8'000'000'000, 0}},
+         std::nullopt,
+         std::nullopt},
+        {"a folder of that name", {{"/var/log", "file", 8'000'000'000, 0}}, std::nullopt, std::nullopt},
+        {"in the home folder", {{kHome + "/swapfile", "file", 8'000'000'000, 0}}, std::nullopt, std::nullopt},
+        {"a relative name", {{"swapfile", "file", 8'000'000'000, 0}}, std::nullopt, std::nullopt},
     };
+    const ScanReport report = reportWith({{"/swapfile", 1'000'000'000, Kind::file},
+                                          {"/swap2", 3'000'000'000, Kind::file},
+                                          {"/var/log", 1'000},
+                                          {kHome + "/swapfile", 8'000'000'000, Kind::file}});
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Figures figures;
         figures.swaps = c.areas;
-        figures.swapUsed = c.used;
-        const auto parts = LinuxSystemData::parts(reportWith({}), figures);
+        const auto parts = LinuxSystemData::parts(report, figures);
         const SystemDataPart* swap = findPart(parts, "swap");
-        EXPECT_EQ(swap ? swap->size : std::nullopt, c.size) << c.used.value_or(-1);
-        EXPECT_EQ(swap ? swap->note : std::nullopt, c.note) << c.used.value_or(-1);
+        EXPECT_EQ(swap ? swap->size : std::nullopt, c.size);
+        EXPECT_EQ(swap ? swap->note : std::nullopt, c.note);
     }
 }
 
@@ -336,7 +466,7 @@ TEST(LinuxSystemData, AScanKeepsTheFoldersItCouldNotRead) {
         .chmod("var/log/journal", 0700)
         .chmod("var/lib/docker", 0700);
     ScanConfiguration config(dir.path(), std::string(), kHome);
-    for (const std::string& place : platform::SystemPlaces::all(kHome)) config.keepNode(place);
+    for (const std::string& place : platform::SystemPlaces::all()) config.keepNode(place);
 
     const int status = runInChildAsNobody([&] {
         CancelToken cancel;
@@ -347,13 +477,13 @@ TEST(LinuxSystemData, AScanKeepsTheFoldersItCouldNotRead) {
         const SystemDataPart* caches = findPart(parts, "caches");
         const SystemDataPart* logs = findPart(parts, "logs");
         const SystemDataPart* vms = findPart(parts, "vms");
-        const SystemDataPart* appdata = findPart(parts, "appdata");
+        const SystemDataPart* other = findPart(parts, "other");
         if (!caches || !caches->size || *caches->size < 20'000 || caches->note) return 1;
         if (!logs || !logs->size || *logs->size < 30'000 || *logs->size >= 70'000) return 2;
         if (logs->note != "Part of it needs administrator rights to measure") return 3;
         if (!vms || vms->size || vms->note != "Needs administrator rights to measure") return 4;
-        if (!appdata || !appdata->size || *appdata->size < 5'000) return 5;
-        // The rest of /var/lib is no part's.
+        // The rest of /var/lib is no part's but the remainder's.
+        if (!other || !other->size || *other->size < 60'000) return 5;
         if (parts.size() != 4) return 6;
         return 0;
     });

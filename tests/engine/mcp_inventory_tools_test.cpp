@@ -218,32 +218,40 @@ TEST_F(InventoryTools, FindDuplicatesInAFolderOrTheLastScan) {
 }
 
 // The Linux parts of the saved report, largest first, with their notes and actions as an assistant sees
-// them; without a report the tool asks for a scan.
+// them, adding up to "System & shared", with the reserve beside them; without a report the tool asks for a
+// scan.
 TEST_F(InventoryTools, SystemDataAnswersWithTheLinuxParts) {
     const ScanReport linux = linuxSystemDataReport(f.home);
     f.report.tree = linux.tree;
     f.report.disk.reservedForRoot = linux.disk.reservedForRoot;
     f.saveReport();
     systemFigures = linuxSystemFigures();
-    const Json parts = ok("system_data")["parts"];
+    const Json answer = ok("system_data");
+    const Json& parts = answer["parts"];
     std::vector<std::string> titles;
+    int64_t sum = 0;
     for (const auto& p : parts) {
         titles.push_back(p["title"]);
+        if (p["size"].is_number()) sum += p["size"].get<int64_t>();
         EXPECT_FALSE(p.contains("id"));
         EXPECT_FALSE(p.contains("symbol"));
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"Reserved for root", "App data", "Containers and VMs",
-                                                "Flatpak runtimes", "Swap", "Snap revisions", "System caches",
+    EXPECT_EQ(titles, (std::vector<std::string>{"Flatpak runtimes", "Swap", "Snap revisions", "System caches",
                                                 "Logs and the journal", "Kernels and modules",
-                                                "Crash reports and core dumps", "Temporary files"}));
+                                                "Crash reports and core dumps", "Temporary files",
+                                                "Containers and VMs", "Other system files"}));
+    EXPECT_EQ(answer["total_bytes"], sum);
+    EXPECT_EQ(answer["total_bytes"], LinuxSystemData::systemAndShared(linux));
+    ASSERT_EQ(answer["not_in_used_space"].size(), 1u);
+    EXPECT_EQ(answer["not_in_used_space"][0]["title"], "Reserved for root");
+    EXPECT_EQ(answer["not_in_used_space"][0]["size"], 26'400'000'000);
+    EXPECT_EQ(answer["not_in_used_space"][0]["action"], nullptr);
     const auto part = [&](const std::string& title) {
         for (const auto& p : parts)
             if (p["title"] == title) return p;
         return Json();
     };
-    EXPECT_EQ(part("Reserved for root")["size"], 26'400'000'000);
-    EXPECT_EQ(part("Reserved for root")["action"], nullptr);
-    EXPECT_EQ(part("Containers and VMs")["note"], "Part of it needs administrator rights to measure");
+    EXPECT_EQ(part("Containers and VMs")["note"], "Needs administrator rights to measure");
     EXPECT_EQ(part("Containers and VMs")["action"], Json({{"cleanup_category", "Docker, VMs & emulators"}}));
     EXPECT_EQ(part("Swap")["size"], 4 * GB);
     EXPECT_EQ(part("Swap")["note"], "1.50 GB in use");
@@ -256,12 +264,15 @@ TEST_F(InventoryTools, SystemDataAnswersWithTheLinuxParts) {
     f.report.disk.reservedForRoot = 0;
     f.saveReport();
     systemFigures = {};
-    EXPECT_EQ(ok("system_data")["parts"],
-              Json::array({Json({{"title", "Containers and VMs"},
-                                 {"size", nullptr},
-                                 {"detail", part("Containers and VMs")["detail"]},
-                                 {"note", "Needs administrator rights to measure"},
-                                 {"action", {{"cleanup_category", "Docker, VMs & emulators"}}}})}));
+    EXPECT_EQ(
+        ok("system_data"),
+        Json({{"parts", Json::array({Json({{"title", "Containers and VMs"},
+                                           {"size", nullptr},
+                                           {"detail", part("Containers and VMs")["detail"]},
+                                           {"note", "Needs administrator rights to measure"},
+                                           {"action", {{"cleanup_category", "Docker, VMs & emulators"}}}})})},
+              {"total_bytes", 0},
+              {"not_in_used_space", Json::array()}}));
 
     ASSERT_TRUE(f.store().remove(Store::File::report));
     EXPECT_EQ(failure("system_data"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");

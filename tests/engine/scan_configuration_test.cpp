@@ -35,14 +35,14 @@ TEST(ScanConfigurationTest, WholeDiskCoversTheRootFileSystem) {
     EXPECT_EQ(c.root, "/");
     EXPECT_EQ(c.displayRoot, "");
     EXPECT_EQ(c.rootDisplayPath(), "/");
-    EXPECT_EQ(c.keepAll.size(), 26u);  // the given 25 and the state folder, for programs' logs
-    EXPECT_EQ(c.keepAllParents, (PathSet{"/home/ann/.lmstudio/models", "/home/ann/.local/state"}));
-    // The System Data folders stay as nodes, with the folders on the way to them.
+    EXPECT_EQ(c.keepAll.size(), 25u);
+    EXPECT_EQ(c.keepAllParents, (PathSet{"/home/ann/.lmstudio/models"}));
+    // The System Data folders stay as nodes, with the folders on the way to them; none is in the home.
     for (const char* path : {"/var/cache", "/var/log/journal", "/var/log", "/var", "/var/lib/docker", "/tmp",
-                             "/boot", "/usr/lib/modules", "/home/ann/.config", "/home/ann/.local/share/Trash",
-                             "/home/ann/.android/avd", "/home/ann"})
+                             "/boot", "/usr/lib/modules"})
         EXPECT_TRUE(c.keptNodes.contains(path)) << path;
     EXPECT_FALSE(c.keptNodes.contains("/"));
+    EXPECT_FALSE(c.keptNodes.contains("/home/ann"));
     EXPECT_FALSE(c.keptNodes.contains("/usr/lib/locale"));
     EXPECT_TRUE(c.keptNodeParents.contains("/var/lib"));
     EXPECT_EQ(c.splitPoints.size(), 28u);  // the given 27 and /home, the way to the home folder

@@ -52,10 +52,9 @@ TEST(VolumeInfo, AgreesWithDfForTheRootFileSystem) {
     EXPECT_NEAR(static_cast<double>(info.free), static_cast<double>(avail), 64.0 * 1024 * 1024);
     EXPECT_EQ(info.availableForImportant, info.free);
     EXPECT_EQ(info.purgeable(), 0);
-    // The reserve is the rest of df's size, but never more than the disk shown beside it.
-    EXPECT_NEAR(static_cast<double>(info.reservedForRoot),
-                static_cast<double>(std::min(size - used - avail, used + avail)), 64.0 * 1024 * 1024);
-    EXPECT_LE(info.reservedForRoot, info.total);
+    // The reserve is the rest of df's size, as large as it is.
+    EXPECT_NEAR(static_cast<double>(info.reservedForRoot), static_cast<double>(size - used - avail),
+                64.0 * 1024 * 1024);
     EXPECT_GT(info.dataVolumeUsed, 0);
     EXPECT_TRUE(info.fullDiskAccess);
 }
@@ -87,7 +86,7 @@ TEST(VolumeInfo, FiguresAsDfComputesThem) {
               (platform::VolumeFigures{1200 * block, 300 * block, 900 * block, 0}));
     EXPECT_EQ(figuresOf({~0ull, 0, ~0ull, block}),
               (platform::VolumeFigures{kInt64Max, kInt64Max, kInt64Max, 0}));
-    EXPECT_EQ(figuresOf({~0ull, ~0ull, 0, block}).reserved, 0);
+    EXPECT_EQ(figuresOf({~0ull, ~0ull, 0, block}).reserved, kInt64Max);
     EXPECT_EQ(figuresOf({~0ull, ~0ull / 2, 0, block}).reserved, kInt64Max);
 
     const auto figures = figuresOf({1000, 500, 150, block});
@@ -98,19 +97,19 @@ TEST(VolumeInfo, FiguresAsDfComputesThem) {
     EXPECT_EQ(percentUsed(disk), 76);
     EXPECT_EQ(diskHealth(disk), DiskHealth::healthy);
 
-    // 22 GiB in use, 80 GiB available and 168 GiB held back: 21 % used, not 70 %, and the reserve shown
-    // is no larger than the 102 GiB disk beside it.
+    // 22 GiB in use, 80 GiB available and 168 GiB held back: 21 % used, not 70 %.
     const auto large = figuresOf({270, 248, 80, 1ull << 30});
     disk.total = large.total;
     disk.free = large.available;
     EXPECT_EQ(disk.used(), 22ll << 30);
     EXPECT_EQ(percentUsed(disk), 21);
-    EXPECT_EQ(large.reserved, 102ll << 30);
+    EXPECT_EQ(large.reserved, 168ll << 30);
 }
 
 // statvfs as one machine gave it: 4 KiB blocks, f_bfree 59.68 M and f_bavail 18.71 M beside 26.5 GB in
-// use. The disk reads 26.5 GB used of 103 GB; the reserve (168 GB of free blocks held back) is cut to it.
-TEST(VolumeInfo, AReserveNeverExceedsTheDisk) {
+// use. The disk reads 26.5 GB used of 103 GB; the reserve is the 168 GB of free blocks held back, which
+// System Data says is more than the disk (the Overview's tile cuts it to the disk itself).
+TEST(VolumeInfo, AReserveAsLargeAsItIs) {
     using platform::figuresOf;
     constexpr uint64_t block = 4096;
     constexpr uint64_t usedBlocks = 6'469'727;  // 26.5 GB
@@ -118,7 +117,8 @@ TEST(VolumeInfo, AReserveNeverExceedsTheDisk) {
     EXPECT_EQ(figures.used, static_cast<int64_t>(usedBlocks * block));
     EXPECT_EQ(figures.available, static_cast<int64_t>(18'710'000 * block));
     EXPECT_EQ(figures.total, figures.used + figures.available);
-    EXPECT_EQ(figures.reserved, figures.total);
+    EXPECT_EQ(figures.reserved, static_cast<int64_t>((59'680'000 - 18'710'000) * block));
+    EXPECT_GT(figures.reserved, figures.total);
     // A usual reserve of 5 % stays as it is.
     const auto usual = figuresOf({1'000'000, 600'000, 550'000, block});
     EXPECT_EQ(usual.reserved, static_cast<int64_t>(50'000 * block));

@@ -97,6 +97,7 @@ Item {
                 textFormat: Text.PlainText
             }
             Text {
+                objectName: "caption"
                 Layout.fillWidth: true
                 text: tile.caption
                 color: Theme.secondary

@@ -408,5 +408,16 @@ Item {
         function onDeleteProblemChanged() {
             if (form.deleteProblem.length > 0) deleteProblem.open()
         }
+        function onFolderProblemChanged() {
+            if (form.folderProblem.length > 0) folderProblem.open()
+        }
+    }
+
+    AlertDialog {
+        id: folderProblem
+        objectName: "folderProblem"
+        title: qsTranslate("Corvalen", "Scan data")
+        message: form.folderProblem
+        onClosed: form.dismissFolderProblem()
     }
 }

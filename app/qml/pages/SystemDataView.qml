@@ -66,5 +66,37 @@ PageScroll {
                 }
             }
         }
+
+        // What the file system holds back is no used space: neither in the bar nor in the figure above.
+        Text {
+            objectName: "apartTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            visible: apartGrid.visible
+            text: qsTranslate("Corvalen", "Not part of the used space")
+            color: Theme.secondary
+            font.pixelSize: Theme.headline
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+        }
+        GridLayout {
+            id: apartGrid
+            objectName: "apartGrid"
+            Layout.fillWidth: true
+            visible: page.hasParts && page.apartParts.count > 0
+            columns: grid.columns
+            rowSpacing: 14
+            columnSpacing: 14
+
+            Repeater {
+                model: page.apartParts
+                delegate: SystemDataCard {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: grid.cellWidth
+                    Layout.minimumHeight: 190
+                }
+            }
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "english_texts.h"
+#include "fixtures/system_data_tree.h"
 #include "pages/docker_page.h"
 #include "support/app_test.h"
 #include "support/kit_texts.h"
@@ -21,6 +22,7 @@ Q_DECLARE_METATYPE(corvalen::DockerPageRules::Status)
 Q_DECLARE_METATYPE(corvalen::DockerPageRules::DiskFooter)
 Q_DECLARE_METATYPE(corvalen::DockerReport::VMDisk)
 Q_DECLARE_METATYPE(std::optional<corvalen::DockerReport>)
+Q_DECLARE_METATYPE(std::vector<corvalen::testing::TreeEntry>)
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -182,6 +184,51 @@ class DockerTest : public QObject {
         QCOMPARE(DockerPageRules::headerCaption(report), caption);
     }
 
+    // Where Docker runs natively there is no VM disk to speak of: the header says what its data folders
+    // take, as the last scan found them, and nothing when only root could read them; a VM disk or a running
+    // engine still decides as before.
+    void headerOfANativeDocker_data() {
+        QTest::addColumn<std::vector<TreeEntry>>("tree");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("vmDisk");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        using Entries = std::vector<TreeEntry>;
+        const TreeEntry system{"/var/lib/docker", 7 * GB};
+        const TreeEntry rootless{"/home/dev/.local/share/docker", 2 * GB};
+        const TreeEntry denied{"/var/lib/docker", 0, DiskNode::Kind::unreadable};
+        QTest::addRow("the system's engine") << Entries{system} << false << false << "7.00 GB"
+                                             << "in Docker's data folders";
+        QTest::addRow("and a rootless one") << Entries{system, rootless} << false << false << "9.00 GB"
+                                            << "in Docker's data folders";
+        QTest::addRow("only root could read it") << Entries{denied, rootless} << false << false << ""
+                                                 << "";
+        QTest::addRow("no data folder: no Docker here")
+            << Entries{{"/var/lib/dpkg", GB}} << false << false << "0 B"
+            << "VM disks on your Mac";
+        QTest::addRow("a VM disk as well") << Entries{system} << false << true << "3.00 GB"
+                                           << "VM disks on your Mac";
+        QTest::addRow("running") << Entries{system} << true << false << "0 B"
+                                 << "reclaimable";
+    }
+    void headerOfANativeDocker() {
+        QFETCH(std::vector<TreeEntry>, tree);
+        QFETCH(bool, running);
+        QFETCH(bool, vmDisk);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        ScanReport scan;
+        scan.home = "/home/dev";
+        scan.tree = treeWith(tree);
+        const std::vector<DockerReport::VMDisk> disks = {
+            disk("Docker Desktop", "/home/dev/.docker/desktop/vms/0/data/Docker.raw", 3 * GB)};
+        const std::optional<DockerReport> r =
+            report("/usr/bin/docker", running, {}, vmDisk ? disks : std::vector<DockerReport::VMDisk>{});
+        const auto native = DockerPageRules::nativeData(scan);
+        QCOMPARE(DockerPageRules::headerValue(r, native), value);
+        QCOMPARE(DockerPageRules::headerCaption(r, native), caption);
+    }
+
     // On a 200-point track, against a scale of 100 bytes.
     void barWidths_data() {
         QTest::addColumn<int64_t>("size");
@@ -226,6 +273,9 @@ class DockerTest : public QObject {
                                 << Footer::shrinkCommand;
         QTest::addRow("Docker Desktop")
             << disk("Docker Desktop", home + "/" + std::string(DockerProbe::dockerDesktopDisk), 1)
+            << Footer::givesSpaceBack;
+        QTest::addRow("Docker Desktop for Linux")
+            << disk("Docker Desktop", home + "/.docker/desktop/vms/0/data/Docker.raw", 1)
             << Footer::givesSpaceBack;
         QTest::addRow("OrbStack") << disk("OrbStack",
                                           home + "/" + std::string(DockerProbe::orbStackData) + "/data.img",

@@ -39,6 +39,12 @@ void click(PageFixture& f, QQuickItem* item, Qt::KeyboardModifiers modifiers = Q
     QTest::mouseClick(f.window, Qt::LeftButton, modifiers, center.toPoint());
 }
 
+// Whether `item` lies wholly in the window: the bar slides in from below before it can be clicked.
+bool inWindow(PageFixture& f, QQuickItem* item) {
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(QPointF(0, 0), QSizeF(f.window->size())).contains(shown);
+}
+
 class LargeFilesWindowTest : public QObject {
     Q_OBJECT
 
@@ -121,6 +127,49 @@ class LargeFilesWindowTest : public QObject {
         QTRY_VERIFY(f.commandEnabled(QStringLiteral("delete")));
         QVERIFY(f.showPage(QStringLiteral("cleanup")));
         QTRY_VERIFY(!f.commandEnabled(QStringLiteral("delete")));
+    }
+
+    // A picked file outside the home folder cannot move: the bar's Move to Trash stays off and says why;
+    // with a file of the home picked beside it, the button asks about that file alone.
+    void theBarsMoveIsOffForAFileOutsideTheHome() {
+        PageFixture::Options options;
+        std::string outside;
+        options.report = [&outside](ScanReport& report) {
+            outside = std::string(parentPath(report.home)) + "/elsewhere/disk.img";
+            report.largeFiles.push_back({outside, 900'000'000, 1'700'000'000, 1'700'000'000});
+        };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->rowCount() > 30);
+
+        QQuickItem* row = rowItem(f, *page, outside);
+        QVERIFY(row);
+        click(f, row);
+        QTRY_COMPARE(page->pickedCount(), 1);
+        QQuickItem* move = nullptr;
+        QTRY_VERIFY((move = f.visibleItem(QStringLiteral("largeFiles.move"))) != nullptr);
+        QTRY_VERIFY(inWindow(f, move));
+        PageFixture::waitForFrame(f.window);
+        QVERIFY(!move->isEnabled());
+        QCOMPARE(f.visibleItem(QStringLiteral("largeFiles.hint"))->property("text").toString(),
+                 page->barRefusal());
+        QVERIFY(!page->barRefusal().isEmpty());
+        click(f, move);
+        QVERIFY(!page->confirmation()->confirming());
+
+        const std::string inside = f.path("Pictures/Raw/DSC_0420.nef");
+        page->clickRow(page->rows()->indexOf(inside), Qt::ControlModifier);
+        QTRY_COMPARE(page->pickedCount(), 2);
+        QTRY_VERIFY(move->isEnabled() && inWindow(f, move));
+        PageFixture::waitForFrame(f.window);
+        click(f, move);
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmingFiles().size(), size_t(1));
+        QCOMPARE(page->confirmingFiles().front().path, inside);
+        page->confirmation()->cancel();
     }
 
     void spaceOpensAndClosesThePreview() {

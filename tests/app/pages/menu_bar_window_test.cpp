@@ -1,12 +1,14 @@
 // The tray panel on screen, with a tray's watcher on the session bus (the fake one): a click on the icon
-// shows the panel, Scan Now scans without showing the main window, and a "Jump to" tile brings the main
-// window forward on its page.
+// shows the panel, Scan Now scans without showing the main window, a "Jump to" tile brings the main
+// window forward on its page, and the tray going away while no window is open brings the window back.
 #include <QCoreApplication>
 #include <QDBusInterface>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest/QtTest>
+
+#include <algorithm>
 
 #include "app_delegate.h"
 #include "pages/menu_bar_panel.h"
@@ -119,9 +121,22 @@ class MenuBarWindowTest : public QObject {
         QTRY_VERIFY(f.window->isVisible());
         QCOMPARE(f.model->routeId(), QStringLiteral("systemData"));
 
-        delegate.setModel(nullptr);
+        // The tray goes away (its panel ended) while the window is closed: the window comes back, rather
+        // than Corvalen running on with no window and no icon.
+        f.window->hide();
+        panel->hide();
+        const auto noneShown = [] {
+            const QWindowList windows = QGuiApplication::topLevelWindows();
+            return std::none_of(windows.begin(), windows.end(),
+                                [](const QWindow* w) { return w->isVisible(); });
+        };
+        QTRY_VERIFY(noneShown());
         watcher.kill();
         watcher.waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(!delegate.tray().available(), 20'000);
+        QTRY_VERIFY(f.window->isVisible());
+
+        delegate.setModel(nullptr);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "route.h"
 #include "services/scan_controller.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 
 using namespace corvalen;
@@ -190,6 +191,140 @@ class PageLayoutWindowTest : public QObject {
             QVERIFY(resizeTo(f, size));
             checkLegend(f, "after the first scan and a resize");
             if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // At the smallest window size a file in a folder with a long path keeps Kind, Modified and Size in its
+    // row (the folder is elided instead), and a short folder such as ~/Downloads is drawn whole.
+    void largeFilesRowsAtTheSmallestSize() {
+        PageFixture::Options options;
+        std::string deep;
+        options.report = [&deep](ScanReport& report) {
+            deep = report.home +
+                   "/Projects/an-archive-of-customer-deliverables-for-the-autumn-campaign/"
+                   "renders/final-versions-approved-by-the-client/4k/master-copy.mov";
+            report.largeFiles.insert(report.largeFiles.begin(), {deep, 900'000'000'000, 1'700'000'000, 0});
+            report.largeFiles.insert(report.largeFiles.begin(), {report.home + "/Downloads/ubuntu.iso",
+                                                                 899'000'000'000, 1'700'000'000, 0});
+        };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(resizeTo(f, {980, 640}));
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        QQuickItem* table = nullptr;
+        QTRY_VERIFY((table = f.visibleItem(QStringLiteral("largeFiles.table"))) != nullptr);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        std::vector<QQuickItem*> sizes, folders;
+        QTRY_VERIFY((collect(table, QStringLiteral("size"), sizes), sizes.size() >= 2));
+        collect(table, QStringLiteral("folder"), folders);
+        const QRectF bounds = sceneRect(table);
+        bool sawDeep = false, sawDownloads = false;
+        for (QQuickItem* size : sizes) {
+            const QRectF cell = sceneRect(size);
+            QVERIFY2(cell.right() <= bounds.right() + 0.5 && cell.width() > 40,
+                     qPrintable(size->property("text").toString()));
+            QQuickItem* row = size->parentItem();
+            for (const char* name : {"kind", "modified"}) {
+                QQuickItem* column = childNamed(row, QString::fromLatin1(name));
+                QVERIFY(column);
+                QVERIFY2(sceneRect(column).width() > 40 && sceneRect(column).right() <= cell.left() + 0.5,
+                         name);
+            }
+        }
+        for (QQuickItem* folder : folders) {
+            const QString text = folder->property("text").toString();
+            if (text.startsWith(QLatin1String("~/Projects/an-archive"))) {
+                sawDeep = true;
+                QVERIFY(folder->property("truncated").toBool());
+            }
+            if (text == QLatin1String("~/Downloads")) {
+                sawDownloads = true;
+                QVERIFY2(!folder->property("truncated").toBool(), "~/Downloads is elided");
+            }
+        }
+        QVERIFY(sawDeep && sawDownloads);
+    }
+
+    // The cleanup days' marks stand inside the usage chart's plot, off the axis labels below it.
+    void historyCleanupMarksStayInThePlot() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        QQuickItem* chart = nullptr;
+        QTRY_VERIFY((chart = f.visibleItem(QStringLiteral("usage.chart"))) != nullptr);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        std::vector<QQuickItem*> marks;
+        QTRY_VERIFY(
+            (marks.clear(), collect(chart, QStringLiteral("usage.cleanupMark"), marks), !marks.empty()));
+        for (QQuickItem* mark : marks) {
+            const QRectF rule = sceneRect(mark->parentItem());
+            const QRectF r = sceneRect(mark);
+            QVERIFY2(r.bottom() <= rule.bottom() + 0.5 && r.top() >= rule.top() - 0.5,
+                     qPrintable(QStringLiteral("%1 below %2").arg(r.bottom()).arg(rule.bottom())));
+        }
+    }
+
+    // In German the Overview's tiles say their captions whole, at the smallest size and a wide one.
+    void overviewTileCaptionsInGerman() {
+        LanguageTables tables(QStringLiteral("de"));
+        QCOMPARE(tables.loaded, QStringLiteral("de"));
+        PageFixture::Options options;
+        options.report = [](ScanReport& r) { r.disk.reservedForRoot = 5'200'000'000; };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        for (const QSize& size : {QSize(980, 640), QSize(1240, 820), QSize(1600, 1000)}) {
+            QVERIFY(resizeTo(f, size));
+            for (int i = 0; i < 4; ++i) {
+                QQuickItem* tile = f.visibleItem(QStringLiteral("overviewTile%1").arg(i));
+                QVERIFY(tile);
+                QQuickItem* caption = WindowFixture::visibleItemBelow(tile, QStringLiteral("caption"));
+                if (!caption) continue;
+                QVERIFY2(!caption->property("truncated").toBool(),
+                         qPrintable(QStringLiteral("%1 at %2: %3")
+                                        .arg(i)
+                                        .arg(size.width())
+                                        .arg(caption->property("text").toString())));
+            }
+        }
+    }
+
+    // The tray panel's body reaches its "Jump to" shortcuts whatever came into it while it was open: the
+    // usage chart that a second scan brings pushes them down, and the body still scrolls to them, clear of
+    // the actions below.
+    void trayPanelReachesItsShortcutsOnceTheChartComes() {
+        PageFixture f;
+        std::vector<HistoryEntry> history = f.store.load<std::vector<HistoryEntry>>(Store::File::history)
+                                                .value_or(std::vector<HistoryEntry>{});
+        QVERIFY(!history.empty());
+        history.erase(history.begin(), history.end() - 1);
+        f.store.save(history, Store::File::history);
+        QVERIFY(f.open());
+        QQuickWindow* panel = f.openTrayPanel();
+        QVERIFY(panel);
+        QVERIFY(!WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
+
+        ScanController* scanner = f.model->scanner();
+        QSignalSpy reports(scanner, &ScanController::reportChanged);
+        scanner->scan();
+        QTRY_VERIFY_WITH_TIMEOUT(reports.count() > 0 && !scanner->isScanning(), 4 * kTryTimeout);
+        QTRY_VERIFY(WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
+        QVERIFY(PageFixture::waitForFrame(panel));
+
+        QQuickItem* body =
+            WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
+        QVERIFY(body);
+        body->setProperty("contentY",
+                          std::max(0.0, body->property("contentHeight").toDouble() - body->height()));
+        QVERIFY(PageFixture::waitForFrame(panel));
+        std::vector<QQuickItem*> tiles;
+        collect(body, QStringLiteral("menuBarJump."), tiles);
+        QVERIFY(!tiles.empty());
+        const QRectF seen = sceneRect(body);
+        for (QQuickItem* tile : tiles) {
+            const QRectF r = sceneRect(tile);
+            QVERIFY2(r.bottom() <= seen.bottom() + 0.5 && r.top() >= seen.top() - 0.5,
+                     qPrintable(tile->objectName()));
         }
     }
 

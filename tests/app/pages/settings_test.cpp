@@ -2,6 +2,7 @@
 // shows for defaults and damaged values, the schedule's status row with a fake user manager, Zadiridur's
 // preview, the notification steppers, the install command, deleting the scan data, and the language
 // picker's reads and writes.
+#include <QScopeGuard>
 #include <QtTest/QtTest>
 
 #include <mutex>
@@ -10,6 +11,7 @@
 #include "fixtures/temp_dir.h"
 #include "pages/settings_form.h"
 #include "platform/relauncher.h"
+#include "shell.h"
 #include "storage/scan_lock.h"
 #include "support/app_test.h"
 #include "support/language_tables.h"
@@ -484,11 +486,20 @@ class SettingsFormTest : public QObject {
         QVERIFY(fixture.form->deleteProblem().isEmpty());
     }
 
+    // The desktop's tray, coming and going while Settings stays open, is told to the open window at once.
     void trayOptionsFollowTheTrayAndTheFirstToggle() {
+        Shell* shell = Shell::instance();
+        const auto restore =
+            qScopeGuard([shell, before = shell->trayAvailable()] { shell->setTrayAvailable(before); });
+        shell->setTrayAvailable(false);
         FormFixture fixture;
         QVERIFY(fixture.open());
         SettingsForm& form = *fixture.form;
-        form.setTrayAvailable(true);
+        QVERIFY(!form.trayAvailable());
+        QSignalSpy changes(&form, &SettingsForm::trayChanged);
+        shell->setTrayAvailable(true);
+        QVERIFY(form.trayAvailable());
+        QCOMPARE(changes.count(), 1);
         QVERIFY(form.freeSpaceToggleEnabled());
         QVERIFY(form.trayNote().startsWith(QStringLiteral("Free space at a glance")));
         fixture.f.model->setShowMenuBar(false);
@@ -497,7 +508,7 @@ class SettingsFormTest : public QObject {
 
         // Without a tray nothing of it can act, and the note says why.
         fixture.f.model->setShowMenuBar(true);
-        form.setTrayAvailable(false);
+        shell->setTrayAvailable(false);
         QVERIFY(!form.freeSpaceToggleEnabled());
         QVERIFY(form.trayNote().contains(QStringLiteral("no system tray")));
     }
@@ -507,6 +518,20 @@ class SettingsFormTest : public QObject {
         QVERIFY(fixture.open());
         // The fixture's data folder lies outside its home: the whole path.
         QCOMPARE(fixture.form->dataFolderText(), QString::fromStdString(fixture.f.store.directory()));
+        // Show opens it; where nothing can, Settings says where it is, not the main window behind it.
+        fixture.form->showDataFolder();
+        QTRY_COMPARE(int(fixture.f.desktop->folders.size()), 1);
+        QVERIFY(fixture.form->folderProblem().isEmpty());
+        fixture.f.desktop->foldersOpen = false;
+        QSignalSpy problems(fixture.form.get(), &SettingsForm::folderProblemChanged);
+        fixture.form->showDataFolder();
+        QTRY_COMPARE(problems.count(), 1);
+        QCOMPARE(fixture.form->folderProblem(),
+                 QStringLiteral("Couldn't open the folder. Open %1 in your file manager.")
+                     .arg(fixture.form->dataFolderText()));
+        QCOMPARE(fixture.f.model->notice(), std::nullopt);
+        fixture.form->dismissFolderProblem();
+        QVERIFY(fixture.form->folderProblem().isEmpty());
         QVERIFY(!fixture.form->showsUpdates());
         QCOMPARE(fixture.form->updateStatus(), QStringLiteral("Not checked yet"));
         QCOMPARE(fixture.form->checkButtonText(), QStringLiteral("Check Now"));

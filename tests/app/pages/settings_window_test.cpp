@@ -56,7 +56,7 @@ struct ScriptedSystemd {
     }
     QString unitFolder() const { return root + QStringLiteral("/config/systemd/user"); }
     bool enabled(const QString& unit) const {
-        return QFile::exists(root + QStringLiteral("/state/enabled/") + unit);
+        return QFileInfo(unitFolder() + QStringLiteral("/timers.target.wants/") + unit).isSymLink();
     }
     // One of the fake's switches ("fail-enable", ...).
     void set(const char* name, bool on = true) const {

@@ -157,7 +157,7 @@ class SystemDataTest : public QObject {
         QTRY_VERIFY(page.hasParts());
 
         QCOMPARE(page.headerValue(), QStringLiteral("55.0 GB"));
-        QCOMPARE(page.headerCaption(), QStringLiteral("identified"));
+        QCOMPARE(page.headerCaption(), QStringLiteral("System & shared"));
         QCOMPARE(page.barTotal(), 55'000'000'000.0);
         const QVariantList segments = page.segments();
         QCOMPARE(segments.size(), 3);
@@ -228,6 +228,41 @@ class SystemDataTest : public QObject {
         QVERIFY(page.segments().isEmpty());
     }
 
+    // What is no used space (the reserve) gets grey cards of its own: neither in the bar, nor in the header's
+    // figure, nor taking a colour from the parts after it.
+    void partsApartFromTheUsedSpace() {
+        Fixture f;
+        SystemDataPart reserve = part("reserved", 9'000'000'000);
+        reserve.apart = true;
+        f.set({part("caches", 4'000'000'000, Action::command("sudo apt clean")), part("other", 1'000'000'000),
+               reserve});
+        f.open();
+        SystemDataPage page;
+        QAbstractItemModelTester tester(page.apartParts(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.setModel(f.model.get());
+        QTRY_VERIFY(page.hasParts());
+        QCOMPARE(page.headerValue(), QStringLiteral("5.00 GB"));
+        QCOMPARE(page.barTotal(), 5'000'000'000.0);
+        QCOMPARE(page.segments().size(), 2);
+        QCOMPARE(page.parts()->rowCount(), 2);
+        QCOMPARE(role(page.parts(), 1, "partId").toString(), QStringLiteral("other"));
+        QCOMPARE(role(page.parts(), 1, "tint").value<QColor>(), shade(NamedColor::purple, false));
+        QCOMPARE(page.apartParts()->rowCount(), 1);
+        QCOMPARE(role(page.apartParts(), 0, "partId").toString(), QStringLiteral("reserved"));
+        QCOMPARE(role(page.apartParts(), 0, "sizeText").toString(), QStringLiteral("9.00 GB"));
+        QCOMPARE(role(page.apartParts(), 0, "tint").value<QColor>(), shade(NamedColor::gray, false));
+
+        const std::vector<SystemDataPart> mixed = {part("a", 5'000), reserve};
+        QCOMPARE(SystemDataRules::knownTotal(mixed), int64_t(5'000));
+        QCOMPARE(SystemDataRules::barTotal(mixed), int64_t(5'000));
+        QVERIFY(!SystemDataRules::isSized(reserve));
+
+        f.set({});
+        page.refresh();
+        QTRY_COMPARE(page.apartParts()->rowCount(), 0);
+    }
+
     // A note the engine gave as a pattern is looked up with its figures put in; another is shown as it is.
     void notesGivenAsPatternsAreTranslated() {
         TestTranslator translator;
@@ -267,11 +302,17 @@ class SystemDataTest : public QObject {
             LinuxSystemData::Figures figures;
             figures.packageTool = tool;
             figures.swaps = std::vector<LinuxSystemData::SwapArea>{{"/swapfile", "file", 100, 0}};
-            figures.swapUsed = 0;
-            const auto more = LinuxSystemData::parts(
-                withTree(
-                    treeWith({{"/var/cache", 1}, {"/boot", 1}, {"/var/log", 0, DiskNode::Kind::unreadable}})),
-                figures);
+            ScanReport report = withTree(treeWith({{"/var/cache", 1},
+                                                   {"/boot", 1},
+                                                   {"/swapfile", 100, DiskNode::Kind::file},
+                                                   {"/var/log", 1},
+                                                   {"/var/log/journal", 0, DiskNode::Kind::unreadable},
+                                                   {"/var/lib/docker", 0, DiskNode::Kind::unreadable}}));
+            growToHold(report.tree);
+            // A reserve larger than the usable disk is named for what it is.
+            report.disk.reservedForRoot = 2'000;
+            report.disk.total = 1'000;
+            const auto more = LinuxSystemData::parts(report, figures);
             parts.insert(parts.end(), more.begin(), more.end());
         }
         QStringList keys;

@@ -1,13 +1,18 @@
 // The System Data page in the real window: a card per part with its action, "Review in Cleanup" opening
-// the Cleanup page on that group, and every control Tab reaches named for assistive technology.
+// the Cleanup page on that group, every control Tab reaches named for assistive technology, and the Linux
+// parts adding up to the figure in the header with the reserve apart.
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include "fixtures/system_data_tree.h"
 #include "pages/system_data_page.h"
 #include "pages/system_data_report.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
+#include "support/size_text.h"
 #include "tool_page_keys.h"
+#include "tools/linux_system_data.h"
 #include "tools/system_data_scanner.h"
 
 using namespace corvalen;
@@ -15,22 +20,25 @@ using namespace corvalen::testing;
 
 namespace system_data_window_test {
 
+// The System Data page shown with `parts`, once they are drawn; nullptr when it does not come.
+SystemDataPage* shownWith(PageFixture& f, std::vector<SystemDataPart> parts) {
+    f.toolsSeams.systemParts = [parts = std::move(parts)](const ScanReport&,
+                                                          const LinuxSystemData::Figures&) { return parts; };
+    if (!f.open() || !f.showPage(QStringLiteral("systemData"))) return nullptr;
+    auto* page = f.find<SystemDataPage>(QStringLiteral("systemDataPage"));
+    if (!page || !QTest::qWaitFor([page] { return page->hasParts(); }, 10'000)) return nullptr;
+    return PageFixture::waitForFrame(f.window) ? page : nullptr;
+}
+
 class SystemDataWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
     void cardsAndTheCleanupButton() {
         PageFixture f;
-        f.toolsSeams.systemParts = [report = systemDataReport(f.home)](const ScanReport&,
-                                                                       const LinuxSystemData::Figures&) {
-            return SystemDataScanner::parts(report, 2, 2'000'000'000);
-        };
-        QVERIFY(f.open());
-        QVERIFY(f.showPage(QStringLiteral("systemData")));
-        auto* page = f.find<SystemDataPage>(QStringLiteral("systemDataPage"));
+        SystemDataPage* page =
+            shownWith(f, SystemDataScanner::parts(systemDataReport(f.home), 2, 2'000'000'000));
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasParts(), 10'000);
-        QVERIFY(PageFixture::waitForFrame(f.window));
 
         QCOMPARE(page->parts()->rowCount(), 11);
         QVERIFY(f.visibleItem(QStringLiteral("segment-vms")));
@@ -57,6 +65,34 @@ class SystemDataWindowTest : public QObject {
         QTRY_COMPARE(f.model->route(), Route(Route::cleanup));
         QCOMPARE(f.model->cleanupCategory(), std::optional<CleanupCategory>(CleanupCategory::logs));
         QCOMPARE(f.model->cleanupSafety(), std::optional<Safety>());
+    }
+
+    // The Linux parts in the English (Linux) window: the header's figure is "System & shared", which the
+    // bar's parts and the remainder make up, the intro speaks of this system, and the reserve has a card
+    // of its own below, outside the bar.
+    void theLinuxPartsAddUpAndTheReserveStandsApart() {
+        LanguageTables tables(QStringLiteral("en"));
+        PageFixture f;
+        SystemDataPage* page =
+            shownWith(f, LinuxSystemData::parts(linuxSystemDataReport(f.home), linuxSystemFigures()));
+        QVERIFY(page);
+
+        QCOMPARE(page->headerValue(), bytes(LinuxSystemData::systemAndShared(linuxSystemDataReport(f.home))));
+        QCOMPARE(page->headerCaption(), QStringLiteral("System & shared"));
+        QVERIFY(f.visibleItem(QStringLiteral("segment-other")));
+        QVERIFY(!f.visibleItem(QStringLiteral("segment-reserved")));
+        QQuickItem* apart = f.visibleItem(QStringLiteral("apartGrid"));
+        QVERIFY(apart);
+        QVERIFY(PageFixture::visibleItemBelow(apart, QStringLiteral("part.reserved")));
+        QVERIFY(!PageFixture::visibleItemBelow(f.visibleItem(QStringLiteral("partsGrid")),
+                                               QStringLiteral("part.reserved")));
+        QQuickItem* subtitle = PageFixture::visibleItemBelow(f.visibleItem(QStringLiteral("page.systemData")),
+                                                             QStringLiteral("subtitle"));
+        QVERIFY(subtitle);
+        const QString intro = subtitle->property("text").toString();
+        QVERIFY2(
+            intro.contains(QStringLiteral("“System & shared”")) && !intro.contains(QStringLiteral("grey")),
+            qPrintable(intro));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "screens/page_scenes.h"
 
 namespace menu_bar_screens {
+using namespace corvalen;
 using namespace corvalen::testing;
 
 void withReport(PageShot& shot) {
@@ -9,6 +10,26 @@ void withReport(PageShot& shot) {
     QQuickWindow* panel = f.openTrayPanel();
     if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
     shot.save(panel, QStringLiteral("tray"), QStringLiteral("report"));
+}
+
+// Three scans so far: the usage chart has come, and the body scrolls down to the shortcuts.
+void threeScans(PageShot& shot) {
+    PageFixture f;
+    std::vector<HistoryEntry> history =
+        f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    if (history.size() < 3) return shot.fail(QStringLiteral("tray: fixture history"));
+    history.erase(history.begin(), history.end() - 3);
+    f.store.save(history, Store::File::history);
+    if (!shot.open(f, QStringLiteral("overview"))) return;
+    QQuickWindow* panel = f.openTrayPanel();
+    if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("three-scans"));
+    QQuickItem* body = WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
+    if (!body) return shot.fail(QStringLiteral("tray: no body"));
+    body->setProperty("contentY", std::max(0.0, body->property("contentHeight").toDouble() - body->height()));
+    PageFixture::waitForFrame(panel);
+    QTest::qWait(300);
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("three-scans-end"));
 }
 
 void starting(PageShot& shot) {
@@ -55,6 +76,7 @@ void scanning(PageShot& shot) {
 }
 
 CORVALEN_PAGE_SCENE("tray-report", withReport)
+CORVALEN_PAGE_SCENE("tray-three-scans", threeScans)
 CORVALEN_PAGE_SCENE("tray-starting", starting)
 CORVALEN_PAGE_SCENE("tray-no-report", noReport)
 CORVALEN_PAGE_SCENE("tray-scanning", scanning)

@@ -11,10 +11,13 @@ namespace settings_screens {
 using namespace corvalen;
 using namespace corvalen::testing;
 
-// A user manager that is not there: every call fails as systemctl does without one.
+// A user manager that is not there: every call fails as systemctl does without one, and
+// is-system-running says "offline".
 class MissingSystemd final : public Systemctl {
   public:
-    Result run(const QStringList&) override {
+    Result run(const QStringList& arguments) override {
+        if (arguments.value(0) == QLatin1String("is-system-running"))
+            return {true, 1, QStringLiteral("offline\n"), {}};
         return {true, 1, {}, QStringLiteral("Failed to connect to bus: No medium found")};
     }
 };

@@ -231,11 +231,13 @@ Rectangle {
                 }
             }
 
-            // The cleanup days: a dashed green rule across the plot and an arrow at its foot.
+            // The cleanup days: a dashed green rule across the plot and an arrow at its foot, inside the plot
+            // so that it never covers the axis's labels below.
             Repeater {
                 model: usage.cleanupPositions
                 Item {
                     required property real modelData
+                    objectName: "usage.cleanup"
                     x: plot.area.x + modelData * plot.area.width
                     y: plot.area.y
                     height: plot.area.height
@@ -254,8 +256,9 @@ Rectangle {
                         }
                     }
                     Symbol {
+                        objectName: "usage.cleanupMark"
                         x: -width / 2
-                        y: parent.height - height / 2
+                        y: parent.height - height - 1
                         name: "arrow.down.circle.fill"
                         color: Theme.green
                         size: 13

@@ -52,8 +52,12 @@ Rectangle {
         anchors.rightMargin: row.sidePadding
         spacing: 0
 
+        // The name takes what the fixed columns leave, however long the folder: a long path is elided,
+        // never pushing Kind, Modified and Size off the row.
         RowLayout {
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: 0
             Layout.rightMargin: 12
             spacing: 8
             Image {
@@ -86,7 +90,9 @@ Rectangle {
                     Text {
                         objectName: "folder"
                         Layout.fillWidth: row.model.refusal.length === 0
-                        Layout.maximumWidth: implicitWidth
+                        // Whole pixels: a width rounded below the text's own would elide a folder that fits.
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                         text: row.model.folder
                         color: Theme.secondary
                         font.pixelSize: Theme.caption
@@ -118,6 +124,7 @@ Rectangle {
         Text {
             objectName: "kind"
             Layout.preferredWidth: row.kindWidth
+            Layout.minimumWidth: row.kindWidth
             rightPadding: 8
             text: row.model.kind
             color: Theme.secondary
@@ -128,6 +135,7 @@ Rectangle {
         Text {
             objectName: "modified"
             Layout.preferredWidth: row.modifiedWidth
+            Layout.minimumWidth: row.modifiedWidth
             rightPadding: 8
             text: row.model.modified
             color: Theme.secondary
@@ -138,6 +146,7 @@ Rectangle {
         Text {
             objectName: "size"
             Layout.preferredWidth: row.sizeWidth
+            Layout.minimumWidth: row.sizeWidth
             text: row.model.size
             color: Theme.primary
             font.pixelSize: Theme.callout

@@ -29,6 +29,9 @@ GridLayout {
 
             objectName: "overviewTile" + index
             Layout.fillWidth: true
+            // A caption that needs two lines (in German, say) gets them; the row's tiles keep one height.
+            Layout.fillHeight: true
+            captionLines: 2
             Layout.preferredWidth: 170
             Layout.minimumWidth: tiles.oneRow ? 170 : 0
             tint: tone === "" ? Theme.primary : Theme.color(tone)
