@@ -2684,14 +2684,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Unter Aufräumen prüfen</translation>
     </message>
     <message>
-        <source>identified</source>
-        <translation>zugeordnet</translation>
-    </message>
-    <message>
-        <source>macOS frees this by itself</source>
-        <translation>Das System gibt dies selbst frei</translation>
-    </message>
-    <message>
         <source>Same file, two names</source>
         <translation>Dieselbe Datei, zwei Namen</translation>
     </message>

@@ -2684,14 +2684,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Review in Cleanup</translation>
     </message>
     <message>
-        <source>identified</source>
-        <translation>identified</translation>
-    </message>
-    <message>
-        <source>macOS frees this by itself</source>
-        <translation>The system frees this by itself</translation>
-    </message>
-    <message>
         <source>Same file, two names</source>
         <translation>Same file, two names</translation>
     </message>

@@ -2630,14 +2630,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>クリーンアップで確認</translation>
     </message>
     <message>
-        <source>identified</source>
-        <translation>特定済み</translation>
-    </message>
-    <message>
-        <source>macOS frees this by itself</source>
-        <translation>システムが自動的に解放します</translation>
-    </message>
-    <message>
         <source>Same file, two names</source>
         <translation>同じファイル、2 つの名前</translation>
     </message>

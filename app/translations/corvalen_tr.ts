@@ -2630,14 +2630,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Temizlik&apos;te incele</translation>
     </message>
     <message>
-        <source>identified</source>
-        <translation>tanımlandı</translation>
-    </message>
-    <message>
-        <source>macOS frees this by itself</source>
-        <translation>Sistem bunu kendiliğinden boşaltır</translation>
-    </message>
-    <message>
         <source>Same file, two names</source>
         <translation>Aynı dosya, iki ad</translation>
     </message>

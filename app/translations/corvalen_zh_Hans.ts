@@ -2630,14 +2630,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>在“清理”中检查</translation>
     </message>
     <message>
-        <source>identified</source>
-        <translation>已识别</translation>
-    </message>
-    <message>
-        <source>macOS frees this by itself</source>
-        <translation>系统会自行释放此空间</translation>
-    </message>
-    <message>
         <source>Same file, two names</source>
         <translation>同一文件，两个名称</translation>
     </message>
