@@ -2,6 +2,7 @@
 
 #include "platform/utf8.h"
 
+#include "support/hex_digits.h"
 #include "support/saturating.h"
 
 namespace corvalen::json {
@@ -89,17 +90,6 @@ namespace {
 
 constexpr std::string_view kBytesPrefix = "bytes:";
 
-std::string hexOf(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0x0f];
-    }
-    return hex;
-}
-
 std::optional<std::string> fromHex(std::string_view hex) {
     if (hex.size() % 2 != 0) return std::nullopt;
     const auto digit = [](char c) {
@@ -125,7 +115,7 @@ std::optional<std::string> fromHex(const Json* value) {
 void putBytes(Json& j, const std::string& key, const std::string& text) {
     j[key] = text;
     if (platform::isValidUtf8(text)) return;
-    j[key + "Bytes"] = hexOf(text);
+    j[key + "Bytes"] = lowerHex(text);
 }
 
 std::string bytes(const Json& j, std::string_view key) {
@@ -136,7 +126,7 @@ std::string bytes(const Json& j, std::string_view key) {
 
 std::string pathText(std::string_view path) {
     if (platform::isValidUtf8(path) && !path.starts_with(kBytesPrefix)) return std::string(path);
-    return std::string(kBytesPrefix) + hexOf(path);
+    return std::string(kBytesPrefix) + lowerHex(path);
 }
 
 std::string pathOfText(std::string_view text) {

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/hex_digits.h"
 #include "support/saturating.h"
 #include "support/sha256.h"
 
@@ -867,19 +868,11 @@ std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedP
 }
 
 std::string hex(std::span<const unsigned char> bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (unsigned char byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
-    }
-    return text;
+    return lowerHex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string hex(std::string_view bytes) {
-    return hex(
-        std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    return lowerHex(bytes);
 }
 
 }  // namespace corvalen::FileFacts
