@@ -9,6 +9,9 @@ import Corvalen
 Item {
     id: row
 
+    // The parts that are shown, in the order they are read.
+    function spoken(parts) { return parts.filter(part => part.length > 0).join(", ") }
+
     required property int index
     required property string path
     required property string name
@@ -45,8 +48,8 @@ Item {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: row.accessibleName
-        Accessible.description: [row.version, row.appStore ? qsTranslate("Corvalen", "App Store") : "", row.detail]
-                                .filter(part => part.length > 0).join(", ")
+        Accessible.description: row.spoken([row.version, row.appStore ? qsTranslate("Corvalen", "App Store") : "",
+                                            row.detail])
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         onClicked: row.open()

@@ -7,6 +7,9 @@ import Corvalen
 Rectangle {
     id: popover
 
+    // The lines that are shown, in the order they are read.
+    function spoken(lines) { return lines.filter(line => line.length > 0).join(", ") }
+
     required property UsageChartModel chart
 
     implicitWidth: column.implicitWidth + 20
@@ -17,8 +20,7 @@ Rectangle {
     border.color: Theme.separator
     Accessible.role: Accessible.ToolTip
     Accessible.name: chart.popoverDate + ", " + chart.popoverUsed
-    Accessible.description: [chart.popoverChange, chart.popoverCleaned, chart.popoverSpace]
-                            .filter(line => line.length > 0).join(", ")
+    Accessible.description: popover.spoken([chart.popoverChange, chart.popoverCleaned, chart.popoverSpace])
 
     DialogShadow { radius: parent.radius; z: -1 }
 
