@@ -57,7 +57,7 @@ try {
         const info = client.getServerVersion();
         assert.equal(info.name, "corvalen");
         assert.equal(info.title, "Corvalen");
-        assert.match(client.getInstructions() ?? "", /^Corvalen maps a Mac's disk/);
+        assert.match(client.getInstructions() ?? "", /^Corvalen maps this computer's disk/);
         assert.deepEqual(client.getServerCapabilities(), { tools: { listChanged: false } });
     });
 
