@@ -89,15 +89,40 @@ void checkLegend(PageFixture& f, const char* when) {
     }
 }
 
+constexpr const char* kHeaderRow[] = {"mapTitle",      "mapSize",   "mapShare",
+                                      "mapModePicker", "mapReveal", "mapCopyPath"};
+
+std::vector<QQuickItem*> headerRow(PageFixture& f) {
+    std::vector<QQuickItem*> row;
+    for (const char* name : kHeaderRow)
+        if (QQuickItem* item = f.visibleItem(QString::fromLatin1(name))) row.push_back(item);
+    return row;
+}
+
+// Waits until the header's row stands still: the size rolls to a new folder's figure for half a second and
+// the row follows its width, so a frame drawn meanwhile may come before the row's next layout.
+bool waitForStillHeader(PageFixture& f) {
+    const auto places = [&f] {
+        QList<QRectF> rects;
+        for (QQuickItem* item : headerRow(f)) rects.append(sceneRect(item));
+        return rects;
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        const QList<QRectF> before = places();
+        if (!PageFixture::waitForFrame(f.window, 300)) return true;  // nothing drew since: all is still
+        if (places() == before) return true;
+    }
+    return false;
+}
+
 // The map header's title row: title, size, share, picker and the folder buttons side by side, none over
 // another and none past the header's right edge; the share whole when the row has room for it.
 void checkHeader(PageFixture& f, const char* when) {
+    QVERIFY2(waitForStillHeader(f), when);
     QQuickItem* header = f.visibleItem(QStringLiteral("mapHeader"));
     QVERIFY2(header, when);
     const QRectF bounds = sceneRect(header);
-    std::vector<QQuickItem*> row;
-    for (const char* name : {"mapTitle", "mapSize", "mapShare", "mapModePicker", "mapReveal", "mapCopyPath"})
-        if (QQuickItem* item = f.visibleItem(QString::fromLatin1(name))) row.push_back(item);
+    const std::vector<QQuickItem*> row = headerRow(f);
     QVERIFY2(row.size() >= 3, when);
     for (size_t k = 0; k < row.size(); ++k) {
         const QRectF r = sceneRect(row[k]);
