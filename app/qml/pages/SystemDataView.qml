@@ -92,9 +92,8 @@ PageScroll {
                 model: page.apartParts
                 delegate: SystemDataCard {
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
                     Layout.preferredWidth: grid.cellWidth
-                    Layout.minimumHeight: 190
+                    floorHeight: 0
                 }
             }
         }

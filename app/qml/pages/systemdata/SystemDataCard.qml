@@ -21,11 +21,14 @@ Rectangle {
     required property string actionText
     required property string actionSymbol
 
+    // Cards side by side share a height; one alone is as tall as what it says.
+    property real floorHeight: 190
+
     signal activated(int row)
 
     objectName: "part." + partId
     implicitWidth: 340
-    implicitHeight: Math.max(190, column.implicitHeight + 32)
+    implicitHeight: Math.max(floorHeight, column.implicitHeight + 32)
     radius: 14
     color: Theme.card
     border.width: 1
