@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kMaxDepth = 512;
 
 std::optional<Json> strictObject(std::string_view bytes) {
+    // The parser takes a NUL byte for the end: what follows it would be lost by a rewrite.
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
     Json parsed = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;

@@ -145,6 +145,9 @@ std::string dump(const Json& j) {
 }
 
 Json parse(std::string_view bytes) {
+    // No JSON text holds a raw NUL byte, but the parser takes one for the end and passes over the rest.
+    if (const size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+        throw DecodeError("syntax error: a NUL byte at " + std::to_string(nul));
     try {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {

@@ -56,6 +56,7 @@ TEST(ConfigJson, ParseJSONC) {
         {"no bytes", "", std::nullopt},
         {"only a comment", "// nothing", std::nullopt},
         {"invalid UTF-8 is replaced", "{\"a\": \"\xff\"} // x", Json{{"a", "\xef\xbf\xbd"}}},
+        {"a NUL byte before more text", std::string("{\"a\": 1}\0{\"b\": 2}", 17), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(AC::parseJSONC(c.bytes), c.object) << c.name;
 }

@@ -607,6 +607,18 @@ TEST(SalvagedArray, KeepsWhatParsesAndTheDamageExactly) {
     }
 }
 
+// A NUL byte ends no record file: the JSON reader refuses it, and the reader of damaged files keeps what
+// follows it as damage, so nothing after it is passed over in silence.
+TEST(Store, ANulByteIsNoEndOfARecordFile) {
+    for (const std::string& bytes : {std::string("[]\0{", 4), std::string("[{\"a\":1}]\0tail", 14),
+                                     std::string("[{\"a\":\"x\0\"}]", 12)}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        EXPECT_THROW(json::parse(bytes), DecodeError);
+        const SalvagedArray salvaged = SalvagedArray::read(bytes);
+        EXPECT_FALSE(salvaged.damaged.empty());
+    }
+}
+
 // A side file that cannot take what a rewrite would set aside leaves it in the file itself: nothing lost,
 // still counted, and set aside once the side file can take it.
 TEST(Store, UnreadableEntriesStayInTheFileWhenTheSideFileCannotTakeThem) {
