@@ -5,17 +5,11 @@
 
 #include "platform/utf8.h"
 #include "support/clean_text.h"
+#include "support/hex_digits.h"
 
 namespace corvalen::AgentText {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // What an escaped form stands for, or nothing when the text is no escaped form: every backslash begins
 // "\\" or "\x" with two hexadecimal digits of 80 to ff (the only bytes that can fail to decode).
@@ -33,7 +27,7 @@ std::optional<std::string> decoded(std::string_view text) {
             continue;
         }
         if (i + 3 >= text.size() || text[i + 1] != 'x') return std::nullopt;
-        const int high = hexDigit(text[i + 2]), low = hexDigit(text[i + 3]);
+        const int high = hexValue(text[i + 2]), low = hexValue(text[i + 3]);
         if (high < 8 || low < 0) return std::nullopt;
         bytes += static_cast<char>(high * 16 + low);
         i += 3;
@@ -59,7 +53,6 @@ bool readsAsEscaped(std::string_view text) {
 
 std::string escaped(std::string_view bytes) {
     if (platform::isValidUtf8(bytes) && !readsAsEscaped(bytes)) return std::string(bytes);
-    static constexpr char digits[] = "0123456789abcdef";
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     for (size_t i = 0; i < bytes.size();) {
@@ -71,10 +64,8 @@ std::string escaped(std::string_view bytes) {
             }
             continue;
         }
-        const auto byte = static_cast<unsigned char>(bytes[start]);
         text += "\\x";
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0f];
+        text += lowerHex(bytes.substr(start, 1));
     }
     return text;
 }

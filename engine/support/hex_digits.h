@@ -1,4 +1,5 @@
-// Bytes as lowercase hexadecimal digits, two a byte: how digests and names that are not UTF-8 are written.
+// Bytes as lowercase hexadecimal digits, two a byte: how digests and names that are not UTF-8 are written;
+// and one digit's value back.
 #pragma once
 
 #include <string>
@@ -15,6 +16,19 @@ inline std::string lowerHex(std::string_view bytes) {
         text += kDigits[byte & 0xF];
     }
     return text;
+}
+
+// A hexadecimal digit's value, of either case, or -1.
+inline int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The same for the lowercase digits alone, as written: another spelling is no stored form.
+inline int lowerHexValue(char c) {
+    return c >= 'A' && c <= 'F' ? -1 : hexValue(c);
 }
 
 }  // namespace corvalen

@@ -14,6 +14,7 @@
 #include "platform/small_files.h"
 #include "support/atomic_file.h"
 #include "support/clean_text.h"
+#include "support/hex_digits.h"
 #include "support/paths.h"
 #include "support/property_list_guard.h"
 #include "support/saturating.h"
@@ -620,12 +621,6 @@ void writeHex(const DuplicateCache::Digest& digest, char* out) {
     }
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
 // Fills the cache itself from a file's bytes.
@@ -882,7 +877,7 @@ std::optional<DuplicateCache::Digest> DuplicateCache::digest(std::string_view te
     if (text.size() != 64) return std::nullopt;
     Digest value{};
     for (size_t i = 0; i < 32; ++i) {
-        const int high = hexValue(text[2 * i]), low = hexValue(text[2 * i + 1]);
+        const int high = lowerHexValue(text[2 * i]), low = lowerHexValue(text[2 * i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         value[i] = static_cast<unsigned char>(high << 4 | low);
     }
