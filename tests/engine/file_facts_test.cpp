@@ -422,9 +422,9 @@ TEST(FileFacts, FreeableSize) {
               std::nullopt);
 }
 
-// The kernel may reclaim clean pages at any moment under memory pressure, so one
-// round can see a page go that our reads never touched. A fault in the reads shows
-// in every round; a round spoiled by reclaim is tried again.
+// The kernel may reclaim clean pages at any moment, so one round can see a page go
+// that our reads never touched. A fault in the reads shows in every round; a round
+// spoiled by reclaim is tried again.
 TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
     TempDir dir;
     const int64_t size = 40 * MiB + 3;
@@ -438,10 +438,21 @@ TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
                FileFacts::fingerprint(path, size) && FileFacts::identical(path, other, never);
     };
     const auto resident = [&](const char* name) { return residency(dir / name).resident; };
-    // The kernel may reclaim clean pages at any time. A witness file, cached before the others and never
-    // read again, is the first the kernel would take: pages lost while the witness kept all of its pages
-    // were taken by the reads. Pages gained are never the kernel's doing.
+    // The kernel may reclaim clean pages at any time, even with memory to spare (seen on a virtual machine's
+    // kernel: a few pages here and there of any recently read file). Pages it took before the reads looked
+    // are not the reads' to keep, so a loss is the reads' fault only when the kernel reclaimed nothing
+    // meanwhile: a witness file, cached before the others and never read again, kept all of its pages, and
+    // no file page was read back after reclaim anywhere (the kernel's refault count stood still). Pages
+    // gained are never the kernel's doing.
     writeSynced(dir / "witness", content);
+    const auto refaults = [] {
+        std::ifstream vmstat("/proc/vmstat");
+        std::string key;
+        long long value = 0;
+        while (vmstat >> key >> value)
+            if (key == "workingset_refault_file") return value;
+        return -1LL;  // not counted here: the witness alone tells
+    };
     enum class Outcome { passed, spoiled, failed };
     struct Round {
         Outcome outcome;
@@ -452,8 +463,10 @@ TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
             !evictFromCache(dir / "cold2"))
             return {Outcome::spoiled, "the cache could not be set up"};
         const int64_t witnessPages = residency(dir / "witness").pages;
+        const long long refaultsBefore = refaults();
         const auto lost = [&](std::string why) -> Round {
-            if (resident("witness") != witnessPages) return {Outcome::spoiled, "the kernel reclaimed pages"};
+            if (resident("witness") != witnessPages || refaults() != refaultsBefore)
+                return {Outcome::spoiled, "the kernel reclaimed pages"};
             return {Outcome::failed, std::move(why)};
         };
         const auto gained = [](std::string why) -> Round { return {Outcome::failed, std::move(why)}; };
