@@ -14,6 +14,7 @@
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
+#include "support/paths.h"
 #include "support/product.h"
 #include "support/raw_values.h"
 #include "support/run_in_pool.h"
@@ -105,6 +106,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         // Whichever page moved them, apps and leftovers leave the Apps page (its listing outlives the
         // report).
         tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
+        remeasureModelsHolding(moved);
     });
     connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
         trashNotice_ = text;
@@ -116,6 +118,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         emit announced(text);
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
+    connect(trash_.get(), &TrashCoordinator::restored, this, &AppModel::remeasureModelsHolding);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
@@ -342,6 +345,18 @@ std::optional<ModelInventory> AppModel::modelsOnDisk() const {
     if (!tools_->modelInventory()) return std::nullopt;
     const HiddenPaths moved{{}, hidden_.removed};
     return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
+}
+
+void AppModel::remeasureModelsHolding(const std::vector<std::string>& paths) {
+    const std::optional<ModelInventory>& inventory = tools_->modelInventory();
+    if (!inventory) return;
+    // A model moved whole is left out (or shown again) without measuring; only a part of one changes it.
+    const bool changed = std::ranges::any_of(inventory->models, [&](const AIModel& model) {
+        return std::ranges::any_of(paths, [&](const std::string& path) {
+            return path != model.path && isSameOrInside(path, model.path);
+        });
+    });
+    if (changed) loadTool(Route::aiModels, true);
 }
 
 std::optional<std::vector<DuplicateGroup>> AppModel::duplicatesOnDisk() const {

@@ -395,6 +395,9 @@ class AppModel final : public QObject {
     void handle(const ScanEvent& event);
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
+    // Measures the AI models again when one of `paths` (moved or put back) lies inside a listed model's
+    // folder: that model's size changed, and only its folder on disk can tell by how much.
+    void remeasureModelsHolding(const std::vector<std::string>& paths);
     QVariantMap computeBadges() const;
     void refreshFullDiskAccess();
     // A new generation for the schedule's state: the answers of older ones are dropped.

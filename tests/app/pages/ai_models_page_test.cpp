@@ -139,6 +139,7 @@ class AIModelsPageTest : public QObject {
     void duplicatesPanel();
     void menusPerSource();
     void confirmationAndTheMove();
+    void aPartOfAModelMovedElsewhereMeasuresItAgain();
 };
 
 void AIModelsPageTest::headerAndLoadingStates() {
@@ -476,6 +477,47 @@ void AIModelsPageTest::confirmationAndTheMove() {
     QTRY_COMPARE(page->headerCaption(), QStringLiteral("5 models"));
     QCOMPARE(page->chips()->rowCount(), 3);
     QCOMPARE(f.model->badges().value(QStringLiteral("aiModels")).toString(), before);
+}
+
+void AIModelsPageTest::aPartOfAModelMovedElsewhereMeasuresItAgain() {
+    Fixture f;
+    auto page = f.page();
+    QVERIFY(page);
+    const auto phiSize = [&] {
+        for (int row = 0; row < page->models()->rowCount(); ++row)
+            if (page->models()->data(page->models()->index(row), ModelListModel::NameRole).toString() ==
+                QStringLiteral("microsoft/phi-4"))
+                return page->models()
+                    ->data(page->models()->index(row), ModelListModel::SizeTextRole)
+                    .toString();
+        return QString();
+    };
+    QCOMPARE(phiSize(), bytes(1'000'000));
+
+    // What the disk holds once a weight file inside phi-4's folder has gone (from Large Files, say).
+    ModelInventory smaller = f.standard();
+    smaller.models[4].size = 4'000;
+    f.inventory->set(smaller);
+    const int scans = f.inventory->scans;
+    f.model->trash()->trashFiles({LargeFile{f.phi + "/blobs/b", 996'000, 0, 0}});
+    QTRY_VERIFY_WITH_TIMEOUT(f.inventory->scans > scans, 10'000);
+    QTRY_COMPARE(phiSize(), bytes(4'000));
+    QCOMPARE(page->headerCaption(), QStringLiteral("5 models"));
+
+    // Undo puts the file back: measured again.
+    f.inventory->set(f.standard());
+    const int before = f.inventory->scans;
+    QTRY_VERIFY(f.model->trash()->canUndoLast());
+    f.model->trash()->undoLast();
+    QTRY_VERIFY_WITH_TIMEOUT(f.inventory->scans > before, 10'000);
+    QTRY_COMPARE(phiSize(), bytes(1'000'000));
+
+    // A file outside every model's folder changes no model: nothing is measured.
+    const int quiet = f.inventory->scans;
+    f.model->trash()->trashFiles({LargeFile{f.home + "/Documents/notes.txt", 5, 0, 0}});
+    QTRY_VERIFY_WITH_TIMEOUT(f.model->trash()->removed().count(f.home + "/Documents/notes.txt"), 10'000);
+    QTest::qWait(100);
+    QCOMPARE(f.inventory->scans, quiet);
 }
 
 }  // namespace ai_models_page_test
