@@ -250,8 +250,13 @@ class MapCityWindowTest : public QObject {
         const QPointer<QQuickItem> scene = view->parentItem();
 
         navigator->setModeText(QStringLiteral("city"));
+        // The view is made asynchronously, so its host is in the window before it is complete: the scene is
+        // taken as the view completes.
+        QQuickItem* loader = f.visibleItem(QStringLiteral("mapVisualization"));
+        QVERIFY(loader);
         QQuickItem* host = nullptr;
-        QTRY_VERIFY((host = f.visibleItem(QStringLiteral("mapCityHost"))) != nullptr);
+        QTRY_VERIFY(loader->property("status").toInt() == 1 &&
+                    (host = f.visibleItem(QStringLiteral("mapCityHost"))) != nullptr);
         QCOMPARE(host->property("item").value<QQuickItem*>(), scene.data());
         QTRY_COMPARE(f.visibleItem(QStringLiteral("mapCity")), view);
         QVERIFY(!scene->property("warming").toBool());
