@@ -63,10 +63,10 @@ Item {
                 // The chip of the new focus comes into view at the trailing edge.
                 onCountChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
                 onWidthChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
-                Connections {
-                    target: header.navigator
-                    function onPictureChanged() { Qt.callLater(() => chips.positionViewAtEnd()) } // qmllint disable type
-                }
+                // New chips of as many folders (a sibling's focus). Not a Connections to the navigator: as a
+                // page is taken down the navigator can go first, and a half-destroyed target has none of its
+                // signals.
+                onModelChanged: Qt.callLater(() => chips.positionViewAtEnd()) // qmllint disable type
                 delegate: Row {
                     required property var modelData
                     required property int index
