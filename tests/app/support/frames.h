@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 #include "support/try_wait.h"
 
 namespace corvalen::testing {
@@ -21,16 +23,16 @@ inline int framesDuring(QQuickWindow* window, int ms) {
     return frames;
 }
 
-// Waits, within the generous bound, for two seconds in which the window draws one frame at most (whatever
-// is still settling on a busy machine settles first), then counts the frames of the next two seconds. An
-// idle window draws none (one may still be on its way); one that keeps redrawing, however slowly, shows it
-// in either stretch.
+// Waits, within the generous bound, for two seconds in which the window draws nothing (whatever is still
+// settling on a busy machine, where an animation starved of the processor can draw its last frames seconds
+// apart, settles first), then counts the frames of the next two seconds. An idle window draws none (one may
+// still be on its way); one that keeps redrawing, however slowly, never settles, or shows it after.
 inline int framesOnceSettled(QQuickWindow* window) {
     QElapsedTimer settling;
     settling.start();
     int frames = framesDuring(window, 2000);
-    while (frames > 1 && settling.elapsed() < kTryTimeout) frames = framesDuring(window, 2000);
-    if (frames > 1) return frames;
+    while (frames > 0 && settling.elapsed() < kTryTimeout) frames = framesDuring(window, 2000);
+    if (frames > 0) return std::max(frames, 2);
     return framesDuring(window, 2000);
 }
 
