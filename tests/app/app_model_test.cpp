@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <limits>
@@ -832,14 +833,22 @@ void AppModelTest::anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure() {
     auto model = f.model();
     QTRY_VERIFY(model->scanner()->hasReport());
     QSignalSpy announced(model.get(), &AppModel::announced);
+    // The batch of this move: its own outcome, not the removed set, which a journal read can fill before
+    // the move's outcome is in.
     const auto moved = [&](const std::string& path) {
         model->trash()->trash({{path, 4096}}, TrashService::Origin::userChoice);
-        if (!QTest::qWaitFor([&] { return model->trash()->removed().count(path) > 0; })) return std::string();
+        const auto movedNow = [&] {
+            const auto& outcome = model->trash()->lastOutcome();
+            return outcome && std::ranges::any_of(outcome->moved, [&](const JournalEntry& entry) {
+                       return entry.path == path;
+                   });
+        };
+        if (!QTest::qWaitFor(movedNow, kTryTimeout)) return std::string();
         return model->trash()->lastOutcome()->batch;
     };
     const auto undone = [&](const std::string& batch) {
         model->trash()->undo(batch);
-        return QTest::qWaitFor([&] { return !model->trash()->isUndoing(batch); });
+        return QTest::qWaitFor([&] { return !model->trash()->isUndoing(batch); }, kTryTimeout);
     };
     const std::string npm = f.path(".npm/_cacache");
     const std::string modules = f.path("code/site/node_modules");

@@ -302,7 +302,8 @@ class MainWindowTest : public QObject {
         f.window->contentItem()->forceActiveFocus();
         QTRY_VERIFY(undo->property("enabled").toBool());
         f.key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(undoing.count(), 1);
+        // Started within the key press; the key's release handles events, so a quick Undo may have ended.
+        QVERIFY(undoing.count() >= 1);
         QTRY_COMPARE(undoing.count(), 2);
         QVERIFY(exists(notes));
         QVERIFY(exists(index));
