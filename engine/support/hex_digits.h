@@ -7,14 +7,20 @@
 
 namespace corvalen {
 
-inline std::string lowerHex(std::string_view bytes) {
+// Writes the digits of `bytes` at `out` (twice as many chars, no terminator), where a save writes many
+// without a string each; returns the end.
+inline char* writeLowerHex(std::string_view bytes, char* out) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
     for (unsigned char byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
+        *out++ = kDigits[byte >> 4];
+        *out++ = kDigits[byte & 0xF];
     }
+    return out;
+}
+
+inline std::string lowerHex(std::string_view bytes) {
+    std::string text(bytes.size() * 2, '\0');
+    writeLowerHex(bytes, text.data());
     return text;
 }
 

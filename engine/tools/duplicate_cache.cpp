@@ -613,14 +613,6 @@ size_t indexOf(DuplicateCache::Kind kind) {
     return static_cast<size_t>(kind);
 }
 
-void writeHex(const DuplicateCache::Digest& digest, char* out) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    for (unsigned char byte : digest) {
-        *out++ = kDigits[byte >> 4];
-        *out++ = kDigits[byte & 0xF];
-    }
-}
-
 }  // namespace
 
 // Fills the cache itself from a file's bytes.
@@ -926,7 +918,9 @@ void DuplicateCache::save() {
                             const uint32_t hash = records_[i].hashes[k];
                             if (hash == kNone) continue;
                             char text[64];
-                            writeHex(digests_[hash], text);
+                            writeLowerHex(
+                                {reinterpret_cast<const char*>(digests_[hash].data()), digests_[hash].size()},
+                                text);
                             each(static_cast<Kind>(k), std::string_view(text, sizeof text));
                         }
                     });
