@@ -100,8 +100,8 @@ class Store {
     }
 
     // A record file: a JSON array of entries, read entry by entry. `decoded` holds the entries that decode,
-    // in order; `unreadable` what does not: elements that do not decode, and runs of damaged bytes as
-    // SalvagedArray::keep holds them.
+    // in order; `unreadable` what does not, each with its exact bytes as SalvagedArray::keep holds them:
+    // elements that parse but do not decode, and runs of damaged bytes.
     template <class T>
     struct Entries {
         std::vector<T> decoded;
@@ -125,13 +125,22 @@ class Store {
         SalvagedArray salvaged = SalvagedArray::read(bytes);
         Entries<T> entries;
         entries.decoded.reserve(salvaged.elements.size());
-        for (Json& element : salvaged.elements) {
+        for (size_t k = 0; k < salvaged.elements.size(); ++k) {
+            Json& element = salvaged.elements[k];
             try {
                 entries.decoded.push_back(element.template get<T>());
+                continue;
             } catch (const Json::exception&) {
-                entries.unreadable.push_back(std::move(element));
             } catch (const DecodeError&) {
+            }
+            // Its bytes as they were: parsing and writing again would reorder keys, round big numbers and
+            // merge keys given twice. What an earlier rewrite kept so stays as it is.
+            if (SalvagedArray::isKept(element)) {
                 entries.unreadable.push_back(std::move(element));
+            } else {
+                const SalvagedArray::Span span = salvaged.spans[k];
+                entries.unreadable.push_back(
+                    SalvagedArray::keep(std::string(bytes.substr(span.begin, span.end - span.begin))));
             }
         }
         for (const std::string& run : salvaged.damaged)

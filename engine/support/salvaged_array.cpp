@@ -22,19 +22,42 @@ size_t skipSpace(std::string_view bytes, size_t i) {
 
 enum class Expect { value, valueOrClose, keyOrClose, key, colon, commaOrClose };
 
-// One past the end of the JSON value that starts at `begin` when its brackets, strings, colons and commas
-// are in order (numbers and words are left to the parser), else kNone. Looks at no more than `budget`
-// bytes and takes what it looked at from it, so that damaged bytes cannot make the salvage quadratic.
-size_t valueEnd(std::string_view bytes, size_t begin, size_t& budget) {
-    const size_t limit = std::min(bytes.size(), begin + std::min(budget, bytes.size()));
-    std::vector<char> open;
+// A value the scan met that the salvage may have to take apart: every object and array, and every other
+// value standing directly in an array (values of an object's keys are never records of their own).
+struct Node {
+    size_t begin = 0;
+    size_t end = kNone;     // one past its last byte; kNone for a container that never closed
+    size_t parent = kNone;  // index of its container in the tape
+    char kind = 0;          // '{', '[', or 0 for any other value
+};
+
+struct Scan {
+    std::vector<Node> tape;  // in the order the values start; tape[0] is the value scanned, when any
+    bool complete = false;
+    size_t end = 0;             // one past the value, when complete
+    size_t failure = 0;         // the byte the scan could not take (or the end of the bytes), when not
+    size_t lastString = kNone;  // the opening quote of the last text read before the failure
+};
+
+// The value that starts at `begin` as far as its brackets, texts, colons and commas are in order (numbers
+// and words are left to the parser): complete, or where it went wrong. Reads each byte once.
+Scan scanValue(std::string_view bytes, size_t begin) {
+    const size_t n = bytes.size();
+    Scan scan;
+    std::vector<size_t> open;
     Expect expect = Expect::value;
     size_t i = begin;
-    auto fail = [&] {
-        budget -= std::min(budget, i - begin + 1);
-        return kNone;
+    auto fail = [&](size_t at) {
+        scan.failure = at;
+        return std::move(scan);
     };
-    while (i < limit) {
+    // Records a value that starts at `at` and, for one that is not a container, ends at `end`.
+    auto record = [&](size_t at, char kind, size_t end = kNone) {
+        const size_t parent = open.empty() ? kNone : open.back();
+        if (kind == 0 && parent != kNone && scan.tape[parent].kind == '{') return;
+        scan.tape.push_back(Node{at, end, parent, kind});
+    };
+    while (i < n) {
         const char c = bytes[i];
         if (isSpace(c)) {
             ++i;
@@ -44,8 +67,9 @@ size_t valueEnd(std::string_view bytes, size_t begin, size_t& budget) {
         switch (c) {
             case '{':
             case '[':
-                if (!wantsValue || open.size() == kMaxDepth) return fail();
-                open.push_back(c);
+                if (!wantsValue || open.size() == kMaxDepth) return fail(i);
+                record(i, c);
+                open.push_back(scan.tape.size() - 1);
                 expect = c == '{' ? Expect::keyOrClose : Expect::valueOrClose;
                 ++i;
                 continue;
@@ -53,63 +77,126 @@ size_t valueEnd(std::string_view bytes, size_t begin, size_t& budget) {
             case ']': {
                 const char opener = c == '}' ? '{' : '[';
                 const Expect empty = c == '}' ? Expect::keyOrClose : Expect::valueOrClose;
-                if (open.empty() || open.back() != opener ||
+                if (open.empty() || scan.tape[open.back()].kind != opener ||
                     (expect != empty && expect != Expect::commaOrClose))
-                    return fail();
+                    return fail(i);
+                scan.tape[open.back()].end = i + 1;
                 open.pop_back();
                 ++i;
                 break;
             }
             case ',':
-                if (expect != Expect::commaOrClose) return fail();
-                expect = open.back() == '{' ? Expect::key : Expect::value;
+                if (expect != Expect::commaOrClose) return fail(i);
+                expect = scan.tape[open.back()].kind == '{' ? Expect::key : Expect::value;
                 ++i;
                 continue;
             case ':':
-                if (expect != Expect::colon) return fail();
+                if (expect != Expect::colon) return fail(i);
                 expect = Expect::value;
                 ++i;
                 continue;
             case '"': {
                 const bool isKey = expect == Expect::keyOrClose || expect == Expect::key;
-                if (!isKey && !wantsValue) return fail();
+                if (!isKey && !wantsValue) return fail(i);
+                scan.lastString = i;
+                // A backslash escapes the byte after it: a quote there does not end the text.
                 size_t j = i + 1;
-                while (j < limit && bytes[j] != '"') {
-                    if (static_cast<unsigned char>(bytes[j]) < 0x20) {
-                        i = j;
-                        return fail();
-                    }
+                while (j < n && bytes[j] != '"') {
+                    if (static_cast<unsigned char>(bytes[j]) < 0x20) return fail(j);
                     j += bytes[j] == '\\' ? 2 : 1;
                 }
-                if (j >= limit) {
-                    i = limit;
-                    return fail();
-                }
-                i = j + 1;
+                if (j >= n) return fail(n);
                 if (isKey) {
                     expect = Expect::colon;
+                    i = j + 1;
                     continue;
                 }
+                record(i, 0, j + 1);
+                i = j + 1;
                 break;
             }
             default: {
                 // A number or a word; the parser judges its letters.
-                if (!wantsValue) return fail();
-                while (i < limit && !isSpace(bytes[i]) &&
-                       std::string_view(",:[]{}\"").find(bytes[i]) == kNone)
+                if (!wantsValue) return fail(i);
+                const size_t word = i;
+                while (i < n && !isSpace(bytes[i]) && std::string_view(",:[]{}\"").find(bytes[i]) == kNone)
                     ++i;
+                record(word, 0, i);
                 break;
             }
         }
         // A value is complete.
         if (open.empty()) {
-            budget -= std::min(budget, i - begin);
-            return i;
+            scan.complete = true;
+            scan.end = i;
+            return scan;
         }
         expect = Expect::commaOrClose;
     }
-    i = limit;
-    return fail();
+    return fail(n);
+}
+
+std::optional<Json> parsed(std::string_view bytes) {
+    try {
+        return json::parse(bytes);
+    } catch (const DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+// Takes the elements out of one scanned value: what parses of it, or of the values inside it.
+class Surfacer {
+  public:
+    Surfacer(std::string_view bytes, const Scan& scan, SalvagedArray& out)
+        : bytes_(bytes),
+          tape_(scan.tape),
+          out_(out),
+          first_(tape_.size(), kNone),
+          next_(tape_.size(), kNone) {
+        std::vector<size_t> last(tape_.size(), kNone);
+        for (size_t k = 1; k < tape_.size(); ++k) {
+            const size_t parent = tape_[k].parent;
+            if (last[parent] == kNone) {
+                first_[parent] = k;
+            } else {
+                next_[last[parent]] = k;
+            }
+            last[parent] = k;
+        }
+    }
+
+    void surface(size_t k) {
+        const Node& node = tape_[k];
+        if (node.kind != '[' && node.end != kNone && take(node.begin, node.end)) return;
+        // An array, a value cut short, or an object that does not parse: what is inside it may.
+        for (size_t child = first_[k]; child != kNone; child = next_[child]) surface(child);
+    }
+
+  private:
+    bool take(size_t begin, size_t end) {
+        auto value = parsed(bytes_.substr(begin, end - begin));
+        if (!value) return false;
+        out_.elements.push_back(std::move(*value));
+        out_.spans.push_back({begin, end});
+        return true;
+    }
+
+    std::string_view bytes_;
+    const std::vector<Node>& tape_;
+    SalvagedArray& out_;
+    std::vector<size_t> first_;
+    std::vector<size_t> next_;
+};
+
+// The next place an object may start at or after `from`: "{" and a key, which cannot stand inside a text
+// this system wrote (its quotes are escaped there). The end of the bytes when there is none.
+size_t nextObject(std::string_view bytes, size_t from) {
+    for (size_t c = from; c < bytes.size(); ++c) {
+        if (bytes[c] != '{') continue;
+        const size_t key = skipSpace(bytes, c + 1);
+        if (key < bytes.size() && bytes[key] == '"') return c;
+    }
+    return bytes.size();
 }
 
 // A run without the separators around it, and the array's closing bracket when it ends the file.
@@ -129,64 +216,51 @@ bool onlySeparators(std::string_view run) {
                        [](char c) { return isSpace(c) || c == ',' || c == '[' || c == ']'; });
 }
 
-std::optional<Json> parsed(std::string_view bytes) {
-    try {
-        return json::parse(bytes);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 SalvagedArray SalvagedArray::read(std::string_view bytes) {
     SalvagedArray out;
     const size_t n = bytes.size();
-    // Enough to look at every byte a few times over; only damage draws on more than one pass.
-    size_t budget = 4 * n + 65536;
-    size_t i = 0;
-    if (bytes.starts_with("\xEF\xBB\xBF")) i = 3;
-    i = skipSpace(bytes, i);
-    if (i < n && bytes[i] == '[') ++i;
+    size_t start = 0;
+    if (bytes.starts_with("\xEF\xBB\xBF")) start = 3;
+    start = skipSpace(bytes, start);
+    if (start < n && bytes[start] == '[') ++start;
 
-    auto keepRun = [&](size_t from, size_t to) {
-        std::string_view run = trimmed(bytes.substr(from, to - from), to == n);
-        if (!onlySeparators(run)) out.damaged.emplace_back(run);
-    };
-
+    // Each scan after a failed one starts at or after every earlier failure but for the text it failed
+    // in, so no byte is scanned more than twice.
+    size_t floor = 0;
+    size_t i = start;
     while (true) {
         while (i < n && (isSpace(bytes[i]) || bytes[i] == ',')) ++i;
         if (i >= n) break;
         if (bytes[i] == ']' && skipSpace(bytes, i + 1) == n) break;
-        if (const size_t end = valueEnd(bytes, i, budget); end != kNone) {
-            if (auto value = parsed(bytes.substr(i, end - i))) {
-                out.elements.push_back(std::move(*value));
-                i = end;
-                continue;
-            }
+        const Scan scan = scanValue(bytes, i);
+        const size_t taken = out.elements.size();
+        if (!scan.tape.empty()) Surfacer(bytes, scan, out).surface(0);
+        if (scan.complete && out.elements.size() > taken) {
+            i = scan.end;
+            continue;
         }
-        // Damaged from here: read on at the next whole object. An object starts with "{" and a key, which
-        // cannot stand inside a string this system wrote (its quotes are escaped there).
-        std::optional<size_t> resume;
-        for (size_t c = i + 1; c < n && budget > 0; ++c) {
-            if (bytes[c] != '{') continue;
-            const size_t key = skipSpace(bytes, c + 1);
-            if (key >= n || bytes[key] != '"') continue;
-            const size_t end = valueEnd(bytes, c, budget);
-            if (end == kNone) continue;
-            if (auto value = parsed(bytes.substr(c, end - c))) {
-                keepRun(i, c);
-                out.elements.push_back(std::move(*value));
-                resume = end;
-                break;
-            }
-        }
-        if (!resume) {
-            keepRun(i, n);
-            break;
-        }
-        i = *resume;
+        // Damaged from here: read on at the next object. A value that is complete but gave nothing is
+        // damage as a whole. A text cut short swallows what follows it up to the next quote, the start of
+        // the next record among it: then read on inside that text.
+        size_t resume = scan.complete ? scan.end : scan.failure;
+        if (!scan.complete && scan.lastString != kNone) resume = scan.lastString + 1;
+        resume = std::max({resume, i + 1, floor, out.spans.empty() ? size_t{0} : out.spans.back().end});
+        floor = std::max(floor, scan.complete ? scan.end : scan.failure);
+        i = nextObject(bytes, resume);
     }
+
+    size_t from = start;
+    auto keepRun = [&](size_t to) {
+        std::string_view run = trimmed(bytes.substr(from, to - from), to == n);
+        if (!onlySeparators(run)) out.damaged.emplace_back(run);
+    };
+    for (const Span& span : out.spans) {
+        keepRun(span.begin);
+        from = span.end;
+    }
+    keepRun(n);
     return out;
 }
 
@@ -194,6 +268,15 @@ Json SalvagedArray::keep(const std::string& run) {
     Json kept = Json::object();
     json::putBytes(kept, "unreadable", run);
     return kept;
+}
+
+bool SalvagedArray::isKept(const Json& element) {
+    if (!element.is_object() || element.empty() || element.size() > 2) return false;
+    const auto text = element.find("unreadable");
+    if (text == element.end() || !text->is_string()) return false;
+    if (element.size() == 1) return true;
+    const auto hex = element.find("unreadableBytes");
+    return hex != element.end() && hex->is_string();
 }
 
 }  // namespace corvalen

@@ -275,6 +275,36 @@ TEST(ScanPipeline, DamageInTheHistoryCostsOnlyTheScanItSpoils) {
     }
 }
 
+// Junk that opens an array before the first, a middle or the last scan of the history costs no scan: the
+// next scan adds its own entry to every one of them, and the junk counts as what it costs.
+TEST(ScanPipeline, JunkThatOpensAnArrayInTheHistoryCostsNoScan) {
+    std::vector<std::string> texts;
+    std::vector<double> expected;
+    for (int i = 1; i <= 30; ++i) {
+        HistoryEntry entry;
+        entry.date = i;
+        entry.trigger = ScanTrigger::scheduled;
+        texts.push_back(Json(entry).dump());
+        expected.push_back(i);
+    }
+    expected.push_back(kPipelineNow);
+    for (const OpeningJunk& junk : openingJunk()) {
+        for (size_t before : {size_t{0}, size_t{15}, size_t{29}, size_t{30}}) {
+            SCOPED_TRACE(std::string(junk.name) + " before entry " + std::to_string(before));
+            PipelineFixture f;
+            writeFile(f.file(Store::File::history), arrayWithJunk(texts, before, junk.bytes));
+            const PipelineResult result = runOnce(f.pipeline());
+            std::vector<double> dates;
+            for (const auto& entry : result.history) dates.push_back(entry.date);
+            EXPECT_EQ(dates, expected);
+            const auto saved = f.store.loadEntries<HistoryEntry>(Store::File::history);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->decoded, result.history);
+            EXPECT_EQ(f.store.unreadableCount(saved, Store::File::history), junk.cost);
+        }
+    }
+}
+
 TEST(ScanPipeline, AHangingProbeDelaysTheEndByTheWaitAndSaysSoOnce) {
     PipelineFixture f;
     EXPECT_EQ(ScanPipeline::kProbeWaitSeconds, 5.0);

@@ -598,12 +598,126 @@ TEST(SalvagedArray, KeepsWhatParsesAndTheDamageExactly) {
         {"other values are elements", R"([7,"s",{"a":1}])", {Json(7), Json("s"), a}, {}},
         {"a control byte in a text", "[{\"a\":\"x\x01\"},{\"a\":1}]", {a}, {"{\"a\":\"x\x01\"}"}},
         {"an unclosed nest", "[" + nested, {}, {nested}},
+        // What a name may hold, escaped as the writer escapes it: no quote in it ends its text.
+        {"an escaped quote",
+         R"([{"a":"say \"}\", {\"b\":1"},{"a":1}])",
+         {{{"a", "say \"}\", {\"b\":1"}}, a},
+         {}},
+        {"a backslash before the closing quote", R"([{"a":"C:\\"},{"b":"x}"}])", {{{"a", "C:\\"}}, b}, {}},
+        {"a backslash and a quote", R"([{"a":"\\\"{\"a\":1}"},{"a":1}])", {{{"a", "\\\"{\"a\":1}"}}, a}, {}},
+        {"an escaped line break", R"([{"a":"one\ntwo\r\n"},{"a":1}])", {{{"a", "one\ntwo\r\n"}}, a}, {}},
+        {"a line break as it is", "[{\"a\":\"one\ntwo\"},{\"a\":1}]", {a}, {"{\"a\":\"one\ntwo\"}"}},
+        // Brackets that open and are closed by the file's own: what stands in them is read.
+        {"an array opened before an entry", R"([{"a":1},[{"b":"x}"},{"a":1}])", {a, b, a}, {}},
+        {"two opened at the start", R"([[{"a":1},{"b":"x}"}])", {a, b}, {}},
+        {"an array in an object that never closes", R"([{"k":[{"a":1},{"b":"x}"}]])", {a, b}, {R"({"k":[)"}},
+        {"arrays give their values", R"([[7,[{"a":1}]],{"b":"x}"}])", {Json(7), a, b}, {}},
+        {"an object that does not parse",
+         "[{\"k\":{\"a\":1},\"t\":\"\xff\"},{\"a\":1}]",
+         {a, a},
+         {"{\"k\":", "\"t\":\"\xff\"}"}},
+        // A text cut short swallows the start of the next entry: it is read all the same.
+        {"a text cut short", R"([{"a":"cut{"b":"x}"},{"a":1}])", {b, a}, {R"({"a":"cut)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SalvagedArray salvaged = SalvagedArray::read(c.bytes);
         EXPECT_EQ(salvaged.elements, c.elements);
         EXPECT_EQ(salvaged.damaged, c.damaged);
+        // Each element is kept with the very bytes it stands as.
+        ASSERT_EQ(salvaged.spans.size(), salvaged.elements.size());
+        for (size_t k = 0; k < salvaged.spans.size(); ++k) {
+            const auto [begin, end] = salvaged.spans[k];
+            EXPECT_EQ(json::parse(std::string_view(c.bytes).substr(begin, end - begin)),
+                      salvaged.elements[k]);
+        }
+    }
+}
+
+// Junk that opens an array (or objects) before the first, a middle or the last entry: every entry is read,
+// and the junk costs only what it holds.
+TEST(SalvagedArray, JunkThatOpensAnArrayCostsOnlyItself) {
+    const std::vector<std::string> texts = historyTexts(12);
+    std::vector<double> all;
+    for (size_t i = 1; i <= texts.size(); ++i) all.push_back(static_cast<double>(i));
+    for (const OpeningJunk& junk : openingJunk()) {
+        for (size_t before : {size_t{0}, size_t{5}, size_t{11}, texts.size()}) {
+            SCOPED_TRACE(std::string(junk.name) + " before entry " + std::to_string(before));
+            const std::string bytes = arrayWithJunk(texts, before, junk.bytes);
+            const auto read = Store::decodeEntries<HistoryEntry>(bytes);
+            EXPECT_EQ(datesOf(read.decoded), all);
+            EXPECT_EQ(read.unreadable.size(), junk.cost);
+        }
+    }
+}
+
+// However much junk a long record file holds, and however deep it nests, every entry is read: nothing
+// is given up for the time it would take.
+TEST(SalvagedArray, ALongFileFullOfJunkIsReadWhole) {
+    const std::vector<std::string> texts = historyTexts(3000);
+    const std::string nested = openingJunk().back().bytes;
+    std::vector<double> all;
+    for (size_t i = 1; i <= texts.size(); ++i) all.push_back(static_cast<double>(i));
+
+    const auto once = Store::decodeEntries<HistoryEntry>(arrayWithJunk(texts, 5, nested));
+    EXPECT_EQ(datesOf(once.decoded), all);
+    EXPECT_EQ(once.unreadable.size(), 1u);
+
+    std::string everywhere = "[";
+    for (const std::string& text : texts) everywhere += nested + text + ",";
+    everywhere += "]";
+    const auto everyEntry = Store::decodeEntries<HistoryEntry>(everywhere);
+    EXPECT_EQ(datesOf(everyEntry.decoded), all);
+    EXPECT_EQ(everyEntry.unreadable.size(), texts.size());
+}
+
+// Entries that parse but do not decode are kept exactly as they were (keys in their order, a number past
+// every integer as written, a key given twice, the spacing): in the side file, and in the file itself while
+// the side file cannot take them.
+TEST(Store, EntriesThatDoNotDecodeAreKeptByteForByte) {
+    const std::vector<std::string> odd = {
+        R"({"used": 1,  "date":"x"})",
+        R"({"date":1,"used":18446744073709551616,"free":1,"reclaimableSafe":0,"reclaimableReview":0})",
+        R"({"date":1,"date":"twice"})",
+        "7",
+    };
+    const std::vector<std::string> texts = historyTexts(2);
+    std::string bytes = "[" + texts[0];
+    for (const std::string& text : odd) bytes += "," + text;
+    bytes += "," + texts[1] + "]";
+    auto keptBytes = [](const std::vector<Json>& kept) {
+        std::vector<std::string> result;
+        for (const Json& element : kept) result.push_back(json::bytes(element, "unreadable"));
+        return result;
+    };
+
+    TempDir tmp;
+    {
+        Store store(tmp / "aside");
+        writeFile(store.url(Store::File::history), bytes);
+        const auto rewrite = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+        EXPECT_EQ(datesOf(rewrite.decoded), (std::vector<double>{1, 2}));
+        EXPECT_TRUE(rewrite.unreadable.empty());
+        const Json kept = json::parse(readFile(store.setAsideURL(Store::File::history)));
+        EXPECT_EQ(keptBytes(kept.get<std::vector<Json>>()), odd);
+    }
+    for (const auto& [name, make] : unusableSideFiles()) {
+        SCOPED_TRACE(name);
+        Store store(tmp / name);
+        writeFile(store.url(Store::File::history), bytes);
+        make(store.setAsideURL(Store::File::history));
+        const auto rewrite = store.entriesForRewrite<HistoryEntry>(Store::File::history);
+        store.saveEntries(rewrite.decoded, rewrite.unreadable, Store::File::history);
+        const auto loaded = store.loadEntries<HistoryEntry>(Store::File::history);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(datesOf(loaded->decoded), (std::vector<double>{1, 2}));
+        EXPECT_EQ(keptBytes(loaded->unreadable), odd);
+
+        // Once the side file can take them, it takes the same bytes.
+        std::filesystem::remove_all(store.setAsideURL(Store::File::history));
+        EXPECT_TRUE(store.entriesForRewrite<HistoryEntry>(Store::File::history).unreadable.empty());
+        const Json kept = json::parse(readFile(store.setAsideURL(Store::File::history)));
+        EXPECT_EQ(keptBytes(kept.get<std::vector<Json>>()), odd);
     }
 }
 
@@ -638,7 +752,7 @@ TEST(Store, UnreadableEntriesStayInTheFileWhenTheSideFileCannotTakeThem) {
         const auto loaded = store.loadEntries<HistoryEntry>(Store::File::history);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(datesOf(loaded->decoded), (std::vector<double>{1, 2, 3}));
-        EXPECT_EQ(loaded->unreadable, std::vector<Json>{Json({{"date", "bad"}})});
+        EXPECT_EQ(loaded->unreadable, std::vector<Json>{SalvagedArray::keep(R"({"date":"bad"})")});
         EXPECT_EQ(store.setAsideCount(Store::File::history), keptBefore);
 
         // Once the side file can take it, the next rewrite sets it aside.

@@ -20,6 +20,7 @@
 #include "platform/syscalls.h"
 #include "support/error.h"
 #include "support/paths.h"
+#include "support/salvaged_array.h"
 #include "support/saturating.h"
 
 using namespace corvalen;
@@ -734,7 +735,10 @@ TEST(TrashJournal, OneBadEntryCostsOnlyItself) {
     ASSERT_EQ(second.moved.size(), 1u);
     EXPECT_EQ(second.journalError, std::nullopt);
     EXPECT_EQ(service.batches(3650, kMoveNow + 10).size(), 2u);
-    EXPECT_EQ(Json::parse(readFile(home.store().setAsideURL(Store::File::journal))), Json(bad));
+    // Each kept with the very bytes it had in the journal.
+    Json kept = Json::array();
+    for (const Json& b : bad) kept.push_back(SalvagedArray::keep(b.dump()));
+    EXPECT_EQ(Json::parse(readFile(home.store().setAsideURL(Store::File::journal))), kept);
     EXPECT_EQ(service.unreadableRecords(), 3u);
     EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "a"});
     EXPECT_TRUE(exists(home / "a"));
@@ -784,8 +788,9 @@ TEST(TrashJournal, DamageCostsOnlyTheBatchItSpoils) {
     }
 }
 
-// An entry that does not decode and a side file that cannot take it: the entry stays in the journal, so
-// the move is still recorded, every batch still undoes, and the entry is still counted.
+// An entry that does not decode and a side file that cannot take it: the entry stays in the journal with
+// its bytes as they were, so the move is still recorded, every batch still undoes, and the entry is still
+// counted.
 TEST(TrashJournal, ASideFileThatCannotTakeAnEntryCostsNoRecord) {
     for (const auto& [name, make] : unusableSideFiles()) {
         SCOPED_TRACE(name);
@@ -810,6 +815,6 @@ TEST(TrashJournal, ASideFileThatCannotTakeAnEntryCostsNoRecord) {
         EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "a"});
         EXPECT_EQ(service.undo(second.batch).restored, std::vector<std::string>{home / "b"});
         const Json after = Json::parse(readFile(journal));
-        EXPECT_EQ(after, Json::array({bad}));
+        EXPECT_EQ(after, Json::array({SalvagedArray::keep(bad.dump())}));
     }
 }

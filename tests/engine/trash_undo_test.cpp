@@ -11,6 +11,7 @@
 
 #include "actions/system_trasher.h"
 #include "actions/trash_service.h"
+#include "fixtures/damaged_records.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "platform/syscalls.h"
@@ -43,6 +44,31 @@ JournalEntry entry(const std::string& batch, double date, int64_t size,
 
 std::vector<std::string> batchIds(const std::vector<TrashBatch>& batches) {
     return corvalen::testing::projected(batches, &TrashBatch::id);
+}
+
+// `count` files moved into this home's Trash, each its own batch a second after the one before: their
+// journal entries as a move records them, oldest first.
+std::vector<JournalEntry> trashedItems(const TrashHome& home, size_t count) {
+    SystemTrasher trasher(home.trashFolder());
+    std::vector<JournalEntry> entries;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string path = home / ("f" + std::to_string(i));
+        writeFile(path, "item " + std::to_string(i));
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0);
+        const auto trashed = trasher.trash(path);
+        EXPECT_TRUE(trashed.has_value());
+        entries.push_back(JournalEntry{path, trashed.value_or(""), 1, kUndoNow - 100 + static_cast<double>(i),
+                                       "b" + std::to_string(i), static_cast<int64_t>(st.st_dev),
+                                       static_cast<uint64_t>(st.st_ino), std::nullopt});
+    }
+    return entries;
+}
+
+std::vector<std::string> entryTexts(const std::vector<JournalEntry>& entries) {
+    std::vector<std::string> texts;
+    for (const JournalEntry& entry : entries) texts.push_back(json::dump(Json(entry)));
+    return texts;
 }
 
 }  // namespace
@@ -294,6 +320,31 @@ TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
     EXPECT_EQ(service.undo(again.batch), TrashService::UndoResult{});
     EXPECT_FALSE(exists(home / "work/a"));
     EXPECT_EQ(service.batches(3650, kUndoNow), std::vector<TrashBatch>{});
+}
+
+// Junk that opens an array before the first, a middle or the last entry of a journal costs no batch:
+// every batch is listed, the newest first (what an Undo without a batch puts back), the junk counts as
+// what it costs, and every batch undoes, before and after the journal is rewritten.
+TEST(TrashUndo, JunkThatOpensAnArrayCostsNoBatch) {
+    for (const OpeningJunk& junk : openingJunk()) {
+        for (size_t before : {size_t{0}, size_t{6}, size_t{11}, size_t{12}}) {
+            SCOPED_TRACE(std::string(junk.name) + " before entry " + std::to_string(before));
+            TrashHome home;
+            const std::vector<JournalEntry> entries = trashedItems(home, 12);
+            writeFile(home.store().url(Store::File::journal),
+                      arrayWithJunk(entryTexts(entries), before, junk.bytes));
+            const TrashService service = home.service();
+
+            const auto batches = service.batches(3650, kUndoNow);
+            ASSERT_EQ(batches.size(), entries.size());
+            EXPECT_EQ(batches.front().id, entries.back().batch);
+            EXPECT_EQ(service.unreadableRecords(), junk.cost);
+            for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+                EXPECT_EQ(service.undo(entry->batch).restored, std::vector<std::string>{entry->path});
+            EXPECT_EQ(service.batches(3650, kUndoNow), std::vector<TrashBatch>{});
+            EXPECT_EQ(service.unreadableRecords(), junk.cost);
+        }
+    }
 }
 
 TEST(TrashBatches, WindowGroupingAndOrder) {

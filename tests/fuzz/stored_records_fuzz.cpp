@@ -1,8 +1,13 @@
 // The data folder's records: any bytes decode or are refused, entry by entry, without a crash; what
 // decodes is written and read back to the same record. The reader of damaged record files takes any bytes,
-// gives back only values that parse, and reads an intact array exactly as the JSON reader does.
+// gives back only values that parse, each with the place it stands, reads an intact array exactly as the
+// JSON reader does (an array in it gives its elements), and still reads every entry of an intact array of
+// objects when junk (brackets that open and never close, cut values, stray words) stands between them.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +47,55 @@ bool nestsDeeper(const Json& value, size_t limit) {
     return false;
 }
 
+// The values of an array, with every array among them replaced by its own values, as the reader of
+// damaged record files gives them.
+void flatten(const Json& array, std::vector<Json>& out) {
+    for (const Json& value : array) {
+        if (value.is_array()) {
+            flatten(value, out);
+        } else {
+            out.push_back(value);
+        }
+    }
+}
+
+// Whether `part` stands in `whole` in order, others between them allowed.
+bool inOrderWithin(const std::vector<Json>& part, const std::vector<Json>& whole) {
+    size_t at = 0;
+    for (const Json& value : whole)
+        if (at < part.size() && value == part[at]) ++at;
+    return at == part.size();
+}
+
+// Junk that may stand between two entries and must cost only itself: a bracket that opens an array the
+// file's own closing bracket then closes, a run of openers that never close, a value cut short, words.
+const std::array<std::string, 22> kJunk = {
+    "[",
+    "[[",
+    "[[[",
+    "[1,",
+    "[1 2",
+    "[{",
+    "{",
+    "}",
+    "]",
+    "]]",
+    ":",
+    ",,",
+    "1",
+    "x",
+    "tru",
+    "{\"a\":",
+    "{\"a\":{",
+    "{\"a\":\"",
+    "{\"a\":[1,",
+    std::string("\x01junk\0{}}", 9),
+    "{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":["
+    "{\"a\":[{"
+    "\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[",
+    "\"a\":[",
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,6 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& run : salvaged.damaged) {
         FUZZ_CHECK(!run.empty() && run.size() <= size);
         FUZZ_CHECK(json::bytes(json::parse(json::dump(SalvagedArray::keep(run))), "unreadable") == run);
+    }
+    // Each element stands where it says, after the one before it.
+    FUZZ_CHECK(salvaged.spans.size() == salvaged.elements.size());
+    for (size_t k = 0; k < salvaged.spans.size(); ++k) {
+        const SalvagedArray::Span span = salvaged.spans[k];
+        FUZZ_CHECK(span.begin < span.end && span.end <= size);
+        FUZZ_CHECK(k == 0 || salvaged.spans[k - 1].end <= span.begin);
+        FUZZ_CHECK(json::parse(bytes.substr(span.begin, span.end - span.begin)) == salvaged.elements[k]);
     }
     const auto journal = Store::decodeEntries<JournalEntry>(bytes);
     FUZZ_CHECK(journal.decoded.size() + journal.unreadable.size() ==
@@ -65,8 +127,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Records are flat: the reader takes nothing nested deeper than this for a record.
     if (all.is_array() && !nestsDeeper(all, 65)) {
+        std::vector<Json> entries;
+        flatten(all, entries);
         FUZZ_CHECK(salvaged.damaged.empty());
-        FUZZ_CHECK(Json(salvaged.elements) == all);
+        FUZZ_CHECK(salvaged.elements == entries);
+
+        // The same entries with junk before one of them (or after the last): every entry is still read.
+        const bool objects =
+            std::all_of(entries.begin(), entries.end(), [](const Json& entry) { return entry.is_object(); });
+        if (!entries.empty() && objects) {
+            const std::string& junk = kJunk[size % kJunk.size()];
+            const size_t before = static_cast<size_t>(data[size / 2]) % (entries.size() + 1);
+            std::string file = "[";
+            for (size_t k = 0; k <= entries.size(); ++k) {
+                if (k > 0) file += ",";
+                if (k == before) file += junk;
+                if (k < entries.size()) file += json::dump(entries[k]);
+            }
+            file += "]";
+            FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(file).elements));
+        }
     }
     eachEntry<JournalEntry>(all);
     eachEntry<HistoryEntry>(all);
