@@ -685,9 +685,11 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
     UndoResult result;
     try {
         store_.withLock(Store::File::journal, [&] {
-            auto journal = journalForChange(store_);
+            // A journal that is absent or cannot be read now has nothing to put back, and stays as it is.
+            auto journal = store_.loadEntries<JournalEntry>(Store::File::journal);
+            if (!journal) return;
             std::vector<JournalEntry> staying;
-            for (auto& entry : journal.decoded) {
+            for (auto& entry : journal->decoded) {
                 if (entry.batch != batch) {
                     staying.push_back(std::move(entry));
                     continue;
@@ -710,7 +712,11 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                     staying.push_back(std::move(entry));
                 }
             }
-            store_.saveEntries(staying, journal.unreadable, Store::File::journal);
+            // Nothing left the journal (no such batch, every entry refused): a refusal writes nothing.
+            if (staying.size() == journal->decoded.size()) return;
+            store_.saveEntries(staying,
+                               store_.keptForRewrite(Store::File::journal, std::move(journal->unreadable)),
+                               Store::File::journal);
         });
     } catch (...) {
     }

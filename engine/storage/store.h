@@ -166,8 +166,15 @@ class Store {
             if (presentButUnreadable(file)) throw PosixError(EIO);
             return {};
         }
-        if (!entries->unreadable.empty() && setAside(file, entries->unreadable)) entries->unreadable.clear();
+        entries->unreadable = keptForRewrite(file, std::move(entries->unreadable));
         return std::move(*entries);
+    }
+
+    // What a rewrite of the record file writes back of `unreadable` (what of it could not be read, as
+    // loadEntries gave it): nothing once its side file took them (setAside), else all of them.
+    std::vector<Json> keptForRewrite(File file, std::vector<Json> unreadable) const {
+        if (!unreadable.empty() && setAside(file, unreadable)) unreadable.clear();
+        return unreadable;
     }
 
     // Writes the record file: the elements `kept` (what could not be read and had nowhere else to go), then

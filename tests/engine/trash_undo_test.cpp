@@ -347,6 +347,34 @@ TEST(TrashUndo, JunkThatOpensAnArrayCostsNoBatch) {
     }
 }
 
+// An Undo that puts nothing back and drops nothing (no such batch, every item refused) leaves the journal
+// as it is, byte for byte: its byte-order mark, its damage in place and no side file made.
+TEST(TrashUndo, ARefusalWritesNothing) {
+    TrashHome home;
+    const std::vector<JournalEntry> entries = trashedItems(home, 2);
+    const std::string journal = home.store().url(Store::File::journal);
+    const std::string bytes =
+        "\xEF\xBB\xBF[" + json::dump(Json(entries[0])) + ",{cut\x01," + json::dump(Json(entries[1])) + "]";
+    writeFile(journal, bytes);
+    const TrashService service = home.service();
+
+    EXPECT_EQ(service.undo("b0-nothing"), TrashService::UndoResult{});
+    EXPECT_EQ(readFile(journal), bytes);
+    writeFile(entries[0].path, "newer");
+    EXPECT_EQ(service.undo(entries[0].batch).failed, std::vector<std::string>{entries[0].path});
+    EXPECT_EQ(readFile(journal), bytes);
+    EXPECT_EQ(folderEntries(home.store().directory()),
+              (std::vector<std::string>{"trash-journal.json", "trash-journal.json.lock"}));
+
+    // An Undo that puts something back rewrites it, and keeps the damage aside exactly.
+    ASSERT_EQ(::unlink(entries[0].path.c_str()), 0);
+    EXPECT_EQ(service.undo(entries[0].batch).restored, std::vector<std::string>{entries[0].path});
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{entries[1]});
+    const Json kept = Json::parse(readFile(home.store().setAsideURL(Store::File::journal)));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(json::bytes(kept[0], "unreadable"), "{cut\x01");
+}
+
 TEST(TrashBatches, WindowGroupingAndOrder) {
     TrashHome home;
     auto service = home.service();
