@@ -52,6 +52,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed."),
     QT_TRANSLATE_NOOP("Kit", "Changed while moving — left in place. Rescan and try again."),
     QT_TRANSLATE_NOOP("Kit", "Not moved — the Undo journal can't be read"),
+    QT_TRANSLATE_NOOP("Kit", "Not moved — couldn't record it for Undo (%1)"),
     // Record files that are there but cannot be read, with what to do.
     QT_TRANSLATE_NOOP(
         "Kit",

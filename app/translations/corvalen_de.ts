@@ -3414,6 +3414,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Nicht verschoben – das Rückgängig-Protokoll ist nicht lesbar</translation>
     </message>
     <message>
+        <source>Not moved — couldn&apos;t record it for Undo (%1)</source>
+        <translation>Nicht verschoben – für „Rückgängig“ nicht erfassbar (%1)</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Es läuft bereits ein Scan (in Corvalen, ein geplanter Scan oder der Befehl corvalen). Versuchen Sie es in einer Minute erneut.</translation>
     </message>

@@ -3414,6 +3414,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Not moved — the Undo journal can&apos;t be read</translation>
     </message>
     <message>
+        <source>Not moved — couldn&apos;t record it for Undo (%1)</source>
+        <translation>Not moved — couldn&apos;t record it for Undo (%1)</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>A scan is already running (the app or a scheduled scan). Try again in a minute.</translation>
     </message>

@@ -3355,6 +3355,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>移動していません — 取り消し用の記録を読み取れません</translation>
     </message>
     <message>
+        <source>Not moved — couldn&apos;t record it for Undo (%1)</source>
+        <translation>移動していません — 取り消し用に記録できません（%1）</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>スキャンはすでに実行中です（Corvalen、予定されたスキャン、または corvalen コマンド）。1 分ほどしてからもう一度お試しください。</translation>
     </message>

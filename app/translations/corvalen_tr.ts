@@ -3355,6 +3355,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Taşınmadı — Geri Al günlüğü okunamıyor</translation>
     </message>
     <message>
+        <source>Not moved — couldn&apos;t record it for Undo (%1)</source>
+        <translation>Taşınmadı — Geri Al için kaydedilemiyor (%1)</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Zaten bir tarama çalışıyor (Corvalen&apos;de, zamanlanmış bir tarama ya da corvalen komutu). Bir dakika sonra yeniden deneyin.</translation>
     </message>

@@ -3355,6 +3355,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>未移动 — 无法读取撤销日志</translation>
     </message>
     <message>
+        <source>Not moved — couldn&apos;t record it for Undo (%1)</source>
+        <translation>未移动 — 无法记录以供撤销（%1）</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>已有扫描正在运行（在 Corvalen 中、计划扫描或 corvalen 命令）。请一分钟后再试。</translation>
     </message>

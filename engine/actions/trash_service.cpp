@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "actions/system_trasher.h"
@@ -35,10 +37,20 @@ Store::Entries<JournalEntry> journalForChange(const Store& store) {
     return store.entriesForRewrite<JournalEntry>(Store::File::journal);
 }
 
-// What recording one moved item may add to the journal at most: its paths (each perhaps as text and as
-// bytes in hex as well) and the other fields.
-size_t journalBytesFor(const TrashService::Item& item) {
-    return 6 * item.path.size() + 8192;
+// What recording `item` will add to the journal: its entry as it will be written, with the name the Trash
+// gives it a numbered suffix and its device and inode numbers as long as they can be, and a comma.
+size_t journalBytesFor(const TrashService::Item& item, const std::string& trashFolder, double now,
+                       const std::string& batch, const std::optional<std::string>& label) {
+    const std::string trashed = trashFolder + "/files/" + std::string(lastComponent(item.path)) + "_99999";
+    const JournalEntry entry{item.path,
+                             trashed,
+                             std::max<int64_t>(item.size, 0),
+                             now,
+                             batch,
+                             std::numeric_limits<int64_t>::min(),
+                             std::numeric_limits<uint64_t>::max(),
+                             label};
+    return json::dump(Json(entry)).size() + 1;
 }
 
 constexpr std::array<std::string_view, 9> kProtectedAbsolute = {
@@ -156,6 +168,7 @@ constexpr off_t kSmallKeyFileLimit = 65'536;
 constexpr std::string_view kInvalidPath = "Invalid path";
 constexpr std::string_view kNoLongerExists = "No longer exists";
 constexpr std::string_view kJournalUnreadable = "Not moved \u2014 the Undo journal can't be read";
+constexpr std::string_view kNotRecorded = "Not moved \u2014 couldn't record it for Undo (%1)";
 constexpr std::string_view kPathChanged = "Path changed since the scan — rescan first";
 constexpr std::string_view kNoLongerInTrash = "No longer in the Trash";
 constexpr std::string_view kDifferentItem = "A different item has that name in the Trash";
@@ -194,6 +207,10 @@ bool isGone(const JournalEntry& entry) {
     if (::lstat(entry.trashedPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
     return !entry.device || !entry.inode || *entry.device != static_cast<int64_t>(st.st_dev) ||
            *entry.inode != static_cast<uint64_t>(st.st_ino);
+}
+
+std::string notRecorded(std::string_view why) {
+    return Phrase{std::string(kNotRecorded), {{std::string(why)}}}.filled();
 }
 
 uint32_t secureRandom() {
@@ -504,19 +521,38 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                                  double now) const {
     TrashOutcome outcome;
     outcome.batch = makeBatchID(now);
+    if (items.empty()) return outcome;
 
-    // A journal that cannot be read, or could not be rewritten with these moves, could not record them:
-    // refuse them before anything moves.
-    size_t adding = 0;
-    for (const auto& item : items) adding += journalBytesFor(item);
-    if (!items.empty() && store_.rewriteProblem<JournalEntry>(Store::File::journal, adding)) {
-        for (const auto& item : items) outcome.failed.push_back({item.path, std::string(kJournalUnreadable)});
-        return outcome;
-    }
+    // Nothing moves unless its record can be kept: before the first move, room for the journal with all
+    // these moves is taken (a journal that cannot be read, a full disk, a data folder that cannot be
+    // written to show there), and after the moves the journal is written into it.
+    std::optional<AtomicFile::Reservation> room;
+    std::optional<std::string> unrecordable;
+    auto reserve = [&] {
+        try {
+            size_t adding = 0;
+            for (const auto& item : items)
+                adding += journalBytesFor(item, trashFolder_, now, outcome.batch, label);
+            room = store_.withLock(Store::File::journal, [&] {
+                return store_.reserveRewrite<JournalEntry>(Store::File::journal, adding);
+            });
+        } catch (const PosixError& e) {
+            // EIO and EFBIG: the journal is there but cannot be read, or would grow too large to be read.
+            unrecordable = e.code() == EIO || e.code() == EFBIG ? std::string(kJournalUnreadable)
+                                                                : notRecorded(e.what());
+        } catch (const std::exception& e) {
+            unrecordable = notRecorded(e.what());
+        }
+    };
 
     for (const auto& item : items) {
         if (auto reason = refusal(item.path, item.origin)) {
             outcome.failed.push_back({item.path, *reason});
+            continue;
+        }
+        if (!room && !unrecordable) reserve();
+        if (unrecordable) {
+            outcome.failed.push_back({item.path, *unrecordable});
             continue;
         }
         // The guard judged the path without its trailing slash; move and record exactly that path, so that
@@ -564,15 +600,28 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         outcome.failed.push_back({item.path, "Changed while moving — left in place. Rescan and try again."});
     }
 
-    if (!outcome.moved.empty()) {
-        try {
-            store_.withLock(Store::File::journal, [&] {
-                auto journal = journalForChange(store_);
-                auto& entries = journal.decoded;
-                entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
-                store_.saveEntries(pruned(std::move(entries), now), journal.unreadable, Store::File::journal);
-            });
-        } catch (const std::exception& e) {
+    if (outcome.moved.empty()) return outcome;
+    try {
+        store_.withLock(Store::File::journal, [&] {
+            auto journal = journalForChange(store_);
+            auto& entries = journal.decoded;
+            entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
+            store_.saveEntries(pruned(std::move(entries), now), journal.unreadable, *room);
+        });
+    } catch (const std::exception& e) {
+        // The record could not be kept after all (the disk filled up meanwhile): what can go back goes
+        // back, so that nothing stays in the Trash that Undo cannot reach.
+        std::vector<JournalEntry> stranded;
+        for (const JournalEntry& entry : outcome.moved) {
+            try {
+                trasher_->restore(entry.trashedPath, entry.path);
+                outcome.failed.push_back({entry.path, notRecorded(e.what())});
+            } catch (...) {
+                stranded.push_back(entry);
+            }
+        }
+        outcome.moved = std::move(stranded);
+        if (!outcome.moved.empty()) {
             outcome.journalErrorPhrase = {
                 "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
                 {{e.what()}}};

@@ -110,12 +110,15 @@ std::string Store::url(File file) const {
     return directory_ + "/" + std::string(rawValue(file));
 }
 
+AtomicFile::Durability Store::durability(File file) {
+    // The keep list and the journal hold the user's own decisions: make the rename itself durable too.
+    return (file == File::keep || file == File::journal) ? AtomicFile::Durability::fileAndFolder
+                                                         : AtomicFile::Durability::file;
+}
+
 void Store::saveBytes(std::string_view bytes, File file) const {
     if (!isTrusted()) throw WritePermissionError();
-    // The keep list and the journal hold the user's own decisions: make the rename itself durable too.
-    auto durability = (file == File::keep || file == File::journal) ? AtomicFile::Durability::fileAndFolder
-                                                                    : AtomicFile::Durability::file;
-    AtomicFile::write(bytes, url(file), 0600, durability);
+    AtomicFile::write(bytes, url(file), 0600, durability(file));
 }
 
 std::optional<std::string> Store::readBytes(File file, FileIdentity& identity) const {

@@ -187,21 +187,32 @@ class Store {
         saveBytes(bytes, file);
     }
 
-    // Why a rewrite of the record file that adds about `addingBytes` could not be made now, found without
-    // writing anything: the file is there but cannot be read (EIO), or with what its side file cannot take
-    // it would be too large to read (EFBIG). Nothing when it could. Never throws but for memory.
+    // The same into the room reserveRewrite took for the file (which it names).
     template <class T>
-    std::optional<int> rewriteProblem(File file, size_t addingBytes) const {
+    void saveEntries(const std::vector<T>& entries, const std::vector<Json>& kept,
+                     AtomicFile::Reservation& room) const {
+        std::string bytes = entriesBytes(entries, kept);
+        if (bytes.size() > static_cast<size_t>(kMaxReadBytes)) throw PosixError(EFBIG);
+        if (!isTrusted()) throw WritePermissionError();
+        room.commit(bytes);
+    }
+
+    // Room in the data folder for a rewrite of the record file that adds about `addingBytes` to it, taken
+    // now, before whatever the rewrite will record is done: a temporary file as large as the rewrite, with
+    // its bytes written and flushed (AtomicFile::Reservation). Throws PosixError(EIO) when the file is
+    // there but cannot be read, PosixError(EFBIG) when with what its side file cannot take it would be too
+    // large to read, WritePermissionError when the folder is untrusted, and the write's PosixError (a full
+    // file system, a folder that cannot be written to). Writes nothing else; call under the file's lock.
+    template <class T>
+    AtomicFile::Reservation reserveRewrite(File file, size_t addingBytes) const {
+        if (!isTrusted()) throw WritePermissionError();
         auto entries = loadEntries<T>(file);
-        if (!entries) {
-            if (presentButUnreadable(file)) return EIO;
-            return std::nullopt;
-        }
-        if (!entries->unreadable.empty() && sideFileWith(file, entries->unreadable))
-            entries->unreadable.clear();
-        const size_t size = entriesBytes(entries->decoded, entries->unreadable).size();
-        if (size + addingBytes > static_cast<size_t>(kMaxReadBytes)) return EFBIG;
-        return std::nullopt;
+        if (!entries && presentButUnreadable(file)) throw PosixError(EIO);
+        Entries<T> current = entries ? std::move(*entries) : Entries<T>{};
+        if (!current.unreadable.empty() && sideFileWith(file, current.unreadable)) current.unreadable.clear();
+        const std::string bytes = entriesBytes(current.decoded, current.unreadable);
+        if (bytes.size() + addingBytes > static_cast<size_t>(kMaxReadBytes)) throw PosixError(EFBIG);
+        return AtomicFile::Reservation(url(file), bytes, bytes.size() + addingBytes, 0600, durability(file));
     }
 
     // Adds `elements` to the file's side file, NAME.unreadable (a JSON array, mode 0600), where what could
@@ -257,6 +268,7 @@ class Store {
     Store(std::string directory, Adopted);
 
     int lockFile(File file) const;
+    static AtomicFile::Durability durability(File file);
     std::optional<std::string> readPath(const std::string& path, FileIdentity& identity) const;
     void moveAside(File file, const FileIdentity& identity) const;
     // The side file's new bytes with `elements` added, or nothing when it cannot take them.

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/syscalls.h"
 #include "support/error.h"
@@ -41,6 +42,26 @@ void syncFolder(const std::string& path) {
     // The rename is already done; a folder that cannot be flushed does not undo it.
     (void)::fsync(fd);
     ::close(fd);
+}
+
+std::string temporaryFor(const std::string& path) {
+    return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(randomNumber());
+}
+
+// Writes all of `bytes` at the descriptor's offset: 0, or the error that stopped it.
+int writeAll(int fd, std::string_view bytes) {
+    const auto& sys = platform::syscalls();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = sys.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
 }
 
 bool isDigits(std::string_view text) {
@@ -95,7 +116,7 @@ void removeStaleTemporaries(const std::string& folder, const std::vector<std::st
 void write(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability,
            const std::function<void(int fd)>& prepare) {
     const auto& sys = platform::syscalls();
-    std::string temporary = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(randomNumber());
+    std::string temporary = temporaryFor(path);
     int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) throw PosixError(errno);
 
@@ -105,16 +126,7 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
         throw PosixError(error);
     };
 
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = sys.write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            abandon(errno);
-        }
-        if (n == 0) abandon(EIO);
-        done += static_cast<size_t>(n);
-    }
+    if (int error = writeAll(fd, bytes)) abandon(error);
     if (sys.fchmod(fd, mode) != 0) abandon(errno);
     if (prepare) {
         try {
@@ -138,6 +150,87 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
         throw PosixError(error);
     }
     if (durability == Durability::fileAndFolder) syncFolder(path);
+}
+
+Reservation::Reservation(std::string path, std::string_view first, size_t room, uint16_t mode,
+                         Durability durability)
+    : path_(std::move(path)), mode_(mode), durability_(durability) {
+    const auto& sys = platform::syscalls();
+    temporary_ = temporaryFor(path_);
+    fd_ = sys.open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ < 0) throw PosixError(errno);
+    // Written bytes, not a hole or an allocation a file system may take back: the same calls the content
+    // will need must succeed now. A delayed allocation fails at the flush at the latest.
+    first = first.substr(0, std::min(first.size(), room));
+    int error = writeAll(fd_, first);
+    const std::string spaces(std::min<size_t>(room - first.size(), 65536), ' ');
+    for (size_t done = first.size(); error == 0 && done < room; done += spaces.size())
+        error = writeAll(fd_, std::string_view(spaces).substr(0, std::min(spaces.size(), room - done)));
+    if (error == 0 && durability_ != Durability::none && sys.fsync(fd_) != 0) error = errno;
+    if (error != 0) {
+        abandon();
+        throw PosixError(error);
+    }
+    room_ = room;
+}
+
+Reservation::~Reservation() {
+    abandon();
+}
+
+Reservation::Reservation(Reservation&& other) noexcept
+    : path_(std::move(other.path_)),
+      temporary_(std::move(other.temporary_)),
+      fd_(std::exchange(other.fd_, -1)),
+      room_(other.room_),
+      mode_(other.mode_),
+      durability_(other.durability_) {}
+
+Reservation& Reservation::operator=(Reservation&& other) noexcept {
+    if (this != &other) {
+        abandon();
+        path_ = std::move(other.path_);
+        temporary_ = std::move(other.temporary_);
+        fd_ = std::exchange(other.fd_, -1);
+        room_ = other.room_;
+        mode_ = other.mode_;
+        durability_ = other.durability_;
+    }
+    return *this;
+}
+
+void Reservation::abandon() noexcept {
+    if (fd_ < 0) return;
+    const auto& sys = platform::syscalls();
+    sys.close(fd_);
+    sys.unlink(temporary_.c_str());
+    fd_ = -1;
+}
+
+void Reservation::commit(std::string_view bytes) {
+    if (fd_ < 0) throw PosixError(EBADF);
+    const auto& sys = platform::syscalls();
+    auto fail = [&](int error) {
+        abandon();
+        throw PosixError(error);
+    };
+    if (::lseek(fd_, 0, SEEK_SET) != 0) fail(errno);
+    if (int error = writeAll(fd_, bytes)) fail(error);
+    if (::ftruncate(fd_, static_cast<off_t>(bytes.size())) != 0) fail(errno);
+    if (sys.fchmod(fd_, mode_) != 0) fail(errno);
+    if (durability_ != Durability::none && sys.fsync(fd_) != 0) fail(errno);
+    const int fd = std::exchange(fd_, -1);
+    if (sys.close(fd) != 0) {
+        int error = errno;
+        sys.unlink(temporary_.c_str());
+        throw PosixError(error);
+    }
+    if (sys.rename(temporary_.c_str(), path_.c_str()) != 0) {
+        int error = errno;
+        sys.unlink(temporary_.c_str());
+        throw PosixError(error);
+    }
+    if (durability_ == Durability::fileAndFolder) syncFolder(path_);
 }
 
 }  // namespace corvalen::AtomicFile

@@ -25,6 +25,40 @@ enum class Durability {
 void write(std::string_view bytes, const std::string& path, uint16_t mode,
            Durability durability = Durability::file, const std::function<void(int fd)>& prepare = {});
 
+// An atomic write in two steps, for a change that may be made only when its file can be written: the
+// temporary file is made now and filled with `room` real bytes (`first`, then spaces), flushed as
+// `durability` asks, so that a full file system or a folder that cannot be written to shows before the
+// change is made, and the space stays taken until commit() writes the content over it and renames the file
+// into place as write() does. Dropped without commit(), the temporary is removed. Movable; one thread at a
+// time.
+class Reservation {
+  public:
+    // Throws PosixError, leaving nothing behind.
+    Reservation(std::string path, std::string_view first, size_t room, uint16_t mode,
+                Durability durability = Durability::file);
+    ~Reservation();
+    Reservation(Reservation&& other) noexcept;
+    Reservation& operator=(Reservation&& other) noexcept;
+    Reservation(const Reservation&) = delete;
+    Reservation& operator=(const Reservation&) = delete;
+
+    size_t room() const { return room_; }
+    // Writes `bytes` (more than the room may need more space) and renames the file over the target. Throws
+    // PosixError (EBADF once committed or failed); on failure the target is untouched and the temporary
+    // removed.
+    void commit(std::string_view bytes);
+
+  private:
+    void abandon() noexcept;
+
+    std::string path_;
+    std::string temporary_;
+    int fd_ = -1;
+    size_t room_ = 0;
+    uint16_t mode_ = 0;
+    Durability durability_ = Durability::file;
+};
+
 // A write's temporary nobody changed for this long is no write under way any more, whoever made it.
 inline constexpr int64_t kStaleTemporarySeconds = 3600;
 

@@ -659,13 +659,25 @@ TEST_F(UninstallTool, LeftoversOfARemovedAppEndToEnd) {
     EXPECT_EQ(paths(preview["would_move"]), (std::vector<std::string>{goneSupport, goneCaches}));
     EXPECT_EQ(preview["not_included"], Json::array());
 
-    // The move goes through although the journal cannot be written (a folder where its lock file goes):
-    // then the result says so and offers no undo_trash.
-    makeDirs(f.store().url(Store::File::journal) + ".lock");
-    const Json moved = ok("uninstall_app", confirmed(arguments, preview));
+    // The journal cannot be written (a folder where its lock file goes): nothing moves that Undo could not
+    // put back, and the result says why.
+    const std::string lock = f.store().url(Store::File::journal) + ".lock";
+    makeDirs(lock);
+    const Json refused = ok("uninstall_app", confirmed(arguments, preview));
+    EXPECT_EQ(refused["moved"], Json::array());
+    EXPECT_EQ(paths(refused["refused"]), (std::vector<std::string>{goneSupport, goneCaches}));
+    EXPECT_EQ(refused["refused"][0]["reason"],
+              "Not moved \u2014 couldn't record it for Undo (" + systemErrorText(EISDIR) + ")");
+    EXPECT_FALSE(refused.contains("note"));
+    EXPECT_TRUE(exists(goneSupport));
+    EXPECT_TRUE(exists(goneCaches));
+
+    // Once it can be written, they move, with Undo.
+    ASSERT_EQ(::rmdir(lock.c_str()), 0);
+    const Json moved = ok("uninstall_app", confirmed(arguments, ok("uninstall_app", arguments)));
     EXPECT_EQ(paths(moved["moved"]), (std::vector<std::string>{goneSupport, goneCaches}));
-    EXPECT_TRUE(moved.contains("journal_error"));
-    EXPECT_EQ(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
+    EXPECT_FALSE(moved.contains("journal_error"));
+    EXPECT_NE(moved["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
     EXPECT_FALSE(exists(goneSupport));
     EXPECT_FALSE(exists(goneCaches));
 }

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "actions/trasher.h"
 #include "agent/agent_records.h"
 #include "agent/mcp_server.h"
@@ -516,18 +518,19 @@ TEST_F(AgentTools, ConfirmedResultSaysWhenTheJournalCouldNotBeWritten) {
                   {{{"path", f.thumbnails}, {"reason", "Not moved \u2014 the Undo journal can't be read"}}}));
     EXPECT_TRUE(exists(f.thumbnails));
 
-    // A folder where the journal's lock file belongs: the move happens, and the result says it was not
-    // recorded.
+    // A folder where the journal's lock file belongs: the move could not be recorded, so it is not made,
+    // and the result says why.
     ASSERT_EQ(::rmdir(f.store().url(Store::File::journal).c_str()), 0);
+    std::filesystem::remove(f.store().url(Store::File::journal) + ".lock");
     makeDirs(f.store().url(Store::File::journal) + ".lock");
     const std::string next = ok("move_to_trash", {{"paths", paths}})["preview_token"];
     const Json recorded = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", next}});
-    EXPECT_EQ(recorded["moved"].size(), 1u);
-    ASSERT_TRUE(recorded.contains("journal_error"));
-    EXPECT_TRUE(
-        recorded["journal_error"].get<std::string>().starts_with("Moved, but couldn't record it for Undo"));
-    EXPECT_EQ(recorded["note"].get<std::string>().find("Undo with undo_trash"), std::string::npos);
-    EXPECT_FALSE(exists(f.thumbnails));
+    EXPECT_EQ(recorded["moved"].size(), 0u);
+    EXPECT_EQ(recorded["refused"], Json::array({{{"path", f.thumbnails},
+                                                 {"reason", "Not moved \u2014 couldn't record it for Undo (" +
+                                                                systemErrorText(EISDIR) + ")"}}}));
+    EXPECT_FALSE(recorded.contains("note"));
+    EXPECT_TRUE(exists(f.thumbnails));
 }
 
 TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {

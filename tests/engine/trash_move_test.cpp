@@ -514,6 +514,144 @@ TEST(TrashService, ReadOnlyFoldersAreRefusedBeforeTheMove) {
     EXPECT_EQ(readFile(home / "frozen/inside.txt"), "y");
 }
 
+namespace {
+
+// The system Trash that notes when it moved something: a test's failing calls tell the journal's first
+// write (before any move) from its last (after them).
+class NotingTrasher : public Trasher {
+  public:
+    explicit NotingTrasher(std::string trashFolder) : system_(std::move(trashFolder)) {}
+    std::optional<std::string> trash(const std::string& path) override {
+        auto trashed = system_.trash(path);
+        moved = true;
+        return trashed;
+    }
+    void restore(const std::string& from, const std::string& to) override {
+        if (restoreFails) throw PosixError(EIO);
+        system_.restore(from, to);
+    }
+    static inline bool moved = false;
+    bool restoreFails = false;
+
+  private:
+    SystemTrasher system_;
+};
+
+bool isJournalTemporary(const char* path) {
+    return std::string_view(path).find("trash-journal.json.tmp-") != std::string_view::npos;
+}
+
+}  // namespace
+
+// On a full disk (ENOSPC) or a data folder that cannot be written to (EACCES), nothing moves whose record
+// could not be kept: the journal's room is written before the first move, so a failure there moves
+// nothing; one in the journal's last write, after the moves, puts them back. Either way the items are
+// where they were, the Trash holds nothing new, the journal is as it was, and no temporary is left.
+TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
+    enum Call { create, write, flush, rename };
+    struct Step {
+        const char* name;
+        Call call;
+        bool afterMove;
+    };
+    const std::vector<Step> steps = {
+        {"making the room", create, false},    {"writing the room", write, false},
+        {"flushing the room", flush, false},   {"writing the journal", write, true},
+        {"flushing the journal", flush, true}, {"renaming the journal", rename, true},
+    };
+    static Step failing;
+    static int error;
+    static int journalFd;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        if (isJournalTemporary(path) && failing.call == create && NotingTrasher::moved == failing.afterMove)
+            return errno = error, -1;
+        const int fd = ::open(path, flags, mode);
+        if (isJournalTemporary(path)) journalFd = fd;
+        return fd;
+    };
+    calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (fd == journalFd && failing.call == write && NotingTrasher::moved == failing.afterMove)
+            return errno = error, -1;
+        return ::write(fd, bytes, count);
+    };
+    calls.fsync = [](int fd) {
+        if (fd == journalFd && failing.call == flush && NotingTrasher::moved == failing.afterMove)
+            return errno = error, -1;
+        return ::fsync(fd);
+    };
+    calls.rename = [](const char* from, const char* to) {
+        if (isJournalTemporary(from) && failing.call == rename && NotingTrasher::moved == failing.afterMove)
+            return errno = error, -1;
+        return ::rename(from, to);
+    };
+
+    for (int e : {ENOSPC, EACCES}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + " fails with " + systemErrorText(e));
+            TrashHome home;
+            writeFile(home / "earlier", "earlier");
+            writeFile(home / "work/a", "a");
+            writeFile(home / "work/b/inside", "b");
+            auto trasher = std::make_shared<NotingTrasher>(home.trashFolder());
+            const TrashService service = home.service(trasher);
+            ASSERT_EQ(service.trash({{home / "earlier", 1}}, Origin::userChoice, std::nullopt, kMoveNow)
+                          .moved.size(),
+                      1u);
+            const std::string journal = readFile(home.store().url(Store::File::journal));
+            const auto dataFolder = folderEntries(home.store().directory());
+
+            failing = step;
+            error = e;
+            journalFd = -1;
+            NotingTrasher::moved = false;
+            TrashOutcome outcome;
+            {
+                platform::ScopedSyscalls scoped(calls);
+                outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice,
+                                        std::nullopt, kMoveNow + 1);
+            }
+            const std::string reason =
+                "Not moved \u2014 couldn't record it for Undo (" + systemErrorText(e) + ")";
+            EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+            EXPECT_EQ(outcome.failed,
+                      (std::vector<TrashFailure>{{home / "work/a", reason}, {home / "work/b", reason}}));
+            EXPECT_EQ(outcome.journalError, std::nullopt);
+            EXPECT_EQ(readFile(home / "work/a"), "a");
+            EXPECT_EQ(readFile(home / "work/b/inside"), "b");
+            EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"earlier"});
+            EXPECT_EQ(home.infoNames(), std::vector<std::string>{"earlier.trashinfo"});
+            EXPECT_EQ(readFile(home.store().url(Store::File::journal)), journal);
+            EXPECT_EQ(folderEntries(home.store().directory()), dataFolder);
+
+            // Once the journal can be written, the same move is made and recorded.
+            const auto again = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice,
+                                             std::nullopt, kMoveNow + 2);
+            EXPECT_EQ(again.moved.size(), 2u);
+            EXPECT_EQ(home.journal().size(), 3u);
+        }
+    }
+
+    // The moves cannot be put back either: they stay moved, and the outcome says they were not recorded.
+    TrashHome home;
+    writeFile(home / "work/a", "a");
+    auto trasher = std::make_shared<NotingTrasher>(home.trashFolder());
+    trasher->restoreFails = true;
+    failing = steps.back();
+    error = ENOSPC;
+    NotingTrasher::moved = false;
+    TrashOutcome outcome;
+    {
+        platform::ScopedSyscalls scoped(calls);
+        outcome =
+            home.service(trasher).trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
+    }
+    ASSERT_EQ(outcome.moved.size(), 1u);
+    EXPECT_EQ(outcome.journalError, "Moved, but couldn't record it for Undo (" + systemErrorText(ENOSPC) +
+                                        "). Use Finder's Put Back if needed.");
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"a"});
+}
+
 TEST(TrashService, OutcomesAndBatchIds) {
     TrashHome home;
     auto service = home.service(std::make_shared<InPlaceTrasher>());
@@ -614,16 +752,15 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         std::string data = home.store().directory();
         std::system(("rm -rf '" + data + "'").c_str());
         ASSERT_EQ(symlink((home / "elsewhere").c_str(), data.c_str()), 0);
+        // Nothing can be recorded there, so nothing moves.
         auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
-        ASSERT_EQ(outcome.moved.size(), 1u);
-        EXPECT_FALSE(exists(home / "junk"));
-        EXPECT_EQ(outcome.journalError,
-                  "Moved, but couldn't record it for Undo (You don't have permission to save the file.). Use "
-                  "Finder's Put Back if needed.");
-        // The same text as a pattern, so the application can translate it with the reason in place.
-        EXPECT_EQ(outcome.journalErrorPhrase,
-                  (Phrase{"Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
-                          {{"You don't have permission to save the file."}}}));
+        EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+        EXPECT_EQ(outcome.failed,
+                  (std::vector<TrashFailure>{{home / "junk",
+                                              "Not moved \u2014 couldn't record it for Undo (You don't have "
+                                              "permission to save the file.)"}}));
+        EXPECT_EQ(outcome.journalError, std::nullopt);
+        EXPECT_TRUE(exists(home / "junk"));
         EXPECT_EQ(folderEntries(home / "elsewhere"), std::vector<std::string>{});
     }
     {
