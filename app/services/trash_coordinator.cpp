@@ -165,8 +165,10 @@ void TrashCoordinator::trashPrepared(std::function<std::vector<Item>()> items, C
 void TrashCoordinator::trashFiles(const std::vector<LargeFile>& files, Completion done) {
     std::vector<Item> items;
     items.reserve(files.size());
+    // The scan listed regular files: anything else there now (a link) is not what it measured.
     for (const LargeFile& file : files)
-        items.push_back(Item{file.path, file.size, TrashService::Origin::userChoice});
+        items.push_back(
+            Item{file.path, file.size, TrashService::Origin::userChoice, TrashService::Kind::file});
     trash(std::move(items), std::move(done));
 }
 
@@ -209,21 +211,22 @@ void TrashCoordinator::trashDuplicates(std::vector<DuplicateMove> groups, Comple
     auto work = [groups = std::move(groups)] {
         // Nobody stops a check that runs right before a move the user asked for.
         CancelToken never;
-        std::vector<std::pair<std::string, int64_t>> confirmed;
+        std::vector<Item> confirmed;
         for (const DuplicateMove& group : groups) {
             std::vector<std::string> paths;
             paths.reserve(group.extras.size());
             for (const auto& extra : group.extras) paths.push_back(extra.first);
             const std::vector<std::string> same = DuplicateFinder::confirmed(group.keeper, paths, never);
             const std::unordered_set<std::string> identical(same.begin(), same.end());
-            for (const auto& extra : group.extras)
-                if (identical.contains(extra.first)) confirmed.push_back(extra);
+            for (const auto& [path, size] : group.extras)
+                if (identical.contains(path))
+                    confirmed.push_back(
+                        Item{path, size, TrashService::Origin::userChoice, TrashService::Kind::file});
         }
         return confirmed;
     };
     runInPool(&reads_, this, std::move(work),
-              [this, requested, done = std::move(done)](
-                  const std::vector<std::pair<std::string, int64_t>>& confirmed) mutable {
+              [this, requested, done = std::move(done)](const std::vector<Item>& confirmed) mutable {
                   const size_t skipped = requested - confirmed.size();
                   const auto tellSkipped = [this, skipped] {
                       if (skipped >= 1) emit notice(countText(kCopiesNotMoved, static_cast<qint64>(skipped)));
@@ -235,11 +238,10 @@ void TrashCoordinator::trashDuplicates(std::vector<DuplicateMove> groups, Comple
                   }
                   // Told once the move's outcome is up, so that the outcome does not cut the notice short
                   // before anyone could read it: it waits its turn behind the outcome.
-                  trash(confirmed, TrashService::Origin::userChoice,
-                        [tellSkipped, done = std::move(done)](const TrashOutcome& outcome) {
-                            tellSkipped();
-                            if (done) done(outcome);
-                        });
+                  trash(confirmed, [tellSkipped, done = std::move(done)](const TrashOutcome& outcome) {
+                      tellSkipped();
+                      if (done) done(outcome);
+                  });
               });
 }
 

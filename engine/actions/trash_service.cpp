@@ -455,6 +455,9 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) return std::string(kNoLongerExists);
         if (canonical(path) != path) return std::string(kPathChanged);
+        // No rule suggests a symbolic link: one there now replaced what the scan saw, and moving it would
+        // free nothing of what was measured (its folders above are held to the same by canonical()).
+        if (origin == Origin::suggestion && S_ISLNK(status.st_mode)) return std::string(kPathChanged);
         if (!path.starts_with(home_ + "/")) return std::string(kPathChanged);
 
         // Linux: what the move itself cannot do, or would do beyond the item.
@@ -561,6 +564,10 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         struct stat before {};
         if (::lstat(path.c_str(), &before) != 0) {
             outcome.failed.push_back({item.path, std::string(kNoLongerExists)});
+            continue;
+        }
+        if (item.kind && !(*item.kind == Kind::folder ? S_ISDIR(before.st_mode) : S_ISREG(before.st_mode))) {
+            outcome.failed.push_back({item.path, std::string(kPathChanged)});
             continue;
         }
 

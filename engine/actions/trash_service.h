@@ -40,10 +40,15 @@ class TrashService {
         appLeftover,  // an app's own item in the user's Library
     };
 
+    // What the scan saw at an item's path, where it kept that.
+    enum class Kind { folder, file };
+
     struct Item {
         std::string path;
         int64_t size = 0;
         Origin origin = Origin::suggestion;
+        // When given, the item must still be of this kind (a folder, or a regular file) to move.
+        std::optional<Kind> kind = std::nullopt;
     };
 
     struct UndoResult {
@@ -122,9 +127,13 @@ class TrashService {
 
     // --- Moving ---
 
-    // Moves each item that passes the guard to the Trash, checks by device and inode that the very item
-    // arrived, and journals the moved ones as one batch. Never throws: problems are in `failed` and
-    // `journalError`. Blocks while it moves and writes; call off the main thread.
+    // Moves each item that passes the guard (and is still of its kind, where given) to the Trash, checks by
+    // device and inode that the very item arrived, and journals the moved ones as one batch. Nothing moves
+    // unless the journal can record it: room for the journal is taken first (a full disk or a data folder
+    // that cannot be written to refuses every item), and when the journal still cannot be written after
+    // the moves, they are put back. Never throws: problems are in `failed`, and `journalError` holds what
+    // stayed moved without a record because it could not be put back. Blocks while it moves and writes;
+    // call off the main thread.
     TrashOutcome trash(const std::vector<Item>& items, const std::optional<std::string>& label,
                        double now) const;
     // The same for (path, size) pairs sharing one origin.

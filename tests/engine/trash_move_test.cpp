@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <set>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
 #include "platform/syscalls.h"
+#include "rules/cleanup_item.h"
 #include "support/error.h"
 #include "support/paths.h"
 #include "support/salvaged_array.h"
@@ -650,6 +652,73 @@ TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
     EXPECT_EQ(outcome.journalError, "Moved, but couldn't record it for Undo (" + systemErrorText(ENOSPC) +
                                         "). Use Finder's Put Back if needed.");
     EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"a"});
+}
+
+// A suggestion replaced by a symbolic link after the scan is refused, as one whose folder above was
+// replaced is: moving the link would free nothing of what the scan measured. Where the caller knows what
+// the scan saw (a folder, a regular file), anything else there now is refused the same way.
+TEST(TrashService, AnItemReplacedSinceTheScanIsRefused) {
+    const std::string changed = "Path changed since the scan — rescan first";
+    TrashHome home;
+    writeFile(home / "elsewhere/precious", "mine");
+    const std::string cache = home / ".cache/tool0";
+    makeDirs(home / ".cache");
+    ASSERT_EQ(symlink((home / "elsewhere").c_str(), cache.c_str()), 0);
+    const std::string system = home / ".cache/tool1";
+    ASSERT_EQ(symlink("/etc", system.c_str()), 0);
+    home.recognised->insert({cache, system});
+    const TrashService service = home.service();
+    for (const std::string& path : {cache, system}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(service.refusal(path, Origin::suggestion), changed);
+        const auto outcome = service.trash({{path, 3'000'000}}, Origin::suggestion, std::nullopt, kMoveNow);
+        EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{path, changed}}));
+        struct stat st {};
+        EXPECT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    CleanupItem item;
+    item.path = cache;
+    item.size = 3'000'000;
+    EXPECT_EQ(service.withinReach({item}), std::vector<CleanupItem>{});
+    EXPECT_EQ(readFile(home / "elsewhere/precious"), "mine");
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
+
+    using Kind = TrashService::Kind;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        Kind kind;
+        bool moves;
+    };
+    const std::string target = home / "elsewhere";
+    const std::vector<Case> cases = {
+        {"a folder where a folder was", [](const std::string& p) { writeFile(p + "/x", "x"); }, Kind::folder,
+         true},
+        {"a file where a folder was", [](const std::string& p) { writeFile(p, "x"); }, Kind::folder, false},
+        {"a link where a folder was", [&](const std::string& p) { ::symlink(target.c_str(), p.c_str()); },
+         Kind::folder, false},
+        {"a file where a file was", [](const std::string& p) { writeFile(p, "x"); }, Kind::file, true},
+        {"a folder where a file was", [](const std::string& p) { writeFile(p + "/x", "x"); }, Kind::file,
+         false},
+        {"a link where a file was",
+         [&](const std::string& p) { ::symlink((target + "/precious").c_str(), p.c_str()); }, Kind::file,
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = home / ("chosen/" + std::to_string(n++));
+        makeDirs(home / "chosen");
+        c.make(path);
+        const auto outcome = service.trash({{path, 1, Origin::userChoice, c.kind}}, std::nullopt, kMoveNow);
+        EXPECT_EQ(outcome.moved.size(), c.moves ? 1u : 0u);
+        if (!c.moves) {
+            EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{path, changed}}));
+        }
+    }
+    EXPECT_EQ(readFile(home / "elsewhere/precious"), "mine");
 }
 
 TEST(TrashService, OutcomesAndBatchIds) {
