@@ -3,7 +3,11 @@
 // token and a confirmation that must bring it back for the same paths; every move goes through the trash
 // service's guard and journal, so the product's refusal reasons and the note about the move are the same
 // for both.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,6 +37,34 @@ constexpr std::string_view kPreviewFirst =
 constexpr std::string_view kPreviewNext =
     "Show this to the user. Only if they agree, call again with the same paths, confirm=true and this "
     "preview_token (valid 10 minutes).";
+constexpr std::string_view kAlreadyMoved = "Already moved to the Trash since the preview";
+
+// What the scan saw at a suggestion's path, where the report's tree still has it.
+std::optional<TrashService::Kind> scannedKind(const ScanReport& report, const std::string& path) {
+    const DiskNode* node = report.tree.node(path);
+    if (!node) return std::nullopt;
+    switch (node->kind) {
+        case DiskNode::Kind::folder:
+        case DiskNode::Kind::bundle:
+            return TrashService::Kind::folder;
+        case DiskNode::Kind::file:
+            return TrashService::Kind::file;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Those of `paths` that the journal lists as moved at or after `since`.
+std::set<std::string> movedSince(const TrashService& service, const std::vector<std::string>& paths,
+                                 double since, double now) {
+    std::set<std::string> moved;
+    if (paths.empty()) return moved;
+    const std::set<std::string> asked(paths.begin(), paths.end());
+    for (const TrashBatch& batch : service.batches(1, now))
+        for (const JournalEntry& entry : batch.entries)
+            if (entry.date >= since && asked.contains(entry.path)) moved.insert(entry.path);
+    return moved;
+}
 
 }  // namespace
 
@@ -51,48 +83,67 @@ Json MCPServer::moveToTrash(const Json& arguments) {
     for (const auto& item : saved->items) suggestions.emplace(item.path, &item);
 
     const TrashService service = trashService();
-    std::vector<std::pair<std::string, int64_t>> accepted;
+    std::vector<TrashService::Item> accepted;
     std::vector<std::string> acceptedPaths;
-    Json refused = Json::array();
+    std::vector<std::pair<std::string, std::string>> refusals;  // path, reason
+    std::vector<std::string> gone;
     for (const auto& path : paths) {
         auto found = suggestions.find(path);
         if (found == suggestions.end()) {
-            refused.push_back(AgentRecords::refusalJSON(path, "Not a cleanup suggestion from the last scan"));
+            refusals.emplace_back(path, "Not a cleanup suggestion from the last scan");
             continue;
         }
         const CleanupItem& item = *found->second;
         if (!item.trashable) {
-            refused.push_back(AgentRecords::refusalJSON(
-                path, "Cleaned with its own tool: " + item.command.value_or("see the app")));
+            refusals.emplace_back(path, "Cleaned with its own tool: " + item.command.value_or("see the app"));
             continue;
         }
         if (auto reason = service.refusal(path, TrashService::Origin::suggestion)) {
-            refused.push_back(AgentRecords::refusalJSON(path, *reason));
+            struct stat status {};
+            if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) gone.push_back(path);
+            refusals.emplace_back(path, std::move(*reason));
             continue;
         }
-        accepted.emplace_back(path, item.size);
+        accepted.push_back({path, item.size, TrashService::Origin::suggestion, scannedKind(*saved, path)});
         acceptedPaths.push_back(path);
     }
+    auto refusedJSON = [&] {
+        Json refused = Json::array();
+        for (const auto& [path, reason] : refusals)
+            refused.push_back(AgentRecords::refusalJSON(path, reason));
+        return refused;
+    };
 
     const double moment = now();
     if (!ToolArguments::confirmed(arguments)) {
         Json wouldMove = Json::array();
-        for (const auto& [path, size] : accepted) wouldMove.push_back(AgentRecords::pathSizeJSON(path, size));
-        return {{"preview", true},
-                {"would_move", std::move(wouldMove)},
-                {"total_bytes", saturatedSum(accepted, [](const auto& pair) { return pair.second; })},
-                {"refused", std::move(refused)},
-                {"preview_token", previewToken(paths, moment + previewLifetime, acceptedPaths)},
-                {"next", kPreviewNext}};
+        for (const auto& item : accepted)
+            wouldMove.push_back(AgentRecords::pathSizeJSON(item.path, item.size));
+        return {
+            {"preview", true},
+            {"would_move", std::move(wouldMove)},
+            {"total_bytes", saturatedSum(accepted, [](const TrashService::Item& item) { return item.size; })},
+            {"refused", refusedJSON()},
+            {"preview_token", previewToken(paths, moment + previewLifetime, acceptedPaths)},
+            {"next", kPreviewNext}};
     }
 
     // The token binds the accepted set too: a path the preview showed as refused never moves unseen.
     const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
-    if (!redeemPreviewToken(token, paths, moment, acceptedPaths)) throw ToolError(std::string(kPreviewFirst));
+    if (!redeemPreviewToken(token, paths, moment, acceptedPaths)) {
+        // Another client may have moved some of the previewed items meanwhile: the token fits the paths
+        // the preview accepted, those among them. Say they were moved, and move the rest as agreed.
+        const std::set<std::string> moved = movedSince(service, gone, moment - previewLifetime, moment);
+        std::vector<std::string> previewed = acceptedPaths;
+        previewed.insert(previewed.end(), moved.begin(), moved.end());
+        if (moved.empty() || !redeemPreviewToken(token, paths, moment, previewed))
+            throw ToolError(std::string(kPreviewFirst));
+        for (auto& [path, reason] : refusals)
+            if (moved.contains(path)) reason = kAlreadyMoved;
+    }
 
-    const TrashOutcome outcome =
-        service.trash(accepted, TrashService::Origin::suggestion, std::string(trashLabel), moment);
-    return AgentRecords::trashResultJSON(outcome, std::move(refused));
+    const TrashOutcome outcome = service.trash(accepted, std::string(trashLabel), moment);
+    return AgentRecords::trashResultJSON(outcome, refusedJSON());
 }
 
 namespace {

@@ -533,6 +533,63 @@ TEST_F(AgentTools, ConfirmedResultSaysWhenTheJournalCouldNotBeWritten) {
     EXPECT_TRUE(exists(f.thumbnails));
 }
 
+// Two clients preview the same items; one confirms. The other's token still names what its user agreed
+// to: the items moved meanwhile are said to be moved already, and the rest moves.
+TEST_F(AgentTools, ItemsAnotherClientMovedAreSaidToBeMovedAlready) {
+    MCPServer other{f.store(), f.home, "test", options()};
+    const std::vector<std::string> both = {f.thumbnails, f.npmCache};
+    const std::string mine = ok("move_to_trash", {{"paths", both}})["preview_token"];
+    const std::string alone = ok("move_to_trash", {{"paths", {f.thumbnails}}})["preview_token"];
+    const Json theirs = other.call("move_to_trash", {{"paths", {f.thumbnails}}})["structuredContent"];
+    const Json moved =
+        other.call("move_to_trash", {{"paths", {f.thumbnails}},
+                                     {"confirm", true},
+                                     {"preview_token", theirs["preview_token"]}})["structuredContent"];
+    ASSERT_EQ(moved["moved"].size(), 1u);
+    clock += 30;
+
+    const std::string already = "Already moved to the Trash since the preview";
+    const Json rest = ok("move_to_trash", {{"paths", both}, {"confirm", true}, {"preview_token", mine}});
+    EXPECT_EQ(rest["moved"], Json::array({{{"path", f.npmCache}, {"size", 8 * kMB}}}));
+    EXPECT_EQ(rest["refused"], Json::array({{{"path", f.thumbnails}, {"reason", already}}}));
+    EXPECT_FALSE(exists(f.npmCache));
+    const Json none =
+        ok("move_to_trash", {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", alone}});
+    EXPECT_EQ(none["moved"], Json::array());
+    EXPECT_EQ(none["refused"], Json::array({{{"path", f.thumbnails}, {"reason", already}}}));
+
+    // Each token still works once; one for other paths, or a made-up one, still asks for a preview.
+    EXPECT_EQ(failure("move_to_trash", {{"paths", both}, {"confirm", true}, {"preview_token", mine}}),
+              kPreviewFirst);
+    EXPECT_EQ(failure("move_to_trash", {{"paths", both}, {"confirm", true}, {"preview_token", alone}}),
+              kPreviewFirst);
+    EXPECT_EQ(
+        failure("move_to_trash", {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", "1.abc"}}),
+        kPreviewFirst);
+}
+
+// A suggested folder that is something else by the confirmation (a file in its place) is not moved: the
+// scan saw a folder there.
+TEST_F(AgentTools, ASuggestionOfAnotherKindByNowIsNotMoved) {
+    const std::vector<std::string> paths = {f.thumbnails};
+    const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+    std::filesystem::remove_all(f.thumbnails);
+    writeFile(f.thumbnails, "a file of the user's");
+    const Json result = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}});
+    EXPECT_EQ(result["moved"], Json::array());
+    EXPECT_EQ(
+        result["refused"],
+        Json::array({{{"path", f.thumbnails}, {"reason", "Path changed since the scan — rescan first"}}}));
+    EXPECT_EQ(readFile(f.thumbnails), "a file of the user's");
+
+    // A link in its place is refused by the preview already.
+    std::filesystem::remove(f.thumbnails);
+    ASSERT_EQ(::symlink(f.root.c_str(), f.thumbnails.c_str()), 0);
+    EXPECT_EQ(
+        ok("move_to_trash", {{"paths", paths}})["refused"],
+        Json::array({{{"path", f.thumbnails}, {"reason", "Path changed since the scan — rescan first"}}}));
+}
+
 TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {
     EXPECT_EQ(failure("undo_trash"), "Nothing to undo.");
     const std::vector<std::string> paths = {f.npmCache};
