@@ -226,8 +226,8 @@ SalvagedArray SalvagedArray::read(std::string_view bytes) {
     start = skipSpace(bytes, start);
     if (start < n && bytes[start] == '[') ++start;
 
-    // Each scan after a failed one starts at or after every earlier failure but for the text it failed
-    // in, so no byte is scanned more than twice.
+    // A scan after a failed one starts at or after every earlier failure (but inside the text the last one
+    // failed in), so each byte is scanned a few times at most, however the bytes are damaged.
     size_t floor = 0;
     size_t i = start;
     while (true) {
