@@ -68,8 +68,9 @@ bool inOrderWithin(const std::vector<Json>& part, const std::vector<Json>& whole
 }
 
 // Junk that may stand between two entries and must cost only itself: a bracket that opens an array the
-// file's own closing bracket then closes, a run of openers that never close, a value cut short, words.
-const std::array<std::string, 22> kJunk = {
+// file's own closing bracket then closes, a run of openers that never close, a value cut short, words. (A
+// text left open is not among them: what follows may close it into a value that parses.)
+const std::array<std::string, 21> kJunk = {
     "[",
     "[[",
     "[[[",
@@ -87,7 +88,6 @@ const std::array<std::string, 22> kJunk = {
     "tru",
     "{\"a\":",
     "{\"a\":{",
-    "{\"a\":\"",
     "{\"a\":[1,",
     std::string("\x01junk\0{}}", 9),
     "{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":["
@@ -132,20 +132,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(salvaged.damaged.empty());
         FUZZ_CHECK(salvaged.elements == entries);
 
-        // The same entries with junk before one of them (or after the last): every entry is still read.
+        // The same entries with each junk before one of them (or after the last): every entry is still read.
         const bool objects =
             std::all_of(entries.begin(), entries.end(), [](const Json& entry) { return entry.is_object(); });
         if (!entries.empty() && objects) {
-            const std::string& junk = kJunk[size % kJunk.size()];
             const size_t before = static_cast<size_t>(data[size / 2]) % (entries.size() + 1);
-            std::string file = "[";
-            for (size_t k = 0; k <= entries.size(); ++k) {
-                if (k > 0) file += ",";
-                if (k == before) file += junk;
-                if (k < entries.size()) file += json::dump(entries[k]);
+            for (const std::string& junk : kJunk) {
+                std::string file = "[";
+                for (size_t k = 0; k <= entries.size(); ++k) {
+                    if (k > 0) file += ",";
+                    if (k == before) file += junk;
+                    if (k < entries.size()) file += json::dump(entries[k]);
+                }
+                file += "]";
+                FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(file).elements));
             }
-            file += "]";
-            FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(file).elements));
         }
     }
     eachEntry<JournalEntry>(all);
