@@ -7,10 +7,12 @@
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "notify/format.h"
+#include "platform/syscalls.h"
 #include "services/background_agent.h"
 #include "storage/scan_lock.h"
 #include "support/answers.h"
 #include "support/app_test.h"
+#include "support/error.h"
 #include "support/fakes.h"
 #include "support/paths.h"
 #include "support/preferences.h"
@@ -76,6 +78,17 @@ struct AgentFixture {
     QString kindOf(const NotificationBus::Request& request) const {
         return request.hints.value(QStringLiteral("x-corvalen-kind")).toString();
     }
+};
+
+// The system Trash, but nothing it moved can be put back.
+class Stranding : public Trasher {
+  public:
+    explicit Stranding(std::string trashFolder) : system_(std::move(trashFolder)) {}
+    std::optional<std::string> trash(const std::string& path) override { return system_.trash(path); }
+    void restore(const std::string&, const std::string&) override { throw PosixError(EIO); }
+
+  private:
+    SystemTrasher system_;
 };
 
 std::vector<std::string> messages(std::initializer_list<std::string> list) {
@@ -250,12 +263,37 @@ class BackgroundAgentTest : public QObject {
         QCOMPARE(f.log->messages(), messages({kFinished}));
     }
 
-    void unjournaledMovesDoNotPromiseUndo() {
+    void aJournalThatCannotBeWrittenMovesNothing() {
         AgentFixture f;
         f.setAutopilot(true);
-        // The journal cannot be written: a folder stands where its lock file goes.
+        // A folder stands where the journal's lock file goes: nothing could be recorded for Undo.
         makeDirs(f.store.url(Store::File::journal) + ".lock/in-the-way");
         QVERIFY(BackgroundAgent::scanAndNotify(f.services()));
+        QVERIFY(exists(f.home + "/.npm/_cacache/index"));
+        QVERIFY(f.journal().empty());
+        const auto sent = f.bus->sent();
+        QCOMPARE(sent.size(), size_t(1));
+        QCOMPARE(f.kindOf(sent[0]), QStringLiteral("lowSpace"));
+        QCOMPARE(f.log->messages(),
+                 messages({kFinished, "Zadiridur moved 0 items", "Posted lowSpace notification"}));
+    }
+
+    void unjournaledMovesDoNotPromiseUndo() {
+        // The journal's last write fails after the moves, and they cannot be put back: they stay moved
+        // without a record.
+        AgentFixture f;
+        f.setAutopilot(true);
+        f.trasher = std::make_shared<Stranding>(f.dataHome + "/Trash");
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.rename = [](const char* from, const char* to) {
+            if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)
+                return errno = ENOSPC, -1;
+            return ::rename(from, to);
+        };
+        {
+            platform::ScopedSyscalls scoped(calls);
+            QVERIFY(BackgroundAgent::scanAndNotify(f.services()));
+        }
         QVERIFY(!exists(f.home + "/.npm/_cacache"));
         const auto sent = f.bus->sent();
         QCOMPARE(sent.size(), size_t(1));

@@ -14,11 +14,13 @@
 #include "analysis/hidden_paths.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "platform/syscalls.h"
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
 #include "support/answers.h"
 #include "support/app_fixture.h"
 #include "support/app_test.h"
+#include "support/error.h"
 #include "support/fakes.h"
 
 using namespace corvalen;
@@ -85,6 +87,17 @@ struct Effects {
             outcomes.push_back(outcome);
         };
     }
+};
+
+// The system Trash, but nothing it moved can be put back.
+class Stranding : public Trasher {
+  public:
+    explicit Stranding(std::string trashFolder) : system_(std::move(trashFolder)) {}
+    std::optional<std::string> trash(const std::string& path) override { return system_.trash(path); }
+    void restore(const std::string&, const std::string&) override { throw PosixError(EIO); }
+
+  private:
+    SystemTrasher system_;
 };
 
 std::vector<std::string> pathsOf(const TrashOutcome& outcome) {
@@ -164,26 +177,58 @@ class TrashCoordinatorTest : public QObject {
 
     void journalThatCannotBeWritten() {
         Fixture f;
-        // A data folder that is a link to elsewhere is not trusted: nothing is written through it.
-        const std::string data = f.home.store().directory();
-        makeDirs(f.home / "elsewhere");
-        makeDirs(data);
-        QCOMPARE(std::system(("rm -rf '" + data + "'").c_str()), 0);
-        QCOMPARE(symlink((f.home / "elsewhere").c_str(), data.c_str()), 0);
-        TrashCoordinator coordinator(f.services());
+        const std::string a = f.file("Documents/a.txt");
+        {
+            // A data folder that is a link to elsewhere is not trusted: nothing could be recorded there,
+            // so nothing moves.
+            const std::string data = f.home.store().directory();
+            makeDirs(f.home / "elsewhere");
+            makeDirs(data);
+            QCOMPARE(std::system(("rm -rf '" + data + "'").c_str()), 0);
+            QCOMPARE(symlink((f.home / "elsewhere").c_str(), data.c_str()), 0);
+            TrashCoordinator coordinator(f.services());
+            coordinator.setReportDate([] { return std::optional<double>(kNow - 100); });
+            Effects effects(coordinator);
+            std::vector<TrashOutcome> outcomes;
+            coordinator.trash({{a, 4, Origin::userChoice}}, effects.done(outcomes));
+            QTRY_VERIFY(!coordinator.isTrashing());
+            QVERIFY(exists(a));
+            QVERIFY(coordinator.removed().empty());
+            QVERIFY(effects.notices.empty());
+            QCOMPARE(outcomes.size(), size_t(1));
+            QCOMPARE(outcomes.front().failed.size(), size_t(1));
+            QVERIFY(outcomes.front().failed.front().reason.starts_with(
+                "Not moved \u2014 couldn't record it for Undo ("));
+            QCOMPARE(::unlink(data.c_str()), 0);
+            makeDirs(data);
+        }
+
+        // The journal's last write fails after the move, and the move cannot be put back: it stays moved
+        // without a record.
+        Services services = f.services();
+        services.trasher = std::make_shared<Stranding>(f.home.trashFolder());
+        TrashCoordinator coordinator(services);
         std::optional<double> report = kNow - 100;
         coordinator.setReportDate([&report] { return report; });
-        const std::string a = f.file("Documents/a.txt");
         Effects effects(coordinator);
         std::vector<TrashOutcome> outcomes;
         std::set<std::string> removedWhenDone;
         auto done = effects.done(outcomes);
 
-        coordinator.trash({{a, 4, Origin::userChoice}}, [&](const TrashOutcome& outcome) {
-            removedWhenDone = coordinator.removed();
-            done(outcome);
-        });
-        QTRY_VERIFY(!coordinator.isTrashing());
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.rename = [](const char* from, const char* to) {
+            if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)
+                return errno = ENOSPC, -1;
+            return ::rename(from, to);
+        };
+        {
+            platform::ScopedSyscalls scoped(calls);
+            coordinator.trash({{a, 4, Origin::userChoice}}, [&](const TrashOutcome& outcome) {
+                removedWhenDone = coordinator.removed();
+                done(outcome);
+            });
+            QTRY_VERIFY(!coordinator.isTrashing());
+        }
         QCOMPARE(std::vector<std::string>(effects.list.begin(), effects.list.begin() + 7),
                  (std::vector<std::string>{"busy", "removed", "moved", "outcome", "notice", "done", "idle"}));
         QVERIFY(!exists(a));
