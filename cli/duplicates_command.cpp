@@ -13,6 +13,7 @@
 #include "notify/format.h"
 #include "platform/heap_pages.h"
 #include "platform/home.h"
+#include "platform/linux_wording.h"
 #include "scan_command.h"
 #include "terminal.h"
 
@@ -140,7 +141,7 @@ int runDuplicates(const Options& options, const DuplicateOptions& duplicates) {
         return kExitOk;
     } catch (const DuplicateSearch::FolderRefused& error) {
         line.clear();
-        std::cerr << "corvalen: " << error.what() << "\n";
+        std::cerr << "corvalen: " << platform::wording(error.message()) << "\n";
         return kExitUsage;
     } catch (const NoUsableReport& error) {
         line.clear();

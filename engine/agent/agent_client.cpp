@@ -111,6 +111,9 @@ Disconnection editJSON(AgentClient client, const std::string& home, ServersEdit 
             case JsonLoss::duplicateKey:
                 throw SetupError::wouldChange(snapshot.path,
                                               "has a key twice, and rewriting it would keep only one");
+            case JsonLoss::afterNul:
+                throw SetupError::wouldChange(snapshot.path,
+                                              "has a NUL byte, and rewriting it would drop what follows it");
         }
         document = std::move(parsed);
     }

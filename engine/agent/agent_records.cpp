@@ -83,7 +83,7 @@ std::string agentDate(double seconds) {
 }
 
 std::string clean(std::string_view text, size_t limit) {
-    return cleanText(text, limit);
+    return cleanKeepingBytes(text, limit);
 }
 
 Json itemJSON(const CleanupItem& item) {

@@ -29,7 +29,8 @@ std::string agentDate(int64_t seconds);
 std::string agentDate(double seconds);
 
 // The text without control and format characters (Unicode Cc and Cf), cut to the first `limit` Unicode
-// scalars. Bytes that are not valid UTF-8 become U+FFFD first. Every caller passes 200.
+// scalars. Bytes that are not valid UTF-8 stay (each counts as one scalar), so that a name goes out escaped
+// (AgentText) as its path does and two names never read alike. Every caller passes 200.
 std::string clean(std::string_view text, size_t limit);
 
 inline constexpr size_t kNameLimit = 200;

@@ -75,6 +75,17 @@ std::string unescaped(std::string_view text) {
     return *decoded(text);
 }
 
+std::string shortened(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    const auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    // Each cut moves to the start of the sequence it falls in (at most three bytes back).
+    size_t head = limit / 2;
+    for (int k = 0; k < 3 && head > 0 && continues(head); ++k) --head;
+    size_t tail = text.size() - limit / 2;
+    for (int k = 0; k < 3 && tail < text.size() && continues(tail); ++k) ++tail;
+    return std::string(text.substr(0, head)) + "\u2026" + std::string(text.substr(tail));
+}
+
 void escapeStrings(Json& value) {
     // A loop over a list of pending values, not recursion: a deep value must not exhaust the stack.
     std::vector<Json*> pending = {&value};

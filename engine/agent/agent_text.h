@@ -22,4 +22,8 @@ std::string unescaped(std::string_view text);
 // Every string of the value (not the members' names) through `escaped`.
 void escapeStrings(Json& value);
 
+// A caller's text to repeat in a message: itself when it has at most `limit` bytes, else its beginning and
+// its end (about half the limit each, cut between UTF-8 sequences) joined by "\u2026".
+std::string shortened(std::string_view text, size_t limit);
+
 }  // namespace corvalen::AgentText

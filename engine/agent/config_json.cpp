@@ -116,6 +116,9 @@ class LossFinder final : public nlohmann::json_sax<Json> {
 }  // namespace
 
 JsonLoss rewritingLoses(std::string_view text) {
+    // The parser ends its input at a NUL byte, so a text it read whole can hold one only after its value
+    // (with anything at all behind it), which a rewrite would leave out.
+    if (text.find('\0') != std::string_view::npos) return JsonLoss::afterNul;
     LossFinder finder;
     Json::sax_parse(text.begin(), text.end(), &finder);
     return finder.loss;

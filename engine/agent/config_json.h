@@ -26,6 +26,7 @@ enum class JsonLoss {
     none,
     number,        // a number whose value the writer would change (beyond 64-bit integers, 1e-400)
     duplicateKey,  // an object holding a key twice: the document keeps one of them
+    afterNul,      // a NUL byte after the value: the parser takes it for the end, the rest would be dropped
 };
 JsonLoss rewritingLoses(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "agent/agent_records.h"
+#include "agent/agent_text.h"
 #include "agent/mcp_server.h"
 #include "agent/tool_arguments.h"
 #include "analysis/cleanup_summary.h"
@@ -38,7 +39,7 @@ Json MCPServer::scanDisk(const Json&) {
         if (result.historyProblem) answer["note"] = result.historyProblem->filled();
         return answer;
     } catch (const PipelineError& e) {
-        throw ToolError(e.what());
+        throw ToolError(e.message());
     }
 }
 
@@ -72,10 +73,17 @@ Json MCPServer::listCleanupSuggestions(const Json& arguments) {
 
 Json MCPServer::biggestFolders(const Json& arguments) {
     const auto saved = report();
-    std::string path = ToolArguments::text(arguments, "path").value_or(saved->home);
-    if (path.starts_with("~")) path = saved->home + path.substr(1);
+    const std::string given = ToolArguments::text(arguments, "path").value_or(saved->home);
+    const std::string expanded = given.starts_with("~") ? saved->home + given.substr(1) : given;
+    // The lookup passes over empty components, so a run of slashes is one: the path the answer repeats,
+    // and each child's, is never longer than the folder's own.
+    std::string path;
+    for (char c : expanded)
+        if (c != '/' || path.empty() || path.back() != '/') path += c;
     const DiskNode* node = saved->tree.node(path);
-    if (!node) throw ToolError(path + " isn't in the last scan (too small, or not scanned).");
+    if (!node)
+        throw ToolError(AgentText::shortened(path, kEchoLimit) +
+                        " isn't in the last scan (too small, or not scanned).");
     const auto children = AgentRecords::childrenBySize(*node);
     const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 20, 200));
     Json entries = Json::array();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "agent/agent_text.h"
+#include "agent/tool_arguments.h"
 #include "platform/linux_wording.h"
 
 namespace corvalen {
@@ -184,10 +185,11 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
         } else if (name == "tools/call") {
             auto toolName = params.find("name");
             auto arguments = params.find("arguments");
+            // Arguments of another kind than an object reach the tool's check, which refuses them.
             response = successResponse(
                 id,
                 call(toolName != params.end() && toolName->is_string() ? toolName->get<std::string>() : "",
-                     arguments != params.end() && arguments->is_object() ? *arguments : noParameters));
+                     arguments != params.end() ? *arguments : noParameters));
         } else {
             response = errorResponse(id, kMethodNotFound, "Method not found: " + name);
         }
@@ -244,14 +246,19 @@ MCPServer::Handler MCPServer::handlerFor(std::string_view name) {
 }
 
 Json MCPServer::call(const std::string& name, const Json& arguments) {
-    if (!handlerFor(name)) return error(AgentText::escaped("Unknown tool " + name));
+    // The message in this build's words, whole (a path in it may hold NUL, where what() ends), escaped.
+    const auto failed = [](std::string_view message) {
+        return error(AgentText::escaped(platform::wording(message)));
+    };
     try {
         // Names that are not UTF-8 go out in the escaped form the arguments are read back from.
         Json value = run(name, arguments);
         AgentText::escapeStrings(value);
         return text(value);
+    } catch (const Error& e) {
+        return failed(e.message());
     } catch (const std::exception& e) {
-        return error(AgentText::escaped(e.what()));
+        return failed(e.what());
     } catch (...) {
         return error("Internal error");
     }
@@ -259,7 +266,9 @@ Json MCPServer::call(const std::string& name, const Json& arguments) {
 
 Json MCPServer::run(const std::string& name, const Json& arguments) {
     Handler handler = handlerFor(name);
-    if (!handler) throw ToolError("Unknown tool " + name);
+    if (!handler) throw ToolError("Unknown tool " + AgentText::shortened(name, kEchoLimit));
+    for (const auto& tool : mcpToolTable())
+        if (tool.name == name) ToolArguments::check(tool, arguments);
     return (this->*handler)(arguments);
 }
 

@@ -84,10 +84,11 @@ class MCPServer final {
     // The rows of the tool table that this server handles, in table order.
     static std::vector<Tool> toolList();
 
-    // The tools/call result of one tool: an error result for a name that is not served, the tool's value
-    // as text (and structuredContent for objects), or an error result with the failure's text. Names that
-    // are not UTF-8 are sent escaped (AgentText), the form the tools read their text arguments back from.
-    // Never throws.
+    // The tools/call result of one tool: an error result for a name that is not served or arguments that do
+    // not fit its schema, the tool's value as text (and structuredContent for objects), or an error result
+    // with the failure's whole text in this build's words (platform/linux_wording.h). Names that are not
+    // UTF-8 are sent escaped (AgentText), the form the tools read their text arguments back from. Never
+    // throws.
     Json call(const std::string& name, const Json& arguments);
 
     // A successful tool result of a value: the value pretty-printed with sorted keys as text, and as
@@ -104,8 +105,13 @@ class MCPServer final {
     static std::string responseLine(const Json& response, const Json& id,
                                     const std::function<std::string(const Json&)>& dump = json::dump);
 
-    // Runs the named tool; throws ToolError (or another error) on failure.
+    // Runs the named tool after checking its arguments against the tool's schema; throws ToolError,
+    // ToolArguments::Invalid (or another error) on failure.
     Json run(const std::string& name, const Json& arguments);
+
+    // The most bytes of a caller's text (a path, a name) that a message repeats; longer ones are cut in
+    // the middle.
+    static constexpr size_t kEchoLimit = 1'000;
 
     // Preview tokens under this server's key (valid until `expires`), and their redemption at `now`: a
     // token confirms once.

@@ -1,6 +1,7 @@
-// Lenient reading of MCP tool arguments: a member of an unexpected JSON type counts as absent, integers
-// accept any JSON number cut toward zero (saturating at the int64 bounds before any clamp), and schemas
-// are announced but not enforced. Pure functions; any thread.
+// The MCP tools' arguments: checked once against the tool table's declared schemas before a tool runs, then
+// read by name. A wrong type, an unknown name or a value outside an "enum" is an error that names the
+// argument, and the tool does nothing; ranges are the tools' own (they clamp or refuse by themselves). Pure
+// functions; any thread.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,28 @@
 #include <string_view>
 #include <vector>
 
+#include "agent/mcp_tool.h"
+#include "support/error.h"
 #include "support/json_coding.h"
 
 namespace corvalen::ToolArguments {
 
-// The member as a whole number: any JSON number cut toward zero and saturated at the int64 bounds, a
-// JSON boolean as 1 or 0; nothing for an absent member or one of another type.
+// Arguments that do not fit the tool's schema; the message names the argument and says what it takes.
+class Invalid : public Error {
+  public:
+    explicit Invalid(const std::string& message) : Error(message, 0) {}
+};
+
+// Checks a call's arguments against the tool's parameters: an object (null stands for none) whose every
+// member is a declared parameter with a value of its type: "string" text; "integer" a whole number (1.0
+// counts, 1.5 and true do not); "boolean" true or false, or the numbers 1 and 0; "array" an array whose
+// items are each of the items' type; one of the "enum" values where the schema lists them. A member that
+// is null counts as absent. Arguments that name a place (biggest_folders' path, find_duplicates' folder)
+// are an absolute path, "~" or begin with "~/": "~name" would name another user's home. Throws Invalid.
+void check(const MCPTool& tool, const Json& arguments);
+
+// The member as a whole number (any JSON number cut toward zero and saturated at the int64 bounds);
+// nothing for an absent member or one of another type.
 std::optional<int64_t> integer(const Json& arguments, std::string_view name);
 
 // integer() or the default, clamped to 1 through `max`.

@@ -40,6 +40,9 @@ constexpr Worded kWorded[] = {
     {"That's Corvalen \u2014 remove it in Finder if you want to",
      "That's Corvalen \u2014 remove it with the file manager if you want to"},
     {"Part of macOS", "Part of the system"},
+    // Why a duplicate search may not look in a folder.
+    {"Only folders inside your home folder can be searched (not ~/Library or hidden folders).",
+     "Only folders inside your home folder can be searched (not hidden folders such as ~/.cache)."},
     // Notifications.
     {"Only %1 free on your Mac", "Only %1 free on your computer"},
     // The parts of another system's System Data, and what the system frees by itself.

@@ -90,6 +90,9 @@ ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
     // The folders System Data is measured from stay in the tree however small, and say so when they could
     // not be read.
     for (const std::string& place : platform::SystemPlaces::all()) c.keepNode(place);
+    // So does the home folder: below 10 MiB it (or a folder on the way to it) would be folded away, and
+    // with it every suggestion the rules find in it.
+    if (!h.empty() && h.front() == '/') c.keepNode(h);
 
     // Homes live below /home here, not /Users: the folders on the way to the home folder are split too,
     // so a first scan plans down to the home folder's own split points.

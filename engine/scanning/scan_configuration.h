@@ -26,8 +26,8 @@ struct ScanConfiguration {
     PathSet keepAll;         // folders pruned with the keep-all limits (children >= 1 MiB, up to 4,000)
     PathSet keepAllParents;  // folders whose every direct subfolder is a keep-all folder
     // Folders pruning keeps as their own node whatever their size, also when unreadable, with every folder
-    // on the way to them (System Data is measured from them); `keptNodeParents` holds their parents.
-    // keepNode adds one.
+    // on the way to them (System Data is measured from them, and the rules look into the home folder);
+    // `keptNodeParents` holds their parents. keepNode adds one.
     PathSet keptNodes;
     PathSet keptNodeParents;
     PathSet splitPoints;        // folders planning always splits into their subfolders
@@ -48,9 +48,10 @@ struct ScanConfiguration {
     ScanConfiguration(std::string root, std::optional<std::string> displayRoot, std::string home);
 
     // The whole-disk scan for a home folder: root "/", empty display root, the keep-all, keep-all-parent
-    // and split-point lists, the mount table less the mount points on the way to the home folder, and as
-    // allowed devices the file systems of "/" and of those mount points (one device when the home folder
-    // lies on the root file system). Never throws except on memory exhaustion.
+    // and split-point lists, the System Data places and the home folder as kept nodes, the mount table less
+    // the mount points on the way to the home folder, and as allowed devices the file systems of "/" and of
+    // those mount points (one device when the home folder lies on the root file system). Never throws except
+    // on memory exhaustion.
     static ScanConfiguration wholeDisk(const std::string& home);
 
     // True when pruning keeps the children of the folder at this display path with the keep-all limits:

@@ -78,6 +78,21 @@ std::string cleanText(std::string_view text, size_t limit) {
     return out;
 }
 
+std::string cleanKeepingBytes(std::string_view text, size_t limit) {
+    std::string out;
+    out.reserve(std::min(text.size(), limit * 4));
+    size_t kept = 0;
+    size_t i = 0;
+    while (i < text.size() && kept < limit) {
+        const size_t start = i;
+        const auto c = nextUtf8Scalar(text, i);
+        if (c && isControlOrFormat(*c)) continue;
+        out.append(text.substr(start, i - start));
+        ++kept;
+    }
+    return out;
+}
+
 bool isCleanText(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const auto c = nextUtf8Scalar(text, i);

@@ -13,6 +13,10 @@ namespace corvalen {
 // scalars. Bytes that are not valid UTF-8 become U+FFFD first.
 std::string cleanText(std::string_view text, size_t limit);
 
+// cleanText, except that bytes which are not valid UTF-8 stay as they are, each counting as one scalar: for
+// texts that are escaped on their way out (AgentText) and must still tell "x\xff" from "x\xfe".
+std::string cleanKeepingBytes(std::string_view text, size_t limit);
+
 // Whether the text can be shown as it is: valid UTF-8 without control or format characters (cleanText of
 // any length gives it back unchanged) and without the line and paragraph separators U+2028 and U+2029.
 // Texts that must keep their bytes (paths, commands) are shown only when this holds.

@@ -2,6 +2,7 @@
 // number (or a code the throwing subsystem defines) for callers that map errors to statuses.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -9,10 +10,14 @@ namespace corvalen {
 
 class Error : public std::runtime_error {
   public:
-    explicit Error(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
+    explicit Error(const std::string& message, int code = 0)
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)), code_(code) {}
     int code() const noexcept { return code_; }
+    // The whole message: what() ends at the first NUL byte, which a path from outside may hold.
+    const std::string& message() const noexcept { return *message_; }
 
   private:
+    std::shared_ptr<const std::string> message_;  // shared, so copying the error cannot throw
     int code_;
 };
 

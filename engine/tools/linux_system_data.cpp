@@ -30,15 +30,22 @@ const DiskNode* readable(const DiskNode& tree, std::string_view path) {
     return node && node->kind != DiskNode::Kind::unreadable ? node : nullptr;
 }
 
+// A swap file the swap part counts, with the bytes of "System & shared" it takes.
+struct SwapFile {
+    std::string_view path;
+    int64_t bytes = 0;
+};
+
 // What the scan found of a part's folders: the bytes of "System & shared" they hold, each folder once (one
-// inside another listed folder counts with it), and whether one of them could not be read.
+// inside another listed folder counts with it) and without the swap files in them, which the swap part
+// counts; and whether one of them could not be read.
 struct Measured {
     std::optional<int64_t> size;
     bool denied = false;
 };
 
 Measured measured(const ScanReport& report, const Analysis& analysis,
-                  std::span<const std::string_view> places) {
+                  std::span<const std::string_view> places, const std::vector<SwapFile>& swapFiles) {
     Measured result;
     for (std::string_view path : places) {
         const DiskNode* node = report.tree.node(path);
@@ -50,9 +57,12 @@ Measured measured(const ScanReport& report, const Analysis& analysis,
         const bool inOther = std::any_of(places.begin(), places.end(), [&](std::string_view other) {
             return other != path && isSameOrInside(path, other) && readable(report.tree, other);
         });
-        if (!inOther)
-            result.size =
-                addingSaturated(result.size.value_or(0), analysis.share(report.tree, path, kSystem));
+        if (inOther) continue;
+        int64_t size = analysis.share(report.tree, path, kSystem);
+        for (const SwapFile& file : swapFiles)
+            if (isSameOrInside(file.path, path))
+                size = std::max<int64_t>(subtractingSaturated(size, file.bytes), 0);
+        result.size = addingSaturated(result.size.value_or(0), size);
     }
     return result;
 }
@@ -108,10 +118,25 @@ Action crashAction(const DiskNode& tree) {
     return Action::command(command);
 }
 
-// The swap files of /proc/swaps that lie in "System & shared", with the part of them in use. A partition,
-// or a file on a file system the scan did not cover, is none of the used space the parts explain; what a
-// file takes is what the scan found of it, however large the line says it is.
-SystemDataPart swapPart(const ScanReport& report, const Analysis& analysis, const Figures& figures) {
+// The swap files of /proc/swaps that lie in "System & shared", each once. A partition, or a file on a file
+// system the scan did not cover, is none of the used space the parts explain; what a file takes is what
+// the scan found of it, however large the line says it is.
+std::vector<SwapFile> swapFiles(const ScanReport& report, const Analysis& analysis, const Figures& figures) {
+    std::vector<SwapFile> files;
+    if (!figures.swaps) return files;
+    std::set<std::string_view> counted;
+    for (const SwapArea& area : *figures.swaps) {
+        if (area.type != "file" || !counted.insert(area.name).second) continue;
+        const DiskNode* node = report.tree.node(area.name);
+        if (!node || node->kind != DiskNode::Kind::file) continue;
+        const int64_t bytes = analysis.share(report.tree, area.name, kSystem);
+        if (bytes > 0) files.push_back({area.name, bytes});
+    }
+    return files;
+}
+
+// The swap files with the part of them in use.
+SystemDataPart swapPart(const Figures& figures, const std::vector<SwapFile>& files) {
     SystemDataPart swap{
         "swap",
         "Swap",
@@ -124,15 +149,11 @@ SystemDataPart swapPart(const ScanReport& report, const Analysis& analysis, cons
         {}};
     if (!figures.swaps) return swap;
     int64_t size = 0, used = 0;
-    std::set<std::string_view> counted;
-    for (const SwapArea& area : *figures.swaps) {
-        if (area.type != "file" || !counted.insert(area.name).second) continue;
-        const DiskNode* node = report.tree.node(area.name);
-        if (!node || node->kind != DiskNode::Kind::file) continue;
-        const int64_t bytes = analysis.share(report.tree, area.name, kSystem);
-        if (bytes <= 0) continue;
-        size = addingSaturated(size, bytes);
-        used = addingSaturated(used, std::clamp<int64_t>(area.used, 0, bytes));
+    for (const SwapFile& file : files) {
+        const auto area = std::find_if(figures.swaps->begin(), figures.swaps->end(),
+                                       [&](const SwapArea& each) { return each.name == file.path; });
+        size = addingSaturated(size, file.bytes);
+        used = addingSaturated(used, std::clamp<int64_t>(area->used, 0, file.bytes));
     }
     swap.size = size;
     if (size == 0) return swap;
@@ -240,8 +261,10 @@ int64_t systemAndShared(const ScanReport& report) {
 
 std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figures) {
     const Analysis analysis(report.home);
+    // A swap file in /tmp, /var/cache or the like counts in Swap alone.
+    const std::vector<SwapFile> swaps = swapFiles(report, analysis, figures);
     const auto measure = [&](std::span<const std::string_view> places) {
-        return measured(report, analysis, places);
+        return measured(report, analysis, places, swaps);
     };
 
     std::vector<SystemDataPart> list = {
@@ -263,7 +286,7 @@ std::vector<SystemDataPart> parts(const ScanReport& report, const Figures& figur
              "old "
              "files from /var/tmp after a while.",
              "hourglass", measure(Places::temporary), Action::automatic()),
-        swapPart(report, analysis, figures),
+        swapPart(figures, swaps),
         part("flatpak", "Flatpak runtimes",
              "Apps and the runtimes they share, installed with Flatpak for everyone in /var/lib/flatpak. "
              "Runtimes no app uses any more can go.",

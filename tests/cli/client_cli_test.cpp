@@ -137,3 +137,28 @@ TEST(ClientCli, RefusalsAndBadNames) {
     }
     EXPECT_EQ(f.run({"disconnect"}).status, 64);
 }
+
+// Settings text after a NUL byte would be dropped by a rewrite: every JSON client's file is refused as it
+// stands, and nothing claims a connection.
+TEST(ClientCli, TextAfterANulByteRefusesTheConnect) {
+    const std::string content("{\"mine\": 1}\n\0{\"other\": \"kept?\"}", 31);
+    const std::vector<std::pair<std::string, std::string>> clients = {
+        {"cursor", "/.cursor/mcp.json"},
+        {"gemini", "/.gemini/settings.json"},
+        {"vscode", "/.config/Code/User/mcp.json"},
+        {"windsurf", "/.codeium/windsurf/mcp_config.json"},
+        {"claude-desktop", "/.config/Claude/claude_desktop_config.json"},
+    };
+    for (const auto& [name, file] : clients) {
+        ClientCliFixture f;
+        const std::string config = f.home + file;
+        writeFile(config, content);
+        const CommandResult r = f.run({"connect", name});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.out.find("Connected"), std::string::npos) << name << r.out;
+        EXPECT_TRUE(r.err.starts_with("corvalen: " + config +
+                                      " has a NUL byte, and rewriting it would drop what follows it."))
+            << r.err;
+        EXPECT_EQ(readFile(config), content) << name;
+    }
+}

@@ -98,9 +98,12 @@ TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {
     DuplicatesFixture f;
     makeDirs(f.home + "/Library/Caches");
     makeDirs(f.tmp / "outside");
+    // The refusal in this build's words, which name no folder of another system.
+    const std::string outside =
+        "Only folders inside your home folder can be searched (not hidden folders such as ~/.cache).";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--folder", f.tmp / "outside"}, std::string(DuplicateSearch::kOutsideHome)},
-        {{"--folder", "~/Library/Caches"}, std::string(DuplicateSearch::kOutsideHome)},
+        {{"--folder", f.tmp / "outside"}, outside},
+        {{"--folder", "~/Library/Caches"}, outside},
         {{"--folder", f.home + "/Downloads/movie.mov"}, std::string(DuplicateSearch::kNotAFolder)},
         {{"--folder", f.home + "/missing", "--json"}, std::string(DuplicateSearch::kNoSuchFolder)},
     };

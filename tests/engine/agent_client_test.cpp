@@ -383,6 +383,43 @@ TEST(AgentClient, RefusedFilesAreLeftAlone) {
     }
 }
 
+// The JSON reader ends its input at a NUL byte: a file with text behind one is refused by every JSON client
+// and stays byte for byte, with or without our entry before the NUL.
+TEST(AgentClient, TextAfterANulByteIsNeverDropped) {
+    using namespace std::string_literals;
+    const std::vector<std::string> contents = {
+        "{\"mine\": 1}\n\0{\"other\": \"kept?\"}"s,
+        "{\"mine\": 1}\0"s,
+        "{\"mine\": 1,}\n\0{\"other\": 2}"s,
+        "{\"mcpServers\": {\"corvalen\": {\"command\": \"/old\"}}}\0\n{\"servers\": {}}"s,
+        "{\"servers\": {\"corvalen\": {\"command\": \"/old\"}}}\0\n{\"mcpServers\": {}}"s,
+    };
+    for (AgentClient client : {AgentClient::cursor, AgentClient::gemini, AgentClient::vscode,
+                               AgentClient::windsurf, AgentClient::claudeDesktop}) {
+        for (const std::string& content : contents) {
+            const std::string where = std::string(AC::cliName(client)) + ": " + content;
+            ClientHome h;
+            const std::string path = h.path(client);
+            writeFile(path, content);
+            try {
+                h.connect(client);
+                ADD_FAILURE() << where;
+            } catch (const AC::SetupError& error) {
+                EXPECT_EQ(error.kind(), AC::SetupError::Kind::wouldChange) << where;
+                EXPECT_EQ(std::string(error.what()),
+                          path +
+                              " has a NUL byte, and rewriting it would drop what follows it. Add the entry "
+                              "by hand \u2014 use Copy.");
+            }
+            EXPECT_EQ(readFile(path), content) << where;
+            // The lenient reader sees no entry there either, so there is nothing to remove.
+            EXPECT_FALSE(AC::isConnected(client, h.home)) << where;
+            EXPECT_EQ(h.disconnect(client), AC::Disconnection::notConnected) << where;
+            EXPECT_EQ(readFile(path), content) << where;
+        }
+    }
+}
+
 TEST(AgentClient, DisconnectWhereNothingIsConnectedWritesNothing) {
     ClientHome h;
     h.options.claudeSystemPlaces = {};

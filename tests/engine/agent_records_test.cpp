@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "agent/agent_guide.h"
@@ -41,12 +44,16 @@ TEST(AgentRecords, CleanDropsControlAndFormatCharactersAndCutsByScalars) {
     EXPECT_EQ(AR::clean(umlauts, 200).size(), 400u);
     // A combining mark counts on its own, so a character can be cut in its middle.
     EXPECT_EQ(AR::clean("e\u0301e\u0301", 3), "e\u0301e");
-    // Bytes that are not UTF-8 become U+FFFD, so the result always encodes.
+    // Bytes that are not UTF-8 stay, each counting as one scalar: escaped on the way out, "x\xff" and
+    // "x\xfe" still differ.
     EXPECT_EQ(AR::clean("a\xff"
                         "b\xc3",
                         200),
-              "a\uFFFDb\uFFFD");
-    EXPECT_EQ(AR::clean("\xed\xa0\x80", 200), "\uFFFD\uFFFD\uFFFD");
+              "a\xff"
+              "b\xc3");
+    EXPECT_EQ(AR::clean("\xed\xa0\x80", 200), "\xed\xa0\x80");
+    EXPECT_EQ(AR::clean("\xff\xfe\x1b\xfdz", 3), "\xff\xfe\xfd");
+    EXPECT_NE(AR::clean("x\xff", 200), AR::clean("x\xfe", 200));
     EXPECT_EQ(AR::clean("", 200), "");
 }
 
@@ -114,7 +121,7 @@ TEST(AgentRecords, SmallObjects) {
     EXPECT_EQ(AR::pathSizeJSON("/p", 3), Json({{"path", "/p"}, {"size", 3}}));
 }
 
-TEST(ToolArguments, IntegersAreReadLenientlyAndClamped) {
+TEST(ToolArguments, IntegersAreReadAndClamped) {
     const Json args = Json::parse(R"({
         "zero": 0, "negative": -5, "no": false, "yes": true, "huge": 10000, "fraction": 2.9,
         "digits": "12", "list": [3], "object": {"a": 1}, "null": null, "big": 1e300, "tiny": -1e300,
@@ -126,8 +133,8 @@ TEST(ToolArguments, IntegersAreReadLenientlyAndClamped) {
     };
     for (const Case& c : std::vector<Case>{{"zero", 1},
                                            {"negative", 1},
-                                           {"no", 1},
-                                           {"yes", 1},
+                                           {"no", 25},
+                                           {"yes", 25},
                                            {"huge", 200},
                                            {"fraction", 2},
                                            {"digits", 25},
@@ -145,9 +152,53 @@ TEST(ToolArguments, IntegersAreReadLenientlyAndClamped) {
     EXPECT_EQ(ToolArguments::integer(args, "big"), kInt64Max);
     EXPECT_EQ(ToolArguments::integer(args, "tiny"), kInt64Min);
     EXPECT_EQ(ToolArguments::integer(args, "negfraction"), -2);
-    EXPECT_EQ(ToolArguments::integer(args, "no"), 0);
+    EXPECT_EQ(ToolArguments::integer(args, "no"), std::nullopt);
     EXPECT_EQ(ToolArguments::integer(args, "digits"), std::nullopt);
     EXPECT_EQ(ToolArguments::integer(Json::array(), "zero"), std::nullopt);
+}
+
+// Every parameter of every tool in the table takes the JSON values of its declared type and refuses the
+// others, naming itself; null stands for a parameter not given, and names the table does not declare are
+// refused.
+TEST(ToolArguments, EveryParameterTakesItsDeclaredTypeOnly) {
+    const std::vector<std::pair<std::string, Json>> values = {
+        {"string", "~/x"},      {"whole number", 3}, {"zero fraction", 3.0},       {"fraction", 1.5},
+        {"true", true},         {"one", 1},          {"array of strings", {"/a"}}, {"array of a number", {1}},
+        {"object", {{"a", 1}}},
+    };
+    const std::map<std::string, std::set<std::string>> accepted = {
+        {"string", {"string"}},
+        {"integer", {"whole number", "zero fraction", "one"}},
+        {"boolean", {"true", "one"}},
+        {"array", {"array of strings"}},
+    };
+    for (const MCPTool& tool : mcpToolTable()) {
+        EXPECT_NO_THROW(ToolArguments::check(tool, Json::object())) << tool.name;
+        EXPECT_NO_THROW(ToolArguments::check(tool, nullptr)) << tool.name;
+        EXPECT_THROW(ToolArguments::check(tool, {{"no_such_argument", 1}}), ToolArguments::Invalid)
+            << tool.name;
+        for (auto parameter = tool.properties.begin(); parameter != tool.properties.end(); ++parameter) {
+            const std::string type = (*parameter)["type"];
+            ASSERT_TRUE(accepted.contains(type)) << tool.name << "." << parameter.key();
+            EXPECT_NO_THROW(ToolArguments::check(tool, {{parameter.key(), nullptr}}));
+            for (const auto& [kind, value] : values) {
+                const Json arguments = {{parameter.key(), value}};
+                const Json choices = parameter->value("enum", Json::array({value}));
+                const bool fits = accepted.at(type).contains(kind) &&
+                                  std::find(choices.begin(), choices.end(), value) != choices.end();
+                const std::string where = tool.name + "." + parameter.key() + " = " + value.dump();
+                try {
+                    ToolArguments::check(tool, arguments);
+                    // A place given as text must also be one: "~/x" is.
+                    EXPECT_TRUE(fits) << where;
+                } catch (const ToolArguments::Invalid& error) {
+                    EXPECT_FALSE(fits) << where << ": " << error.what();
+                    EXPECT_TRUE(std::string(error.what()).starts_with(parameter.key() + " must be "))
+                        << where;
+                }
+            }
+        }
+    }
 }
 
 TEST(ToolArguments, TextsArraysAndConfirm) {

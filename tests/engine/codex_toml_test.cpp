@@ -422,6 +422,9 @@ TEST(CodexToml, EditsNeverChangeTheUsersBytes) {
         "",
         "x = 1\r\ny = \"2\"",  // CR LF lines, the last without a line break
         "x = 1\r\ny = 2\r",
+        // A NUL byte and what follows it stay, as every other line does.
+        std::string("mine = 1\n\0other = \"kept?\"\n", 26),
+        std::string("mine = 1\0", 9),
     };
     for (const std::string& before : files) {
         const AC::CodexEdit connected = AC::codexConnected(before, "/usr/bin/corvalen");

@@ -107,6 +107,9 @@ TEST(ConfigJson, WhatARewriteWouldNotGiveBack) {
         {R"({"precise": 0.12345678901234567890123})", L::number},
         {R"({"a": 1, "a": 1})", L::duplicateKey},
         {R"({"a": [{"x": 1, "y": 2, "x": 3}]})", L::duplicateKey},
+        // The parser stops at a NUL byte: what stands behind it would be left out.
+        {std::string("{\"a\": 1}\n\0{\"b\": 2}", 18), L::afterNul},
+        {std::string("{\"a\": 1}\0", 9), L::afterNul},
     };
     for (const auto& [text, loss] : cases) EXPECT_EQ(AC::rewritingLoses(text), loss) << text;
 }

@@ -183,6 +183,39 @@ TEST(LinuxSystemData, ThePartsAddUpToSystemAndShared) {
     EXPECT_EQ(partSizes(LinuxSystemData::parts(damaged, damagedSwap)), (Sizes{{"caches", 3'000}}));
 }
 
+// A swap file inside another part's folder (temporary files, caches, containers) counts in Swap alone; the
+// remainder keeps what no part names, and the parts still add up to "System & shared".
+TEST(LinuxSystemData, ASwapFileInAnotherPartsFolderCountsOnce) {
+    const ScanReport report = reportWith({{"/var/cache", 5'000},
+                                          {"/var/cache/swap", 1'000, Kind::file},
+                                          {"/var/tmp", 2'000},
+                                          {"/var/tmp/swap", 500, Kind::file},
+                                          {"/tmp", 3'000},
+                                          {"/tmp/swapfile", 2'000, Kind::file},
+                                          {"/var/lib/docker", 4'000},
+                                          {"/var/lib/docker/swap", 1'500, Kind::file},
+                                          {"/var/log", 700},
+                                          {"/usr", 9'000}});
+    Figures figures;
+    figures.swaps = std::vector<SwapArea>{{"/var/cache/swap", "file", 1'000, 0},
+                                          {"/var/tmp/swap", "file", 500, 0},
+                                          {"/tmp/swapfile", "file", 2'000, 0},
+                                          {"/var/lib/docker/swap", "file", 1'500, 100}};
+    const auto parts = LinuxSystemData::parts(report, figures);
+    std::map<std::string, std::optional<int64_t>> sizes;
+    for (const auto& [id, size] : partSizes(parts)) sizes.emplace(id, size);
+    EXPECT_EQ(sizes, (std::map<std::string, std::optional<int64_t>>{{"swap", 5'000},
+                                                                    {"caches", 4'000},
+                                                                    {"temp", 2'500},
+                                                                    {"vms", 2'500},
+                                                                    {"logs", 700},
+                                                                    {"other", 9'000}}));
+    int64_t sum = 0;
+    for (const auto& part : parts) sum += part.size.value_or(0);
+    EXPECT_EQ(sum, LinuxSystemData::systemAndShared(report));
+    EXPECT_EQ(partOf(parts, "swap").note, "100 B in use");
+}
+
 // The reserve is no used space: it comes last, apart, with the file system's own figure; one larger than
 // the usable disk is not called a reserve for root.
 TEST(LinuxSystemData, TheReserveIsShownApart) {

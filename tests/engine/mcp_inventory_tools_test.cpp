@@ -186,7 +186,8 @@ TEST_F(InventoryTools, DevProjectsReadTheGitStateOfTheFirstForty) {
     EXPECT_EQ(fresh[0]["stale"], false);
     EXPECT_EQ(fresh[1]["stale"], true);
     EXPECT_EQ(ok("dev_projects", {{"stale_days", 1e300}})["projects"][1]["stale"], false);
-    EXPECT_EQ(ok("dev_projects", {{"stale_days", "0"}})["projects"][1]["stale"], false);
+    EXPECT_EQ(failure("dev_projects", {{"stale_days", "0"}}),
+              "stale_days must be a whole number, not a string.");
 
     ASSERT_TRUE(f.store().remove(Store::File::report));
     EXPECT_EQ(failure("dev_projects"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");
@@ -209,7 +210,7 @@ TEST_F(InventoryTools, FindDuplicatesInAFolderOrTheLastScan) {
     EXPECT_EQ(failure("find_duplicates", {{"folder", "~/nowhere"}}), "That folder doesn't exist.");
     EXPECT_EQ(failure("find_duplicates", {{"folder", "~/Downloads/a.bin"}}), "That's not a folder.");
     EXPECT_EQ(failure("find_duplicates", {{"folder", "~/Library"}}),
-              "Only folders inside your home folder can be searched (not ~/Library or hidden folders).");
+              "Only folders inside your home folder can be searched (not hidden folders such as ~/.cache).");
 
     // Without a folder only the report's large files of 100 MiB and up are compared.
     EXPECT_EQ(ok("find_duplicates", {{"min_size_mb", 1}})["group_count"], 0);
@@ -617,10 +618,11 @@ TEST_F(UninstallTool, IncludeReplacesTheDefaultsAndRefusalsComeInOrder) {
     EXPECT_TRUE(exists(passwd));
     EXPECT_TRUE(exists(cache));
 
-    // An empty include moves the app alone; one holding anything but texts counts as absent.
+    // An empty include moves the app alone; one holding anything but texts is refused.
     EXPECT_EQ(paths(ok("uninstall_app", {{"app", editor}, {"include", Json::array()}})["would_move"]),
               std::vector<std::string>{editor});
-    EXPECT_EQ(ok("uninstall_app", {{"app", editor}, {"include", {caches, 5}}})["would_move"].size(), 3u);
+    EXPECT_EQ(failure("uninstall_app", {{"app", editor}, {"include", {caches, 5}}}),
+              "include must be an array of strings; item 2 is a number.");
 }
 
 TEST_F(UninstallTool, WhatToUninstallAndItsFailures) {
@@ -628,7 +630,9 @@ TEST_F(UninstallTool, WhatToUninstallAndItsFailures) {
                    {{"CFBundleIdentifier", plistString("com.apple.Chess")}});
     const std::pair<Json, std::string> failures[] = {
         {Json::object(), "Give app (a path) or orphan (a bundle id) from list_apps."},
-        {{{"app", 5}, {"orphan", false}}, "Give app (a path) or orphan (a bundle id) from list_apps."},
+        {{{"app", nullptr}, {"orphan", nullptr}},
+         "Give app (a path) or orphan (a bundle id) from list_apps."},
+        {{{"app", 5}, {"orphan", false}}, "app must be a string, not a number."},
         {{{"app", f.home + "/Applications/Missing.app"}}, "Not an app \u2014 use a path from list_apps."},
         {{{"app", f.home + "/Applications/Chess.app"}}, "Part of the system"},
         {{{"app", f.home + "/Documents"}}, "Not an app \u2014 use a path from list_apps."},
@@ -640,10 +644,10 @@ TEST_F(UninstallTool, WhatToUninstallAndItsFailures) {
     for (const auto& [arguments, message] : failures)
         EXPECT_EQ(failure("uninstall_app", arguments), message) << arguments;
 
-    // app wins over orphan; orphan is read when app is no text.
+    // app wins over orphan; orphan is read when app is not given.
     EXPECT_EQ(ok("uninstall_app", {{"app", editor}, {"orphan", "com.gonevendor.writer"}})["app"]["path"],
               editor);
-    EXPECT_EQ(ok("uninstall_app", {{"app", 5}, {"orphan", "com.gonevendor.writer"}})["app"], nullptr);
+    EXPECT_EQ(ok("uninstall_app", {{"app", nullptr}, {"orphan", "com.gonevendor.writer"}})["app"], nullptr);
 
     // Nothing left to move: even a fresh token for it confirms nothing.
     const Json nothing = {{"orphan", "com.gonevendor.writer"}, {"include", Json::array()}};

@@ -106,7 +106,7 @@ TEST_F(AgentTools, ReportCacheMessagesAndInvalidation) {
 }
 
 TEST_F(AgentTools, DiskStatus) {
-    const Json status = ok("disk_status", {{"ignored", true}});
+    const Json status = ok("disk_status");
     EXPECT_EQ(status["scanned_at"], "2025-03-14T09:26:53Z");
     EXPECT_EQ(status["scan_age_hours"], 1);
     EXPECT_EQ(status["disk"], Json({{"total", 500'000'000'000},
@@ -162,17 +162,14 @@ TEST_F(AgentTools, ListCleanupSuggestionsFilters) {
     const std::vector<Case> cases = {
         {Json::object(), {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
         {{{"safety", "safe"}}, {f.thumbnails, f.npmCache}, 2, 28 * kMB},
-        {{{"safety", "Safe"}}, {}, 0, 0},
-        {{{"safety", 1}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
+
         {{{"category", "simulators"}}, {f.simulators}, 1, 40 * kMB},
         {{{"category", "APP CACHES"}, {"safety", "safe"}}, {f.thumbnails}, 1, 20 * kMB},
         {{{"category", "appCaches"}}, {}, 0, 0},
         {{{"limit", 1}}, {f.simulators}, 3, 68 * kMB},
         {{{"limit", 0}}, {f.simulators}, 3, 68 * kMB},
         {{{"limit", -5}}, {f.simulators}, 3, 68 * kMB},
-        {{{"limit", true}}, {f.simulators}, 3, 68 * kMB},
         {{{"limit", 1e300}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
-        {{{"limit", "1"}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.dump());
@@ -228,7 +225,6 @@ TEST_F(AgentTools, BiggestFolders) {
     EXPECT_EQ(projects["children"][3],
               Json({{"name", "(smaller items)"}, {"path", nullptr}, {"size", kMB}, {"kind", "smaller"}}));
     EXPECT_EQ(ok("biggest_folders", {{"path", "~/Projects"}, {"limit", 2}})["children"].size(), 2u);
-    EXPECT_EQ(ok("biggest_folders", {{"path", 5}})["path"], f.home);
 
     const Json root = ok("biggest_folders", {{"path", "/"}});
     EXPECT_EQ(root["path"], "/");
@@ -236,8 +232,8 @@ TEST_F(AgentTools, BiggestFolders) {
     const std::string slashed = f.home + "/";
     EXPECT_EQ(ok("biggest_folders", {{"path", slashed}})["path"], slashed);
 
-    EXPECT_EQ(failure("biggest_folders", {{"path", "~Projects"}}),
-              f.home + "Projects isn't in the last scan (too small, or not scanned).");
+    EXPECT_EQ(failure("biggest_folders", {{"path", "~/Projects/d"}}),
+              f.home + "/Projects/d isn't in the last scan (too small, or not scanned).");
     EXPECT_EQ(failure("biggest_folders", {{"path", "/nowhere"}}),
               "/nowhere isn't in the last scan (too small, or not scanned).");
 }
@@ -259,7 +255,6 @@ TEST_F(AgentTools, LargeFilesByAge) {
         {{{"min_age_days", -5}}, {iso, mov, gguf}},
         {{{"min_age_days", 1e300}}, {}},
         {{{"min_age_days", -1e300}}, {iso, mov, gguf}},
-        {{{"min_age_days", "30"}}, {iso, mov, gguf}},
         {{{"min_age_days", 30}, {"limit", 1}}, {iso}},
     };
     for (const auto& c : cases) {
@@ -330,8 +325,6 @@ const std::string kPreviewFirst =
 TEST_F(AgentTools, MoveToTrashArgumentsAndRefusals) {
     EXPECT_EQ(failure("move_to_trash"), "paths is empty");
     EXPECT_EQ(failure("move_to_trash", {{"paths", Json::array()}}), "paths is empty");
-    EXPECT_EQ(failure("move_to_trash", {{"paths", {f.thumbnails, 5}}}), "paths is empty");
-    EXPECT_EQ(failure("move_to_trash", {{"paths", f.thumbnails}}), "paths is empty");
 
     std::vector<std::string> many;
     for (int i = 0; i < 201; ++i) many.push_back(f.home + "/x" + std::to_string(i));
@@ -390,8 +383,8 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
              {{"paths", paths}, {"confirm", true}, {"preview_token", "1.abc"}},
          })
         EXPECT_EQ(failure("move_to_trash", arguments), kPreviewFirst) << arguments.dump();
-    // Anything but true or 1 only previews again.
-    for (const Json& confirm : {Json("true"), Json(2), Json(false), Json(0)})
+    // False or 0 only previews again.
+    for (const Json& confirm : {Json(false), Json(0)})
         EXPECT_EQ(ok("move_to_trash",
                      {{"paths", paths}, {"confirm", confirm}, {"preview_token", token}})["preview"],
                   true);
@@ -454,6 +447,13 @@ TEST_F(AgentTools, NamesThatAreNotUtf8GoBothWaysEscaped) {
     EXPECT_EQ(names(listed["items"]).back(), shown);
     const Json folder = ok("biggest_folders", {{"path", "~/.cache"}});
     EXPECT_EQ(folder["children"].back()["path"], shown);
+    // The name is escaped as its path is, so two names that differ in a byte that is not UTF-8 differ.
+    EXPECT_EQ(folder["children"].back()["name"], "caf\\xe9 \\\\ x");
+    cache->children.emplace_back("x\xff", 1, 1, 0, DiskNode::Kind::folder, std::vector<DiskNode>{});
+    cache->children.emplace_back("x\xfe", 1, 1, 0, DiskNode::Kind::folder, std::vector<DiskNode>{});
+    f.saveReport();
+    EXPECT_EQ(names(ok("biggest_folders", {{"path", "~/.cache"}})["children"], "name"),
+              (std::vector<std::string>{"thumbnails", "kept", "caf\\xe9 \\\\ x", "x\\xff", "x\\xfe"}));
     EXPECT_EQ(ok("biggest_folders", {{"path", shown}})["path"], shown);
 
     const std::string token = ok("move_to_trash", {{"paths", {shown}}})["preview_token"];
@@ -598,7 +598,7 @@ TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {
         ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["batch"];
     clock += 31 * 86'400;
     EXPECT_EQ(failure("undo_trash"), "Nothing to undo.");
-    EXPECT_EQ(failure("undo_trash", {{"batch", 7}}), "Nothing to undo.");
+    EXPECT_EQ(failure("undo_trash", {{"batch", 7}}), "batch must be a string, not a number.");
     // Named, an old batch is still put back.
     EXPECT_EQ(ok("undo_trash", {{"batch", batch}}),
               Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
@@ -632,14 +632,19 @@ TEST_F(AgentTools, ToolsCallThroughHandle) {
         EXPECT_EQ(response["id"], 9);
         return response["result"];
     };
-    // Arguments that are not an object run the tool without arguments.
-    const Json status = call(R"({"name":"disk_status","arguments":[1,2]})");
+    // Without arguments, or with null, a tool runs with its defaults.
+    const Json status = call(R"({"name":"disk_status","arguments":null})");
     EXPECT_EQ(status["isError"], false);
     EXPECT_EQ(status["structuredContent"]["scan_age_hours"], 1);
-    // Members of the wrong type count as absent.
+    EXPECT_EQ(call(R"({"name":"list_cleanup_suggestions"})")["structuredContent"]["items"].size(), 3u);
+    // Arguments that are not an object, and members of the wrong type, are refused by name.
+    const Json list = call(R"({"name":"disk_status","arguments":[1,2]})");
+    EXPECT_EQ(list["isError"], true);
+    EXPECT_EQ(list["content"][0]["text"], "The arguments must be an object, not an array.");
     const Json listed =
         call(R"({"name":"list_cleanup_suggestions","arguments":{"limit":"1","safety":5,"category":null}})");
-    EXPECT_EQ(listed["structuredContent"]["items"].size(), 3u);
+    EXPECT_EQ(listed["isError"], true);
+    EXPECT_EQ(listed["content"][0]["text"], "limit must be a whole number, not a string.");
     // Names are compared exactly.
     const Json unknown = call(R"({"name":"Disk_Status"})");
     EXPECT_EQ(unknown["isError"], true);
@@ -648,6 +653,115 @@ TEST_F(AgentTools, ToolsCallThroughHandle) {
     const Json failed = call(R"({"name":"biggest_folders","arguments":{"path":"/nowhere"}})");
     EXPECT_EQ(failed["isError"], true);
     EXPECT_FALSE(failed.contains("structuredContent"));
+}
+
+// Every tool checks its arguments against the schema it announces before it does anything: a wrong type,
+// an unknown name or a value outside the listed ones is an error that names the argument. Here none of
+// them undoes the move made first, moves anything, or scans.
+TEST_F(AgentTools, ArgumentsThatDoNotFitTheSchemaAreErrorsAndNothingIsDone) {
+    const std::string token = ok("move_to_trash", {{"paths", {f.npmCache}}})["preview_token"];
+    ok("move_to_trash", {{"paths", {f.npmCache}}, {"confirm", true}, {"preview_token", token}});
+    const std::string journal = readFile(f.store().url(Store::File::journal));
+    const std::string report = readFile(f.store().url(Store::File::report));
+    const std::string place = " must be an absolute path, ~ or a path that begins with ~/.";
+    const std::string fresh = ok("move_to_trash", {{"paths", {f.thumbnails}}})["preview_token"];
+
+    struct Case {
+        const char* tool;
+        Json arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"undo_trash", {{"batch", 12345}}, "batch must be a string, not a number."},
+        {"undo_trash", {{"batch", true}}, "batch must be a string, not a boolean."},
+        {"undo_trash", {{"batch", {"x"}}}, "batch must be a string, not an array."},
+        {"undo_trash", {{"batch", {{"id", "x"}}}}, "batch must be a string, not an object."},
+        {"undo_trash", {{"batch", 1.5}}, "batch must be a string, not a number."},
+        {"undo_trash", {{"batch_id", "x"}}, "Unknown argument \"batch_id\": undo_trash takes batch."},
+        {"list_cleanup_suggestions", {{"safety", "dangerous"}}, "safety must be \"safe\" or \"review\"."},
+        {"list_cleanup_suggestions", {{"safety", "Safe"}}, "safety must be \"safe\" or \"review\"."},
+        {"list_cleanup_suggestions", {{"safety", 1}}, "safety must be a string, not a number."},
+        {"list_cleanup_suggestions", {{"category", false}}, "category must be a string, not a boolean."},
+        {"list_cleanup_suggestions", {{"limit", "1"}}, "limit must be a whole number, not a string."},
+        {"list_cleanup_suggestions", {{"limit", true}}, "limit must be a whole number, not a boolean."},
+        {"list_cleanup_suggestions", {{"limit", 2.5}}, "limit must be a whole number, not a fraction."},
+        {"list_cleanup_suggestions",
+         {{"limt", 5}},
+         "Unknown argument \"limt\": list_cleanup_suggestions takes category, limit and safety."},
+        {"biggest_folders", {{"path", 5}}, "path must be a string, not a number."},
+        {"biggest_folders", {{"path", "~nobody"}}, "path" + place},
+        {"biggest_folders", {{"path", "Projects"}}, "path" + place},
+        {"biggest_folders", {{"path", ""}}, "path" + place},
+        {"biggest_folders", {{"limit", {5}}}, "limit must be a whole number, not an array."},
+        {"large_files", {{"min_age_days", "30"}}, "min_age_days must be a whole number, not a string."},
+        {"dev_projects", {{"stale_days", 0.5}}, "stale_days must be a whole number, not a fraction."},
+        {"find_duplicates", {{"folder", 5}}, "folder must be a string, not a number."},
+        {"find_duplicates", {{"folder", "~nobody"}}, "folder" + place},
+        {"find_duplicates", {{"folder", "Downloads"}}, "folder" + place},
+        {"find_duplicates",
+         {{"folder", "~"}, {"min_size_mb", "7"}},
+         "min_size_mb must be a whole number, not a string."},
+        {"move_to_trash",
+         {{"paths", {f.thumbnails, 5}}},
+         "paths must be an array of strings; item 2 is a number."},
+        {"move_to_trash", {{"paths", f.thumbnails}}, "paths must be an array of strings, not a string."},
+        {"move_to_trash",
+         {{"paths", {f.thumbnails}}, {"confirm", "true"}, {"preview_token", fresh}},
+         "confirm must be true or false, not a string."},
+        {"move_to_trash",
+         {{"paths", {f.thumbnails}}, {"confirm", 2}, {"preview_token", fresh}},
+         "confirm must be true or false, not a number."},
+        {"move_to_trash",
+         {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", fresh}, {"force", true}},
+         "Unknown argument \"force\": move_to_trash takes confirm, paths and preview_token."},
+        {"uninstall_app", {{"app", 5}}, "app must be a string, not a number."},
+        {"uninstall_app", {{"orphan", false}}, "orphan must be a string, not a boolean."},
+        {"uninstall_app",
+         {{"app", "/x"}, {"include", {1}}},
+         "include must be an array of strings; item 1 is a number."},
+        {"disk_status", {{"verbose", true}}, "Unknown argument \"verbose\": disk_status takes no arguments."},
+        {"scan_disk", {{"unused", 1}}, "Unknown argument \"unused\": scan_disk takes no arguments."},
+        {"disk_status", Json::array({1, 2}), "The arguments must be an object, not an array."},
+        {"undo_trash", "latest", "The arguments must be an object, not a string."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.arguments.dump());
+        EXPECT_EQ(failure(c.tool, c.arguments), c.message);
+    }
+    EXPECT_FALSE(exists(f.npmCache));
+    EXPECT_TRUE(exists(f.thumbnails));
+    EXPECT_EQ(readFile(f.store().url(Store::File::journal)), journal);
+    EXPECT_EQ(readFile(f.store().url(Store::File::report)), report);
+
+    // A name given in full is cut when it is long; null stands for an argument not given; a whole number may
+    // be written with a zero fraction.
+    EXPECT_EQ(failure("disk_status", {{std::string(5000, 'n'), 1}}),
+              "Unknown argument \"" + std::string(100, 'n') + "\": disk_status takes no arguments.");
+    EXPECT_EQ(ok("list_cleanup_suggestions", {{"category", nullptr}, {"limit", 1.0}})["items"].size(), 1u);
+    EXPECT_EQ(ok("undo_trash", {{"batch", nullptr}})["restored"], Json::array({f.npmCache}));
+}
+
+// What an error repeats of the caller's text is whole up to a NUL byte and beyond it, and bounded in size;
+// the texts of other systems are in this build's words.
+TEST_F(AgentTools, MessagesRepeatWhatWasAskedWholeAndBounded) {
+    const std::string withNul = f.home + std::string("/a\0b", 4);
+    EXPECT_EQ(failure("biggest_folders", {{"path", withNul}}),
+              withNul + " isn't in the last scan (too small, or not scanned).");
+
+    const std::string huge = "/" + std::string(5'000'000, 'a');
+    const std::string shown = failure("biggest_folders", {{"path", huge}});
+    EXPECT_LT(shown.size(), 1'100u);
+    EXPECT_EQ(shown, "/" + std::string(499, 'a') + "\u2026" + std::string(500, 'a') +
+                         " isn't in the last scan (too small, or not scanned).");
+    // A run of slashes is one: the folder is found, and neither its path nor its children's repeat them.
+    const Json slashes = ok("biggest_folders", {{"path", f.home + std::string(5'000'000, '/')}});
+    EXPECT_EQ(slashes["path"], f.home + "/");
+    EXPECT_EQ(ok("biggest_folders", {{"path", "~//Projects"}})["path"], f.home + "/Projects");
+    const Json unknown = server.call(std::string(5'000'000, 't'), Json::object());
+    EXPECT_LT(unknown["content"][0]["text"].get<std::string>().size(), 1'100u);
+
+    EXPECT_EQ(failure("find_duplicates", {{"folder", "~/.cache"}}),
+              "Only folders inside your home folder can be searched (not hidden folders such as ~/.cache).");
 }
 
 namespace {
@@ -687,13 +801,14 @@ TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
     {
         ScanLock busy(f.store());
         EXPECT_EQ(failure("scan_disk"),
-                  "A scan is already running (the app or a scheduled scan). Try again in a minute.");
+                  "A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try "
+                  "again in a minute.");
     }
     EXPECT_EQ(readFile(f.store().url(Store::File::report)), before);
     EXPECT_FALSE(exists(f.store().url(Store::File::history)));
 
     clock = 1'800'000'000;
-    const Json scanned = ok("scan_disk", {{"unused", 1}});
+    const Json scanned = ok("scan_disk");
     EXPECT_EQ(scanned["scanned_at"], AgentRecords::agentDate(1'800'000'000.0));
     EXPECT_EQ(scanned["scan_age_hours"], 0);
     const auto saved = f.store().load<ScanReport>(Store::File::report);

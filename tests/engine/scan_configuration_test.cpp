@@ -37,12 +37,13 @@ TEST(ScanConfigurationTest, WholeDiskCoversTheRootFileSystem) {
     EXPECT_EQ(c.rootDisplayPath(), "/");
     EXPECT_EQ(c.keepAll.size(), 25u);
     EXPECT_EQ(c.keepAllParents, (PathSet{"/home/ann/.lmstudio/models"}));
-    // The System Data folders stay as nodes, with the folders on the way to them; none is in the home.
+    // The System Data folders and the home folder stay as nodes, with the folders on the way to them; the
+    // home folder's own folders do not.
     for (const char* path : {"/var/cache", "/var/log/journal", "/var/log", "/var", "/var/lib/docker", "/tmp",
-                             "/boot", "/usr/lib/modules"})
+                             "/boot", "/usr/lib/modules", "/home/ann", "/home"})
         EXPECT_TRUE(c.keptNodes.contains(path)) << path;
     EXPECT_FALSE(c.keptNodes.contains("/"));
-    EXPECT_FALSE(c.keptNodes.contains("/home/ann"));
+    EXPECT_FALSE(c.keptNodes.contains("/home/ann/.cache"));
     EXPECT_FALSE(c.keptNodes.contains("/usr/lib/locale"));
     EXPECT_TRUE(c.keptNodeParents.contains("/var/lib"));
     EXPECT_EQ(c.splitPoints.size(), 28u);  // the given 27 and /home, the way to the home folder

@@ -13,6 +13,7 @@
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
+#include "rules/cleanup_rules.h"
 #include "scanning/scan_cancelled.h"
 #include "scanning/scanner.h"
 
@@ -299,6 +300,33 @@ TEST(ScannerTest, MountPointsAreLeftOut) {
     EXPECT_EQ(scan.fileCount(), 1);
     EXPECT_EQ(scan.scannedBytes(), allocatedOf(f.tree / "keep/x"));
     EXPECT_EQ(scan.tree.node("home/ann/mnt"), nullptr);
+}
+
+// A home folder smaller than the smallest node of an ordinary folder (and the folders on the way to it,
+// here below /tmp as a test's home is) stays in the whole-disk tree, so the rules still find what is in it:
+// a single cache folder of 3 MB is suggested next to the npm project found while walking.
+TEST(ScannerTest, ASmallHomeStaysInTheWholeDiskTree) {
+    TempDir dir;
+    FixtureTree tree(dir.path());
+    const std::string home = "/tmp/run/home";
+    tree.file("tmp/run/home/.cache/tool0/blob", 3 * MB)
+        .file("tmp/run/home/code/app/package.json", 100)
+        .file("tmp/run/home/code/app/node_modules/x/index.js", 2 * MB)
+        .file("usr/bin/tool", 20 * MB);
+    ScanConfiguration config = ScanConfiguration::wholeDisk(home);
+    config.root = dir.path();
+    config.mounts.clear();
+    config.allowedDevices.clear();
+    CancelToken cancel;
+    const RawScan scan = Scanner(config).run(cancel);
+    ASSERT_NE(scan.tree.node(home), nullptr);
+    EXPECT_NE(scan.tree.node(home + "/.cache/tool0"), nullptr);
+
+    std::vector<std::string> suggested;
+    for (const auto& item : CleanupRules(home).items(scan.tree, scan.projectJunk, {}))
+        suggested.push_back(item.path);
+    std::sort(suggested.begin(), suggested.end());
+    EXPECT_EQ(suggested, (std::vector<std::string>{home + "/.cache/tool0", home + "/code/app/node_modules"}));
 }
 
 TEST(ScannerTest, ProjectJunkBelowAPlannedFolder) {

@@ -147,6 +147,15 @@ try {
         assert.equal(result.content[0].text, "Unknown tool make_coffee");
     });
 
+    await check("arguments that do not fit the schema", async () => {
+        const wrong = await client.callTool({ name: "undo_trash", arguments: { batch: 12345 } });
+        assert.equal(wrong.isError, true);
+        assert.equal(wrong.content[0].text, "batch must be a string, not a number.");
+        const unknown = await client.callTool({ name: "list_cleanup_suggestions", arguments: { safety: "dangerous" } });
+        assert.equal(unknown.isError, true);
+        assert.equal(unknown.content[0].text, 'safety must be "safe" or "review".');
+    });
+
     await check("move_to_trash preview, confirmation and undo", async () => {
         const paths = [fixture.trashable, fixture.notSuggested];
         const preview = await client.callTool({ name: "move_to_trash", arguments: { paths } });
