@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "platform/io_priority.h"
+#include "platform/long_paths.h"
 #include "support/paths.h"
 #include "support/saturating.h"
 #include "tools/file_facts.h"
@@ -192,8 +193,9 @@ std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, Duplicat
             const ListedFile& file = files[members.file[member]];
             if (file.status) continue;
             struct stat st {};
-            std::optional<Key> key =
-                ::lstat(file.path.c_str(), &st) == 0 ? FileFacts::identityKey(st) : std::nullopt;
+            std::optional<Key> key = platform::lstatAnyLength(file.path.c_str(), &st) == 0
+                                         ? FileFacts::identityKey(st)
+                                         : std::nullopt;
             // Another file at the path by now is not the one listed: the cache must not serve its hash.
             if (const auto id = members.id(member, files);
                 key && (!id || static_cast<uint64_t>(key->device) != id->device || key->inode != id->inode))
@@ -403,7 +405,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             status = *file.status;
         } else {
             struct stat st {};
-            if (::lstat(file.path.c_str(), &st) != 0) continue;
+            if (platform::lstatAnyLength(file.path.c_str(), &st) != 0) continue;
             status = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                       multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512)};
             status.links = static_cast<uint64_t>(st.st_nlink);

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/long_paths.h"
 #include "support/hex_digits.h"
 #include "support/saturating.h"
 #include "support/sha256.h"
@@ -58,10 +59,12 @@ class Descriptor {
 int openForReading(const std::string& path, struct stat* status = nullptr, bool listed = false,
                    const std::optional<FileId>& expected = std::nullopt) {
     struct stat before {};
-    if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
+    if (!listed && platform::lstatAnyLength(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
+    // A file deeper than PATH_MAX (which a listing reaches through its folders) is opened all the same.
+    int fd = platform::openAnyLength(path.c_str(), flags | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = platform::openAnyLength(path.c_str(), flags);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -734,7 +737,11 @@ std::optional<Freeable> freeable(const std::string& path, bool listed,
 bool mayShareExtents(const std::string& path) {
     constexpr decltype(statfs::f_type) kExtMagic = 0xEF53;  // ext2, ext3 and ext4: no reflinks
     struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0) return true;
+    if (::statfs(path.c_str(), &fs) != 0) {
+        if (errno != ENAMETOOLONG) return true;
+        const Descriptor at(platform::openAnyLength(path.c_str(), O_PATH | O_CLOEXEC));
+        if (!at.valid() || ::fstatfs(at.get(), &fs) != 0) return true;
+    }
     return fs.f_type != kExtMagic;
 }
 
@@ -766,7 +773,7 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 
 std::optional<std::string> identity(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    if (platform::lstatAnyLength(path.c_str(), &st) != 0) return std::nullopt;
     return identity(st);
 }
 
