@@ -692,6 +692,7 @@ void DuplicateCache::load() {
         adopt(std::move(*saved));
     }
     run_ = addingSaturated(run_, 1);
+    inFile_ = records_.size() + others_.size();
 }
 
 void DuplicateCache::clear() {
@@ -843,10 +844,16 @@ void DuplicateCache::store(Kind kind, const std::string& key, const std::string&
         bool added = false;
         Record& record = insert(*parsed, added);
         record.used = run_;
-        set(record, kind, text);
+        const uint32_t held = record.hashes[indexOf(kind)];
+        if (held == kNone || textOf(held) != text) {
+            set(record, kind, text);
+            record.changed = true;
+        }
     } else {
         Entry& entry = others_[key];
-        entry.hashes[kind] = text;
+        auto& held = entry.hashes[kind];
+        if (held != text) othersChanged_ = true;
+        held = text;
         entry.used = run_;
     }
     dirty_ = true;
@@ -857,7 +864,11 @@ void DuplicateCache::store(Kind kind, const Key& key, const Digest& value) {
     bool added = false;
     Record& record = insert(key, added);
     record.used = run_;
-    setDigest(record, kind, value);
+    const uint32_t held = record.hashes[indexOf(kind)];
+    if (held == kNone || (held & kOdd) || digests_[held] != value) {
+        setDigest(record, kind, value);
+        record.changed = true;
+    }
     dirty_ = true;
 }
 
@@ -903,6 +914,13 @@ void DuplicateCache::save() {
         if (!dirty_) return;
         dirty_ = false;
         trim();
+        // Only the runs that used the entries would change: the next load counts from the file's run again,
+        // as after a search that found every hash.
+        const bool differs = differsFromFile();
+        for (Record& record : records_) record.changed = false;
+        othersChanged_ = false;
+        inFile_ = records_.size() + others_.size();
+        if (!differs) return;
         if (store_ && !store_->isTrusted()) return;
         // Entries that are all identity keys and digests are written straight from their records.
         if (others_.empty() && odd_.empty()) {
@@ -937,6 +955,14 @@ void DuplicateCache::save() {
         AtomicFile::write(*bytes, *path_, 0600, kDurability);
     } catch (const std::exception&) {
     }
+}
+
+bool DuplicateCache::differsFromFile() const {
+    if (othersChanged_) return true;
+    // Without a changed entry everything held came from the file: it differs only when some went.
+    for (const Record& record : records_)
+        if (record.changed) return true;
+    return records_.size() + others_.size() != inFile_;
 }
 
 int64_t DuplicateCache::spared(Kind kind, int64_t size) {
