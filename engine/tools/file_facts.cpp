@@ -373,10 +373,10 @@ class HashSource {
     }
 
     // The identity key of the open file now.
-    std::optional<std::string> identity() const {
+    std::optional<IdentityKey> identity() const {
         struct stat st {};
         if (::fstat(fd_.get(), &st) != 0) return std::nullopt;
-        return FileFacts::identity(st);
+        return identityKey(st);
     }
 
     // Step `step` gave `n` bytes and they were used.
@@ -414,7 +414,7 @@ class SharedHasher {
   public:
     SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
                  const std::function<void(size_t, int64_t)>& read,
-                 std::vector<std::optional<std::string>>* identities)
+                 std::vector<std::optional<IdentityKey>>* identities)
         : planFor_(planFor),
           cancel_(cancel),
           read_(read),
@@ -428,7 +428,7 @@ class SharedHasher {
 
     // Hashes files[first, first + count) into the same places of `results`.
     void run(const std::vector<SizedPath>& files, size_t first, size_t count,
-             std::vector<std::optional<std::string>>& results) {
+             std::vector<std::optional<Digest>>& results) {
         if (!other_ || std::any_of(lanes_.begin(), lanes_.end(), [](const auto& lane) { return !lane; }))
             return;
         std::map<int64_t, HashPlan> plans;
@@ -597,12 +597,11 @@ class SharedHasher {
         }
     }
 
-    void finish(Family& family, std::vector<std::optional<std::string>>& results) {
+    void finish(Family& family, std::vector<std::optional<Digest>>& results) {
         const auto digest = family.hash.finish();
         if (!digest) return;
-        const std::string text = hex(*digest);
         for (size_t member : family.members) {
-            results[indexes_[member]] = text;
+            results[indexes_[member]] = *digest;
             if (identities_) (*identities_)[indexes_[member]] = sources_[member]->identity();
         }
     }
@@ -610,7 +609,7 @@ class SharedHasher {
     HashPlan (*planFor_)(int64_t);
     const CancelToken& cancel_;
     const std::function<void(size_t, int64_t)>& read_;
-    std::vector<std::optional<std::string>>* identities_;
+    std::vector<std::optional<IdentityKey>>* identities_;
     std::array<std::unique_ptr<unsigned char[]>, kLanes>& lanes_;
     std::unique_ptr<unsigned char[]>& other_;
     size_t used_ = 0;  // lanes_[0, used_) are taken
@@ -619,15 +618,34 @@ class SharedHasher {
     std::vector<size_t> indexes_;  // of each source in the caller's files
 };
 
-std::vector<std::optional<std::string>> hashEach(
-    const std::vector<SizedPath>& files, HashPlan (*planFor)(int64_t), const CancelToken& cancel,
-    const std::function<void(size_t, int64_t)>& read = nullptr,
-    std::vector<std::optional<std::string>>* identities = nullptr) {
-    std::vector<std::optional<std::string>> results(files.size());
+std::vector<std::optional<Digest>> digestEach(const std::vector<SizedPath>& files,
+                                              HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+                                              const std::function<void(size_t, int64_t)>& read = nullptr,
+                                              std::vector<std::optional<IdentityKey>>* identities = nullptr) {
+    std::vector<std::optional<Digest>> results(files.size());
     if (identities) identities->assign(files.size(), std::nullopt);
     SharedHasher hasher(planFor, cancel, read, identities);
     for (size_t first = 0; first < files.size(); first += kHashedTogether)
         hasher.run(files, first, std::min(kHashedTogether, files.size() - first), results);
+    return results;
+}
+
+// digestEach() as hash texts and identity keys' texts.
+std::vector<std::optional<std::string>> hashEach(
+    const std::vector<SizedPath>& files, HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<std::string>>* identities = nullptr) {
+    std::vector<std::optional<IdentityKey>> keys;
+    const auto digests = digestEach(files, planFor, cancel, read, identities ? &keys : nullptr);
+    std::vector<std::optional<std::string>> results(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        if (digests[i])
+            results[i].emplace(hex(std::span<const unsigned char>(digests[i]->data(), digests[i]->size())));
+    if (identities) {
+        identities->assign(files.size(), std::nullopt);
+        for (size_t i = 0; i < files.size(); ++i)
+            if (keys[i]) (*identities)[i].emplace(keys[i]->text());
+    }
     return results;
 }
 
@@ -872,6 +890,25 @@ std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedP
                                                         const CancelToken& cancel,
                                                         std::vector<std::optional<std::string>>* identities) {
     return hashEach(files, fingerprintPlan, cancel, nullptr, identities);
+}
+
+std::vector<std::optional<Digest>> sha256Digests(const std::vector<SizedPath>& files,
+                                                 const CancelToken& cancel,
+                                                 const std::function<void(size_t, int64_t)>& read,
+                                                 std::vector<std::optional<IdentityKey>>* identities) {
+    return digestEach(files, wholePlan, cancel, read, identities);
+}
+
+std::vector<std::optional<Digest>> sampledDigests(const std::vector<SizedPath>& files,
+                                                  const CancelToken& cancel,
+                                                  std::vector<std::optional<IdentityKey>>* identities) {
+    return digestEach(files, sampledPlan, cancel, nullptr, identities);
+}
+
+std::vector<std::optional<Digest>> fingerprintDigests(const std::vector<SizedPath>& files,
+                                                      const CancelToken& cancel,
+                                                      std::vector<std::optional<IdentityKey>>* identities) {
+    return digestEach(files, fingerprintPlan, cancel, nullptr, identities);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {
