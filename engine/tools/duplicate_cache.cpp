@@ -230,11 +230,12 @@ class CacheWriter {
 
     // The same document from `count` entries given by accessors, none of which holds text beyond ASCII:
     // key(i, buffer) gives entry i's key (written into `buffer` of kKeyRoom bytes, or elsewhere), used(i) its
-    // run, and hashes(i, each) calls each(kind, text) for its hashes (text valid for the call only). The
-    // hash texts are written once per entry that holds them, as each is formatted only when written.
+    // run, kinds(i, each) calls each(kind) for the kinds of its hashes, and hashes(i, each) calls
+    // each(kind, text) for its hashes in the same order (text valid for the call only). The hash texts are
+    // written once per entry that holds them, as each is formatted only when written.
     static constexpr size_t kKeyRoom = 256;
-    template <typename Key, typename Used, typename Hashes>
-    std::string writeEach(int64_t run, uint64_t count, const Key& key, const Used& used,
+    template <typename Key, typename Used, typename Kinds, typename Hashes>
+    std::string writeEach(int64_t run, uint64_t count, const Key& key, const Used& used, const Kinds& kinds,
                           const Hashes& hashes) {
         enum : uint64_t { top, runKey, entriesKey, runValue, entriesValue, hashesKey, usedKey, firstKind };
         constexpr uint64_t kFixed = firstKind + 3;
@@ -243,12 +244,17 @@ class CacheWriter {
         std::vector<uint32_t> numberOf(count);
         std::vector<uint8_t> hashCount(count);
         uint64_t texts = 0;
+        // Most entries were used in the latest run: the run before is asked of the map no more.
+        std::optional<std::pair<int64_t, uint32_t>> last;
         for (uint64_t i = 0; i < count; ++i) {
             const int64_t value = used(i);
-            auto number = numberIds.emplace(value, numbers.size());
-            if (number.second) numbers.push_back(value);
-            numberOf[i] = static_cast<uint32_t>(number.first->second);
-            hashes(i, [&](DuplicateCache::Kind, std::string_view) { ++hashCount[i]; });
+            if (!last || last->first != value) {
+                auto number = numberIds.emplace(value, numbers.size());
+                if (number.second) numbers.push_back(value);
+                last.emplace(value, static_cast<uint32_t>(number.first->second));
+            }
+            numberOf[i] = last->second;
+            kinds(i, [&](DuplicateCache::Kind) { ++hashCount[i]; });
             texts += hashCount[i];
         }
         const uint64_t firstKey = kFixed, firstDict = firstKey + count, firstArray = firstDict + count;
@@ -285,7 +291,7 @@ class CacheWriter {
         char buffer[kKeyRoom];
         for (uint64_t i = 0; i < count; ++i) {
             begin();
-            string(key(i, buffer));
+            asciiString(key(i, buffer));
         }
         for (uint64_t i = 0; i < count; ++i) {
             begin();
@@ -298,7 +304,7 @@ class CacheWriter {
         for (uint64_t i = 0, text = firstText; i < count; ++i) {
             begin();
             container(0xA, 2 * uint64_t{hashCount[i]});
-            hashes(i, [&](DuplicateCache::Kind kind, std::string_view) {
+            kinds(i, [&](DuplicateCache::Kind kind) {
                 ref(firstKind + static_cast<uint64_t>(kind));
                 ref(text++);
             });
@@ -310,7 +316,7 @@ class CacheWriter {
         for (uint64_t i = 0; i < count; ++i) {
             hashes(i, [&](DuplicateCache::Kind, std::string_view text) {
                 begin();
-                string(text);
+                asciiString(text);
             });
         }
 
@@ -366,10 +372,15 @@ class CacheWriter {
 
     void ref(uint64_t id) { bigEndian(id, refSize_); }
 
+    // Text known to be ASCII (an identity key, a digest's hexadecimal digits): written as it is.
+    void asciiString(std::string_view text) {
+        container(0x5, text.size());
+        out_ += text;
+    }
+
     void string(std::string_view text) {
         if (isAscii(text)) {
-            container(0x5, text.size());
-            out_ += text;
+            asciiString(text);
             return;
         }
         // Checked valid before any object was written.
@@ -692,6 +703,7 @@ void DuplicateCache::load() {
         adopt(std::move(*saved));
     }
     run_ = addingSaturated(run_, 1);
+    inFile_ = records_.size() + others_.size();
 }
 
 void DuplicateCache::clear() {
@@ -843,10 +855,16 @@ void DuplicateCache::store(Kind kind, const std::string& key, const std::string&
         bool added = false;
         Record& record = insert(*parsed, added);
         record.used = run_;
-        set(record, kind, text);
+        const uint32_t held = record.hashes[indexOf(kind)];
+        if (held == kNone || textOf(held) != text) {
+            set(record, kind, text);
+            record.changed = true;
+        }
     } else {
         Entry& entry = others_[key];
-        entry.hashes[kind] = text;
+        auto& held = entry.hashes[kind];
+        if (held != text) othersChanged_ = true;
+        held = text;
         entry.used = run_;
     }
     dirty_ = true;
@@ -857,7 +875,11 @@ void DuplicateCache::store(Kind kind, const Key& key, const Digest& value) {
     bool added = false;
     Record& record = insert(key, added);
     record.used = run_;
-    setDigest(record, kind, value);
+    const uint32_t held = record.hashes[indexOf(kind)];
+    if (held == kNone || (held & kOdd) || digests_[held] != value) {
+        setDigest(record, kind, value);
+        record.changed = true;
+    }
     dirty_ = true;
 }
 
@@ -903,6 +925,13 @@ void DuplicateCache::save() {
         if (!dirty_) return;
         dirty_ = false;
         trim();
+        // Only the runs that used the entries would change: the next load counts from the file's run again,
+        // as after a search that found every hash.
+        const bool differs = differsFromFile();
+        for (Record& record : records_) record.changed = false;
+        othersChanged_ = false;
+        inFile_ = records_.size() + others_.size();
+        if (!differs) return;
         if (store_ && !store_->isTrusted()) return;
         // Entries that are all identity keys and digests are written straight from their records.
         if (others_.empty() && odd_.empty()) {
@@ -913,6 +942,10 @@ void DuplicateCache::save() {
                         return std::string_view(buffer, records_[i].key.write(buffer));
                     },
                     [&](uint64_t i) { return records_[i].used; },
+                    [&](uint64_t i, const auto& each) {
+                        for (size_t k = 0; k < kinds; ++k)
+                            if (records_[i].hashes[k] != kNone) each(static_cast<Kind>(k));
+                    },
                     [&](uint64_t i, const auto& each) {
                         for (size_t k = 0; k < kinds; ++k) {
                             const uint32_t hash = records_[i].hashes[k];
@@ -937,6 +970,14 @@ void DuplicateCache::save() {
         AtomicFile::write(*bytes, *path_, 0600, kDurability);
     } catch (const std::exception&) {
     }
+}
+
+bool DuplicateCache::differsFromFile() const {
+    if (othersChanged_) return true;
+    // Without a changed entry everything held came from the file: it differs only when some went.
+    for (const Record& record : records_)
+        if (record.changed) return true;
+    return records_.size() + others_.size() != inFile_;
 }
 
 int64_t DuplicateCache::spared(Kind kind, int64_t size) {

@@ -88,8 +88,9 @@ class DuplicateCache final {
     static std::optional<Digest> digest(std::string_view text);
 
     // Writes the file when a hash was stored since the load or the last save, first keeping only the
-    // kMaxEntries entries that spare a search the most (trim). Never throws; a failed write leaves the old
-    // file.
+    // kMaxEntries entries that spare a search the most (trim); when none of the new hashes is kept and the
+    // trim drops nothing the file holds (a repeated search past the limit computes the same small files
+    // again each time), the file stays as it is. Never throws; a failed write leaves the old file.
     void save();
 
     // The bytes a search reads for a hash of `kind` of a file of `size`, which a held one spares it.
@@ -123,6 +124,7 @@ class DuplicateCache final {
         Key key;
         int64_t used = 0;
         std::array<uint32_t, 3> hashes{kNone, kNone, kNone};
+        bool changed = false;  // added or given another hash since the file was read or written
     };
 
     void load();
@@ -130,6 +132,9 @@ class DuplicateCache final {
     // whose hashes spare the most reading (the largest files): a search past the limit keeps what it would
     // read longest. Under the lock.
     void trim();
+    // Whether what a save would write differs from the file in more than the runs that used each entry: a
+    // changed entry is kept, or the trim dropped one the file holds. Under the lock.
+    bool differsFromFile() const;
     // Rebuilds the index with room for `room` records.
     void reindex(size_t room);
     void clear();
@@ -149,6 +154,8 @@ class DuplicateCache final {
     std::unordered_map<std::string, Entry> others_;  // entries whose key is no identity key's text
     int64_t run_ = 1;
     bool dirty_ = false;
+    size_t inFile_ = 0;           // entries the file held when it was read or written
+    bool othersChanged_ = false;  // an entry of others_ was added or changed since
     const std::optional<std::string> path_;
     const std::optional<Store> store_;
 };

@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "platform/io_priority.h"
+#include "platform/long_paths.h"
 #include "support/paths.h"
 #include "support/saturating.h"
 #include "tools/file_facts.h"
@@ -192,8 +193,9 @@ std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, Duplicat
             const ListedFile& file = files[members.file[member]];
             if (file.status) continue;
             struct stat st {};
-            std::optional<Key> key =
-                ::lstat(file.path.c_str(), &st) == 0 ? FileFacts::identityKey(st) : std::nullopt;
+            std::optional<Key> key = platform::lstatAnyLength(file.path.c_str(), &st) == 0
+                                         ? FileFacts::identityKey(st)
+                                         : std::nullopt;
             // Another file at the path by now is not the one listed: the cache must not serve its hash.
             if (const auto id = members.id(member, files);
                 key && (!id || static_cast<uint64_t>(key->device) != id->device || key->inode != id->inode))
@@ -230,7 +232,7 @@ std::vector<std::vector<uint32_t>> servedByCache(DuplicateCache* cache, Duplicat
     return left;
 }
 
-// Hashes the members of one batch with compute(paths, identities), which gives one hash text per file and
+// Hashes the members of one batch with compute(paths, identities), which gives one digest per file and
 // each file's identity key once read, into `results`; a computed hash is stored in the cache only when the
 // file read is the one the lookup saw, unchanged: its key then was the key now.
 template <typename Compute>
@@ -243,19 +245,18 @@ void computeBatch(DuplicateCache* cache, DuplicateCache::Kind kind, const std::v
         const ListedFile& file = files[members.file[member]];
         paths.push_back({file.path, file.size, file.status.has_value(), members.id(member, files)});
     }
-    std::vector<std::optional<std::string>> read;
-    std::vector<std::optional<std::string>> computed = compute(paths, cache ? &read : nullptr);
+    std::vector<std::optional<Key>> read;
+    std::vector<std::optional<Digest>> computed = compute(paths, cache ? &read : nullptr);
     for (size_t j = 0; j < batch.size(); ++j) {
         const uint32_t member = batch[j];
         StageHash& result = results[member];
         result.read = true;
-        auto digest = computed[j] ? DuplicateCache::digest(*computed[j]) : std::nullopt;
-        result.found = digest.has_value();
-        if (!digest) continue;
-        result.digest = *digest;
+        result.found = computed[j].has_value();
+        if (!computed[j]) continue;
+        result.digest = *computed[j];
         if (!cache || !read[j]) continue;
-        if (auto key = members.key(member, files); key && FileFacts::IdentityKey::parse(*read[j]) == key)
-            cache->store(kind, *key, *digest);
+        if (auto key = members.key(member, files); key && read[j] == key)
+            cache->store(kind, *key, *computed[j]);
     }
 }
 
@@ -403,7 +404,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             status = *file.status;
         } else {
             struct stat st {};
-            if (::lstat(file.path.c_str(), &st) != 0) continue;
+            if (platform::lstatAnyLength(file.path.c_str(), &st) != 0) continue;
             status = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                       multipliedSaturated(static_cast<int64_t>(st.st_blocks), 512)};
             status.links = static_cast<uint64_t>(st.st_nlink);
@@ -455,7 +456,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
     std::atomic<bool> cancelled{false};
     const std::function<void(int64_t)> noProgress;
     using Paths = std::vector<FileFacts::SizedPath>;
-    using Identities = std::vector<std::optional<std::string>>;
+    using Identities = std::vector<std::optional<Key>>;
 
     // Fingerprint stage, over every file of the same-size groups whose fingerprint would not cover the whole
     // file: the others go straight to the content stage, which then reads them once.
@@ -475,7 +476,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         }
         computeBatch(cache, DuplicateCache::Kind::fingerprint, files, members, tasks[task], fingerprints,
                      [&](const Paths& paths, Identities* read) {
-                         return FileFacts::fingerprintEach(paths, cancel, read);
+                         return FileFacts::fingerprintDigests(paths, cancel, read);
                      });
     });
     // A token set while the stage ran ends the search even when no task saw it.
@@ -531,7 +532,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
             std::vector<int64_t> readForFile(batch.size(), 0);
             computeBatch(cache, kind, files, members, batch, hashes,
                          [&](const Paths& paths, Identities* read) {
-                             return FileFacts::sha256Each(
+                             return FileFacts::sha256Digests(
                                  paths, cancel,
                                  [&](size_t j, int64_t n) {
                                      readForFile[j] = addingSaturated(readForFile[j], n);
@@ -548,7 +549,7 @@ std::vector<DuplicateGroup> find(const std::vector<ListedFile>& files, const std
         } else {
             computeBatch(cache, kind, files, members, batch, hashes,
                          [&](const Paths& paths, Identities* read) {
-                             return FileFacts::sampledHashEach(paths, cancel, read);
+                             return FileFacts::sampledDigests(paths, cancel, read);
                          });
             for (uint32_t member : batch) workers.add(share(sizeOf(member)));
         }

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/long_paths.h"
 #include "support/hex_digits.h"
 #include "support/saturating.h"
 #include "support/sha256.h"
@@ -58,10 +59,12 @@ class Descriptor {
 int openForReading(const std::string& path, struct stat* status = nullptr, bool listed = false,
                    const std::optional<FileId>& expected = std::nullopt) {
     struct stat before {};
-    if (!listed && ::lstat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return -1;
+    if (!listed && platform::lstatAnyLength(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return -1;
     const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags);
+    // A file deeper than PATH_MAX (which a listing reaches through its folders) is opened all the same.
+    int fd = platform::openAnyLength(path.c_str(), flags | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = platform::openAnyLength(path.c_str(), flags);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -370,10 +373,10 @@ class HashSource {
     }
 
     // The identity key of the open file now.
-    std::optional<std::string> identity() const {
+    std::optional<IdentityKey> identity() const {
         struct stat st {};
         if (::fstat(fd_.get(), &st) != 0) return std::nullopt;
-        return FileFacts::identity(st);
+        return identityKey(st);
     }
 
     // Step `step` gave `n` bytes and they were used.
@@ -411,7 +414,7 @@ class SharedHasher {
   public:
     SharedHasher(HashPlan (*planFor)(int64_t), const CancelToken& cancel,
                  const std::function<void(size_t, int64_t)>& read,
-                 std::vector<std::optional<std::string>>* identities)
+                 std::vector<std::optional<IdentityKey>>* identities)
         : planFor_(planFor),
           cancel_(cancel),
           read_(read),
@@ -425,7 +428,7 @@ class SharedHasher {
 
     // Hashes files[first, first + count) into the same places of `results`.
     void run(const std::vector<SizedPath>& files, size_t first, size_t count,
-             std::vector<std::optional<std::string>>& results) {
+             std::vector<std::optional<Digest>>& results) {
         if (!other_ || std::any_of(lanes_.begin(), lanes_.end(), [](const auto& lane) { return !lane; }))
             return;
         std::map<int64_t, HashPlan> plans;
@@ -594,12 +597,11 @@ class SharedHasher {
         }
     }
 
-    void finish(Family& family, std::vector<std::optional<std::string>>& results) {
+    void finish(Family& family, std::vector<std::optional<Digest>>& results) {
         const auto digest = family.hash.finish();
         if (!digest) return;
-        const std::string text = hex(*digest);
         for (size_t member : family.members) {
-            results[indexes_[member]] = text;
+            results[indexes_[member]] = *digest;
             if (identities_) (*identities_)[indexes_[member]] = sources_[member]->identity();
         }
     }
@@ -607,7 +609,7 @@ class SharedHasher {
     HashPlan (*planFor_)(int64_t);
     const CancelToken& cancel_;
     const std::function<void(size_t, int64_t)>& read_;
-    std::vector<std::optional<std::string>>* identities_;
+    std::vector<std::optional<IdentityKey>>* identities_;
     std::array<std::unique_ptr<unsigned char[]>, kLanes>& lanes_;
     std::unique_ptr<unsigned char[]>& other_;
     size_t used_ = 0;  // lanes_[0, used_) are taken
@@ -616,15 +618,34 @@ class SharedHasher {
     std::vector<size_t> indexes_;  // of each source in the caller's files
 };
 
-std::vector<std::optional<std::string>> hashEach(
-    const std::vector<SizedPath>& files, HashPlan (*planFor)(int64_t), const CancelToken& cancel,
-    const std::function<void(size_t, int64_t)>& read = nullptr,
-    std::vector<std::optional<std::string>>* identities = nullptr) {
-    std::vector<std::optional<std::string>> results(files.size());
+std::vector<std::optional<Digest>> digestEach(const std::vector<SizedPath>& files,
+                                              HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+                                              const std::function<void(size_t, int64_t)>& read = nullptr,
+                                              std::vector<std::optional<IdentityKey>>* identities = nullptr) {
+    std::vector<std::optional<Digest>> results(files.size());
     if (identities) identities->assign(files.size(), std::nullopt);
     SharedHasher hasher(planFor, cancel, read, identities);
     for (size_t first = 0; first < files.size(); first += kHashedTogether)
         hasher.run(files, first, std::min(kHashedTogether, files.size() - first), results);
+    return results;
+}
+
+// digestEach() as hash texts and identity keys' texts.
+std::vector<std::optional<std::string>> hashEach(
+    const std::vector<SizedPath>& files, HashPlan (*planFor)(int64_t), const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<std::string>>* identities = nullptr) {
+    std::vector<std::optional<IdentityKey>> keys;
+    const auto digests = digestEach(files, planFor, cancel, read, identities ? &keys : nullptr);
+    std::vector<std::optional<std::string>> results(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        if (digests[i])
+            results[i].emplace(hex(std::span<const unsigned char>(digests[i]->data(), digests[i]->size())));
+    if (identities) {
+        identities->assign(files.size(), std::nullopt);
+        for (size_t i = 0; i < files.size(); ++i)
+            if (keys[i]) (*identities)[i].emplace(keys[i]->text());
+    }
     return results;
 }
 
@@ -734,7 +755,11 @@ std::optional<Freeable> freeable(const std::string& path, bool listed,
 bool mayShareExtents(const std::string& path) {
     constexpr decltype(statfs::f_type) kExtMagic = 0xEF53;  // ext2, ext3 and ext4: no reflinks
     struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0) return true;
+    if (::statfs(path.c_str(), &fs) != 0) {
+        if (errno != ENAMETOOLONG) return true;
+        const Descriptor at(platform::openAnyLength(path.c_str(), O_PATH | O_CLOEXEC));
+        if (!at.valid() || ::fstatfs(at.get(), &fs) != 0) return true;
+    }
     return fs.f_type != kExtMagic;
 }
 
@@ -766,7 +791,7 @@ bool identicalCopies(const std::string& first, const std::string& second, const 
 
 std::optional<std::string> identity(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    if (platform::lstatAnyLength(path.c_str(), &st) != 0) return std::nullopt;
     return identity(st);
 }
 
@@ -865,6 +890,25 @@ std::vector<std::optional<std::string>> fingerprintEach(const std::vector<SizedP
                                                         const CancelToken& cancel,
                                                         std::vector<std::optional<std::string>>* identities) {
     return hashEach(files, fingerprintPlan, cancel, nullptr, identities);
+}
+
+std::vector<std::optional<Digest>> sha256Digests(const std::vector<SizedPath>& files,
+                                                 const CancelToken& cancel,
+                                                 const std::function<void(size_t, int64_t)>& read,
+                                                 std::vector<std::optional<IdentityKey>>* identities) {
+    return digestEach(files, wholePlan, cancel, read, identities);
+}
+
+std::vector<std::optional<Digest>> sampledDigests(const std::vector<SizedPath>& files,
+                                                  const CancelToken& cancel,
+                                                  std::vector<std::optional<IdentityKey>>* identities) {
+    return digestEach(files, sampledPlan, cancel, nullptr, identities);
+}
+
+std::vector<std::optional<Digest>> fingerprintDigests(const std::vector<SizedPath>& files,
+                                                      const CancelToken& cancel,
+                                                      std::vector<std::optional<IdentityKey>>* identities) {
+    return digestEach(files, fingerprintPlan, cancel, nullptr, identities);
 }
 
 std::string hex(std::span<const unsigned char> bytes) {

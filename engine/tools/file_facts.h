@@ -9,6 +9,7 @@
 #include <linux/fiemap.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -148,6 +149,20 @@ struct IdentityKeyHash {
 };
 // The key of a status already taken with lstat (nothing unless it shows a regular file).
 std::optional<IdentityKey> identityKey(const struct stat& status);
+
+// sha256Each, sampledHashEach and fingerprintEach as the digests' 32 bytes and the identity keys' numbers
+// (nothing spelled out per file), for the duplicate search.
+using Digest = std::array<unsigned char, 32>;
+std::vector<std::optional<Digest>> sha256Digests(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    const std::function<void(size_t, int64_t)>& read = nullptr,
+    std::vector<std::optional<IdentityKey>>* identities = nullptr);
+std::vector<std::optional<Digest>> sampledDigests(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    std::vector<std::optional<IdentityKey>>* identities = nullptr);
+std::vector<std::optional<Digest>> fingerprintDigests(
+    const std::vector<SizedPath>& files, const CancelToken& cancel,
+    std::vector<std::optional<IdentityKey>>* identities = nullptr);
 
 // Up to 8 MiB: the file's SHA-256 text. Larger: SHA-256 of the size (8 bytes, little-endian), the first and
 // last 1 MiB and 48 samples of 64 KiB spread between them; at most 5 MiB read. `size` is the caller's listed

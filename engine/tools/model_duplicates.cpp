@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/long_paths.h"
 #include "support/saturating.h"
 #include "tools/ai_model_scanner.h"
 #include "tools/file_facts.h"
@@ -57,7 +58,7 @@ std::vector<Candidate> oneOfEachFile(const std::vector<Candidate>& candidates) {
     std::unordered_set<FileIdentity, FileIdentityHash> met;
     for (const auto& candidate : candidates) {
         struct stat st {};
-        if (::lstat(candidate.file->path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        if (platform::lstatAnyLength(candidate.file->path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             !met.insert({st.st_dev, st.st_ino}).second)
             continue;
         kept.push_back(candidate);

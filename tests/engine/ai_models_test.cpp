@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
@@ -504,6 +505,11 @@ TEST(AIModelDuplicates, WhatCountsAsACopy) {
     ASSERT_EQ(::link((dir / "o/a").c_str(), (dir / "l/hardlink").c_str()), 0);
     ASSERT_EQ(::symlink((dir / "o/a").c_str(), (dir / "l/symlink").c_str()), 0);
     ASSERT_EQ(::mkfifo((dir / "l/pipe").c_str(), 0644), 0);
+    // A hard link deeper than PATH_MAX, reached through its folders.
+    FixtureTree tree(dir.path());
+    const std::string deepLink = tree.chain("deep", 20, 250, 0) + "/hardlink";
+    tree.hardLink("o/a", deepLink);
+    ASSERT_GT((dir / deepLink).size(), size_t{PATH_MAX});
 
     struct Case {
         std::string what;
@@ -544,6 +550,7 @@ TEST(AIModelDuplicates, WhatCountsAsACopy) {
         {"a hard link and a real copy",
          {o("a:1", {"o/a"}), l("p/a", {"l/hardlink"}), l("p/b", {"l/a"})},
          {{dir / "o/a", dir / "l/a"}}},
+        {"a hard link deeper than PATH_MAX is the same file", {o("a:1", {"o/a"}), l("p/a", {deepLink})}, {}},
         {"a symbolic link has no fingerprint", {o("a:1", {"o/a"}), l("p/a", {"l/symlink"})}, {}},
         {"a pipe has no fingerprint", {o("a:1", {"o/a"}), l("p/a", {"l/pipe"})}, {}},
         {"a missing file", {o("a:1", {"o/a"}), l("p/a", {"l/missing"})}, {}},

@@ -266,6 +266,109 @@ TEST(DuplicateCache, WritesOnlyWhenSomethingNewWasStored) {
     EXPECT_EQ(memory.count(), 1u);
 }
 
+// Past the limit a repeated search computes again the hashes the cache had no room for, and they lose to the
+// same held entries again: the save then writes nothing. It writes when something new stays (a new hash
+// that spares more, a held entry given another kind, a held entry that no search needed any more) or when
+// the trim drops an entry the file held; storing a hash the file already holds is nothing new.
+TEST(DuplicateCache, ARepeatPastTheLimitWritesOnlyWhatChanged) {
+    using Key = FileFacts::IdentityKey;
+    constexpr uint64_t kLimit = DuplicateCache::kMaxEntries;
+    const auto key = [](uint64_t inode, int64_t size) { return Key{1, inode, size, 2, 3, 4, 5}; };
+    const auto digestA = *DuplicateCache::digest(kHashA);
+    const auto digestB = *DuplicateCache::digest(kHashB);
+    // The held entries: files of 1 MiB and up; the ones without room: 100 bytes.
+    const auto held = [&](uint64_t i) { return key(i, MiB + static_cast<int64_t>(i)); };
+    const auto small = [&](uint64_t i) { return key(1'000'000 + i, 100); };
+    struct Case {
+        const char* what;
+        std::function<void(DuplicateCache&)> repeat;  // after every held entry was found
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"the small files again",
+         [&](DuplicateCache& cache) {
+             for (uint64_t i = 0; i < 2'000; ++i) cache.store(Kind::full, small(i), digestA);
+         },
+         false},
+        {"a held hash stored again",
+         [&](DuplicateCache& cache) {
+             cache.store(Kind::full, held(7), digestA);
+             cache.store(Kind::full, held(7).text(), kHashA);
+         },
+         false},
+        {"a new file that spares more",
+         [&](DuplicateCache& cache) {
+             cache.store(Kind::full, small(0), digestA);
+             cache.store(Kind::full, key(2'000'000, 64 * MiB), digestA);
+         },
+         true},
+        {"a held entry given another kind",
+         [&](DuplicateCache& cache) { cache.store(Kind::fingerprint, held(7), digestB); }, true},
+        {"a held hash that changed",
+         [&](DuplicateCache& cache) { cache.store(Kind::full, held(7), digestB); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string cacheFile = dir / "cache.plist";
+        {
+            // A first search of more files than the cache holds: the small ones are left out.
+            DuplicateCache cache(cacheFile);
+            for (uint64_t i = 0; i < kLimit; ++i) cache.store(Kind::full, held(i), digestA);
+            for (uint64_t i = 0; i < 2'000; ++i) cache.store(Kind::full, small(i), digestA);
+            cache.save();
+        }
+        const FileStamp before = stampOf(cacheFile);
+        for (int round = 0; round < 2; ++round) {
+            DuplicateCache cache(cacheFile);
+            EXPECT_EQ(cache.run(), 2);
+            for (uint64_t i = 0; i < kLimit; ++i) ASSERT_EQ(cache.stored(Kind::full, held(i)), digestA);
+            if (round == 0)
+                c.repeat(cache);
+            else
+                for (uint64_t i = 0; i < 2'000; ++i) cache.store(Kind::full, small(i), digestA);
+            cache.save();
+            if (c.written) break;
+            EXPECT_EQ(stampOf(cacheFile), before);
+        }
+        if (!c.written) continue;
+        EXPECT_NE(stampOf(cacheFile), before);
+        const auto saved = readSaved(cacheFile);
+        EXPECT_EQ(saved.run, 2);
+        EXPECT_EQ(saved.entries.size(), static_cast<size_t>(kLimit));
+    }
+
+    // A held entry no search needed any more gives way to one of this run, and the file drops it.
+    TempDir dir;
+    const std::string cacheFile = dir / "cache.plist";
+    {
+        DuplicateCache cache(cacheFile);
+        for (uint64_t i = 0; i < kLimit; ++i) cache.store(Kind::full, held(i), digestA);
+        cache.save();
+    }
+    const FileStamp before = stampOf(cacheFile);
+    DuplicateCache cache(cacheFile);
+    for (uint64_t i = 1; i < kLimit; ++i) ASSERT_TRUE(cache.stored(Kind::full, held(i)));
+    cache.store(Kind::full, small(0), digestA);
+    cache.save();
+    EXPECT_NE(stampOf(cacheFile), before);
+    const auto saved = readSaved(cacheFile);
+    EXPECT_FALSE(saved.entries.contains(held(0).text()));
+    EXPECT_TRUE(saved.entries.contains(small(0).text()));
+
+    // A file past the limit (another program's, or an older one's) is trimmed when something new is stored,
+    // even when the new hash does not stay.
+    DuplicateCache::Saved over;
+    over.run = 4;
+    for (uint64_t i = 0; i < kLimit + 10; ++i) over.entries[held(i).text()] = {{{Kind::full, kHashA}}, 4};
+    writeSaved(cacheFile, over);
+    DuplicateCache large(cacheFile);
+    for (uint64_t i = 0; i < kLimit + 10; ++i) ASSERT_TRUE(large.stored(Kind::full, held(i)));
+    large.store(Kind::full, small(0), digestA);
+    large.save();
+    EXPECT_EQ(readSaved(cacheFile).entries.size(), static_cast<size_t>(kLimit));
+}
+
 TEST(DuplicateCache, UndecodableFilesGiveAnEmptyCacheAndStayInPlace) {
     TempDir dir;
     const auto entryWith = [](const std::string& hashes, const std::string& used) {

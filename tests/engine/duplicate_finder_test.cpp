@@ -752,6 +752,82 @@ TEST(DuplicateSearch, HashesOnlyTheFilesTheListingSaw) {
     }
 }
 
+// Copies deeper than PATH_MAX: the listing reaches them through their folders, and the search reads them by
+// their whole path as it does any other file, at every stage, through the cache and in the confirmation.
+// The check that only the file the listing saw is read holds there too: the deep folders swapped for a link
+// to the same copies elsewhere during the search give no set.
+TEST(DuplicateSearch, CopiesDeeperThanPathMaxAreFound) {
+    struct Case {
+        const char* what;
+        int64_t size;
+        bool fullHash;
+        bool bare;  // listed without their status, as the large files of a scan
+    };
+    const std::vector<Case> cases = {
+        {"read once for its content hash", 200'000, false, false},
+        {"fingerprinted", 4 * MiB, false, false},
+        {"fully hashed", 4 * MiB, true, false},
+        {"listed without their status", 4 * MiB, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string home = dir / "home";
+        const std::string root = home + "/Documents";
+        makeDirs(root);
+        makeDirs(dir / "outside");
+        FixtureTree tree(root), outside(dir / "outside");
+        // Empty files on the way down: below the minimum.
+        const std::string deepest = tree.chain("deep", 20, 250, 0);
+        ASSERT_EQ(outside.chain("deep", 20, 250, 0), deepest);
+        for (FixtureTree* where : {&tree, &outside})
+            where->file(deepest + "/a.bin", c.size).file(deepest + "/more/b.bin", c.size);
+        tree.file("top.bin", c.size);
+        const std::vector<std::string> copies = {tree / "top.bin", tree / (deepest + "/a.bin"),
+                                                 tree / (deepest + "/more/b.bin")};
+        ASSERT_GT(copies[2].size(), size_t{PATH_MAX});
+
+        const CancelToken never;
+        auto files = DuplicateFinder::collect(root, home, 1, 400'000, never).files;
+        ASSERT_EQ(files.size(), 3u);
+        if (c.bare)
+            for (auto& file : files) file.status.reset();
+        DuplicateCache cache(std::nullopt);
+        for (bool cached : {false, true}) {
+            SCOPED_TRACE(cached ? "served by the cache" : "read");
+            Search search;
+            const auto groups = search.run(files, c.fullHash, &cache, 1, home);
+            ASSERT_EQ(groups.size(), 1u);
+            std::vector<std::string> paths = projected(groups[0].files, &DuplicateGroup::File::path);
+            std::sort(paths.begin(), paths.end());
+            std::vector<std::string> expected = copies;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(paths, expected);
+            if (cached) {
+                EXPECT_EQ(search.stats.bytesRead(), 0);
+            }
+        }
+        EXPECT_EQ(DuplicateFinder::confirmed(copies[0], {copies[1], copies[2]}, never),
+                  (std::vector<std::string>{copies[1], copies[2]}));
+
+        // Swapped once the search has looked at the files (and fingerprinted those it fingerprints).
+        const auto swap = [&] {
+            ASSERT_EQ(::rename((root + "/deep").c_str(), (dir / "moved").c_str()), 0);
+            ASSERT_EQ(::symlink((dir / "outside/deep").c_str(), (root + "/deep").c_str()), 0);
+        };
+        DuplicateCache fresh(std::nullopt);
+        for (DuplicateCache* through : {static_cast<DuplicateCache*>(nullptr), &fresh}) {
+            DuplicateStats stats;
+            EXPECT_EQ(pathSets(DuplicateFinder::find(files, home, 1, c.fullHash, through, never, stats,
+                                                     nullptr, swap)),
+                      std::vector<std::vector<std::string>>{})
+                << (through ? "through a cache" : "");
+            ASSERT_EQ(::unlink((root + "/deep").c_str()), 0);
+            ASSERT_EQ(::rename((dir / "moved").c_str(), (root + "/deep").c_str()), 0);
+        }
+    }
+}
+
 // Moving a copy that another hard link keeps (outside the set: links inside it are one file) frees nothing,
 // so such a copy is the one that stays: keeping it and moving the others frees their bytes.
 TEST(DuplicateSearch, ACopyHardLinkedOutsideTheSetStays) {

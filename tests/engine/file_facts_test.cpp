@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/processes.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
@@ -290,6 +291,51 @@ TEST(FileFacts, RefusesLinksPipesAndFolders) {
         EXPECT_EQ(status, 0);
     }
     EXPECT_FALSE(FileFacts::isDataless(dir / "file"));
+}
+
+// A file deeper than PATH_MAX, which a listing reaches through its folders, is read by its whole path like
+// any other: every hash, the comparison, its identity key and what moving it frees. Only the file expected
+// there is read, and a link at the end is refused as anywhere.
+TEST(FileFacts, AFileDeeperThanPathMaxIsRead) {
+    TempDir dir;
+    makeDirs(dir / "t");
+    FixtureTree tree(dir / "t");
+    const std::string deepest = tree.chain("deep", 20, 250, 0);
+    const int64_t size = 5 * MiB + 7;
+    tree.file(deepest + "/copy", size).file("copy", size).symlink(tree / "copy", deepest + "/link");
+    const std::string deep = tree / (deepest + "/copy");
+    const std::string shallow = tree / "copy";
+    ASSERT_GT(deep.size(), size_t{PATH_MAX});
+    const CancelToken never;
+
+    const auto whole = FileFacts::sha256(shallow, never);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(FileFacts::sha256(deep, never), whole);
+    EXPECT_EQ(FileFacts::sampledHash(deep, size), FileFacts::sampledHash(shallow, size));
+    const auto fingerprint = FileFacts::fingerprint(deep, size);
+    ASSERT_TRUE(fingerprint);
+    EXPECT_EQ(fingerprint, FileFacts::fingerprint(shallow, size));
+    EXPECT_TRUE(FileFacts::identicalCopies(shallow, deep, never));
+    EXPECT_TRUE(FileFacts::privateSize(deep));
+    EXPECT_TRUE(FileFacts::freeable(deep));
+
+    const auto key = FileFacts::identity(deep);
+    ASSERT_TRUE(key);
+    const auto parsed = FileFacts::IdentityKey::parse(*key);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->size, size);
+    const FileFacts::FileId id{static_cast<uint64_t>(parsed->device), parsed->inode};
+    std::vector<std::optional<std::string>> read;
+    EXPECT_EQ(FileFacts::sha256Each({{deep, size, true, id}}, never, nullptr, &read).front(), whole);
+    EXPECT_EQ(read.front(), key);
+    EXPECT_EQ(
+        FileFacts::fingerprintEach({{deep, size, true, FileFacts::FileId{id.device, id.inode + 1}}}, never)
+            .front(),
+        std::nullopt);
+
+    const std::string link = tree / (deepest + "/link");
+    EXPECT_FALSE(FileFacts::sha256(link, never));
+    EXPECT_FALSE(FileFacts::identity(link));
 }
 
 TEST(FileFacts, IdentityKeyChangesWithTheFile) {
