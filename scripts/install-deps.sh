@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages in scripts/packages.txt (or the list given) that are not installed yet, and the locale the
-# number-format tests use. Safe to run again: with everything present it does nothing.
+# Installs the Debian packages in scripts/packages.txt (or the list given) that are not installed yet, and a German
+# locale to run the programs under. Safe to run again: with everything present it does nothing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
@@ -22,7 +22,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# A locale whose decimal separator is "," so tests can check that engine texts ignore it.
+# A locale whose decimal separator is ",", to try the programs in by hand. The tests do not rely on it: the build
+# makes its own (tests/CMakeLists.txt), since locale-gen drops this one whenever it rebuilds the archive.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "install-deps: could not make de_DE.UTF-8" >&2
 fi

@@ -199,6 +199,28 @@ class BackgroundAgentTest : public QObject {
         for (const auto& line : f.log->lines()) QCOMPARE(line.level, LogSink::Level::info);
     }
 
+    // A scheduled scan whose reach passes the home saves only what the Trash would take as suggestions:
+    // build output outside the home is neither offered nor counted in what the notification says is free.
+    void aScheduledScanOffersOnlyWhatTheTrashTakes() {
+        AgentFixture f;
+        makeDirs(f.tmp / "srv");
+        FixtureTree elsewhere(f.tmp / "srv");
+        elsewhere.file("tool/Cargo.toml", 100).file("tool/target/debug/tool", 12 * MB);
+        Services services = f.services();
+        services.scanConfiguration = [root = f.tmp.path()](const std::string& home) {
+            return ScanConfiguration(root, std::nullopt, home);
+        };
+        QCOMPARE(BackgroundAgent::scanAndNotify(services), std::optional<uint>(1));
+        const std::optional<ScanReport> report = f.store.load<ScanReport>(Store::File::report);
+        QVERIFY(report);
+        const auto suggested = [&](const std::string& path) {
+            return std::any_of(report->items.begin(), report->items.end(),
+                               [&](const CleanupItem& item) { return item.path == path; });
+        };
+        QVERIFY(suggested(f.home + "/.npm/_cacache"));
+        QVERIFY(!suggested(f.tmp / "srv/tool/target"));
+    }
+
     void withoutPermissionNothingIsPostedNorCommitted() {
         AgentFixture f;
         f.setAutopilot(true);

@@ -2,6 +2,8 @@
 // the help links' actions the app model works with.
 #include <QtTest/QtTest>
 
+#include <map>
+
 #include "analysis/recommendation.h"
 #include "help/help_topics.h"
 #include "rules/cleanup_rules.h"
@@ -196,6 +198,44 @@ class EngineTextsTest : public QObject {
         translator.add("Kit", "Can't lock %1: %2", {QStringLiteral("%1 kann nicht gesperrt werden: %2"), {}});
         const QByteArray bytes = text.toUtf8();
         QCOMPARE(kitText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))), shown);
+    }
+
+    // Every key of "Kit" reads its own text, filled in: where a less specific key fits that text too ("%1
+    // Cache" fits "x Code Cache"), the one it was made from wins, wherever the two stand in the table, and
+    // the text's names stay as they are. Each translation carries its key's number, so a text read by
+    // another key shows which.
+    void everyKeyReadsItsOwnText() {
+        TestTranslator translator;
+        std::map<std::string, QString> marked;
+        for (const char* key : kitTexts()) {
+            if (marked.contains(key)) continue;
+            const QString mark = QStringLiteral("[%1] ").arg(marked.size());
+            marked[key] = mark;
+            translator.add("Kit", key, {mark + QString::fromUtf8(key), {}});
+        }
+        int patterns = 0;
+        QStringList wrong;
+        for (const auto& [key, mark] : marked) {
+            // Each placeholder filled with a name of its own that no key holds.
+            std::string text = key;
+            bool filled = false;
+            for (size_t at = 0; (at = text.find('%', at)) != std::string::npos;) {
+                if (at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9') {
+                    const std::string name = std::string("<name ") + text[at + 1] + ">";
+                    text.replace(at, 2, name);
+                    at += name.size();
+                    filled = true;
+                } else {
+                    ++at;
+                }
+            }
+            patterns += filled ? 1 : 0;
+            const QString expected = mark + QString::fromStdString(text);
+            const QString shown = kitText(std::string_view(text));
+            if (shown != expected) wrong << QStringLiteral("%1\n    read as %2").arg(expected, shown);
+        }
+        QVERIFY(patterns > 50);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void recommendationTexts() {

@@ -132,13 +132,23 @@ class FolderWatcherTest : public QObject {
         auto witness = FolderWatcher::watch(QString::fromStdString(tmp.path()));
         QVERIFY(witness);
         int calls = 0, witnessed = 0;
-        QObject::connect(watcher.get(), &FolderWatcher::changed, [&calls] { ++calls; });
+        QElapsedTimer clock;
+        qint64 firstCall = -1;
+        QObject::connect(watcher.get(), &FolderWatcher::changed, [&] {
+            if (calls++ == 0) firstCall = clock.elapsed();
+        });
         QObject::connect(witness.get(), &FolderWatcher::changed, [&witnessed] { ++witnessed; });
+        clock.start();
         writeAtomically(tmp / "report.json", "{}");
-        // The watcher has seen the change: its call waits for the quiet period (unless the machine stalled
-        // for all of it).
+        // The watcher has seen the change: its call waits for the quiet period. Only a machine that stalled
+        // for all of it gets a call before the watcher is seen waiting; a watcher that ignores its quiet
+        // period gets one at once.
         QTRY_VERIFY(watcher->isWaiting() || calls > 0);
-        if (calls > 0) QSKIP("the machine stalled for a quiet period");
+        if (calls > 0) {
+            QVERIFY2(firstCall >= FolderWatcher::kQuietMs - 20,
+                     qPrintable(QStringLiteral("called %1 ms after the change").arg(firstCall)));
+            QSKIP("the machine stalled for a quiet period");
+        }
         watcher.reset();
         QTRY_COMPARE_WITH_TIMEOUT(witnessed, 1, 5000);
         QCOMPARE(calls, 0);

@@ -207,6 +207,38 @@ class ScanControllerTest : public QObject {
         QVERIFY(f.has(Store::File::report));
     }
 
+    // A scan whose reach passes the home (as the whole disk's does) offers only what the Trash would take:
+    // a project's build output outside the home is measured with its folder, never suggested, neither in
+    // the window nor in the saved report.
+    void aScanOffersOnlyWhatTheTrashTakes() {
+        Fixture f;
+        makeDirs(f.tmp / "srv");
+        FixtureTree elsewhere(f.tmp / "srv");
+        elsewhere.file("tool/Cargo.toml", 100).file("tool/target/debug/tool", 12 * 1024 * 1024);
+        // Large enough to stand as its own folder in a scan from above the home.
+        f.tree.file(".npm/_cacache/content-v2/blob", 12 * 1024 * 1024);
+        Services services = f.services();
+        services.scanConfiguration = [root = f.tmp.path()](const std::string& home) {
+            return ScanConfiguration(root, std::nullopt, home);
+        };
+        ScanController controller(services, f.seams());
+        controller.scan();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isScanning(), 20000);
+        QVERIFY(!controller.hasScanError());
+        QVERIFY(controller.hasReport());
+        const auto suggested = [](const ScanReport& report, const std::string& path) {
+            return std::any_of(report.items.begin(), report.items.end(),
+                               [&](const CleanupItem& item) { return item.path == path; });
+        };
+        const std::string outside = f.tmp / "srv/tool/target";
+        const std::optional<ScanReport> saved = f.store.load<ScanReport>(Store::File::report);
+        QVERIFY(saved);
+        for (const ScanReport* report : {controller.report().get(), &*saved}) {
+            QVERIFY(suggested(*report, f.home + "/.npm/_cacache"));
+            QVERIFY(!suggested(*report, outside));
+        }
+    }
+
     void stopKeepsTheOldReport() {
         Fixture f;
         f.scanElsewhere(f.clock->now() - 86'400);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "agent/inventory_records.h"
+#include "fixtures/process_locale.h"
 #include "fixtures/processes.h"
 #include "fixtures/projections.h"
 #include "fixtures/temp_dir.h"
@@ -74,6 +75,15 @@ TEST(DockerProbe, Bytes) {
         {"9223372036854775807B", kInt64Max},
     };
     for (const auto& c : cases) EXPECT_EQ(DockerProbe::bytes(c.text), c.bytes) << '"' << c.text << '"';
+}
+
+// The tool writes "." whatever the locale; a process whose locale writes "," reads its figures alike.
+TEST(DockerProbe, BytesIgnoreTheProcessLocale) {
+    const ProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 is neither in " CORVALEN_TEST_LOCALES " nor installed";
+    EXPECT_EQ(DockerProbe::bytes("1.2GB"), 1'200'000'000);
+    EXPECT_EQ(DockerProbe::bytes("12.5kB"), 12'500);
+    EXPECT_EQ(DockerProbe::bytes("1,5GB"), 0);
 }
 
 TEST(DockerProbe, UsageRows) {

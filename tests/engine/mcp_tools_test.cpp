@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
 #include "fixtures/agent_home.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
@@ -823,6 +825,22 @@ TEST_F(AgentTools, ScanDiskSavesAndAnswersLikeDiskStatus) {
     EXPECT_EQ(status["scan_age_hours"], 2);
     status["scan_age_hours"] = 0;
     EXPECT_EQ(status, scanned);
+}
+
+// An assistant's scan offers only what the Trash would take: a project's build output outside the home is
+// measured with its folder, never suggested.
+TEST_F(AgentTools, ScanDiskOffersOnlyWhatTheTrashTakes) {
+    makeDirs(f.root + "/srv");
+    FixtureTree(f.root + "/srv").file("tool/Cargo.toml", 100).file("tool/target/debug/tool", 12 * kMB);
+    // Large enough to stand as its own folder in a scan from above the home.
+    FixtureTree(f.home).file(".npm/_cacache/content-v2/blob", 12 * kMB);
+    ok("scan_disk");
+    const auto saved = f.store().load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(saved.has_value());
+    std::vector<std::string> suggested;
+    for (const CleanupItem& item : saved->items) suggested.push_back(item.path);
+    EXPECT_THAT(suggested, ::testing::Contains(f.npmCache));
+    EXPECT_THAT(suggested, ::testing::Not(::testing::Contains(f.root + "/srv/tool/target")));
 }
 
 TEST_F(AgentTools, AConfirmationTokenWorksOnce) {

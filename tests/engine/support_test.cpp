@@ -7,12 +7,14 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/process_locale.h"
 #include "notify/format.h"
 #include "support/locked.h"
 #include "support/product.h"
 #include "support/saturating.h"
 
 using namespace corvalen;
+using namespace corvalen::testing;
 
 TEST(Saturating, EdgeCases) {
     EXPECT_EQ(addingSaturated(kInt64Max, 1), kInt64Max);
@@ -82,19 +84,12 @@ TEST(Format, BytesWorkedValues) {
 }
 
 TEST(Format, BytesIgnoreTheProcessLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    try {
-        std::locale::global(std::locale("de_DE.UTF-8"));
-    } catch (...) {
-    }
+    const ProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 is neither in " CORVALEN_TEST_LOCALES " nor installed";
     char probe[32];
     std::snprintf(probe, sizeof probe, "%.2f", 1.5);
     EXPECT_STREQ(probe, "1,50");  // the locale really writes ","
     for (const auto& [count, text] : kByteTexts) EXPECT_EQ(Format::bytes(count), text) << count;
-    std::locale::global(std::locale::classic());
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(Format, ShortPath) {

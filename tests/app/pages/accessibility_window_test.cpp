@@ -309,8 +309,9 @@ QStringList tabStops(QQuickWindow* window, QStringList* outOfSight) {
         if (!focus || visited.contains(focus)) break;
         visited << focus;
         stops << placeOf(focus);
-        // The view scrolls to it once the focus has moved.
-        if (!QTest::qWaitFor([&] { return inSight(focus); }, 2000)) *outOfSight << placeOf(focus);
+        // The view scrolls to it once the focus has moved, and a header lays its row out again as its
+        // figures settle: on a busy machine either can take seconds.
+        if (!QTest::qWaitFor([&] { return inSight(focus); }, kTryTimeout)) *outOfSight << placeOf(focus);
     }
     return stops;
 }
@@ -733,6 +734,16 @@ class AccessibilityWindowTest : public QObject {
               QStringLiteral("search:tessel"), QStringLiteral("press:appButton"),
               QStringLiteral("wait:uninstallSheet.opened")})
             QVERIFY2(take(step), qPrintable(step));
+        // The sheet is checked once it has found what the app left behind: until then its ticks are not
+        // there and its search's line shows. What the search's end hid leaves the tree by a queued call.
+        auto* page = f->find<QObject>(QStringLiteral("appsPage"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->property("sheet").value<UninstallSheet*>() &&
+                    !page->property("sheet").value<UninstallSheet*>()->searching());
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            f->window, [&ran] { ran = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(ran);
         QAccessibleInterface* dialog = nullptr;
         QTRY_VERIFY((dialog = findFace(f->window, [](QAccessibleInterface* face) {
                          return face->role() == QAccessible::Dialog;

@@ -11,6 +11,7 @@
 
 #include "ai_models_home.h"
 #include "pages/ai_models_page.h"
+#include "support/answers.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
 #include "support/size_text.h"
@@ -512,11 +513,19 @@ void AIModelsPageTest::aPartOfAModelMovedElsewhereMeasuresItAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(f.inventory->scans > before, 10'000);
     QTRY_COMPARE(phiSize(), bytes(1'000'000));
 
-    // A file outside every model's folder changes no model: nothing is measured.
+    // A file outside every model's folder changes no model: once its move has reached the app model
+    // (which would measure a model holding it again) and everything started since has answered, nothing
+    // was measured.
     const int quiet = f.inventory->scans;
-    f.model->trash()->trashFiles({LargeFile{f.home + "/Documents/notes.txt", 5, 0, 0}});
-    QTRY_VERIFY_WITH_TIMEOUT(f.model->trash()->removed().count(f.home + "/Documents/notes.txt"), 10'000);
-    QTest::qWait(100);
+    const std::string notes = f.home + "/Documents/notes.txt";
+    bool handed = false;
+    QObject witness;
+    connect(f.model->trash(), &TrashCoordinator::moved, &witness, [&](const std::vector<std::string>& moved) {
+        handed = handed || std::find(moved.begin(), moved.end(), notes) != moved.end();
+    });
+    f.model->trash()->trashFiles({LargeFile{notes, 5, 0, 0}});
+    QTRY_VERIFY_WITH_TIMEOUT(handed, 10'000);
+    QVERIFY(waitForAnswers({f.model->tools(), f.model->trash()}));
     QCOMPARE(f.inventory->scans, quiet);
 }
 

@@ -83,7 +83,10 @@ class MapCityWindowTest : public QObject {
         QQuickItem* view = nullptr;
         QTRY_VERIFY((view = f.visibleItem(QStringLiteral("mapCity"))));
         auto* city = view->parentItem()->findChild<MapCityModel*>(QStringLiteral("mapCityModel"));
-        QVERIFY(city && city->count() > 0);
+        QVERIFY(city);
+        // The kept scene follows this page's navigator (and so its focus) once the view that shows it is
+        // complete, which under load comes after the view is in sight.
+        QTRY_VERIFY(city->navigator() == navigator && city->count() > 0);
         QVERIFY(QTest::qWaitForWindowExposed(f.window, kTryTimeout));
 
         // The largest child: a folder the fixture fills.

@@ -8,7 +8,10 @@
 #include <set>
 
 #include "actions/trash_service.h"
+#include "analysis/folder_sample.h"
 #include "analysis/history_entry.h"
+#include "analysis/snapshot.h"
+#include "fixtures/temp_dir.h"
 #include "model/file_kind.h"
 #include "storage/keep_list.h"
 #include "support/app_test.h"
@@ -43,6 +46,26 @@ std::vector<std::string> itemRows(const PageFixture& f) {
                        std::to_string(file.modified));
     for (const Hotspot& hotspot : report.hotspots)
         rows.push_back(hotspot.path.substr(f.home.size()) + "|" + std::to_string(hotspot.size));
+    return rows;
+}
+
+// The folder pictures and changes of the saved data below the fixture's home, its own folder taken out of
+// every path: the snapshot, each folder sample and the report's changes.
+std::vector<std::string> pictureRows(const PageFixture& f) {
+    std::vector<std::string> rows;
+    const auto add = [&](const std::string& what, const std::string& path, int64_t size) {
+        if (path.starts_with(f.home + "/"))
+            rows.push_back(what + path.substr(f.home.size()) + "|" + std::to_string(size));
+    };
+    for (const auto& [path, size] : f.store.load<Snapshot>(Store::File::snapshot).value_or(Snapshot{}).sizes)
+        add("snapshot|", path, size);
+    const auto samples = f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
+    for (const FolderSample& sample : samples.value_or(std::vector<FolderSample>{}))
+        for (const auto& [path, size] : sample.sizes) add("sample|", path, size);
+    const ScanReport report = f.savedReport();
+    if (report.changes)
+        for (const Change& change : report.changes->items)
+            add("change|" + std::string(rawValue(change.status)) + "|", change.path, change.delta);
     return rows;
 }
 
@@ -186,6 +209,23 @@ class PageFixtureTest : public QObject {
         PageFixture a;
         PageFixture b;
         QCOMPARE(itemRows(a), itemRows(b));
+    }
+
+    // Wherever TMPDIR puts the fixture, its folder pictures and changes below the home are the same: the
+    // scan keeps folder sizes down to a depth below "/", which a deep TMPDIR would otherwise use up.
+    void theFiguresDoNotDependOnHowDeepTheFixtureLies() {
+        PageFixture here;
+        const std::vector<std::string> rows = pictureRows(here);
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [](const std::string& row) {
+            return row.starts_with("change|grew|/.cache/huggingface/hub");
+        }));
+        TempDir outer;
+        const std::string deep = outer / "a/b/c/d/e/f/g";
+        makeDirs(deep);
+        const ScopedEnv tmpdir("TMPDIR", deep.c_str());
+        PageFixture there;
+        QVERIFY(there.home.starts_with(deep + "/"));
+        QCOMPARE(pictureRows(there), rows);
     }
 };
 

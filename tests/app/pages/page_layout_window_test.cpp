@@ -1,6 +1,7 @@
 // Layouts that must hold in the running window, not only in a screenshot's first frame: the Overview's
 // storage legend after a rescan and through resizes, and the Disk Map's header on the walk down to a long
 // folder name and back. The window harness fails any of these tests on a layout warning in the log.
+#include <QtQuickTest/quicktest.h>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -99,20 +100,23 @@ std::vector<QQuickItem*> headerRow(PageFixture& f) {
     return row;
 }
 
+// Whether a character of the figure below `item` is still rolling to its new value (its slot's progress
+// runs from 0 to 1, past 1 on the spring's overshoot).
+bool rolling(const QQuickItem* item) {
+    const QVariant progress = item->property("progress");
+    if (progress.isValid() && !qFuzzyCompare(progress.toDouble(), 1.0)) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QQuickItem* child) { return rolling(child); });
+}
+
 // Waits until the header's row stands still: the size rolls to a new folder's figure for half a second and
-// the row follows its width, so a frame drawn meanwhile may come before the row's next layout.
+// the row follows its width. Once no character rolls, the row's next layout (a polish, before the next
+// frame) places it for good.
 bool waitForStillHeader(PageFixture& f) {
-    const auto places = [&f] {
-        QList<QRectF> rects;
-        for (QQuickItem* item : headerRow(f)) rects.append(sceneRect(item));
-        return rects;
-    };
-    for (int frame = 0; frame < 200; ++frame) {
-        const QList<QRectF> before = places();
-        if (!PageFixture::waitForFrame(f.window, 300)) return true;  // nothing drew since: all is still
-        if (places() == before) return true;
-    }
-    return false;
+    QQuickItem* size = f.visibleItem(QStringLiteral("mapSize"));
+    if (!size || !QTest::qWaitFor([&] { return !rolling(size); }, kTryTimeout)) return false;
+    return QQuickTest::qWaitForPolish(f.window, kTryTimeout);
 }
 
 // The map header's title row: title, size, share, picker and the folder buttons side by side, none over

@@ -1,6 +1,7 @@
 // Counting the frames a window draws, for the checks that an idle window draws none.
 #pragma once
 
+#include <QtCore/private/qabstractanimation_p.h>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QtTest/QtTest>
@@ -23,13 +24,20 @@ inline int framesDuring(QQuickWindow* window, int ms) {
     return frames;
 }
 
-// Waits, within the generous bound, for two seconds in which the window draws nothing (whatever is still
-// settling on a busy machine, where an animation starved of the processor can draw its last frames seconds
-// apart, settles first), then counts the frames of the next two seconds. An idle window draws none (one may
-// still be on its way); one that keeps redrawing, however slowly, never settles, or shows it after.
+// Whether an animation runs on this thread: Qt Quick's too, which the unified timer drives.
+inline bool animating() {
+    return QUnifiedTimer::instance()->runningAnimationCount() > 0;
+}
+
+// Waits, within the generous bound, until no animation runs (an animation starved of the processor on a
+// busy machine can draw nothing for seconds and then go on) and then for two seconds in which the window
+// draws nothing (a frame of the motion's end may still come), then counts the frames of the next two
+// seconds. An idle window draws none; one that keeps redrawing, however slowly, never settles, or shows it
+// after.
 inline int framesOnceSettled(QQuickWindow* window) {
     QElapsedTimer settling;
     settling.start();
+    (void)QTest::qWaitFor([] { return !animating(); }, kTryTimeout);
     int frames = framesDuring(window, 2000);
     while (frames > 0 && settling.elapsed() < kTryTimeout) frames = framesDuring(window, 2000);
     if (frames > 0) return std::max(frames, 2);

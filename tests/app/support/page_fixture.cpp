@@ -309,8 +309,13 @@ void PageFixture::writeData(const Options& options) const {
     const double previousDate = report.date - daysAgo(kScans - 2) * kDay;
 
     // The folder picture of this scan, and the previous scan's: what the changes since then are made of.
-    const SizeMap sizes =
-        Analysis::snapshot(report.tree, ScanPipeline::kSnapshotMinimum, ScanPipeline::kSnapshotDepth);
+    // The scan counts the picture's depth from "/"; the fixture keeps as many levels below its home as a
+    // scan keeps below a home at /tmp/corvalen-test-XXXXXX/home, so the pictures, the changes and the
+    // growing folders are the same wherever TMPDIR puts the home.
+    constexpr int64_t kUsualHomeDepth = 3;
+    const int64_t depth =
+        ScanPipeline::kSnapshotDepth - kUsualHomeDepth + static_cast<int64_t>(pathComponents(home).size());
+    const SizeMap sizes = Analysis::snapshot(report.tree, ScanPipeline::kSnapshotMinimum, depth);
     const int64_t used = kDiskTotal - kDiskFree;
     SizeMap previous = sizes;
     moveFolder(previous, path(".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct/blobs"),
