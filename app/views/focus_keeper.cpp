@@ -98,9 +98,16 @@ QQuickItem* FocusKeeper::successor(QQuickItem* home, std::optional<double> lostT
         const QPointF bt = place(b);
         return at.y() < bt.y() - 0.5 || (at.y() <= bt.y() + 0.5 && at.x() < bt.x() - 0.5);
     });
-    if (!lostTop) return controls.first();
-    const auto below = std::find_if(controls.begin(), controls.end(),
-                                    [&](QQuickItem* control) { return place(control).y() >= *lostTop - 0.5; });
+    // From outside: the first one in sight (a list's first row may be made above its edge).
+    if (!lostTop) {
+        const double top = home->mapToScene(QPointF(0, 0)).y();
+        const auto shown = std::find_if(controls.begin(), controls.end(),
+                                        [&](QQuickItem* control) { return place(control).y() >= top - 0.5; });
+        return shown != controls.end() ? *shown : controls.first();
+    }
+    const auto below = std::find_if(controls.begin(), controls.end(), [&](QQuickItem* control) {
+        return place(control).y() >= *lostTop - 0.5;
+    });
     return below != controls.end() ? *below : controls.last();
 }
 
