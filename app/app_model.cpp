@@ -261,8 +261,10 @@ void AppModel::updateFigures() {
         emit freedSinceScanChanged();
     }
     QVariantMap badges = computeBadges();
-    if (badges != figures_.badges) {
+    QVariantMap spokenBadges = computeSpokenBadges();
+    if (badges != figures_.badges || spokenBadges != figures_.spokenBadges) {
         figures_.badges = std::move(badges);
+        figures_.spokenBadges = std::move(spokenBadges);
         emit badgesChanged();
     }
 }
@@ -311,33 +313,64 @@ QString AppModel::healthText() const {
     return rawText(health());
 }
 
-std::optional<QString> AppModel::badge(Route route) const {
+std::optional<AppModel::BadgeFigure> AppModel::badgeFigure(Route route) const {
     const auto& report = scanner_->report();
     if (!report) return std::nullopt;
-    const auto count = [](qint64 n) { return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), n); };
+    const auto size = [](int64_t bytes) { return BadgeFigure{bytes, false}; };
+    const auto count = [](size_t n) { return BadgeFigure{static_cast<int64_t>(n), true}; };
     switch (route.value()) {
         case Route::cleanup:
-            return bytes(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));
+            return size(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));
         case Route::map:
-            return bytes(report->scannedBytes);
+            return size(report->scannedBytes);
         case Route::largeFiles:
-            return count(cleanup_.visibleLargeFileCount);
+            return BadgeFigure{cleanup_.visibleLargeFileCount, true};
         case Route::history:
-            return count(static_cast<qint64>(scanner_->history().size()));
+            return count(scanner_->history().size());
         case Route::aiModels:
-            if (std::optional<ModelInventory> models = modelsOnDisk()) return bytes(models->total());
+            if (std::optional<ModelInventory> models = modelsOnDisk()) return size(models->total());
             return std::nullopt;
         case Route::duplicates: {
             const std::optional<std::vector<DuplicateGroup>> groups = duplicatesOnDisk();
             if (!groups) return std::nullopt;
-            return bytes(
+            return size(
                 saturatedSum(*groups, [](const DuplicateGroup& group) { return group.reclaimable(); }));
         }
         case Route::apps:
             if (!tools_->apps()) return std::nullopt;
-            return count(static_cast<qint64>(tools_->apps()->size()));
+            return count(tools_->apps()->size());
         default:
             return std::nullopt;
+    }
+}
+
+std::optional<QString> AppModel::badge(Route route) const {
+    const std::optional<BadgeFigure> figure = badgeFigure(route);
+    if (!figure) return std::nullopt;
+    return figure->isCount ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), figure->value)
+                           : bytes(figure->value);
+}
+
+std::optional<QString> AppModel::spokenBadge(Route route) const {
+    const std::optional<BadgeFigure> figure = badgeFigure(route);
+    if (!figure) return std::nullopt;
+    switch (route.value()) {
+        case Route::cleanup:
+            return Corvalen::tr("%1 to clean up").arg(bytes(figure->value));
+        case Route::map:
+            return Corvalen::tr("%1 scanned").arg(bytes(figure->value));
+        case Route::largeFiles:
+            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld large files"), figure->value);
+        case Route::history:
+            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans"), figure->value);
+        case Route::aiModels:
+            return Corvalen::tr("%1 in AI models").arg(bytes(figure->value));
+        case Route::duplicates:
+            return Corvalen::tr("%1 in extra copies").arg(bytes(figure->value));
+        case Route::apps:
+            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld apps"), figure->value);
+        default:
+            return badge(route);
     }
 }
 
@@ -370,6 +403,13 @@ QVariantMap AppModel::computeBadges() const {
     QVariantMap map;
     for (const Route& route : Route::allCases())
         if (std::optional<QString> text = badge(route)) map.insert(route.id(), *text);
+    return map;
+}
+
+QVariantMap AppModel::computeSpokenBadges() const {
+    QVariantMap map;
+    for (const Route& route : Route::allCases())
+        if (std::optional<QString> text = spokenBadge(route)) map.insert(route.id(), *text);
     return map;
 }
 

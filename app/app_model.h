@@ -131,6 +131,8 @@ class AppModel final : public QObject {
     Q_PROPERTY(QString health READ healthText NOTIFY healthChanged)
     // Route id -> badge text, for the routes that show one.
     Q_PROPERTY(QVariantMap badges READ badges NOTIFY badgesChanged)
+    // Route id -> the badge as a screen reader reads it, with what it counts ("52 large files").
+    Q_PROPERTY(QVariantMap spokenBadges READ spokenBadges NOTIFY badgesChanged)
     Q_PROPERTY(QString profileName READ profileName NOTIFY profileChanged)
     // The trimmed e-mail address, or "" for none.
     Q_PROPERTY(QString profileEmail READ profileEmailText NOTIFY profileChanged)
@@ -277,9 +279,11 @@ class AppModel final : public QObject {
     double freedSinceScanNumber() const { return static_cast<double>(freedSinceScan()); }
     std::optional<DiskHealth> health() const;
     QString healthText() const;
-    // The badge of one sidebar row, or none.
+    // The badge of one sidebar row, or none; and the same with what it counts.
     std::optional<QString> badge(Route route) const;
+    std::optional<QString> spokenBadge(Route route) const;
     QVariantMap badges() const { return figures_.badges; }
+    QVariantMap spokenBadges() const { return figures_.spokenBadges; }
     // The profile store's name, e-mail and initials (with the account's name and "You" as fallbacks).
     QString profileName() const { return profile_->profileName(); }
     std::optional<QString> profileEmail() const { return profile_->profileEmail(); }
@@ -398,7 +402,14 @@ class AppModel final : public QObject {
     // Measures the AI models again when one of `paths` (moved or put back) lies inside a listed model's
     // folder: that model's size changed, and only its folder on disk can tell by how much.
     void remeasureModelsHolding(const std::vector<std::string>& paths);
+    // What a sidebar row's badge shows: a size or a count; none for a row without a badge.
+    struct BadgeFigure {
+        int64_t value = 0;
+        bool isCount = false;
+    };
+    std::optional<BadgeFigure> badgeFigure(Route route) const;
     QVariantMap computeBadges() const;
+    QVariantMap computeSpokenBadges() const;
     void refreshFullDiskAccess();
     // A new generation for the schedule's state: the answers of older ones are dropped.
     uint64_t nextScheduleGeneration();
@@ -439,6 +450,7 @@ class AppModel final : public QObject {
         std::optional<DiskHealth> health;
         int64_t freed = 0;
         QVariantMap badges;
+        QVariantMap spokenBadges;
     } figures_;
 
     Scheduler scheduler_;

@@ -30,6 +30,7 @@
 #include "support/texts.h"
 #include "support/translations.h"
 #include "views/accessible_actions.h"
+#include "views/cursor_blink.h"
 #include "views/file_icons.h"
 #include "views/theme.h"
 
@@ -58,6 +59,8 @@ bool loadMainWindow(QQmlApplicationEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // A screen reader's press on a button clicks it (Qt 6.4 alone does not).
     installAccessibleActions();
+    // A still window draws nothing, also with a text field's cursor in it.
+    CursorBlink::limit();
     // File-type icons for every list of files; the engine owns the provider.
     if (!engine.imageProvider(QLatin1String(FileIconProvider::kId)))
         engine.addImageProvider(QLatin1String(FileIconProvider::kId), new FileIconProvider);

@@ -6,6 +6,9 @@
 // the render thread, the pools) and counts the frames the window swaps. Prints one JSON line per run and a
 // table beside the goal of 1 % of one core. HOME, settings, data, cache and runtime folders are temporary.
 //
+// With --typing the window is left with a text field focused (Help's search, a letter typed into it) and
+// measured once the field's cursor has stopped blinking (views/cursor_blink.h), as after any pause.
+//
 // With --scan it measures the same while a scan runs instead, the frames the window swaps beside the
 // progress updates that reach the window: the first scan (the full-page progress, no report yet) and a
 // rescan (the banner, the toolbar's and the sidebar's progress over the report). The scan is one that
@@ -27,7 +30,9 @@
 #include <vector>
 
 #include "entry.h"
+#include "shell.h"
 #include "support/window_fixture.h"
+#include "views/cursor_blink.h"
 #include "views/theme.h"
 
 Q_IMPORT_QML_PLUGIN(CorvalenPlugin)
@@ -118,7 +123,7 @@ bool measureScan(int measureSeconds, bool rescan, Run& run) {
     return whole;
 }
 
-bool measure(int measureSeconds, Run& run) {
+bool measure(int measureSeconds, bool typing, Run& run) {
     WindowFixture f;
     if (!f.saveReport() || !f.open()) return false;
     // The splash as a user sees it: it finishes by itself after about three seconds.
@@ -127,6 +132,15 @@ bool measure(int measureSeconds, Run& run) {
     while (!f.model->launched() && waited.elapsed() < 10'000) settle(50);
     if (!f.model->launched()) return false;
     settle(2000);
+    if (typing) {
+        // F1: Help, its search taking the typing.
+        f.key(Qt::Key_F1);
+        settle(1000);
+        f.key(Qt::Key_T);
+        settle(200);
+        if (!Shell::instance()->isTextInput(f.window->activeFocusItem())) return false;
+        settle(CursorBlink::kTimeoutMs);
+    }
 
     std::atomic<int> frames = 0;
     QObject::connect(
@@ -147,19 +161,23 @@ int main(int argc, char** argv) {
     int measureSeconds = 10;
     int runs = 3;
     bool scan = false;
+    bool typing = false;
     for (int i = 1; i < argc; i += 2) {
         if (std::strcmp(argv[i], "--scan") == 0) {
             scan = true;
             --i;
+        } else if (std::strcmp(argv[i], "--typing") == 0) {
+            typing = true;
+            --i;
         } else if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: idle_cpu_bench [--seconds N] [--runs R] [--scan]\n");
+            std::fprintf(stderr, "usage: idle_cpu_bench [--seconds N] [--runs R] [--scan | --typing]\n");
             return 2;
         } else if (std::strcmp(argv[i], "--seconds") == 0)
             measureSeconds = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
         else {
-            std::fprintf(stderr, "usage: idle_cpu_bench [--seconds N] [--runs R] [--scan]\n");
+            std::fprintf(stderr, "usage: idle_cpu_bench [--seconds N] [--runs R] [--scan | --typing]\n");
             return 2;
         }
     }
@@ -207,18 +225,21 @@ int main(int argc, char** argv) {
     std::vector<Run> results;
     for (int i = 0; i < runs; ++i) {
         Run run;
-        if (!measure(measureSeconds, run)) {
-            std::fprintf(stderr, "idle_cpu_bench: the window did not open\n");
+        if (!measure(measureSeconds, typing, run)) {
+            std::fprintf(stderr, "idle_cpu_bench: the window did not open, or Help's search took no focus\n");
             return 1;
         }
-        std::printf("{\"bench\": \"idle_cpu\", \"seconds\": %d, \"cpu_percent\": %.3f, \"frames\": %d}\n",
-                    measureSeconds, run.cpuPercent, run.frames);
+        std::printf(
+            "{\"bench\": \"idle_cpu\", \"typing\": %s, \"seconds\": %d, \"cpu_percent\": %.3f, \"frames\": "
+            "%d}\n",
+            typing ? "true" : "false", measureSeconds, run.cpuPercent, run.frames);
         results.push_back(run);
     }
     std::sort(results.begin(), results.end(),
               [](const Run& a, const Run& b) { return a.cpuPercent < b.cpuPercent; });
     const Run& median = results[results.size() / 2];
-    std::printf("\n%-28s %10s %10s\n", "idle window, after splash", "median", "goal");
+    std::printf("\n%-28s %10s %10s\n", typing ? "idle, a text field focused" : "idle window, after splash",
+                "median", "goal");
     std::printf("%-28s %9.2f%% %9.2f%%\n", "CPU of one core", median.cpuPercent, kGoalPercent);
     std::printf("%-28s %10d %10s\n", "frames swapped", median.frames, "-");
     Theme::flushSettings();

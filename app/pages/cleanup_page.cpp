@@ -188,6 +188,10 @@ QString CleanupPage::figureText() const {
     return bytes(addingSaturated(model()->cleanup().safeTotal, model()->cleanup().reviewTotal));
 }
 
+QString CleanupPage::figureSpoken() const {
+    return Corvalen::tr("You can free up to %1").arg(figureText());
+}
+
 bool CleanupPage::legendShown() const {
     return corvalen::legendShown(summaryWidth_);
 }

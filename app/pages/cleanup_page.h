@@ -45,6 +45,8 @@ class CleanupPage : public corvalen::ModelPage {
 
     // --- Summary ---
     Q_PROPERTY(QString figureText READ figureText NOTIFY summaryChanged)
+    // The figure with the words over it, as a screen reader reads the two ("You can free up to 1.54 GB").
+    Q_PROPERTY(QString figureSpoken READ figureSpoken NOTIFY summaryChanged)
     Q_PROPERTY(bool legendShown READ legendShown NOTIFY summaryWidthChanged)
     // Styled text: the size in bold.
     Q_PROPERTY(QString legendSafeText READ legendSafeText NOTIFY summaryChanged)
@@ -87,6 +89,7 @@ class CleanupPage : public corvalen::ModelPage {
 
     QString keptTitle() const;
     QString figureText() const;
+    QString figureSpoken() const;
     bool legendShown() const;
     QString legendSafeText() const;
     QString legendReviewText() const;

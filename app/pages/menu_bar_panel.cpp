@@ -179,6 +179,24 @@ QString MenuBarPanel::reviewText() const {
     return bytes(model_ ? model_->cleanup().reviewTotal : 0);
 }
 
+QString MenuBarPanel::percentSpoken() const {
+    return Corvalen::tr("%1 used").arg(percentText());
+}
+
+QString MenuBarPanel::freeSpoken() const {
+    return hasReport()
+               ? Corvalen::tr("%1 free of %2").arg(freeText(), bytes(model_->scanner()->report()->disk.total))
+               : QString();
+}
+
+QString MenuBarPanel::safeSpoken() const {
+    return Corvalen::tr("Safe: %1").arg(safeText());
+}
+
+QString MenuBarPanel::reviewSpoken() const {
+    return Corvalen::tr("Review: %1").arg(reviewText());
+}
+
 bool MenuBarPanel::showsTrend() const {
     return hasReport() && model_->scanner()->history().size() >= 2;
 }

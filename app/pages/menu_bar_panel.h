@@ -51,6 +51,12 @@ class MenuBarPanel : public QObject {
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
     Q_PROPERTY(QString safeText READ safeText NOTIFY changed)
     Q_PROPERTY(QString reviewText READ reviewText NOTIFY changed)
+    // The card's figures as a screen reader reads them, each with what it counts ("62% used", "Safe:
+    // 1.33 GB"), where the card says it by a symbol or by a line of its own.
+    Q_PROPERTY(QString percentSpoken READ percentSpoken NOTIFY changed)
+    Q_PROPERTY(QString freeSpoken READ freeSpoken NOTIFY changed)
+    Q_PROPERTY(QString safeSpoken READ safeSpoken NOTIFY changed)
+    Q_PROPERTY(QString reviewSpoken READ reviewSpoken NOTIFY changed)
     // The trend card: gigabytes of the last scans, the chart's floor, and the change since the last scan.
     Q_PROPERTY(bool showsTrend READ showsTrend NOTIFY changed)
     Q_PROPERTY(QList<double> trend READ trend NOTIFY changed)
@@ -112,6 +118,10 @@ class MenuBarPanel : public QObject {
     QString totalText() const;
     QString safeText() const;
     QString reviewText() const;
+    QString percentSpoken() const;
+    QString freeSpoken() const;
+    QString safeSpoken() const;
+    QString reviewSpoken() const;
     bool showsTrend() const;
     QList<double> trend() const;
     double trendFloor() const;

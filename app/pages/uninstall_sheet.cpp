@@ -300,6 +300,10 @@ QString UninstallSheet::totalText() const {
     return bytes(total());
 }
 
+QString UninstallSheet::totalSpoken() const {
+    return Corvalen::tr("%1 to move to the Trash").arg(totalText());
+}
+
 QString UninstallSheet::warningText() const {
     return Corvalen::tr("%1 is open. Quit it first, so it doesn't write its files again.").arg(appName());
 }

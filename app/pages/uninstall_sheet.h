@@ -113,6 +113,8 @@ class UninstallSheet final : public QObject {
     Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
     Q_PROPERTY(QString appSizeText READ appSizeText NOTIFY totalChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalChanged)
+    // The total as a screen reader reads it, with what it counts.
+    Q_PROPERTY(QString totalSpoken READ totalSpoken NOTIFY totalChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY leftoversChanged)
     Q_PROPERTY(bool nothingLeft READ nothingLeft NOTIFY leftoversChanged)
     Q_PROPERTY(QAbstractListModel* leftovers READ leftoverModel CONSTANT)
@@ -162,6 +164,7 @@ class UninstallSheet final : public QObject {
     const std::vector<std::pair<std::string, int64_t>>& companionItems() const { return companions_; }
     QString appSizeText() const;
     QString totalText() const;
+    QString totalSpoken() const;
     bool searching() const { return !leftovers_.has_value(); }
     bool nothingLeft() const { return leftovers_ && leftovers_->empty(); }
     QAbstractListModel* leftoverModel() const { return list_; }

@@ -18,7 +18,8 @@ namespace {
 
 using Notes = std::shared_ptr<const std::vector<ReleaseNote>>;
 
-// The notes of each folder as first read: a newer application replaces the folder, and the process with it.
+// The notes of each folder and language as first read: a newer application replaces the folder, and the
+// process with it.
 class Shelf {
   public:
     static Shelf& instance() {
@@ -69,17 +70,20 @@ void WhatsNewModel::attach(AppModel* app) {
     app->markWhatsNewSeen();
 
     const QString folder = app->services().releaseNotes;
+    const QString language = app->services().releaseNotesLanguage;
+    // One shelf entry per folder and language.
+    const QString key = folder + QLatin1Char('\n') + language;
     if (folder.isEmpty()) {
         show(std::make_shared<const std::vector<ReleaseNote>>());
-    } else if (Notes shelved = Shelf::instance().find(folder)) {
+    } else if (Notes shelved = Shelf::instance().find(key)) {
         show(std::move(shelved));
     } else {
         runInPool(
             QThreadPool::globalInstance(), this,
-            [folder] {
+            [folder, language, key] {
                 return Shelf::instance().keep(
-                    folder, std::make_shared<const std::vector<ReleaseNote>>(
-                                ReleaseNotes::load(QFile::encodeName(folder).toStdString())));
+                    key, std::make_shared<const std::vector<ReleaseNote>>(ReleaseNotes::load(
+                             QFile::encodeName(folder).toStdString(), language.toStdString())));
             },
             [this](Notes notes) { show(std::move(notes)); });
     }
@@ -97,9 +101,11 @@ void WhatsNewModel::show(Notes notes) {
             row.intro = InlineMarkdown::toHtml(intro, InlineMarkdown::boldAndCode());
             row.introText = InlineMarkdown::toPlain(intro, InlineMarkdown::boldAndCode());
         }
-        for (const std::string& item : note.items)
-            row.items.append(
-                InlineMarkdown::toHtml(QString::fromStdString(item), InlineMarkdown::boldAndCode()));
+        for (const std::string& item : note.items) {
+            const QString markdown = QString::fromStdString(item);
+            row.items.append(InlineMarkdown::toHtml(markdown, InlineMarkdown::boldAndCode()));
+            row.itemTexts.append(InlineMarkdown::toPlain(markdown, InlineMarkdown::boldAndCode()));
+        }
         rendered_.push_back(std::move(row));
     }
     endResetModel();
@@ -136,6 +142,8 @@ QVariant WhatsNewModel::data(const QModelIndex& index, int role) const {
             return rendered_[row].introText;
         case ItemsRole:
             return rendered_[row].items;
+        case ItemTextsRole:
+            return rendered_[row].itemTexts;
         case CurrentRole:
             return QString::fromStdString(note.version) == current_;
         default:
@@ -145,7 +153,8 @@ QVariant WhatsNewModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> WhatsNewModel::roleNames() const {
     return {{VersionRole, "version"},     {HeadlineRole, "headline"}, {IntroRole, "intro"},
-            {IntroTextRole, "introText"}, {ItemsRole, "items"},       {CurrentRole, "current"}};
+            {IntroTextRole, "introText"}, {ItemsRole, "items"},       {ItemTextsRole, "itemTexts"},
+            {CurrentRole, "current"}};
 }
 
 }  // namespace corvalen

@@ -3,8 +3,10 @@
 // update controller knows one.
 //
 // One model is made for each showing of the page, and making it (with its app) marks What's New seen, also
-// when there are no notes. The notes are read once per process and folder, off the GUI thread: until they
-// are in, the model has no rows and is not `loaded`, so the page shows neither cards nor its empty state.
+// when there are no notes. The notes are read in the interface's language where they are translated (the
+// English originals elsewhere; ReleaseNotes::load), once per process, folder and language, off the GUI
+// thread: until they are in, the model has no rows and is not `loaded`, so the page shows neither cards nor
+// its empty state.
 // Intro and items come as HTML from our own converter (inline Markdown: bold, code, escapes), every
 // character of the note escaped. GUI thread.
 #pragma once
@@ -45,6 +47,7 @@ class WhatsNewModel : public QAbstractListModel {
         ItemsRole,      // a list of HTML
         CurrentRole,    // the running version's note
         IntroTextRole,  // the intro as it reads without styles, "" without an intro
+        ItemTextsRole,  // the items as they read without styles
     };
 
     explicit WhatsNewModel(QObject* parent = nullptr);
@@ -81,6 +84,7 @@ class WhatsNewModel : public QAbstractListModel {
         QString intro;
         QString introText;
         QStringList items;
+        QStringList itemTexts;
     };
     std::vector<Rendered> rendered_;
     QString current_;

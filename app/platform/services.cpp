@@ -8,6 +8,7 @@
 #include "platform/home.h"
 #include "rules/cleanup_rules.h"
 #include "support/app_paths.h"
+#include "support/translations.h"
 
 namespace corvalen {
 
@@ -55,6 +56,7 @@ Services Services::standard(const QString& appPath) {
     services.clipboard = std::make_shared<SystemClipboard>();
     services.accountFullName = [] { return corvalen::accountFullName(); };
     services.releaseNotes = AppPaths::releaseNotesFolder(appPath);
+    services.releaseNotesLanguage = installedLanguage();
     return services;
 }
 

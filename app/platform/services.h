@@ -65,6 +65,9 @@ struct Services {
     std::function<QString()> accountFullName;
     // The folder of the release notes that ship with the application; none (empty) shows none.
     QString releaseNotes;
+    // The language whose release notes are read where they have been translated ("de"; a subfolder of
+    // `releaseNotes`): the interface's. Empty: the English originals.
+    QString releaseNotesLanguage;
 
     // The trash guard over the home folder, the data folder and the trasher (with the trasher's own Trash
     // folder when it is the system one): what every move and every scan's suggestions are judged by.

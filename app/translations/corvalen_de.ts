@@ -2838,6 +2838,60 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Its other name: %1</source>
         <translation>Anderer Name der Datei: %1</translation>
     </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>%1 to clean up</source>
+        <translation>%1 zum Aufräumen</translation>
+    </message>
+    <message>
+        <source>%1 scanned</source>
+        <translation>%1 gescannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld large files</source>
+        <translation>
+            <numerusform>%lld große Datei</numerusform>
+            <numerusform>%lld große Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in AI models</source>
+        <translation>%1 in KI-Modellen</translation>
+    </message>
+    <message>
+        <source>%1 in extra copies</source>
+        <translation>%1 in überzähligen Kopien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld apps</source>
+        <translation>
+            <numerusform>%lld App</numerusform>
+            <numerusform>%lld Apps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can free up to %1</source>
+        <translation>Freigeben lässt sich bis zu %1</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 von %2 frei</translation>
+    </message>
+    <message>
+        <source>Safe: %1</source>
+        <translation>Sicher: %1</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>Prüfen: %1</translation>
+    </message>
+    <message>
+        <source>%1 to move to the Trash</source>
+        <translation>%1 kommen in den Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2838,6 +2838,60 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Its other name: %1</source>
         <translation>Its other name: %1</translation>
     </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>%1 to clean up</source>
+        <translation>%1 to clean up</translation>
+    </message>
+    <message>
+        <source>%1 scanned</source>
+        <translation>%1 scanned</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld large files</source>
+        <translation>
+            <numerusform>%lld large file</numerusform>
+            <numerusform>%lld large files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in AI models</source>
+        <translation>%1 in AI models</translation>
+    </message>
+    <message>
+        <source>%1 in extra copies</source>
+        <translation>%1 in extra copies</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld apps</source>
+        <translation>
+            <numerusform>%lld app</numerusform>
+            <numerusform>%lld apps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can free up to %1</source>
+        <translation>You can free up to %1</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 free of %2</translation>
+    </message>
+    <message>
+        <source>Safe: %1</source>
+        <translation>Safe: %1</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>Review: %1</translation>
+    </message>
+    <message>
+        <source>%1 to move to the Trash</source>
+        <translation>%1 to move to the Trash</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2779,6 +2779,58 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Its other name: %1</source>
         <translation>ほかの名前: %1</translation>
     </message>
+    <message>
+        <source>Main menu</source>
+        <translation>メインメニュー</translation>
+    </message>
+    <message>
+        <source>%1 to clean up</source>
+        <translation>クリーンアップできる容量: %1</translation>
+    </message>
+    <message>
+        <source>%1 scanned</source>
+        <translation>スキャン済み: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld large files</source>
+        <translation>
+            <numerusform>大きなファイル %lld 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in AI models</source>
+        <translation>AI モデル: %1</translation>
+    </message>
+    <message>
+        <source>%1 in extra copies</source>
+        <translation>余分なコピー: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld apps</source>
+        <translation>
+            <numerusform>%lld 個のアプリ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can free up to %1</source>
+        <translation>最大で %1 を解放できます</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%2 のうち %1 が空き</translation>
+    </message>
+    <message>
+        <source>Safe: %1</source>
+        <translation>安全: %1</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>要確認: %1</translation>
+    </message>
+    <message>
+        <source>%1 to move to the Trash</source>
+        <translation>ゴミ箱に移動する容量: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

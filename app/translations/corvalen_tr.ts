@@ -2779,6 +2779,58 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Its other name: %1</source>
         <translation>Diğer adı: %1</translation>
     </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Ana menü</translation>
+    </message>
+    <message>
+        <source>%1 to clean up</source>
+        <translation>Temizlenebilecek: %1</translation>
+    </message>
+    <message>
+        <source>%1 scanned</source>
+        <translation>%1 tarandı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld large files</source>
+        <translation>
+            <numerusform>%lld büyük dosya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in AI models</source>
+        <translation>Yapay zekâ modellerinde %1</translation>
+    </message>
+    <message>
+        <source>%1 in extra copies</source>
+        <translation>Fazla kopyalarda %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld apps</source>
+        <translation>
+            <numerusform>%lld uygulama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can free up to %1</source>
+        <translation>Boşaltabileceğiniz alan: en fazla %1</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%2 içinde %1 boş</translation>
+    </message>
+    <message>
+        <source>Safe: %1</source>
+        <translation>Güvenli: %1</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>İncele: %1</translation>
+    </message>
+    <message>
+        <source>%1 to move to the Trash</source>
+        <translation>Çöp Kutusu&apos;na taşınacak: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

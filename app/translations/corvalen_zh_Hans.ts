@@ -2779,6 +2779,58 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Its other name: %1</source>
         <translation>其他名称：%1</translation>
     </message>
+    <message>
+        <source>Main menu</source>
+        <translation>主菜单</translation>
+    </message>
+    <message>
+        <source>%1 to clean up</source>
+        <translation>可清理 %1</translation>
+    </message>
+    <message>
+        <source>%1 scanned</source>
+        <translation>已扫描 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld large files</source>
+        <translation>
+            <numerusform>%lld 个大文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in AI models</source>
+        <translation>AI 模型占用 %1</translation>
+    </message>
+    <message>
+        <source>%1 in extra copies</source>
+        <translation>多余副本占用 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld apps</source>
+        <translation>
+            <numerusform>%lld 个应用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can free up to %1</source>
+        <translation>您最多可释放 %1</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%2 中有 %1 可用</translation>
+    </message>
+    <message>
+        <source>Safe: %1</source>
+        <translation>安全：%1</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>需检查：%1</translation>
+    </message>
+    <message>
+        <source>%1 to move to the Trash</source>
+        <translation>将移到回收站：%1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "menu_commands.h"
+
 namespace corvalen {
 
 QObject* accessibleAttached(QObject* item, bool make) {
@@ -50,6 +52,23 @@ void exposeIn(QQuickItem* item) {
 // Exposing makes objects whose creation assistive technology is told of, and the telling may count the
 // children of a parent again.
 bool exposing = false;
+
+// The name of a popup menu (its item, whose owner is the popup): its title, read without the mnemonic's
+// marker, else the name of the control it was opened from (a row's Actions), or of what holds that.
+QString menuName(const QObject* popupItem) {
+    const QObject* popup = popupItem ? popupItem->parent() : nullptr;
+    if (!popup || !popup->inherits("QQuickPopup")) return {};
+    const QString title = withoutMnemonic(popup->property("title").toString());
+    if (!title.trimmed().isEmpty()) return title;
+    auto* opener = popup->property("parent").value<QQuickItem*>();
+    for (int depth = 0; opener && depth < 8; ++depth, opener = opener->parentItem()) {
+        if (!accessibleAttached(opener, false)) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(opener);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        if (!name.trimmed().isEmpty()) return name;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -105,6 +124,9 @@ QString AccessibleItem::text(QAccessible::Text type) const {
         const QAccessible::Role own = role();
         if (own == QAccessible::StaticText || own == QAccessible::Heading) text = shownText(object_);
     }
+    // Qt 6.4 leaves a menu unnamed.
+    if (type == QAccessible::Name && text.isEmpty() && role() == QAccessible::PopupMenu)
+        text = menuName(object_);
     return text;
 }
 
@@ -143,7 +165,12 @@ void* AccessibleItem::interface_cast(QAccessible::InterfaceType type) {
 
 QStringList AccessibleItem::actionNames() const {
     QAccessibleActionInterface* actions = innerActions();
-    return actions ? actions->actionNames() : QStringList();
+    QStringList names = actions ? actions->actionNames() : QStringList();
+    // A client that runs an element's default action runs the first one: that is its press (or toggle),
+    // not the focus, which Qt 6.4 lists first when the press comes from the QML (a themed menu item).
+    const QString& setFocus = QAccessibleActionInterface::setFocusAction();
+    if (names.size() > 1 && names.removeAll(setFocus) > 0) names.append(setFocus);
+    return names;
 }
 
 QString AccessibleItem::localizedActionName(const QString& action) const {
@@ -209,6 +236,8 @@ bool AccessibleItem::speaksForContent(QAccessible::Role role) {
         case QAccessible::Heading:
         case QAccessible::Paragraph:
         case QAccessible::EditableText:
+        case QAccessible::ColumnHeader:
+        case QAccessible::RowHeader:
         case QAccessible::ToolTip:
         case QAccessible::Notification:
         case QAccessible::AlertMessage:

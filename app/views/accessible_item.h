@@ -12,6 +12,8 @@
 //   stays out.
 // - A static text or heading without a name of its own is named with the text it shows (rich text read as
 //   plain text), so a heading is never read as an empty one.
+// - The first action, which a client runs as the element's default, is its press or toggle, never the focus.
+// - A popup menu is named by its title, else as the control it was opened from.
 // The factory in accessible_actions.cpp makes one for every Qt Quick item and window that assistive
 // technology meets. GUI thread only.
 #pragma once

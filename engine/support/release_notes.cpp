@@ -187,6 +187,17 @@ ReleaseNote parse(std::string_view html, std::string version) {
     return note;
 }
 
+namespace {
+
+// Equal versions keep the order they come in.
+void sortNewestFirst(std::vector<ReleaseNote>& notes) {
+    std::stable_sort(notes.begin(), notes.end(), [](const ReleaseNote& a, const ReleaseNote& b) {
+        return isNewer(a.version, b.version);
+    });
+}
+
+}  // namespace
+
 std::vector<ReleaseNote> load(const std::string& folder) {
     std::vector<std::string> names = platform::entryNames(folder);
     // The listing's order is the file system's; byte order makes equal versions come out the same
@@ -202,9 +213,28 @@ std::vector<ReleaseNote> load(const std::string& folder) {
         if (!text || !platform::isValidUtf8(*text)) continue;
         notes.push_back(parse(*text, std::move(version)));
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const ReleaseNote& a, const ReleaseNote& b) {
-        return isNewer(a.version, b.version);
-    });
+    sortNewestFirst(notes);
+    return notes;
+}
+
+std::vector<ReleaseNote> load(const std::string& folder, std::string_view language) {
+    std::vector<ReleaseNote> notes = load(folder);
+    const bool plain =
+        !language.empty() && language.size() <= 32 && std::ranges::all_of(language, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                   c == '-';
+        });
+    if (!plain) return notes;
+    std::vector<ReleaseNote> translated = load(folder + "/" + std::string(language));
+    if (translated.empty()) return notes;
+    for (ReleaseNote& note : translated) {
+        auto original = std::ranges::find(notes, note.version, &ReleaseNote::version);
+        if (original != notes.end())
+            *original = std::move(note);
+        else
+            notes.push_back(std::move(note));
+    }
+    sortNewestFirst(notes);
     return notes;
 }
 

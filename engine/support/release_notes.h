@@ -32,6 +32,12 @@ inline constexpr size_t kMaxFileBytes = 1 << 20;
 // file names. Empty when the folder cannot be listed.
 std::vector<ReleaseNote> load(const std::string& folder);
 
+// The releases of `folder` in `language` ("de", "zh_Hans"): each release as its file of the same name in
+// the subfolder named `language` has it, where that file can be read, else as `folder` has it (the
+// English original); a release only the subfolder has is shown too. A language that is not a plain name
+// (letters, digits, "_" and "-") is none: the originals alone.
+std::vector<ReleaseNote> load(const std::string& folder, std::string_view language);
+
 // The release in the text of one file.
 ReleaseNote parse(std::string_view html, std::string version);
 

@@ -1,7 +1,7 @@
 # Installs the build into PREFIX and checks the installed layout: the two executables side by side in bin/,
 # the desktop entry naming the application by its installed path, the icon, and the release notes of
-# VERSION where the application looks for them (bin/../share/corvalen/release-notes), in the build folder
-# as in the installation.
+# VERSION, in English and translated into each language of TABLES, where the application looks for them
+# (bin/../share/corvalen/release-notes), in the build folder as in the installation.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -34,14 +34,34 @@ endif()
 if(NOT EXISTS "${PREFIX}/share/icons/hicolor/scalable/apps/com.morvex.Corvalen.svg")
   message(FATAL_ERROR "the icon is not installed")
 endif()
+# The English notes, and a translation for each language of the application's tables (TABLES holds
+# corvalen_LANG.ts), which What's New shows in that language.
+set(languages "")
+file(GLOB tables "${TABLES}/corvalen_*.ts")
+foreach(table ${tables})
+  get_filename_component(name "${table}" NAME_WE)
+  string(REGEX REPLACE "^corvalen_" "" language "${name}")
+  if(NOT language STREQUAL "en")
+    list(APPEND languages "${language}")
+  endif()
+endforeach()
+if(NOT languages)
+  message(FATAL_ERROR "no language tables in ${TABLES}")
+endif()
+file(READ "${BUILD_DIR}/share/corvalen/release-notes/${VERSION}.html" english)
 foreach(notes "${PREFIX}/share/corvalen/release-notes" "${BUILD_DIR}/share/corvalen/release-notes")
-  set(note "${notes}/${VERSION}.html")
-  if(NOT EXISTS "${note}")
-    message(FATAL_ERROR "the release notes of ${VERSION} are not at ${note}")
-  endif()
-  file(READ "${note}" text)
-  if(NOT text MATCHES "<h2>[^<]+</h2>" OR NOT text MATCHES "<li>")
-    message(FATAL_ERROR "the release notes of ${VERSION} have no headline or no items")
-  endif()
+  foreach(language "" ${languages})
+    set(note "${notes}/${language}/${VERSION}.html")
+    if(NOT EXISTS "${note}")
+      message(FATAL_ERROR "the release notes of ${VERSION} are not at ${note}")
+    endif()
+    file(READ "${note}" text)
+    if(NOT text MATCHES "<h2>[^<]+</h2>" OR NOT text MATCHES "<li>")
+      message(FATAL_ERROR "the release notes at ${note} have no headline or no items")
+    endif()
+    if(NOT language STREQUAL "" AND text STREQUAL english)
+      message(FATAL_ERROR "the release notes at ${note} are the English ones")
+    endif()
+  endforeach()
 endforeach()
 file(REMOVE_RECURSE "${PREFIX}")

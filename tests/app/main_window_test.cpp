@@ -539,17 +539,21 @@ class MainWindowTest : public QObject {
         QCOMPARE(route(f), QStringLiteral("cleanup"));
     }
 
-    // Nothing moves in a window left alone, so it draws nothing: no animation runs unseen.
+    // Nothing moves in a window left alone, so it draws nothing: no animation runs unseen, and a text field
+    // with the focus stops blinking its cursor a while after the last key, as the desktop's fields do.
     void anIdleWindowDrawsNoFrames_data() {
         QTest::addColumn<bool>("report");
         QTest::addColumn<bool>("rescan");
-        QTest::addRow("the welcome") << false << false;
-        QTest::addRow("a report") << true << false;
-        QTest::addRow("after a rescan") << true << true;
+        QTest::addColumn<bool>("typing");
+        QTest::addRow("the welcome") << false << false << false;
+        QTest::addRow("a report") << true << false << false;
+        QTest::addRow("after a rescan") << true << true << false;
+        QTest::addRow("Help's search focused") << true << false << true;
     }
     void anIdleWindowDrawsNoFrames() {
         QFETCH(bool, report);
         QFETCH(bool, rescan);
+        QFETCH(bool, typing);
         WindowFixture f;
         if (report) QVERIFY(f.saveReport());
         QVERIFY(f.open());
@@ -560,9 +564,21 @@ class MainWindowTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
             QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
         }
+        if (typing) {
+            // F1 opens Help with its search taking the typing.
+            // Once the window's content has faded in.
+            QTRY_COMPARE(f.find<QObject>("content")->property("opacity").toDouble(), 1.0);
+            f.key(Qt::Key_F1);
+            QTRY_VERIFY(f.window->activeFocusItem() &&
+                        Shell::instance()->isTextInput(f.window->activeFocusItem()));
+            f.key(Qt::Key_T);
+            QTRY_COMPARE(f.window->activeFocusItem()->property("text").toString(), QStringLiteral("t"));
+        }
         // The splash's cross-fade, the springs and late loads (history, icons) settle first.
         const int frames = framesOnceSettled(f.window);
         QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+        // The field still has the focus, its cursor shown.
+        if (typing) QVERIFY(Shell::instance()->isTextInput(f.window->activeFocusItem()));
     }
 
     void updateChecksEndInADialog() {
@@ -826,6 +842,8 @@ class MainWindowTest : public QObject {
         // A page without a search: the focus stays where it is.
         f.model->setRouteId(QStringLiteral("history"));
         QTRY_VERIFY(f.visibleItem("page.history"));
+        // The change of page has put the focus on the page's heading.
+        QTRY_COMPARE(focusName(), QStringLiteral("title"));
         QQuickItem* before = f.window->activeFocusItem();
         // The search would take the focus within the key press.
         f.key(Qt::Key_F, Qt::ControlModifier);

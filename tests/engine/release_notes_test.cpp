@@ -164,4 +164,44 @@ TEST(ReleaseNotes, LoadsAFolderNewestFirst) {
     EXPECT_TRUE(ReleaseNotes::load(folder + "/1.9.2.html").empty());
 }
 
+// A language's notes stand in for the originals of the same version; where one cannot be read the
+// original shows, and a name that is not a plain language name reaches no other folder.
+TEST(ReleaseNotes, LoadsALanguageOverTheOriginals) {
+    TempDir tmp;
+    const std::string folder = tmp / "release-notes";
+    const auto note = [&](const std::string& name, const std::string& headline) {
+        writeFile(folder + "/" + name, "<h2>" + headline + "</h2><ul><li>item</li></ul>");
+    };
+    note("1.0.0.html", "First");
+    note("1.1.0.html", "Second");
+    note("de/1.1.0.html", "Zweite");
+    note("de/1.2.0.html", "Dritte");
+    writeFile(folder + "/de/1.0.0.html", "<h2>Caf\xE9</h2>");
+    note("secret/1.1.0.html", "elsewhere");
+
+    const auto headlines = [&](std::string_view language) {
+        std::vector<std::string> read;
+        for (const ReleaseNote& n : ReleaseNotes::load(folder, language))
+            read.push_back(n.version + " " + n.headline);
+        return read;
+    };
+    const std::vector<std::string> originals{"1.1.0 Second", "1.0.0 First"};
+    EXPECT_EQ(headlines("de"), (std::vector<std::string>{"1.2.0 Dritte", "1.1.0 Zweite", "1.0.0 First"}));
+    const std::string_view none[] = {"",
+                                     "en",
+                                     "fr",
+                                     "..",
+                                     "../release-notes/de",
+                                     "de/",
+                                     "secret/..",
+                                     "1.1.0.html",
+                                     std::string_view("d\0e", 3)};
+    for (std::string_view language : none) {
+        SCOPED_TRACE(std::string(language));
+        EXPECT_EQ(headlines(language), originals);
+    }
+    EXPECT_EQ(headlines("secret"), (std::vector<std::string>{"1.1.0 elsewhere", "1.0.0 First"}));
+    EXPECT_TRUE(ReleaseNotes::load(tmp / "missing", "de").empty());
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ Item {
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: qsTranslate("Corvalen", "Find out what's filling your Mac")
             color: Theme.primary
             font.pixelSize: Theme.largeTitle
@@ -92,6 +94,8 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Text {
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
                                 text: qsTranslate("Corvalen", "%1. %2").arg(step.modelData.number).arg(step.modelData.title)
                                 color: Theme.primary
                                 font.pixelSize: Theme.headline

@@ -5,7 +5,8 @@ import Corvalen
 // The floating capsule at the bottom of the window that reports the last move to the Trash, with Undo
 // and Open Trash, or else the app's notice. It goes away by itself (see ToastState); the host clears the
 // model when it asks to. To a screen reader the capsule is a notification, told as each new outcome or
-// notice shows; announce() tells what no capsule shows (an Undo that put everything back).
+// notice shows; announce() tells what no capsule shows (an Undo that put everything back), which stays in
+// reach of a screen reader for as long as an outcome would show, or until forgetAnnouncement().
 Item {
     id: toast
 
@@ -27,6 +28,12 @@ Item {
     function announce(text) {
         spoken.text = text
         spokenAnnouncer.announce()
+        spokenWait.restart()
+    }
+    // The last announcement leaves the tree (a change of page: it was about the page left).
+    function forgetAnnouncement() {
+        spokenWait.stop()
+        spoken.text = ""
     }
 
     implicitWidth: capsule.implicitWidth
@@ -55,6 +62,11 @@ Item {
         Announcer {
             id: spokenAnnouncer
             target: spoken
+        }
+        Timer {
+            id: spokenWait
+            interval: 10000 * toast.durationScale
+            onTriggered: spoken.text = ""
         }
     }
 

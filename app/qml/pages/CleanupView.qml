@@ -12,6 +12,8 @@ Item {
 
     // The toast stands above the action bar while the bar is shown.
     readonly property real bottomBarHeight: bar.visible ? bar.height : 0
+    // Where the focus goes when the control that had it goes away (the bar's Move once the move is done).
+    readonly property Item focusHome: list
 
     // The page's top shows in the first frame; the list's rows are made in the next one.
     AfterFirstFrame { id: firstFrame }

@@ -18,6 +18,8 @@ Item {
 
     // The toast stands above the selection bar while the bar is shown.
     readonly property real bottomBarHeight: barSlot.height
+    // Where the focus goes when the control that had it goes away (the bar's Move once the move is done).
+    readonly property Item focusHome: table
 
     readonly property real kindWidth: 150
     readonly property real modifiedWidth: 120

@@ -205,6 +205,9 @@ Item {
                             }
                             Column {
                                 anchors.centerIn: parent
+                                // Read as one: the figure with what it counts.
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: tray.percentSpoken
                                 Text {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: tray.percentText
@@ -225,6 +228,8 @@ Item {
                             Layout.fillWidth: true
                             Text {
                                 objectName: "menuBarFree"
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: tray.freeSpoken
                                 text: tray.freeText
                                 font.pixelSize: 30
                                 font.bold: true
@@ -234,16 +239,23 @@ Item {
                                 text: tray.totalText
                                 font.pixelSize: Theme.caption
                                 color: Theme.secondary
+                                // Read with the free space above it.
+                                Accessible.ignored: true
                             }
                             RowLayout {
                                 spacing: 10
                                 Row {
                                     spacing: 3
+                                    // The symbol says Safe to the eye; the name says it aloud.
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: tray.safeSpoken
                                     Symbol { name: "checkmark.seal.fill"; size: Theme.caption; color: Theme.green }
                                     Text { text: tray.safeText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.green }
                                 }
                                 Row {
                                     spacing: 3
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: tray.reviewSpoken
                                     Symbol { name: "eye.fill"; size: Theme.caption; color: Theme.orange }
                                     Text { text: tray.reviewText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.orange }
                                 }

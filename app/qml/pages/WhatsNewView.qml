@@ -85,6 +85,8 @@ PageScroll {
                     Text {
                         objectName: "title"
                         Layout.fillWidth: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         text: qsTranslate("Corvalen", "What's New")
                         color: Theme.primary
                         font.pixelSize: 28
@@ -197,6 +199,7 @@ PageScroll {
         required property string intro
         required property string introText
         required property var items
+        required property var itemTexts
         required property bool current
         readonly property color tint: current ? Theme.accent : Theme.secondary
 
@@ -241,6 +244,8 @@ PageScroll {
                 Text {
                     objectName: "headline"
                     Layout.fillWidth: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     Layout.alignment: Qt.AlignVCenter
                     text: card.headline
                     color: Theme.primary
@@ -282,6 +287,7 @@ PageScroll {
                     delegate: Item {
                         id: row
                         required property string modelData
+                        required property int index
                         Layout.fillWidth: true
                         implicitHeight: itemText.implicitHeight
 
@@ -310,7 +316,9 @@ PageScroll {
                             readOnly: true
                             selectByMouse: true
                             activeFocusOnPress: true
-                            Accessible.name: getText(0, length)
+                            // Read as the text it shows (a read-only field is no field to a reader).
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: card.itemTexts[row.index] ?? ""
                         }
                     }
                 }

@@ -11,6 +11,8 @@ MenuBar {
     required property var commands
     property bool splashUp: false
 
+    Accessible.name: qsTranslate("Corvalen", "Main menu")
+
     // Opens the menu at `index` as a click on its title does.
     function openMenu(index) {
         const item = bar.itemAt(index)

@@ -18,6 +18,19 @@ Item {
     // The page shown (the Edit menu's Delete asks it whether anything is picked).
     readonly property var pageItem: page.item
 
+    // Puts the focus into the page shown (after a change of page): on the control it chose, else on its
+    // heading.
+    function enterPage() {
+        keeper.enter()
+    }
+    // A control of the page that goes away (a bar hidden, a row moved to the Trash) leaves the focus on one
+    // that stays: in the list the page names as its `focusHome`, else near where it was.
+    FocusKeeper {
+        id: keeper
+        area: page
+        heading: toolbar.heading
+    }
+
     // Gives the page's search field the focus, its text selected; false when the page shows none.
     function focusSearch() {
         const field = Shell.searchFieldIn(page.item)
@@ -32,6 +45,7 @@ Item {
         spacing: 0
 
         DetailToolbar {
+            id: toolbar
             objectName: "toolbar"
             Layout.fillWidth: true
             title: detail.standalone || detail.hasReport ? Shell.routeTitle(detail.route) : ""
@@ -105,6 +119,7 @@ Item {
         Connections {
             target: App
             function onAnnounced(text) { toast.announce(text) }
+            function onRouteChanged() { toast.forgetAnnouncement() }
         }
     }
 }

@@ -9,6 +9,9 @@ Rectangle {
     id: bar
 
     property string title
+    // The page's heading: a change of page puts the focus on it, so that a screen reader says where the
+    // user is (FocusKeeper).
+    readonly property alias heading: heading
 
     implicitHeight: 48
     color: Theme.window
@@ -28,8 +31,13 @@ Rectangle {
         spacing: 12
 
         Text {
+            id: heading
             objectName: "title"
             Layout.fillWidth: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            // No heading before the first report, where the page has its own.
+            Accessible.ignored: text.length === 0
             text: bar.title
             color: Theme.primary
             font.pixelSize: Theme.title2

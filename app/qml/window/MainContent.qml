@@ -22,6 +22,7 @@ SplitView {
     }
 
     Sidebar {
+        id: sidebar
         objectName: "sidebar"
         SplitView.minimumWidth: 272
         SplitView.preferredWidth: 272
@@ -29,6 +30,18 @@ SplitView {
     }
     function focusSearch() {
         return detail.focusSearch()
+    }
+
+    // A change of page takes the focus into the page, so that a screen reader says where the user is
+    // (Ctrl+1 … 5, the View menu, a link). Not while the keyboard moves through the sidebar's pages: the row
+    // of the new page has the focus, and the arrow keys go on from it. Once the change is over (a command may
+    // still put the focus somewhere of its own, as F1 into Help's search).
+    Connections {
+        target: App
+        function onRouteChanged() { Qt.callLater(split.enterPage) } // qmllint disable
+    }
+    function enterPage() {
+        if (!sidebar.browsing) detail.enterPage()
     }
     readonly property var pageItem: detail.pageItem
 

@@ -8,6 +8,9 @@ import Corvalen
 Rectangle {
     id: sidebar
 
+    // The keyboard is on the list of pages.
+    readonly property bool browsing: pageList.activeFocus
+
     Accessible.role: Accessible.Pane
     Accessible.name: qsTranslate("Corvalen", "Sidebar")
     color: Theme.dark ? Qt.darker(Theme.window, 1.12) : Qt.darker(Theme.window, 1.035)

@@ -5,7 +5,8 @@ import Corvalen
 
 // One page in the sidebar: its symbol and title, and its badge (a size or a count) when it has one.
 // Choosing it shows the page; the row of the page shown is highlighted and holds the list's focus. To a
-// screen reader it is a list item named with the title, its badge (or the What's New dot) its description.
+// screen reader it is a list item named with the title, its badge with what it counts ("52 large files"; or
+// the What's New dot) its description.
 ItemDelegate {
     id: row
 
@@ -17,6 +18,7 @@ ItemDelegate {
     property bool dot: false
     readonly property bool current: App.route === routeId
     readonly property var badgeText: badged ? App.badges[routeId] : undefined
+    readonly property var spokenBadge: badged ? App.spokenBadges[routeId] : undefined
 
     objectName: "row." + routeId
     width: parent ? parent.width : implicitWidth
@@ -32,7 +34,7 @@ ItemDelegate {
     focusPolicy: Qt.ClickFocus
     focus: current
     Accessible.name: title
-    Accessible.description: badgeText !== undefined ? badgeText
+    Accessible.description: spokenBadge !== undefined ? spokenBadge
                           : dot ? qsTranslate("Corvalen", "New in this version") : ""
     Accessible.selected: current
     onClicked: App.route = routeId

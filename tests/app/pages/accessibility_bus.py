@@ -8,7 +8,10 @@ each recommendation card with its button named after it) and System Data (its ti
 size and explanation); then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to
 the Trash through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which
 the outcome is announced (a notification shown) and Undo shows; Undo puts it back and announces what came
-back. Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
+back. Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the focus into the page they
+open (History's heading, Large Files' table), told as a focus event, and the last announcement is gone
+from the window after the change of page; F10's menu is named and each of its items offers Press first.
+Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
 accessibility_bus_window_test.cpp.
 """
 import os
@@ -26,9 +29,21 @@ TIMEOUT = 60.0
 ANNOUNCED = []
 
 
+# The objects told as focused, as (role, name), in order.
+FOCUSED = []
+
+# A figure without what it counts: "1.33 GB", "52", "62 %".
+FIGURE = re.compile(r"^[+\-−]?\d[\d.,\s\u202f\u00a0]*(%|B|bytes?|KB|MB|GB|TB|PB)$|^[+\-−]?\d+$")
+
+
 def hear(event):
     if event.detail1 == 1 and role(event.source) == "notification":
         ANNOUNCED.append((name(event.source), description(event.source)))
+
+
+def hear_focus(event):
+    if event.detail1 == 1:
+        FOCUSED.append((role(event.source), name(event.source)))
 
 
 def pump():
@@ -278,6 +293,12 @@ def main():
     print("pages:", ", ".join(titles))
     if len(titles) != 14:
         raise Failure("expected 14 sidebar rows, found %d" % len(titles))
+    # A badge reads with what it counts.
+    badges = [(name(row), description(row)) for row in children(pages) if description(row)]
+    alone = [b for b in badges if FIGURE.match(b[1].strip())]
+    if not badges or alone:
+        raise Failure("sidebar badges without what they count: %r (all: %r)" % (alone, badges))
+    print("badges:", badges)
 
     def row_named(title):
         return find(page_list(), lambda n: role(n) == "list item" and name(n) == title)
@@ -367,6 +388,32 @@ def main():
     wait_for("the npm cache back", lambda: os.path.exists(npm_cache))
     heard = wait_for("the Undo announced", lambda: announced("Put back"))
     print("announced", heard)
+
+    # A page's shortcut takes the focus into the page: History's heading, Large Files' table.
+    pyatspi.Registry.registerEventListener(hear_focus, "object:state-changed:focused")
+    for key, title, kind in ((ord("5"), "History", "heading"), (ord("4"), "Large files", "list")):
+        del FOCUSED[:]
+        press_key(key, control=True)
+        focused = wait_for("the focus on %s's %s" % (title, kind), lambda: next(
+            (n for n in walk(app) if states(n).contains(pyatspi.STATE_FOCUSED) and role(n) == kind and
+             name(n) == title), None))
+        wait_for("the focus on %s told" % title, lambda: (kind, title) in FOCUSED)
+        print("Ctrl+%s: the focus on the %s %r, told" % (chr(key), role(focused), name(focused)))
+
+    # The words of the Undo were about the page left.
+    if find(app, lambda n: role(n) == "notification" and name(n).startswith("Put back")):
+        raise Failure("the Undo's words stay in the window pages later")
+
+    # F10 opens the File menu: named, and each item's first action is Press.
+    press_key(0xFFC7)  # F10
+    menu = wait_for("the File menu", lambda: find(app, lambda n: role(n) == "popup menu" and name(n)))
+    items = wait_for("the File menu's items", lambda: [n for n in walk(menu) if role(n) == "menu item"])
+    first = sorted(set(action_names(n)[0] for n in items if action_names(n)))
+    if first != ["Press"]:
+        raise Failure("the menu items' first actions are %r" % first)
+    print("menu", repr(name(menu)), "with", len(items), "items, each pressed first")
+    press_key(0xFF1B)  # Escape
+    wait_for("the menu closed", lambda: not find(app, lambda n: role(n) == "popup menu" and name(n)))
     return 0
 
 

@@ -9,12 +9,16 @@
 // may be exposed; and Tab, from the sidebar, must reach the page's main controls, each in sight when it
 // gets there. The same for the Settings window, the tray's panel and each menu of the menu bar while it is
 // open (no name keeps a mnemonic's "&"); and the outcome of a move and of its Undo are told as they show.
+// A screen reader follows the user: a change of page puts the focus into the page, a confirmed move leaves
+// it on a control that stays, and every figure reads with what it counts.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QKeySequence>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -32,10 +36,12 @@
 #include "pages/duplicates_page.h"
 #include "pages/system_data_report.h"
 #include "route.h"
+#include "services/trash_coordinator.h"
 #include "shell.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/preferences.h"
+#include "support/product.h"
 #include "tools/system_data_scanner.h"
 #include "views/accessible_item.h"
 #include "views/theme.h"
@@ -164,9 +170,16 @@ QStringList problemsOf(QQuickWindow* window, const QString& page) {
         // A window, a dialog, a panel or a list is entered by name ("panel" alone says nothing).
         const QAccessible::Role role = face->role();
         if ((role == QAccessible::Window || role == QAccessible::Dialog || role == QAccessible::Pane ||
-             role == QAccessible::List || role == QAccessible::Heading) &&
+             role == QAccessible::List || role == QAccessible::Heading || role == QAccessible::PopupMenu ||
+             role == QAccessible::MenuBar) &&
             face->text(QAccessible::Name).trimmed().isEmpty())
             problems << QStringLiteral("no name: %1").arg(describe(face));
+        // A client runs the first action as the element's default: a click, not a focus.
+        if (clicks && names.first() == QAccessibleActionInterface::setFocusAction())
+            problems << QStringLiteral("first action %1: %2").arg(names.first(), describe(face));
+        // A header of a column that sorts nothing is its title, not a greyed button.
+        if (role == QAccessible::ColumnHeader && state.disabled)
+            problems << QStringLiteral("a column header read as disabled: %1").arg(describe(face));
         // Scroll bars speak their orientation; nobody names them.
         if (role == QAccessible::ScrollBar) return;
         // A mnemonic's marker is for the eye ("&File" reads "File"); "&&" and "A & B" are what they say.
@@ -294,6 +307,40 @@ QStringList unreadTexts(QQuickWindow* window, QQuickItem* area) {
     return problems;
 }
 
+// A figure without what it counts ("1.33 GB", "52", "62 %", "+2 GB"; not a version): a screen reader reads
+// it alone.
+bool bareFigure(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral(
+        "^[+\\-−]?\\d[\\d.,\\s\\x{202F}\\x{00A0}]*(%|B|bytes?|KB|MB|GB|TB|PB)$|^[+\\-−]?\\d+$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+// Texts read twice below `root`: a text that the element after it reads again at its start. With
+// `figures`, also the elements a screen reader reads as a figure alone: a text, or a control's or a row's
+// description.
+QStringList figuresWithoutMeaning(QQuickWindow* window, QQuickItem* root, bool figures = true) {
+    QStringList problems;
+    QList<QAccessibleInterface*> read;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        auto* item = qobject_cast<QQuickItem*>(face->object());
+        if (!item || !(item == root || root->isAncestorOf(item))) return;
+        const QAccessible::Role role = face->role();
+        const bool text = role == QAccessible::StaticText || role == QAccessible::Heading;
+        if (figures && text && bareFigure(face->text(QAccessible::Name)))
+            problems << QStringLiteral("a figure alone: %1").arg(describe(face));
+        if (figures && bareFigure(face->text(QAccessible::Description)))
+            problems << QStringLiteral("a figure alone as the description of %1: '%2'")
+                            .arg(describe(face), face->text(QAccessible::Description));
+        if (text && !face->text(QAccessible::Name).trimmed().isEmpty()) read << face;
+    });
+    for (int i = 1; i < read.size(); ++i) {
+        const QString before = read[i - 1]->text(QAccessible::Name).trimmed();
+        if (read[i]->text(QAccessible::Name).startsWith(before + QLatin1Char(' ')))
+            problems << QStringLiteral("read twice: '%1', then %2").arg(before, describe(read[i]));
+    }
+    return problems;
+}
+
 // Where Tab goes, from the item that has the focus, once round: the name of each control it stops at (or of
 // what holds it); `outOfSight` gains those that are not in sight once there.
 QStringList tabStops(QQuickWindow* window, QStringList* outOfSight) {
@@ -330,14 +377,17 @@ void check(QQuickWindow* window, const QString& page, const QStringList& reach, 
     QQuickItem* root =
         window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
     if (page.isEmpty()) {
-        problems << unreadTexts(window, root);
+        problems << unreadTexts(window, root) << figuresWithoutMeaning(window, root);
     } else {
         for (const QString& area : {QStringLiteral("toolbar"), page}) {
             if (QQuickItem* item = WindowFixture::visibleItemBelow(root, area))
-                problems << unreadTexts(window, item);
+                problems << unreadTexts(window, item) << figuresWithoutMeaning(window, item, false);
             else
                 problems << QStringLiteral("no %1 shown").arg(area);
         }
+        // The sidebar's badges.
+        if (QQuickItem* sidebar = WindowFixture::visibleItemBelow(root, QStringLiteral("sidebar")))
+            problems << figuresWithoutMeaning(window, sidebar);
     }
 
     for (const QString& tick : ticks) {
@@ -438,6 +488,8 @@ struct Told {
     QString name;
 };
 std::vector<Told> told;
+// The objects assistive technology was told have taken the focus, in order.
+QList<QPointer<QObject>> focusTold;
 QAccessible::UpdateHandler passOn = nullptr;
 
 void hear(QAccessibleEvent* event) {
@@ -445,7 +497,41 @@ void hear(QAccessibleEvent* event) {
         if (QAccessibleInterface* face = event->accessibleInterface())
             told.push_back({face->role(), face->text(QAccessible::Name)});
     }
+    if (event->type() == QAccessible::Focus) focusTold << event->object();
     if (passOn) passOn(event);
+}
+
+// Hears what the window tells assistive technology while it lives.
+struct Hearing {
+    Hearing() {
+        told.clear();
+        focusTold.clear();
+        passOn = QAccessible::installUpdateHandler(hear);
+    }
+    ~Hearing() { QAccessible::installUpdateHandler(passOn); }
+    Hearing(const Hearing&) = delete;
+    Hearing& operator=(const Hearing&) = delete;
+};
+
+// What is wrong with the focus of `window` as a screen reader meets it: none when a shown control or text
+// inside `area` has it, with a name, focused, and assistive technology was told so.
+QString focusProblem(QQuickWindow* window, QQuickItem* area) {
+    QQuickItem* item = window->activeFocusItem();
+    if (!item) return QStringLiteral("nothing has the focus");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    if (!face || !face->isValid())
+        return QStringLiteral("the focus is on %1, unknown to a reader").arg(placeOf(item));
+    if (!area || !(item == area || area->isAncestorOf(item)))
+        return QStringLiteral("the focus is outside %1: %2")
+            .arg(area ? area->objectName() : QString(), describe(face));
+    if (!inSight(item) || face->state().invisible)
+        return QStringLiteral("the focus is out of sight: %1").arg(describe(face));
+    if (!face->state().focused) return QStringLiteral("not read as focused: %1").arg(describe(face));
+    if (face->text(QAccessible::Name).trimmed().isEmpty())
+        return QStringLiteral("no name: %1").arg(describe(face));
+    if (focusTold.isEmpty() || focusTold.last() != item)
+        return QStringLiteral("not told it has the focus: %1").arg(describe(face));
+    return {};
 }
 
 // Whether a notification was told whose name starts with `start`.
@@ -508,6 +594,12 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(turnAccessibilityOn());
         f = std::make_unique<PageFixture>(loadedScene());
         loadTools(*f);
+        const std::string notes = f->tmp / "release-notes";
+        writeFile(notes + "/99.0.0.html", "<h2>Later</h2><ul><li>not yet</li></ul>");
+        writeFile(notes + "/" + Product::version() + ".html",
+                  "<h2>This one</h2><p>An <b>intro</b>.</p><ul><li><code>corvalen</code></li></ul>");
+        writeFile(notes + "/0.0.1.html", "<h2>First</h2><ul><li>old</li></ul>");
+        f->releaseNotes = QString::fromStdString(notes);
         QVERIFY(f->open());
         QVERIFY(f->showPage(QStringLiteral("overview")));
     }
@@ -605,6 +697,16 @@ class AccessibilityWindowTest : public QObject {
         list->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(list->hasActiveFocus());
         check(f->window, QStringLiteral("page.") + route, reach, ticks);
+
+        if (route == QLatin1String("largeFiles")) {
+            // The header of a column that sorts nothing is its title: neither a button nor greyed.
+            QAccessibleInterface* kind = namedObject(f->window, QStringLiteral("largeFiles.column:kind"));
+            QVERIFY(kind);
+            QCOMPARE(kind->role(), QAccessible::ColumnHeader);
+            QCOMPARE(kind->text(QAccessible::Name), QStringLiteral("Kind"));
+            QVERIFY(!kind->state().disabled);
+            QVERIFY(!kind->actionInterface() || kind->actionInterface()->actionNames().isEmpty());
+        }
     }
 
     // The confirmation before a move to the Trash, on each page that moves what is ticked: the tick is
@@ -751,7 +853,8 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY2(dialog->text(QAccessible::Name).contains(QLatin1String("Tessel")),
                  qPrintable(dialog->text(QAccessible::Name)));
         QStringList problems = problemsOf(f->window, QStringLiteral("page.apps"));
-        problems << unreadTexts(f->window, qobject_cast<QQuickItem*>(dialog->object()));
+        problems << unreadTexts(f->window, qobject_cast<QQuickItem*>(dialog->object()))
+                 << figuresWithoutMeaning(f->window, f->visibleItem(QStringLiteral("sheetTotal")));
         if (!problems.isEmpty())
             QFAIL(qPrintable(QLatin1String("\n  ") + problems.join(QLatin1String("\n  "))));
         QVERIFY(doAction(namedObject(f->window, QStringLiteral("cancelSheet")),
@@ -790,17 +893,39 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(doAction(namedObject(f->window, QStringLiteral("menuTitle.menu.help")),
                          QAccessibleActionInterface::pressAction()));
         QTRY_VERIFY(f->find<QObject>(QStringLiteral("menu.help"))->property("opened").toBool());
-        QAccessibleInterface* whatsNew = findFace(f->window, [](QAccessibleInterface* face) {
-            QObject* action = face->object() ? face->object()->property("action").value<QObject*>() : nullptr;
-            return face->role() == QAccessible::MenuItem && action &&
-                   action->objectName() == QLatin1String("command.route.whatsNew");
-        });
-        QVERIFY(whatsNew);
+        // Its items are exposed once the menu has shown them.
+        QAccessibleInterface* whatsNew = nullptr;
+        QTRY_VERIFY((whatsNew = findFace(f->window, [](QAccessibleInterface* face) {
+                         QObject* action =
+                             face->object() ? face->object()->property("action").value<QObject*>() : nullptr;
+                         return face->role() == QAccessible::MenuItem && action &&
+                                action->objectName() == QLatin1String("command.route.whatsNew");
+                     })));
         QCOMPARE(whatsNew->text(QAccessible::Name),
                  Shell::instance()->routeTitle(QStringLiteral("whatsNew")));
         QVERIFY(doAction(whatsNew, QAccessibleActionInterface::pressAction()));
         QTRY_COMPARE(f->model->routeId(), QStringLiteral("whatsNew"));
         QTRY_VERIFY(!f->find<QObject>(QStringLiteral("menu.help"))->property("visible").toBool());
+
+        // A row's menu, named as the button that opens it.
+        QVERIFY(doAction(pageRow(*f, QStringLiteral("aiModels")), QAccessibleActionInterface::pressAction()));
+        QVERIFY(f->showPage(QStringLiteral("aiModels")));
+        QVERIFY(take(QStringLiteral("wait:aiModelsPage.hasInventory")));
+        QAccessibleInterface* actions = nullptr;
+        QTRY_VERIFY((actions = namedObject(f->window, QStringLiteral("actions"))));
+        QCoreApplication::processEvents();
+        QVERIFY(doAction(actions, QAccessibleActionInterface::pressAction()));
+        QAccessibleInterface* rowMenu = nullptr;
+        QTRY_VERIFY((rowMenu = findFace(f->window, [](QAccessibleInterface* face) {
+                         return face->role() == QAccessible::PopupMenu;
+                     })));
+        QCOMPARE(rowMenu->text(QAccessible::Name), actions->text(QAccessible::Name));
+        QStringList problems = problemsOf(f->window, QStringLiteral("page.aiModels"));
+        if (!problems.isEmpty())
+            QFAIL(qPrintable(QLatin1String("\n  ") + problems.join(QLatin1String("\n  "))));
+        QTest::keyClick(f->window, Qt::Key_Escape);
+        QTRY_VERIFY(!findFace(
+            f->window, [](QAccessibleInterface* face) { return face->role() == QAccessible::PopupMenu; }));
     }
 
     // A control drawn greyed reads as disabled (over the bus: neither enabled nor sensitive), and a screen
@@ -906,6 +1031,18 @@ class AccessibilityWindowTest : public QObject {
             QTRY_VERIFY2(notified(QStringLiteral("Put back _cacache from the Trash.")),
                          qPrintable(QStringLiteral("the Undo of round %1 was not told").arg(round)));
         }
+
+        // Told, the words leave the tree: they were about the page left, and pages later a reader that
+        // walks the window would meet them again.
+        QVERIFY(doAction(pageRow(*f, QStringLiteral("history")), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("history"));
+        QVERIFY(f->showPage(QStringLiteral("history")));
+        QTRY_VERIFY2(!findFace(f->window,
+                               [](QAccessibleInterface* face) {
+                                   return face->role() == QAccessible::Notification &&
+                                          face->text(QAccessible::Name).startsWith(QLatin1String("Put back"));
+                               }),
+                     "the Undo's words are still in the tree");
     }
 
     void theSettingsWindow() {
@@ -927,9 +1064,250 @@ class AccessibilityWindowTest : public QObject {
               {});
         panel->close();
     }
+
+    // A change of page puts the focus into the page, so that a screen reader says where the user is: on the
+    // page's heading, or on the control the page gives it (Large Files' table). Whatever had it before goes
+    // with the page left. While the keys move through the sidebar's pages, the row of the page shown keeps
+    // it.
+    void aPageChangeTakesTheFocusIntoThePage_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("route");
+        // The object name of what has the focus afterwards ("title": the page's heading).
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Ctrl+2") << "Ctrl+2"
+                                << "cleanup"
+                                << "title";
+        QTest::newRow("Ctrl+4") << "Ctrl+4"
+                                << "largeFiles"
+                                << "largeFiles.table";
+        QTest::newRow("Ctrl+Alt+3") << "Ctrl+Alt+3"
+                                    << "duplicates"
+                                    << "title";
+        QTest::newRow("the sidebar row's press") << "row"
+                                                 << "history"
+                                                 << "title";
+        QTest::newRow("the View menu") << "menu"
+                                       << "aiModels"
+                                       << "title";
+        QTest::newRow("Down in the sidebar") << "Down"
+                                             << "map"
+                                             << "row.map";
+    }
+    void aPageChangeTakesTheFocusIntoThePage() {
+        QFETCH(QString, how);
+        QFETCH(QString, route);
+        QFETCH(QString, focused);
+        const bool browsing = how == QLatin1String("Down");
+        QVERIFY(f->showPage(browsing ? QStringLiteral("cleanup") : QStringLiteral("overview")));
+        // From the list of pages, or from a control of the page shown, which goes with it.
+        QQuickItem* from = f->visibleItem(browsing ? QStringLiteral("pageList") : QStringLiteral("scanNow"));
+        QVERIFY(from);
+        from->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(from->hasActiveFocus());
+        Hearing hearing;
+
+        if (how == QLatin1String("row")) {
+            QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        } else if (how == QLatin1String("menu")) {
+            QVERIFY(doAction(namedObject(f->window, QStringLiteral("menuTitle.menu.view")),
+                             QAccessibleActionInterface::pressAction()));
+            QTRY_VERIFY(f->find<QObject>(QStringLiteral("menu.view"))->property("opened").toBool());
+            QAccessibleInterface* item = nullptr;
+            QTRY_VERIFY((item = findFace(f->window, [&](QAccessibleInterface* face) {
+                             QObject* action = face->object()
+                                                   ? face->object()->property("action").value<QObject*>()
+                                                   : nullptr;
+                             return face->role() == QAccessible::MenuItem && action &&
+                                    action->objectName() == QStringLiteral("command.route.") + route;
+                         })));
+            QVERIFY(doAction(item, QAccessibleActionInterface::pressAction()));
+        } else {
+            const QKeyCombination keys = QKeySequence::fromString(how)[0];
+            f->key(keys.key(), keys.keyboardModifiers());
+        }
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        QQuickItem* area = f->visibleItem(QStringLiteral("detail"));
+        if (browsing) area = f->visibleItem(QStringLiteral("pageList"));
+        QString problem;
+        QTRY_VERIFY2((problem = focusProblem(f->window, area)).isEmpty() &&
+                         placeOf(f->window->activeFocusItem()) == focused,
+                     qPrintable(problem + QLatin1String(" at ") + placeOf(f->window->activeFocusItem())));
+        if (focused == QLatin1String("title")) {
+            // The page's heading, named after the page.
+            QAccessibleInterface* heading =
+                QAccessible::queryAccessibleInterface(f->window->activeFocusItem());
+            QCOMPARE(heading->role(), QAccessible::Heading);
+            QCOMPARE(heading->text(QAccessible::Name), Route::fromRaw(route.toStdString())->title());
+        }
+    }
+
+    // What's New reads its structure: its title and each release's title as headings, each point of a
+    // release as text, with what it says.
+    void whatsNewReadsHeadingsAndText() {
+        QVERIFY(doAction(pageRow(*f, QStringLiteral("whatsNew")), QAccessibleActionInterface::pressAction()));
+        QVERIFY(f->showPage(QStringLiteral("whatsNew")));
+        QTRY_VERIFY(f->visibleItem(QStringLiteral("release.0.0.1")));
+        PageFixture::waitForFrame(f->window);
+        const auto read = [&](QAccessible::Role role, const QString& name) {
+            return findFace(f->window, [&](QAccessibleInterface* face) {
+                return face->role() == role && face->text(QAccessible::Name) == name;
+            });
+        };
+        QStringList missing;
+        for (const QString& heading : {QStringLiteral("What's New"), QStringLiteral("Later"),
+                                       QStringLiteral("This one"), QStringLiteral("First")})
+            if (!read(QAccessible::Heading, heading)) missing << QStringLiteral("heading ") + heading;
+        for (const QString& text : {QStringLiteral("not yet"), QStringLiteral("corvalen"),
+                                    QStringLiteral("An intro."), QStringLiteral("old")})
+            if (!read(QAccessible::StaticText, text)) missing << QStringLiteral("text ") + text;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+    }
+
+    // A confirmed move leaves the focus on a control that stays, shown, named and told as focused: the
+    // control it was asked from (the bottom bar's move, a row's menu, a set's button) goes with what moved.
+    void aConfirmedMoveLeavesTheFocusOnAControl_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        // The tick checked first, by its accessible name; empty for none.
+        QTest::addColumn<QString>("tick");
+        // What asks: "@" and an object name, or an accessible name and description ("Actions|Qwen…").
+        QTest::addColumn<QString>("asks");
+        // The item of the menu it opens that asks, by the start of its name; empty for none.
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("cleanup") << "cleanup" << QStringList{"search:npm"} << "Select npm cache"
+                                 << "@cleanup.move"
+                                 << "";
+        QTest::newRow("largeFiles") << "largeFiles" << QStringList{} << "ubuntu-24.04.2-desktop-amd64.iso"
+                                    << "@largeFiles.move"
+                                    << "";
+        QTest::newRow("aiModels") << "aiModels" << QStringList{"wait:aiModelsPage.hasInventory"} << ""
+                                  << "Actions|Qwen2.5-7B-GGUF"
+                                  << "Move to Trash";
+        QTest::newRow("duplicates") << "duplicates"
+                                    << QStringList{"wait:duplicatesPage.scopeReady",
+                                                   "call:duplicatesPage.find", "rows:duplicatesPage.sets"}
+                                    << ""
+                                    << "@removeExtras"
+                                    << "";
+    }
+    void aConfirmedMoveLeavesTheFocusOnAControl() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, tick);
+        QFETCH(QString, asks);
+        QFETCH(QString, menuItem);
+
+        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        PageFixture::waitForFrame(f->window);
+        if (!tick.isEmpty()) {
+            const auto box = [&] {
+                return findFace(f->window, [&](QAccessibleInterface* face) {
+                    return face->text(QAccessible::Name) == tick;
+                });
+            };
+            QTRY_VERIFY(box());
+            QCoreApplication::processEvents();
+            if (!box()->state().checked)
+                QVERIFY(doAction(box(), QAccessibleActionInterface::pressAction()) ||
+                        doAction(box(), QAccessibleActionInterface::toggleAction()));
+            QTRY_VERIFY(box()->state().checked);
+        }
+        QAccessibleInterface* asking = nullptr;
+        QTRY_VERIFY((asking = findFace(
+                         f->window,
+                         [&](QAccessibleInterface* face) {
+                             if (asks.startsWith(QLatin1Char('@')))
+                                 return face->object() && face->object()->objectName() == asks.mid(1);
+                             return face->text(QAccessible::Name) == asks.section(QLatin1Char('|'), 0, 0) &&
+                                    face->text(QAccessible::Description) == asks.section(QLatin1Char('|'), 1);
+                         })) &&
+                    !asking->state().disabled);
+        // The keyboard is on it, as when Space presses it.
+        auto* askingItem = qobject_cast<QQuickItem*>(asking->object());
+        askingItem->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(askingItem->hasActiveFocus());
+        Hearing hearing;
+        QVERIFY(doAction(asking, QAccessibleActionInterface::pressAction()));
+        if (!menuItem.isEmpty()) {
+            QAccessibleInterface* item = nullptr;
+            QTRY_VERIFY((item = findFace(f->window, [&](QAccessibleInterface* face) {
+                             return face->role() == QAccessible::MenuItem &&
+                                    face->text(QAccessible::Name).startsWith(menuItem);
+                         })));
+            QCoreApplication::processEvents();
+            QVERIFY(doAction(item, QAccessibleActionInterface::pressAction()));
+        }
+        QAccessibleInterface* accept = nullptr;
+        QTRY_VERIFY((accept = findFace(f->window,
+                                       [](QAccessibleInterface* face) {
+                                           QAccessibleInterface* dialog = face->parent();
+                                           while (dialog && dialog->role() != QAccessible::Dialog)
+                                               dialog = dialog->parent();
+                                           return dialog && face->role() == QAccessible::Button &&
+                                                  face->text(QAccessible::Name) ==
+                                                      QLatin1String("Move to Trash");
+                                       })) &&
+                    !accept->state().disabled);
+        TrashCoordinator* trash = f->model->trash();
+        const int removed = trash->removedCount();
+        QCoreApplication::processEvents();
+        QVERIFY(doAction(accept, QAccessibleActionInterface::pressAction()));
+        QTRY_VERIFY(trash->removedCount() > removed && !trash->isTrashing());
+        // Back as it was afterwards, for what follows.
+        auto putBack = qScopeGuard([&] {
+            trash->undoLast();
+            (void)QTest::qWaitFor([&] { return trash->removedCount() == removed && !trash->isTrashing(); },
+                                  kTryTimeout);
+        });
+
+        QQuickItem* page = f->visibleItem(QStringLiteral("page.") + route);
+        QVERIFY(page);
+        // A control, a row or the list: what a reader can act on, not a text.
+        const auto onAControl = [&] {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f->window->activeFocusItem());
+            return face && face->role() != QAccessible::StaticText && face->role() != QAccessible::Heading;
+        };
+        QString problem;
+        QTRY_VERIFY2((problem = focusProblem(f->window, page)).isEmpty() && onAControl(),
+                     qPrintable(problem + QLatin1String(" at ") + placeOf(f->window->activeFocusItem())));
+    }
 };
 
 CORVALEN_APP_TEST(AccessibilityWindowTest)
+
+// The welcome before the first scan, as a screen reader meets it: its title and its three steps are
+// headings, and what it says is read.
+class AccessibilityWelcomeWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theWelcomeReadsHeadings() {
+        QVERIFY(turnAccessibilityOn());
+        WindowFixture f;
+        QVERIFY(f.open());
+        f.finishSplash();
+        QQuickItem* welcome = nullptr;
+        QTRY_VERIFY((welcome = f.visibleItem(QStringLiteral("welcome"))));
+        QTRY_COMPARE(f.find<QObject>(QStringLiteral("content"))->property("opacity").toDouble(), 1.0);
+        QStringList headings;
+        walk(QAccessible::queryAccessibleInterface(f.window), [&](QAccessibleInterface* face) {
+            if (face->role() == QAccessible::Heading) headings << face->text(QAccessible::Name);
+        });
+        QVERIFY2(headings.size() == 4 &&
+                     headings.first().startsWith(QLatin1String("Find out what's filling your")) &&
+                     headings.mid(1) == (QStringList{QStringLiteral("1. Scan"), QStringLiteral("2. Review"),
+                                                     QStringLiteral("3. Clean")}),
+                 qPrintable(headings.join(QLatin1String(", "))));
+        const QStringList problems = problemsOf(f.window, QString()) + unreadTexts(f.window, welcome);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+CORVALEN_APP_TEST(AccessibilityWelcomeWindowTest)
 }  // namespace accessibility_window_test
 
 #include "accessibility_window_test.moc"

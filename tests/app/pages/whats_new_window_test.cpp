@@ -5,9 +5,12 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include "support/app_paths.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 #include "support/product.h"
+#include "support/release_notes.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -99,6 +102,40 @@ class WhatsNewWindowTest : public QObject {
         const int fetches = f.updateFeed->fetches;
         f.key(Qt::Key_Return);
         QTRY_COMPARE(f.updateFeed->fetches, fetches + 1);
+    }
+
+    // In each language of the interface, What's New reads the notes that ship with Corvalen in that language.
+    void readsTheBundledNotesInTheInterfacesLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "ja", "tr", "zh_Hans"}) QTest::newRow(language) << language;
+    }
+    void readsTheBundledNotesInTheInterfacesLanguage() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture f;
+        // The notes as they lie beside the application.
+        const QString folder = AppPaths::releaseNotesFolder(QStringLiteral(CORVALEN_APP_PATH));
+        f.releaseNotes = folder;
+        f.changeServices = [&](Services& services) { services.releaseNotesLanguage = tables.loaded; };
+        const auto headline = [&](const QString& subfolder) {
+            const std::string text = readFile(
+                QFile::encodeName(folder + subfolder + QLatin1Char('/') + kRunning + QStringLiteral(".html"))
+                    .toStdString());
+            return text.empty()
+                       ? QString()
+                       : QString::fromStdString(ReleaseNotes::parse(text, kRunning.toStdString()).headline);
+        };
+        const QString translated = headline(QLatin1Char('/') + language);
+        QVERIFY(!translated.isEmpty());
+        QVERIFY(translated != headline(QString()));
+
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("whatsNew")));
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = f.visibleItem(QStringLiteral("release.") + kRunning)));
+        QCOMPARE(card->property("headline").toString(), translated);
+        QCOMPARE(accessibleName(card), kRunning + QLatin1Char(' ') + translated);
     }
 
     void showsTheEmptyStateWithoutNotes() {

@@ -1,8 +1,11 @@
 // What's New with three releases (the running version's the newest) and the banner of a newer one, at the
-// default size and at the smallest; and the page when no notes shipped.
+// default size and at the smallest; the notes that ship with Corvalen in German; and the page when no notes
+// shipped.
 #include "screens/page_scenes.h"
 
 #include "fixtures/temp_dir.h"
+#include "support/app_paths.h"
+#include "support/language_tables.h"
 #include "support/product.h"
 
 namespace whats_new_screens {
@@ -52,6 +55,25 @@ void notes(PageShot& shot) {
     shot.save(f, QStringLiteral("notes-small"));
 }
 
+// The notes beside the built application, read in German as a German window reads them.
+void bundledInGerman(PageShot& shot) {
+    LanguageTables tables(QStringLiteral("de"));
+    if (tables.loaded != QStringLiteral("de")) return shot.fail(QStringLiteral("the German tables"));
+    PageFixture f;
+    f.releaseNotes = AppPaths::releaseNotesFolder(QStringLiteral(CORVALEN_APP_PATH));
+    f.changeServices = [&](Services& services) { services.releaseNotesLanguage = tables.loaded; };
+    if (!shot.open(f, QStringLiteral("whatsNew"))) return;
+    const QString newest = QStringLiteral("release.") + QString::fromStdString(Product::version());
+    if (!shot.waitFor([&] { return f.visibleItem(newest) != nullptr; },
+                      QStringLiteral("whatsNew: the German notes")))
+        return;
+    shot.settle(f);
+    shot.save(f, QStringLiteral("de"));
+    f.window->resize(PageShot::kSmallestSize);
+    shot.settle(f);
+    shot.save(f, QStringLiteral("de-small"));
+}
+
 void empty(PageShot& shot) {
     PageFixture f;
     if (!shot.open(f, QStringLiteral("whatsNew"))) return;
@@ -62,6 +84,7 @@ void empty(PageShot& shot) {
 }
 
 CORVALEN_PAGE_SCENE("whatsNew", notes)
+CORVALEN_PAGE_SCENE("whatsNew-de", bundledInGerman)
 CORVALEN_PAGE_SCENE("whatsNew-empty", empty)
 
 }  // namespace whats_new_screens

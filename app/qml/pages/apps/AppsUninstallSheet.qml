@@ -90,6 +90,8 @@ Dialog {
             }
             Text {
                 objectName: "sheetTotal"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: dialog.sheet ? dialog.sheet.totalSpoken : ""
                 text: dialog.sheet ? dialog.sheet.totalText : ""
                 color: Theme.primary
                 font.pixelSize: 26

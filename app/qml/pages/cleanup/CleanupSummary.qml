@@ -73,6 +73,8 @@ Item {
                     color: Theme.secondary
                     font.pixelSize: Theme.callout
                     textFormat: Text.PlainText
+                    // Read with the figure, once.
+                    Accessible.ignored: true
                 }
                 RollingText {
                     objectName: "cleanup.figure"
@@ -80,7 +82,7 @@ Item {
                     color: Theme.primary
                     font.pixelSize: 40
                     font.weight: Font.Bold
-                    Accessible.name: qsTranslate("Corvalen", "You can free up to") + " " + text
+                    Accessible.name: summary.page.figureSpoken
                 }
             }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Corvalen
 
 // The table's column headers: Name, Kind, Modified and Size. A click on Name, Modified or Size sorts by
-// it (again: the other way round); the first sort key carries an arrow. Kind sorts nothing.
+// it (again: the other way round); the first sort key carries an arrow. Kind sorts nothing: its header is
+// a title only, which a screen reader reads as a column header rather than as a greyed button.
 Rectangle {
     id: columns
 
@@ -19,14 +20,13 @@ Rectangle {
 
     component Heading: AbstractButton {
         id: heading
-        // "path", "modified", "size", or "" for a column that does not sort.
+        // "path", "modified" or "size".
         property string key
         property bool alignRight: false
-        readonly property bool sorted: key.length > 0 && columns.page.sortKey === key
+        readonly property bool sorted: columns.page.sortKey === key
 
         Layout.fillHeight: true
-        enabled: key.length > 0
-        focusPolicy: key.length > 0 ? Qt.StrongFocus : Qt.NoFocus
+        focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         Accessible.role: Accessible.ColumnHeader
         Accessible.name: text
@@ -55,7 +55,7 @@ Rectangle {
             }
         }
         background: Rectangle {
-            color: heading.hovered && heading.enabled ? Theme.alpha(Theme.secondary, 0.08) : "transparent"
+            color: heading.hovered ? Theme.alpha(Theme.secondary, 0.08) : "transparent"
             FocusRing { control: heading; gap: -1; radius: 4 }
         }
     }
@@ -72,10 +72,23 @@ Rectangle {
             key: "path"
             text: qsTranslate("Corvalen", "Name")
         }
-        Heading {
+        Item {
             objectName: "largeFiles.column:kind"
             Layout.preferredWidth: columns.kindWidth
-            text: qsTranslate("Corvalen", "Kind")
+            Layout.fillHeight: true
+            Accessible.role: Accessible.ColumnHeader
+            Accessible.name: kindTitle.text
+            Text {
+                id: kindTitle
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: qsTranslate("Corvalen", "Kind")
+                color: Theme.secondary
+                font.pixelSize: Theme.caption
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
         }
         Heading {
             objectName: "largeFiles.sort:modified"
