@@ -167,6 +167,8 @@ constexpr off_t kSmallKeyFileLimit = 65'536;
 
 constexpr std::string_view kInvalidPath = "Invalid path";
 constexpr std::string_view kNoLongerExists = "No longer exists";
+// The move, its checks and Undo all go by the item's path, which the kernel takes only below PATH_MAX.
+constexpr std::string_view kPathTooLong = "Path too long to move to the Trash";
 constexpr std::string_view kJournalUnreadable = "Not moved \u2014 the Undo journal can't be read";
 constexpr std::string_view kNotRecorded = "Not moved \u2014 couldn't record it for Undo (%1)";
 constexpr std::string_view kPathChanged = "Path changed since the scan — rescan first";
@@ -182,6 +184,11 @@ constexpr std::string_view kOtherFileSystem =
 constexpr std::string_view kReadOnlyFolder = "Read-only folder — it can't be moved to the Trash";
 
 using platform::asciiLowercased;
+
+// Why an item lstat failed on with `error` is not moved: it is gone, or its path is too long to work with.
+std::string unexamined(int error) {
+    return std::string(error == ENAMETOOLONG ? kPathTooLong : kNoLongerExists);
+}
 
 bool hasDotComponent(std::string_view path) {
     for (auto component : pathComponents(path))
@@ -419,7 +426,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
         if (origin == Origin::application) {
             if (auto refused = AppUninstaller::removalRefusal(path, home_)) return refused;
             struct stat st {};
-            if (::lstat(path.c_str(), &st) != 0) return std::string(kNoLongerExists);
+            if (::lstat(path.c_str(), &st) != 0) return unexamined(errno);
             return moveRefusal(path, st);
         }
 
@@ -453,7 +460,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
 
         // 10, 11, 12. The live disk must still name the item exactly so.
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) return std::string(kNoLongerExists);
+        if (::lstat(path.c_str(), &status) != 0) return unexamined(errno);
         if (canonical(path) != path) return std::string(kPathChanged);
         // No rule suggests a symbolic link: one there now replaced what the scan saw, and moving it would
         // free nothing of what was measured (its folders above are held to the same by canonical()).
@@ -563,7 +570,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         std::string path = withoutOneTrailingSlash(item.path);
         struct stat before {};
         if (::lstat(path.c_str(), &before) != 0) {
-            outcome.failed.push_back({item.path, std::string(kNoLongerExists)});
+            outcome.failed.push_back({item.path, unexamined(errno)});
             continue;
         }
         if (item.kind && !(*item.kind == Kind::folder ? S_ISDIR(before.st_mode) : S_ISREG(before.st_mode))) {

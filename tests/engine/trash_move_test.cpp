@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -15,9 +16,11 @@
 #include "actions/system_trasher.h"
 #include "actions/trash_service.h"
 #include "fixtures/damaged_records.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "platform/long_paths.h"
 #include "platform/syscalls.h"
 #include "rules/cleanup_item.h"
 #include "support/error.h"
@@ -484,6 +487,35 @@ TEST(TrashService, MoveFailuresInTheProductsWords) {
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/a", reason}})) << error;
         EXPECT_EQ(readFile(home / "work/a"), "a");
     }
+}
+
+// A copy deeper than PATH_MAX (which the duplicate search finds through its folders) cannot be moved,
+// examined or put back by its path: it is refused before anything happens, for that reason and not as gone,
+// whoever asks for the move; the file, the Trash and the journal stay as they were.
+TEST(TrashService, AnItemDeeperThanPathMaxIsRefusedForItsLength) {
+    const std::string tooLong = "Path too long to move to the Trash";
+    TrashHome home;
+    FixtureTree tree(home.home());
+    const std::string deepest = tree.chain("deep", 20, 250, 0);
+    tree.file(deepest + "/copy.bin", 1'000);
+    const std::string copy = tree / (deepest + "/copy.bin");
+    ASSERT_GT(copy.size(), size_t{PATH_MAX});
+    home.recognised->insert(copy);
+    const TrashService service = home.service();
+    for (Origin origin : {Origin::userChoice, Origin::suggestion}) {
+        SCOPED_TRACE(static_cast<int>(origin));
+        EXPECT_EQ(service.refusal(copy, origin), tooLong);
+        const auto outcome =
+            service.trash({{copy, 1'000, origin, TrashService::Kind::file}}, std::nullopt, kMoveNow);
+        EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{copy, tooLong}}));
+    }
+    struct stat st {};
+    EXPECT_EQ(platform::lstatAnyLength(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 1'000);
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
+    EXPECT_EQ(home.infoNames(), std::vector<std::string>{});
+    EXPECT_FALSE(home.journalExists());
 }
 
 // A folder the user may not change is refused by the guard, so a preview already shows it; the same for a
