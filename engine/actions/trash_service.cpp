@@ -511,11 +511,12 @@ std::string TrashService::makeBatchID(double now) {
     return "b" + std::string(digits, end) + "-" + base36(secureRandom());
 }
 
-std::vector<JournalEntry> TrashService::pruned(std::vector<JournalEntry> entries, double now) {
+std::vector<JournalEntry> TrashService::pruned(std::vector<JournalEntry> entries, double now,
+                                               size_t appended) {
     double cutoff = now - kJournalMaxAge;
     std::erase_if(entries, [cutoff](const JournalEntry& entry) { return !(entry.date >= cutoff); });
-    if (entries.size() > kJournalMaxEntries)
-        entries.erase(entries.begin(), entries.end() - static_cast<ptrdiff_t>(kJournalMaxEntries));
+    const size_t kept = std::max(kJournalMaxEntries, appended);
+    if (entries.size() > kept) entries.erase(entries.begin(), entries.end() - static_cast<ptrdiff_t>(kept));
     return entries;
 }
 
@@ -620,7 +621,8 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
             auto journal = journalForChange(store_);
             auto& entries = journal.decoded;
             entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
-            store_.saveEntries(pruned(std::move(entries), now), journal.unreadable, *room);
+            store_.saveEntries(pruned(std::move(entries), now, outcome.moved.size()), journal.unreadable,
+                               *room);
         });
     } catch (const std::exception& e) {
         // The record could not be kept after all (the disk filled up meanwhile): what can go back goes

@@ -845,6 +845,38 @@ TEST(TrashJournal, AgeAndCountLimits) {
     EXPECT_EQ(journal.back(), outcome.moved.back());
 }
 
+// A batch of more items than the journal's count limit keeps a record of each: the limit drops the entries
+// of earlier batches, never one of the moves just made (which would stay in the Trash out of Undo's reach).
+// The next append brings the journal back to the limit.
+TEST(TrashJournal, ABatchOverTheCountLimitKeepsEveryRecord) {
+    TrashHome home;
+    home.store().save(std::vector<JournalEntry>{entryDated(kMoveNow - 100, "earlier")}, Store::File::journal);
+    std::vector<std::pair<std::string, int64_t>> items;
+    for (int i = 0; i < 5003; ++i) {
+        const std::string path = home / ("many/" + std::to_string(i / 50) + "/" + std::to_string(i));
+        writeFile(path, "x");
+        items.emplace_back(path, 1);
+    }
+    const TrashService service = home.service(std::make_shared<InPlaceTrasher>());
+    const auto outcome = service.trash(items, Origin::userChoice, std::nullopt, kMoveNow);
+    ASSERT_EQ(outcome.moved.size(), 5003u);
+    EXPECT_EQ(outcome.journalError, std::nullopt);
+    const auto recorded = home.journal();
+    ASSERT_EQ(recorded.size(), 5003u);
+    EXPECT_TRUE(recorded == outcome.moved);
+    const auto batches = service.batches(1, kMoveNow);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].entries.size(), 5003u);
+
+    writeFile(home / "one more", "x");
+    const auto next = service.trash({{home / "one more", 1}}, Origin::userChoice, std::nullopt, kMoveNow + 1);
+    ASSERT_EQ(next.moved.size(), 1u);
+    const auto journal = home.journal();
+    ASSERT_EQ(journal.size(), 5000u);
+    EXPECT_EQ(journal.front(), outcome.moved[4]);
+    EXPECT_EQ(journal.back(), next.moved.back());
+}
+
 TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
     {
         TrashHome home;
