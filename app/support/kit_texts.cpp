@@ -33,6 +33,7 @@ const char* const kTexts[] = {
     // Why the trash service left an item in place.
     QT_TRANSLATE_NOOP("Kit", "Invalid path"),
     QT_TRANSLATE_NOOP("Kit", "No longer exists"),
+    QT_TRANSLATE_NOOP("Kit", "Path too long to move to the Trash"),
     QT_TRANSLATE_NOOP("Kit", "Path changed since the scan — rescan first"),
     QT_TRANSLATE_NOOP("Kit", "Not an app"),
     QT_TRANSLATE_NOOP("Kit", "Not one of the app's own items"),

@@ -2988,6 +2988,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Existiert nicht mehr</translation>
     </message>
     <message>
+        <source>Path too long to move to the Trash</source>
+        <translation>Pfad zu lang, um ihn in den Papierkorb zu verschieben</translation>
+    </message>
+    <message>
         <source>Path changed since the scan — rescan first</source>
         <translation>Pfad hat sich seit dem Scan geändert – erst erneut scannen</translation>
     </message>

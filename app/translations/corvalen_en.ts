@@ -2988,6 +2988,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>No longer exists</translation>
     </message>
     <message>
+        <source>Path too long to move to the Trash</source>
+        <translation>Path too long to move to the Trash</translation>
+    </message>
+    <message>
         <source>Path changed since the scan — rescan first</source>
         <translation>Path changed since the scan — rescan first</translation>
     </message>

@@ -2927,6 +2927,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>もう存在しません</translation>
     </message>
     <message>
+        <source>Path too long to move to the Trash</source>
+        <translation>パスが長すぎるため、ゴミ箱に移動できません</translation>
+    </message>
+    <message>
         <source>Path changed since the scan — rescan first</source>
         <translation>スキャン後にパスが変更されました — 先に再スキャンしてください</translation>
     </message>

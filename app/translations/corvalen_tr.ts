@@ -2927,6 +2927,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Artık yok</translation>
     </message>
     <message>
+        <source>Path too long to move to the Trash</source>
+        <translation>Yol, Çöp Kutusu&apos;na taşınamayacak kadar uzun</translation>
+    </message>
+    <message>
         <source>Path changed since the scan — rescan first</source>
         <translation>Yol taramadan sonra değişti — önce yeniden tarayın</translation>
     </message>

@@ -2927,6 +2927,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>已不存在</translation>
     </message>
     <message>
+        <source>Path too long to move to the Trash</source>
+        <translation>路径太长，无法移到回收站</translation>
+    </message>
+    <message>
         <source>Path changed since the scan — rescan first</source>
         <translation>自扫描后路径已更改 — 请先重新扫描</translation>
     </message>

@@ -167,6 +167,8 @@ constexpr off_t kSmallKeyFileLimit = 65'536;
 
 constexpr std::string_view kInvalidPath = "Invalid path";
 constexpr std::string_view kNoLongerExists = "No longer exists";
+// The move, its checks and Undo all go by the item's path, which the kernel takes only below PATH_MAX.
+constexpr std::string_view kPathTooLong = "Path too long to move to the Trash";
 constexpr std::string_view kJournalUnreadable = "Not moved \u2014 the Undo journal can't be read";
 constexpr std::string_view kNotRecorded = "Not moved \u2014 couldn't record it for Undo (%1)";
 constexpr std::string_view kPathChanged = "Path changed since the scan — rescan first";
@@ -182,6 +184,11 @@ constexpr std::string_view kOtherFileSystem =
 constexpr std::string_view kReadOnlyFolder = "Read-only folder — it can't be moved to the Trash";
 
 using platform::asciiLowercased;
+
+// Why an item lstat failed on with `error` is not moved: it is gone, or its path is too long to work with.
+std::string unexamined(int error) {
+    return std::string(error == ENAMETOOLONG ? kPathTooLong : kNoLongerExists);
+}
 
 bool hasDotComponent(std::string_view path) {
     for (auto component : pathComponents(path))
@@ -419,7 +426,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
         if (origin == Origin::application) {
             if (auto refused = AppUninstaller::removalRefusal(path, home_)) return refused;
             struct stat st {};
-            if (::lstat(path.c_str(), &st) != 0) return std::string(kNoLongerExists);
+            if (::lstat(path.c_str(), &st) != 0) return unexamined(errno);
             return moveRefusal(path, st);
         }
 
@@ -453,7 +460,7 @@ std::optional<std::string> TrashService::refusal(std::string_view givenPath, Ori
 
         // 10, 11, 12. The live disk must still name the item exactly so.
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) return std::string(kNoLongerExists);
+        if (::lstat(path.c_str(), &status) != 0) return unexamined(errno);
         if (canonical(path) != path) return std::string(kPathChanged);
         // No rule suggests a symbolic link: one there now replaced what the scan saw, and moving it would
         // free nothing of what was measured (its folders above are held to the same by canonical()).
@@ -504,11 +511,12 @@ std::string TrashService::makeBatchID(double now) {
     return "b" + std::string(digits, end) + "-" + base36(secureRandom());
 }
 
-std::vector<JournalEntry> TrashService::pruned(std::vector<JournalEntry> entries, double now) {
+std::vector<JournalEntry> TrashService::pruned(std::vector<JournalEntry> entries, double now,
+                                               size_t appended) {
     double cutoff = now - kJournalMaxAge;
     std::erase_if(entries, [cutoff](const JournalEntry& entry) { return !(entry.date >= cutoff); });
-    if (entries.size() > kJournalMaxEntries)
-        entries.erase(entries.begin(), entries.end() - static_cast<ptrdiff_t>(kJournalMaxEntries));
+    const size_t kept = std::max(kJournalMaxEntries, appended);
+    if (entries.size() > kept) entries.erase(entries.begin(), entries.end() - static_cast<ptrdiff_t>(kept));
     return entries;
 }
 
@@ -563,7 +571,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         std::string path = withoutOneTrailingSlash(item.path);
         struct stat before {};
         if (::lstat(path.c_str(), &before) != 0) {
-            outcome.failed.push_back({item.path, std::string(kNoLongerExists)});
+            outcome.failed.push_back({item.path, unexamined(errno)});
             continue;
         }
         if (item.kind && !(*item.kind == Kind::folder ? S_ISDIR(before.st_mode) : S_ISREG(before.st_mode))) {
@@ -613,7 +621,8 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
             auto journal = journalForChange(store_);
             auto& entries = journal.decoded;
             entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
-            store_.saveEntries(pruned(std::move(entries), now), journal.unreadable, *room);
+            store_.saveEntries(pruned(std::move(entries), now, outcome.moved.size()), journal.unreadable,
+                               *room);
         });
     } catch (const std::exception& e) {
         // The record could not be kept after all (the disk filled up meanwhile): what can go back goes

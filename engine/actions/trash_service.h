@@ -140,8 +140,11 @@ class TrashService {
     TrashOutcome trash(const std::vector<std::pair<std::string, int64_t>>& items, Origin origin,
                        const std::optional<std::string>& label, double now) const;
 
-    // The journal's limits: entries dated at or after now − 365 days, then at most the newest 5000. Pure.
-    static std::vector<JournalEntry> pruned(std::vector<JournalEntry> entries, double now);
+    // The journal's limits: entries dated at or after now − 365 days, then at most the newest 5000, or the
+    // newest `appended` when there are more of them (a batch just appended keeps a record of every move it
+    // made; the next append cuts it back). Pure.
+    static std::vector<JournalEntry> pruned(std::vector<JournalEntry> entries, double now,
+                                            size_t appended = 0);
 
     // "b" + now in whole milliseconds + "-" + a secure random 32-bit number in base 36. Any thread.
     static std::string makeBatchID(double now);

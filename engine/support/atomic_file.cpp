@@ -64,6 +64,42 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Puts the temporary written through `fd` in place at `path`: its mode, what `prepare` adds, the flush
+// `durability` asks for, the rename. Takes `fd`; on failure the temporary is removed and the target is
+// untouched. Throws PosixError, or what `prepare` throws.
+void install(int fd, const std::string& temporary, const std::string& path, uint16_t mode,
+             Durability durability, const std::function<void(int fd)>& prepare) {
+    const auto& sys = platform::syscalls();
+    auto abandon = [&](int error) {
+        sys.close(fd);
+        sys.unlink(temporary.c_str());
+        throw PosixError(error);
+    };
+    if (sys.fchmod(fd, mode) != 0) abandon(errno);
+    if (prepare) {
+        try {
+            prepare(fd);
+        } catch (...) {
+            sys.close(fd);
+            sys.unlink(temporary.c_str());
+            throw;
+        }
+    }
+    // Without this a power cut can leave an empty file after the rename.
+    if (durability != Durability::none && sys.fsync(fd) != 0) abandon(errno);
+    if (sys.close(fd) != 0) {
+        int error = errno;
+        sys.unlink(temporary.c_str());
+        throw PosixError(error);
+    }
+    if (sys.rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        sys.unlink(temporary.c_str());
+        throw PosixError(error);
+    }
+    if (durability == Durability::fileAndFolder) syncFolder(path);
+}
+
 bool isDigits(std::string_view text) {
     return !text.empty() && text.size() <= 10 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -119,51 +155,27 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
     std::string temporary = temporaryFor(path);
     int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) throw PosixError(errno);
-
-    auto abandon = [&](int error) {
+    if (int error = writeAll(fd, bytes)) {
         sys.close(fd);
         sys.unlink(temporary.c_str());
         throw PosixError(error);
-    };
-
-    if (int error = writeAll(fd, bytes)) abandon(error);
-    if (sys.fchmod(fd, mode) != 0) abandon(errno);
-    if (prepare) {
-        try {
-            prepare(fd);
-        } catch (...) {
-            sys.close(fd);
-            sys.unlink(temporary.c_str());
-            throw;
-        }
     }
-    // Without this a power cut can leave an empty file after the rename.
-    if (durability != Durability::none && sys.fsync(fd) != 0) abandon(errno);
-    if (sys.close(fd) != 0) {
-        int error = errno;
-        sys.unlink(temporary.c_str());
-        throw PosixError(error);
-    }
-    if (sys.rename(temporary.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        sys.unlink(temporary.c_str());
-        throw PosixError(error);
-    }
-    if (durability == Durability::fileAndFolder) syncFolder(path);
+    install(fd, temporary, path, mode, durability, prepare);
 }
 
 Reservation::Reservation(std::string path, std::string_view first, size_t room, uint16_t mode,
                          Durability durability)
     : path_(std::move(path)), mode_(mode), durability_(durability) {
     const auto& sys = platform::syscalls();
+    // Everything that may run out of memory comes before the temporary exists.
     temporary_ = temporaryFor(path_);
+    first = first.substr(0, std::min(first.size(), room));
+    const std::string spaces(std::min<size_t>(room - first.size(), 65536), ' ');
     fd_ = sys.open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd_ < 0) throw PosixError(errno);
     // Written bytes, not a hole or an allocation a file system may take back: the same calls the content
     // will need must succeed now. A delayed allocation fails at the flush at the latest.
-    first = first.substr(0, std::min(first.size(), room));
     int error = writeAll(fd_, first);
-    const std::string spaces(std::min<size_t>(room - first.size(), 65536), ' ');
     for (size_t done = first.size(); error == 0 && done < room; done += spaces.size())
         error = writeAll(fd_, std::string_view(spaces).substr(0, std::min(spaces.size(), room - done)));
     if (error == 0 && durability_ != Durability::none && sys.fsync(fd_) != 0) error = errno;
@@ -171,7 +183,6 @@ Reservation::Reservation(std::string path, std::string_view first, size_t room, 
         abandon();
         throw PosixError(error);
     }
-    room_ = room;
 }
 
 Reservation::~Reservation() {
@@ -182,7 +193,6 @@ Reservation::Reservation(Reservation&& other) noexcept
     : path_(std::move(other.path_)),
       temporary_(std::move(other.temporary_)),
       fd_(std::exchange(other.fd_, -1)),
-      room_(other.room_),
       mode_(other.mode_),
       durability_(other.durability_) {}
 
@@ -192,7 +202,6 @@ Reservation& Reservation::operator=(Reservation&& other) noexcept {
         path_ = std::move(other.path_);
         temporary_ = std::move(other.temporary_);
         fd_ = std::exchange(other.fd_, -1);
-        room_ = other.room_;
         mode_ = other.mode_;
         durability_ = other.durability_;
     }
@@ -209,7 +218,6 @@ void Reservation::abandon() noexcept {
 
 void Reservation::commit(std::string_view bytes) {
     if (fd_ < 0) throw PosixError(EBADF);
-    const auto& sys = platform::syscalls();
     auto fail = [&](int error) {
         abandon();
         throw PosixError(error);
@@ -217,20 +225,7 @@ void Reservation::commit(std::string_view bytes) {
     if (::lseek(fd_, 0, SEEK_SET) != 0) fail(errno);
     if (int error = writeAll(fd_, bytes)) fail(error);
     if (::ftruncate(fd_, static_cast<off_t>(bytes.size())) != 0) fail(errno);
-    if (sys.fchmod(fd_, mode_) != 0) fail(errno);
-    if (durability_ != Durability::none && sys.fsync(fd_) != 0) fail(errno);
-    const int fd = std::exchange(fd_, -1);
-    if (sys.close(fd) != 0) {
-        int error = errno;
-        sys.unlink(temporary_.c_str());
-        throw PosixError(error);
-    }
-    if (sys.rename(temporary_.c_str(), path_.c_str()) != 0) {
-        int error = errno;
-        sys.unlink(temporary_.c_str());
-        throw PosixError(error);
-    }
-    if (durability_ == Durability::fileAndFolder) syncFolder(path_);
+    install(std::exchange(fd_, -1), temporary_, path_, mode_, durability_, {});
 }
 
 }  // namespace corvalen::AtomicFile

@@ -42,7 +42,6 @@ class Reservation {
     Reservation(const Reservation&) = delete;
     Reservation& operator=(const Reservation&) = delete;
 
-    size_t room() const { return room_; }
     // Writes `bytes` (more than the room may need more space) and renames the file over the target. Throws
     // PosixError (EBADF once committed or failed); on failure the target is untouched and the temporary
     // removed.
@@ -54,7 +53,6 @@ class Reservation {
     std::string path_;
     std::string temporary_;
     int fd_ = -1;
-    size_t room_ = 0;
     uint16_t mode_ = 0;
     Durability durability_ = Durability::file;
 };

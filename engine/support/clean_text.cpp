@@ -62,23 +62,8 @@ char32_t nextScalar(std::string_view text, size_t& i) {
     return nextUtf8Scalar(text, i).value_or(U'\uFFFD');
 }
 
-}  // namespace
-
-std::string cleanText(std::string_view text, size_t limit) {
-    std::string out;
-    out.reserve(std::min(text.size(), limit * 4));
-    size_t kept = 0;
-    size_t i = 0;
-    while (i < text.size() && kept < limit) {
-        const char32_t c = nextScalar(text, i);
-        if (isControlOrFormat(c)) continue;
-        platform::appendUtf8(out, c);
-        ++kept;
-    }
-    return out;
-}
-
-std::string cleanKeepingBytes(std::string_view text, size_t limit) {
+// The walk of cleanText and cleanKeepingBytes: a byte that starts no valid sequence becomes U+FFFD, or stays.
+std::string cleaned(std::string_view text, size_t limit, bool keepingBytes) {
     std::string out;
     out.reserve(std::min(text.size(), limit * 4));
     size_t kept = 0;
@@ -87,10 +72,24 @@ std::string cleanKeepingBytes(std::string_view text, size_t limit) {
         const size_t start = i;
         const auto c = nextUtf8Scalar(text, i);
         if (c && isControlOrFormat(*c)) continue;
-        out.append(text.substr(start, i - start));
+        if (c || keepingBytes) {
+            out.append(text.substr(start, i - start));
+        } else {
+            platform::appendUtf8(out, U'\uFFFD');
+        }
         ++kept;
     }
     return out;
+}
+
+}  // namespace
+
+std::string cleanText(std::string_view text, size_t limit) {
+    return cleaned(text, limit, false);
+}
+
+std::string cleanKeepingBytes(std::string_view text, size_t limit) {
+    return cleaned(text, limit, true);
 }
 
 bool isCleanText(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -15,9 +16,11 @@
 #include "actions/system_trasher.h"
 #include "actions/trash_service.h"
 #include "fixtures/damaged_records.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "platform/long_paths.h"
 #include "platform/syscalls.h"
 #include "rules/cleanup_item.h"
 #include "support/error.h"
@@ -486,6 +489,35 @@ TEST(TrashService, MoveFailuresInTheProductsWords) {
     }
 }
 
+// A copy deeper than PATH_MAX (which the duplicate search finds through its folders) cannot be moved,
+// examined or put back by its path: it is refused before anything happens, for that reason and not as gone,
+// whoever asks for the move; the file, the Trash and the journal stay as they were.
+TEST(TrashService, AnItemDeeperThanPathMaxIsRefusedForItsLength) {
+    const std::string tooLong = "Path too long to move to the Trash";
+    TrashHome home;
+    FixtureTree tree(home.home());
+    const std::string deepest = tree.chain("deep", 20, 250, 0);
+    tree.file(deepest + "/copy.bin", 1'000);
+    const std::string copy = tree / (deepest + "/copy.bin");
+    ASSERT_GT(copy.size(), size_t{PATH_MAX});
+    home.recognised->insert(copy);
+    const TrashService service = home.service();
+    for (Origin origin : {Origin::userChoice, Origin::suggestion}) {
+        SCOPED_TRACE(static_cast<int>(origin));
+        EXPECT_EQ(service.refusal(copy, origin), tooLong);
+        const auto outcome =
+            service.trash({{copy, 1'000, origin, TrashService::Kind::file}}, std::nullopt, kMoveNow);
+        EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+        EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{copy, tooLong}}));
+    }
+    struct stat st {};
+    EXPECT_EQ(platform::lstatAnyLength(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 1'000);
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
+    EXPECT_EQ(home.infoNames(), std::vector<std::string>{});
+    EXPECT_FALSE(home.journalExists());
+}
+
 // A folder the user may not change is refused by the guard, so a preview already shows it; the same for a
 // read-only folder being moved itself (its ".." would change).
 TEST(TrashService, ReadOnlyFoldersAreRefusedBeforeTheMove) {
@@ -811,6 +843,38 @@ TEST(TrashJournal, AgeAndCountLimits) {
     EXPECT_EQ(journal.front().batch, "b-3");
     EXPECT_EQ(journal[4994].batch, "b-4997");
     EXPECT_EQ(journal.back(), outcome.moved.back());
+}
+
+// A batch of more items than the journal's count limit keeps a record of each: the limit drops the entries
+// of earlier batches, never one of the moves just made (which would stay in the Trash out of Undo's reach).
+// The next append brings the journal back to the limit.
+TEST(TrashJournal, ABatchOverTheCountLimitKeepsEveryRecord) {
+    TrashHome home;
+    home.store().save(std::vector<JournalEntry>{entryDated(kMoveNow - 100, "earlier")}, Store::File::journal);
+    std::vector<std::pair<std::string, int64_t>> items;
+    for (int i = 0; i < 5003; ++i) {
+        const std::string path = home / ("many/" + std::to_string(i / 50) + "/" + std::to_string(i));
+        writeFile(path, "x");
+        items.emplace_back(path, 1);
+    }
+    const TrashService service = home.service(std::make_shared<InPlaceTrasher>());
+    const auto outcome = service.trash(items, Origin::userChoice, std::nullopt, kMoveNow);
+    ASSERT_EQ(outcome.moved.size(), 5003u);
+    EXPECT_EQ(outcome.journalError, std::nullopt);
+    const auto recorded = home.journal();
+    ASSERT_EQ(recorded.size(), 5003u);
+    EXPECT_TRUE(recorded == outcome.moved);
+    const auto batches = service.batches(1, kMoveNow);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].entries.size(), 5003u);
+
+    writeFile(home / "one more", "x");
+    const auto next = service.trash({{home / "one more", 1}}, Origin::userChoice, std::nullopt, kMoveNow + 1);
+    ASSERT_EQ(next.moved.size(), 1u);
+    const auto journal = home.journal();
+    ASSERT_EQ(journal.size(), 5000u);
+    EXPECT_EQ(journal.front(), outcome.moved[4]);
+    EXPECT_EQ(journal.back(), next.moved.back());
 }
 
 TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
