@@ -24,6 +24,8 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "tools/app_uninstaller.h"
+#include "views/duplicate_keepers.h"
+#include "views/moved_inside.h"
 #include "views/theme.h"
 #include "views/view_format.h"
 
@@ -138,6 +140,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) becameActive();
         });
+    connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     }
 }
 
@@ -327,12 +330,9 @@ std::optional<QString> AppModel::badge(Route route) const {
         case Route::aiModels:
             if (std::optional<ModelInventory> models = modelsOnDisk()) return bytes(models->total());
             return std::nullopt;
-        case Route::duplicates: {
-            const std::optional<std::vector<DuplicateGroup>> groups = duplicatesOnDisk();
-            if (!groups) return std::nullopt;
-            return bytes(
-                saturatedSum(*groups, [](const DuplicateGroup& group) { return group.reclaimable(); }));
-        }
+        case Route::duplicates:
+            if (!tools_->duplicateGroups()) return std::nullopt;
+            return bytes(DuplicateKeepers::toFree(duplicateCards()));
         case Route::apps:
             if (!tools_->apps()) return std::nullopt;
             return count(static_cast<qint64>(tools_->apps()->size()));
@@ -359,11 +359,9 @@ void AppModel::remeasureModelsHolding(const std::vector<std::string>& paths) {
     if (changed) loadTool(Route::aiModels, true);
 }
 
-std::optional<std::vector<DuplicateGroup>> AppModel::duplicatesOnDisk() const {
-    if (!tools_->duplicateGroups()) return std::nullopt;
-    const HiddenPaths moved{{}, hidden_.removed};
-    return DuplicateGroup::without(*tools_->duplicateGroups(),
-                                   [&](const std::string& path) { return moved.contains(path); });
+std::vector<DuplicateKeepers::Card> AppModel::duplicateCards() const {
+    if (!tools_->duplicateGroups()) return {};
+    return DuplicateKeepers::cards(*tools_->duplicateGroups(), tools_->duplicateKeepers(), hidden_);
 }
 
 QVariantMap AppModel::computeBadges() const {

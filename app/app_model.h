@@ -54,6 +54,8 @@
 #include "tools/app_leftover.h"
 #include "tools/installed_app.h"
 #include "tools/model_inventory.h"
+#include "views/duplicate_keepers.h"
+#include "views/moved_inside.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -180,9 +182,11 @@ class AppModel final : public QObject {
     // above it among the removed paths), as the AI Models page and the sidebar count it; nothing before the
     // first load.
     std::optional<ModelInventory> modelsOnDisk() const;
-    // The tools store's duplicate sets without the copies moved to the Trash (sets left with one copy go),
-    // as the sidebar counts them; an Undo brings the copies back. Nothing before the first search.
-    std::optional<std::vector<DuplicateGroup>> duplicatesOnDisk() const;
+    // The tools store's duplicate sets as the Duplicates page shows them and the sidebar counts them: without
+    // the kept copies and those moved to the Trash (sets left with one copy go; an Undo brings the copies
+    // back), each with the copy that stays (the user's choice, else the set's own). Empty before the first
+    // search.
+    std::vector<DuplicateKeepers::Card> duplicateCards() const;
 
     const Scheduler::State& scheduleState() const { return scheduleState_; }
     QString scheduleStateText() const;
