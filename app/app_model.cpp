@@ -108,7 +108,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         // Whichever page moved them, apps and leftovers leave the Apps page (its listing outlives the
         // report).
         tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
-        remeasureModelsHolding(moved);
+        remeasureModels(moved, false);
     });
     connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
         trashNotice_ = text;
@@ -120,7 +120,8 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         emit announced(text);
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
-    connect(trash_.get(), &TrashCoordinator::restored, this, &AppModel::remeasureModelsHolding);
+    connect(trash_.get(), &TrashCoordinator::restored, this,
+            [this](const std::vector<std::string>& paths) { remeasureModels(paths, true); });
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
@@ -128,7 +129,15 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(scanner_.get(), &ScanController::reportChanged, this, &AppModel::updateFigures);
     connect(scanner_.get(), &ScanController::historyChanged, this, &AppModel::updateFigures);
     connect(trash_.get(), &TrashCoordinator::batchesChanged, this, &AppModel::updateFigures);
-    connect(tools_.get(), &ToolsStore::modelInventoryChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::modelInventoryChanged, this, [this] {
+        // An Ollama model's suggestion loses the weight files that went; only the inventory names them.
+        const MovedInside::ModelFiles known = modelFiles_;
+        if (tools_->modelInventory()) MovedInside::remember(modelFiles_, *tools_->modelInventory());
+        if (modelFiles_ != known && !trash_->removedSizes().empty())
+            recomputeDerived();
+        else
+            updateFigures();
+    });
     connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
     connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
@@ -170,6 +179,7 @@ void AppModel::handle(const ScanEvent& event) {
         case ScanEvent::Kind::cleared:
             setSelection({});
             tools_->reset();
+            modelFiles_.clear();
             trash_->clearLastOutcome();
             batchingUpdates_ = true;
             trash_->clearRemoved();
@@ -181,6 +191,7 @@ void AppModel::handle(const ScanEvent& event) {
         case ScanEvent::Kind::loaded:
             if (event.newReport) {
                 tools_->reset();
+                modelFiles_.clear();
                 trash_->clearLastOutcome();
             }
             batchingUpdates_ = true;
@@ -245,8 +256,10 @@ void AppModel::recomputeDerived() {
     static const std::vector<CleanupItem> noItems;
     static const std::vector<LargeFile> noFiles;
     const auto& report = scanner_->report();
-    cleanup_ = CleanupDigest(report ? report->items : noItems, report ? report->largeFiles : noFiles, hidden_,
-                             services_.clock->now());
+    // What moved out of a suggestion (from any page) is no longer in it.
+    cleanup_ = CleanupDigest(
+        MovedInside::shrunk(report ? report->items : noItems, trash_->removedSizes(), modelFiles_),
+        report ? report->largeFiles : noFiles, hidden_, services_.clock->now());
     emit cleanupChanged();
     emit selectedItemsChanged();
     updateFigures();
@@ -347,15 +360,31 @@ std::optional<ModelInventory> AppModel::modelsOnDisk() const {
     return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
 }
 
-void AppModel::remeasureModelsHolding(const std::vector<std::string>& paths) {
+void AppModel::remeasureModels(const std::vector<std::string>& paths, bool restored) {
     const std::optional<ModelInventory>& inventory = tools_->modelInventory();
     if (!inventory) return;
-    // A model moved whole is left out (or shown again) without measuring; only a part of one changes it.
-    const bool changed = std::ranges::any_of(inventory->models, [&](const AIModel& model) {
-        return std::ranges::any_of(paths, [&](const std::string& path) {
-            return path != model.path && isSameOrInside(path, model.path);
+    // A part of a listed model: inside its folder, or one of its weight files or a folder above one (Ollama
+    // keeps its layers outside any model's folder). A model moved whole is left out (or shown again)
+    // without measuring.
+    const auto holds = [&](const std::string& path) {
+        return std::ranges::any_of(inventory->models, [&](const AIModel& model) {
+            if (isSameOrInside(model.path, path)) return false;
+            return isSameOrInside(path, model.path) ||
+                   std::ranges::any_of(model.files, [&](const AIModel::File& file) {
+                       return isSameOrInside(file.path, path);
+                   });
         });
-    });
+    };
+    bool changed = false;
+    for (const std::string& path : paths) {
+        if (restored) {
+            // The model it emptied may have left the inventory: the path says it was one's.
+            if (movedFromModels_.erase(path) > 0 || holds(path)) changed = true;
+        } else if (holds(path)) {
+            movedFromModels_.insert(path);
+            changed = true;
+        }
+    }
     if (changed) loadTool(Route::aiModels, true);
 }
 

@@ -399,9 +399,10 @@ class AppModel final : public QObject {
     void handle(const ScanEvent& event);
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
-    // Measures the AI models again when one of `paths` (moved or put back) lies inside a listed model's
-    // folder: that model's size changed, and only its folder on disk can tell by how much.
-    void remeasureModelsHolding(const std::vector<std::string>& paths);
+    // Measures the AI models again when one of `paths` (moved, or put back when `restored`) is a part of a
+    // listed model, or was one when it moved: that model's size changed, and only the disk can tell by how
+    // much.
+    void remeasureModels(const std::vector<std::string>& paths, bool restored);
     QVariantMap computeBadges() const;
     void refreshFullDiskAccess();
     // A new generation for the schedule's state: the answers of older ones are dropped.
@@ -448,6 +449,11 @@ class AppModel final : public QObject {
     Scheduler scheduler_;
     Notifier notifier_;
     // Generations of the answers that come back from the pool: an answer is used only when no newer
+    // The weight files of the models the inventories of this report listed (MovedInside::remember).
+    MovedInside::ModelFiles modelFiles_;
+    // Paths moved from inside a listed model: their Undo measures the models again, though the model they
+    // emptied may have left the inventory meanwhile.
+    std::set<std::string> movedFromModels_;
     // request of its kind started since.
     uint64_t fullDiskAccessGeneration_ = 0;
     uint64_t scheduleGeneration_ = 0;
