@@ -2838,6 +2838,18 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Its other name: %1</source>
         <translation>Its other name: %1</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>As scanned: %1 has moved to the Trash since.</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>%1 free · as scanned</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>Neither used nor free for you</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2779,6 +2779,18 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Its other name: %1</source>
         <translation>Diğer adı: %1</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>Tarama anındaki değerler: o zamandan beri %1 Çöp Kutusu&apos;na taşındı.</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>%1 boş · tarama anındaki</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>Ne kullanılıyor ne de sizin için boş</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
