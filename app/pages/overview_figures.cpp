@@ -87,6 +87,16 @@ QString storageSubtitle(const DiskInfo& disk) {
     return Corvalen::tr("%1 free").arg(bytes(disk.free));
 }
 
+QString asScannedNote(int64_t movedSinceScan) {
+    if (movedSinceScan <= 0) return {};
+    return Corvalen::tr("As scanned: %1 has moved to the Trash since.").arg(bytes(movedSinceScan));
+}
+
+QString storageSubtitle(const DiskInfo& disk, int64_t movedSinceScan) {
+    if (movedSinceScan <= 0) return storageSubtitle(disk);
+    return Corvalen::tr("%1 free · as scanned").arg(bytes(disk.free));
+}
+
 std::vector<Segment> storageSegments(std::span<const Bucket> buckets, const DiskFigures& figures, bool dark) {
     std::vector<Segment> segments;
     for (const Bucket& bucket : buckets) {

@@ -61,6 +61,12 @@ QString summaryLine(const DiskInfo& disk, std::span<const Bucket> buckets);
 // The storage card's title ("812 GB used of 995 GB") and subtitle ("112 GB free").
 QString storageTitle(const DiskInfo& disk);
 QString storageSubtitle(const DiskInfo& disk);
+// The disk's figures and areas are the scan's: moving to the Trash frees no disk space and moves bytes
+// between areas that only the next scan can measure. Once anything went to the Trash since the scan, the
+// header says so ("As scanned: …") and the storage card's subtitle reads "… free · as scanned"; empty and
+// unchanged before.
+QString asScannedNote(int64_t movedSinceScan);
+QString storageSubtitle(const DiskInfo& disk, int64_t movedSinceScan);
 
 struct Segment {
     QString id;

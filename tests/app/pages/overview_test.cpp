@@ -700,6 +700,33 @@ class OverviewPageTest : public QObject {
         QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(report.hotspots[1].path));
     }
 
+    // The header's sentence and the storage card are the scan's figures: once something went to the Trash
+    // since the scan they say so (a move frees no disk space, and only a scan can tell where bytes went), and
+    // the move's Undo takes that back.
+    void figuresSayTheyAreAsScannedAfterAMove() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        OverviewPage page;
+        page.setModel(f.model.get());
+        const QString summary = page.summary();
+        QCOMPARE(page.asScannedNote(), QString());
+        QCOMPARE(page.storageSubtitle(), QStringLiteral("112 GB free"));
+
+        const LargeFile file = f.savedReport().largeFiles.front();
+        f.model->trash()->trashFiles({file});
+        QTRY_VERIFY(!exists(file.path));
+        QTRY_COMPARE(page.asScannedNote(),
+                     QStringLiteral("As scanned: %1 has moved to the Trash since.").arg(bytes(file.size)));
+        QCOMPARE(page.storageSubtitle(), QStringLiteral("112 GB free · as scanned"));
+        QCOMPARE(page.summary(), summary);
+
+        QTRY_VERIFY(f.model->trash()->canUndoLast());
+        f.model->trash()->undoLast();
+        QTRY_VERIFY(exists(file.path));
+        QTRY_COMPARE(page.asScannedNote(), QString());
+        QCOMPARE(page.storageSubtitle(), QStringLiteral("112 GB free"));
+    }
+
     // A first scan: no summary and one scan in the history, so no figure, rows or chart.
     void rightAfterTheFirstScan() {
         PageFixture::Options options;
