@@ -326,11 +326,16 @@ std::vector<Mark> gigabyteMarks(Domain domain, int desired) {
     }
     for (double k = std::ceil(domain.lower / best); k * best <= domain.upper + best * 1e-9; k += 1) {
         const double value = k * best;
-        marks.push_back({value, countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld GB"), clampedInt64(value))});
+        marks.push_back(
+            {value, whole ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld GB"), clampedInt64(value))
+                          : bytes(clampedInt64(std::round(value * 1e9)))});
     }
     return marks;
 }
 
+    // Whole gigabytes read as such; a finer step (a clutter chart of a few GB) is written as the sizes are
+    // everywhere else, so that no two marks read alike and none rounds to a value it is not.
+    const bool whole = best >= 1;
 std::optional<size_t> nearest(const std::vector<HistoryEntry>& entries, double date) {
     std::optional<size_t> found;
     double best = std::numeric_limits<double>::infinity();

@@ -103,7 +103,7 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone = Q
                          const QLocale& locale = QLocale());
 
 // About `desired` marks at round values (1, 2 or 5 times a power of ten) inside `domain`, labelled
-// "%lld GB" with the value's whole part.
+// "%lld GB" when the step is whole gigabytes, else as a size ("500 MB", "1.50 GB"); no two labels alike.
 std::vector<Mark> gigabyteMarks(Domain domain, int desired);
 
 // The index of the scan nearest to `date`; the earlier one of two equally near; nothing without scans.

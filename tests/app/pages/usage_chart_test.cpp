@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <set>
 #include "pages/usage_chart.h"
 #include "support/app_test.h"
 #include "support/saturating.h"
@@ -270,7 +271,6 @@ class UsageChartTest : public QObject {
         QCOMPARE(marks.size(), size_t(4));
         QCOMPARE(marks.front(), (Mark{110, "110 GB"}));
         QCOMPARE(marks.back(), (Mark{140, "140 GB"}));
-        QCOMPARE(gigabyteMarks({0, 0.5}, 4).back().label, QStringLiteral("0 GB"));  // whole part only
         QVERIFY(gigabyteMarks({5, 5}, 4).empty());
     }
 
@@ -306,6 +306,34 @@ class UsageChartTest : public QObject {
         QFETCH(double, first);
         QFETCH(double, last);
         QFETCH(QString, text);
+    // Every mark of every range reads as the value it stands at, and no two alike: whole gigabytes as such,
+    // a finer step (History's clutter chart of a few GB) as sizes. 0.5 GB steps once read "2 GB, 1 GB, 1 GB,
+    // 0 GB, 0 GB".
+    void gigabyteMarksAreDistinctAndTrue() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::vector<Mark> clutter = gigabyteMarks({0, 2}, 5);
+        QStringList labels;
+        for (const Mark& mark : clutter) labels << mark.label;
+        QCOMPARE(labels, (QStringList{"0 B", "500 MB", "1.00 GB", "1.50 GB", "2.00 GB"}));
+        for (const Domain& domain :
+             {Domain{0, 0.5}, Domain{0, 1}, Domain{0, 2.2}, Domain{0, 0.03}, Domain{0, 4e-6}, Domain{0, 12},
+              Domain{110, 140}, Domain{0, 550}, Domain{3.2, 3.9}}) {
+            for (int desired : {4, 5}) {
+                const std::vector<Mark> marks = gigabyteMarks(domain, desired);
+                QVERIFY(marks.size() >= 2);
+                const double step = marks[1].value - marks[0].value;
+                std::set<QString> seen;
+                for (const Mark& mark : marks) {
+                    QVERIFY2(seen.insert(mark.label).second, qPrintable(mark.label));
+                    const QString expected =
+                        step >= 1 ? QStringLiteral("%1 GB").arg(qlonglong(std::llround(mark.value)))
+                                  : bytes(std::llround(mark.value * 1e9));
+                    QCOMPARE(mark.label, expected);
+                }
+            }
+        }
+    }
+
         QFETCH(bool, green);
         const std::optional<int64_t> delta =
             change({scan(1, static_cast<int64_t>(first)), scan(2, 7), scan(3, static_cast<int64_t>(last))});
