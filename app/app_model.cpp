@@ -71,6 +71,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         hideDockWhenClosed_ = preferences.hidesDock();
         appearance_ = preferences.appearance();
         schedule_ = preferences.schedule();
+        scheduleInForce_ = schedule_;
         const std::optional<QString> seen = preferences.whatsNewSeen();
         whatsNewUnread_ = !seen || *seen != QString::fromStdString(Product::version());
     }
@@ -139,6 +140,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
             updateFigures();
     });
     connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
     connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
     updateFigures();
@@ -149,7 +151,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) becameActive();
         });
-    connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     }
 }
 
@@ -178,8 +179,8 @@ void AppModel::handle(const ScanEvent& event) {
         case ScanEvent::Kind::scanned:
         case ScanEvent::Kind::cleared:
             setSelection({});
-            tools_->reset();
             modelFiles_.clear();
+            tools_->reset();
             trash_->clearLastOutcome();
             batchingUpdates_ = true;
             trash_->clearRemoved();
@@ -190,8 +191,8 @@ void AppModel::handle(const ScanEvent& event) {
             break;
         case ScanEvent::Kind::loaded:
             if (event.newReport) {
-                tools_->reset();
                 modelFiles_.clear();
+                tools_->reset();
                 trash_->clearLastOutcome();
             }
             batchingUpdates_ = true;
@@ -223,6 +224,27 @@ void AppModel::refreshFullDiskAccess() {
         });
 }
 
+Preferences::Schedule AppModel::scheduleInForce() const {
+    // Where no systemd user session runs, nothing was written and no schedule runs, whatever is stored; while
+    // a choice is being put in force, it stands. (Other failures keep showing the choice beside their
+    // message: picking it again is the way to try again.)
+    if (scheduleApplying_ == 0 && scheduleState_.which == Scheduler::State::Case::failed &&
+        scheduleState_.noUserSession)
+        return Preferences::Schedule::off;
+    return schedule_;
+}
+
+QString AppModel::scheduleInForceText() const {
+    return utf8Text(rawValue(scheduleInForce()));
+}
+
+void AppModel::updateScheduleInForce() {
+    const Preferences::Schedule now = scheduleInForce();
+    if (now == scheduleInForce_) return;
+    scheduleInForce_ = now;
+    emit scheduleInForceChanged();
+}
+
 uint64_t AppModel::nextScheduleGeneration() {
     const uint64_t generation = ++scheduleGeneration_;
     scheduleLatest_->store(generation);
@@ -245,6 +267,7 @@ void AppModel::refreshScheduleState() {
             if (*state == scheduleState_) return;
             scheduleState_ = *state;
             emit scheduleStateChanged();
+            updateScheduleInForce();
         });
 }
 
@@ -808,12 +831,17 @@ void AppModel::applySchedule(Preferences::Schedule schedule) {
         emit scheduleChanged();
     }
     const uint64_t generation = nextScheduleGeneration();
+    scheduleApplying_ = generation;
+    updateScheduleInForce();
     runInPool(
         &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
         [this, generation](const Scheduler::State& state) {
-            if (generation != scheduleGeneration_ || state == scheduleState_) return;
-            scheduleState_ = state;
-            emit scheduleStateChanged();
+            if (generation == scheduleApplying_) scheduleApplying_ = 0;
+            if (generation == scheduleGeneration_ && state != scheduleState_) {
+                scheduleState_ = state;
+                emit scheduleStateChanged();
+            }
+            updateScheduleInForce();
         });
     if (schedule != Preferences::Schedule::off) {
         // Asking for permission here means finding a notification server (which the bus may start on

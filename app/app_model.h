@@ -79,6 +79,9 @@ class AppModel final : public QObject {
     Q_PROPERTY(QString scheduleMessage READ scheduleMessage NOTIFY scheduleStateChanged)
     // The stored schedule's raw value ("off", "daily", "weekly").
     Q_PROPERTY(QString schedule READ scheduleText NOTIFY scheduleChanged)
+    // What is in force, as the Settings picker shows it: the stored schedule, but "off" where no systemd
+    // user session runs (nothing could be written); the chosen one while it is being put in force.
+    Q_PROPERTY(QString scheduleInForce READ scheduleInForceText NOTIFY scheduleInForceChanged)
     Q_PROPERTY(bool showMenuBar READ showMenuBar WRITE setShowMenuBar NOTIFY showMenuBarChanged)
     Q_PROPERTY(
         bool menuBarShowsFree READ menuBarShowsFree WRITE setMenuBarShowsFree NOTIFY menuBarShowsFreeChanged)
@@ -192,6 +195,8 @@ class AppModel final : public QObject {
     QString scheduleStateText() const;
     QString scheduleMessage() const { return scheduleState_.message; }
     QString scheduleText() const;
+    Preferences::Schedule scheduleInForce() const;
+    QString scheduleInForceText() const;
 
     bool showMenuBar() const { return showMenuBar_; }
     void setShowMenuBar(bool shown);
@@ -365,6 +370,7 @@ class AppModel final : public QObject {
     void hiddenChanged();
     void scheduleStateChanged();
     void scheduleChanged();
+    void scheduleInForceChanged();
     void showMenuBarChanged();
     void menuBarShowsFreeChanged();
     void hideDockWhenClosedChanged();
@@ -407,6 +413,8 @@ class AppModel final : public QObject {
     void refreshFullDiskAccess();
     // A new generation for the schedule's state: the answers of older ones are dropped.
     uint64_t nextScheduleGeneration();
+    // Notifies scheduleInForce when it changed.
+    void updateScheduleInForce();
     void showFailure(const QString& text);
     void writeSetting(std::function<void(Preferences&)> write);
 
@@ -418,6 +426,9 @@ class AppModel final : public QObject {
     HiddenPaths hidden_;
     Scheduler::State scheduleState_ = Scheduler::State::off();
     Preferences::Schedule schedule_ = Preferences::Schedule::off;
+    // The generation of the schedule change still running (0: none), and what was last told in force.
+    uint64_t scheduleApplying_ = 0;
+    Preferences::Schedule scheduleInForce_ = Preferences::Schedule::off;
     bool showMenuBar_ = true;
     bool menuBarShowsFree_ = true;
     bool hideDockWhenClosed_ = false;
@@ -438,6 +449,11 @@ class AppModel final : public QObject {
     std::string home_;
     Store store_;
     CleanupDigest cleanup_;
+    // The weight files of the models the inventories of this report listed (MovedInside::remember).
+    MovedInside::ModelFiles modelFiles_;
+    // Paths moved from inside a listed model: their Undo measures the models again, though the model they
+    // emptied may have left the inventory meanwhile.
+    std::set<std::string> movedFromModels_;
     bool batchingUpdates_ = false;
     // The figures as last notified.
     struct Figures {
@@ -449,11 +465,6 @@ class AppModel final : public QObject {
     Scheduler scheduler_;
     Notifier notifier_;
     // Generations of the answers that come back from the pool: an answer is used only when no newer
-    // The weight files of the models the inventories of this report listed (MovedInside::remember).
-    MovedInside::ModelFiles modelFiles_;
-    // Paths moved from inside a listed model: their Undo measures the models again, though the model they
-    // emptied may have left the inventory meanwhile.
-    std::set<std::string> movedFromModels_;
     // request of its kind started since.
     uint64_t fullDiskAccessGeneration_ = 0;
     uint64_t scheduleGeneration_ = 0;
