@@ -39,7 +39,8 @@ std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, c
 int64_t toFree(const DuplicateGroup& set, const std::string& keeper);
 
 // The shown sets of `groups`, each with its keeper.
-std::vector<Card> cards(const std::vector<DuplicateGroup>& groups, const Choices& keep, const HiddenPaths& hidden);
+std::vector<Card> cards(const std::vector<DuplicateGroup>& groups, const Choices& keep,
+                        const HiddenPaths& hidden);
 // What the cards could free with their keepers, summed with saturation.
 int64_t toFree(const std::vector<Card>& cards);
 

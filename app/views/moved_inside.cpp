@@ -51,7 +51,8 @@ void remember(ModelFiles& files, const ModelInventory& inventory) {
     }
 }
 
-std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& moved, const ModelFiles& models) {
+std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& moved,
+                                const ModelFiles& models) {
     if (moved.empty()) return items;
     std::erase_if(items, [&](CleanupItem& item) {
         int64_t gone = below(moved, item.path);

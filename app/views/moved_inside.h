@@ -31,6 +31,7 @@ void remember(ModelFiles& files, const ModelInventory& inventory);
 // The suggestions less what was moved from inside them: a folder's own bytes, and an Ollama model's
 // ("ollama://NAME", no folder of its own) the weight files in `models` that went. One left with nothing
 // goes; the others keep their order.
-std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& moved, const ModelFiles& models = {});
+std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& moved,
+                                const ModelFiles& models = {});
 
 }  // namespace corvalen::MovedInside

@@ -36,8 +36,9 @@ class MovedInsideTest : public QObject {
             const char* folder;
             int64_t below;
         } cases[] = {
-            {"/h/a", 3 + 4 + 5}, {"/h/a/b", 9}, {"/h/a/y", 5}, {"/h", 1000 + 7 + 11},
-            {"/", 1000 + 7 + 11}, {"/h/a/b/x", 0}, {"/nowhere", 0}, {"ollama://llama3", 0}, {"", 0},
+            {"/h/a", 3 + 4 + 5},   {"/h/a/b", 9},          {"/h/a/y", 5},
+            {"/h", 1000 + 7 + 11}, {"/", 1000 + 7 + 11},   {"/h/a/b/x", 0},
+            {"/nowhere", 0},       {"ollama://llama3", 0}, {"", 0},
         };
         for (const Case& c : cases) QVERIFY2(MovedInside::below(moved, c.folder) == c.below, c.folder);
         QCOMPARE(MovedInside::below({{"/h/a/x", INT64_MAX}, {"/h/a/y", 5}}, "/h/a"), int64_t(INT64_MAX));
@@ -77,8 +78,8 @@ class MovedInsideTest : public QObject {
                                      "ollama://llama3=80", "/h/empty=0"}));
         QCOMPARE(MovedInside::shrunk(items, {}, files), items);
         // The whole layer folder gone takes both layers.
-        const std::vector<CleanupItem> noLayers =
-            MovedInside::shrunk({suggestion("ollama://llama3", 100)}, {{"/h/.ollama/models/blobs", 100}}, files);
+        const std::vector<CleanupItem> noLayers = MovedInside::shrunk(
+            {suggestion("ollama://llama3", 100)}, {{"/h/.ollama/models/blobs", 100}}, files);
         QVERIFY(noLayers.empty());
     }
 };
