@@ -155,6 +155,7 @@ void movedAfterTheLastScan(PageShot& shot) {
     for (const QSize size : {PageShot::kDefaultSize, PageShot::kSmallestSize}) {
         f.window->resize(size);
         shot.settle(f, 600);
+        scrollToItem(shot, f, QStringLiteral("history.usage"));
         std::vector<QQuickItem*> marks;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible()) return;
