@@ -24,6 +24,8 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "tools/app_uninstaller.h"
+#include "views/duplicate_keepers.h"
+#include "views/moved_inside.h"
 #include "views/theme.h"
 #include "views/view_format.h"
 
@@ -69,6 +71,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         hideDockWhenClosed_ = preferences.hidesDock();
         appearance_ = preferences.appearance();
         schedule_ = preferences.schedule();
+        scheduleInForce_ = schedule_;
         const std::optional<QString> seen = preferences.whatsNewSeen();
         whatsNewUnread_ = !seen || *seen != QString::fromStdString(Product::version());
     }
@@ -106,7 +109,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         // Whichever page moved them, apps and leftovers leave the Apps page (its listing outlives the
         // report).
         tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
-        remeasureModelsHolding(moved);
+        remeasureModels(moved, false);
     });
     connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
         trashNotice_ = text;
@@ -118,7 +121,8 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         emit announced(text);
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
-    connect(trash_.get(), &TrashCoordinator::restored, this, &AppModel::remeasureModelsHolding);
+    connect(trash_.get(), &TrashCoordinator::restored, this,
+            [this](const std::vector<std::string>& paths) { remeasureModels(paths, true); });
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
@@ -126,8 +130,17 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(scanner_.get(), &ScanController::reportChanged, this, &AppModel::updateFigures);
     connect(scanner_.get(), &ScanController::historyChanged, this, &AppModel::updateFigures);
     connect(trash_.get(), &TrashCoordinator::batchesChanged, this, &AppModel::updateFigures);
-    connect(tools_.get(), &ToolsStore::modelInventoryChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::modelInventoryChanged, this, [this] {
+        // An Ollama model's suggestion loses the weight files that went; only the inventory names them.
+        const MovedInside::ModelFiles known = modelFiles_;
+        if (tools_->modelInventory()) MovedInside::remember(modelFiles_, *tools_->modelInventory());
+        if (modelFiles_ != known && !trash_->removedSizes().empty())
+            recomputeDerived();
+        else
+            updateFigures();
+    });
     connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
+    connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
     connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
     updateFigures();
@@ -166,6 +179,7 @@ void AppModel::handle(const ScanEvent& event) {
         case ScanEvent::Kind::scanned:
         case ScanEvent::Kind::cleared:
             setSelection({});
+            modelFiles_.clear();
             tools_->reset();
             trash_->clearLastOutcome();
             batchingUpdates_ = true;
@@ -177,6 +191,7 @@ void AppModel::handle(const ScanEvent& event) {
             break;
         case ScanEvent::Kind::loaded:
             if (event.newReport) {
+                modelFiles_.clear();
                 tools_->reset();
                 trash_->clearLastOutcome();
             }
@@ -209,6 +224,27 @@ void AppModel::refreshFullDiskAccess() {
         });
 }
 
+Preferences::Schedule AppModel::scheduleInForce() const {
+    // Where no systemd user session runs, nothing was written and no schedule runs, whatever is stored; while
+    // a choice is being put in force, it stands. (Other failures keep showing the choice beside their
+    // message: picking it again is the way to try again.)
+    if (scheduleApplying_ == 0 && scheduleState_.which == Scheduler::State::Case::failed &&
+        scheduleState_.noUserSession)
+        return Preferences::Schedule::off;
+    return schedule_;
+}
+
+QString AppModel::scheduleInForceText() const {
+    return utf8Text(rawValue(scheduleInForce()));
+}
+
+void AppModel::updateScheduleInForce() {
+    const Preferences::Schedule now = scheduleInForce();
+    if (now == scheduleInForce_) return;
+    scheduleInForce_ = now;
+    emit scheduleInForceChanged();
+}
+
 uint64_t AppModel::nextScheduleGeneration() {
     const uint64_t generation = ++scheduleGeneration_;
     scheduleLatest_->store(generation);
@@ -231,6 +267,7 @@ void AppModel::refreshScheduleState() {
             if (*state == scheduleState_) return;
             scheduleState_ = *state;
             emit scheduleStateChanged();
+            updateScheduleInForce();
         });
 }
 
@@ -242,8 +279,10 @@ void AppModel::recomputeDerived() {
     static const std::vector<CleanupItem> noItems;
     static const std::vector<LargeFile> noFiles;
     const auto& report = scanner_->report();
-    cleanup_ = CleanupDigest(report ? report->items : noItems, report ? report->largeFiles : noFiles, hidden_,
-                             services_.clock->now());
+    // What moved out of a suggestion (from any page) is no longer in it.
+    cleanup_ = CleanupDigest(
+        MovedInside::shrunk(report ? report->items : noItems, trash_->removedSizes(), modelFiles_),
+        report ? report->largeFiles : noFiles, hidden_, services_.clock->now());
     emit cleanupChanged();
     emit selectedItemsChanged();
     updateFigures();
@@ -330,12 +369,9 @@ std::optional<AppModel::BadgeFigure> AppModel::badgeFigure(Route route) const {
         case Route::aiModels:
             if (std::optional<ModelInventory> models = modelsOnDisk()) return size(models->total());
             return std::nullopt;
-        case Route::duplicates: {
-            const std::optional<std::vector<DuplicateGroup>> groups = duplicatesOnDisk();
-            if (!groups) return std::nullopt;
-            return size(
-                saturatedSum(*groups, [](const DuplicateGroup& group) { return group.reclaimable(); }));
-        }
+        case Route::duplicates:
+            if (!tools_->duplicateGroups()) return std::nullopt;
+            return size(DuplicateKeepers::toFree(duplicateCards()));
         case Route::apps:
             if (!tools_->apps()) return std::nullopt;
             return count(tools_->apps()->size());
@@ -380,23 +416,37 @@ std::optional<ModelInventory> AppModel::modelsOnDisk() const {
     return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
 }
 
-void AppModel::remeasureModelsHolding(const std::vector<std::string>& paths) {
+void AppModel::remeasureModels(const std::vector<std::string>& paths, bool restored) {
     const std::optional<ModelInventory>& inventory = tools_->modelInventory();
     if (!inventory) return;
-    // A model moved whole is left out (or shown again) without measuring; only a part of one changes it.
-    const bool changed = std::ranges::any_of(inventory->models, [&](const AIModel& model) {
-        return std::ranges::any_of(paths, [&](const std::string& path) {
-            return path != model.path && isSameOrInside(path, model.path);
+    // A part of a listed model: inside its folder, or one of its weight files or a folder above one (Ollama
+    // keeps its layers outside any model's folder). A model moved whole is left out (or shown again)
+    // without measuring.
+    const auto holds = [&](const std::string& path) {
+        return std::ranges::any_of(inventory->models, [&](const AIModel& model) {
+            if (isSameOrInside(model.path, path)) return false;
+            return isSameOrInside(path, model.path) ||
+                   std::ranges::any_of(model.files, [&](const AIModel::File& file) {
+                       return isSameOrInside(file.path, path);
+                   });
         });
-    });
+    };
+    bool changed = false;
+    for (const std::string& path : paths) {
+        if (restored) {
+            // The model it emptied may have left the inventory: the path says it was one's.
+            if (movedFromModels_.erase(path) > 0 || holds(path)) changed = true;
+        } else if (holds(path)) {
+            movedFromModels_.insert(path);
+            changed = true;
+        }
+    }
     if (changed) loadTool(Route::aiModels, true);
 }
 
-std::optional<std::vector<DuplicateGroup>> AppModel::duplicatesOnDisk() const {
-    if (!tools_->duplicateGroups()) return std::nullopt;
-    const HiddenPaths moved{{}, hidden_.removed};
-    return DuplicateGroup::without(*tools_->duplicateGroups(),
-                                   [&](const std::string& path) { return moved.contains(path); });
+std::vector<DuplicateKeepers::Card> AppModel::duplicateCards() const {
+    if (!tools_->duplicateGroups()) return {};
+    return DuplicateKeepers::cards(*tools_->duplicateGroups(), tools_->duplicateKeepers(), hidden_);
 }
 
 QVariantMap AppModel::computeBadges() const {
@@ -821,12 +871,17 @@ void AppModel::applySchedule(Preferences::Schedule schedule) {
         emit scheduleChanged();
     }
     const uint64_t generation = nextScheduleGeneration();
+    scheduleApplying_ = generation;
+    updateScheduleInForce();
     runInPool(
         &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
         [this, generation](const Scheduler::State& state) {
-            if (generation != scheduleGeneration_ || state == scheduleState_) return;
-            scheduleState_ = state;
-            emit scheduleStateChanged();
+            if (generation == scheduleApplying_) scheduleApplying_ = 0;
+            if (generation == scheduleGeneration_ && state != scheduleState_) {
+                scheduleState_ = state;
+                emit scheduleStateChanged();
+            }
+            updateScheduleInForce();
         });
     if (schedule != Preferences::Schedule::off) {
         // Asking for permission here means finding a notification server (which the bus may start on

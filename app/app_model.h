@@ -54,6 +54,8 @@
 #include "tools/app_leftover.h"
 #include "tools/installed_app.h"
 #include "tools/model_inventory.h"
+#include "views/duplicate_keepers.h"
+#include "views/moved_inside.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -77,6 +79,9 @@ class AppModel final : public QObject {
     Q_PROPERTY(QString scheduleMessage READ scheduleMessage NOTIFY scheduleStateChanged)
     // The stored schedule's raw value ("off", "daily", "weekly").
     Q_PROPERTY(QString schedule READ scheduleText NOTIFY scheduleChanged)
+    // What is in force, as the Settings picker shows it: the stored schedule, but "off" where no systemd
+    // user session runs (nothing could be written); the chosen one while it is being put in force.
+    Q_PROPERTY(QString scheduleInForce READ scheduleInForceText NOTIFY scheduleInForceChanged)
     Q_PROPERTY(bool showMenuBar READ showMenuBar WRITE setShowMenuBar NOTIFY showMenuBarChanged)
     Q_PROPERTY(
         bool menuBarShowsFree READ menuBarShowsFree WRITE setMenuBarShowsFree NOTIFY menuBarShowsFreeChanged)
@@ -182,14 +187,18 @@ class AppModel final : public QObject {
     // above it among the removed paths), as the AI Models page and the sidebar count it; nothing before the
     // first load.
     std::optional<ModelInventory> modelsOnDisk() const;
-    // The tools store's duplicate sets without the copies moved to the Trash (sets left with one copy go),
-    // as the sidebar counts them; an Undo brings the copies back. Nothing before the first search.
-    std::optional<std::vector<DuplicateGroup>> duplicatesOnDisk() const;
+    // The tools store's duplicate sets as the Duplicates page shows them and the sidebar counts them: without
+    // the kept copies and those moved to the Trash (sets left with one copy go; an Undo brings the copies
+    // back), each with the copy that stays (the user's choice, else the set's own). Empty before the first
+    // search.
+    std::vector<DuplicateKeepers::Card> duplicateCards() const;
 
     const Scheduler::State& scheduleState() const { return scheduleState_; }
     QString scheduleStateText() const;
     QString scheduleMessage() const { return scheduleState_.message; }
     QString scheduleText() const;
+    Preferences::Schedule scheduleInForce() const;
+    QString scheduleInForceText() const;
 
     bool showMenuBar() const { return showMenuBar_; }
     void setShowMenuBar(bool shown);
@@ -365,6 +374,7 @@ class AppModel final : public QObject {
     void hiddenChanged();
     void scheduleStateChanged();
     void scheduleChanged();
+    void scheduleInForceChanged();
     void showMenuBarChanged();
     void menuBarShowsFreeChanged();
     void hideDockWhenClosedChanged();
@@ -399,9 +409,10 @@ class AppModel final : public QObject {
     void handle(const ScanEvent& event);
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
-    // Measures the AI models again when one of `paths` (moved or put back) lies inside a listed model's
-    // folder: that model's size changed, and only its folder on disk can tell by how much.
-    void remeasureModelsHolding(const std::vector<std::string>& paths);
+    // Measures the AI models again when one of `paths` (moved, or put back when `restored`) is a part of a
+    // listed model, or was one when it moved: that model's size changed, and only the disk can tell by how
+    // much.
+    void remeasureModels(const std::vector<std::string>& paths, bool restored);
     // What a sidebar row's badge shows: a size or a count; none for a row without a badge.
     struct BadgeFigure {
         int64_t value = 0;
@@ -413,6 +424,8 @@ class AppModel final : public QObject {
     void refreshFullDiskAccess();
     // A new generation for the schedule's state: the answers of older ones are dropped.
     uint64_t nextScheduleGeneration();
+    // Notifies scheduleInForce when it changed.
+    void updateScheduleInForce();
     void showFailure(const QString& text);
     void writeSetting(std::function<void(Preferences&)> write);
 
@@ -424,6 +437,9 @@ class AppModel final : public QObject {
     HiddenPaths hidden_;
     Scheduler::State scheduleState_ = Scheduler::State::off();
     Preferences::Schedule schedule_ = Preferences::Schedule::off;
+    // The generation of the schedule change still running (0: none), and what was last told in force.
+    uint64_t scheduleApplying_ = 0;
+    Preferences::Schedule scheduleInForce_ = Preferences::Schedule::off;
     bool showMenuBar_ = true;
     bool menuBarShowsFree_ = true;
     bool hideDockWhenClosed_ = false;
@@ -444,6 +460,11 @@ class AppModel final : public QObject {
     std::string home_;
     Store store_;
     CleanupDigest cleanup_;
+    // The weight files of the models the inventories of this report listed (MovedInside::remember).
+    MovedInside::ModelFiles modelFiles_;
+    // Paths moved from inside a listed model: their Undo measures the models again, though the model they
+    // emptied may have left the inventory meanwhile.
+    std::set<std::string> movedFromModels_;
     bool batchingUpdates_ = false;
     // The figures as last notified.
     struct Figures {

@@ -80,13 +80,9 @@ std::optional<int64_t> minimumSegment(int64_t stored) {
     return std::nullopt;
 }
 
-std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups, const HiddenPaths& hidden) {
-    return DuplicateGroup::without(groups, [&](const std::string& path) { return hidden.contains(path); });
-}
-
 std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards) {
     if (!hasResult) return std::nullopt;
-    return bytes(saturatedSum(cards, [](const Card& card) { return toFree(card.set, card.keeper); }));
+    return bytes(DuplicateKeepers::toFree(cards));
 }
 
 QString progressText(const DuplicateProgress& progress) {
@@ -159,30 +155,6 @@ QString summaryDetail(const ToolsStore::DuplicateScope& scope) {
 
 QString minimumTitle(int64_t mb) {
     return corvalen::countText(kMinimumTitle, mb);
-}
-
-std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::string>& keep,
-                   const HiddenPaths& hidden) {
-    if (auto chosen = keep.find(set.hash); chosen != keep.end()) {
-        const std::string& path = chosen->second;
-        const bool shown = std::any_of(set.files.begin(), set.files.end(),
-                                       [&](const DuplicateGroup::File& file) { return file.path == path; });
-        // A chosen copy that is hidden is still on disk where the user keeps it; one that merely is no
-        // longer among the copies (a later search, moved away) would leave no copy kept at all.
-        if (shown || hidden.contains(path)) return path;
-    }
-    return set.files.empty() ? std::string() : set.files[set.keeper()].path;
-}
-
-std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper) {
-    std::vector<std::pair<std::string, int64_t>> result;
-    for (const DuplicateGroup::File& file : set.files)
-        if (file.path != keeper) result.emplace_back(file.path, file.privateSize);
-    return result;
-}
-
-int64_t toFree(const DuplicateGroup& set, const std::string& keeper) {
-    return saturatedSum(extras(set, keeper), [](const auto& extra) { return extra.second; });
 }
 
 bool isClone(int64_t privateSize, int64_t size) {
@@ -356,6 +328,7 @@ void DuplicatesPage::attach(AppModel* model) {
         watch(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::pageChanged);
         watch(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::pageChanged);
         watch(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::pageChanged);
+        watch(tools, &ToolsStore::duplicateKeepersChanged, this, &DuplicatesPage::followKeepers);
         watch(model, &AppModel::hiddenChanged, this, &DuplicatesPage::rebuild);
 
         Preferences preferences;
@@ -375,16 +348,12 @@ const HiddenPaths& DuplicatesPage::hidden() const {
 }
 
 void DuplicatesPage::rebuild() {
-    std::vector<DuplicateSetModel::Row> rows;
-    if (model() && model()->tools()->duplicateGroups()) {
-        const HiddenPaths& hiddenPaths = hidden();
-        shown_ = rules::shownSets(*model()->tools()->duplicateGroups(), hiddenPaths);
-        rows.reserve(shown_.size());
-        for (const DuplicateGroup& set : shown_)
-            rows.push_back({set, rules::keeper(set, keep_, hiddenPaths)});
-    } else {
-        shown_.clear();
-    }
+    // The sets and keepers the sidebar counts.
+    std::vector<DuplicateSetModel::Row> rows =
+        model() ? model()->duplicateCards() : std::vector<rules::Card>{};
+    shown_.clear();
+    shown_.reserve(rows.size());
+    for (const rules::Card& card : rows) shown_.push_back(card.set);
     sets_->reset(std::move(rows), model() ? model()->home() : std::string(),
                  model() && model()->clock() ? model()->clock()->now() : 0);
     findOtherNames();
@@ -566,17 +535,25 @@ void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
             chosen = keyShownAs(path, set.files, [](const DuplicateGroup::File& file) -> const std::string& {
                 return file.path;
             });
-    keep_[key] = std::move(chosen);
+    if (model()) model()->tools()->setDuplicateKeeper(key, chosen);
+}
+
+const std::map<std::string, std::string>& DuplicatesPage::keepChoices() const {
+    static const std::map<std::string, std::string> none;
+    return model() ? model()->tools()->duplicateKeepers() : none;
+}
+
+void DuplicatesPage::followKeepers() {
     const HiddenPaths& hiddenPaths = hidden();
     for (const DuplicateGroup& set : shown_)
-        if (set.hash == key) sets_->setKeeper(key, rules::keeper(set, keep_, hiddenPaths));
+        sets_->setKeeper(set.hash, rules::keeper(set, keepChoices(), hiddenPaths));
     // The header counts what each set frees with its keeper.
     emit pageChanged();
 }
 
 DuplicatePageRules::Removal DuplicatesPage::removalOf(const DuplicateGroup& set) const {
     rules::Removal removal;
-    removal.keeper = rules::keeper(set, keep_, hidden());
+    removal.keeper = rules::keeper(set, keepChoices(), hidden());
     removal.extras = rules::extras(set, removal.keeper);
     return removal;
 }

@@ -37,6 +37,7 @@
 #include "tools/duplicate_group.h"
 #include "tools/duplicate_progress.h"
 #include "tools/duplicate_search.h"
+#include "views/duplicate_keepers.h"
 #include "views/trash_confirmation.h"
 
 namespace corvalen {
@@ -68,14 +69,12 @@ int64_t searchMinimum(int64_t stored);
 // The picker's segment for a stored minimum; nothing for a value that is none of the options.
 std::optional<int64_t> minimumSegment(int64_t stored);
 
-// The search's sets without hidden copies (in order), and without the sets left with fewer than two.
-std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups, const HiddenPaths& hidden);
-
-// A shown set with the copy that stays.
-struct Card {
-    DuplicateGroup set;
-    std::string keeper;
-};
+// The shown sets, their keepers and what they free: the rules the sidebar counts with too.
+using DuplicateKeepers::Card;
+using DuplicateKeepers::extras;
+using DuplicateKeepers::keeper;
+using DuplicateKeepers::shownSets;
+using DuplicateKeepers::toFree;
 
 // The progress box: its text, whether its bar runs without an end, and the bar's value (0 … 1).
 QString progressText(const DuplicateProgress& progress);
@@ -99,16 +98,6 @@ QString summaryTitle(size_t sets);
 QString summaryDetail(const ToolsStore::DuplicateScope& scope);
 QString minimumTitle(int64_t mb);
 
-// The copy that stays: the chosen one while it is still a shown copy or is hidden (the user keeps it
-// elsewhere); else the set's own (DuplicateGroup::keeper).
-std::string keeper(const DuplicateGroup& set, const std::map<std::string, std::string>& keep,
-                   const HiddenPaths& hidden);
-// Every copy but the keeper, in order, with the bytes only it holds (a clone carries close to nothing into
-// the Trash record).
-std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper);
-// What moving the extras of this keeper frees: the bytes only they hold (a copy that another hard link
-// keeps frees nothing, whichever copy stays).
-int64_t toFree(const DuplicateGroup& set, const std::string& keeper);
 // The header's figure: what the shown sets could free with their keepers; nothing before a result.
 std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards);
 // A copy that shares its blocks as a clone: its own bytes below a tenth of the set's size.
@@ -237,7 +226,8 @@ class DuplicatesPage : public corvalen::ModelPage {
     const QString& storedFolder() const { return folder_; }
     int64_t storedMinimumMB() const { return minimumMB_; }
     const std::vector<DuplicateGroup>& shown() const { return shown_; }
-    const std::map<std::string, std::string>& keepChoices() const { return keep_; }
+    // The kept-copy choices (the tools store's, so that they outlive the page and every update of the list).
+    const std::map<std::string, std::string>& keepChoices() const;
     bool preparing() const { return preparing_; }
     TrashConfirmation* confirmation() const { return confirmation_; }
     // What the confirmation asks about while it is up.
@@ -270,6 +260,8 @@ class DuplicatesPage : public corvalen::ModelPage {
   private:
     void attach(AppModel* model) override;
     void rebuild();
+    // A kept-copy choice changed: only the keepers and figures of the sets change.
+    void followKeepers();
     // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
     void checkFolders();
     // Looks off the GUI thread for the other names of the shown copies that other hard links keep.
@@ -289,7 +281,6 @@ class DuplicatesPage : public corvalen::ModelPage {
     bool scopeReady_ = false;
     uint64_t folderCheck_ = 0;
     std::vector<DuplicateGroup> shown_;
-    std::map<std::string, std::string> keep_;
     std::vector<DuplicatePageRules::Removal> confirm_;
     bool preparing_ = false;
     // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.

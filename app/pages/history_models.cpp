@@ -140,6 +140,8 @@ void UsageChartModel::rebuild() {
     usage_chart::XAxis axis = usage_chart::xAxis(entries(), dayTotals_, now);
     xExtent_ = axis.extent;
     cleanupDates_ = std::move(axis.cleanups);
+    cleanupHelps_.clear();
+    for (size_t index : axis.shownDays) cleanupHelps_ << usage_chart::cleanupHelp(dayTotals_[index]);
     yDomain_ = usage_chart::yDomain(entries());
     xMarks_ = markList(usage_chart::xMarks(axis.band, xExtent_));
     yMarks_ = markList(usage_chart::gigabyteMarks(yDomain_, 4));

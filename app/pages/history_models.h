@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 
@@ -104,8 +105,9 @@ class UsageChartModel : public QObject {
     // Axis marks {value, label}, labels unique.
     Q_PROPERTY(QVariantList xMarks READ xMarks NOTIFY changed)
     Q_PROPERTY(QVariantList yMarks READ yMarks NOTIFY changed)
-    // The cleanup days as x positions within 0 ... 1 of the plot.
+    // The cleanup days as x positions within 0 ... 1 of the plot, and what each says when pointed at.
     Q_PROPERTY(QVariantList cleanupPositions READ cleanupPositions NOTIFY changed)
+    Q_PROPERTY(QStringList cleanupHelps READ cleanupHelps NOTIFY changed)
     // The newest scan's dot, within 0 ... 1 of the plot (y from the top).
     Q_PROPERTY(QPointF newestPosition READ newestPosition NOTIFY changed)
     // -1 for none.
@@ -143,6 +145,7 @@ class UsageChartModel : public QObject {
     QVariantList xMarks() const { return xMarks_; }
     QVariantList yMarks() const { return yMarks_; }
     QVariantList cleanupPositions() const;
+    QStringList cleanupHelps() const { return cleanupHelps_; }
     QPointF newestPosition() const;
 
     int selectedIndex() const { return selected_ ? static_cast<int>(*selected_) : -1; }
@@ -179,6 +182,7 @@ class UsageChartModel : public QObject {
     usage_chart::Domain xExtent_;
     // The cleanup days the axis shows, in seconds since 1970.
     std::vector<double> cleanupDates_;
+    QStringList cleanupHelps_;
     usage_chart::Domain yDomain_;
     QVariantList xMarks_;
     QVariantList yMarks_;

@@ -14,6 +14,7 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
+#include "tools/linux_system_data.h"
 #include "views/relative_date.h"
 
 namespace corvalen::overview {
@@ -53,9 +54,12 @@ DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
     figures.freePercent = truncatedPercent(disk.free, disk.total);
     figures.protectedData = subtractingSaturated(disk.dataVolumeUsed, scannedBytes);
     figures.systemVolumes = subtractingSaturated(figures.used, disk.dataVolumeUsed);
-    // Never more than the disk it stands beside: a larger one (a quota, a machine's limit) is for System Data
-    // to explain.
-    figures.purgeable = std::clamp<int64_t>(disk.reservedForRoot, 0, std::max<int64_t>(disk.total, 0));
+    // The figure and words System Data shows for the same blocks, also where they pass the disk beside them
+    // (a quota, a machine's limit).
+    if (const std::optional<SystemDataPart> reserve = LinuxSystemData::reservePart(disk)) {
+        figures.purgeable = std::max<int64_t>(reserve->size.value_or(0), 0);
+        figures.reserveBeyondDisk = reserve->title == LinuxSystemData::kReserveBeyondDisk;
+    }
     return figures;
 }
 
@@ -81,6 +85,16 @@ QString storageTitle(const DiskInfo& disk) {
 
 QString storageSubtitle(const DiskInfo& disk) {
     return Corvalen::tr("%1 free").arg(bytes(disk.free));
+}
+
+QString asScannedNote(int64_t movedSinceScan) {
+    if (movedSinceScan <= 0) return {};
+    return Corvalen::tr("As scanned: %1 has moved to the Trash since.").arg(bytes(movedSinceScan));
+}
+
+QString storageSubtitle(const DiskInfo& disk, int64_t movedSinceScan) {
+    if (movedSinceScan <= 0) return storageSubtitle(disk);
+    return Corvalen::tr("%1 free · as scanned").arg(bytes(disk.free));
 }
 
 std::vector<Segment> storageSegments(std::span<const Bucket> buckets, const DiskFigures& figures, bool dark) {
@@ -113,7 +127,10 @@ std::array<Tile, 4> tiles(const DiskFigures& figures, const DiskInfo& disk, int6
          QStringLiteral("green"), QStringLiteral("checkmark.seal"), TileAction::cleanupSafe},
         {Corvalen::tr("Worth reviewing"), bytes(reviewTotal), Corvalen::tr("Models, simulators, VMs"),
          QStringLiteral("orange"), QStringLiteral("eye"), TileAction::cleanupReview},
-        {Corvalen::tr("Purgeable"), bytes(figures.purgeable), Corvalen::tr("macOS frees this on its own"),
+        {figures.reserveBeyondDisk ? kitText(LinuxSystemData::kReserveBeyondDisk) : Corvalen::tr("Purgeable"),
+         bytes(figures.purgeable),
+         figures.reserveBeyondDisk ? Corvalen::tr("Neither used nor free for you")
+                                   : Corvalen::tr("macOS frees this on its own"),
          // A lock, not the cloud of another system's purgeable space: blocks only root may write.
          QString(), QStringLiteral("lock"), TileAction::openHelp},
     }};

@@ -43,8 +43,11 @@ struct DiskFigures {
     int64_t protectedData = 0;  // in use on the scanned file systems but not measured by the scan
     int64_t systemVolumes = 0;  // in use outside the scanned file systems
     // The fourth tile's figure. Linux has no purgeable space (available for important use is the free
-    // space), so the tile shows the file system's reserve for root instead; never below 0.
+    // space), so the tile shows the blocks the file system holds back instead, as System Data shows them
+    // (LinuxSystemData::reservePart); never below 0.
     int64_t purgeable = 0;
+    // Those blocks are more than the usable disk: not the usual reserve for root (System Data's words).
+    bool reserveBeyondDisk = false;
 };
 
 DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes);
@@ -58,6 +61,12 @@ QString summaryLine(const DiskInfo& disk, std::span<const Bucket> buckets);
 // The storage card's title ("812 GB used of 995 GB") and subtitle ("112 GB free").
 QString storageTitle(const DiskInfo& disk);
 QString storageSubtitle(const DiskInfo& disk);
+// The disk's figures and areas are the scan's: moving to the Trash frees no disk space and moves bytes
+// between areas that only the next scan can measure. Once anything went to the Trash since the scan, the
+// header says so ("As scanned: …") and the storage card's subtitle reads "… free · as scanned"; empty and
+// unchanged before.
+QString asScannedNote(int64_t movedSinceScan);
+QString storageSubtitle(const DiskInfo& disk, int64_t movedSinceScan);
 
 struct Segment {
     QString id;

@@ -52,6 +52,7 @@ void OverviewPage::attach(AppModel* model) {
         // The digest is derived again whenever the report, the keep list or the removed paths change.
         watch(model, &AppModel::cleanupChanged, this, &OverviewPage::refresh);
         watch(model, &AppModel::fullDiskAccessNowChanged, this, &OverviewPage::changed);
+        watch(model, &AppModel::freedSinceScanChanged, this, &OverviewPage::changed);
     }
     refresh();
 }
@@ -98,7 +99,13 @@ QString OverviewPage::storageTitle() const {
 }
 
 QString OverviewPage::storageSubtitle() const {
-    return hasReport() ? overview::storageSubtitle(model()->scanner()->report()->disk) : QString();
+    return hasReport()
+               ? overview::storageSubtitle(model()->scanner()->report()->disk, model()->freedSinceScan())
+               : QString();
+}
+
+QString OverviewPage::asScannedNote() const {
+    return hasReport() ? overview::asScannedNote(model()->freedSinceScan()) : QString();
 }
 
 QVariantList OverviewPage::segments() const {

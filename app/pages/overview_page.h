@@ -34,6 +34,8 @@ class OverviewPage : public corvalen::ModelPage {
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    // Under the summary once anything went to the Trash since the scan: the figures above are the scan's.
+    Q_PROPERTY(QString asScannedNote READ asScannedNote NOTIFY changed)
     Q_PROPERTY(bool showsBanner READ showsBanner NOTIFY changed)
     Q_PROPERTY(bool bannerGranted READ bannerGranted NOTIFY changed)
 
@@ -99,6 +101,7 @@ class OverviewPage : public corvalen::ModelPage {
     bool hasReport() const;
     QString headline() const;
     QString summary() const;
+    QString asScannedNote() const;
     bool showsBanner() const;
     bool bannerGranted() const;
     QString storageTitle() const;

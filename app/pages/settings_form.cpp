@@ -116,6 +116,8 @@ SettingsForm::~SettingsForm() = default;
 void SettingsForm::attach(AppModel* model) {
     if (model) {
         watch(model, &AppModel::scheduleStateChanged, this, &SettingsForm::scheduleStatusChanged);
+        watch(model, &AppModel::scheduleInForceChanged, this, &SettingsForm::scheduleIndexChanged);
+        watch(model, &AppModel::scheduleInForceChanged, this, &SettingsForm::previewChanged);
         watch(model, &AppModel::scheduleChanged, this, &SettingsForm::previewChanged);
         watch(model, &AppModel::cleanupChanged, this, &SettingsForm::previewChanged);
         watch(model, &AppModel::keepChanged, this, &SettingsForm::previewChanged);
@@ -131,6 +133,7 @@ void SettingsForm::attach(AppModel* model) {
             watch(updates, signal, this, &SettingsForm::updatesChanged);
         askNotificationServer();
     }
+    emit scheduleIndexChanged();
     emit scheduleStatusChanged();
     emit previewChanged();
     emit trayChanged();
@@ -158,7 +161,9 @@ QStringList SettingsForm::scheduleLabels() const {
 }
 
 int SettingsForm::scheduleIndex() const {
-    return static_cast<int>(std::find(kScheduleChoices.begin(), kScheduleChoices.end(), schedule_) -
+    // What is in force: a chosen schedule that systemd does not run shows as off.
+    const Preferences::Schedule shown = model() ? model()->scheduleInForce() : schedule_;
+    return static_cast<int>(std::find(kScheduleChoices.begin(), kScheduleChoices.end(), shown) -
                             kScheduleChoices.begin());
 }
 
@@ -253,7 +258,8 @@ QString SettingsForm::previewText() const {
 }
 
 bool SettingsForm::showsScheduleWarning() const {
-    return autopilot_.enabled && model() && model()->scheduleText() == QLatin1String("off");
+    // No scheduled scan runs: none chosen, or one that systemd does not run.
+    return autopilot_.enabled && model() && model()->scheduleInForce() == Preferences::Schedule::off;
 }
 
 // --- Tray ---

@@ -138,14 +138,16 @@ double gigabytes(int64_t bytes) {
 }
 
 std::vector<DayTotal> dayTotals(const std::vector<TrashBatch>& batches, const QTimeZone& zone) {
-    std::map<double, int64_t> days;
+    std::map<double, DayTotal> days;
     for (const TrashBatch& batch : batches) {
-        int64_t& total = days[startOfDay(batch.date, zone)];
-        total = addingSaturated(total, batch.size);
+        const double start = startOfDay(batch.date, zone);
+        auto [day, added] = days.try_emplace(start, DayTotal{start + kHalfDay, 0, batch.date});
+        day->second.size = addingSaturated(day->second.size, batch.size);
+        if (!added) day->second.last = std::max(day->second.last, batch.date);
     }
     std::vector<DayTotal> totals;
     totals.reserve(days.size());
-    for (const auto& [start, size] : days) totals.push_back({start + kHalfDay, size});
+    for (const auto& [start, day] : days) totals.push_back(day);
     return totals;
 }
 
@@ -193,19 +195,24 @@ XAxis xAxis(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal
         hi = std::max(hi, entry.date);
     }
     XAxis axis;
-    axis.band = axisBand(spanDays(entries));
     if (lo < hi) {
         axis.extent = {lo, hi};
     } else {
         const double middle = std::isfinite(lo) ? lo : fallback;
         axis.extent = {middle - kHalfDay, middle + kHalfDay};
     }
-    // A day total stands at its day's noon, which may lie past the scans of that day (scans at 08:03 to
-    // 08:16 would stretch the axis to noon): the day is shown, kept at the edge.
-    for (const DayTotal& day : cleanups) {
+    // What was moved after the last scan is the newest thing the chart can show: the axis runs on to it.
+    if (std::isfinite(lo))
+        for (const DayTotal& day : cleanups)
+            if (std::isfinite(day.last)) axis.extent.upper = std::max(axis.extent.upper, day.last);
+    axis.band = axisBand((axis.extent.upper - axis.extent.lower) / kDay);
+    for (size_t index = 0; index < cleanups.size(); ++index) {
+        const DayTotal& day = cleanups[index];
         const double start = day.date - kHalfDay;
-        if (start <= axis.extent.upper && start + kDay > axis.extent.lower)
-            axis.cleanups.push_back(std::clamp(day.date, axis.extent.lower, axis.extent.upper));
+        if (start > axis.extent.upper || !(start + kDay > axis.extent.lower) || !std::isfinite(day.last))
+            continue;
+        axis.cleanups.push_back(std::clamp(day.last, axis.extent.lower, axis.extent.upper));
+        axis.shownDays.push_back(index);
     }
     return axis;
 }
@@ -324,9 +331,14 @@ std::vector<Mark> gigabyteMarks(Domain domain, int desired) {
             }
         }
     }
+    // Whole gigabytes read as such; a finer step (a clutter chart of a few GB) is written as the sizes are
+    // everywhere else, so that no two marks read alike and none rounds to a value it is not.
+    const bool whole = best >= 1;
     for (double k = std::ceil(domain.lower / best); k * best <= domain.upper + best * 1e-9; k += 1) {
         const double value = k * best;
-        marks.push_back({value, countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld GB"), clampedInt64(value))});
+        marks.push_back(
+            {value, whole ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld GB"), clampedInt64(value))
+                          : bytes(clampedInt64(std::round(value * 1e9)))});
     }
     return marks;
 }
@@ -386,6 +398,12 @@ QString emptyText(int count, HistoryRange range) {
 
 QString scansText(int count) {
     return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans"), count);
+}
+
+QString cleanupHelp(const DayTotal& day, const QTimeZone& zone, const QLocale& locale) {
+    const QDateTime when = at(usable(day.last), zone);
+    return abbreviatedDate(when.date(), locale) + QStringLiteral(", ") + shortTime(when.time(), locale) +
+           QLatin1Char('\n') + Corvalen::tr("%1 moved to the Trash that day").arg(bytes(day.size, locale));
 }
 
 Popover popover(const std::vector<HistoryEntry>& entries, size_t index, const std::vector<DayTotal>& cleanups,

@@ -21,10 +21,12 @@
 
 namespace corvalen::usage_chart {
 
-// Bytes moved to the Trash on one local day; `date` is the day's start plus 43,200 s.
+// Bytes moved to the Trash on one local day; `date` is the day's start plus 43,200 s, `last` the time of the
+// day's latest move (where the chart marks the day).
 struct DayTotal {
     double date = 0;
     int64_t size = 0;
+    double last = 0;
     bool operator==(const DayTotal&) const = default;
 };
 
@@ -88,12 +90,14 @@ Domain yDomain(const std::vector<HistoryEntry>& entries);
 AxisBand axisBand(double spanDays);
 
 // The x axis: from the first scan to the last (half a day each way when all scans share one date, or
-// around `fallback` without scans), labelled by the scans' span. Cleanups never widen it: a cleanup day
-// the axis reaches is drawn at its noon kept within the axis, any other day is left out.
+// around `fallback` without scans), and on to the latest move to the Trash when one came after the last
+// scan; labelled by its span. Each cleanup day is marked at the time of its latest move: a day that ends
+// before the axis begins is left out, one that began before it is kept at its start.
 struct XAxis {
     Domain extent;
     AxisBand band = AxisBand::hours;
-    std::vector<double> cleanups;  // where the shown cleanup days stand, earliest first
+    std::vector<double> cleanups;   // where the shown cleanup days stand, earliest first
+    std::vector<size_t> shownDays;  // the index into the day totals of each of those
 };
 XAxis xAxis(const std::vector<HistoryEntry>& entries, const std::vector<DayTotal>& cleanups, double fallback);
 
@@ -103,7 +107,7 @@ std::vector<Mark> xMarks(AxisBand band, Domain extent, const QTimeZone& zone = Q
                          const QLocale& locale = QLocale());
 
 // About `desired` marks at round values (1, 2 or 5 times a power of ten) inside `domain`, labelled
-// "%lld GB" with the value's whole part.
+// "%lld GB" when the step is whole gigabytes, else as a size ("500 MB", "1.50 GB"); no two labels alike.
 std::vector<Mark> gigabyteMarks(Domain domain, int desired);
 
 // The index of the scan nearest to `date`; the earlier one of two equally near; nothing without scans.
@@ -113,6 +117,11 @@ std::optional<size_t> previous(const std::vector<HistoryEntry>& entries, size_t 
 // The total of the local day of `date`; nothing when nothing was moved that day.
 std::optional<int64_t> cleanedOn(const std::vector<DayTotal>& cleanups, double date,
                                  const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+// What a cleanup day's mark says when pointed at: the date and time of its latest move, then what was moved
+// to the Trash that day.
+QString cleanupHelp(const DayTotal& day, const QTimeZone& zone = QTimeZone::systemTimeZone(),
+                    const QLocale& locale = QLocale());
 
 // The newest used minus the oldest (saturating); nothing with fewer than two scans.
 std::optional<int64_t> change(const std::vector<HistoryEntry>& entries);

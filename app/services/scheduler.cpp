@@ -154,7 +154,7 @@ Scheduler::Status Scheduler::status(Schedule schedule, QString* message) const {
 Scheduler::State Scheduler::state(Schedule schedule) const {
     if (schedule == Schedule::off) return State::off();
     // Without a user manager no timer runs, whatever the unit folder holds: say that, not what is missing.
-    if (userManager() == Manager::absent) return State::failed(needsUserSession());
+    if (userManager() == Manager::absent) return State::withoutUserSession();
     QString message;
     switch (status(schedule, &message)) {
         case Status::enabled:
@@ -238,8 +238,7 @@ Scheduler::State Scheduler::apply(Schedule schedule) const {
         std::lock_guard<std::mutex> lock(applyMutex());
 
         // Without a user manager nothing could run a schedule: nothing is written, nothing taken away.
-        if (schedule != Schedule::off && userManager() == Manager::absent)
-            return State::failed(needsUserSession());
+        if (schedule != Schedule::off && userManager() == Manager::absent) return State::withoutUserSession();
 
         const QStringList reload{QStringLiteral("daemon-reload")};
         std::optional<QString> disableError;

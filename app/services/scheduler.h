@@ -29,8 +29,11 @@ class Scheduler {
         enum class Case { failed, off, active, needsApproval };
         Case which = Case::off;
         QString message;  // what failed, for `failed`
+        // Failed because no systemd user manager runs: nothing was written, and no schedule is in force.
+        bool noUserSession = false;
 
         static State failed(QString message) { return {Case::failed, std::move(message)}; }
+        static State withoutUserSession() { return {Case::failed, needsUserSession(), true}; }
         static State off() { return {Case::off, {}}; }
         static State active() { return {Case::active, {}}; }
         bool operator==(const State&) const = default;

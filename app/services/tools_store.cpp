@@ -86,6 +86,15 @@ void ToolsStore::setDuplicateScope(DuplicateScope scope) {
     assign(this, duplicateScope_, std::move(scope), &ToolsStore::duplicateScopeChanged);
 }
 
+void ToolsStore::setDuplicateKeeper(const std::string& hash, const std::string& path) {
+    auto [at, added] = duplicateKeepers_.try_emplace(hash, path);
+    if (!added) {
+        if (at->second == path) return;
+        at->second = path;
+    }
+    emit duplicateKeepersChanged();
+}
+
 void ToolsStore::setAppsHome(std::string home) {
     assign(this, appsHome_, std::move(home), &ToolsStore::appsHomeChanged);
 }

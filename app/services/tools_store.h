@@ -175,6 +175,9 @@ class ToolsStore final : public QObject {
     const std::shared_ptr<CancelToken>& duplicateCancel() const { return duplicateCancel_; }
     const DuplicateScope& duplicateScope() const { return duplicateScope_; }
     bool duplicateListTruncated() const { return duplicateListTruncated_; }
+    // The copy the user chose to keep, by set hash. A choice outlives the searches and the moves: a set
+    // with the same hash found later keeps it.
+    const std::map<std::string, std::string>& duplicateKeepers() const { return duplicateKeepers_; }
     const std::string& home() const { return home_; }
     const std::string& appsHome() const { return appsHome_; }
     AppsTab appsTab() const { return appsTab_; }
@@ -200,6 +203,8 @@ class ToolsStore final : public QObject {
     // --- Settings of the pages ---
 
     void setDuplicateScope(DuplicateScope scope);
+    // Keeps `path` of the set with this hash.
+    void setDuplicateKeeper(const std::string& hash, const std::string& path);
     void setAppsHome(std::string home);
     void setAppsHomeText(const QString& home) { setAppsHome(home.toStdString()); }
     void setAppsTab(AppsTab tab);
@@ -242,6 +247,7 @@ class ToolsStore final : public QObject {
     void duplicateProgressChanged();
     void duplicateScopeChanged();
     void duplicateListTruncatedChanged();
+    void duplicateKeepersChanged();
     void appsHomeChanged();
     void appsTabChanged();
     void appsSelectedChanged();
@@ -280,6 +286,7 @@ class ToolsStore final : public QObject {
     std::array<uint64_t, Route::kCount> published_{};
     DuplicateScope duplicateScope_;
     bool duplicateListTruncated_ = false;
+    std::map<std::string, std::string> duplicateKeepers_;
     std::string appsHome_;
     AppsTab appsTab_ = AppsTab::installed;
     std::optional<InstalledApp> appsSelected_;

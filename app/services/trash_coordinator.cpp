@@ -84,15 +84,16 @@ void TrashCoordinator::apply(const std::vector<TrashBatch>& batches) {
 
     // Without a report nothing counts as removed; a batch made at the report's very date does.
     const double cutoff = reportDate_().value_or(std::numeric_limits<double>::infinity());
-    std::set<std::string> removed;
-    for (const TrashBatch& batch : batches) {
-        if (!(batch.date >= cutoff)) continue;
-        for (const JournalEntry& entry : batch.entries) removed.insert(entry.path);
+    std::map<std::string, int64_t> removed;
+    // Oldest first, so that a path moved again counts with its latest move.
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (!(batch->date >= cutoff)) continue;
+        for (const JournalEntry& entry : batch->entries) removed[entry.path] = entry.size;
     }
     // What moved without a journal entry is gone all the same; the journal cannot say so.
-    for (const auto& [path, date] : unrecorded_)
-        if (date >= cutoff) removed.insert(path);
-    if (removed_ != removed) setRemoved(std::move(removed));
+    for (const auto& [path, entry] : unrecorded_)
+        if (entry.date >= cutoff) removed[path] = entry.size;
+    if (removedSizes_ != removed) setRemoved(std::move(removed));
     updateCanUndoLast();
 }
 
@@ -185,9 +186,9 @@ void TrashCoordinator::startMove(Move move) {
 void TrashCoordinator::finishMove(Completion done, const TrashOutcome& outcome) {
     const std::vector<std::string> paths = movedPaths(outcome);
     if (outcome.journalError)
-        for (const JournalEntry& entry : outcome.moved) unrecorded_[entry.path] = entry.date;
-    std::set<std::string> removed = removed_;
-    removed.insert(paths.begin(), paths.end());
+        for (const JournalEntry& entry : outcome.moved) unrecorded_[entry.path] = entry;
+    std::map<std::string, int64_t> removed = removedSizes_;
+    for (const JournalEntry& entry : outcome.moved) removed[entry.path] = entry.size;
     setRemoved(std::move(removed));
     emit moved(paths);
     setLastOutcome(outcome);
@@ -269,7 +270,7 @@ void TrashCoordinator::undoLast() {
 }
 
 void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::UndoResult& result) {
-    std::set<std::string> removed = removed_;
+    std::map<std::string, int64_t> removed = removedSizes_;
     for (const std::string& path : result.restored) removed.erase(path);
     setRemoved(std::move(removed));
     if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
@@ -303,8 +304,10 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
 // ---------------------------------------------------------------------------------------------------------
 // Small setters
 
-void TrashCoordinator::setRemoved(std::set<std::string> removed) {
-    removed_ = std::move(removed);
+void TrashCoordinator::setRemoved(std::map<std::string, int64_t> removed) {
+    removedSizes_ = std::move(removed);
+    removed_.clear();
+    for (const auto& entry : removedSizes_) removed_.insert(removed_.end(), entry.first);
     // Every assignment, also of an equal set.
     emit removedChanged();
 }

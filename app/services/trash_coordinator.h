@@ -84,6 +84,9 @@ class TrashCoordinator final : public QObject {
     const std::vector<TrashBatch>& batches() const { return batches_; }
     // The paths moved to the Trash since the report shown.
     const std::set<std::string>& removed() const { return removed_; }
+    // The same with the bytes each took along (as its move recorded them), for the pages whose figures
+    // hold what was moved from inside them.
+    const std::map<std::string, int64_t>& removedSizes() const { return removedSizes_; }
     // The outcome of the latest move; nothing once cleared or undone.
     const std::optional<TrashOutcome>& lastOutcome() const { return lastOutcome_; }
     TrashOutcomeValue lastOutcomeValue() const;
@@ -165,7 +168,7 @@ class TrashCoordinator final : public QObject {
     // Refreshes, and runs `after` once a read started now or later has been applied.
     void refreshThen(std::function<void()> after);
     void finishUndo(const std::string& batch, const TrashService::UndoResult& result);
-    void setRemoved(std::set<std::string> removed);
+    void setRemoved(std::map<std::string, int64_t> removed);
     void setLastOutcome(std::optional<TrashOutcome> outcome);
     void setTrashing(bool trashing);
     void updateCanUndoLast();
@@ -179,9 +182,10 @@ class TrashCoordinator final : public QObject {
     std::vector<TrashBatch> allBatches_;
     std::vector<TrashBatch> batches_;
     std::set<std::string> removed_;
-    // Moves the journal could not record (saving it failed), path and date: they count as removed like
-    // the journal's own entries.
-    std::map<std::string, double> unrecorded_;
+    std::map<std::string, int64_t> removedSizes_;
+    // Moves the journal could not record (saving it failed), by path: they count as removed like the
+    // journal's own entries.
+    std::map<std::string, JournalEntry> unrecorded_;
     std::optional<TrashOutcome> lastOutcome_;
     bool isTrashing_ = false;
     bool canUndoLast_ = false;

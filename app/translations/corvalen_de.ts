@@ -2892,6 +2892,18 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>%1 to move to the Trash</source>
         <translation>%1 kommen in den Papierkorb</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>Stand des Scans: %1 wurden seitdem in den Papierkorb gelegt.</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>%1 frei · Stand des Scans</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>Weder belegt noch für Sie frei</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2892,6 +2892,18 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>%1 to move to the Trash</source>
         <translation>%1 to move to the Trash</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>As scanned: %1 has moved to the Trash since.</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>%1 free · as scanned</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>Neither used nor free for you</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

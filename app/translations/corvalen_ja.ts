@@ -2831,6 +2831,18 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>%1 to move to the Trash</source>
         <translation>ゴミ箱に移動する容量: %1</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>スキャン時点の数値です。その後 %1 をゴミ箱へ移動しました。</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>空き %1 · スキャン時点</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>使用中でも空きでもありません</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2831,6 +2831,18 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>%1 to move to the Trash</source>
         <translation>Çöp Kutusu&apos;na taşınacak: %1</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>Tarama anındaki değerler: o zamandan beri %1 Çöp Kutusu&apos;na taşındı.</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>%1 boş · tarama anındaki</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>Ne kullanılıyor ne de sizin için boş</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

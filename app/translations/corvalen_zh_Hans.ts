@@ -2831,6 +2831,18 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>%1 to move to the Trash</source>
         <translation>将移到回收站：%1</translation>
     </message>
+    <message>
+        <source>As scanned: %1 has moved to the Trash since.</source>
+        <translation>以上为扫描时的数值：此后已有 %1 移到回收站。</translation>
+    </message>
+    <message>
+        <source>%1 free · as scanned</source>
+        <translation>可用 %1 · 扫描时</translation>
+    </message>
+    <message>
+        <source>Neither used nor free for you</source>
+        <translation>既非已用，也非您的可用空间</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

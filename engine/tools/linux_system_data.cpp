@@ -179,7 +179,8 @@ void boundSwapNote(SystemDataPart& swap) {
     swap.note = swap.notePhrase.filled();
 }
 
-// The free blocks only root may write, or, when they are more than the usable disk, what holds them back.
+}  // namespace
+
 std::optional<SystemDataPart> reservePart(const DiskInfo& disk) {
     if (disk.reservedForRoot <= 0) return std::nullopt;
     SystemDataPart reserve{
@@ -195,7 +196,7 @@ std::optional<SystemDataPart> reservePart(const DiskInfo& disk) {
         {},
         true};
     if (disk.reservedForRoot > disk.total) {
-        reserve.title = "Held back from you";
+        reserve.title = std::string(kReserveBeyondDisk);
         reserve.detail =
             "Free blocks of the file system you can't write to, more than the usable size of the disk: not "
             "the usual reserve for root but a limit set for this machine, such as a quota. They are neither "
@@ -203,8 +204,6 @@ std::optional<SystemDataPart> reservePart(const DiskInfo& disk) {
     }
     return reserve;
 }
-
-}  // namespace
 
 std::vector<SwapArea> parseSwaps(std::string_view text) {
     std::vector<SwapArea> areas;

@@ -71,6 +71,12 @@ std::vector<SwapArea> parseSwaps(std::string_view text);
 // The first of apt, dnf and pacman that is an executable file; none when there is none.
 PackageTool packageTool(const Sources& sources);
 
+// The free blocks only root may write ("Reserved for root"), or, when they are more than the usable disk,
+// what holds them back ("Held back from you"); nothing without any. System Data lists it apart, and the
+// Overview's tile shows the same figure under the same words.
+std::optional<SystemDataPart> reservePart(const DiskInfo& disk);
+inline constexpr std::string_view kReserveBeyondDisk = "Held back from you";
+
 // The bytes of the report's "System & shared" bucket, as Analysis splits its tree.
 int64_t systemAndShared(const ScanReport& report);
 

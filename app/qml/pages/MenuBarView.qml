@@ -12,10 +12,41 @@ Item {
     objectName: "menuBarView"
     implicitWidth: 380
     // The panel keeps its fixed size; its body scrolls, with a scroll bar and a fade at the cut edge that
-    // say so.
+    // say so, only where even the sections that give way (below) leave too little room.
     implicitHeight: tray.showsPanel ? 560 : starting.implicitHeight + 48
 
     property alias panelState: tray
+
+    // What the body shows stands in view without scrolling (nobody scrolls a panel to find its shortcuts):
+    // until it fits, the trend's chart gives way, then the trend card, then recommendations from the last.
+    // The sections' own heights, none of which depends on what gives way.
+    function sectionsHeight(chart, trend, recommendations) {
+        let total = diskCard.implicitHeight + jump.implicitHeight
+        let sections = 2
+        if (tray.showsTrend && trend) {
+            total += trendHeader.implicitHeight + 2 * trendColumn.anchors.margins
+                     + (chart ? trendChart.Layout.preferredHeight + trendColumn.spacing : 0)
+            sections += 1
+        }
+        if (recommendations > 0) {
+            total += recommendedTitle.implicitHeight
+            for (let i = 0; i < recommendations && i < recommendationRows.count; ++i) {
+                const row = recommendationRows.itemAt(i)
+                total += recommended.spacing + (row ? row.implicitHeight : 0)
+            }
+            sections += 1
+        }
+        return total + (sections - 1) * content.spacing
+    }
+    readonly property var fit: {
+        const room = body.height - 2 * content.y
+        const rows = Math.min(tray.recommendations.length, recommendationRows.count)
+        if (!tray.hasReport || sectionsHeight(true, true, rows) <= room) return {chart: true, trend: true, rows: rows}
+        if (sectionsHeight(false, true, rows) <= room) return {chart: false, trend: true, rows: rows}
+        for (let shown = rows; shown >= 0; --shown)
+            if (sectionsHeight(false, false, shown) <= room) return {chart: false, trend: false, rows: shown}
+        return {chart: false, trend: false, rows: 0}
+    }
 
     MenuBarPanel {
         id: tray
@@ -184,6 +215,7 @@ Item {
 
                 // The disk card
                 Rectangle {
+                    id: diskCard
                     objectName: "menuBarDisk"
                     visible: tray.hasReport
                     Layout.fillWidth: true
@@ -268,7 +300,7 @@ Item {
                 Rectangle {
                     id: trendCard
                     objectName: "menuBarTrend"
-                    visible: tray.showsTrend
+                    visible: tray.showsTrend && view.fit.trend
                     Layout.fillWidth: true
                     implicitHeight: trendColumn.implicitHeight + 24
                     radius: 12
@@ -293,6 +325,7 @@ Item {
                         anchors.margins: 12
                         spacing: 6
                         RowLayout {
+                            id: trendHeader
                             Layout.fillWidth: true
                             Text {
                                 text: qsTranslate("Corvalen", "Used space")
@@ -311,7 +344,9 @@ Item {
                             }
                         }
                         Canvas {
-                            id: chart
+                            id: trendChart
+                            objectName: "menuBarTrendChart"
+                            visible: view.fit.chart
                             Layout.fillWidth: true
                             Layout.preferredHeight: 46
                             property var values: tray.trend
@@ -355,22 +390,26 @@ Item {
 
                 // The top recommendations
                 ColumnLayout {
-                    visible: tray.hasReport && tray.recommendations.length > 0
+                    id: recommended
+                    visible: tray.hasReport && tray.recommendations.length > 0 && view.fit.rows > 0
                     Layout.fillWidth: true
                     spacing: 8
                     Text {
+                        id: recommendedTitle
                         text: qsTranslate("Corvalen", "Recommended")
                         font.pixelSize: Theme.caption
                         font.weight: Font.DemiBold
                         color: Theme.secondary
                     }
                     Repeater {
+                        id: recommendationRows
                         model: tray.recommendations
                         delegate: Rectangle {
                             id: recommendation
                             required property var modelData
                             required property int index
                             objectName: "menuBarRecommendation" + index
+                            visible: index < view.fit.rows
                             Layout.fillWidth: true
                             implicitHeight: recommendationRow.implicitHeight + 20
                             radius: 10
@@ -439,6 +478,7 @@ Item {
 
                 // Jump to
                 ColumnLayout {
+                    id: jump
                     visible: tray.hasReport
                     Layout.fillWidth: true
                     spacing: 8

@@ -11,6 +11,8 @@
 
 #include "ai_models_home.h"
 #include "pages/ai_models_page.h"
+#include "pages/cleanup_page.h"
+#include "pages/overview_page.h"
 #include "support/answers.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
@@ -66,13 +68,21 @@ struct Fixture : ModelFixture {
     std::string whisper = hub + "/models--openai--whisper-large-v3";
     std::string phi = hub + "/models--microsoft--phi-4";
 
-    Fixture() {
+    // `editReport`: changes the saved report before the model loads it.
+    explicit Fixture(std::function<void(ScanReport&, const Fixture&)> editReport = {}) {
         writeFile(lmStudio + "/qwen2.5-7b-instruct-q4_k_m.gguf", "weights");
         writeFile(whisper + "/blobs/a", "weights");
         writeFile(phi + "/blobs/b", "weights");
         writeFile(home + "/Documents/notes.txt", "notes");
         // The page is shown over a report; moves since its date hide their items.
         scanElsewhere(store, home, clock->now());
+        if (editReport) {
+            std::optional<ScanReport> report = store.load<ScanReport>(Store::File::report);
+            if (report) {
+                editReport(*report, *this);
+                store.save(*report, Store::File::report);
+            }
+        }
         toolsSeams.aiModels = [inventory = inventory](const std::string&) { return inventory->scan(); };
         inventory->set(standard());
         open();
@@ -141,6 +151,7 @@ class AIModelsPageTest : public QObject {
     void menusPerSource();
     void confirmationAndTheMove();
     void aPartOfAModelMovedElsewhereMeasuresItAgain();
+    void aModelsFileMovedFromLargeFilesLeavesEveryPage();
 };
 
 void AIModelsPageTest::headerAndLoadingStates() {
@@ -527,6 +538,68 @@ void AIModelsPageTest::aPartOfAModelMovedElsewhereMeasuresItAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(handed, 10'000);
     QVERIFY(waitForAnswers({f.model->tools(), f.model->trash()}));
     QCOMPARE(f.inventory->scans, quiet);
+}
+
+// A Hugging Face model's only weight file moved as a big file (Large Files moves it so): the model leaves
+// AI Models, the sidebar, Cleanup's suggestions and totals and the Overview's tile, though the suggestion
+// names its folder, which stays; the file's Undo brings it back on every page.
+void AIModelsPageTest::aModelsFileMovedFromLargeFilesLeavesEveryPage() {
+    const auto suggestion = [](const std::string& path, Safety safety, int64_t size) {
+        CleanupItem item;
+        item.path = path;
+        item.title = path.substr(path.rfind('/') + 1);
+        item.category = CleanupCategory::aiModels;
+        item.safety = safety;
+        item.size = size;
+        return item;
+    };
+    Fixture f([&](ScanReport& report, const Fixture& fixture) {
+        report.items = {suggestion(fixture.whisper, Safety::review, 3 * GB),
+                        suggestion(fixture.phi, Safety::review, 1'000'000),
+                        suggestion(fixture.home + "/.cache/pip", Safety::safe, 500'000'000)};
+        report.items[2].category = CleanupCategory::packageCaches;
+    });
+    auto page = f.page();
+    QVERIFY(page);
+    CleanupPage cleanup;
+    cleanup.setModel(f.model.get());
+    OverviewPage overview;
+    overview.setModel(f.model.get());
+    const std::string blob = f.whisper + "/blobs/a";
+    const auto figures = [&] {
+        QStringList paths;
+        for (const CleanupItem& item : f.model->cleanup().items)
+            paths << QString::fromStdString(item.path.substr(item.path.rfind('/') + 1));
+        return QStringList{paths.join(QLatin1Char(',')), cleanup.figureText(),
+                           overview.tiles()->value(2, QStringLiteral("value")).toString(),
+                           names(*page).join(QLatin1Char(',')),
+                           f.model->badges().value(QStringLiteral("aiModels")).toString()};
+    };
+    const QStringList before{
+        "models--openai--whisper-large-v3,models--microsoft--phi-4,pip", bytes(3'501'000'000),
+        bytes(3'001'000'000),
+        "llama3.1:70b,Qwen2.5-7B-Instruct-GGUF,openai/whisper-large-v3,llama3.2:3b,microsoft/phi-4",
+        bytes(40 * GB + 8 * GB + 3 * GB + 2 * GB + 1'000'000)};
+    QCOMPARE(figures(), before);
+
+    // On disk the model has no weights left: the inventory no longer lists it.
+    ModelInventory without = f.standard();
+    without.models.erase(without.models.begin() + 2);
+    f.inventory->set(without);
+    const int scans = f.inventory->scans;
+    f.model->trash()->trashFiles({LargeFile{blob, 3 * GB, 0, 0}});
+    QTRY_VERIFY_WITH_TIMEOUT(f.inventory->scans > scans, 10'000);
+    QTRY_COMPARE(figures(), (QStringList{"models--microsoft--phi-4,pip", bytes(501'000'000), bytes(1'000'000),
+                                         "llama3.1:70b,Qwen2.5-7B-Instruct-GGUF,llama3.2:3b,microsoft/phi-4",
+                                         bytes(40 * GB + 8 * GB + 2 * GB + 1'000'000)}));
+
+    f.inventory->set(f.standard());
+    const int again = f.inventory->scans;
+    QTRY_VERIFY(f.model->trash()->canUndoLast());
+    f.model->trash()->undoLast();
+    QTRY_VERIFY(exists(blob));
+    QTRY_VERIFY_WITH_TIMEOUT(f.inventory->scans > again, 10'000);
+    QTRY_COMPARE(figures(), before);
 }
 
 }  // namespace ai_models_page_test

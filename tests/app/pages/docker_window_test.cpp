@@ -1,11 +1,16 @@
 // The Docker page in the real window: the cards of a running Docker, the "gives space back" line under
 // Docker Desktop's disk only, Copy putting a clean-up command on the clipboard (nothing is run), and every
-// control Tab reaches named for assistive technology.
+// control Tab reaches named for assistive technology; each command's description on its title's line (or
+// under it), never above, in every language at the smallest window and a wide one.
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include <cmath>
+
 #include "pages/docker_page.h"
+#include "pages/overview_rows.h"
 #include "support/app_test.h"
+#include "support/language_tables.h"
 #include "support/page_fixture.h"
 #include "tool_page_keys.h"
 #include "tools/docker_probe.h"
@@ -59,6 +64,57 @@ class DockerWindowTest : public QObject {
         QVERIFY(copy);
         QVERIFY(f.click(copy));
         QTRY_COMPARE(f.clipboard->text, std::optional<QString>(QStringLiteral("docker builder prune")));
+    }
+
+    void commandDescriptionsStartOnTheirTitlesLine_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "ja", "tr", "zh_Hans"})
+            QTest::addRow("%s", language) << language;
+    }
+    void commandDescriptionsStartOnTheirTitlesLine() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture f;
+        DockerReport report;
+        report.cli = "/usr/bin/docker";
+        report.running = true;
+        f.toolsSeams.docker = [report](const std::string&) { return report; };
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("docker")));
+        auto* page = f.find<DockerPage>(QStringLiteral("dockerPage"));
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasReport(), 10'000);
+        for (const QSize& size : {QSize(980, 640), QSize(1600, 1000)}) {
+            f.window->resize(size);
+            QTRY_COMPARE(f.window->size(), size);
+            QVERIFY(PageFixture::waitForFrame(f.window) && PageFixture::waitForFrame(f.window));
+            int entries = 0;
+            auto* commands = qobject_cast<OverviewRows*>(page->commands());
+            QVERIFY(commands);
+            for (int row = 0; row < commands->count(); ++row) {
+                const QString command = commands->value(row, QStringLiteral("command")).toString();
+                QQuickItem* entry = f.visibleItem(QStringLiteral("command.") + command);
+                QVERIFY2(entry, qPrintable(command));
+                ++entries;
+                QQuickItem* title = PageFixture::visibleItemBelow(entry, QStringLiteral("title"));
+                QQuickItem* detail = PageFixture::visibleItemBelow(entry, QStringLiteral("detail"));
+                QVERIFY(title && detail);
+                const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+                const QRectF d = detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
+                const QByteArray where =
+                    QStringLiteral("%1 at %2: %3").arg(language).arg(size.width()).arg(command).toUtf8();
+                if (d.left() >= t.right()) {
+                    // Beside the title: its first line on the title's baseline.
+                    const double titleBase = t.top() + title->property("baselineOffset").toDouble();
+                    const double detailBase = d.top() + detail->property("baselineOffset").toDouble();
+                    QVERIFY2(std::abs(titleBase - detailBase) < 1, where.constData());
+                } else {
+                    QVERIFY2(d.top() >= t.bottom() - 0.5, where.constData());
+                }
+            }
+            QVERIFY(entries >= 4);
+        }
     }
 };
 

@@ -763,6 +763,82 @@ class DuplicatesPageTest : public QObject {
         QTRY_COMPARE(figures(), all);
     }
 
+    // Keepers chosen in two sets stay theirs through the move of a third set's extras, its Undo, a new
+    // search and a new visit of the page; the header and the sidebar's badge count the same keepers, and
+    // removing every extra copy keeps the chosen ones.
+    void chosenKeepersOutliveEveryUpdate() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        for (const char* name : {"/a/1", "/a/2"}) writeFile(h + name, std::string(1000, 'a'));
+        for (const char* name : {"/b/1", "/b/2"}) writeFile(h + name, std::string(300, 'b'));
+        for (const char* name : {"/c/1", "/c/2", "/c/3"}) writeFile(h + name, std::string(50, 'c'));
+        const std::vector<DuplicateGroup> groups = {
+            set("a", 1000, {{h + "/a/1", 100, 1000}, {h + "/a/2", 200, 10}}),
+            set("b", 300, {{h + "/b/1", 100, 300}, {h + "/b/2", 200, 300}}),
+            set("c", 50, {{h + "/c/1", 100, 50}, {h + "/c/2", 200, 50}, {h + "/c/3", 300, 50}})};
+        QVERIFY(f.found(*page, groups));
+        const auto kept = [&](DuplicatesPage& shown) {
+            QStringList paths;
+            QAbstractItemModel* sets = shown.sets();
+            for (int row = 0; row < sets->rowCount(); ++row)
+                for (const QVariant& copy :
+                     sets->data(sets->index(row, 0), DuplicateSetModel::CopiesRole).toList())
+                    if (copy.toMap().value(QStringLiteral("kept")).toBool())
+                        paths << copy.toMap().value(QStringLiteral("shortPath")).toString();
+            return paths;
+        };
+        const auto badge = [&] { return f.model->badges().value(QStringLiteral("duplicates")).toString(); };
+        QCOMPARE(kept(*page), (QStringList{"~/a/1", "~/b/1", "~/c/1"}));
+        QCOMPARE(page->headerValue(), QStringLiteral("410 B"));
+        QCOMPARE(badge(), page->headerValue());
+
+        page->keepCopy(QStringLiteral("a"), QString::fromStdString(h + "/a/2"));
+        page->keepCopy(QStringLiteral("c"), QString::fromStdString(h + "/c/3"));
+        const QStringList chosen{"~/a/2", "~/b/1", "~/c/3"};
+        QCOMPARE(kept(*page), chosen);
+        // a: the other copy's 1000 bytes; b: 300; c: 100.
+        QCOMPARE(page->headerValue(), QStringLiteral("1.40 KB"));
+        QCOMPARE(badge(), page->headerValue());
+
+        page->removeExtras(QStringLiteral("b"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QTRY_VERIFY(!exists(h + "/b/2"));
+        QTRY_COMPARE(page->shown().size(), size_t(2));
+        QCOMPARE(kept(*page), (QStringList{"~/a/2", "~/c/3"}));
+        QCOMPARE(page->headerValue(), QStringLiteral("1.10 KB"));
+        QTRY_COMPARE(badge(), page->headerValue());
+
+        QTRY_VERIFY(f.model->trash()->canUndoLast());
+        f.model->trash()->undoLast();
+        QTRY_VERIFY(exists(h + "/b/2"));
+        QTRY_COMPARE(page->shown().size(), size_t(3));
+        QCOMPARE(kept(*page), chosen);
+        QTRY_COMPARE(badge(), QStringLiteral("1.40 KB"));
+
+        // "Look again" finds the same sets; a new visit of the page shows the same keepers.
+        QVERIFY(f.found(*page, groups));
+        QCOMPARE(kept(*page), chosen);
+        QCOMPARE(page->headerValue(), QStringLiteral("1.40 KB"));
+        auto again = f.page();
+        QVERIFY(again);
+        QCOMPARE(kept(*again), chosen);
+        QCOMPARE(badge(), again->headerValue());
+
+        page->removeAll();
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->pending(),
+                 (std::vector<rules::Removal>{{h + "/a/2", {{h + "/a/1", 1000}}},
+                                              {h + "/b/1", {{h + "/b/2", 300}}},
+                                              {h + "/c/3", {{h + "/c/1", 50}, {h + "/c/2", 50}}}}));
+        page->confirmation()->confirm();
+        QTRY_VERIFY(!exists(h + "/a/1") && !exists(h + "/c/1") && !exists(h + "/c/2"));
+        QVERIFY(exists(h + "/a/2") && exists(h + "/b/1") && exists(h + "/c/3"));
+        QTRY_COMPARE(badge(), QStringLiteral("0 B"));
+    }
+
     // Preview and reveal only for paths on disk.
     void previewAndReveal() {
         Fixture f;

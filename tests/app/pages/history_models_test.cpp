@@ -117,6 +117,28 @@ class HistoryModelsTest : public QObject {
         QCOMPARE(chart.popoverUsed(), QString());
     }
 
+    // A move made after the last scan stands at its own time, at the chart's end, which runs on to it, and
+    // says what it moved.
+    void usageChartMarksAMoveAfterTheLastScan() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        HistoryScope scope;
+        scope.setModel(f.model.get());
+        UsageChartModel chart;
+        chart.setScope(&scope);
+        const double lastScan = scope.entries().back().date;
+        f.clock->set(lastScan + 3 * 3600);
+        const LargeFile file = f.savedReport().largeFiles.front();
+        f.model->trash()->trashFiles({file});
+        QTRY_VERIFY(!exists(file.path));
+        QTRY_COMPARE(chart.xMax(), lastScan + 3 * 3600);
+        QVERIFY(chart.newestPosition().x() < 1);
+        QCOMPARE(chart.cleanupPositions().last().toDouble(), 1.0);
+        QCOMPARE(chart.cleanupPositions().size(), chart.cleanupHelps().size());
+        QVERIFY2(chart.cleanupHelps().last().endsWith(QStringLiteral("moved to the Trash that day")),
+                 qPrintable(chart.cleanupHelps().last()));
+    }
+
     void popoverStaysInsideTheChart_data() {
         QTest::addColumn<double>("anchor");
         QTest::addColumn<double>("x");

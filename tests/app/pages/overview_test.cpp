@@ -23,6 +23,7 @@
 #include "support/saturating.h"
 #include "support/size_text.h"
 #include "support/symbols.h"
+#include "tools/linux_system_data.h"
 
 using namespace corvalen;
 using namespace corvalen::overview;
@@ -100,10 +101,38 @@ class OverviewFiguresTest : public QObject {
         const DiskInfo large = disk(995'000'000'000, 113'000'000'000, 0, 52'400'000'000);
         const auto four = tiles(diskFigures(large, 0), large, 0, 0);
         QCOMPARE(four[3].value, QStringLiteral("52.4 GB"));
-        // A reserve larger than the disk beside it (a report of an earlier version) shows as that disk.
-        QCOMPARE(diskFigures(disk(103'000'000'000, 76'500'000'000, 0, 168'000'000'000), 0).purgeable,
-                 int64_t(103'000'000'000));
-        QCOMPARE(diskFigures(disk(0, 0, 0, 50), 0).purgeable, int64_t(0));
+        QVERIFY(!diskFigures(large, 0).reserveBeyondDisk);
+        QCOMPARE(four[3].title, QStringLiteral("Purgeable"));
+    }
+
+    // Blocks held back beyond the usable disk (a quota, a machine's limit): the tile says the figure and the
+    // words of System Data's part for the same blocks, whatever the disk beside them.
+    void aReserveBeyondTheDiskReadsAsSystemDataSaysIt() {
+        struct Case {
+            int64_t total, reserved;
+            bool beyond;
+        };
+        for (const Case& c : {Case{103'000'000'000, 167'800'000'000, true}, Case{0, 50, true},
+                              Case{1000, 1000, false}, Case{1000, 999, false}}) {
+            const DiskInfo d = disk(c.total, c.total / 4, 0, c.reserved);
+            const DiskFigures figures = diskFigures(d, 0);
+            const std::optional<SystemDataPart> part = LinuxSystemData::reservePart(d);
+            QVERIFY(part);
+            QCOMPARE(figures.purgeable, *part->size);
+            QCOMPARE(figures.purgeable, c.reserved);
+            QCOMPARE(figures.reserveBeyondDisk, c.beyond);
+            const auto four = tiles(figures, d, 0, 0);
+            QCOMPARE(four[3].value, bytes(c.reserved));
+            QCOMPARE(four[3].title,
+                     c.beyond ? QStringLiteral("Held back from you") : QStringLiteral("Purgeable"));
+            QCOMPARE(four[3].title == QString::fromStdString(part->title), c.beyond);
+        }
+        LanguageTables german(QStringLiteral("de"));
+        QCOMPARE(german.loaded, QStringLiteral("de"));
+        const DiskInfo d = disk(103'000'000'000, 76'500'000'000, 0, 167'800'000'000);
+        const auto four = tiles(diskFigures(d, 0), d, 0, 0);
+        QCOMPARE(four[3].title, QStringLiteral("Für Sie zurückgehalten"));
+        QCOMPARE(four[3].value, QStringLiteral("168 GB"));
     }
 
     // In English (Linux) the fourth tile says what it is: the root reserve, not purgeable space.
@@ -669,6 +698,33 @@ class OverviewPageTest : public QObject {
         page.showHotspot(QString::fromStdString(report.hotspots[1].path));
         QCOMPARE(f.model->routeId(), QStringLiteral("map"));
         QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(report.hotspots[1].path));
+    }
+
+    // The header's sentence and the storage card are the scan's figures: once something went to the Trash
+    // since the scan they say so (a move frees no disk space, and only a scan can tell where bytes went), and
+    // the move's Undo takes that back.
+    void figuresSayTheyAreAsScannedAfterAMove() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        OverviewPage page;
+        page.setModel(f.model.get());
+        const QString summary = page.summary();
+        QCOMPARE(page.asScannedNote(), QString());
+        QCOMPARE(page.storageSubtitle(), QStringLiteral("112 GB free"));
+
+        const LargeFile file = f.savedReport().largeFiles.front();
+        f.model->trash()->trashFiles({file});
+        QTRY_VERIFY(!exists(file.path));
+        QTRY_COMPARE(page.asScannedNote(),
+                     QStringLiteral("As scanned: %1 has moved to the Trash since.").arg(bytes(file.size)));
+        QCOMPARE(page.storageSubtitle(), QStringLiteral("112 GB free · as scanned"));
+        QCOMPARE(page.summary(), summary);
+
+        QTRY_VERIFY(f.model->trash()->canUndoLast());
+        f.model->trash()->undoLast();
+        QTRY_VERIFY(exists(file.path));
+        QTRY_COMPARE(page.asScannedNote(), QString());
+        QCOMPARE(page.storageSubtitle(), QStringLiteral("112 GB free"));
     }
 
     // A first scan: no summary and one scan in the history, so no figure, rows or chart.

@@ -224,17 +224,34 @@ class PageLayoutWindowTest : public QObject {
     }
 
     // At the smallest window size a file in a folder with a long path keeps Kind, Modified and Size in its
-    // row (the folder is elided instead), and a short folder such as ~/Downloads is drawn whole.
+    // row (the folder is elided instead, also beside the reason a file cannot move), and a short folder such
+    // as ~/Downloads is drawn whole; in every language, whose Kind names are of other lengths.
+    void largeFilesRowsAtTheSmallestSize_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addRow("en") << QStringLiteral("en");
+        QTest::addRow("de") << QStringLiteral("de");
+        QTest::addRow("ja") << QStringLiteral("ja");
+    }
     void largeFilesRowsAtTheSmallestSize() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
         PageFixture::Options options;
         std::string deep;
-        options.report = [&deep](ScanReport& report) {
+        std::string elsewhere =
+            "/var/lib/libvirt/images/an-archive-of-virtual-machines-for-the-autumn-release";
+        elsewhere += "/windows-11-build-agent.qcow2";
+        options.report = [&deep, elsewhere](ScanReport& report) {
             deep = report.home +
                    "/Projects/an-archive-of-customer-deliverables-for-the-autumn-campaign/"
                    "renders/final-versions-approved-by-the-client/4k/master-copy.mov";
             report.largeFiles.insert(report.largeFiles.begin(), {deep, 900'000'000'000, 1'700'000'000, 0});
             report.largeFiles.insert(report.largeFiles.begin(), {report.home + "/Downloads/ubuntu.iso",
                                                                  899'000'000'000, 1'700'000'000, 0});
+            LargeFile outside;
+            outside.path = elsewhere;
+            outside.size = 901'000'000'000;
+            report.largeFiles.insert(report.largeFiles.begin(), outside);
         };
         PageFixture f(options);
         QVERIFY(f.open());
@@ -244,10 +261,10 @@ class PageLayoutWindowTest : public QObject {
         QTRY_VERIFY((table = f.visibleItem(QStringLiteral("largeFiles.table"))) != nullptr);
         QVERIFY(PageFixture::waitForFrame(f.window));
         std::vector<QQuickItem*> sizes, folders;
-        QTRY_VERIFY((collect(table, QStringLiteral("size"), sizes), sizes.size() >= 2));
+        QTRY_VERIFY((collect(table, QStringLiteral("size"), sizes), sizes.size() >= 3));
         collect(table, QStringLiteral("folder"), folders);
         const QRectF bounds = sceneRect(table);
-        bool sawDeep = false, sawDownloads = false;
+        bool sawDeep = false, sawDownloads = false, sawElsewhere = false;
         for (QQuickItem* size : sizes) {
             const QRectF cell = sceneRect(size);
             QVERIFY2(cell.right() <= bounds.right() + 0.5 && cell.width() > 40,
@@ -259,6 +276,17 @@ class PageLayoutWindowTest : public QObject {
                 QVERIFY2(sceneRect(column).width() > 40 && sceneRect(column).right() <= cell.left() + 0.5,
                          name);
             }
+            // Nothing of the name's column runs under Kind.
+            const double kindLeft = sceneRect(childNamed(row, QStringLiteral("kind"))).left();
+            std::vector<QQuickItem*> texts;
+            for (const char* name : {"name", "folder", "refusal"})
+                collect(row, QString::fromLatin1(name), texts);
+            for (QQuickItem* text : texts)
+                QVERIFY2(sceneRect(text).right() <= kindLeft + 0.5,
+                         qPrintable(QStringLiteral("%1 %2: %3 past %4")
+                                        .arg(text->objectName(), text->property("text").toString())
+                                        .arg(sceneRect(text).right())
+                                        .arg(kindLeft)));
         }
         for (QQuickItem* folder : folders) {
             const QString text = folder->property("text").toString();
@@ -266,12 +294,16 @@ class PageLayoutWindowTest : public QObject {
                 sawDeep = true;
                 QVERIFY(folder->property("truncated").toBool());
             }
+            if (text.startsWith(QLatin1String("/var/lib/libvirt"))) {
+                sawElsewhere = true;
+                QVERIFY(folder->property("truncated").toBool());
+            }
             if (text == QLatin1String("~/Downloads")) {
                 sawDownloads = true;
                 QVERIFY2(!folder->property("truncated").toBool(), "~/Downloads is elided");
             }
         }
-        QVERIFY(sawDeep && sawDownloads);
+        QVERIFY(sawDeep && sawDownloads && sawElsewhere);
     }
 
     // The cleanup days' marks stand inside the usage chart's plot, off the axis labels below it.
@@ -318,43 +350,54 @@ class PageLayoutWindowTest : public QObject {
         }
     }
 
-    // The tray panel's body reaches its "Jump to" shortcuts whatever came into it while it was open: the
-    // usage chart that a second scan brings pushes them down, and the body still scrolls to them, clear of
-    // the actions below.
-    void trayPanelReachesItsShortcutsOnceTheChartComes() {
+    // The tray panel shows all of its sections without being scrolled (a user does not scroll it), also
+    // once the usage chart that the history's next scans bring has come while it was open: what gives way
+    // is the trend's chart, then its card, then recommendations from the last, never the disk, the first
+    // recommendation or the "Jump to" shortcuts, and nothing stands behind the actions below.
+    void trayPanelShowsEverySectionOnceTheChartComes() {
         PageFixture f;
-        std::vector<HistoryEntry> history = f.store.load<std::vector<HistoryEntry>>(Store::File::history)
-                                                .value_or(std::vector<HistoryEntry>{});
-        QVERIFY(!history.empty());
-        history.erase(history.begin(), history.end() - 1);
-        f.store.save(history, Store::File::history);
+        const std::vector<HistoryEntry> history =
+            f.store.load<std::vector<HistoryEntry>>(Store::File::history)
+                .value_or(std::vector<HistoryEntry>{});
+        QVERIFY(history.size() >= 3);
+        f.store.save(std::vector<HistoryEntry>(history.end() - 1, history.end()), Store::File::history);
         QVERIFY(f.open());
+        QVERIFY(!f.model->cleanup().recommendations.empty());
         QQuickWindow* panel = f.openTrayPanel();
         QVERIFY(panel);
         QVERIFY(!WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
+        const auto checkInView = [&](const char* when) {
+            QVERIFY(PageFixture::waitForFrame(panel) && PageFixture::waitForFrame(panel));
+            QQuickItem* body =
+                WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
+            QVERIFY2(body, when);
+            QCOMPARE(body->property("contentY").toDouble(), 0.0);
+            QVERIFY2(!body->property("scrolls").toBool(), when);
+            std::vector<QQuickItem*> shown;
+            collect(body, QStringLiteral("menuBarJump."), shown);
+            QVERIFY2(shown.size() == 6, when);
+            for (const char* name : {"menuBarDisk", "menuBarRecommendation0"}) {
+                QQuickItem* item = WindowFixture::visibleItemBelow(body, QString::fromLatin1(name));
+                QVERIFY2(item, name);
+                shown.push_back(item);
+            }
+            collect(body, QStringLiteral("menuBarTrend"), shown);
+            collect(body, QStringLiteral("menuBarRecommendation"), shown);
+            const QRectF seen = sceneRect(body);
+            for (QQuickItem* item : shown) {
+                const QRectF r = sceneRect(item);
+                QVERIFY2(r.bottom() <= seen.bottom() + 0.5 && r.top() >= seen.top() - 0.5,
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(when), item->objectName())));
+            }
+        };
+        checkInView("before the chart");
+        if (QTest::currentTestFailed()) return;
 
-        ScanController* scanner = f.model->scanner();
-        QSignalSpy reports(scanner, &ScanController::reportChanged);
-        scanner->scan();
-        QTRY_VERIFY_WITH_TIMEOUT(reports.count() > 0 && !scanner->isScanning(), 4 * kTryTimeout);
-        QTRY_VERIFY(WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
-        QVERIFY(PageFixture::waitForFrame(panel));
-
-        QQuickItem* body =
-            WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarBody"));
-        QVERIFY(body);
-        body->setProperty("contentY",
-                          std::max(0.0, body->property("contentHeight").toDouble() - body->height()));
-        QVERIFY(PageFixture::waitForFrame(panel));
-        std::vector<QQuickItem*> tiles;
-        collect(body, QStringLiteral("menuBarJump."), tiles);
-        QVERIFY(!tiles.empty());
-        const QRectF seen = sceneRect(body);
-        for (QQuickItem* tile : tiles) {
-            const QRectF r = sceneRect(tile);
-            QVERIFY2(r.bottom() <= seen.bottom() + 0.5 && r.top() >= seen.top() - 0.5,
-                     qPrintable(tile->objectName()));
-        }
+        // The history of three scans comes in while the panel is open (as a background scan leaves it).
+        f.store.save(std::vector<HistoryEntry>(history.end() - 3, history.end()), Store::File::history);
+        f.model->scanner()->load();
+        QTRY_COMPARE(f.model->scanner()->history().size(), size_t(3));
+        checkInView("once the chart came");
     }
 
     void mapHeaderHoldsOnTheWayToALongNameAndBack() {

@@ -32,6 +32,8 @@ constexpr qint64 GB = 1'000'000'000;
 class RecordingSystemctl final : public Systemctl {
   public:
     bool reachable = true;
+    // No systemd user manager runs: it says so, and nothing else is asked.
+    bool noUserSession = false;
     std::set<QString> enabled;
     QStringList verbs;
     std::mutex mutex;
@@ -41,6 +43,8 @@ class RecordingSystemctl final : public Systemctl {
         const QString verb = arguments.value(0);
         verbs << verb;
         if (!reachable) return {true, 1, {}, QStringLiteral("Failed to connect to bus: No medium found")};
+        if (noUserSession && verb == QLatin1String("is-system-running"))
+            return {true, 1, QStringLiteral("offline\n"), {}};
         const QString unit = arguments.last();
         if (verb == QLatin1String("is-enabled"))
             return enabled.contains(unit) ? Result{true, 0, QStringLiteral("enabled\n"), {}}
@@ -277,6 +281,55 @@ class SettingsFormTest : public QObject {
         form.setScheduleIndex(0);
         QTRY_COMPARE(form.scheduleStatus(), QString());
         QVERIFY(!exists(fixture.f.tmp / "units/com.morvex.Corvalen.weekly.timer"));
+    }
+
+    // Without a systemd user session nothing can run a schedule: the picker shows what is in force (off)
+    // under the message, once the attempt has answered, also when the form opens on a stored schedule; a
+    // later try in a session puts it in force.
+    void scheduleWithoutSystemdShowsWhatIsInForce() {
+        FormFixture fixture;
+        fixture.answerExecutable();
+        fixture.systemctl->noUserSession = true;
+        QVERIFY(fixture.open());
+        SettingsForm& form = *fixture.form;
+        QCOMPARE(form.scheduleIndex(), 0);
+
+        QSignalSpy index(&form, &SettingsForm::scheduleIndexChanged);
+        form.setScheduleIndex(1);
+        QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("failed"));
+        QCOMPARE(form.scheduleStatusText(), Scheduler::needsUserSession());
+        QTRY_COMPARE(form.scheduleIndex(), 0);
+        QVERIFY(index.count() >= 2);  // the choice while it was tried, then what is in force
+        QCOMPARE(fixture.f.model->scheduleInForceText(), QStringLiteral("off"));
+        QCOMPARE(fixture.systemctl->count("enable"), 0);
+        QCOMPARE(stored().schedule(), Preferences::Schedule::daily);
+
+        // Picked again: tried again, and still nothing runs.
+        const int asked = fixture.systemctl->count("is-system-running");
+        form.setScheduleIndex(1);
+        QTRY_VERIFY(fixture.systemctl->count("is-system-running") > asked);
+        QTRY_COMPARE(form.scheduleIndex(), 0);
+
+        // With a session, the same choice goes into force.
+        {
+            std::lock_guard lock(fixture.systemctl->mutex);
+            fixture.systemctl->noUserSession = false;
+        }
+        form.setScheduleIndex(1);
+        QTRY_COMPARE(form.scheduleStatus(), QStringLiteral("active"));
+        QCOMPARE(form.scheduleIndex(), 1);
+    }
+
+    // Opened on a stored schedule where no session runs it: off is what is in force.
+    void aStoredScheduleWithoutSystemdOpensAsOff() {
+        FormFixture fixture;
+        fixture.answerExecutable();
+        fixture.systemctl->noUserSession = true;
+        SettingsFolder::write(fixture.f.settings.appFile(), QStringLiteral("[General]\nschedule=weekly\n"));
+        QVERIFY(fixture.open());
+        QTRY_COMPARE(fixture.form->scheduleStatus(), QStringLiteral("failed"));
+        QTRY_COMPARE(fixture.form->scheduleIndex(), 0);
+        QCOMPARE(stored().schedule(), Preferences::Schedule::weekly);
     }
 
     void zadiridurPreviewAndWarning() {

@@ -1,6 +1,8 @@
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <limits>
+#include <set>
 
 #include "pages/usage_chart.h"
 #include "support/app_test.h"
@@ -57,9 +59,11 @@ class UsageChartTest : public QObject {
                        batch(utc("2025-01-05T12:00:00Z"), kInt64Max), batch(utc("2025-01-05T13:00:00Z"), 5)},
                       berlin);
         QCOMPARE(totals.size(), size_t(3));
-        QCOMPARE(totals[0], (DayTotal{utc("2025-01-05T11:00:00Z"), kInt64Max}));  // noon CET, saturated
-        QCOMPARE(totals[1], (DayTotal{utc("2025-03-29T23:00:00Z") + 43'200, 3'000}));
-        QCOMPARE(totals[2], (DayTotal{utc("2025-03-30T22:00:00Z") + 43'200, 7}));
+        // Noon CET, saturated; each day also knows its latest move.
+        QCOMPARE(totals[0], (DayTotal{utc("2025-01-05T11:00:00Z"), kInt64Max, utc("2025-01-05T13:00:00Z")}));
+        QCOMPARE(totals[1],
+                 (DayTotal{utc("2025-03-29T23:00:00Z") + 43'200, 3'000, utc("2025-03-30T21:30:00Z")}));
+        QCOMPARE(totals[2], (DayTotal{utc("2025-03-30T22:00:00Z") + 43'200, 7, utc("2025-03-30T22:10:00Z")}));
         QCOMPARE(cleanedOn(totals, utc("2025-03-30T05:00:00Z"), berlin), std::optional<int64_t>(3'000));
         QCOMPARE(cleanedOn(totals, utc("2025-03-31T21:59:00Z"), berlin), std::optional<int64_t>(7));
         QCOMPARE(cleanedOn(totals, utc("2025-03-28T12:00:00Z"), berlin), std::nullopt);
@@ -204,12 +208,13 @@ class UsageChartTest : public QObject {
         }
     }
 
-    // The axis runs from the first scan to the last on every band; a cleanup day it reaches is drawn at its
-    // noon kept inside, any other day (weeks before, after the last scan) is neither drawn nor widens it.
-    void axisEndsAtTheLastScan() {
+    // The axis runs from the first scan to the last, and on to a move made after the last scan; each cleanup
+    // day is marked at the time of its latest move. A day that ended before the first scan is left out. A
+    // move after the last scan was once marked at the axis's start (its noon lay before the scans of its
+    // day), or not at all.
+    void axisEndsAtTheLastScanOrTheLatestMove() {
         const QTimeZone zone = QTimeZone::systemTimeZone();
         const double m = startOfDay(1'749'722'400, zone) + 8 * 3600;  // 08:00 on a day in June
-        const auto noon = [&](double date) { return startOfDay(date, zone) + kDay / 2; };
         struct Case {
             const char* name;
             std::vector<double> scans;
@@ -220,24 +225,42 @@ class UsageChartTest : public QObject {
         };
         const std::vector<Case> cases = {
             {"scans only", {m + 180, m + 960}, {}, {m + 180, m + 960}, AxisBand::hours, {}},
-            {"a morning's scans, cleaned that day and weeks before",
+            {"a morning's scans, cleaned between them and weeks before",
              {m + 180, m + 420, m + 960},
              {m + 600, m - 35 * kDay, m - 20 * kDay},
              {m + 180, m + 960},
              AxisBand::hours,
-             {m + 960}},
+             {m + 600}},
+            {"afternoon scans, cleaned after the last",
+             {m + 5 * 3600, m + 6 * 3600},
+             {m + 7 * 3600},
+             {m + 5 * 3600, m + 7 * 3600},
+             AxisBand::hours,
+             {m + 7 * 3600}},
+            {"cleaned before the first scan of its day",
+             {m + 3600, m + 7200},
+             {m},
+             {m + 3600, m + 7200},
+             AxisBand::hours,
+             {m + 3600}},
             {"a week, cleaned inside and weeks before",
              {m - 3 * kDay, m - kDay, m + 960},
              {m - 2 * kDay, m - 30 * kDay},
              {m - 3 * kDay, m + 960},
              AxisBand::weekdays,
-             {noon(m - 2 * kDay)}},
+             {m - 2 * kDay}},
             {"a season, cleaned before, inside and after the last scan",
              {m - 60 * kDay, m - 30 * kDay, m},
              {m - 90 * kDay, m - 40 * kDay, m + 5 * kDay},
-             {m - 60 * kDay, m},
+             {m - 60 * kDay, m + 5 * kDay},
              AxisBand::monthDays,
-             {noon(m - 40 * kDay)}},
+             {m - 40 * kDay, m + 5 * kDay}},
+            {"two days of scans, cleaned four days later: the axis becomes a week",
+             {m - kDay, m},
+             {m + 4 * kDay},
+             {m - kDay, m + 4 * kDay},
+             AxisBand::weekdays,
+             {m + 4 * kDay}},
             {"a year, cleaned only long before",
              {m - 300 * kDay, m},
              {m - 400 * kDay},
@@ -262,7 +285,17 @@ class UsageChartTest : public QObject {
             QVERIFY2(axis.extent == c.extent, c.name);
             QVERIFY2(axis.band == c.band, c.name);
             QVERIFY2(axis.cleanups == c.drawn, c.name);
+            QVERIFY2(axis.shownDays.size() == axis.cleanups.size(), c.name);
         }
+
+        // The mark says when and how much.
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QTimeZone utcZone = QTimeZone::utc();
+        const std::vector<DayTotal> days = dayTotals(
+            {batch(utc("2025-06-12T14:05:00Z"), 100'000'000), batch(utc("2025-06-12T16:40:00Z"), 57'000'000)},
+            utcZone);
+        QCOMPARE(cleanupHelp(days.front(), utcZone, english),
+                 QStringLiteral("Jun 12, 2025, 4:40 PM\n157 MB moved to the Trash that day"));
     }
 
     void gigabyteMarksAreRound() {
@@ -270,8 +303,35 @@ class UsageChartTest : public QObject {
         QCOMPARE(marks.size(), size_t(4));
         QCOMPARE(marks.front(), (Mark{110, "110 GB"}));
         QCOMPARE(marks.back(), (Mark{140, "140 GB"}));
-        QCOMPARE(gigabyteMarks({0, 0.5}, 4).back().label, QStringLiteral("0 GB"));  // whole part only
         QVERIFY(gigabyteMarks({5, 5}, 4).empty());
+    }
+
+    // Every mark of every range reads as the value it stands at, and no two alike: whole gigabytes as such,
+    // a finer step (History's clutter chart of a few GB) as sizes. 0.5 GB steps once read "2 GB, 1 GB, 1 GB,
+    // 0 GB, 0 GB".
+    void gigabyteMarksAreDistinctAndTrue() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::vector<Mark> clutter = gigabyteMarks({0, 2}, 5);
+        QStringList labels;
+        for (const Mark& mark : clutter) labels << mark.label;
+        QCOMPARE(labels, (QStringList{"0 B", "500 MB", "1.00 GB", "1.50 GB", "2.00 GB"}));
+        for (const Domain& domain :
+             {Domain{0, 0.5}, Domain{0, 1}, Domain{0, 2.2}, Domain{0, 0.03}, Domain{0, 4e-6}, Domain{0, 12},
+              Domain{110, 140}, Domain{0, 550}, Domain{3.2, 3.9}}) {
+            for (int desired : {4, 5}) {
+                const std::vector<Mark> marks = gigabyteMarks(domain, desired);
+                QVERIFY(marks.size() >= 2);
+                const double step = marks[1].value - marks[0].value;
+                std::set<QString> seen;
+                for (const Mark& mark : marks) {
+                    QVERIFY2(seen.insert(mark.label).second, qPrintable(mark.label));
+                    const QString expected =
+                        step >= 1 ? QStringLiteral("%1 GB").arg(qlonglong(std::llround(mark.value)))
+                                  : bytes(std::llround(mark.value * 1e9));
+                    QCOMPARE(mark.label, expected);
+                }
+            }
+        }
     }
 
     void nearestAndPrevious() {

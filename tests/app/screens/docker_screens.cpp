@@ -7,6 +7,7 @@
 
 #include "pages/docker_page.h"
 #include "screens/page_scenes.h"
+#include "support/language_tables.h"
 #include "tools/docker_probe.h"
 
 namespace docker_screens {
@@ -71,6 +72,21 @@ void runningState(PageShot& shot) {
     shot.save(f, QStringLiteral("running-small"));
 }
 
+// In German at the smallest window: each command's description on its title's line, or under a title too
+// long to leave it room; the commands at the page's end.
+void germanSmallest(PageShot& shot) {
+    LanguageTables tables(QStringLiteral("de"));
+    if (tables.loaded != QStringLiteral("de")) return shot.fail(QStringLiteral("the German tables"));
+    PageFixture f;
+    f.toolsSeams.docker = [report = running(f.home)](const std::string&) { return report; };
+    if (!shot.open(f, QStringLiteral("docker"), PageShot::kSmallestSize) || !loaded(shot, f)) return;
+    shot.settle(f, 800);
+    shot.save(f, QStringLiteral("de-small"));
+    scrollToEnd(f);
+    shot.settle(f, 400);
+    shot.save(f, QStringLiteral("de-small-end"));
+}
+
 void stoppedState(PageShot& shot) {
     PageFixture f;
     f.toolsSeams.docker = [disk = colima(f.home)](const std::string&) {
@@ -104,6 +120,7 @@ void absentState(PageShot& shot) {
 }
 
 CORVALEN_PAGE_SCENE("docker", runningState)
+CORVALEN_PAGE_SCENE("docker-de", germanSmallest)
 CORVALEN_PAGE_SCENE("docker-stopped", stoppedState)
 CORVALEN_PAGE_SCENE("docker-absent", absentState)
 

@@ -3,6 +3,7 @@
 // the timeline with its days and Undo, before and after switching the range; one scan; no history at all;
 // records and files that cannot be read.
 #include <QQmlProperty>
+#include <QtTest/QtTest>
 
 #include <algorithm>
 
@@ -137,6 +138,43 @@ void page(PageShot& shot) {
     shot.save(f, QStringLiteral("timeline-small"));
 }
 
+// A move made an hour after the last scan: the chart runs on to it, its arrow at the end, and pointing at
+// the arrow says what went; on the past week, then at the smallest window.
+void movedAfterTheLastScan(PageShot& shot) {
+    PageFixture f;
+    Preferences().setValue(QStringLiteral("history.range"), QStringLiteral("1W"));
+    if (!shot.open(f, QStringLiteral("history"))) return;
+    const std::vector<HistoryEntry>& history = f.model->scanner()->history();
+    if (history.empty()) return shot.fail(QStringLiteral("fixture history"));
+    f.clock->set(history.back().date + 3 * 3600);
+    const LargeFile file = f.savedReport().largeFiles.front();
+    f.model->trash()->trashFiles({file});
+    if (!shot.waitFor([&] { return f.model->trash()->removed().contains(file.path); },
+                      QStringLiteral("history: the move")))
+        return;
+    for (const QSize size : {PageShot::kDefaultSize, PageShot::kSmallestSize}) {
+        f.window->resize(size);
+        shot.settle(f, 600);
+        scrollToItem(shot, f, QStringLiteral("history.usage"));
+        std::vector<QQuickItem*> marks;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String("usage.cleanupMark")) marks.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(f.window->contentItem());
+        if (marks.empty()) return shot.fail(QStringLiteral("history: no cleanup mark"));
+        QQuickItem* newest = *std::max_element(marks.begin(), marks.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+        });
+        QTest::mouseMove(f.window,
+                         newest->mapToScene(QPointF(newest->width() / 2, newest->height() / 2)).toPoint());
+        shot.settle(f, 900);
+        shot.save(f, size == PageShot::kSmallestSize ? QStringLiteral("moved-after-scan-small")
+                                                     : QStringLiteral("moved-after-scan"));
+    }
+}
+
 // One scan in the whole history.
 void single(PageShot& shot) {
     PageFixture f;
@@ -234,6 +272,7 @@ void unreadable(PageShot& shot) {
 }
 
 CORVALEN_PAGE_SCENE("history", charts)
+CORVALEN_PAGE_SCENE("history-moved-after-scan", movedAfterTheLastScan)
 CORVALEN_PAGE_SCENE("history-bands", bands)
 CORVALEN_PAGE_SCENE("history-page", page)
 CORVALEN_PAGE_SCENE("history-single", single)

@@ -8,6 +8,7 @@
 
 #include "pages/large_files_page.h"
 #include "screens/page_scenes.h"
+#include "support/language_tables.h"
 
 namespace large_files_screens {
 
@@ -125,7 +126,31 @@ void empty(PageShot& shot) {
     shot.save(f, QStringLiteral("empty"));
 }
 
+// At the smallest window in `language`: long folders, one of them beside the reason it cannot move, elided
+// before the Kind column.
+void smallestIn(PageShot& shot, const QString& language) {
+    DesktopIcons icons;
+    LanguageTables tables(language);
+    if (tables.loaded != language) return shot.fail(QStringLiteral("the tables of ") + language);
+    PageFixture::Options options = withLongName();
+    options.report = [](ScanReport& report) {
+        LargeFile elsewhere;
+        elsewhere.path =
+            std::string("/var/lib/libvirt/images/an-archive-of-virtual-machines-for-the-autumn-release");
+        elsewhere.path += "/windows-11-build-agent.qcow2";
+        elsewhere.size = 9'000'000'000;
+        elsewhere.modified = 1'700'000'000;
+        report.largeFiles.insert(report.largeFiles.begin(), elsewhere);
+    };
+    PageFixture f(options);
+    if (!shot.open(f, QStringLiteral("largeFiles"), PageShot::kSmallestSize)) return;
+    shot.settle(f, 500);
+    shot.save(f, QStringLiteral("small-") + language);
+}
+
 CORVALEN_PAGE_SCENE("largeFiles", table)
+CORVALEN_PAGE_SCENE("largeFiles-de", [](PageShot& shot) { smallestIn(shot, QStringLiteral("de")); })
+CORVALEN_PAGE_SCENE("largeFiles-ja", [](PageShot& shot) { smallestIn(shot, QStringLiteral("ja")); })
 CORVALEN_PAGE_SCENE("largeFiles-kind-menu", kindMenu)
 CORVALEN_PAGE_SCENE("largeFiles-selected", selected)
 CORVALEN_PAGE_SCENE("largeFiles-confirm", confirmFive)

@@ -12,7 +12,8 @@ void withReport(PageShot& shot) {
     shot.save(panel, QStringLiteral("tray"), QStringLiteral("report"));
 }
 
-// Three scans so far: the usage chart has come, and the body scrolls down to the shortcuts.
+// Three scans so far: the usage chart has come, and every section still stands in view (the end shot shows
+// that there is nothing more below).
 void threeScans(PageShot& shot) {
     PageFixture f;
     std::vector<HistoryEntry> history =

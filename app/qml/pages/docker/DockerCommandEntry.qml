@@ -15,20 +15,29 @@ ColumnLayout {
     Layout.topMargin: 3
     Layout.bottomMargin: 3
 
-    RowLayout {
+    // The description starts on the title's line, level with it, and wraps below; where the title leaves
+    // it too little room (a long title, a narrow window) it goes under the title instead.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 8
+        columns: entry.width - title.implicitWidth - columnSpacing >= 220 ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 2
         Text {
+            id: title
             objectName: "title"
+            Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
+            Layout.maximumWidth: entry.width
             text: entry.title
             color: Theme.primary
             font.pixelSize: Theme.body
             font.weight: Font.Medium
+            wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
         Text {
             objectName: "detail"
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
             text: entry.detail
             color: Theme.secondary
             font.pixelSize: Theme.caption

@@ -236,8 +236,12 @@ Rectangle {
             Repeater {
                 model: usage.cleanupPositions
                 Item {
+                    id: cleanup
                     required property real modelData
+                    required property int index
                     objectName: "usage.cleanup"
+                    // Above the plot's pointer area, so that the arrow can say what was moved.
+                    z: 1
                     x: plot.area.x + modelData * plot.area.width
                     y: plot.area.y
                     height: plot.area.height
@@ -262,6 +266,10 @@ Rectangle {
                         name: "arrow.down.circle.fill"
                         color: Theme.green
                         size: 13
+                        readonly property string help: usage.cleanupHelps[cleanup.index] ?? ""
+                        ToolTip.visible: markHover.hovered && help.length > 0
+                        ToolTip.text: help
+                        HoverHandler { id: markHover }
                     }
                 }
             }

@@ -89,7 +89,10 @@ Rectangle {
                     spacing: 6
                     Text {
                         objectName: "folder"
-                        Layout.fillWidth: row.model.refusal.length === 0
+                        // Shrinks (elided) whatever follows it: a folder that keeps its whole width would run
+                        // under Kind. Never wider than its text, so a refusal comes right after it.
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
                         // Whole pixels: a width rounded below the text's own would elide a folder that fits.
                         Layout.preferredWidth: Math.ceil(implicitWidth)
                         Layout.maximumWidth: Math.ceil(implicitWidth)
@@ -110,6 +113,7 @@ Rectangle {
                     Text {
                         objectName: "refusal"
                         Layout.fillWidth: true
+                        Layout.minimumWidth: Math.min(implicitWidth, 90)
                         visible: row.model.refusal.length > 0
                         text: row.model.refusal
                         color: Theme.orange

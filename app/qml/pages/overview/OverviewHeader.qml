@@ -40,4 +40,14 @@ ColumnLayout {
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }
+    Text {
+        objectName: "overviewAsScanned"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: header.page.asScannedNote
+        color: Theme.secondary
+        font.pixelSize: Theme.callout
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
 }
