@@ -209,7 +209,11 @@ class SchedulerTest : public QObject {
         }
         // Only the hanging one is given a short time: a loaded machine can take a second for any call.
         const Scheduler scheduler = setup == QLatin1String("hang") ? f.scheduler(1'000) : f.scheduler();
-        QCOMPARE(scheduler.apply(schedule), Scheduler::State::failed(message));
+        // Without a user manager the failure also says that no schedule is in force.
+        const Scheduler::State expected = message == Scheduler::needsUserSession()
+                                              ? Scheduler::State::withoutUserSession()
+                                              : Scheduler::State::failed(message);
+        QCOMPARE(scheduler.apply(schedule), expected);
         QCOMPARE(f.enabled(), enabledAfter);
         if (schedule == Schedule::off) {
             // The units stay, so that the next try can still disable the timer; once it can, it does.
@@ -227,12 +231,12 @@ class SchedulerTest : public QObject {
         SchedulerFixture f;
         f.set("no-user-manager");
         const Scheduler scheduler = f.scheduler();
-        QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.apply(Schedule::daily), Scheduler::State::withoutUserSession());
         QCOMPARE(f.takeCalls(), QStringList({kManager}));
         QVERIFY(f.unitFiles().isEmpty());
         // The window opened again.
-        QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::failed(Scheduler::needsUserSession()));
-        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.state(Schedule::daily), Scheduler::State::withoutUserSession());
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::withoutUserSession());
         QCOMPARE(scheduler.state(Schedule::off), Scheduler::State::off());
 
         // A timer enabled while a manager ran (a home shared with another machine) runs nowhere here.
@@ -240,12 +244,12 @@ class SchedulerTest : public QObject {
         QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::active());
         f.set("no-user-manager");
         QCOMPARE(f.enabled(), QStringList({kWeekly}));
-        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::withoutUserSession());
 
         // Without a session bus at all, the same.
         f.set("no-user-manager", false);
         f.set("no-manager");
-        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.state(Schedule::weekly), Scheduler::State::withoutUserSession());
     }
 
     // A timer file deleted by hand leaves the link that enabled it: off takes it away too, and asks the
@@ -312,7 +316,7 @@ class SchedulerTest : public QObject {
         // Without a user manager nothing is written.
         f.set("fail-enable", false);
         f.set("no-manager");
-        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::failed(Scheduler::needsUserSession()));
+        QCOMPARE(scheduler.apply(Schedule::weekly), Scheduler::State::withoutUserSession());
         QVERIFY(f.unitFiles().isEmpty());
     }
 
