@@ -18,7 +18,8 @@ Item {
     property alias panelState: tray
 
     // What the body shows stands in view without scrolling (nobody scrolls a panel to find its shortcuts):
-    // until it fits, the trend's chart gives way, then the trend card, then recommendations from the last.
+    // until it fits, the trend's chart gives way, then recommendations from the last but one, then the trend
+    // card, then the first recommendation.
     // The sections' own heights, none of which depends on what gives way.
     function sectionsHeight(chart, trend, recommendations) {
         let total = diskCard.implicitHeight + jump.implicitHeight
@@ -42,7 +43,9 @@ Item {
         const room = body.height - 2 * content.y
         const rows = Math.min(tray.recommendations.length, recommendationRows.count)
         if (!tray.hasReport || sectionsHeight(true, true, rows) <= room) return {chart: true, trend: true, rows: rows}
-        if (sectionsHeight(false, true, rows) <= room) return {chart: false, trend: true, rows: rows}
+        // The trend is a section of its own: it stays before a second recommendation does.
+        for (let shown = rows; shown >= Math.min(rows, 1); --shown)
+            if (sectionsHeight(false, true, shown) <= room) return {chart: false, trend: true, rows: shown}
         for (let shown = rows; shown >= 0; --shown)
             if (sectionsHeight(false, false, shown) <= room) return {chart: false, trend: false, rows: shown}
         return {chart: false, trend: false, rows: 0}

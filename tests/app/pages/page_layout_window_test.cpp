@@ -352,8 +352,8 @@ class PageLayoutWindowTest : public QObject {
 
     // The tray panel shows all of its sections without being scrolled (a user does not scroll it), also
     // once the usage chart that the history's next scans bring has come while it was open: what gives way
-    // is the trend's chart, then its card, then recommendations from the last, never the disk, the first
-    // recommendation or the "Jump to" shortcuts, and nothing stands behind the actions below.
+    // is the trend's chart, then recommendations from the last but one, then the trend's card, never the
+    // disk, the first recommendation or the "Jump to" shortcuts, and nothing stands behind the actions below.
     void trayPanelShowsEverySectionOnceTheChartComes() {
         PageFixture f;
         const std::vector<HistoryEntry> history =
@@ -398,6 +398,8 @@ class PageLayoutWindowTest : public QObject {
         f.model->scanner()->load();
         QTRY_COMPARE(f.model->scanner()->history().size(), size_t(3));
         checkInView("once the chart came");
+        // The trend is a section of its own: it stands, if need be in place of a second recommendation.
+        QVERIFY(WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
     }
 
     void mapHeaderHoldsOnTheWayToALongNameAndBack() {
