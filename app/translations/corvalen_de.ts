@@ -2904,6 +2904,18 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Neither used nor free for you</source>
         <translation>Weder belegt noch für Sie frei</translation>
     </message>
+    <message>
+        <source>Measures every folder — sizes and dates only.</source>
+        <translation>Misst jeden Ordner – nur Größen und Daten.</translation>
+    </message>
+    <message>
+        <source>Each suggestion is marked Safe or Review.</source>
+        <translation>Jeder Vorschlag ist als Sicher oder Prüfen markiert.</translation>
+    </message>
+    <message>
+        <source>Moves to the Trash, with one-click Undo.</source>
+        <translation>Verschiebt in den Papierkorb, mit Rückgängig per Klick.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2904,6 +2904,18 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Neither used nor free for you</source>
         <translation>Neither used nor free for you</translation>
     </message>
+    <message>
+        <source>Measures every folder — sizes and dates only.</source>
+        <translation>Measures every folder — sizes and dates only.</translation>
+    </message>
+    <message>
+        <source>Each suggestion is marked Safe or Review.</source>
+        <translation>Each suggestion is marked Safe or Review.</translation>
+    </message>
+    <message>
+        <source>Moves to the Trash, with one-click Undo.</source>
+        <translation>Moves to the Trash, with one-click Undo.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

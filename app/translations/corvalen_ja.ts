@@ -2843,6 +2843,18 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Neither used nor free for you</source>
         <translation>使用中でも空きでもありません</translation>
     </message>
+    <message>
+        <source>Measures every folder — sizes and dates only.</source>
+        <translation>すべてのフォルダを測定します — サイズと日付のみ。</translation>
+    </message>
+    <message>
+        <source>Each suggestion is marked Safe or Review.</source>
+        <translation>提案にはそれぞれ「安全」または「要確認」の印が付きます。</translation>
+    </message>
+    <message>
+        <source>Moves to the Trash, with one-click Undo.</source>
+        <translation>ゴミ箱に移動し、ワンクリックで取り消せます。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2843,6 +2843,18 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Neither used nor free for you</source>
         <translation>Ne kullanılıyor ne de sizin için boş</translation>
     </message>
+    <message>
+        <source>Measures every folder — sizes and dates only.</source>
+        <translation>Her klasörü ölçer — yalnızca boyutlar ve tarihler.</translation>
+    </message>
+    <message>
+        <source>Each suggestion is marked Safe or Review.</source>
+        <translation>Her öneri Güvenli ya da İncele olarak işaretlenir.</translation>
+    </message>
+    <message>
+        <source>Moves to the Trash, with one-click Undo.</source>
+        <translation>Çöp Kutusu'na taşır, tek tıkla Geri Al.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

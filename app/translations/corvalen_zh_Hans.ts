@@ -2843,6 +2843,18 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Neither used nor free for you</source>
         <translation>既非已用，也非您的可用空间</translation>
     </message>
+    <message>
+        <source>Measures every folder — sizes and dates only.</source>
+        <translation>测量每个文件夹——仅大小和日期。</translation>
+    </message>
+    <message>
+        <source>Each suggestion is marked Safe or Review.</source>
+        <translation>每条建议都标为“安全”或“需检查”。</translation>
+    </message>
+    <message>
+        <source>Moves to the Trash, with one-click Undo.</source>
+        <translation>移到回收站，一键即可撤销。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -63,9 +63,12 @@ Item {
             spacing: 14
             Repeater {
                 model: [
-                    { number: 1, title: "Scan", symbol: "magnifyingglass", text: "Measures every folder — sizes and dates only." },
-                    { number: 2, title: "Review", symbol: "checklist", text: "Each suggestion is marked Safe or Review." },
-                    { number: 3, title: "Clean", symbol: "arrow.uturn.backward", text: "Moves to the Trash, with one-click Undo." }
+                    { number: 1, title: QT_TRANSLATE_NOOP("Corvalen", "Scan"), symbol: "magnifyingglass",
+                      text: QT_TRANSLATE_NOOP("Corvalen", "Measures every folder — sizes and dates only.") },
+                    { number: 2, title: QT_TRANSLATE_NOOP("Corvalen", "Review"), symbol: "checklist",
+                      text: QT_TRANSLATE_NOOP("Corvalen", "Each suggestion is marked Safe or Review.") },
+                    { number: 3, title: QT_TRANSLATE_NOOP("Corvalen", "Clean"), symbol: "arrow.uturn.backward",
+                      text: QT_TRANSLATE_NOOP("Corvalen", "Moves to the Trash, with one-click Undo.") }
                 ]
                 delegate: Rectangle {
                     id: step
@@ -96,7 +99,7 @@ Item {
                             Text {
                                 Accessible.role: Accessible.Heading
                                 Accessible.name: text
-                                text: qsTranslate("Corvalen", "%1. %2").arg(step.modelData.number).arg(step.modelData.title)
+                                text: qsTranslate("Corvalen", "%1. %2").arg(step.modelData.number).arg(qsTranslate("Corvalen", step.modelData.title))
                                 color: Theme.primary
                                 font.pixelSize: Theme.headline
                                 font.weight: Font.DemiBold
@@ -106,7 +109,7 @@ Item {
                         }
                         Text {
                             Layout.fillWidth: true
-                            text: step.modelData.text
+                            text: qsTranslate("Corvalen", step.modelData.text)
                             color: Theme.secondary
                             font.pixelSize: Theme.callout
                             wrapMode: Text.Wrap

@@ -292,6 +292,32 @@ class TranslationsWindowTest : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // Before the first scan, the welcome speaks each language: its title, its three steps and what they say;
+    // no text it shows in English has an entry of its own in that table.
+    void theWelcomeSpeaksEachLanguage_data() { translatedLanguageRows(); }
+    void theWelcomeSpeaksEachLanguage() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture::Options options;
+        options.data = false;
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.visibleItem(QStringLiteral("welcome")));
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        const QStringList shown = windowTexts(f.window);
+        const QString steps =
+            tables.entry("Corvalen", QStringLiteral("Measures every folder — sizes and dates only."));
+        QVERIFY(!steps.isEmpty());
+        QVERIFY2(shown.contains(steps), qPrintable(shown.join(u',')));
+        QStringList english;
+        for (const QString& text : shown) {
+            const QString entry = tables.entry("Corvalen", text);
+            if (!entry.isEmpty() && entry != text) english << text;
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+    }
+
     // The words the check looks for are found wherever they stand.
     void theCheckFindsEveryName() {
         const QStringList caught = {"Scan my Mac",
