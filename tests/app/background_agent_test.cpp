@@ -80,17 +80,6 @@ struct AgentFixture {
     }
 };
 
-// The system Trash, but nothing it moved can be put back.
-class Stranding : public Trasher {
-  public:
-    explicit Stranding(std::string trashFolder) : system_(std::move(trashFolder)) {}
-    std::optional<std::string> trash(const std::string& path) override { return system_.trash(path); }
-    void restore(const std::string&, const std::string&) override { throw PosixError(EIO); }
-
-  private:
-    SystemTrasher system_;
-};
-
 std::vector<std::string> messages(std::initializer_list<std::string> list) {
     return list;
 }
@@ -305,7 +294,7 @@ class BackgroundAgentTest : public QObject {
         // without a record.
         AgentFixture f;
         f.setAutopilot(true);
-        f.trasher = std::make_shared<Stranding>(f.dataHome + "/Trash");
+        f.trasher = std::make_shared<StrandingTrasher>(f.dataHome + "/Trash");
         platform::Syscalls calls = platform::realSyscalls();
         calls.rename = [](const char* from, const char* to) {
             if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)

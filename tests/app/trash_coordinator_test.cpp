@@ -89,17 +89,6 @@ struct Effects {
     }
 };
 
-// The system Trash, but nothing it moved can be put back.
-class Stranding : public Trasher {
-  public:
-    explicit Stranding(std::string trashFolder) : system_(std::move(trashFolder)) {}
-    std::optional<std::string> trash(const std::string& path) override { return system_.trash(path); }
-    void restore(const std::string&, const std::string&) override { throw PosixError(EIO); }
-
-  private:
-    SystemTrasher system_;
-};
-
 std::vector<std::string> pathsOf(const TrashOutcome& outcome) {
     std::vector<std::string> paths;
     for (const JournalEntry& entry : outcome.moved) paths.push_back(entry.path);
@@ -206,7 +195,7 @@ class TrashCoordinatorTest : public QObject {
         // The journal's last write fails after the move, and the move cannot be put back: it stays moved
         // without a record.
         Services services = f.services();
-        services.trasher = std::make_shared<Stranding>(f.home.trashFolder());
+        services.trasher = std::make_shared<StrandingTrasher>(f.home.trashFolder());
         TrashCoordinator coordinator(services);
         std::optional<double> report = kNow - 100;
         coordinator.setReportDate([&report] { return report; });

@@ -19,13 +19,6 @@ using namespace corvalen::testing;
 
 namespace page_languages_window_test {
 
-// Resizes the window and waits until the new size is laid out and drawn.
-bool resizeTo(PageFixture& f, QSize size) {
-    f.window->resize(size);
-    if (!QTest::qWaitFor([&] { return f.window->size() == size; }, kTryTimeout)) return false;
-    return PageFixture::waitForFrame(f.window) && PageFixture::waitForFrame(f.window);
-}
-
 class PageLanguagesWindowTest : public QObject {
     Q_OBJECT
 
@@ -53,7 +46,7 @@ class PageLanguagesWindowTest : public QObject {
         QTRY_VERIFY(f.model->scanner()->hasReport());
         ToolsStore* tools = f.model->tools();
         for (const QSize& size : {QSize(980, 640), QSize(1240, 820), QSize(1600, 1000)}) {
-            QVERIFY(resizeTo(f, size));
+            QVERIFY(f.resizeTo(size));
             for (Route route : Route::allCases()) {
                 const QByteArray where =
                     (route.id() + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toUtf8();

@@ -43,14 +43,6 @@ QQuickItem* childNamed(QQuickItem* cell, const QString& name) {
     return nullptr;
 }
 
-// Resizes the window and waits until the new size is laid out and drawn.
-bool resizeTo(PageFixture& f, QSize size) {
-    f.window->resize(size);
-    if (!QTest::qWaitFor([&] { return f.window->size() == size; }, kTryTimeout)) return false;
-    // Two frames: the first may still carry the layout of the old size.
-    return PageFixture::waitForFrame(f.window) && PageFixture::waitForFrame(f.window);
-}
-
 // The storage legend's cells: in rows of the legend's column count, each one's dot level with its size,
 // the label between them, and no cell over another. A failure says which size it was seen at.
 void checkLegend(PageFixture& f, const char* when) {
@@ -166,7 +158,7 @@ class PageLayoutWindowTest : public QObject {
 
         const QSize sizes[] = {{980, 640}, {1600, 1000}, {1100, 700}, {980, 640}};
         for (const QSize& size : sizes) {
-            QVERIFY(resizeTo(f, size));
+            QVERIFY(f.resizeTo(size));
             const QByteArray when =
                 "at " + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
             checkLegend(f, when.constData());
@@ -182,7 +174,7 @@ class PageLayoutWindowTest : public QObject {
         QVERIFY(PageFixture::waitForFrame(f.window));
         checkLegend(f, "after a rescan");
         if (QTest::currentTestFailed()) return;
-        QVERIFY(resizeTo(f, {1600, 1000}));
+        QVERIFY(f.resizeTo({1600, 1000}));
         checkLegend(f, "after a rescan at 1600x1000");
     }
 
@@ -197,8 +189,8 @@ class PageLayoutWindowTest : public QObject {
             QSignalSpy reports(scanner, &ScanController::reportChanged);
             scanner->scan();
             QTRY_VERIFY2(reports.count() > 0 && !scanner->isScanning(), qPrintable(route.id()));
-            QVERIFY(resizeTo(f, {980, 640}));
-            QVERIFY(resizeTo(f, {1240, 820}));
+            QVERIFY(f.resizeTo({980, 640}));
+            QVERIFY(f.resizeTo({1240, 820}));
         }
     }
 
@@ -217,7 +209,7 @@ class PageLayoutWindowTest : public QObject {
         checkLegend(f, "after the first scan");
         if (QTest::currentTestFailed()) return;
         for (const QSize& size : {QSize(980, 640), QSize(1600, 1000)}) {
-            QVERIFY(resizeTo(f, size));
+            QVERIFY(f.resizeTo(size));
             checkLegend(f, "after the first scan and a resize");
             if (QTest::currentTestFailed()) return;
         }
@@ -255,7 +247,7 @@ class PageLayoutWindowTest : public QObject {
         };
         PageFixture f(options);
         QVERIFY(f.open());
-        QVERIFY(resizeTo(f, {980, 640}));
+        QVERIFY(f.resizeTo({980, 640}));
         QVERIFY(f.showPage(QStringLiteral("largeFiles")));
         QQuickItem* table = nullptr;
         QTRY_VERIFY((table = f.visibleItem(QStringLiteral("largeFiles.table"))) != nullptr);
@@ -335,7 +327,7 @@ class PageLayoutWindowTest : public QObject {
         QVERIFY(f.open());
         QVERIFY(f.showPage(QStringLiteral("overview")));
         for (const QSize& size : {QSize(980, 640), QSize(1240, 820), QSize(1600, 1000)}) {
-            QVERIFY(resizeTo(f, size));
+            QVERIFY(f.resizeTo(size));
             for (int i = 0; i < 4; ++i) {
                 QQuickItem* tile = f.visibleItem(QStringLiteral("overviewTile%1").arg(i));
                 QVERIFY(tile);
@@ -427,7 +419,7 @@ class PageLayoutWindowTest : public QObject {
         auto* rows = f.visibleItem(QStringLiteral("mapChildRows"));
         QVERIFY(rows);
         for (const QSize& size : {QSize(1240, 820), QSize(980, 640), QSize(1600, 1000)}) {
-            QVERIFY(resizeTo(f, size));
+            QVERIFY(f.resizeTo(size));
             const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
             rows->forceActiveFocus();
             QTRY_VERIFY(rows->hasActiveFocus());

@@ -195,6 +195,19 @@ struct EveryPage {
     }
 };
 
+// Every text of the window before the first scan, once its welcome is drawn.
+bool welcomeTexts(QStringList& texts) {
+    PageFixture::Options options;
+    options.data = false;
+    PageFixture f(options);
+    if (!f.open() ||
+        !QTest::qWaitFor([&] { return f.visibleItem(QStringLiteral("welcome")) != nullptr; }, kTryTimeout))
+        return false;
+    if (!PageFixture::waitForFrame(f.window)) return false;
+    texts = windowTexts(f.window);
+    return true;
+}
+
 class TranslationsWindowTest : public QObject {
     Q_OBJECT
 
@@ -234,13 +247,8 @@ class TranslationsWindowTest : public QObject {
         QCOMPARE(tables.loaded, QStringLiteral("en"));
         QStringList found;
         {
-            PageFixture::Options options;
-            options.data = false;
-            PageFixture f(options);
-            QVERIFY(f.open());
-            QTRY_VERIFY(f.visibleItem(QStringLiteral("welcome")));
-            QVERIFY(PageFixture::waitForFrame(f.window));
-            const QStringList welcome = windowTexts(f.window);
+            QStringList welcome;
+            QVERIFY(welcomeTexts(welcome));
             QVERIFY2(welcome.contains(QStringLiteral("Scan my computer")), qPrintable(welcome.join(u',')));
             for (const QString& text : namesOfAnotherSystem(welcome))
                 found << QStringLiteral("welcome: ") + text;
@@ -299,13 +307,8 @@ class TranslationsWindowTest : public QObject {
         QFETCH(QString, language);
         LanguageTables tables(language);
         QCOMPARE(tables.loaded, language);
-        PageFixture::Options options;
-        options.data = false;
-        PageFixture f(options);
-        QVERIFY(f.open());
-        QTRY_VERIFY(f.visibleItem(QStringLiteral("welcome")));
-        QVERIFY(PageFixture::waitForFrame(f.window));
-        const QStringList shown = windowTexts(f.window);
+        QStringList shown;
+        QVERIFY(welcomeTexts(shown));
         const QString steps =
             tables.entry("Corvalen", QStringLiteral("Measures every folder — sizes and dates only."));
         QVERIFY(!steps.isEmpty());

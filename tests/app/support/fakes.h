@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -142,6 +143,17 @@ class RefusingTrasher final : public Trasher {
     void restore(const std::string&, const std::string&) override {
         throw Error("Operation not permitted", 1);
     }
+};
+
+// The system Trash in `folder`, but nothing it moved can be put back.
+class StrandingTrasher final : public Trasher {
+  public:
+    explicit StrandingTrasher(std::string folder) : inner_(std::move(folder)) {}
+    std::optional<std::string> trash(const std::string& path) override { return inner_.trash(path); }
+    void restore(const std::string&, const std::string&) override { throw PosixError(EIO); }
+
+  private:
+    SystemTrasher inner_;
 };
 
 // The system Trash in `folder`, holding each move until the test lets it go (`release`).

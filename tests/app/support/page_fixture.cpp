@@ -443,6 +443,13 @@ bool stillMaking(const QQuickItem* item) {
 
 }  // namespace
 
+bool PageFixture::resizeTo(QSize size) {
+    window->resize(size);
+    if (!QTest::qWaitFor([&] { return window->size() == size; }, kTryTimeout)) return false;
+    // Two frames: the first may still carry the layout of the old size.
+    return waitForFrame(window) && waitForFrame(window);
+}
+
 bool PageFixture::showPage(const QString& route) {
     if (!model || !window) return false;
     finishSplash();

@@ -76,6 +76,8 @@ struct PageFixture : WindowFixture {
     // Shows `route` in the open window, the splash finished, and waits until its page is shown and drawn.
     // A page without a report shows only for the routes that open before the first scan.
     bool showPage(const QString& route);
+    // Resizes the window and waits until the new size is laid out and drawn.
+    bool resizeTo(QSize size);
     // Waits until `window` has drawn a new frame.
     static bool waitForFrame(QQuickWindow* window, int ms = kTryTimeout);
     // Clicks the centre of `item` once it is laid out (a frame drawn), well apart from an earlier click so
