@@ -2853,7 +2853,7 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     </message>
     <message>
         <source>Moves to the Trash, with one-click Undo.</source>
-        <translation>Çöp Kutusu'na taşır, tek tıkla Geri Al.</translation>
+        <translation>Çöp Kutusu&apos;na taşır, tek tıkla Geri Al.</translation>
     </message>
 </context>
 <context>
