@@ -45,24 +45,45 @@ PageScroll {
             barHeight: 22
         }
 
-        GridLayout {
-            id: grid
+        // Positioned, not laid out: the cards come and go with every look, and a layout that lost one lays
+        // out with it still until its next polish (a resize meanwhile crashed the window).
+        Item {
+            id: partsArea
             objectName: "partsGrid"
             Layout.fillWidth: true
+            implicitWidth: 340
+            implicitHeight: grid.implicitHeight
             visible: page.hasParts && page.parts.count > 0
-            columns: ToolFrame.columnsIn(width, 340, 14)
-            rowSpacing: 14
-            columnSpacing: 14
-            readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+            readonly property int columns: Math.max(1, ToolFrame.columnsIn(width, 340, 14))
+            readonly property real cellWidth: Math.max(0, (width - (columns - 1) * grid.columnSpacing) / columns)
 
-            Repeater {
-                model: page.parts
-                delegate: SystemDataCard {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: grid.cellWidth
-                    Layout.minimumHeight: 190
-                    onActivated: (row) => page.runAction(row)
+            Grid {
+                id: grid
+                width: parent.width
+                columns: partsArea.columns
+                rowSpacing: 14
+                columnSpacing: 14
+                readonly property real cellWidth: partsArea.cellWidth
+
+                // Cards side by side share the tallest one's height.
+                function rowHeight(row) {
+                    let tallest = 0
+                    const end = Math.min(cards.count, (row + 1) * columns)
+                    for (let i = row * columns; i < end; ++i) {
+                        const item = cards.itemAt(i)
+                        if (item) tallest = Math.max(tallest, item.implicitHeight)
+                    }
+                    return tallest
+                }
+
+                Repeater {
+                    id: cards
+                    model: page.parts
+                    delegate: SystemDataCard {
+                        width: grid.cellWidth
+                        height: Math.max(implicitHeight, grid.rowHeight(Math.floor(index / grid.columns)))
+                        onActivated: (row) => page.runAction(row)
+                    }
                 }
             }
         }
@@ -72,28 +93,33 @@ PageScroll {
             objectName: "apartTitle"
             Layout.fillWidth: true
             Layout.topMargin: 6
-            visible: apartGrid.visible
+            visible: page.hasParts && page.apartParts.count > 0
             text: qsTranslate("Corvalen", "Not part of the used space")
             color: Theme.secondary
             font.pixelSize: Theme.headline
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
         }
-        GridLayout {
-            id: apartGrid
+        Item {
             objectName: "apartGrid"
             Layout.fillWidth: true
+            implicitWidth: 340
+            implicitHeight: apartGrid.implicitHeight
             visible: page.hasParts && page.apartParts.count > 0
-            columns: grid.columns
-            rowSpacing: 14
-            columnSpacing: 14
 
-            Repeater {
-                model: page.apartParts
-                delegate: SystemDataCard {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: grid.cellWidth
-                    floorHeight: 0
+            Grid {
+                id: apartGrid
+                width: parent.width
+                columns: partsArea.columns
+                rowSpacing: 14
+                columnSpacing: 14
+
+                Repeater {
+                    model: page.apartParts
+                    delegate: SystemDataCard {
+                        width: partsArea.cellWidth
+                        floorHeight: 0
+                    }
                 }
             }
         }
