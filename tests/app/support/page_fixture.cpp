@@ -443,11 +443,12 @@ bool stillMaking(const QQuickItem* item) {
 
 }  // namespace
 
-bool PageFixture::resizeTo(QSize size) {
+bool PageFixture::resizeTo(QSize size, int frames) {
     window->resize(size);
     if (!QTest::qWaitFor([&] { return window->size() == size; }, kTryTimeout)) return false;
-    // Two frames: the first may still carry the layout of the old size.
-    return waitForFrame(window) && waitForFrame(window);
+    for (int frame = 0; frame < frames; ++frame)
+        if (!waitForFrame(window)) return false;
+    return true;
 }
 
 bool PageFixture::showPage(const QString& route) {

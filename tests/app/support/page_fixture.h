@@ -76,8 +76,9 @@ struct PageFixture : WindowFixture {
     // Shows `route` in the open window, the splash finished, and waits until its page is shown and drawn.
     // A page without a report shows only for the routes that open before the first scan.
     bool showPage(const QString& route);
-    // Resizes the window and waits until the new size is laid out and drawn.
-    bool resizeTo(QSize size);
+    // Resizes the window and waits until the new size is laid out and drawn (`frames` frames: the first may
+    // still carry the layout of the old size).
+    bool resizeTo(QSize size, int frames = 2);
     // Waits until `window` has drawn a new frame.
     static bool waitForFrame(QQuickWindow* window, int ms = kTryTimeout);
     // Clicks the centre of `item` once it is laid out (a frame drawn), well apart from an earlier click so
