@@ -295,12 +295,7 @@ class BackgroundAgentTest : public QObject {
         AgentFixture f;
         f.setAutopilot(true);
         f.trasher = std::make_shared<StrandingTrasher>(f.dataHome + "/Trash");
-        platform::Syscalls calls = platform::realSyscalls();
-        calls.rename = [](const char* from, const char* to) {
-            if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)
-                return errno = ENOSPC, -1;
-            return ::rename(from, to);
-        };
+        const platform::Syscalls calls = journalWritesFail(ENOSPC);
         {
             platform::ScopedSyscalls scoped(calls);
             QVERIFY(BackgroundAgent::scanAndNotify(f.services()));

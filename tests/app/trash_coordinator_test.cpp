@@ -204,12 +204,7 @@ class TrashCoordinatorTest : public QObject {
         std::set<std::string> removedWhenDone;
         auto done = effects.done(outcomes);
 
-        platform::Syscalls calls = platform::realSyscalls();
-        calls.rename = [](const char* from, const char* to) {
-            if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)
-                return errno = ENOSPC, -1;
-            return ::rename(from, to);
-        };
+        const platform::Syscalls calls = journalWritesFail(ENOSPC);
         {
             platform::ScopedSyscalls scoped(calls);
             coordinator.trash({{a, 4, Origin::userChoice}}, [&](const TrashOutcome& outcome) {

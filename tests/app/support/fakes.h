@@ -7,12 +7,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/log_sink.h"
 #include "platform/notification_bus.h"
+#include "platform/syscalls.h"
 #include "support/error.h"
 
 namespace corvalen::testing {
@@ -144,6 +147,19 @@ class RefusingTrasher final : public Trasher {
         throw Error("Operation not permitted", 1);
     }
 };
+
+// The real calls, but putting a new journal in place fails with `error` (a full disk: ENOSPC).
+inline platform::Syscalls journalWritesFail(int error) {
+    static thread_local int failure = 0;
+    failure = error;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.rename = [](const char* from, const char* to) {
+        if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)
+            return errno = failure, -1;
+        return ::rename(from, to);
+    };
+    return calls;
+}
 
 // The system Trash in `folder`, but nothing it moved can be put back.
 class StrandingTrasher final : public Trasher {
