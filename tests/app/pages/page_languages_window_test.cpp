@@ -58,8 +58,9 @@ class PageLanguagesWindowTest : public QObject {
                 const QByteArray where =
                     (route.id() + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toUtf8();
                 QVERIFY2(f.showPage(route.id()), where.constData());
-                QTRY_VERIFY2(!tools->isLoading(route) && !tools->appsLoading() && !tools->isSearchingDuplicates(),
-                             where.constData());
+                QTRY_VERIFY2(
+                    !tools->isLoading(route) && !tools->appsLoading() && !tools->isSearchingDuplicates(),
+                    where.constData());
                 QVERIFY2(PageFixture::waitForFrame(f.window) && PageFixture::waitForFrame(f.window),
                          where.constData());
             }
