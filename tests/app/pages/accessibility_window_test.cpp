@@ -358,7 +358,18 @@ QStringList tabStops(QQuickWindow* window, QStringList* outOfSight) {
         stops << placeOf(focus);
         // The view scrolls to it once the focus has moved, and a header lays its row out again as its
         // figures settle: on a busy machine either can take seconds.
-        if (!QTest::qWaitFor([&] { return inSight(focus); }, kTryTimeout)) *outOfSight << placeOf(focus);
+        if (!QTest::qWaitFor([&] { return inSight(focus); }, kTryTimeout)) {
+            // Where it stands, for a failure seen only on a busy machine.
+            const QRectF box = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
+            *outOfSight << QStringLiteral("%1 (at %2,%3, %4 x %5, in a window %6 x %7)")
+                               .arg(placeOf(focus))
+                               .arg(box.x())
+                               .arg(box.y())
+                               .arg(box.width())
+                               .arg(box.height())
+                               .arg(window->width())
+                               .arg(window->height());
+        }
     }
     return stops;
 }

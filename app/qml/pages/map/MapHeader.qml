@@ -14,7 +14,11 @@ Item {
 
     implicitHeight: column.implicitHeight + 14 + 12
 
-    ColumnLayout {
+    // A column, not a layout: each row is a layout of its own, laid out again whenever a size in it changes.
+    // Nested in another layout, a row whose content grew while the page was still being completed (the
+    // mode picker's segments are made after the row) kept the widths it had then, and pushed the picker past
+    // the right edge.
+    Column {
         id: column
         anchors.fill: parent
         anchors.leftMargin: 20
@@ -24,7 +28,7 @@ Item {
         spacing: 12
 
         RowLayout {
-            Layout.fillWidth: true
+            width: parent.width
             spacing: 6
 
             MapPathChip {
@@ -94,7 +98,7 @@ Item {
 
         RowLayout {
             id: titleRow
-            Layout.fillWidth: true
+            width: parent.width
             spacing: 12
 
             // The widths come from the header's own width and the texts' natural widths, never from what
