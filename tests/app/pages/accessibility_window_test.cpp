@@ -1018,8 +1018,21 @@ class AccessibilityWindowTest : public QObject {
             }
             QTRY_VERIFY(tick() && tick()->state().checked);
             QAccessibleInterface* move = nullptr;
-            QTRY_VERIFY((move = namedObject(f->window, QStringLiteral("cleanup.move"))) &&
-                        !move->state().disabled);
+            // What stands in the way, for a failure seen only on a busy machine.
+            const auto state = [&] {
+                return QStringLiteral("round %1: move %2, selection [%3], %4 selected, trashing %5")
+                    .arg(round)
+                    .arg(move ? (move->state().disabled ? QStringLiteral("disabled")
+                                                        : QStringLiteral("enabled"))
+                              : QStringLiteral("not found"))
+                    .arg(f->model->selectionList().join(u','))
+                    .arg(f->model->selectedCount())
+                    .arg(f->model->trash()->isTrashing())
+                    .toUtf8();
+            };
+            QTRY_VERIFY2(
+                (move = namedObject(f->window, QStringLiteral("cleanup.move"))) && !move->state().disabled,
+                state().constData());
             QVERIFY(doAction(move, QAccessibleActionInterface::pressAction()));
             QAccessibleInterface* accept = nullptr;
             QTRY_VERIFY((accept = findFace(f->window, [](QAccessibleInterface* face) {
