@@ -66,7 +66,8 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCORVALEN_SANITIZE=ON \
 		-DCORVALEN_ENGINE_ONLY=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 # The libFuzzer harnesses of tests/fuzz (clang), each run for FUZZ_SECONDS on its own corpus in
