@@ -19,17 +19,6 @@ bool insideAnotherMove(const Moved& moved, std::string_view folder, std::string 
     return false;
 }
 
-// Whether `path` or a folder above it was moved.
-bool movedAtOrAbove(const Moved& moved, std::string path) {
-    while (!path.empty()) {
-        if (moved.contains(path)) return true;
-        const size_t slash = path.rfind('/');
-        if (slash == std::string::npos || slash == 0) return false;
-        path.resize(slash);
-    }
-    return false;
-}
-
 }  // namespace
 
 int64_t below(const Moved& moved, std::string_view folder) {
@@ -58,7 +47,8 @@ std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& mov
         int64_t gone = below(moved, item.path);
         if (auto model = models.find(item.path); model != models.end())
             for (const auto& [path, size] : model->second)
-                if (movedAtOrAbove(moved, path)) gone = addingSaturated(gone, std::max<int64_t>(size, 0));
+                if (listedAtOrAbove(moved, path) != moved.end())
+                    gone = addingSaturated(gone, std::max<int64_t>(size, 0));
         if (gone <= 0) return false;
         item.size = subtractingSaturated(item.size, gone);
         return item.size <= 0;

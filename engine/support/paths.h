@@ -32,4 +32,17 @@ std::vector<std::string_view> pathComponents(std::string_view path);
 // True when `path` is `folder` or lies below it (folder + "/" ...).
 bool isSameOrInside(std::string_view path, std::string_view folder);
 
+// The entry of `listed` (a set or map keyed by path) that is `path` or its nearest folder above it, or
+// listed.end(): walks up `path` in place, one string and no list of components ("/" itself is not looked up).
+template <class Listed>
+typename Listed::const_iterator listedAtOrAbove(const Listed& listed, std::string path) {
+    while (!path.empty()) {
+        if (auto found = listed.find(path); found != listed.end()) return found;
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos || slash == 0) break;
+        path.resize(slash);
+    }
+    return listed.end();
+}
+
 }  // namespace corvalen
