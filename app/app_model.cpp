@@ -132,9 +132,9 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(trash_.get(), &TrashCoordinator::batchesChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::modelInventoryChanged, this, [this] {
         // An Ollama model's suggestion loses the weight files that went; only the inventory names them.
-        const MovedInside::ModelFiles known = modelFiles_;
-        if (tools_->modelInventory()) MovedInside::remember(modelFiles_, *tools_->modelInventory());
-        if (modelFiles_ != known && !trash_->removedSizes().empty())
+        const bool learnt =
+            tools_->modelInventory() && MovedInside::remember(modelFiles_, *tools_->modelInventory());
+        if (learnt && !trash_->removedSizes().empty())
             recomputeDerived();
         else
             updateFigures();

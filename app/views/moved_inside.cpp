@@ -33,11 +33,18 @@ int64_t below(const Moved& moved, std::string_view folder) {
     return total;
 }
 
-void remember(ModelFiles& files, const ModelInventory& inventory) {
+bool remember(ModelFiles& files, const ModelInventory& inventory) {
+    bool changed = false;
     for (const AIModel& model : inventory.models) {
         if (model.path.starts_with('/')) continue;
-        for (const AIModel::File& file : model.files) files[model.path][file.path] = file.size;
+        for (const AIModel::File& file : model.files) {
+            auto [at, added] = files[model.path].try_emplace(file.path, file.size);
+            if (!added && at->second == file.size) continue;
+            at->second = file.size;
+            changed = true;
+        }
     }
+    return changed;
 }
 
 std::vector<CleanupItem> shrunk(std::vector<CleanupItem> items, const Moved& moved,

@@ -25,8 +25,9 @@ int64_t below(const Moved& moved, std::string_view folder);
 // A model's path ("ollama://NAME") -> its weight files and their sizes.
 using ModelFiles = std::map<std::string, std::map<std::string, int64_t>>;
 // The weight files of every model the inventory lists, added to `files`: a file that went to the Trash
-// leaves the next inventory, yet still counts against its model's suggestion until it comes back.
-void remember(ModelFiles& files, const ModelInventory& inventory);
+// leaves the next inventory, yet still counts against its model's suggestion until it comes back. True when
+// `files` changed.
+bool remember(ModelFiles& files, const ModelInventory& inventory);
 
 // The suggestions less what was moved from inside them: a folder's own bytes, and an Ollama model's
 // ("ollama://NAME", no folder of its own) the weight files in `models` that went. One left with nothing
