@@ -35,10 +35,13 @@ class ButtonActions : public QObject {
     // Connects the actions of the button's `Accessible` object: the one the control keeps its role and
     // states in, and Qt asks for the actions (QML may hold another of its own). Queued: the interface is
     // first asked for while that object may still be in the making, and before the QML's own handlers are
-    // connected.
+    // connected. Done at once, too, when an action comes first: a reader may act on a control in the turn
+    // it met it (a row made anew), and the press would be lost, or the toggle flip `checked` unbound.
     void attach() {
+        if (attached_) return;
         QObject* accessible = accessibleAttached(button_, true);
         if (!accessible) return;
+        attached_ = true;
         if (ReceiverCount::of(accessible, SIGNAL(pressAction())) == 0)
             connect(accessible, SIGNAL(pressAction()), this, SLOT(press()));
         if (button_->property("checkable").toBool() &&
@@ -57,6 +60,7 @@ class ButtonActions : public QObject {
 
   private:
     QQuickItem* button_;
+    bool attached_ = false;
 };
 
 // Lives as a child of one item and keeps it out of the accessibility tree while it is not shown: Qt 6.4
@@ -145,6 +149,12 @@ QAccessibleInterface* itemFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void readyActions(QObject* object) {
+    if (auto* actions =
+            object ? object->findChild<ButtonActions*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+        actions->attach();
+}
 
 void installAccessibleActions() {
     static bool installed = false;

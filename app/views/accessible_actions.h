@@ -17,4 +17,8 @@ namespace corvalen {
 
 void installAccessibleActions();
 
+// Gives the button `object` its actions now if they are still to come (they are connected in the turn after
+// assistive technology first meets it): done before an action is done on it.
+void readyActions(QObject* object);
+
 }  // namespace corvalen

@@ -8,6 +8,7 @@
 #include <QTextDocumentFragment>
 
 #include "menu_commands.h"
+#include "views/accessible_actions.h"
 
 namespace corvalen {
 
@@ -186,6 +187,7 @@ QString AccessibleItem::localizedActionDescription(const QString& action) const 
 void AccessibleItem::doAction(const QString& action) {
     QAccessibleActionInterface* actions = innerActions();
     if (!actions || state().disabled) return;
+    readyActions(object_);
     actions->doAction(action);
 }
 

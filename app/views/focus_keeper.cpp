@@ -150,13 +150,15 @@ QQuickItem* FocusKeeper::home(QQuickItem* page) const {
 }
 
 bool FocusKeeper::fell(QQuickItem* now) const {
-    // Still there: the user moved the focus, or it went into a popup of the page.
-    if (last_ && last_->isVisible()) return false;
+    // Still there: the user moved the focus, or it went into a popup of the page. (A row a list let go of
+    // leaves the window at once but is deleted later, and reads as visible meanwhile.)
+    if (last_ && last_->isVisible() && last_->window()) return false;
     if (!now) return true;
     if (now == now->window()->contentItem()) return true;
-    // Up to what held the lost control, as Qt puts it when a control goes.
-    return std::any_of(holders_.begin(), holders_.end(),
-                       [&](const QPointer<QQuickItem>& holder) { return holder == now; });
+    // Up to what held the lost control, as Qt puts it when a control goes, or onto what a reader cannot
+    // read: a list made anew hands its focus to its current row's frame.
+    return !readable(now) || std::any_of(holders_.begin(), holders_.end(),
+                                         [&](const QPointer<QQuickItem>& holder) { return holder == now; });
 }
 
 void FocusKeeper::track(QQuickItem* now) {

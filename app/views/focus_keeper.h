@@ -3,12 +3,12 @@
 // - enter(): after a change of page the focus goes into the new page: onto the control the page gives the
 //   focus itself (Large Files' table), else onto the page's heading (`heading`, the detail area's title).
 // - Focus that falls off a control of the page because the control went away (the bottom bar's "Move to
-//   Trash" hidden once the move is done, a row removed with what it showed) is put on a control that
-//   stays: in the page's `focusHome` (a property of the page's root item, the list it shows; the page
-//   itself without one) the first control at or below where the lost one was, else the last above it;
-//   the first one in sight when the lost control was outside the home (the bottom bar); the home itself
-//   when it holds none and a screen reader can read it (Large Files' table); else the heading. Focus the
-//   user moved elsewhere, and a page that is replaced, are left alone.
+//   Trash" hidden once the move is done, a row removed with what it showed, the rows of a list made anew)
+//   is put on a control that stays: in the page's `focusHome` (a property of the page's root item, the
+//   list it shows; the page itself without one) the first control at or below where the lost one was,
+//   else the last above it; the first one in sight when the lost control was outside the home (the bottom
+//   bar); the home itself when it holds none and a screen reader can read it (Large Files' table); else
+//   the heading. Focus the user moved elsewhere, and a page that is replaced, are left alone.
 //   FocusKeeper { area: pageLoader; heading: title }
 // One check per change of the window's focus, queued; nothing per item of the page. GUI thread only.
 #pragma once

@@ -42,6 +42,7 @@
 #include "support/page_fixture.h"
 #include "support/preferences.h"
 #include "support/product.h"
+#include "support/raw_values.h"
 #include "tools/system_data_scanner.h"
 #include "views/accessible_item.h"
 #include "views/theme.h"
@@ -557,6 +558,18 @@ class AccessibilityWindowTest : public QObject {
 
     std::unique_ptr<PageFixture> f;
 
+    // Cleanup's list made anew, as a journal read makes it after a move or an Undo, with the suggestion
+    // `path` still in it: its category's chip chosen, or chosen no more.
+    bool remakeCleanupRows(const QString& path) {
+        auto* page = f->find<QObject>(QStringLiteral("cleanup.state"));
+        for (const CleanupItem& item : f->model->cleanup().items)
+            if (page && QString::fromStdString(item.path) == path)
+                return QMetaObject::invokeMethod(
+                    page, "chooseChip",
+                    Q_ARG(QString, QString::fromStdString(std::string(rawValue(item.category)))));
+        return false;
+    }
+
     bool take(const QString& step) {
         const QString kind = step.section(QLatin1Char(':'), 0, 0);
         const QString what = step.section(QLatin1Char(':'), 1);
@@ -1067,6 +1080,66 @@ class AccessibilityWindowTest : public QObject {
                                           face->text(QAccessible::Name).startsWith(QLatin1String("Put back"));
                                }),
                      "the Undo's words are still in the tree");
+    }
+
+    // A list made anew (after a move, an Undo, a journal read) holds new rows: a reader acts on a row in
+    // the turn it met it, and the row's box takes the press, or the toggle, as a click: the page hears of
+    // it, and the box still shows what the page holds.
+    void aRowMetAndActedOnAtOnceTakesTheAction_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    }
+    void aRowMetAndActedOnAtOnceTakesTheAction() {
+        QFETCH(QString, action);
+        const QString cache = f->qpath(PageFixture::kNpmCache);
+        QVERIFY(f->showPage(QStringLiteral("cleanup")));
+        QVERIFY(take(QStringLiteral("search:npm")));
+        const QString name = QStringLiteral("cleanup.check:") + cache;
+        QTRY_VERIFY(f->visibleItem(name));
+        QPointer<QQuickItem> before = f->visibleItem(name);
+        QVERIFY(!f->model->isSelected(cache));
+        QVERIFY(remakeCleanupRows(cache));
+        auto back = qScopeGuard([&] {
+            f->model->clearSelection();
+            remakeCleanupRows(cache);
+        });
+        QQuickItem* box = f->visibleItem(name);
+        QVERIFY(box && box != before);
+
+        // Met and acted on with no turn of the event loop between.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->actionInterface() && face->actionInterface()->actionNames().contains(action));
+        face->actionInterface()->doAction(action);
+        QVERIFY2(f->model->isSelected(cache), "the page did not hear of it");
+        QTRY_VERIFY(face->state().checked);
+        // The box still follows the page.
+        f->model->clearSelection();
+        QTRY_VERIFY(!face->state().checked);
+    }
+
+    // The focus on a row outlives the list being made anew: it goes to the row made in its place, not to
+    // the list (which a reader reads as nothing).
+    void theFocusOnARowOutlivesTheListMadeAnew() {
+        const QString cache = f->qpath(PageFixture::kNpmCache);
+        QVERIFY(f->showPage(QStringLiteral("cleanup")));
+        QVERIFY(take(QStringLiteral("search:npm")));
+        const QString name = QStringLiteral("cleanup.check:") + cache;
+        QTRY_VERIFY(f->visibleItem(name));
+        QQuickItem* box = f->visibleItem(name);
+        box->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasActiveFocus());
+        // The page's keeper has seen where the focus is.
+        PageFixture::waitForFrame(f->window);
+        Hearing hearing;
+
+        QVERIFY(remakeCleanupRows(cache));
+        auto back = qScopeGuard([&] { remakeCleanupRows(cache); });
+        QString problem;
+        QTRY_VERIFY2(
+            (problem = focusProblem(f->window, f->visibleItem(QStringLiteral("cleanup.list")))).isEmpty() &&
+                f->window->activeFocusItem() != f->visibleItem(QStringLiteral("cleanup.list")),
+            qPrintable(problem + QLatin1String(" at ") + placeOf(f->window->activeFocusItem())));
     }
 
     void theSettingsWindow() {
