@@ -1098,6 +1098,7 @@ class AccessibilityWindowTest : public QObject {
         const QString name = QStringLiteral("cleanup.check:") + cache;
         QTRY_VERIFY(f->visibleItem(name));
         QPointer<QQuickItem> before = f->visibleItem(name);
+        QAccessibleInterface* held = QAccessible::queryAccessibleInterface(before);
         QVERIFY(!f->model->isSelected(cache));
         QVERIFY(remakeCleanupRows(cache));
         auto back = qScopeGuard([&] {
@@ -1106,6 +1107,10 @@ class AccessibilityWindowTest : public QObject {
         });
         QQuickItem* box = f->visibleItem(name);
         QVERIFY(box && box != before);
+        // The row the list let go of (deleted later), which a reader may still hold, does nothing.
+        QVERIFY(before && held->actionInterface());
+        held->actionInterface()->doAction(action);
+        QVERIFY2(!f->model->isSelected(cache), "a row no longer shown was acted on");
 
         // Met and acted on with no turn of the event loop between.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);

@@ -3,6 +3,7 @@
 
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/QtTest>
 
@@ -29,15 +30,25 @@ inline bool animating() {
     return QUnifiedTimer::instance()->runningAnimationCount() > 0;
 }
 
+// Whether the window draws something out of sight once, at a still moment (the 3D city's warm-up): a kept
+// item that warms up and has not yet.
+inline bool warmingUp(QQuickWindow* window) {
+    const QList<QQuickItem*> items = window->contentItem()->findChildren<QQuickItem*>();
+    return std::any_of(items.begin(), items.end(), [](const QQuickItem* item) {
+        return item->property("warmUp").toBool() && !item->property("warmed").toBool();
+    });
+}
+
 // Waits, within the generous bound, until no animation runs (an animation starved of the processor on a
-// busy machine can draw nothing for seconds and then go on) and then for two seconds in which the window
-// draws nothing (a frame of the motion's end may still come), then counts the frames of the next two
-// seconds. An idle window draws none; one that keeps redrawing, however slowly, never settles, or shows it
-// after.
+// busy machine can draw nothing for seconds and then go on) and no warm-up is to come (on a busy machine
+// the still moment it waits for, and its drawing, can take seconds), and then for two seconds in which the
+// window draws nothing (a frame of the motion's end may still come), then counts the frames of the next
+// two seconds. An idle window draws none; one that keeps redrawing, however slowly, never settles, or
+// shows it after.
 inline int framesOnceSettled(QQuickWindow* window) {
     QElapsedTimer settling;
     settling.start();
-    (void)QTest::qWaitFor([] { return !animating(); }, kTryTimeout);
+    (void)QTest::qWaitFor([window] { return !animating() && !warmingUp(window); }, kTryTimeout);
     int frames = framesDuring(window, 2000);
     while (frames > 0 && settling.elapsed() < kTryTimeout) frames = framesDuring(window, 2000);
     if (frames > 0) return std::max(frames, 2);
