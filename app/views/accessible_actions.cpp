@@ -49,10 +49,9 @@ class ButtonActions : public QObject {
             connect(accessible, SIGNAL(toggleAction()), this, SLOT(press()));
     }
 
-    // The click of Space: pressed and released on the button itself, wherever the focus is. Not on one
-    // that left the window (a row its list let go of, deleted later), which a reader may still hold.
+    // The click of Space: pressed and released on the button itself, wherever the focus is.
     void press() {
-        if (!button_->isEnabled() || !button_->isVisible() || !button_->window()) return;
+        if (!button_->isEnabled() || !button_->isVisible()) return;
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QCoreApplication::sendEvent(button_, &down);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
