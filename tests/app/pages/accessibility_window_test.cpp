@@ -104,6 +104,15 @@ QString placeOf(QObject* object) {
     return object ? object->objectName() : QString();
 }
 
+// Where the focus is, for the messages: the item's kind, and the nearest name at or above it.
+QString focusedPlace(QQuickWindow* window) {
+    QQuickItem* item = window->activeFocusItem();
+    if (!item) return QStringLiteral("nothing");
+    return QStringLiteral("%1 (%2%3)")
+        .arg(placeOf(item), QString::fromLatin1(item->metaObject()->className()),
+             item->objectName().isEmpty() ? QStringLiteral(", unnamed") : QString());
+}
+
 QString describe(QAccessibleInterface* face) {
     QObject* object = face->object();
     return QStringLiteral("%1 '%2' at %3 (%4)")
@@ -1144,7 +1153,7 @@ class AccessibilityWindowTest : public QObject {
         QTRY_VERIFY2(
             (problem = focusProblem(f->window, f->visibleItem(QStringLiteral("cleanup.list")))).isEmpty() &&
                 f->window->activeFocusItem() != f->visibleItem(QStringLiteral("cleanup.list")),
-            qPrintable(problem + QLatin1String(" at ") + placeOf(f->window->activeFocusItem())));
+            qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
     }
 
     void theSettingsWindow() {
@@ -1234,7 +1243,7 @@ class AccessibilityWindowTest : public QObject {
         QString problem;
         QTRY_VERIFY2((problem = focusProblem(f->window, area)).isEmpty() &&
                          placeOf(f->window->activeFocusItem()) == focused,
-                     qPrintable(problem + QLatin1String(" at ") + placeOf(f->window->activeFocusItem())));
+                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
         if (focused == QLatin1String("title")) {
             // The page's heading, named after the page.
             QAccessibleInterface* heading =
@@ -1375,7 +1384,7 @@ class AccessibilityWindowTest : public QObject {
         };
         QString problem;
         QTRY_VERIFY2((problem = focusProblem(f->window, page)).isEmpty() && onAControl(),
-                     qPrintable(problem + QLatin1String(" at ") + placeOf(f->window->activeFocusItem())));
+                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
     }
 };
 
