@@ -567,6 +567,14 @@ class AccessibilityWindowTest : public QObject {
 
     std::unique_ptr<PageFixture> f;
 
+    // Cleanup shown with only the npm cache's suggestion: its tick, once made.
+    QQuickItem* npmTick() {
+        if (!f->showPage(QStringLiteral("cleanup")) || !take(QStringLiteral("search:npm"))) return nullptr;
+        const QString name = QStringLiteral("cleanup.check:") + f->qpath(PageFixture::kNpmCache);
+        (void)QTest::qWaitFor([&] { return f->visibleItem(name) != nullptr; }, kTryTimeout);
+        return f->visibleItem(name);
+    }
+
     // Cleanup's list made anew, as a journal read makes it after a move or an Undo, with the suggestion
     // `path` still in it: its category's chip chosen, or chosen no more.
     bool remakeCleanupRows(const QString& path) {
@@ -1102,11 +1110,8 @@ class AccessibilityWindowTest : public QObject {
     void aRowMetAndActedOnAtOnceTakesTheAction() {
         QFETCH(QString, action);
         const QString cache = f->qpath(PageFixture::kNpmCache);
-        QVERIFY(f->showPage(QStringLiteral("cleanup")));
-        QVERIFY(take(QStringLiteral("search:npm")));
-        const QString name = QStringLiteral("cleanup.check:") + cache;
-        QTRY_VERIFY(f->visibleItem(name));
-        QPointer<QQuickItem> before = f->visibleItem(name);
+        QPointer<QQuickItem> before = npmTick();
+        QVERIFY(before);
         QAccessibleInterface* held = QAccessible::queryAccessibleInterface(before);
         QVERIFY(!f->model->isSelected(cache));
         QVERIFY(remakeCleanupRows(cache));
@@ -1114,7 +1119,7 @@ class AccessibilityWindowTest : public QObject {
             f->model->clearSelection();
             remakeCleanupRows(cache);
         });
-        QQuickItem* box = f->visibleItem(name);
+        QQuickItem* box = f->visibleItem(QStringLiteral("cleanup.check:") + cache);
         QVERIFY(box && box != before);
         // The row the list let go of (deleted later), which a reader may still hold, does nothing.
         QVERIFY(before && held->actionInterface());
@@ -1136,11 +1141,8 @@ class AccessibilityWindowTest : public QObject {
     // the list (which a reader reads as nothing).
     void theFocusOnARowOutlivesTheListMadeAnew() {
         const QString cache = f->qpath(PageFixture::kNpmCache);
-        QVERIFY(f->showPage(QStringLiteral("cleanup")));
-        QVERIFY(take(QStringLiteral("search:npm")));
-        const QString name = QStringLiteral("cleanup.check:") + cache;
-        QTRY_VERIFY(f->visibleItem(name));
-        QQuickItem* box = f->visibleItem(name);
+        QQuickItem* box = npmTick();
+        QVERIFY(box);
         box->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(box->hasActiveFocus());
         // The page's keeper has seen where the focus is.

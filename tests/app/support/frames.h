@@ -3,13 +3,13 @@
 
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QElapsedTimer>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/QtTest>
 
 #include <algorithm>
 
 #include "support/try_wait.h"
+#include "views/kept_item.h"
 
 namespace corvalen::testing {
 
@@ -33,10 +33,9 @@ inline bool animating() {
 // Whether the window draws something out of sight once, at a still moment (the 3D city's warm-up): a kept
 // item that warms up and has not yet.
 inline bool warmingUp(QQuickWindow* window) {
-    const QList<QQuickItem*> items = window->contentItem()->findChildren<QQuickItem*>();
-    return std::any_of(items.begin(), items.end(), [](const QQuickItem* item) {
-        return item->property("warmUp").toBool() && !item->property("warmed").toBool();
-    });
+    const QList<KeptItem*> items = window->contentItem()->findChildren<KeptItem*>();
+    return std::any_of(items.begin(), items.end(),
+                       [](const KeptItem* item) { return item->warmUp() && !item->warmed(); });
 }
 
 // Waits, within the generous bound, until no animation runs (an animation starved of the processor on a
