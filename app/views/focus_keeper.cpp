@@ -185,11 +185,17 @@ void FocusKeeper::recover() {
     QQuickItem* home = this->home(page);
     QQuickItem* target = usable(home) ? successor(home, top_) : nullptr;
     if (!target && home != page && readable(home)) target = home;
-    if (target) {
+    if (target)
         target->forceActiveFocus(Qt::OtherFocusReason);
-        return;
+    else
+        focusHeading();
+    // Until the next check meets where it went, a fall is still one: the list may be made anew again first
+    // (a move's outcome, then the journal read after it) and take the row the focus was put on.
+    if (queued_) {
+        tracking_ = true;
+        last_ = nullptr;
+        page_ = page;
     }
-    focusHeading();
 }
 
 bool FocusKeeper::focusHeading() {

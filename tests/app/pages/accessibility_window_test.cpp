@@ -1138,8 +1138,16 @@ class AccessibilityWindowTest : public QObject {
     }
 
     // The focus on a row outlives the list being made anew: it goes to the row made in its place, not to
-    // the list (which a reader reads as nothing).
+    // the list (which a reader reads as nothing). Also when the list is made anew again in the turn after
+    // the focus fell (a move's outcome, then the journal read after it): the row it was put back on goes
+    // too.
+    void theFocusOnARowOutlivesTheListMadeAnew_data() {
+        QTest::addColumn<int>("times");
+        QTest::newRow("once") << 1;
+        QTest::newRow("twice, one after the other") << 2;
+    }
     void theFocusOnARowOutlivesTheListMadeAnew() {
+        QFETCH(int, times);
         const QString cache = f->qpath(PageFixture::kNpmCache);
         QQuickItem* box = npmTick();
         QVERIFY(box);
@@ -1149,8 +1157,23 @@ class AccessibilityWindowTest : public QObject {
         PageFixture::waitForFrame(f->window);
         Hearing hearing;
 
+        int made = 0;
+        auto back = qScopeGuard([&] {
+            if (made % 2) remakeCleanupRows(cache);
+        });
+        // The second time is queued when the focus first falls: after the keeper's own check, which was
+        // queued first. (Nothing of it outlives the test: `scope` takes it along.)
+        QObject scope;
+        QMetaObject::Connection again;
+        if (times > 1)
+            again = connect(f->window, &QQuickWindow::activeFocusItemChanged, &scope, [&] {
+                disconnect(again);
+                QMetaObject::invokeMethod(
+                    &scope, [&] { made += remakeCleanupRows(cache) ? 1 : 0; }, Qt::QueuedConnection);
+            });
         QVERIFY(remakeCleanupRows(cache));
-        auto back = qScopeGuard([&] { remakeCleanupRows(cache); });
+        ++made;
+        QTRY_COMPARE(made, times);
         QString problem;
         QTRY_VERIFY2(
             (problem = focusProblem(f->window, f->visibleItem(QStringLiteral("cleanup.list")))).isEmpty() &&
