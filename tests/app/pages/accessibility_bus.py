@@ -397,7 +397,10 @@ def main():
         focused = wait_for("the focus on %s's %s" % (title, kind), lambda: next(
             (n for n in walk(app) if states(n).contains(pyatspi.STATE_FOCUSED) and role(n) == kind and
              name(n) == title), None))
-        wait_for("the focus on %s told" % title, lambda: (kind, title) in FOCUSED)
+        try:
+            wait_for("the focus on %s told" % title, lambda: (kind, title) in FOCUSED)
+        except Failure as failure:
+            raise Failure("%s; told instead: %r" % (failure, FOCUSED))
         print("Ctrl+%s: the focus on the %s %r, told" % (chr(key), role(focused), name(focused)))
 
     # The words of the Undo were about the page left.
