@@ -57,24 +57,30 @@ Item {
             objectName: "trashNote"
             Layout.fillWidth: true
             visible: status.showsTrashNote
-            implicitHeight: note.implicitHeight + 16
+            implicitHeight: note.height + 16
             radius: 8
             color: Theme.alpha(Theme.green, 0.1)
-            RowLayout {
+            // Positioners, not layouts: a layout whose wrapped texts change height while it sets their
+            // width lays itself out again inside its own pass, and gives up on a resize.
+            Row {
                 id: note
-                anchors.fill: parent
-                anchors.margins: 8
+                x: 8
+                y: 8
+                width: parent.width - 16
                 spacing: 8
                 Symbol {
+                    id: noteSymbol
+                    anchors.verticalCenter: parent.verticalCenter
                     name: "trash"
                     color: Theme.green
                     size: Theme.body
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: note.width - noteSymbol.width - note.spacing
                     spacing: 1
                     Text {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: status.trashNote
                         color: Theme.primary
                         font.pixelSize: Theme.caption
@@ -86,7 +92,7 @@ Item {
                     LinkButton {
                         objectName: "emptyTrash"
                         // Longer in some languages than the sidebar is wide: it wraps inside the box.
-                        Layout.fillWidth: true
+                        width: parent.width
                         wrapMode: Text.Wrap
                         text: qsTranslate("Corvalen", "Empty it in Finder to free the space")
                         font.pixelSize: Theme.caption2
