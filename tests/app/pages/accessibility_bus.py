@@ -9,8 +9,9 @@ size and explanation); then on Cleanup finds the npm cache's tick, checks it wit
 the Trash through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which
 the outcome is announced (a notification shown) and Undo shows; Undo puts it back and announces what came
 back. Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the focus into the page they
-open (History's heading, Large Files' table), told as a focus event, and the last announcement is gone
-from the window after the change of page; F10's menu is named and each of its items offers Press first.
+open (History's heading, Large Files' table), told as a focus event (on the table or its current row),
+and the last announcement is gone from the window after the change of page; F10's menu is named and each
+of its items offers Press first.
 Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
 accessibility_bus_window_test.cpp.
 """
@@ -29,7 +30,8 @@ TIMEOUT = 60.0
 ANNOUNCED = []
 
 
-# The objects told as focused, as (role, name), in order.
+# The objects told as focused, in order: each as (role, name) of itself and then of what holds it, up to the
+# application.
 FOCUSED = []
 
 # A figure without what it counts: "1.33 GB", "52", "62 %".
@@ -41,9 +43,23 @@ def hear(event):
         ANNOUNCED.append((name(event.source), description(event.source)))
 
 
+def lineage(node):
+    """`node` and what holds it, up to the application: (role, name) each."""
+    found = []
+    while node is not None and len(found) < 100:
+        found.append((role(node), name(node)))
+        if found[-1][0] == "application":
+            break
+        try:
+            node = node.parent
+        except Exception:
+            break
+    return found
+
+
 def hear_focus(event):
     if event.detail1 == 1:
-        FOCUSED.append((role(event.source), name(event.source)))
+        FOCUSED.append(lineage(event.source))
 
 
 def pump():
@@ -398,9 +414,11 @@ def main():
             (n for n in walk(app) if states(n).contains(pyatspi.STATE_FOCUSED) and role(n) == kind and
              name(n) == title), None))
         try:
-            wait_for("the focus on %s told" % title, lambda: (kind, title) in FOCUSED)
+            # On the list itself, or on its current row when the list had its rows by the time it took the
+            # focus (a reader names the list it enters, then the row).
+            wait_for("the focus on %s told" % title, lambda: any((kind, title) in told for told in FOCUSED))
         except Failure as failure:
-            raise Failure("%s; told instead: %r" % (failure, FOCUSED))
+            raise Failure("%s; told instead: %r" % (failure, [told[0] for told in FOCUSED]))
         print("Ctrl+%s: the focus on the %s %r, told" % (chr(key), role(focused), name(focused)))
 
     # The words of the Undo were about the page left.
