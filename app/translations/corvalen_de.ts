@@ -3076,6 +3076,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Während des Verschiebens geändert – an Ort und Stelle belassen. Erneut scannen und noch einmal versuchen.</translation>
     </message>
     <message>
+        <source>Changed while moving and couldn&apos;t be put back — it&apos;s in the Trash. Use Finder&apos;s Put Back if needed.</source>
+        <translation>Während des Verschiebens geändert und nicht zurückzulegen – es liegt im Papierkorb. Stellen Sie es bei Bedarf in der Dateiverwaltung aus dem Papierkorb wieder her.</translation>
+    </message>
+    <message>
         <source>No longer in the Trash</source>
         <translation>Nicht mehr im Papierkorb</translation>
     </message>

@@ -3076,6 +3076,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Changed while moving — left in place. Rescan and try again.</translation>
     </message>
     <message>
+        <source>Changed while moving and couldn&apos;t be put back — it&apos;s in the Trash. Use Finder&apos;s Put Back if needed.</source>
+        <translation>Changed while moving and couldn&apos;t be put back — it&apos;s in the Trash. Use Finder&apos;s Put Back if needed.</translation>
+    </message>
+    <message>
         <source>No longer in the Trash</source>
         <translation>No longer in the Trash</translation>
     </message>

@@ -3015,6 +3015,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>移動中に変更されたため、そのままにしました。再スキャンしてもう一度お試しください。</translation>
     </message>
     <message>
+        <source>Changed while moving and couldn&apos;t be put back — it&apos;s in the Trash. Use Finder&apos;s Put Back if needed.</source>
+        <translation>移動中に変更され、元に戻せませんでした — ゴミ箱にあります。必要ならファイルマネージャでゴミ箱から復元してください。</translation>
+    </message>
+    <message>
         <source>No longer in the Trash</source>
         <translation>もうゴミ箱にありません</translation>
     </message>

@@ -3015,6 +3015,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Taşınırken değişti — yerinde bırakıldı. Yeniden tarayıp tekrar deneyin.</translation>
     </message>
     <message>
+        <source>Changed while moving and couldn&apos;t be put back — it&apos;s in the Trash. Use Finder&apos;s Put Back if needed.</source>
+        <translation>Taşınırken değişti ve geri konulamadı — Çöp Kutusu&apos;nda. Gerekirse dosya yöneticisinde Çöp Kutusu&apos;ndan geri yükleyin.</translation>
+    </message>
+    <message>
         <source>No longer in the Trash</source>
         <translation>Artık Çöp Kutusu&apos;nda değil</translation>
     </message>

@@ -3015,6 +3015,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>移动过程中发生了变化 — 已保留在原处。请重新扫描后重试。</translation>
     </message>
     <message>
+        <source>Changed while moving and couldn&apos;t be put back — it&apos;s in the Trash. Use Finder&apos;s Put Back if needed.</source>
+        <translation>移动过程中发生了变化且无法放回 — 它在回收站中。如有需要，请在文件管理器中从回收站恢复。</translation>
+    </message>
+    <message>
         <source>No longer in the Trash</source>
         <translation>已不在回收站中</translation>
     </message>

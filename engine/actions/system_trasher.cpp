@@ -121,6 +121,18 @@ void writeAll(int fd, std::string_view bytes) {
     }
 }
 
+// Replaces the text of an existing .trashinfo; best effort, as the item is in the Trash either way.
+void rewriteInfo(int info, const std::string& infoName, std::string_view content) {
+    const auto& sys = platform::syscalls();
+    int fd = sys.openat(info, infoName.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd < 0) return;
+    try {
+        writeAll(fd, content);
+    } catch (const PosixError&) {
+    }
+    sys.close(fd);
+}
+
 }  // namespace
 
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
@@ -137,12 +149,23 @@ std::string SystemTrasher::trashInfo(const std::string& path, double deletionDat
     return "[Trash Info]\nPath=" + percentEncoded(path) + "\nDeletionDate=" + date + "\n";
 }
 
-std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
+std::optional<std::string> SystemTrasher::trash(const std::string& path) {
+    return move(path, std::nullopt);
+}
+
+std::optional<std::string> SystemTrasher::trashIfStill(const std::string& path,
+                                                       const ItemIdentity& expected) {
+    return move(path, expected);
+}
+
+std::optional<std::string> SystemTrasher::move(const std::string& givenPath,
+                                               const std::optional<ItemIdentity>& expected) {
     const auto& sys = platform::syscalls();
     std::string path(withoutTrailingSlashes(givenPath));
-    std::string_view base = lastComponent(path);
-    if (path.empty() || path[0] != '/' || base == "/" || base == "." || base == "..")
+    const std::string name(lastComponent(path));
+    if (path.empty() || path[0] != '/' || name == "/" || name == "." || name == "..")
         throw PosixError(EINVAL);
+    const std::string folder(parentPath(path));
 
     makeFolders(trashFolder_);
     FolderHandle trash(sys.open(trashFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
@@ -150,10 +173,22 @@ std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
     FolderHandle files(openSubfolder(trash.get(), "files"));
     FolderHandle info(openSubfolder(trash.get(), "info"));
 
+    // From here on the item is reached through its folder as opened now, never through its path: a folder
+    // on the way swapped for a link cannot make another item go, nor make the record name a wrong place.
+    FolderHandle from(platform::openFolderWithoutLinks(folder));
+    if (from.get() < 0) {
+        if (expected && (errno == ELOOP || errno == ENOTDIR)) throw ChangedWhileMoving();
+        throw PosixError(errno);
+    }
+    struct stat status {};
+    if (::fstatat(from.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) throw PosixError(errno);
+    const ItemIdentity taken{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+    if (expected && taken != *expected) throw ChangedWhileMoving();
+
     std::string content = trashInfo(path, static_cast<double>(::time(nullptr)));
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-        std::string name = candidateName(base, attempt);
-        std::string infoName = name + std::string(kInfoSuffix);
+        std::string trashName = candidateName(name, attempt);
+        std::string infoName = trashName + std::string(kInfoSuffix);
         // The .trashinfo claims the name first: two movers racing for one name cannot both win it.
         int fd = sys.openat(info.get(), infoName.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -174,15 +209,36 @@ std::optional<std::string> SystemTrasher::trash(const std::string& givenPath) {
             forgetInfo();
             throw PosixError(error);
         }
-        if (sys.renameNoReplaceAt(AT_FDCWD, path.c_str(), files.get(), name.c_str()) != 0) {
+        if (sys.renameNoReplaceAt(from.get(), name.c_str(), files.get(), trashName.c_str()) != 0) {
             int error = errno;
             forgetInfo();
             // A leftover item in files/ without its .trashinfo: take the next name.
             if (error == EEXIST) continue;
             throw PosixError(error);
         }
-        std::string folder = platform::pathOfOpenFolder(files.get()).value_or(trashFolder_ + "/files");
-        return joinPath(folder, name);
+        std::string trashed =
+            joinPath(platform::pathOfOpenFolder(files.get()).value_or(trashFolder_ + "/files"), trashName);
+
+        // The item examined arrived, and its folder was still at its path: the .trashinfo is true.
+        // Otherwise (its name taken over meanwhile, its folder renamed while it was taken out) it goes back
+        // into the folder it came from.
+        struct stat arrived {};
+        const bool same = ::fstatat(files.get(), trashName.c_str(), &arrived, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          ItemIdentity{static_cast<uint64_t>(arrived.st_dev),
+                                       static_cast<uint64_t>(arrived.st_ino)} == taken;
+        if (same && platform::pathOfOpenFolder(from.get()) == folder) return trashed;
+        if (sys.renameNoReplaceAt(files.get(), trashName.c_str(), from.get(), name.c_str()) == 0) {
+            forgetInfo();
+            throw ChangedWhileMoving();
+        }
+        // It stays in the Trash: its .trashinfo names where its folder is now (when it still is anywhere),
+        // where it can go back.
+        struct stat folderStatus {};
+        auto now = platform::pathOfOpenFolder(from.get());
+        if (now && *now != folder && ::fstat(from.get(), &folderStatus) == 0 && folderStatus.st_nlink > 0)
+            rewriteInfo(info.get(), infoName,
+                        trashInfo(joinPath(*now, name), static_cast<double>(::time(nullptr))));
+        throw ChangedWhileMoving(trashed);
     }
     throw PosixError(EEXIST);
 }
@@ -194,11 +250,9 @@ void SystemTrasher::restore(const std::string& from, const std::string& givenTo)
     std::string folder(parentPath(to));
     if (to.empty() || to[0] != '/' || name == "/" || name == "." || name == "..") throw PosixError(EINVAL);
 
-    FolderHandle target(sys.open(folder.c_str(), O_RDONLY | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC, 0));
-    if (target.get() < 0) throw PosixError(errno);
     // The rename goes through the opened folder, so only a folder verified here can receive the item.
-    auto opened = platform::pathOfOpenFolder(target.get());
-    if (!opened || *opened != folder) throw PosixError(ENOTDIR);
+    FolderHandle target(platform::openFolderWithoutLinks(folder));
+    if (target.get() < 0) throw PosixError(errno);
     if (sys.renameNoReplaceAt(AT_FDCWD, from.c_str(), target.get(), std::string(name).c_str()) != 0)
         throw PosixError(errno);
 

@@ -18,6 +18,7 @@
 
 #include "actions/system_trasher.h"
 #include "platform/file_names.h"
+#include "platform/open_folder.h"
 #include "rules/cleanup_rules.h"
 #include "rules/personal_data.h"
 #include "storage/keep_list.h"
@@ -182,11 +183,18 @@ constexpr std::string_view kMountsUnknown = "Couldn't check for file systems mou
 constexpr std::string_view kOtherFileSystem =
     "On another file system than the Trash — it can't be moved there, only copied";
 constexpr std::string_view kReadOnlyFolder = "Read-only folder — it can't be moved to the Trash";
+constexpr std::string_view kChangedWhileMoving =
+    "Changed while moving — left in place. Rescan and try again.";
+// The item that reached the Trash was not the one examined, and putting it back failed: it is there.
+constexpr std::string_view kChangedInTrash =
+    "Changed while moving and couldn't be put back — it's in the Trash. Use Finder's Put Back if needed.";
 
 using platform::asciiLowercased;
 
 // Why an item lstat failed on with `error` is not moved: it is gone, or its path is too long to work with.
+// A link on its way now is a path that changed.
 std::string unexamined(int error) {
+    if (error == ELOOP) return std::string(kPathChanged);
     return std::string(error == ENAMETOOLONG ? kPathTooLong : kNoLongerExists);
 }
 
@@ -569,8 +577,10 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         // The guard judged the path without its trailing slash; move and record exactly that path, so that
         // Undo finds its folder.
         std::string path = withoutOneTrailingSlash(item.path);
+        // What is examined and moved is the item in its folder reached without links, as the trasher
+        // takes it.
         struct stat before {};
-        if (::lstat(path.c_str(), &before) != 0) {
+        if (platform::lstatWithoutLinks(path, &before) != 0) {
             outcome.failed.push_back({item.path, unexamined(errno)});
             continue;
         }
@@ -581,7 +591,12 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
 
         std::optional<std::string> trashed;
         try {
-            trashed = trasher_->trash(path);
+            trashed = trasher_->trashIfStill(path, ItemIdentity{static_cast<uint64_t>(before.st_dev),
+                                                                static_cast<uint64_t>(before.st_ino)});
+        } catch (const ChangedWhileMoving& e) {
+            outcome.failed.push_back(
+                {item.path, std::string(e.trashedPath().empty() ? kChangedWhileMoving : kChangedInTrash)});
+            continue;
         } catch (const Error& e) {
             outcome.failed.push_back({item.path, moveFailureReason(e.code()).value_or(e.what())});
             continue;
@@ -607,12 +622,15 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
             continue;
         }
         // Something else reached the Trash (the path was replaced between the guard and the move): put it
-        // back where it was taken from, never over anything.
+        // back where it was taken from, never over anything, and say so when it stays in the Trash.
+        bool stranded = false;
         try {
             trasher_->restore(*trashed, path);
         } catch (...) {
+            struct stat there {};
+            stranded = ::lstat(trashed->c_str(), &there) == 0;
         }
-        outcome.failed.push_back({item.path, "Changed while moving — left in place. Rescan and try again."});
+        outcome.failed.push_back({item.path, std::string(stranded ? kChangedInTrash : kChangedWhileMoving)});
     }
 
     if (outcome.moved.empty()) return outcome;

@@ -31,6 +31,11 @@ constexpr Worded kWorded[] = {
      "manager"},
     {"Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
      "Moved, but couldn't record it for Undo (%1). Restore it from the Trash in the file manager if needed."},
+    {"Changed while moving and couldn't be put back \u2014 it's in the Trash. Use Finder's Put Back if "
+     "needed.",
+     "Changed while moving and couldn't be put back \u2014 it's in the Trash. Restore it from the Trash in "
+     "the "
+     "file manager if needed."},
     // Why a scan or the deletion of scan data cannot start now.
     {"A scan is already running (the app or a scheduled scan). Try again in a minute.",
      "A scan is already running (in Corvalen, a scheduled scan or the corvalen command). Try again in a "

@@ -1,6 +1,8 @@
 #include "platform/syscalls.h"
 
+#include <errno.h>
 #include <linux/fs.h>
+#include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,6 +27,19 @@ int realRenameNoReplaceAt(int fromFolder, const char* from, int toFolder, const 
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, RENAME_NOREPLACE));
 }
 
+int realOpenNoLinks(int folder, const char* path, int flags) {
+#ifdef SYS_openat2
+    struct open_how how {};
+    how.flags = static_cast<uint64_t>(flags);
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return static_cast<int>(::syscall(SYS_openat2, folder, path, &how, sizeof how));
+#else
+    (void)folder, (void)path, (void)flags;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
 const Syscalls kReal = {realOpen,
                         ::write,
                         ::fchmod,
@@ -35,7 +50,8 @@ const Syscalls kReal = {realOpen,
                         ::unlink,
                         realOpenAt,
                         realRenameNoReplaceAt,
-                        ::unlinkat};
+                        ::unlinkat,
+                        realOpenNoLinks};
 
 }  // namespace
 

@@ -22,6 +22,9 @@ struct Syscalls {
     // renameat2 with RENAME_NOREPLACE relative to open folders (AT_FDCWD for the current directory).
     int (*renameNoReplaceAt)(int fromFolder, const char* from, int toFolder, const char* to);
     int (*unlinkat)(int folder, const char* path, int flags);
+    // openat2 with RESOLVE_NO_SYMLINKS: -1 with ELOOP when a link is on the way; ENOSYS (or whatever a
+    // sandbox answers) where the kernel lacks it.
+    int (*openNoLinks)(int folder, const char* path, int flags);
 };
 
 // The table in use (the real calls unless a test installed another). Set only from tests, before threads.

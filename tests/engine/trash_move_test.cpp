@@ -318,9 +318,9 @@ TEST(SystemTrasher, EachFailingStepOfARestoreLosesNothing) {
         static Step failing;
         failing = step;
         platform::Syscalls calls = platform::realSyscalls();
-        calls.open = [](const char* path, int flags, mode_t mode) {
+        calls.openNoLinks = [](int folder, const char* path, int flags) {
             if (failing == openFolder) return errno = EMFILE, -1;
-            return ::open(path, flags, mode);
+            return platform::realSyscalls().openNoLinks(folder, path, flags);
         };
         calls.renameNoReplaceAt = [](int a, const char* b, int c, const char* d) {
             if (failing == renameBack) return errno = EIO, -1;
@@ -370,28 +370,41 @@ TEST(SystemTrasher, RestoreRefusesAFolderThatChangedUnderIt) {
     ::unlink((home / "a/b").c_str());
     ASSERT_EQ(::rename((home / "a/b.moved").c_str(), (home / "a/b").c_str()), 0);
 
-    // A folder above it became a link, swapped in just before the folder is opened: the opened folder is
-    // somewhere else, and nothing goes there.
+    // A folder above it became a link, swapped in just before the folder is opened (the link is not
+    // followed) or just after (the opened folder is somewhere else now): nothing goes there.
     static std::string swapFrom, swapTo;
+    static bool swapFirst;
     swapFrom = home / "a";
     swapTo = home / "elsewhere";
-    platform::Syscalls calls = platform::realSyscalls();
-    calls.open = [](const char* path, int flags, mode_t mode) {
-        ::rename(swapFrom.c_str(), (swapFrom + ".moved").c_str());
-        ::symlink(swapTo.c_str(), swapFrom.c_str());
-        return ::open(path, flags, mode);
-    };
-    {
-        platform::ScopedSyscalls scoped(calls);
-        try {
-            trasher.restore(trashed, home / "a/b/item");
-            FAIL();
-        } catch (const PosixError& e) {
-            EXPECT_EQ(e.code(), ENOTDIR);
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first ? "before the open" : "after the open");
+        swapFirst = first;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.openNoLinks = [](int folder, const char* path, int flags) {
+            auto swap = [] {
+                ::rename(swapFrom.c_str(), (swapFrom + ".moved").c_str());
+                ::symlink(swapTo.c_str(), swapFrom.c_str());
+            };
+            if (swapFirst) swap();
+            int fd = platform::realSyscalls().openNoLinks(folder, path, flags);
+            if (!swapFirst) swap();
+            return fd;
+        };
+        {
+            platform::ScopedSyscalls scoped(calls);
+            try {
+                trasher.restore(trashed, home / "a/b/item");
+                FAIL();
+            } catch (const PosixError& e) {
+                EXPECT_EQ(e.code(), first ? ELOOP : ENOTDIR);
+            }
         }
+        EXPECT_EQ(folderEntries(home / "elsewhere/b"), std::vector<std::string>{});
+        EXPECT_EQ(folderEntries(home / "a.moved/b"), std::vector<std::string>{});
+        EXPECT_EQ(readFile(trashed), "precious");
+        ::unlink(swapFrom.c_str());
+        ASSERT_EQ(::rename((swapFrom + ".moved").c_str(), swapFrom.c_str()), 0);
     }
-    EXPECT_EQ(folderEntries(home / "elsewhere/b"), std::vector<std::string>{});
-    EXPECT_EQ(readFile(trashed), "precious");
 }
 
 TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
