@@ -56,7 +56,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
         }
-        RowLayout {
+        // Positioned, not laid out: a layout keeps the steps its Repeater removed until its next polish, and
+        // a resize meanwhile crashed the window.
+        Row {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 6
             Layout.bottomMargin: 6
@@ -74,11 +76,8 @@ Item {
                     id: step
                     required property var modelData
                     objectName: "step" + modelData.number
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 200
-                    Layout.minimumWidth: 200
-                    Layout.maximumWidth: 200
-                    Layout.preferredHeight: Math.max(92, stepColumn.implicitHeight + 28)
+                    width: 200
+                    height: Math.max(92, stepColumn.implicitHeight + 28)
                     radius: 12
                     color: Theme.card
                     ColumnLayout {

@@ -68,13 +68,18 @@ PageScroll {
             title: qsTranslate("Corvalen", "Models")
             subtitle: qsTranslate("Corvalen", "Biggest first · last used is the last time a model file was read")
             symbol: "list.bullet"
-            ColumnLayout {
+            // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish,
+            // and a resize meanwhile crashed the window. The rows are 10 apart and 5 from either end.
+            Column {
+                id: modelRows
                 width: parent.width
-                spacing: 0
+                topPadding: 5
+                bottomPadding: 5
+                spacing: 10
                 Repeater {
                     model: page.models
                     delegate: ModelRow {
-                        Layout.fillWidth: true
+                        width: modelRows.width
                         barWidthOf: (available, fraction) => page.barWidth(available, fraction)
                         canMove: page.confirmation.canMove
                         onMenuAction: (action) => page.runMenu(index, action)

@@ -44,22 +44,29 @@ PageScroll {
             }
         }
 
-        GridLayout {
-            id: grid
+        // Positioned, not laid out: a layout keeps the cards its Repeater removed until its next polish, and a
+        // resize meanwhile crashed the window. Equal columns, at least 300 wide; cards side by side keep their
+        // own heights, level at the top.
+        Item {
             objectName: "agentCards"
             Layout.fillWidth: true
-            columns: ToolFrame.columnsIn(width, 300, 14)
-            columnSpacing: 14
-            rowSpacing: 14
+            implicitWidth: 300
+            implicitHeight: grid.implicitHeight
 
-            Repeater {
-                model: page.cards
-                delegate: AgentCard {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
-                    Layout.alignment: Qt.AlignTop
-                    onToggle: (connect) => page.toggle(client, connect)
-                    onCopySetup: page.copySetup(client)
+            Grid {
+                id: grid
+                width: parent.width
+                columns: Math.max(1, ToolFrame.columnsIn(width, 300, columnSpacing))
+                columnSpacing: 14
+                rowSpacing: 14
+
+                Repeater {
+                    model: page.cards
+                    delegate: AgentCard {
+                        width: Math.max(0, (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns)
+                        onToggle: (connect) => page.toggle(client, connect)
+                        onCopySetup: page.copySetup(client)
+                    }
                 }
             }
         }
@@ -70,7 +77,8 @@ PageScroll {
             title: qsTranslate("Corvalen", "Try asking")
             subtitle: qsTranslate("Corvalen", "Once connected, in any of them")
             symbol: "text.bubble"
-            ColumnLayout {
+            Column {
+                id: promptRows
                 width: parent.width
                 spacing: 4
                 Repeater {
@@ -78,7 +86,7 @@ PageScroll {
                     delegate: RowLayout {
                         id: prompt
                         required property string modelData
-                        Layout.fillWidth: true
+                        width: promptRows.width
                         Text {
                             Layout.fillWidth: true
                             text: page.quoted(prompt.modelData)

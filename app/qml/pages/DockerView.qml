@@ -54,13 +54,16 @@ PageScroll {
             title: qsTranslate("Corvalen", "Inside Docker")
             subtitle: qsTranslate("Corvalen", "From docker system df")
             symbol: "chart.bar"
-            ColumnLayout {
+            // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish,
+            // and a resize meanwhile crashed the window.
+            Column {
+                id: usageRows
                 width: parent.width
                 spacing: 10
                 Repeater {
                     model: page.usage
                     delegate: DockerUsageRow {
-                        Layout.fillWidth: true
+                        width: usageRows.width
                         sizeWidthOf: (track, share) => page.sizeBarWidth(track, share)
                         reclaimableWidthOf: (track, share) => page.reclaimableBarWidth(track, share)
                     }
@@ -75,13 +78,17 @@ PageScroll {
             title: qsTranslate("Corvalen", "VM disk on your Mac")
             subtitle: qsTranslate("Corvalen", "Pruning inside Docker frees space in this file — it shrinks only after a trim")
             symbol: "externaldrive"
-            ColumnLayout {
+            Column {
+                id: diskRows
                 width: parent.width
-                spacing: 8
+                // 8 between the entries and 4 around each.
+                topPadding: 4
+                bottomPadding: 4
+                spacing: 16
                 Repeater {
                     model: page.disks
                     delegate: DockerDiskEntry {
-                        Layout.fillWidth: true
+                        width: diskRows.width
                     }
                 }
             }
@@ -94,13 +101,17 @@ PageScroll {
             title: qsTranslate("Corvalen", "Clean up with Docker's own commands")
             subtitle: qsTranslate("Corvalen", "Mildest first. Paste into Terminal.")
             symbol: "terminal"
-            ColumnLayout {
+            Column {
+                id: commandRows
                 width: parent.width
-                spacing: 8
+                // 8 between the entries and 3 around each.
+                topPadding: 3
+                bottomPadding: 3
+                spacing: 14
                 Repeater {
                     model: page.commands
                     delegate: DockerCommandEntry {
-                        Layout.fillWidth: true
+                        width: commandRows.width
                     }
                 }
             }

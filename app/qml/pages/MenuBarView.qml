@@ -404,76 +404,83 @@ Item {
                         font.weight: Font.DemiBold
                         color: Theme.secondary
                     }
-                    Repeater {
-                        id: recommendationRows
-                        model: tray.recommendations
-                        delegate: Rectangle {
-                            id: recommendation
-                            required property var modelData
-                            required property int index
-                            objectName: "menuBarRecommendation" + index
-                            visible: index < view.fit.rows
-                            Layout.fillWidth: true
-                            implicitHeight: recommendationRow.implicitHeight + 20
-                            radius: 10
-                            color: Theme.alpha(Theme.categoryColor(modelData.category), recommendationArea.containsMouse ? 0.18 : 0.1)
-                            activeFocusOnTab: true
-                            Accessible.role: Accessible.Button
-                            Accessible.name: modelData.title
-                            Accessible.description: modelData.subtitle + ", " + modelData.size
-                            Accessible.onPressAction: tray.openRecommendation(index)
-                            Keys.onReturnPressed: tray.openRecommendation(index)
-                            Keys.onSpacePressed: tray.openRecommendation(index)
-                            FocusRing { control: recommendation; radius: 12 }
-                            MouseArea {
-                                id: recommendationArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: tray.openRecommendation(recommendation.index)
-                            }
-                            RowLayout {
-                                id: recommendationRow
-                                anchors.fill: parent
-                                anchors.margins: 10
-                                spacing: 10
-                                Rectangle {
-                                    implicitWidth: 30
-                                    implicitHeight: 30
-                                    radius: 8
-                                    color: Theme.categoryColor(recommendation.modelData.category)
-                                    Symbol {
-                                        anchors.centerIn: parent
-                                        name: recommendation.modelData.symbol
-                                        size: 16
-                                        color: "white"
-                                    }
+                    // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next
+                    // polish, and a resize meanwhile crashed the window.
+                    Column {
+                        id: recommendationList
+                        Layout.fillWidth: true
+                        spacing: recommended.spacing
+                        Repeater {
+                            id: recommendationRows
+                            model: tray.recommendations
+                            delegate: Rectangle {
+                                id: recommendation
+                                required property var modelData
+                                required property int index
+                                objectName: "menuBarRecommendation" + index
+                                visible: index < view.fit.rows
+                                width: recommendationList.width
+                                implicitHeight: recommendationRow.implicitHeight + 20
+                                radius: 10
+                                color: Theme.alpha(Theme.categoryColor(modelData.category), recommendationArea.containsMouse ? 0.18 : 0.1)
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: modelData.title
+                                Accessible.description: modelData.subtitle + ", " + modelData.size
+                                Accessible.onPressAction: tray.openRecommendation(index)
+                                Keys.onReturnPressed: tray.openRecommendation(index)
+                                Keys.onSpacePressed: tray.openRecommendation(index)
+                                FocusRing { control: recommendation; radius: 12 }
+                                MouseArea {
+                                    id: recommendationArea
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: tray.openRecommendation(recommendation.index)
                                 }
-                                ColumnLayout {
-                                    spacing: 1
-                                    Layout.fillWidth: true
-                                    Text {
+                                RowLayout {
+                                    id: recommendationRow
+                                    anchors.fill: parent
+                                    anchors.margins: 10
+                                    spacing: 10
+                                    Rectangle {
+                                        implicitWidth: 30
+                                        implicitHeight: 30
+                                        radius: 8
+                                        color: Theme.categoryColor(recommendation.modelData.category)
+                                        Symbol {
+                                            anchors.centerIn: parent
+                                            name: recommendation.modelData.symbol
+                                            size: 16
+                                            color: "white"
+                                        }
+                                    }
+                                    ColumnLayout {
+                                        spacing: 1
                                         Layout.fillWidth: true
-                                        text: recommendation.modelData.title
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: recommendation.modelData.title
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            maximumLineCount: 1
+                                            font.pixelSize: Theme.callout
+                                            font.weight: Font.DemiBold
+                                            color: Theme.primary
+                                        }
+                                        Text {
+                                            text: recommendation.modelData.subtitle
+                                            font.pixelSize: Theme.caption
+                                            color: Theme.secondary
+                                        }
+                                    }
+                                    Text {
+                                        text: recommendation.modelData.size
                                         font.pixelSize: Theme.callout
-                                        font.weight: Font.DemiBold
+                                        font.bold: true
                                         color: Theme.primary
                                     }
-                                    Text {
-                                        text: recommendation.modelData.subtitle
-                                        font.pixelSize: Theme.caption
-                                        color: Theme.secondary
-                                    }
+                                    Symbol { name: "chevron.right"; size: Theme.caption; color: Theme.tertiary }
                                 }
-                                Text {
-                                    text: recommendation.modelData.size
-                                    font.pixelSize: Theme.callout
-                                    font.bold: true
-                                    color: Theme.primary
-                                }
-                                Symbol { name: "chevron.right"; size: Theme.caption; color: Theme.tertiary }
                             }
                         }
                     }
@@ -491,7 +498,9 @@ Item {
                         font.weight: Font.DemiBold
                         color: Theme.secondary
                     }
-                    GridLayout {
+                    // Three equal columns.
+                    Grid {
+                        id: shortcutGrid
                         Layout.fillWidth: true
                         columns: 3
                         rowSpacing: 8
@@ -502,8 +511,7 @@ Item {
                                 id: shortcut
                                 required property var modelData
                                 objectName: "menuBarJump." + modelData.id
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 10
+                                width: (shortcutGrid.width - 2 * shortcutGrid.columnSpacing) / 3
                                 implicitHeight: shortcutColumn.implicitHeight + 16
                                 radius: 10
                                 color: Theme.alpha(Theme.secondary, shortcutArea.containsMouse ? 0.16 : 0.1)

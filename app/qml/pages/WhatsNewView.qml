@@ -180,10 +180,19 @@ PageScroll {
                 }
             }
 
-            Repeater {
-                model: notes
-                delegate: ReleaseCard {
-                    Layout.fillWidth: true
+            // Positioned, not laid out: a layout keeps the cards its Repeater removed until its next polish,
+            // and a resize meanwhile crashed the window.
+            Column {
+                id: releaseList
+                Layout.fillWidth: true
+                visible: releaseCards.count > 0
+                spacing: 18
+                Repeater {
+                    id: releaseCards
+                    model: notes
+                    delegate: ReleaseCard {
+                        width: releaseList.width
+                    }
                 }
             }
         }
@@ -278,7 +287,8 @@ PageScroll {
                 Accessible.name: card.introText
             }
 
-            ColumnLayout {
+            Column {
+                id: itemList
                 Layout.fillWidth: true
                 visible: card.items.length > 0
                 spacing: 7
@@ -288,7 +298,7 @@ PageScroll {
                         id: row
                         required property string modelData
                         required property int index
-                        Layout.fillWidth: true
+                        width: itemList.width
                         implicitHeight: itemText.implicitHeight
 
                         // Its bottom 3 above the first line's baseline, however many lines follow.

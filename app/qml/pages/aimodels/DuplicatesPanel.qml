@@ -52,88 +52,100 @@ Rectangle {
             }
         }
 
-        Repeater {
-            model: panel.duplicates
-            delegate: Rectangle {
-                id: box
-                required property string line
-                required property var copies
-                Layout.fillWidth: true
-                implicitHeight: boxColumn.implicitHeight + 24
-                radius: 10
-                color: Theme.alpha(Theme.orange, 0.07)
+        // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+        // resize meanwhile crashed the window.
+        Column {
+            id: boxes
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: panel.duplicates
+                delegate: Rectangle {
+                    id: box
+                    required property string line
+                    required property var copies
+                    width: boxes.width
+                    implicitHeight: boxColumn.implicitHeight + 24
+                    radius: 10
+                    color: Theme.alpha(Theme.orange, 0.07)
 
-                ColumnLayout {
-                    id: boxColumn
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 6
-                    Text {
-                        Layout.fillWidth: true
-                        text: box.line
-                        color: Theme.primary
-                        font.pixelSize: Theme.callout
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                    }
-                    Repeater {
-                        model: box.copies
-                        delegate: RowLayout {
-                            id: copy
-                            required property var modelData
+                    ColumnLayout {
+                        id: boxColumn
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        spacing: 6
+                        Text {
                             Layout.fillWidth: true
-                            spacing: 8
-                            Symbol {
-                                Layout.preferredWidth: 18
-                                name: copy.modelData.symbol
-                                color: copy.modelData.found ? Theme.color(copy.modelData.tint) : Theme.secondary
-                            }
-                            // The model's name, cut in its middle when its source and badge would not fit.
-                            Item {
-                                id: nameLine
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 0
-                                implicitHeight: Math.max(copyName.implicitHeight, extras.implicitHeight)
-                                Text {
-                                    id: copyName
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, Math.max(40, nameLine.width - extras.implicitWidth - 8))
-                                    text: copy.modelData.name
-                                    color: Theme.primary
-                                    font.pixelSize: Theme.body
-                                    elide: Text.ElideMiddle
-                                    textFormat: Text.PlainText
-                                }
-                                Row {
-                                    id: extras
-                                    x: copyName.width + 8
-                                    anchors.verticalCenter: parent.verticalCenter
+                            text: box.line
+                            color: Theme.primary
+                            font.pixelSize: Theme.callout
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                        }
+                        Column {
+                            id: copyRows
+                            Layout.fillWidth: true
+                            spacing: 6
+                            Repeater {
+                                model: box.copies
+                                delegate: RowLayout {
+                                    id: copy
+                                    required property var modelData
+                                    width: copyRows.width
                                     spacing: 8
-                                    Text {
-                                        visible: text.length > 0
-                                        text: copy.modelData.sourceTitle
-                                        color: Theme.secondary
-                                        font.pixelSize: Theme.caption
-                                        textFormat: Text.PlainText
-                                        anchors.verticalCenter: parent.verticalCenter
+                                    Symbol {
+                                        Layout.preferredWidth: 18
+                                        name: copy.modelData.symbol
+                                        color: copy.modelData.found ? Theme.color(copy.modelData.tint) : Theme.secondary
                                     }
-                                    Badge {
-                                        objectName: "clone"
-                                        visible: copy.modelData.clone
-                                        text: qsTranslate("Corvalen", "Shares storage (clone)")
-                                        tint: Theme.green
-                                        anchors.verticalCenter: parent.verticalCenter
+                                    // The model's name, cut in its middle when its source and badge would not fit.
+                                    Item {
+                                        id: nameLine
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: 0
+                                        implicitHeight: Math.max(copyName.implicitHeight, extras.implicitHeight)
+                                        Text {
+                                            id: copyName
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: Math.min(implicitWidth, Math.max(40, nameLine.width - extras.implicitWidth - 8))
+                                            text: copy.modelData.name
+                                            color: Theme.primary
+                                            font.pixelSize: Theme.body
+                                            elide: Text.ElideMiddle
+                                            textFormat: Text.PlainText
+                                        }
+                                        Row {
+                                            id: extras
+                                            x: copyName.width + 8
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: 8
+                                            Text {
+                                                visible: text.length > 0
+                                                text: copy.modelData.sourceTitle
+                                                color: Theme.secondary
+                                                font.pixelSize: Theme.caption
+                                                textFormat: Text.PlainText
+                                                anchors.verticalCenter: parent.verticalCenter
+                                            }
+                                            Badge {
+                                                objectName: "clone"
+                                                visible: copy.modelData.clone
+                                                text: qsTranslate("Corvalen", "Shares storage (clone)")
+                                                tint: Theme.green
+                                                anchors.verticalCenter: parent.verticalCenter
+                                            }
+                                        }
+                                    }
+                                    ThemedButton {
+                                        visible: copy.modelData.button.length > 0
+                                        enabled: copy.modelData.button !== "remove" || panel.canMove
+                                        text: copy.modelData.buttonText
+                                        Accessible.description: copy.modelData.name
+                                        onClicked: copy.modelData.button === "copyCommand" ? panel.copyCommand(copy.modelData.modelId)
+                                                                                           : panel.remove(copy.modelData.modelId)
                                     }
                                 }
-                            }
-                            ThemedButton {
-                                visible: copy.modelData.button.length > 0
-                                enabled: copy.modelData.button !== "remove" || panel.canMove
-                                text: copy.modelData.buttonText
-                                Accessible.description: copy.modelData.name
-                                onClicked: copy.modelData.button === "copyCommand" ? panel.copyCommand(copy.modelData.modelId)
-                                                                                   : panel.remove(copy.modelData.modelId)
                             }
                         }
                     }

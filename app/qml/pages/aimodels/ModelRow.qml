@@ -28,8 +28,6 @@ RowLayout {
     signal menuAction(string action)
 
     objectName: "model." + modelId
-    Layout.topMargin: 5
-    Layout.bottomMargin: 5
     spacing: 12
 
     component ActionItem: MenuItem {

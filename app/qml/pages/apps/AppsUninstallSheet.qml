@@ -147,18 +147,27 @@ Dialog {
                     enabled: false
                 }
 
-                // What was installed with it (its desktop entry, its icon) goes with it.
-                Repeater {
-                    model: dialog.sheet ? dialog.sheet.companions : []
-                    delegate: AppsSheetItem {
-                        required property var modelData
-                        objectName: "companion:" + modelData.path
-                        Layout.fillWidth: true
-                        title: modelData.title
-                        detail: modelData.detail
-                        sizeText: modelData.sizeText
-                        checked: true
-                        enabled: false
+                // What was installed with it (its desktop entry, its icon) goes with it. Positioned, not laid
+                // out: a layout keeps the rows its Repeaters removed until its next polish, and a resize
+                // meanwhile crashed the window.
+                Column {
+                    id: companionList
+                    Layout.fillWidth: true
+                    visible: companionRows.count > 0
+                    spacing: 10
+                    Repeater {
+                        id: companionRows
+                        model: dialog.sheet ? dialog.sheet.companions : []
+                        delegate: AppsSheetItem {
+                            required property var modelData
+                            objectName: "companion:" + modelData.path
+                            width: companionList.width
+                            title: modelData.title
+                            detail: modelData.detail
+                            sizeText: modelData.sizeText
+                            checked: true
+                            enabled: false
+                        }
                     }
                 }
 
@@ -193,23 +202,30 @@ Dialog {
                     textFormat: Text.PlainText
                 }
 
-                Repeater {
-                    model: dialog.sheet ? dialog.sheet.leftovers : null
-                    delegate: AppsSheetItem {
-                        required property int index
-                        required property string path
-                        required property string badge
-                        required property string accessibleName
-                        required title
-                        required detail
-                        required sizeText
-                        required checked
-                        required badgeText
-                        objectName: "leftover:" + path
-                        Layout.fillWidth: true
-                        badgeTint: badge === "documents" ? Theme.orange : Theme.secondary
-                        tickName: accessibleName
-                        onToggled: (on) => dialog.sheet.setChecked(index, on)
+                Column {
+                    id: leftoverList
+                    Layout.fillWidth: true
+                    visible: leftoverRows.count > 0
+                    spacing: 10
+                    Repeater {
+                        id: leftoverRows
+                        model: dialog.sheet ? dialog.sheet.leftovers : null
+                        delegate: AppsSheetItem {
+                            required property int index
+                            required property string path
+                            required property string badge
+                            required property string accessibleName
+                            required title
+                            required detail
+                            required sizeText
+                            required checked
+                            required badgeText
+                            objectName: "leftover:" + path
+                            width: leftoverList.width
+                            badgeTint: badge === "documents" ? Theme.orange : Theme.secondary
+                            tickName: accessibleName
+                            onToggled: (on) => dialog.sheet.setChecked(index, on)
+                        }
                     }
                 }
             }

@@ -12,8 +12,6 @@ ColumnLayout {
 
     objectName: "command." + command
     spacing: 4
-    Layout.topMargin: 3
-    Layout.bottomMargin: 3
 
     // The description starts on the title's line, level with it, and wraps below; where the title leaves
     // it too little room (a long title, a narrow window) it goes under the title instead.

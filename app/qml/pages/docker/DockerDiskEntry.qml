@@ -17,8 +17,6 @@ ColumnLayout {
 
     objectName: "disk." + path
     spacing: 6
-    Layout.topMargin: 4
-    Layout.bottomMargin: 4
 
     RowLayout {
         Layout.fillWidth: true

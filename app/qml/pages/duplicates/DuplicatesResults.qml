@@ -61,11 +61,20 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: results.page.sets
-        delegate: DuplicatesSetCard {
-            Layout.fillWidth: true
-            page: results.page
+    // Positioned, not laid out: a layout keeps the cards its Repeater removed until its next polish, and a
+    // resize meanwhile crashed the window.
+    Column {
+        id: cards
+        Layout.fillWidth: true
+        visible: setCards.count > 0
+        spacing: 18
+        Repeater {
+            id: setCards
+            model: results.page.sets
+            delegate: DuplicatesSetCard {
+                width: cards.width
+                page: results.page
+            }
         }
     }
 }

@@ -82,12 +82,17 @@ Rectangle {
             }
         }
 
-        Repeater {
-            model: card.copies
-            delegate: DuplicatesCopyRow {
-                Layout.fillWidth: true
-                page: card.page
-                hash: card.hash
+        Column {
+            id: copyRows
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: card.copies
+                delegate: DuplicatesCopyRow {
+                    width: copyRows.width
+                    page: card.page
+                    hash: card.hash
+                }
             }
         }
     }

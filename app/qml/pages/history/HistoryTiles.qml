@@ -1,10 +1,12 @@
 import QtQuick
-import QtQuick.Layouts
 import Corvalen
 
 // The four summary tiles: how much the used space grew, what was freed (which opens Cleanup), the weekly
 // growth and when the disk will be full. One row when four fit at their least width, else two by two.
-GridLayout {
+// Positioned, not laid out: a layout keeps the tiles its Repeater removed until its next polish, and a resize
+// meanwhile crashed the window. The tiles share the width equally (at least 170 each in one row); a caption
+// that needs two lines (in German, say) gets them, and the row's tiles keep one height.
+Item {
     id: tiles
 
     required property HistorySummary summary
@@ -12,29 +14,48 @@ GridLayout {
     property real availableWidth: width
     readonly property bool oneRow: summary.tilesInOneRow(availableWidth)
 
-    columns: oneRow ? 4 : 2
-    columnSpacing: 12
-    rowSpacing: 12
+    readonly property int columns: oneRow ? 4 : 2
+    readonly property real cellWidth: Math.max(oneRow ? 170 : 0, (width - (columns - 1) * grid.columnSpacing) / columns)
 
-    Repeater {
-        model: tiles.summary.tiles
-        delegate: StatTile {
-            required property int index
-            required property var modelData
+    implicitWidth: columns * 170 + (columns - 1) * grid.columnSpacing
+    implicitHeight: grid.implicitHeight
 
-            objectName: "history.tile" + index
-            Layout.fillWidth: true
-            Layout.preferredWidth: 170
-            Layout.minimumWidth: tiles.oneRow ? 170 : 0
-            Layout.fillHeight: true
-            captionLines: 2
-            title: modelData.title
-            value: modelData.value
-            caption: modelData.caption
-            symbol: modelData.symbol
-            tint: Theme.color(modelData.tone)
-            actionable: modelData.actionable
-            onActivated: tiles.summary.activateTile(index)
+    Grid {
+        id: grid
+        width: parent.width
+        columns: tiles.columns
+        columnSpacing: 12
+        rowSpacing: 12
+
+        function rowHeight(row) {
+            let tallest = 0
+            const end = Math.min(cells.count, (row + 1) * columns)
+            for (let i = row * columns; i < end; ++i) {
+                const item = cells.itemAt(i)
+                if (item) tallest = Math.max(tallest, item.implicitHeight)
+            }
+            return tallest
+        }
+
+        Repeater {
+            id: cells
+            model: tiles.summary.tiles
+            delegate: StatTile {
+                required property int index
+                required property var modelData
+
+                objectName: "history.tile" + index
+                width: tiles.cellWidth
+                height: Math.max(implicitHeight, grid.rowHeight(Math.floor(index / grid.columns)))
+                captionLines: 2
+                title: modelData.title
+                value: modelData.value
+                caption: modelData.caption
+                symbol: modelData.symbol
+                tint: Theme.color(modelData.tone)
+                actionable: modelData.actionable
+                onActivated: tiles.summary.activateTile(index)
+            }
         }
     }
 }

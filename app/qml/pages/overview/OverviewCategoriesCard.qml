@@ -14,7 +14,10 @@ Card {
     subtitle: qsTranslate("Corvalen", "What you could remove, by kind")
     symbol: "sparkles"
 
-    ColumnLayout {
+    // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+    // resize meanwhile crashed the window.
+    Column {
+        id: rows
         width: parent.width
         spacing: 4
         Repeater {
@@ -29,7 +32,7 @@ Card {
                 required property string totalText
 
                 objectName: "category-" + category
-                Layout.fillWidth: true
+                width: rows.width
                 Accessible.name: name + " " + countText + " " + totalText
                 onClicked: card.page.openCategory(category)
 

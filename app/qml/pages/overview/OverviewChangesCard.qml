@@ -34,14 +34,17 @@ Card {
             visible: card.page.showsChart
             page: card.page
         }
-        ColumnLayout {
+        // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+        // resize meanwhile crashed the window.
+        Column {
+            id: changeList
             Layout.fillWidth: true
             visible: card.page.changeRows.count > 0
             spacing: 8
             Repeater {
                 model: card.page.changeRows
                 delegate: OverviewChangeRow {
-                    Layout.fillWidth: true
+                    width: changeList.width
                 }
             }
         }

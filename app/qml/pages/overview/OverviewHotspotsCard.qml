@@ -14,7 +14,10 @@ Card {
     subtitle: qsTranslate("Corvalen", "The biggest concrete folders and files")
     symbol: "flame"
 
-    ColumnLayout {
+    // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+    // resize meanwhile crashed the window.
+    Column {
+        id: rows
         width: parent.width
         spacing: 4
         Repeater {
@@ -29,7 +32,7 @@ Card {
                 required property real fraction
 
                 objectName: "hotspot-" + rankText
-                Layout.fillWidth: true
+                width: rows.width
                 Accessible.name: name + " " + sizeText
                 Accessible.description: pathText
                 onClicked: card.page.showHotspot(path)

@@ -45,21 +45,43 @@ ColumnLayout {
             onClicked: section.page.openAllSuggestions()
         }
     }
-    GridLayout {
-        id: grid
+    // Positioned, not laid out: a layout keeps the cards its Repeater removed until its next polish, and a
+    // resize meanwhile crashed the window. The columns share the width equally, at least 260 each.
+    Item {
+        id: area
         Layout.fillWidth: true
-        columns: ToolFrame.columnsIn(width, 260, columnSpacing)
-        columnSpacing: 12
-        rowSpacing: 12
-        Repeater {
-            model: section.page.recommendations
-            delegate: OverviewRecommendationCard {
-                // Filling from one preferred width gives the columns equal shares; a width that follows the grid's
-                // own would cap the grid at what it was before.
-                Layout.fillWidth: true
-                Layout.preferredWidth: 260
-                Layout.fillHeight: true
-                page: section.page
+        implicitWidth: 260
+        implicitHeight: grid.implicitHeight
+        readonly property int columns: Math.max(1, ToolFrame.columnsIn(width, 260, grid.columnSpacing))
+        readonly property real cellWidth: Math.max(0, (width - (columns - 1) * grid.columnSpacing) / columns)
+
+        Grid {
+            id: grid
+            width: parent.width
+            columns: area.columns
+            columnSpacing: 12
+            rowSpacing: 12
+
+            // Cards side by side share the tallest one's height.
+            function rowHeight(row) {
+                let tallest = 0
+                const end = Math.min(cards.count, (row + 1) * columns)
+                for (let i = row * columns; i < end; ++i) {
+                    const item = cards.itemAt(i)
+                    if (item) tallest = Math.max(tallest, item.implicitHeight)
+                }
+                return tallest
+            }
+
+            Repeater {
+                id: cards
+                model: section.page.recommendations
+                delegate: OverviewRecommendationCard {
+                    required property int index
+                    width: area.cellWidth
+                    height: Math.max(implicitHeight, grid.rowHeight(Math.floor(index / grid.columns)))
+                    page: section.page
+                }
             }
         }
     }

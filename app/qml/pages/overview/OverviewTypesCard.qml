@@ -29,15 +29,20 @@ Card {
             Layout.alignment: Qt.AlignCenter
             page: card.page
         }
-        ColumnLayout {
+        // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+        // resize meanwhile crashed the window. The rows take the width they are given, so the column's own
+        // (theirs) is no wish of its width.
+        Column {
+            id: typeRows
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.minimumWidth: layout.sideBySide ? 230 : 0
             Layout.alignment: Qt.AlignVCenter
             spacing: 4
             Repeater {
                 model: card.page.typeRows
                 delegate: OverviewTypeRow {
-                    Layout.fillWidth: true
+                    width: typeRows.width
                     page: card.page
                 }
             }
