@@ -199,6 +199,22 @@ size_t nextObject(std::string_view bytes, size_t from) {
     return bytes.size();
 }
 
+// Whether the text that starts at `begin` and ends at `end` closed on the opening quote of an object's first
+// key: it ends in "{" (and spaces) before its closing quote. A text this system wrote holds "{" before a
+// quote only escaped, so that is a text left open before an object, which it swallowed the start of.
+bool swallowedAnObject(std::string_view bytes, size_t begin, size_t end) {
+    size_t at = end - 1;  // the closing quote
+    while (at > begin + 1 && bytes[at - 1] == ' ') --at;
+    return at > begin + 1 && bytes[at - 1] == '{';
+}
+
+// Whether a value ending at `end` stands as a value of the array: the bytes after it are its comma, the
+// array's closing bracket or nothing.
+bool endsAnElement(std::string_view bytes, size_t end) {
+    const size_t next = skipSpace(bytes, end);
+    return next == bytes.size() || bytes[next] == ',' || bytes[next] == ']';
+}
+
 // A run without the separators around it, and the array's closing bracket when it ends the file.
 std::string_view trimmed(std::string_view run, bool endsFile) {
     auto separator = [](char c) { return isSpace(c) || c == ','; };
@@ -235,6 +251,14 @@ SalvagedArray SalvagedArray::read(std::string_view bytes) {
         if (i >= n) break;
         if (bytes[i] == ']' && skipSpace(bytes, i + 1) == n) break;
         const Scan scan = scanValue(bytes, i);
+        // A text left open before an entry closes on the quote of the entry's first key and parses: read
+        // the entry from its brace inside that text. A text of the array itself (`"{"`) is followed by a
+        // comma or the closing bracket, never by the rest of a key.
+        if (scan.complete && bytes[i] == '"' && swallowedAnObject(bytes, i, scan.end) &&
+            !endsAnElement(bytes, scan.end)) {
+            i = bytes.rfind('{', scan.end - 1);
+            continue;
+        }
         const size_t taken = out.elements.size();
         if (!scan.tape.empty()) Surfacer(bytes, scan, out).surface(0);
         if (scan.complete && out.elements.size() > taken) {
