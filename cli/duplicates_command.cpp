@@ -96,7 +96,7 @@ std::string duplicatesText(const DuplicateSearch::Result& result, const std::str
             << Format::bytes(group.reclaimable()) << " in " << group.files.size() << " copies of "
             << Format::bytes(group.size) << (group.verified ? "" : " (matched by samples)") << "\n";
         for (const auto& file : group.files)
-            out << "  " << printable(Format::shortPath(file.path, home)) << "\n";
+            out << "  " << printableName(Format::shortPath(file.path, home)) << "\n";
     }
     return out.str();
 }

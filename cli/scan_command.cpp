@@ -141,7 +141,7 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
             if (shown++ == top) break;
             out << "  " << pad(Format::bytes(item.size), 9) << "  "
                 << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << printable(item.title)
-                << "  " << printable(Format::shortPath(item.path, report.home)) << "\n";
+                << "  " << printableName(Format::shortPath(item.path, report.home)) << "\n";
         }
     }
     if (!report.buckets.empty()) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "agent/agent_text.h"
 #include "support/clean_text.h"
 
 namespace corvalen::cli {
@@ -33,6 +34,10 @@ InterruptCancels::~InterruptCancels() {
 
 std::string printable(std::string_view text) {
     return printableText(text);
+}
+
+std::string printableName(std::string_view name) {
+    return printableText(AgentText::escaped(name));
 }
 
 }  // namespace corvalen::cli

@@ -2,6 +2,7 @@
 // value; any thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ struct JournalEntry {
     std::optional<int64_t> device;     // the item's device number before the move
     std::optional<uint64_t> inode;     // the item's inode number before the move
     std::optional<std::string> label;  // "Zadiridur", "AI agent"; absent for the app's own moves
+
+    // What an entry needs to decode at all.
+    static constexpr std::array<json::Member, 5> kShape = {{{"path", json::Holds::text},
+                                                            {"trashedPath", json::Holds::text},
+                                                            {"size", json::Holds::number},
+                                                            {"date", json::Holds::number},
+                                                            {"batch", json::Holds::text}}};
 
     bool operator==(const JournalEntry&) const = default;
 };

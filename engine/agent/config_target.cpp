@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,16 +54,9 @@ std::string faultOf(const struct stat& st) {
     return "";
 }
 
-// Reads the whole regular file at `path`; `st` describes the file that was read, so the identity kept
+// Reads the whole regular file open at `fd`; `st` describes the file that was read, so the identity kept
 // with the bytes is exactly theirs even when the path is replaced meanwhile. The fault, or empty.
-std::string readWhole(const std::string& path, std::string& bytes, struct stat& st) {
-    // Non-blocking, so a FIFO swapped in at the path cannot hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return faultOf(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+std::string readWhole(int fd, std::string& bytes, struct stat& st) {
     if (::fstat(fd, &st) != 0) return faultOf(errno);
     if (std::string fault = faultOf(st); !fault.empty()) return fault;
     bytes.clear();
@@ -79,6 +73,16 @@ std::string readWhole(const std::string& path, std::string& bytes, struct stat& 
         // A file that grows while being read is held to the same limit.
         if (static_cast<int64_t>(bytes.size()) > kMaxConfigBytes) return "it's larger than 64 MiB";
     }
+}
+
+// The same for the file at `path`.
+std::string readWhole(const std::string& path, std::string& bytes, struct stat& st) {
+    // Non-blocking, so a FIFO swapped in at the path cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return faultOf(errno);
+    std::string fault = readWhole(fd, bytes, st);
+    ::close(fd);
+    return fault;
 }
 
 // Why the folder that holds `path` cannot be there: a file in the place of one of its folders, or the
@@ -137,14 +141,13 @@ std::vector<std::pair<std::string, std::string>> attributesOf(const std::string&
     return attributes;
 }
 
-// Whether the file at the snapshot's path is still the one it was made of: the same inode and time and the
-// same bytes, or still missing.
-bool stillAsRead(const ConfigTarget& target) {
+// Whether the file open at `fd` is the one the snapshot was made of: the same inode and time and the same
+// bytes.
+bool isAsRead(int fd, const ConfigTarget& target) {
     struct stat st {};
-    if (!target.identity) return ::lstat(target.path.c_str(), &st) != 0 && errno == ENOENT;
     std::string bytes;
-    return readWhole(target.path, bytes, st).empty() && identityOf(st) == *target.identity && target.data &&
-           bytes == *target.data;
+    return target.identity && target.data && readWhole(fd, bytes, st).empty() &&
+           identityOf(st) == *target.identity && bytes == *target.data;
 }
 
 }  // namespace
@@ -198,15 +201,20 @@ void commit(std::string_view data, const ConfigTarget& target, double now) {
         for (const auto& [name, value] : attributes)
             if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
                 throw SetupError::unwritable(target.path, "its extended attributes can't be kept");
-        // Inode and time do not tell a change made in place that kept the size and put the time back;
-        // the bytes do (the files are small). Read as late as the replacement allows.
-        if (!stillAsRead(target)) throw SetupError::changedMeanwhile(target.path);
     };
+    // Inode and time do not tell a change made in place that kept the size and put the time back; the
+    // bytes do (the files are small). The file the write takes out is compared, so that nothing another
+    // program saved meanwhile, during the flush included, is replaced.
+    std::function<bool(int)> unchangedFile;
+    if (target.identity) unchangedFile = [&](int fd) { return isAsRead(fd, target); };
+    bool written = false;
     try {
-        AtomicFile::write(data, target.path, target.mode, AtomicFile::Durability::file, prepare);
+        written = AtomicFile::writeUnlessChanged(data, target.path, target.mode, AtomicFile::Durability::file,
+                                                 prepare, unchangedFile);
     } catch (const PosixError& error) {
         throw SetupError::unwritable(target.path, faultOf(error.code()));
     }
+    if (!written) throw SetupError::changedMeanwhile(target.path);
 }
 
 std::string backupPath(const std::string& path, double now) {

@@ -3,8 +3,9 @@
 // attributes, replaces the target of a symbolic link rather than the link, and first keeps a copy of the
 // old contents once per UTC day. A file with other hard links is refused: the atomic replacement would
 // separate it from them, and writing through the shared inode could leave a torn file behind a crash or
-// for the assistant reading it meanwhile. There is no lock: a change between the final check and the
-// rename is not detected. Every failure is a SetupError that names the file and the fault. Any thread.
+// for the assistant reading it meanwhile. There is no lock: the new file is exchanged with the old one, and
+// exchanged back when what came out is not what was read, so that another program's save is never
+// replaced. Every failure is a SetupError that names the file and the fault. Any thread.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +40,10 @@ struct ConfigTarget {
 ConfigTarget target(const std::string& configPath, bool createFolder = true);
 
 // Writes `data` over the snapshot's file when it is unchanged (same inode, modification time and bytes,
-// checked again just before the replacement, or still missing), is not read-only (no write permission bit)
-// and has no other hard link, after backing up its old contents for the UTC day of `now` (seconds since
-// 1970). Throws SetupError::changedMeanwhile(path) or SetupError::wouldChange (read-only, hard links) without
-// writing anything, or SetupError::unwritable when the write fails.
+// checked again on the very file the replacement takes out, or still missing), is not read-only (no write
+// permission bit) and has no other hard link, after backing up its old contents for the UTC day of `now`
+// (seconds since 1970). Throws SetupError::changedMeanwhile(path) or SetupError::wouldChange (read-only, hard
+// links) without writing anything, or SetupError::unwritable when the write fails.
 void commit(std::string_view data, const ConfigTarget& target, double now);
 
 // path + ".corvalen-backup-" + the UTC date of `now` as YYYYMMDD.

@@ -136,7 +136,12 @@ Json MCPServer::moveToTrash(const Json& arguments) {
         const std::set<std::string> moved = movedSince(service, gone, moment - previewLifetime, moment);
         std::vector<std::string> previewed = acceptedPaths;
         previewed.insert(previewed.end(), moved.begin(), moved.end());
-        if (moved.empty() || !redeemPreviewToken(token, paths, moment, previewed))
+        // The token brought again after its own move: everything it agreed to is in the Trash already, and
+        // nothing moves on it a second time. Say so rather than ask for a preview of what is gone.
+        const auto usedAgain = [&] {
+            return acceptedPaths.empty() && previewKey_.isValid(token, paths, moment, previewed);
+        };
+        if (moved.empty() || (!redeemPreviewToken(token, paths, moment, previewed) && !usedAgain()))
             throw ToolError(std::string(kPreviewFirst));
         for (auto& [path, reason] : refusals)
             if (moved.contains(path)) reason = kAlreadyMoved;

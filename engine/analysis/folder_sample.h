@@ -2,6 +2,7 @@
 // field names, both required on reading. Plain value; any thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "analysis/analysis.h"
@@ -12,6 +13,10 @@ namespace corvalen {
 struct FolderSample {
     double date = 0;  // when the scan ran, seconds since 1970
     SizeMap sizes;    // folder path -> bytes
+
+    // What a sample needs to decode at all.
+    static constexpr std::array<json::Member, 2> kShape = {
+        {{"date", json::Holds::number}, {"sizes", json::Holds::object}}};
 
     bool operator==(const FolderSample&) const = default;
 

@@ -3,6 +3,7 @@
 // the optional three are written only when present and read as absent when missing or null. Any thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,13 @@ struct HistoryEntry {
     std::optional<int64_t> topChangeDelta;
 
     double id() const { return date; }
+    // What an entry needs to decode at all.
+    static constexpr std::array<json::Member, 5> kShape = {{{"date", json::Holds::number},
+                                                            {"used", json::Holds::number},
+                                                            {"free", json::Holds::number},
+                                                            {"reclaimableSafe", json::Holds::number},
+                                                            {"reclaimableReview", json::Holds::number}}};
+
     bool operator==(const HistoryEntry&) const = default;
 };
 

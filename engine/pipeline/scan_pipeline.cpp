@@ -67,6 +67,22 @@ ScanPipeline::ScanPipeline(Store store, ScanConfiguration configuration,
       volume(
           [](const std::string& home, const std::string& root) { return corvalen::diskInfo(home, root); }) {}
 
+namespace {
+
+// A record of the scan that cannot be written (a full disk, an I/O error) fails the run with the data
+// folder named: the system's words alone do not say where.
+template <class Write>
+void writeRecord(const Store& store, const Write& write) {
+    try {
+        write();
+    } catch (const PosixError& error) {
+        throw PosixError(error.code(), "Can't write to the Corvalen data folder " + store.directory() + ": " +
+                                           systemErrorText(error.code()));
+    }
+}
+
+}  // namespace
+
 PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const ProgressHandler& progress) const {
     std::optional<ScanLock> lock;
     try {
@@ -166,9 +182,11 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     report.deniedCount = raw.deniedCount;
     report.taskCount = raw.taskCount;
     report.tree = std::move(raw.tree);
-    store.save(report, Store::File::report);
+    writeRecord(store, [&] { store.save(report, Store::File::report); });
 
-    store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
+    writeRecord(store, [&] {
+        store.save(Snapshot{now, used, sizes, raw.deniedSample}, Store::File::snapshot);
+    });
 
     // Entries that do not decode are set aside (or kept in the file when they cannot be), the others kept.
     // A history that is there but cannot be read now is left as it is rather than replaced by this scan
@@ -199,7 +217,7 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
         history = std::move(recorded->decoded);
         history.push_back(std::move(entry));
         keepLast(history, kHistoryKept);
-        store.saveEntries(history, recorded->unreadable, Store::File::history);
+        writeRecord(store, [&] { store.saveEntries(history, recorded->unreadable, Store::File::history); });
     }
 
     // The folder history only feeds trends: a scan is not lost for it, and one that cannot be read now is

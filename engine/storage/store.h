@@ -120,6 +120,16 @@ class Store {
         return decodeEntries<T>(*bytes);
     }
 
+    // Whether `element` has what a record of type T needs to decode (T::kShape, where T has one).
+    template <class T>
+    static bool hasShapeOf(const Json& element) {
+        if constexpr (requires { T::kShape; }) {
+            return json::hasMembers(element, T::kShape);
+        } else {
+            return true;
+        }
+    }
+
     template <class T>
     static Entries<T> decodeEntries(std::string_view bytes) {
         SalvagedArray salvaged = SalvagedArray::read(bytes);
@@ -127,11 +137,14 @@ class Store {
         entries.decoded.reserve(salvaged.elements.size());
         for (size_t k = 0; k < salvaged.elements.size(); ++k) {
             Json& element = salvaged.elements[k];
-            try {
-                entries.decoded.push_back(element.template get<T>());
-                continue;
-            } catch (const Json::exception&) {
-            } catch (const DecodeError&) {
+            // Junk that is no record at all costs no failed decoding (an exception each).
+            if (hasShapeOf<T>(element)) {
+                try {
+                    entries.decoded.push_back(element.template get<T>());
+                    continue;
+                } catch (const Json::exception&) {
+                } catch (const DecodeError&) {
+                }
             }
             // Its bytes as they were: parsing and writing again would reorder keys, round big numbers and
             // merge keys given twice. What an earlier rewrite kept so stays as it is.

@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,11 +66,11 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Puts the temporary written through `fd` in place at `path`: its mode, what `prepare` adds, the flush
-// `durability` asks for, the rename. Takes `fd`; on failure the temporary is removed and the target is
-// untouched. Throws PosixError, or what `prepare` throws.
-void install(int fd, const std::string& temporary, const std::string& path, uint16_t mode,
-             Durability durability, const std::function<void(int fd)>& prepare) {
+// Readies the temporary written through `fd` to be put in place: its mode, what `prepare` adds, the flush
+// `durability` asks for. Takes `fd`; on failure the temporary is removed. Throws PosixError, or what
+// `prepare` throws.
+void finish(int fd, const std::string& temporary, uint16_t mode, Durability durability,
+            const std::function<void(int fd)>& prepare) {
     const auto& sys = platform::syscalls();
     auto abandon = [&](int error) {
         sys.close(fd);
@@ -92,6 +94,15 @@ void install(int fd, const std::string& temporary, const std::string& path, uint
         sys.unlink(temporary.c_str());
         throw PosixError(error);
     }
+}
+
+// Puts the temporary written through `fd` in place at `path`: finish(), then the rename. Takes `fd`; on
+// failure the temporary is removed and the target is untouched. Throws PosixError, or what `prepare`
+// throws.
+void install(int fd, const std::string& temporary, const std::string& path, uint16_t mode,
+             Durability durability, const std::function<void(int fd)>& prepare) {
+    const auto& sys = platform::syscalls();
+    finish(fd, temporary, mode, durability, prepare);
     if (sys.rename(temporary.c_str(), path.c_str()) != 0) {
         int error = errno;
         sys.unlink(temporary.c_str());
@@ -161,6 +172,87 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
         throw PosixError(error);
     }
     install(fd, temporary, path, mode, durability, prepare);
+}
+
+namespace {
+
+int exchange(const std::string& one, const std::string& other) {
+    return static_cast<int>(
+        ::syscall(SYS_renameat2, AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE));
+}
+
+// Asks `isAsRead` about the item at `path`; an item that cannot be opened (gone, a link) is not as read.
+bool isAsReadAt(const std::string& path, const std::function<bool(int fd)>& isAsRead) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    bool same = false;
+    try {
+        same = isAsRead(fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return same;
+}
+
+bool isItem(const std::string& path, const struct stat& item) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && st.st_dev == item.st_dev && st.st_ino == item.st_ino;
+}
+
+}  // namespace
+
+bool writeUnlessChanged(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability,
+                        const std::function<void(int fd)>& prepare,
+                        const std::function<bool(int fd)>& isAsRead) {
+    const auto& sys = platform::syscalls();
+    const std::string temporary = temporaryFor(path);
+    int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) throw PosixError(errno);
+    struct stat ours {};
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fstat(fd, &ours) != 0) error = errno;
+    if (error != 0) {
+        sys.close(fd);
+        sys.unlink(temporary.c_str());
+        throw PosixError(error);
+    }
+    finish(fd, temporary, mode, durability, prepare);
+    const auto abandon = [&](int error) {
+        sys.unlink(temporary.c_str());
+        if (error != 0) throw PosixError(error);
+        return false;
+    };
+    const auto done = [&] {
+        if (durability == Durability::fileAndFolder) syncFolder(path);
+        return true;
+    };
+
+    if (!isAsRead) {
+        if (sys.renameNoReplace(temporary.c_str(), path.c_str()) == 0) return done();
+        return abandon(errno == EEXIST ? 0 : errno);
+    }
+    // The flush takes time: whatever landed meanwhile shows here.
+    if (!isAsReadAt(path, isAsRead)) return abandon(0);
+    if (exchange(temporary, path) != 0) {
+        if (errno == ENOENT) return abandon(0);
+        if (errno != EINVAL && errno != ENOSYS) return abandon(errno);
+        // A file system that cannot exchange: the look just taken is the last one.
+        if (sys.rename(temporary.c_str(), path.c_str()) != 0) return abandon(errno);
+        return done();
+    }
+    // The file taken out now has the temporary's name: exactly the one the change replaced.
+    if (isAsReadAt(temporary, isAsRead)) {
+        sys.unlink(temporary.c_str());
+        return done();
+    }
+    // Another program's file: back into place. A newer one put over ours meanwhile comes out instead of
+    // ours; it is the latest, and goes back in place of the older one.
+    if (exchange(temporary, path) != 0) throw PosixError(errno);
+    if (!isItem(temporary, ours) && exchange(temporary, path) != 0) throw PosixError(errno);
+    sys.unlink(temporary.c_str());
+    return false;
 }
 
 Reservation::Reservation(std::string path, std::string_view first, size_t room, uint16_t mode,

@@ -25,6 +25,19 @@ enum class Durability {
 void write(std::string_view bytes, const std::string& path, uint16_t mode,
            Durability durability = Durability::file, const std::function<void(int fd)>& prepare = {});
 
+// As write(), for a file that other programs may replace at any moment, without ever losing what they
+// wrote: the temporary, flushed, takes the place of the file at `path` in one exchange, and `isAsRead` is
+// then asked about the file taken out, through a read-only descriptor of it; a file that is not the one
+// the change was made to is exchanged back into place. `isAsRead` is asked about the file at `path` once
+// before as well, so that most changes show before anything moves. An empty `isAsRead` means there was no
+// file: then the temporary is put in place only while nothing is there. Where the file system cannot
+// exchange files, the last look is right before a plain rename. Returns false, with the target left to
+// the other program and no temporary left, when the file changed meanwhile. Throws PosixError, or what
+// `prepare` throws, as write() does.
+bool writeUnlessChanged(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability,
+                        const std::function<void(int fd)>& prepare,
+                        const std::function<bool(int fd)>& isAsRead);
+
 // An atomic write in two steps, for a change that may be made only when its file can be written: the
 // temporary file is made now and filled with `room` real bytes (`first`, then spaces), flushed as
 // `durability` asks, so that a full file system or a folder that cannot be written to shows before the

@@ -152,4 +152,31 @@ Json parse(std::string_view bytes) {
     }
 }
 
+std::optional<Json> parsed(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+bool hasMembers(const Json& j, std::span<const Member> members) {
+    if (!j.is_object()) return false;
+    for (const Member& member : members) {
+        const auto found = j.find(member.key);
+        if (found == j.end()) return false;
+        switch (member.holds) {
+            case Holds::text:
+                if (!found->is_string()) return false;
+                break;
+            case Holds::number:
+                if (!found->is_number()) return false;
+                break;
+            case Holds::object:
+                if (!found->is_object()) return false;
+                break;
+        }
+    }
+    return true;
+}
+
 }  // namespace corvalen::json

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,20 @@ std::string dump(const Json& j);
 
 // Parses bytes; a DecodeError on malformed input. Depth is bounded by the reader's own iterative parser.
 Json parse(std::string_view bytes);
+
+// The same without an exception: nothing on malformed input.
+std::optional<Json> parsed(std::string_view bytes);
+
+// What a member of a record holds, for a look at a value's shape before it is decoded.
+enum class Holds { text, number, object };
+struct Member {
+    std::string_view key;
+    Holds holds;
+};
+
+// Whether `j` is an object holding each of `members` with a value of its kind: what a record needs to
+// decode at all, found without the cost of a decoding that fails (decoding still decides).
+bool hasMembers(const Json& j, std::span<const Member> members);
 
 }  // namespace json
 }  // namespace corvalen

@@ -40,17 +40,20 @@ struct Scan {
 };
 
 // The value that starts at `begin` as far as its brackets, texts, colons and commas are in order (numbers
-// and words are left to the parser): complete, or where it went wrong. Reads each byte once.
-Scan scanValue(std::string_view bytes, size_t begin) {
+// and words are left to the parser): complete, or where it went wrong, into `scan` (`open` is room for the
+// containers open, kept between calls as `scan`'s tape is, so that small values cost no allocation). Reads
+// each byte once.
+void scanValue(std::string_view bytes, size_t begin, Scan& scan, std::vector<size_t>& open) {
     const size_t n = bytes.size();
-    Scan scan;
-    std::vector<size_t> open;
+    scan.tape.clear();
+    scan.complete = false;
+    scan.end = 0;
+    scan.failure = 0;
+    scan.lastString = kNone;
+    open.clear();
     Expect expect = Expect::value;
     size_t i = begin;
-    auto fail = [&](size_t at) {
-        scan.failure = at;
-        return std::move(scan);
-    };
+    auto fail = [&](size_t at) { scan.failure = at; };
     // Records a value that starts at `at` and, for one that is not a container, ends at `end`.
     auto record = [&](size_t at, char kind, size_t end = kNone) {
         const size_t parent = open.empty() ? kNone : open.back();
@@ -129,19 +132,20 @@ Scan scanValue(std::string_view bytes, size_t begin) {
         if (open.empty()) {
             scan.complete = true;
             scan.end = i;
-            return scan;
+            return;
         }
         expect = Expect::commaOrClose;
     }
     return fail(n);
 }
 
-std::optional<Json> parsed(std::string_view bytes) {
-    try {
-        return json::parse(bytes);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
+// Takes the value from `begin` to `end` as an element when it parses.
+bool take(std::string_view bytes, size_t begin, size_t end, SalvagedArray& out) {
+    auto value = json::parsed(bytes.substr(begin, end - begin));
+    if (!value) return false;
+    out.elements.push_back(std::move(*value));
+    out.spans.push_back({begin, end});
+    return true;
 }
 
 // Takes the elements out of one scanned value: what parses of it, or of the values inside it.
@@ -167,20 +171,12 @@ class Surfacer {
 
     void surface(size_t k) {
         const Node& node = tape_[k];
-        if (node.kind != '[' && node.end != kNone && take(node.begin, node.end)) return;
+        if (node.kind != '[' && node.end != kNone && take(bytes_, node.begin, node.end, out_)) return;
         // An array, a value cut short, or an object that does not parse: what is inside it may.
         for (size_t child = first_[k]; child != kNone; child = next_[child]) surface(child);
     }
 
   private:
-    bool take(size_t begin, size_t end) {
-        auto value = parsed(bytes_.substr(begin, end - begin));
-        if (!value) return false;
-        out_.elements.push_back(std::move(*value));
-        out_.spans.push_back({begin, end});
-        return true;
-    }
-
     std::string_view bytes_;
     const std::vector<Node>& tape_;
     SalvagedArray& out_;
@@ -197,6 +193,22 @@ size_t nextObject(std::string_view bytes, size_t from) {
         if (key < bytes.size() && bytes[key] == '"') return c;
     }
     return bytes.size();
+}
+
+// Whether the text that starts at `begin` and ends at `end` closed on the opening quote of an object's first
+// key: it ends in "{" (and spaces) before its closing quote. A text this system wrote holds "{" before a
+// quote only escaped, so that is a text left open before an object, which it swallowed the start of.
+bool swallowedAnObject(std::string_view bytes, size_t begin, size_t end) {
+    size_t at = end - 1;  // the closing quote
+    while (at > begin + 1 && bytes[at - 1] == ' ') --at;
+    return at > begin + 1 && bytes[at - 1] == '{';
+}
+
+// Whether a value ending at `end` stands as a value of the array: the bytes after it are its comma, the
+// array's closing bracket or nothing.
+bool endsAnElement(std::string_view bytes, size_t end) {
+    const size_t next = skipSpace(bytes, end);
+    return next == bytes.size() || bytes[next] == ',' || bytes[next] == ']';
 }
 
 // A run without the separators around it, and the array's closing bracket when it ends the file.
@@ -230,13 +242,28 @@ SalvagedArray SalvagedArray::read(std::string_view bytes) {
     // failed in), so each byte is scanned a few times at most, however the bytes are damaged.
     size_t floor = 0;
     size_t i = start;
+    Scan scan;
+    std::vector<size_t> open;
     while (true) {
         while (i < n && (isSpace(bytes[i]) || bytes[i] == ',')) ++i;
         if (i >= n) break;
         if (bytes[i] == ']' && skipSpace(bytes, i + 1) == n) break;
-        const Scan scan = scanValue(bytes, i);
+        scanValue(bytes, i, scan, open);
+        // A text left open before an entry closes on the quote of the entry's first key and parses: read
+        // the entry from its brace inside that text. A text of the array itself (`"{"`) is followed by a
+        // comma or the closing bracket, never by the rest of a key.
+        if (scan.complete && bytes[i] == '"' && swallowedAnObject(bytes, i, scan.end) &&
+            !endsAnElement(bytes, scan.end)) {
+            i = bytes.rfind('{', scan.end - 1);
+            continue;
+        }
         const size_t taken = out.elements.size();
-        if (!scan.tape.empty()) Surfacer(bytes, scan, out).surface(0);
+        if (scan.tape.size() == 1 && scan.tape[0].kind != '[' && scan.tape[0].end != kNone) {
+            // A value with nothing inside it to surface, the usual record among them.
+            take(bytes, scan.tape[0].begin, scan.tape[0].end, out);
+        } else if (!scan.tape.empty()) {
+            Surfacer(bytes, scan, out).surface(0);
+        }
         if (scan.complete && out.elements.size() > taken) {
             i = scan.end;
             continue;

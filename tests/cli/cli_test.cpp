@@ -217,6 +217,24 @@ TEST(Cli, FormatCharactersOfNamesAreReplaced) {
         EXPECT_EQ(text.find(banned), std::string::npos);
 }
 
+// Paths that are not UTF-8 are written as the JSON output writes them, so two that differ in such a byte
+// never read alike.
+TEST(Cli, PathsThatAreNotUtf8AreWrittenEscaped) {
+    ScanReport report;
+    report.home = "/home/ann";
+    for (const char* path : {"/home/ann/.cache/x\xff", "/home/ann/.cache/x\xfe", "/home/ann/.cache/a\\xff"}) {
+        CleanupItem item;
+        item.path = path;
+        item.title = "t";
+        item.safety = Safety::safe;
+        item.size = 5 * MB;
+        report.items.push_back(item);
+    }
+    const std::string text = cli::summaryText(report, {});
+    for (const char* shown : {"  ~/.cache/x\\xff\n", "  ~/.cache/x\\xfe\n", "  ~/.cache/a\\\\xff\n"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
 // The saved summary says when the scan was made, and a summary mentions folders it could not read.
 TEST(Cli, SavedSummarySaysWhenAndWhatCouldNotBeRead) {
     ScopedEnv zone("TZ", "UTC");

@@ -65,8 +65,8 @@ TEST(DuplicatesCli, PrintsTheSetsOrTheToolsJsonObject) {
     EXPECT_EQ(Json::parse(small.out)["group_count"], 0);
 }
 
-// A folder is searched by the bytes given, and the JSON names what it found as the MCP server does: each
-// byte that does not decode as "\xhh", a backslash that would read as one doubled.
+// A folder is searched by the bytes given, and the JSON and the text name what it found as the MCP server
+// does: each byte that does not decode as "\xhh", a backslash that would read as one doubled.
 TEST(DuplicatesCli, NamesThatAreNotUtf8ComeOutEscapedAndBack) {
     DuplicatesFixture f;
     const std::string content(6 * 1'048'576, 'z');
@@ -90,8 +90,25 @@ TEST(DuplicatesCli, NamesThatAreNotUtf8ComeOutEscapedAndBack) {
         EXPECT_EQ(paths, (std::set<std::string>{c.shownFolder + "/a\\xff.bin", c.shownFolder + "/b.bin"}))
             << r.out;
         for (const std::string& path : paths) EXPECT_TRUE(exists(AgentText::unescaped(path))) << path;
+
+        // The text names them the same way.
+        const CommandResult text = f.run({"--folder", c.folder});
+        ASSERT_EQ(text.status, 0) << text.err;
+        for (const std::string& path : paths)
+            EXPECT_NE(text.out.find("\n  ~" + path.substr(f.home.size()) + "\n"), std::string::npos)
+                << path << "\n"
+                << text.out;
         std::filesystem::remove_all(c.folder);
     }
+
+    // Names that differ only in a byte that is not UTF-8 never read alike.
+    const std::string folder = f.home + "/odd";
+    writeFile(folder + "/x\xFF", content);
+    writeFile(folder + "/x\xFE", content);
+    const CommandResult text = f.run({"--folder", folder});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\n  ~/odd/x\\xff\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n  ~/odd/x\\xfe\n"), std::string::npos) << text.out;
 }
 
 TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {

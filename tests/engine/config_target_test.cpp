@@ -5,7 +5,10 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "agent/agent_client.h"
 #include "agent/config_target.h"
@@ -177,6 +180,79 @@ TEST(ConfigTarget, ChangedMeanwhileWritesNothing) {
         EXPECT_EQ(refusal([&] { AC::connect(AgentClient::codex, "/x", codex.home, codex.options); }),
                   AC::SetupError::Kind::changedMeanwhile);
         EXPECT_EQ(readFile(toml), sameSize ? "b = 2\n" : "bb = 22\n");
+    }
+}
+
+// Another program keeps saving the file the usual way (read it, change it, write a temporary, rename it
+// over the file) while Corvalen connects and disconnects: every key it added is still there at the end. An
+// edit of Corvalen's that met one of its saves is refused as changed meanwhile.
+TEST(ConfigTarget, AnotherProgramsSavesMeanwhileAreNeverReplaced) {
+    for (const AgentClient client : {AgentClient::cursor, AgentClient::codex}) {
+        SCOPED_TRACE(client == AgentClient::cursor ? "cursor" : "codex");
+        CursorHome h;
+        const bool json = client == AgentClient::cursor;
+        const std::string path = json ? h.path : h.home + "/.codex/config.toml";
+        writeFile(path, json ? "{}" : "");
+        const auto keyName = [](int k) { return "k" + std::to_string(k); };
+
+        std::atomic<bool> stop{false};
+        std::atomic<bool> failed{false};
+        std::atomic<int> saved{0};
+        std::thread other([&] {
+            const std::string temporary = path + ".other-program";
+            for (int k = 0; !stop; ++k) {
+                std::string text = readFile(path);
+                if (json) {
+                    Json document = Json::parse(text, nullptr, false);
+                    if (!document.is_object()) {
+                        ADD_FAILURE() << "the other program read a torn file: " << text;
+                        failed = true;
+                        return;
+                    }
+                    document[keyName(k)] = k;
+                    text = document.dump();
+                } else {
+                    text = keyName(k) + " = " + std::to_string(k) + "\n" + text;
+                }
+                writeFile(temporary, text);
+                if (::rename(temporary.c_str(), path.c_str()) != 0) {
+                    ADD_FAILURE() << "the other program's save failed";
+                    failed = true;
+                    return;
+                }
+                saved = k + 1;
+                // A program saves now and then, not without a pause.
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+        });
+        int edits = 0;
+        int refused = 0;
+        while ((edits < 200 || saved < 200) && !failed) {
+            try {
+                if (edits++ % 2 == 0) {
+                    AC::connect(client, "/usr/bin/corvalen", h.home, h.options);
+                } else {
+                    (void)AC::disconnect(client, h.home, h.options);
+                }
+            } catch (const AC::SetupError& error) {
+                ASSERT_EQ(error.kind(), AC::SetupError::Kind::changedMeanwhile);
+                ++refused;
+            }
+        }
+        stop = true;
+        other.join();
+
+        const std::string text = readFile(path);
+        std::vector<std::string> lost;
+        for (int k = 0; k < saved; ++k) {
+            const bool kept = json ? Json::parse(text).contains(keyName(k))
+                                   : text.find(keyName(k) + " = ") != std::string::npos;
+            if (!kept) lost.push_back(keyName(k));
+        }
+        EXPECT_EQ(lost, std::vector<std::string>{}) << refused << " of " << edits << " edits refused";
+        // Neither program's temporaries are left behind.
+        for (const std::string& name : namesIn(std::string(parentPath(path))))
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
@@ -104,4 +105,56 @@ TEST(LongPaths, OpenAndExamineWhatTheWholePathNames) {
         }
     }
     EXPECT_EQ(openDescriptors(), before);
+}
+
+// Paths right at the kernel's limit: one of PATH_MAX bytes (no room left for its NUL) and one byte either
+// side of it, a name that ends one byte past the longest piece the kernel takes, and a rest of exactly
+// PATH_MAX bytes after the first piece. Each reaches its own file.
+TEST(LongPaths, PathsAtTheLimitReachTheirFiles) {
+    TempDir dir;
+    makeDirs(dir / "t");
+    FixtureTree tree(dir / "t");
+    constexpr size_t kMax = PATH_MAX;
+    // A path below `base`, `total` bytes long, with a "/" at each of `slashes` (places in the whole path)
+    // and names of at most 200 bytes between them.
+    const auto pathWith = [](const std::string& base, std::vector<size_t> slashes, size_t total) {
+        std::string path = base;
+        slashes.push_back(total);
+        for (const size_t end : slashes) {
+            while (end - path.size() > 201) path += "/" + std::string(200, 'n');
+            path += "/" + std::string(end - path.size() - 1, 'n');
+        }
+        return path;
+    };
+    struct Case {
+        const char* what;
+        std::vector<size_t> slashes;
+        size_t total;
+    };
+    const Case cases[] = {
+        {"one byte short of PATH_MAX", {}, kMax - 1},
+        {"exactly PATH_MAX", {}, kMax},
+        {"one byte over", {}, kMax + 1},
+        {"a name ending one byte past the longest piece", {kMax}, kMax + 100},
+        {"the longest piece, then exactly PATH_MAX", {kMax - 1}, 2 * kMax},
+    };
+    int64_t size = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = tree / std::to_string(size);
+        const std::string path = pathWith(base, c.slashes, c.total);
+        ASSERT_EQ(path.size(), c.total);
+        for (const size_t at : c.slashes) ASSERT_EQ(path[at], '/');
+        tree.file(path.substr(tree.root().size() + 1), ++size);
+
+        const int fd = platform::openAnyLength(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        struct stat opened {};
+        ASSERT_EQ(::fstat(fd, &opened), 0);
+        ::close(fd);
+        EXPECT_EQ(opened.st_size, size);
+        struct stat examined {};
+        ASSERT_EQ(platform::lstatAnyLength(path.c_str(), &examined), 0) << std::strerror(errno);
+        EXPECT_EQ(examined.st_ino, opened.st_ino);
+    }
 }

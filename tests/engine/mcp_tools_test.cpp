@@ -560,9 +560,18 @@ TEST_F(AgentTools, ItemsAnotherClientMovedAreSaidToBeMovedAlready) {
     EXPECT_EQ(none["moved"], Json::array());
     EXPECT_EQ(none["refused"], Json::array({{{"path", f.thumbnails}, {"reason", already}}}));
 
-    // Each token still works once; one for other paths, or a made-up one, still asks for a preview.
-    EXPECT_EQ(failure("move_to_trash", {{"paths", both}, {"confirm", true}, {"preview_token", mine}}),
-              kPreviewFirst);
+    // A token brought again after its move says that all it agreed to was moved already; one for other
+    // paths, or a made-up one, still asks for a preview.
+    for (const std::string& used : {mine, alone}) {
+        const std::vector<std::string> itsPaths =
+            used == mine ? both : std::vector<std::string>{f.thumbnails};
+        const Json again =
+            ok("move_to_trash", {{"paths", itsPaths}, {"confirm", true}, {"preview_token", used}});
+        EXPECT_EQ(again["moved"], Json::array());
+        Json refused = Json::array();
+        for (const std::string& path : itsPaths) refused.push_back({{"path", path}, {"reason", already}});
+        EXPECT_EQ(again["refused"], refused);
+    }
     EXPECT_EQ(failure("move_to_trash", {{"paths", both}, {"confirm", true}, {"preview_token", alone}}),
               kPreviewFirst);
     EXPECT_EQ(
@@ -860,6 +869,12 @@ TEST_F(AgentTools, AConfirmationTokenWorksOnce) {
         ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", next}})["moved"].size(),
         1u);
     EXPECT_FALSE(exists(f.thumbnails));
+    // Brought again while its items are in the Trash: the answer is that they were moved already.
+    const Json again = ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", next}});
+    EXPECT_EQ(again["moved"], Json::array());
+    EXPECT_EQ(
+        again["refused"],
+        Json::array({{{"path", f.thumbnails}, {"reason", "Already moved to the Trash since the preview"}}}));
 }
 
 // One record that does not decode costs only itself, and the answers say that records could not be read.

@@ -211,6 +211,30 @@ TEST(ScanPipeline, OptionalFilesThatCannotBeWrittenDoNotFailTheRun) {
     EXPECT_EQ(g.store.load<std::vector<HistoryEntry>>(Store::File::history)->size(), 3u);
 }
 
+// A record of the scan that cannot be written (a full disk) fails the run with the data folder named, not
+// with the system's words alone.
+TEST(ScanPipeline, ARecordThatCannotBeWrittenNamesTheDataFolder) {
+    for (const Store::File file : {Store::File::report, Store::File::snapshot, Store::File::history}) {
+        PipelineFixture f;
+        SCOPED_TRACE(f.file(file));
+        static std::string failing;
+        failing = f.file(file);
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.rename = [](const char* from, const char* to) {
+            return to == failing ? (errno = ENOSPC, -1) : ::rename(from, to);
+        };
+        platform::ScopedSyscalls scoped(calls);
+        try {
+            runOnce(f.pipeline());
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const PosixError& error) {
+            EXPECT_EQ(error.code(), ENOSPC);
+            EXPECT_EQ(std::string(error.what()), "Can't write to the Corvalen data folder " +
+                                                     f.store.directory() + ": " + systemErrorText(ENOSPC));
+        }
+    }
+}
+
 // A history that is there but cannot be read now is left as it is, never replaced by this scan alone; the
 // scan is saved all the same, and the result names the file and what to do.
 TEST(ScanPipeline, AHistoryThatCannotBeReadIsKeptAndTheScanGoesOn) {

@@ -618,6 +618,17 @@ TEST(SalvagedArray, KeepsWhatParsesAndTheDamageExactly) {
          {"{\"k\":", "\"t\":\"\xff\"}"}},
         // A text cut short swallows the start of the next entry: it is read all the same.
         {"a text cut short", R"([{"a":"cut{"b":"x}"},{"a":1}])", {b, a}, {R"({"a":"cut)"}},
+        // A text left open between entries closes on the next one's first quote and may parse: the entry
+        // is read from inside it all the same.
+        {"a text left open", R"([{"a":1},"abc{"b":"x}"}])", {a, b}, {R"("abc)"}},
+        {"a lone quote", R"(["{"b":"x}"},{"a":1}])", {b, a}, {R"(")"}},
+        {"a text left open on a backslash", R"([{"a":1},"abc\{"b":"x}"}])", {a, b}, {R"("abc\)"}},
+        {"an escaped quote left open", R"([{"a":1},"\"{ "b":"x}"}])", {a, b}, {R"("\")"}},
+        // Texts of the array itself that end in a brace are values like any other.
+        {"texts that end in a brace",
+         R"(["{",":1}",{"a":1},"{ "])",
+         {Json("{"), Json(":1}"), a, Json("{ ")},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -663,12 +674,14 @@ TEST(SalvagedArray, ALongFileFullOfJunkIsReadWhole) {
     EXPECT_EQ(datesOf(once.decoded), all);
     EXPECT_EQ(once.unreadable.size(), 1u);
 
-    std::string everywhere = "[";
-    for (const std::string& text : texts) everywhere += nested + text + ",";
-    everywhere += "]";
-    const auto everyEntry = Store::decodeEntries<HistoryEntry>(everywhere);
-    EXPECT_EQ(datesOf(everyEntry.decoded), all);
-    EXPECT_EQ(everyEntry.unreadable.size(), texts.size());
+    for (const std::string& junk : {nested, std::string("\"abc")}) {
+        std::string everywhere = "[";
+        for (const std::string& text : texts) everywhere += junk + text + ",";
+        everywhere += "]";
+        const auto everyEntry = Store::decodeEntries<HistoryEntry>(everywhere);
+        EXPECT_EQ(datesOf(everyEntry.decoded), all);
+        EXPECT_EQ(everyEntry.unreadable.size(), texts.size());
+    }
 }
 
 // Entries that parse but do not decode are kept exactly as they were (keys in their order, a number past

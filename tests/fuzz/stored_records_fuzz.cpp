@@ -2,7 +2,8 @@
 // decodes is written and read back to the same record. The reader of damaged record files takes any bytes,
 // gives back only values that parse, each with the place it stands, reads an intact array exactly as the
 // JSON reader does (an array in it gives its elements), and still reads every entry of an intact array of
-// objects when junk (brackets that open and never close, cut values, stray words) stands between them.
+// objects when junk (brackets that open and never close, cut values, stray words, a text left open before
+// an entry) stands between them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -68,8 +69,7 @@ bool inOrderWithin(const std::vector<Json>& part, const std::vector<Json>& whole
 }
 
 // Junk that may stand between two entries and must cost only itself: a bracket that opens an array the
-// file's own closing bracket then closes, a run of openers that never close, a value cut short, words. (A
-// text left open is not among them: what follows may close it into a value that parses.)
+// file's own closing bracket then closes, a run of openers that never close, a value cut short, words.
 const std::array<std::string, 21> kJunk = {
     "[",
     "[[",
@@ -94,6 +94,12 @@ const std::array<std::string, 21> kJunk = {
     "{\"a\":[{"
     "\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[{\"a\":[",
     "\"a\":[",
+};
+
+// A text left open before an entry: it closes on the quote of the entry's first key, so it costs only
+// itself before entries that have one, as records always do.
+const std::array<std::string, 5> kOpenTexts = {
+    "\"abc", "\"", "\"abc\\", "\"\\\"", "{\"a\":1,\"b\":\"",
 };
 
 }  // namespace
@@ -137,16 +143,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::all_of(entries.begin(), entries.end(), [](const Json& entry) { return entry.is_object(); });
         if (!entries.empty() && objects) {
             const size_t before = static_cast<size_t>(data[size / 2]) % (entries.size() + 1);
-            for (const std::string& junk : kJunk) {
+            const auto withJunk = [&](const std::string& junk) {
                 std::string file = "[";
                 for (size_t k = 0; k <= entries.size(); ++k) {
                     if (k > 0) file += ",";
                     if (k == before) file += junk;
                     if (k < entries.size()) file += json::dump(entries[k]);
                 }
-                file += "]";
-                FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(file).elements));
-            }
+                return file + "]";
+            };
+            for (const std::string& junk : kJunk)
+                FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(withJunk(junk)).elements));
+            const bool keyed =
+                std::none_of(entries.begin(), entries.end(), [](const Json& entry) { return entry.empty(); });
+            if (keyed)
+                for (const std::string& junk : kOpenTexts)
+                    FUZZ_CHECK(inOrderWithin(entries, SalvagedArray::read(withJunk(junk)).elements));
         }
     }
     eachEntry<JournalEntry>(all);
