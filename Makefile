@@ -19,7 +19,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_REQUIRE_MCP_CLIENT=ON \
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_REQUIRE_MCP_CLIENT=ON -DCORVALEN_WERROR=ON \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)" >/dev/null
 
 build: configure
@@ -64,7 +64,7 @@ $(MCP_CLIENT)/node_modules/.package-lock.json: $(MCP_CLIENT)/package.json $(MCP_
 # The engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCORVALEN_SANITIZE=ON \
-		-DCORVALEN_ENGINE_ONLY=ON >/dev/null
+		-DCORVALEN_ENGINE_ONLY=ON -DCORVALEN_WERROR=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		UBSAN_OPTIONS=print_stacktrace=1 \

@@ -121,8 +121,12 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         emit announced(text);
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
-    connect(trash_.get(), &TrashCoordinator::restored, this,
-            [this](const std::vector<std::string>& paths) { remeasureModels(paths, true); });
+    connect(trash_.get(), &TrashCoordinator::restored, this, [this](const std::vector<std::string>& paths) {
+        remeasureModels(paths, true);
+        returnSuggestions(paths);
+    });
+    connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this,
+            &AppModel::forgetUnjournaledSuggestions);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
@@ -178,6 +182,7 @@ void AppModel::handle(const ScanEvent& event) {
     switch (event.kind) {
         case ScanEvent::Kind::scanned:
         case ScanEvent::Kind::cleared:
+            carryMovedSuggestions(event.kind == ScanEvent::Kind::cleared);
             setSelection({});
             modelFiles_.clear();
             tools_->reset();
@@ -191,6 +196,7 @@ void AppModel::handle(const ScanEvent& event) {
             break;
         case ScanEvent::Kind::loaded:
             if (event.newReport) {
+                carryMovedSuggestions(false);
                 modelFiles_.clear();
                 tools_->reset();
                 trash_->clearLastOutcome();
@@ -279,10 +285,18 @@ void AppModel::recomputeDerived() {
     static const std::vector<CleanupItem> noItems;
     static const std::vector<LargeFile> noFiles;
     const auto& report = scanner_->report();
+    const std::vector<CleanupItem>& reported = report ? report->items : noItems;
+    // What an Undo put back after the report was made stands with the report's own, largest first.
+    derivedItems_ = reported;
+    if (!returned_.empty()) {
+        for (const CleanupItem& item : returned_)
+            if (std::ranges::none_of(reported, [&](const CleanupItem& r) { return r.path == item.path; }))
+                derivedItems_.push_back(item);
+        std::ranges::stable_sort(derivedItems_, std::greater<>(), &CleanupItem::size);
+    }
     // What moved out of a suggestion (from any page) is no longer in it.
-    cleanup_ = CleanupDigest(
-        MovedInside::shrunk(report ? report->items : noItems, trash_->removedSizes(), modelFiles_),
-        report ? report->largeFiles : noFiles, hidden_, services_.clock->now());
+    cleanup_ = CleanupDigest(MovedInside::shrunk(derivedItems_, trash_->removedSizes(), modelFiles_),
+                             report ? report->largeFiles : noFiles, hidden_, services_.clock->now());
     emit cleanupChanged();
     emit selectedItemsChanged();
     updateFigures();
@@ -442,6 +456,47 @@ void AppModel::remeasureModels(const std::vector<std::string>& paths, bool resto
         }
     }
     if (changed) loadTool(Route::aiModels, true);
+}
+
+void AppModel::carryMovedSuggestions(bool wiped) {
+    std::vector<CleanupItem> before = std::exchange(derivedItems_, {});
+    returned_.clear();
+    if (wiped) {
+        movedBeforeReport_.clear();
+        return;
+    }
+    // The removed paths are still those of the report before (the new one's are read after this).
+    const HiddenPaths moved{{}, hidden_.removed};
+    for (CleanupItem& item : before)
+        if (moved.contains(item.path)) movedBeforeReport_.insert_or_assign(item.path, std::move(item));
+    const auto& next = scanner_->report();
+    // What the new report lists needs no remembering.
+    if (next)
+        for (const CleanupItem& item : next->items) movedBeforeReport_.erase(item.path);
+}
+
+void AppModel::returnSuggestions(const std::vector<std::string>& paths) {
+    if (movedBeforeReport_.empty()) return;
+    const HiddenPaths back{{}, std::set<std::string>(paths.begin(), paths.end())};
+    bool changed = false;
+    for (auto it = movedBeforeReport_.begin(); it != movedBeforeReport_.end();) {
+        if (!back.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        returned_.push_back(std::move(it->second));
+        it = movedBeforeReport_.erase(it);
+        changed = true;
+    }
+    if (changed) recomputeDerived();
+}
+
+void AppModel::forgetUnjournaledSuggestions() {
+    if (movedBeforeReport_.empty()) return;
+    HiddenPaths journaled;
+    for (const TrashBatch& batch : trash_->allBatches())
+        for (const JournalEntry& entry : batch.entries) journaled.removed.insert(entry.path);
+    std::erase_if(movedBeforeReport_, [&](const auto& entry) { return !journaled.contains(entry.first); });
 }
 
 std::vector<DuplicateKeepers::Card> AppModel::duplicateCards() const {

@@ -29,6 +29,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -413,6 +414,13 @@ class AppModel final : public QObject {
     // listed model, or was one when it moved: that model's size changed, and only the disk can tell by how
     // much.
     void remeasureModels(const std::vector<std::string>& paths, bool restored);
+    // A new report is coming in place of the one the digest was made from: the suggestions of that one which
+    // were in the Trash, and so unseen by the new report's scan, are remembered for their Undo.
+    void carryMovedSuggestions(bool wiped);
+    // An Undo put `paths` back: the remembered suggestions at or under them are listed again.
+    void returnSuggestions(const std::vector<std::string>& paths);
+    // Forgets the remembered suggestions the journal no longer lists (emptied from the Trash, or pruned).
+    void forgetUnjournaledSuggestions();
     // What a sidebar row's badge shows: a size or a count; none for a row without a badge.
     struct BadgeFigure {
         int64_t value = 0;
@@ -465,6 +473,12 @@ class AppModel final : public QObject {
     // Paths moved from inside a listed model: their Undo measures the models again, though the model they
     // emptied may have left the inventory meanwhile.
     std::set<std::string> movedFromModels_;
+    // The suggestions of the report the digest was last made from.
+    std::vector<CleanupItem> derivedItems_;
+    // Suggestions of earlier reports that were moved to the Trash before the report shown was made, by path.
+    std::map<std::string, CleanupItem> movedBeforeReport_;
+    // Those an Undo put back since: listed with the report's own suggestions until the next report.
+    std::vector<CleanupItem> returned_;
     bool batchingUpdates_ = false;
     // The figures as last notified.
     struct Figures {

@@ -165,6 +165,10 @@ class UsageChartModel : public QObject {
     Q_INVOKABLE void clearSelection();
     // The popover's left edge for a popover `width` wide centred on `anchor`, kept inside 0 ... `bounds`.
     Q_INVOKABLE static double popoverX(double anchor, double width, double bounds);
+    // Where a cleanup mark `markWidth` wide centres on the plot (usage_chart::markCentre).
+    Q_INVOKABLE static double markCentre(double position, double plotWidth, double markWidth) {
+        return usage_chart::markCentre(position, plotWidth, markWidth);
+    }
 
   signals:
     void scopeChanged();

@@ -400,6 +400,15 @@ QString scansText(int count) {
     return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans"), count);
 }
 
+double markCentre(double position, double plotWidth, double markWidth) {
+    if (!std::isfinite(plotWidth) || !(plotWidth > 0)) return 0;
+    const double centre = std::isfinite(position) ? position * plotWidth : 0;
+    const double half = std::isfinite(markWidth) ? std::max(0.0, markWidth / 2) : 0;
+    // A plot narrower than the mark centres it.
+    if (2 * half >= plotWidth) return plotWidth / 2;
+    return std::clamp(centre, half, plotWidth - half);
+}
+
 QString cleanupHelp(const DayTotal& day, const QTimeZone& zone, const QLocale& locale) {
     const QDateTime when = at(usable(day.last), zone);
     return abbreviatedDate(when.date(), locale) + QStringLiteral(", ") + shortTime(when.time(), locale) +

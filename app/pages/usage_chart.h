@@ -118,6 +118,11 @@ std::optional<size_t> previous(const std::vector<HistoryEntry>& entries, size_t 
 std::optional<int64_t> cleanedOn(const std::vector<DayTotal>& cleanups, double date,
                                  const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+// The centre of a cleanup day's mark `markWidth` wide on a plot `plotWidth` wide, for a day at `position`
+// (0 ... 1 of the plot): at the day, moved in at either end so that the whole mark stands inside the plot
+// (a move after the last scan ends the axis: its mark would stand half over the axis's labels).
+double markCentre(double position, double plotWidth, double markWidth);
+
 // What a cleanup day's mark says when pointed at: the date and time of its latest move, then what was moved
 // to the Trash that day.
 QString cleanupHelp(const DayTotal& day, const QTimeZone& zone = QTimeZone::systemTimeZone(),

@@ -80,8 +80,8 @@ std::string candidateName(std::string_view base, int attempt) {
         stem = base;
         extension = {};
     }
-    std::string suffix =
-        "_" + std::to_string(attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt) : randomNumber());
+    std::string suffix = "_";
+    suffix += std::to_string(attempt <= kNumberedAttempts ? static_cast<uint32_t>(attempt) : randomNumber());
     size_t room = kMaxTrashName - suffix.size() - extension.size();
     std::string name(cutAtCharacter(stem, room));
     name += suffix;

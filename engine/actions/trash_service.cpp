@@ -516,7 +516,11 @@ std::string TrashService::makeBatchID(double now) {
     char digits[24];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, clampedInt64(now * 1000.0));
     (void)ec;
-    return "b" + std::string(digits, end) + "-" + base36(secureRandom());
+    std::string id = "b";
+    id.append(digits, end);
+    id += '-';
+    id += base36(secureRandom());
+    return id;
 }
 
 std::vector<JournalEntry> TrashService::pruned(std::vector<JournalEntry> entries, double now,

@@ -33,7 +33,7 @@ std::string bytes(int64_t count) {
 std::string shortPath(std::string_view path, std::string_view home) {
     if (path == home) return "~";
     if (path.size() > home.size() && path.starts_with(home) && path[home.size()] == '/')
-        return "~" + std::string(path.substr(home.size()));
+        return std::string("~").append(path.substr(home.size()));
     return std::string(path);
 }
 

@@ -116,8 +116,9 @@ bool isNewer(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> elements(std::string_view html, std::string_view tag) {
-    const std::string open = "<" + platform::asciiLowercased(tag) + ">";
-    const std::string close = "</" + platform::asciiLowercased(tag) + ">";
+    const std::string name = platform::asciiLowercased(tag);
+    const std::string open = std::string("<").append(name).append(">");
+    const std::string close = std::string("</").append(name).append(">");
     std::vector<std::string_view> found;
     size_t from = 0;
     for (;;) {

@@ -230,6 +230,7 @@ class AppModelTest : public QObject {
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void hiddenPathsFollowTheKeepListAndTheMoves();
     void anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure();
+    void whatAnUndoPutsBackAfterARescanIsSuggestedAgain();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
     void theScheduleIsReadAgainWhenActiveAndForSettings();
@@ -875,6 +876,69 @@ void AppModelTest::anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure() {
     QVERIFY(undone(again));
     QCOMPARE(announced.count(), 2);
     QCOMPARE(model->notice().value_or(QString()), QStringLiteral("Couldn't save your Keep list: disk full"));
+}
+
+// A suggestion moved before a rescan is not in the new report (its scan could not see it): an Undo lists it
+// again and counts it in the totals, whether it moved itself or inside a folder; the next scan lists it as
+// its own, once.
+void AppModelTest::whatAnUndoPutsBackAfterARescanIsSuggestedAgain() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    const std::string npm = f.path(".npm/_cacache");
+    const std::string site = f.path("code/site");
+    const std::string modules = f.path("code/site/node_modules");
+    const auto listed = [&](const std::string& path) {
+        return std::ranges::count(model->cleanup().items, path, &CleanupItem::path);
+    };
+    QCOMPARE(listed(npm), 1);
+    QCOMPARE(listed(modules), 1);
+    const int64_t total = model->cleanup().safeTotal + model->cleanup().reviewTotal;
+    const auto moved = [&](const std::string& path) {
+        model->trash()->trash({{path, 4096}}, TrashService::Origin::userChoice);
+        const auto movedNow = [&] {
+            const auto& outcome = model->trash()->lastOutcome();
+            return outcome && std::ranges::any_of(outcome->moved, [&](const JournalEntry& entry) {
+                       return entry.path == path;
+                   });
+        };
+        if (!QTest::qWaitFor(movedNow, kTryTimeout)) return std::string();
+        return model->trash()->lastOutcome()->batch;
+    };
+    const std::string npmBatch = moved(npm);
+    const std::string siteBatch = moved(site);
+    QVERIFY(!npmBatch.empty() && !siteBatch.empty());
+    const auto rescan = [&] {
+        QSignalSpy scanned(model->scanner(), &ScanController::scanEvent);
+        f.clock->set(f.clock->now() + 60);
+        model->scanner()->scan();
+        return QTest::qWaitFor(
+            [&] {
+                return std::ranges::any_of(scanned, [](const QList<QVariant>& args) {
+                    return args.at(0).value<ScanEvent>().kind == Kind::scanned;
+                });
+            },
+            kTryTimeout);
+    };
+    QVERIFY(rescan());
+    QCOMPARE(listed(npm), 0);
+    QCOMPARE(listed(modules), 0);
+    QVERIFY(waitForAnswers({model.get(), model->scanner(), model->trash()}));
+
+    model->trash()->undo(npmBatch);
+    QTRY_COMPARE(listed(npm), 1);
+    model->trash()->undo(siteBatch);
+    QTRY_COMPARE(listed(modules), 1);
+    QCOMPARE(model->cleanup().safeTotal + model->cleanup().reviewTotal, total);
+
+    // Moved again, it goes again; the next scan sees what is back, and lists it once.
+    QVERIFY(!moved(npm).empty());
+    QTRY_COMPARE(listed(npm), 0);
+    QVERIFY(waitForAnswers({model.get(), model->scanner(), model->trash()}));
+    QVERIFY(rescan());
+    QCOMPARE(listed(npm), 0);
+    QCOMPARE(listed(modules), 1);
 }
 
 void AppModelTest::deletingScanDataWaitsForTheScan() {

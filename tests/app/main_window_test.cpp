@@ -563,6 +563,11 @@ class MainWindowTest : public QObject {
             f.model->scanner()->scan();
             QTRY_VERIFY_WITH_TIMEOUT(!f.model->scanner()->isScanning(), 30'000);
             QTRY_COMPARE(f.find<QQuickItem>("bannerHost")->height(), 0.0);
+            // What the scan's end sets going: the journal's read and the tools' inventories read again, and
+            // the 3D city's warm-up, held back while the scan drew its progress, which draws once the window
+            // stands still (on a busy machine that came after two quiet seconds, and drew in the count).
+            QVERIFY(waitForAnswers({f.model.get(), f.model->scanner(), f.model->trash(), f.model->tools()}));
+            QTRY_VERIFY_WITH_TIMEOUT(warmedUp(f.window), kTryTimeout);
         }
         if (typing) {
             // F1 opens Help with its search taking the typing.
@@ -575,8 +580,11 @@ class MainWindowTest : public QObject {
             QTRY_COMPARE(f.window->activeFocusItem()->property("text").toString(), QStringLiteral("t"));
         }
         // The splash's cross-fade, the springs and late loads (history, icons) settle first.
-        const int frames = framesOnceSettled(f.window);
-        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+        QStringList dirtied;
+        const int frames = framesOnceSettled(f.window, &dirtied);
+        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds; dirtied: %2")
+                                             .arg(frames)
+                                             .arg(dirtied.join(QStringLiteral("; ")))));
         // The field still has the focus, its cursor shown.
         if (typing) QVERIFY(Shell::instance()->isTextInput(f.window->activeFocusItem()));
     }

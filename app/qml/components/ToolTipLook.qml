@@ -13,6 +13,12 @@ Item {
 
     visible: false
 
+    // A tooltip asked for by an item that has left its window (a page left while the pointer rested on it)
+    // is closed, its delay too: opened later it would find no window to open in.
+    readonly property Item owner: tip ? tip.parent : null
+    readonly property bool ownerShown: owner !== null && owner.Window.window !== null
+    onOwnerShownChanged: if (!ownerShown && tip) tip.close()
+
     // The style's own box and text take the theme's colours and sizes; nothing is replaced.
     onTipChanged: {
         if (!tip) return

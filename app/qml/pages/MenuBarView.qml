@@ -26,7 +26,7 @@ Item {
         let sections = 2
         if (tray.showsTrend && trend) {
             total += trendHeader.implicitHeight + 2 * trendColumn.anchors.margins
-                     + (chart ? trendChart.Layout.preferredHeight + trendColumn.spacing : 0)
+                     + (chart ? trendChart.height + trendColumn.spacing : 0)
             sections += 1
         }
         if (recommendations > 0) {
@@ -322,23 +322,36 @@ Item {
                         hoverEnabled: true
                         onClicked: tray.show("history")
                     }
-                    ColumnLayout {
+                    // Anchored, not laid out: a layout first polished while the card was hidden (at most one
+                    // scan) never laid itself out once the card showed, on Qt 6.4.
+                    Item {
                         id: trendColumn
                         anchors.fill: parent
                         anchors.margins: 12
-                        spacing: 6
-                        RowLayout {
+                        readonly property real spacing: 6
+                        implicitHeight: trendHeader.height + (trendChart.visible ? spacing + trendChart.height : 0)
+                        Item {
                             id: trendHeader
-                            Layout.fillWidth: true
+                            width: parent.width
+                            height: implicitHeight
+                            implicitHeight: Math.max(trendTitle.implicitHeight, trendDelta.implicitHeight)
                             Text {
+                                id: trendTitle
+                                objectName: "menuBarTrendTitle"
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, parent.width - (trendDelta.visible ? trendDelta.implicitWidth + 8 : 0))
+                                elide: Text.ElideRight
                                 text: qsTranslate("Corvalen", "Used space")
                                 font.pixelSize: Theme.caption
                                 font.weight: Font.DemiBold
                                 color: Theme.secondary
                             }
-                            Item { Layout.fillWidth: true }
                             Text {
+                                id: trendDelta
                                 objectName: "menuBarDelta"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
                                 visible: tray.deltaText !== ""
                                 text: tray.deltaText
                                 font.pixelSize: Theme.caption
@@ -350,8 +363,9 @@ Item {
                             id: trendChart
                             objectName: "menuBarTrendChart"
                             visible: view.fit.chart
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 46
+                            y: trendHeader.height + trendColumn.spacing
+                            width: parent.width
+                            height: 46
                             property var values: tray.trend
                             property real floor: tray.trendFloor
                             property color accent: Theme.accent

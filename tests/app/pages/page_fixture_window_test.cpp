@@ -46,6 +46,34 @@ class PageFixtureWindowTest : public QObject {
         panel->close();
     }
 
+    // A tooltip whose delay runs while its page is left never opens: opened for an item no longer in a
+    // window, the popup would find no window to open in (the harness fails on that warning).
+    void aTooltipOfAPageLeftDoesNotOpen() {
+        constexpr int kBadgeTipDelay = 600;  // HistoryUsageChart.qml's badge
+        PageFixture f;
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        QQuickItem* badge = nullptr;
+        QTRY_VERIFY((badge = f.visibleItem(QStringLiteral("usage.badge"))) != nullptr);
+        QVERIFY(PageFixture::waitForFrame(f.window));
+        auto* look = f.find<QObject>(QStringLiteral("toolTipLook"));
+        QVERIFY(look);
+        const auto tip = [look] { return look->property("tip").value<QObject*>(); };
+        // The pointer rests on the badge: its tooltip waits out its delay.
+        QTest::mouseMove(f.window,
+                         badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2)).toPoint());
+        QTRY_VERIFY(tip() && tip()->property("parent").value<QQuickItem*>() == badge);
+        QVERIFY(!tip()->property("visible").toBool());
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        // Until after the tooltip's delay had run out: a timer started later with a longer interval fires
+        // after the tooltip's own.
+        bool later = false;
+        QTimer::singleShot(kBadgeTipDelay + 200, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(!tip()->property("visible").toBool());
+    }
+
     void pagesStopDrawingWhenTheirMotionEnds_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("mapMode");
@@ -108,8 +136,11 @@ class PageFixtureWindowTest : public QObject {
             scope->setRangeText(QStringLiteral("All"));
         }
 
-        const int frames = framesOnceSettled(f.window);
-        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds").arg(frames)));
+        QStringList dirtied;
+        const int frames = framesOnceSettled(f.window, &dirtied);
+        QVERIFY2(frames <= 1, qPrintable(QStringLiteral("%1 frames in two idle seconds; dirtied: %2")
+                                             .arg(frames)
+                                             .arg(dirtied.join(QStringLiteral("; ")))));
     }
 };
 

@@ -394,6 +394,53 @@ class PageLayoutWindowTest : public QObject {
         QVERIFY(WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
     }
 
+    // The tray panel opened while the history had one scan, closed, and opened again once the history has
+    // three: the trend's card shows, its title and the change side by side.
+    void trayPanelOpenedAgainOnceTheTrendComes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addRow("en") << QStringLiteral("en");
+    }
+    void trayPanelOpenedAgainOnceTheTrendComes() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture f;
+        const std::vector<HistoryEntry> history =
+            f.store.load<std::vector<HistoryEntry>>(Store::File::history)
+                .value_or(std::vector<HistoryEntry>{});
+        QVERIFY(history.size() >= 3);
+        f.store.save(std::vector<HistoryEntry>(history.end() - 1, history.end()), Store::File::history);
+        QVERIFY(f.open());
+        QQuickWindow* panel = f.openTrayPanel();
+        QVERIFY(panel);
+        QVERIFY(!WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend")));
+        panel->close();
+        QTRY_VERIFY(!panel->isVisible());
+
+        // A scan of another process brings the history to three while the panel is closed.
+        f.store.save(std::vector<HistoryEntry>(history.end() - 3, history.end()), Store::File::history);
+        f.model->scanner()->load();
+        QTRY_COMPARE(f.model->scanner()->history().size(), size_t(3));
+        for (int opening = 0; opening < 2; ++opening) {
+            panel = f.openTrayPanel();
+            QVERIFY(panel);
+            QVERIFY(PageFixture::waitForFrame(panel) && PageFixture::waitForFrame(panel));
+            QQuickItem* trend =
+                WindowFixture::visibleItemBelow(panel->contentItem(), QStringLiteral("menuBarTrend"));
+            QVERIFY2(trend, "no trend");
+            QQuickItem* delta = WindowFixture::visibleItemBelow(trend, QStringLiteral("menuBarDelta"));
+            QQuickItem* title = WindowFixture::visibleItemBelow(trend, QStringLiteral("menuBarTrendTitle"));
+            QVERIFY(delta && title);
+            QVERIFY2(sceneRect(title).right() <= sceneRect(delta).left(),
+                     qPrintable(QStringLiteral("title ends at %1, the change starts at %2")
+                                    .arg(sceneRect(title).right())
+                                    .arg(sceneRect(delta).left())));
+            QVERIFY(sceneRect(trend).bottom() >= sceneRect(delta).bottom());
+            panel->close();
+            QTRY_VERIFY(!panel->isVisible());
+        }
+    }
+
     void mapHeaderHoldsOnTheWayToALongNameAndBack() {
         PageFixture f;
         MapNavigator* navigator = map_helpers::shownMap(f);

@@ -298,6 +298,33 @@ class UsageChartTest : public QObject {
                  QStringLiteral("Jun 12, 2025, 4:40 PM\n157 MB moved to the Trash that day"));
     }
 
+    // A cleanup's mark stands wholly inside the plot: at its day, moved in at the ends (a move after the
+    // last scan ends the axis), centred on a plot narrower than itself.
+    void cleanupMarksStandInsideThePlot() {
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        struct Case {
+            const char* name;
+            double position, plot, mark, centre;
+        };
+        const Case cases[] = {
+            {"inside", 0.5, 600, 15, 300},
+            {"at the axis's end", 1, 600, 15, 592.5},
+            {"at its start", 0, 600, 15, 7.5},
+            {"just inside the end", 0.995, 600, 15, 592.5},
+            {"a plot narrower than the mark", 1, 10, 15, 5},
+            {"no plot yet", 1, 0, 15, 0},
+            {"a position out of range", 3, 600, 15, 592.5},
+            {"no position", nan, 600, 15, 7.5},
+            {"an endless plot", 0.5, inf, 15, 0},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(qFuzzyCompare(1 + markCentre(c.position, c.plot, c.mark), 1 + c.centre),
+                     qPrintable(QStringLiteral("%1: %2")
+                                    .arg(QLatin1String(c.name))
+                                    .arg(markCentre(c.position, c.plot, c.mark))));
+    }
+
     void gigabyteMarksAreRound() {
         const std::vector<Mark> marks = gigabyteMarks({110, 140}, 4);
         QCOMPARE(marks.size(), size_t(4));

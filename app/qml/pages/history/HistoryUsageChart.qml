@@ -242,7 +242,8 @@ Rectangle {
                     objectName: "usage.cleanup"
                     // Above the plot's pointer area, so that the arrow can say what was moved.
                     z: 1
-                    x: plot.area.x + modelData * plot.area.width
+                    // The whole arrow inside the plot, also for a move that ends the axis.
+                    x: plot.area.x + usage.markCentre(modelData, plot.area.width, cleanupMark.width)
                     y: plot.area.y
                     height: plot.area.height
                     Shape {
@@ -260,6 +261,7 @@ Rectangle {
                         }
                     }
                     Symbol {
+                        id: cleanupMark
                         objectName: "usage.cleanupMark"
                         x: -width / 2
                         y: parent.height - height - 1
