@@ -253,6 +253,9 @@ void FocusKeeper::recover() {
         interim = target && lastAt_ < 0;
     }
     if (!target && home != page && readable(home)) target = home;
+    // A list left with nothing to act on but an Undo (the one row a search showed, moved): the page's
+    // first control in sight (its search).
+    if (!target && home != page && usable(page)) target = successor(page, std::nullopt);
     interim_ = interim ? target : nullptr;
     interimName_.clear();
     if (interim) {
