@@ -11,11 +11,13 @@
 
 #include "app_model.h"
 #include "notify/format.h"
+#include "support/paths.h"
 #include "support/preferences.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "tools/duplicate_finder.h"
 #include "tools/link_names.h"
@@ -232,6 +234,10 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(row.set.hash);
         case TitleRole:
             return row.set.files.empty() ? QString() : lastPathComponent(row.set.files.front().path);
+        case SpokenTitleRole:
+            return row.set.files.empty()
+                       ? QString()
+                       : spokenName(lastComponent(withoutTrailingSlashes(row.set.files.front().path)));
         case CountRole:
             return rules::countText(row.set);
         case VerifiedRole:
@@ -246,8 +252,13 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> DuplicateSetModel::roleNames() const {
-    return {{HashRole, "hash"},         {TitleRole, "title"},   {CountRole, "countText"},
-            {VerifiedRole, "verified"}, {FreeRole, "freeText"}, {CopiesRole, "copies"}};
+    return {{HashRole, "hash"},
+            {TitleRole, "title"},
+            {CountRole, "countText"},
+            {VerifiedRole, "verified"},
+            {FreeRole, "freeText"},
+            {CopiesRole, "copies"},
+            {SpokenTitleRole, "spokenTitle"}};
 }
 
 QVariantList DuplicateSetModel::copies(const Row& row) const {
@@ -256,6 +267,7 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
         list.append(QVariantMap{
             {QStringLiteral("path"), QString::fromStdString(file.path)},
             {QStringLiteral("shortPath"), QString::fromStdString(Format::shortPath(file.path, home_))},
+            {QStringLiteral("spokenPath"), spokenName(Format::shortPath(file.path, home_))},
             {QStringLiteral("modified"), rules::modifiedText(file.modified, now_)},
             {QStringLiteral("kept"), file.path == row.keeper},
             // A hard link frees nothing either, but it is one file under two names, not a clone.

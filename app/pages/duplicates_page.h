@@ -130,13 +130,23 @@ QString modifiedText(int64_t modified, double now);
 
 }  // namespace DuplicatePageRules
 
-// The shown sets, one row per set; each row's copies as a list of maps (path, shortPath, modified, kept,
-// linked, otherName, clone). A kept-copy choice changes only that set's copies and figure.
+// The shown sets, one row per set; each row's copies as a list of maps (path, shortPath, spokenPath (read
+// by a screen reader), modified, kept, linked, otherName, clone). A kept-copy choice changes only that set's
+// copies and figure.
 class DuplicateSetModel final : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    enum Role { HashRole = Qt::UserRole + 1, TitleRole, CountRole, VerifiedRole, FreeRole, CopiesRole };
+    enum Role {
+        HashRole = Qt::UserRole + 1,
+        TitleRole,
+        CountRole,
+        VerifiedRole,
+        FreeRole,
+        CopiesRole,
+        // The title as a screen reader reads it (spokenName).
+        SpokenTitleRole
+    };
 
     explicit DuplicateSetModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,6 +1,8 @@
 #include "views/focus_keeper.h"
 
+#include <QHash>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -33,6 +35,37 @@ QQuickItem* focusedBelow(QQuickItem* scope) {
         item = next;
     }
     return item;
+}
+
+QPointF place(const QQuickItem* control) {
+    return control->mapToScene(QPointF(0, 0));
+}
+
+// The controls Tab reaches below `home`, shown and usable, in the order they stand in.
+QList<QQuickItem*> controlsIn(QQuickItem* home) {
+    QList<QQuickItem*> controls;
+    if (!home) return controls;
+    // The window's chain passes through them from `home` on, in the order of the items (a list's rows in
+    // the order they were made), so they are put in the order they stand in.
+    QSet<QQuickItem*> met;
+    QQuickItem* item = home;
+    for (int step = 0; step < 10'000; ++step) {
+        item = item->nextItemInFocusChain(true);
+        if (!item || item == home || !home->isAncestorOf(item) || met.contains(item)) break;
+        met.insert(item);
+        if (usable(item)) controls << item;
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF at = place(a);
+        const QPointF bt = place(b);
+        return at.y() < bt.y() - 0.5 || (at.y() <= bt.y() + 0.5 && at.x() < bt.x() - 0.5);
+    });
+    return controls;
+}
+
+// Moves files to the Trash or puts them back (ThemedButton's `changesFiles`).
+bool changesFiles(const QQuickItem* control) {
+    return control->property("changesFiles").toBool();
 }
 
 }  // namespace
@@ -80,24 +113,9 @@ void FocusKeeper::enter() {
 }
 
 QQuickItem* FocusKeeper::successor(QQuickItem* home, std::optional<double> lostTop) {
-    if (!home) return nullptr;
-    // The controls Tab reaches below `home`: the window's chain passes through them from `home` on, in the
-    // order of the items (a list's rows in the order they were made), so they are put in the order they
-    // stand in.
-    QList<QQuickItem*> controls;
-    QQuickItem* item = home;
-    for (int step = 0; step < 10'000; ++step) {
-        item = item->nextItemInFocusChain(true);
-        if (!item || item == home || !home->isAncestorOf(item) || controls.contains(item)) break;
-        if (usable(item)) controls << item;
-    }
+    QList<QQuickItem*> controls = controlsIn(home);
+    controls.removeIf(changesFiles);
     if (controls.isEmpty()) return nullptr;
-    const auto place = [](QQuickItem* control) { return control->mapToScene(QPointF(0, 0)); };
-    std::stable_sort(controls.begin(), controls.end(), [&](QQuickItem* a, QQuickItem* b) {
-        const QPointF at = place(a);
-        const QPointF bt = place(b);
-        return at.y() < bt.y() - 0.5 || (at.y() <= bt.y() + 0.5 && at.x() < bt.x() - 0.5);
-    });
     // From outside: the first one in sight (a list's first row may be made above its edge).
     if (!lostTop) {
         const double top = home->mapToScene(QPointF(0, 0)).y();
@@ -109,6 +127,32 @@ QQuickItem* FocusKeeper::successor(QQuickItem* home, std::optional<double> lostT
         return place(control).y() >= *lostTop - 0.5;
     });
     return below != controls.end() ? *below : controls.last();
+}
+
+QString FocusKeeper::nameOf(const QQuickItem* control, const QQuickItem* home, bool detailed) {
+    QStringList parts;
+    for (const QQuickItem* at = control; at && at != home; at = at->parentItem())
+        if (!at->objectName().isEmpty()) parts.prepend(at->objectName());
+    // Read as a reader reads it.
+    const QObject* attached = accessibleAttached(const_cast<QQuickItem*>(control), false);
+    if (control->objectName().isEmpty()) {
+        const QString name = attached ? attached->property("name").toString() : QString();
+        if (name.isEmpty()) return {};
+        parts << name + QLatin1Char('|') + attached->property("description").toString();
+    } else if (detailed && attached) {
+        parts << QLatin1Char('|') + attached->property("description").toString();
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QStringList FocusKeeper::namesOf(const QList<QQuickItem*>& controls, const QQuickItem* home) {
+    QStringList names;
+    QHash<QString, int> counts;
+    for (const QQuickItem* control : controls) ++counts[names.emplaceBack(nameOf(control, home, false))];
+    // Object names that name several (paths shown alike, with U+FFFD) are told apart as a reader does.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (!names[i].isEmpty() && counts.value(names[i]) > 1) names[i] = nameOf(controls[i], home, true);
+    return names;
 }
 
 void FocusKeeper::focusMoved() {
@@ -175,7 +219,24 @@ void FocusKeeper::track(QQuickItem* now) {
     page_ = page;
     for (QQuickItem* at = now->parentItem(); at; at = at->parentItem()) holders_ << at;
     QQuickItem* home = this->home(page);
-    top_ = home->isAncestorOf(now) ? std::optional(now->mapToScene(QPointF(0, 0)).y()) : std::nullopt;
+    const bool inHome = home->isAncestorOf(now);
+    top_ = inHome ? std::optional(now->mapToScene(QPointF(0, 0)).y()) : std::nullopt;
+    // Put there by its place while nothing had gone: the order from before stays.
+    if (interim_ && now == interim_) return;
+    interim_ = nullptr;
+    interimName_.clear();
+    // On a control outside the home (the bottom bar's Move), the order from when the focus was last in the
+    // home stays: the rows the bar acts on are gone by the time the focus comes back to it from a dialog.
+    if (!inHome && orderPage_ == page && !order_.isEmpty()) {
+        lastAt_ = -1;
+        lastName_.clear();
+        return;
+    }
+    orderPage_ = page;
+    const QList<QQuickItem*> controls = controlsIn(home);
+    order_ = namesOf(controls, home);
+    lastAt_ = inHome ? controls.indexOf(now) : -1;
+    lastName_ = lastAt_ >= 0 ? order_[lastAt_] : QString();
 }
 
 void FocusKeeper::recover() {
@@ -183,8 +244,25 @@ void FocusKeeper::recover() {
     QQuickItem* page = this->page();
     if (!page) return;
     QQuickItem* home = this->home(page);
-    QQuickItem* target = usable(home) ? successor(home, top_) : nullptr;
+    bool interim = false;
+    QQuickItem* target = usable(home) ? byName(home, interim) : nullptr;
+    if (!target && usable(home)) {
+        target = successor(home, top_);
+        // Lost outside the home with nothing of it gone yet: the rows to go may go later (a bar hidden
+        // before the list is made without the rows moved).
+        interim = target && lastAt_ < 0;
+    }
     if (!target && home != page && readable(home)) target = home;
+    // A list left with nothing to act on but an Undo (the one row a search showed, moved): the page's
+    // first control in sight (its search).
+    if (!target && home != page && usable(page)) target = successor(page, std::nullopt);
+    interim_ = interim ? target : nullptr;
+    interimName_.clear();
+    if (interim) {
+        const QList<QQuickItem*> controls = controlsIn(home);
+        const qsizetype at = controls.indexOf(target);
+        if (at >= 0) interimName_ = namesOf(controls, home)[at];
+    }
     if (target)
         target->forceActiveFocus(Qt::OtherFocusReason);
     else
@@ -195,7 +273,66 @@ void FocusKeeper::recover() {
         tracking_ = true;
         last_ = nullptr;
         page_ = page;
+        // Then the control it was put on is the one lost.
+        if (target && home->isAncestorOf(target) && !interim) {
+            orderPage_ = page;
+            const QList<QQuickItem*> controls = controlsIn(home);
+            order_ = namesOf(controls, home);
+            lastAt_ = controls.indexOf(target);
+            lastName_ = lastAt_ >= 0 ? order_[lastAt_] : QString();
+            top_ = place(target).y();
+        }
     }
+}
+
+QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
+    // The controls that stand now, by the names that name one alone.
+    QHash<QString, QQuickItem*> standing;
+    QSet<QString> twice;
+    const QList<QQuickItem*> controls = controlsIn(home);
+    const QStringList names = namesOf(controls, home);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QString& name = names[i];
+        QQuickItem* control = controls[i];
+        if (name.isEmpty()) continue;
+        if (standing.contains(name)) twice.insert(name);
+        standing.insert(name, control);
+    }
+    for (const QString& name : twice) standing.remove(name);
+    QHash<QString, int> kept;
+    for (const QString& name : order_) ++kept[name];
+    if (!lastName_.isEmpty() && kept.value(lastName_) == 1 && standing.contains(lastName_))
+        return standing.value(lastName_);
+    const auto gone = [&](const QString& name) {
+        return !name.isEmpty() && !standing.contains(name) && !twice.contains(name);
+    };
+    // The first control that went with one after it that stands: those at the end may only have been
+    // pushed out of sight (a list that lets go of the rows it scrolls past, rows put in above them).
+    qsizetype firstGone = order_.size();
+    for (qsizetype at = order_.size() - 1, after = 0; at >= 0; --at) {
+        if (gone(order_[at]) && after > 0) firstGone = at;
+        if (standing.contains(order_[at])) ++after;
+    }
+    // Put by its place before: where the first control went once one has, else there still.
+    if (!interimName_.isEmpty() && firstGone >= order_.size()) {
+        interim = standing.contains(interimName_);
+        return standing.value(interimName_);
+    }
+    // Where the controls went: at the lost one, or at the first of the home's that went.
+    qsizetype from = lastAt_;
+    if (from < 0 || from >= order_.size()) from = firstGone;
+    if (from >= order_.size()) return nullptr;
+    const auto stands = [&](qsizetype at) -> QQuickItem* {
+        const QString& name = order_[at];
+        if (name.isEmpty() || kept.value(name) != 1) return nullptr;
+        QQuickItem* control = standing.value(name);
+        return control && !changesFiles(control) ? control : nullptr;
+    };
+    for (qsizetype at = from + 1; at < order_.size(); ++at)
+        if (QQuickItem* control = stands(at)) return control;
+    for (qsizetype at = from - 1; at >= 0; --at)
+        if (QQuickItem* control = stands(at)) return control;
+    return nullptr;
 }
 
 bool FocusKeeper::focusHeading() {

@@ -9,6 +9,14 @@
 //   else the last above it; the first one in sight when the lost control was outside the home (the bottom
 //   bar); the home itself when it holds none and a screen reader can read it (Large Files' table); else
 //   the heading. Focus the user moved elsewhere, and a page that is replaced, are left alone.
+//   Before places, names: each control of the home is known by the object names from it up to the home
+//   (with its accessible name and description when it has no object name), and the order the controls
+//   stood in at the last check is kept. The lost control made anew under the same names (a row of a list
+//   made anew, a copy whose keeper changed) takes the focus back; else the first control that still
+//   stands after the first one that went (the row now in the moved row's place; for a lost control outside
+//   the home, the first of the home's that went), else the last one before it. A control whose
+//   `changesFiles` holds (a move to the Trash, an Undo) is never given the focus for one that went: one
+//   key from moving what the user did not choose.
 //   FocusKeeper { area: pageLoader; heading: title }
 // One check per change of the window's focus, queued; nothing per item of the page. GUI thread only.
 #pragma once
@@ -46,6 +54,13 @@ class FocusKeeper : public QObject {
     // (none: the lost one was outside `home`): see above. Null when `home` holds none.
     static QQuickItem* successor(QQuickItem* home, std::optional<double> lostTop);
 
+    // What a control below `home` is known by across a list made anew: see above. Empty when nothing
+    // names it.
+    // With `detailed`, its accessible description too (see namesOf).
+    static QString nameOf(const QQuickItem* control, const QQuickItem* home, bool detailed = false);
+    // The names of `controls`, each told apart by its description where its object names name several.
+    static QStringList namesOf(const QList<QQuickItem*>& controls, const QQuickItem* home);
+
   signals:
     void areaChanged();
     void headingChanged();
@@ -61,6 +76,9 @@ class FocusKeeper : public QObject {
     bool fell(QQuickItem* now) const;
     void track(QQuickItem* now);
     void recover();
+    // The control that takes the focus by the names kept (see above), or null.
+    // `interim`: put where it was put by its place before, nothing having gone since.
+    QQuickItem* byName(QQuickItem* home, bool& interim) const;
     bool focusHeading();
 
     QPointer<QQuickItem> area_;
@@ -76,6 +94,17 @@ class FocusKeeper : public QObject {
     std::optional<double> top_;
     // The page the last check met.
     QPointer<QQuickItem> seen_;
+    // The names of the home's controls in the order they stood at the last check in the page, of the last
+    // control (empty outside the home), and where it stood among them (-1: outside the home).
+    QStringList order_;
+    QPointer<QQuickItem> orderPage_;
+    QString lastName_;
+    qsizetype lastAt_ = -1;
+    // The control the focus was put on by its place while nothing of the home had gone yet (a bar hidden
+    // before the list loses the rows moved), and its name: the order from before is kept meanwhile, so
+    // that the rows' going still puts the focus in their place.
+    QPointer<QQuickItem> interim_;
+    QString interimName_;
 };
 
 }  // namespace corvalen

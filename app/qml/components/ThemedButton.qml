@@ -18,6 +18,9 @@ Button {
     property bool large: false
     property string help
     readonly property bool filled: role === "primary" || role === "destructive"
+    // Moves things to the Trash or puts them back: the focus never lands on it for a control that went
+    // away (FocusKeeper), one key from moving what the user did not choose.
+    property bool changesFiles: role === "destructive"
     // A secondary button given a colour of its own (the tray's green Clean Safe) wears it: tinted surface,
     // text in the colour.
     readonly property bool tinted: role === "secondary" && !Qt.colorEqual(tint, Theme.accent)

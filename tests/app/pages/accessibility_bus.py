@@ -438,8 +438,236 @@ def main():
     return 0
 
 
+# Where the focus goes when the list under it changes, as a screen reader hears it: every object told as
+# focused, with its state at the time it was told: (role, name, description, checked).
+TOLD = []
+
+
+def hear_told(event):
+    if event.detail1 == 1:
+        node = event.source
+        state = states(node)
+        TOLD.append((role(node), name(node), description(node),
+                     state is not None and state.contains(pyatspi.STATE_CHECKED)))
+
+
+def focused_node(app):
+    return find(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSED) and role(n) != "frame")
+
+
+def settled_focus(app):
+    """The object with the focus once the application has handled what came before: a call it answers
+    (on its GUI thread) after the events queued until now, then those events delivered here."""
+    app.childCount
+    pump()
+    return focused_node(app)
+
+
+def open_page(app, title):
+    pages = wait_for("the sidebar's list of pages",
+                     lambda: find(app, lambda n: role(n) == "list" and name(n) == "Pages"))
+    row = wait_for("the row " + title, lambda: find(pages, lambda n: role(n) == "list item" and name(n) == title))
+    act(row, "Press")
+    wait_for("the page " + title, lambda: states(row).contains(pyatspi.STATE_SELECTED))
+
+
+def take_keyboard(app):
+    """The window takes the keyboard on a click on the detail area's title bar, where nothing is to press
+    (without a window manager nothing else gives it)."""
+    frame = find(app, lambda n: role(n) == "frame")
+    box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + 272 + 300, box.y + 44, "b1c")
+    wait_for("the window's keyboard focus after the click", lambda: states(frame).contains(pyatspi.STATE_ACTIVE))
+
+
+def focus_on(node, what):
+    node.queryComponent().grabFocus()
+    wait_for("the focus on " + what, lambda: states(node).contains(pyatspi.STATE_FOCUSED))
+
+
+def duplicate_sets(app):
+    """The sets shown on Duplicates, in order: (the set's "Remove extras", its copies' "Keep this copy")."""
+    sets = []
+    for node in walk(app):
+        if name(node) == "Remove extras":
+            sets.append((node, []))
+        elif name(node) == "Keep this copy" and sets:
+            sets[-1][1].append(node)
+    return sets
+
+
+def open_duplicates(app, count):
+    """Duplicates, searched: at least `count` sets."""
+    open_page(app, "Duplicates")
+    find_button = wait_for("Find Duplicates", lambda: find(
+        app, lambda n: role(n) == "push button" and name(n) == "Find Duplicates"))
+    act(find_button, "Press")
+    wait_for("%d sets" % count, lambda: len(duplicate_sets(app)) >= count and all(
+        states(s[0]).contains(pyatspi.STATE_ENABLED) for s in duplicate_sets(app)))
+    take_keyboard(app)
+    pyatspi.Registry.registerEventListener(hear_told, "object:state-changed:focused")
+    print("sets:", [(description(s[0]), [description(k) for k in s[1]]) for s in duplicate_sets(app)])
+
+
+def unless_told(app, what, probe, timeout=TIMEOUT):
+    try:
+        return wait_for(what, probe, timeout)
+    except Failure as failure:
+        node = focused_node(app)
+        raise Failure("%s; told: %r; the focus on %s" % (failure, TOLD, node and (
+            role(node), name(node), description(node), states(node).contains(pyatspi.STATE_CHECKED))))
+
+
+def keeper_by_keyboard(arguments):
+    """Space on a copy's "Keep this copy" makes it the keeper and leaves the focus on it, told as checked;
+    nothing else of the list takes the focus meanwhile (the next set's "Remove extras" least of all)."""
+    app = wait_for("the application on the bus", application)
+    open_duplicates(app, 2)
+    # A set with another after it, whose names are text (two names shown alike are no choice to make).
+    first = next(s for s in duplicate_sets(app)[:-1] if s[1] and not any(
+        "\\x" in description(k) or "\ufffd" in description(k) for k in s[1]))
+    copy = next((k for k in first[1] if not states(k).contains(pyatspi.STATE_CHECKED)), None)
+    if copy is None:
+        raise Failure("every copy of the set is kept")
+    path = description(copy)
+    focus_on(copy, path)
+    del TOLD[:]
+    press_key(0x20)  # space
+
+    def kept():
+        node = focused_node(app)
+        return (node is not None and name(node) == "Keep this copy" and description(node) == path and
+                states(node).contains(pyatspi.STATE_CHECKED))
+
+    unless_told(app, "the focus on the copy chosen, checked", kept)
+    unless_told(app, "the copy told as focused and checked",
+                lambda: ("Keep this copy", path, True) in [t[1:] for t in TOLD])
+    node = settled_focus(app)
+    others = [t for t in TOLD if (t[1], t[2]) != ("Keep this copy", path)]
+    if others or not kept():
+        raise Failure("the focus moved on from the copy chosen: %r, now on %s %r" % (
+            others, role(node), name(node)))
+    print("Space kept", path, "and the focus stayed on it:", TOLD)
+    return 0
+
+
+def remove_middle_set(arguments):
+    """"Remove extras" on a middle set, confirmed: the focus lands on the set now in its place (the next
+    one), on a control that moves nothing."""
+    app = wait_for("the application on the bus", application)
+    open_duplicates(app, 3)
+    sets = duplicate_sets(app)
+    middle, after = sets[1], sets[2]
+    title = description(middle[0])
+    paths = [description(k) for k in after[1]]
+    focus_on(middle[0], "Remove extras of " + title)
+    press_key(0x20)  # space
+    dialog = wait_for("the confirmation", lambda: find(app, lambda n: role(n) == "dialog" and name(n)))
+    accept = wait_for("its Move to Trash", lambda: find(
+        dialog, lambda n: role(n) == "push button" and name(n) == "Move to Trash"))
+    print("confirmation", repr(name(dialog)))
+    del TOLD[:]
+    act(accept, "Press")
+    wait_for("the set gone", lambda: title not in [description(s[0]) for s in duplicate_sets(app)])
+
+    def landed():
+        node = focused_node(app)
+        return node is not None and name(node) != "Remove extras" and description(node) in paths
+
+    unless_told(app, "the focus on the next set (%r)" % paths, landed)
+    node = settled_focus(app)
+    if not landed():
+        raise Failure("the focus moved on to %s %r %r; told: %r" % (role(node), name(node), description(node), TOLD))
+    destructive = [t for t in TOLD if t[1] == "Remove extras"]
+    if destructive:
+        raise Failure("the focus passed over another set's Remove extras: %r" % TOLD)
+    print("removed the extras of", title, "; the focus on", role(node), repr(name(node)), repr(description(node)))
+    return 0
+
+
+def names_not_utf8(arguments):
+    """A name that is not UTF-8 reads as the window shows it, each byte that is no text told apart:
+    arguments: the copies' paths as they read, each the short path, then the file name it reads with."""
+    expected = arguments
+    app = wait_for("the application on the bus", application)
+    open_duplicates(app, 1)
+    heard = set()
+    for node in walk(app):
+        heard.add(name(node))
+        heard.add(description(node))
+    wrong = sorted(t for t in heard if "\ufffd" in t)
+    if wrong:
+        raise Failure("read with U+FFFD: %r" % wrong)
+    keeps = [description(k) for s in duplicate_sets(app) for k in s[1]]
+    missing = [e for e in expected if e not in heard]
+    if missing:
+        raise Failure("not read: %r; the copies read %r" % (missing, keeps))
+    if len(set(keeps)) != len(keeps):
+        raise Failure("two copies read alike: %r" % keeps)
+    print("the copies read", keeps)
+    return 0
+
+
+def cleanup_move_focus(arguments):
+    """A suggestion ticked with Space and moved from the bar's "Move 1 to Trash", confirmed: the focus lands
+    on the list's suggestions (a tick or a group's header), not on Recently moved's Undo."""
+    app = wait_for("the application on the bus", application)
+    open_page(app, "Cleanup")
+
+    def ticks():
+        return [n for n in walk(app) if role(n) == "check box" and name(n).startswith("Select ")]
+
+    wait_for("the suggestions' ticks", lambda: len(ticks()) >= 3)
+    take_keyboard(app)
+    pyatspi.Registry.registerEventListener(hear_told, "object:state-changed:focused")
+    shown = ticks()
+    chosen = shown[0]
+    moved = name(chosen)
+    focus_on(chosen, moved)
+    press_key(0x20)  # space
+    wait_for(moved + " checked", lambda: states(chosen).contains(pyatspi.STATE_CHECKED))
+    move = wait_for("Move 1 to Trash", lambda: find(
+        app, lambda n: role(n) == "push button" and name(n) == "Move 1 to Trash"))
+    focus_on(move, "Move 1 to Trash")
+    press_key(0x20)  # space
+    dialog = wait_for("the confirmation", lambda: find(app, lambda n: role(n) == "dialog" and name(n)))
+    accept = wait_for("its Move to Trash", lambda: find(
+        dialog, lambda n: role(n) == "push button" and name(n) == "Move to Trash"))
+    del TOLD[:]
+    act(accept, "Press")
+    wait_for(moved + " gone", lambda: moved not in [name(n) for n in ticks()])
+    wait_for("Recently moved's Undo", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Undo"))
+
+    def landed():
+        node = focused_node(app)
+        return node is not None and name(node) != moved and (
+            (role(node) == "check box" and name(node).startswith("Select ")) or
+            (role(node) == "push button" and description(node) in ("Collapse", "Expand")))
+
+    unless_told(app, "the focus on a suggestion", landed)
+    node = settled_focus(app)
+    if not landed():
+        raise Failure("the focus moved on to %s %r; told: %r" % (role(node), name(node), TOLD))
+    if any(t[1] == "Undo" for t in TOLD):
+        raise Failure("the focus passed over Undo: %r" % TOLD)
+    print("moved", moved, "; the focus on", role(node), repr(name(node)), "; told", TOLD)
+    return 0
+
+
+# Scenarios other than main's, by the first argument.
+SCENARIOS = {
+    "--keeper-by-keyboard": keeper_by_keyboard,
+    "--remove-middle-set": remove_middle_set,
+    "--names-not-utf8": names_not_utf8,
+    "--cleanup-move-focus": cleanup_move_focus,
+}
+
+
 if __name__ == "__main__":
     try:
+        if sys.argv[1] in SCENARIOS:
+            pyatspi.setTimeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
+            sys.exit(SCENARIOS[sys.argv[1]](sys.argv[2:]))
         sys.exit(main())
     except Failure as failure:
         print("FAIL:", failure)

@@ -3,12 +3,17 @@
 // action, the Overview and System Data read what they show, and on Cleanup the npm cache's tick is a check
 // box that Space checks, "Move 1 to Trash" and its confirmation move it to the Trash, the outcome is
 // announced, and Undo puts it back and says so (accessibility_bus.py does the driving).
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest/QtTest>
 
+#include "pages/duplicates_home.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
+#include "support/settings_writer.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -27,6 +32,67 @@ struct Started {
         }
     }
 };
+
+// Copies for Duplicates in "Documents/Copies", four sets: the page's usual two, one of three names that are
+// not UTF-8 (two of them shown alike), and a small pair last; the page searches that folder from 1 MB.
+void addSets(PageFixture& f) {
+    addCopies(f);
+    const auto copy = [&](const std::string& name, char fill, size_t size, double days) {
+        const std::string relative = std::string(kCopiesFolder) + "/" + name;
+        writeFile(f.path(relative), std::string(size, fill));
+        f.setAge(relative, days);
+    };
+    copy("r\xe9sum\xe9-big.bin", 'd', 1'300'000, 80);
+    copy("x\xff.bin", 'd', 1'300'000, 40);
+    copy("x\xfe.bin", 'd', 1'300'000, 20);
+    copy("song.flac", 'e', 1'100'000, 70);
+    copy("song copy.flac", 'e', 1'100'000, 10);
+    Preferences().setValue(QStringLiteral("duplicates.folder"), f.qpath(kCopiesFolder));
+    Preferences().setValue(QStringLiteral("duplicates.minimumMB"), 1);
+    flushSettings();
+}
+
+// Runs the driver (accessibility_bus.py) with `arguments` against the application started over `f`'s home,
+// on an accessibility bus of the session's own; passes when the driver does.
+void drive(PageFixture& f, const QStringList& arguments) {
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    const QString script = QFINDTESTDATA("accessibility_bus.py");
+    QVERIFY2(QFileInfo::exists(launcher), "at-spi2-core is not installed");
+    QVERIFY(!script.isEmpty());
+
+    Started bus;
+    bus.process.setProcessChannelMode(QProcess::ForwardedChannels);
+    bus.process.start(launcher, {QStringLiteral("--launch-immediately")});
+    QVERIFY(bus.process.waitForStarted());
+    // The application looks for the bus once, as it starts.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")),
+        60'000);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.home));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(f.tmp / "data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), f.settings.user());
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    Started app;
+    app.process.setProcessEnvironment(environment);
+    app.process.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.process.start(QStringLiteral(CORVALEN_APP_PATH), {QStringLiteral("--route")});
+    QVERIFY(app.process.waitForStarted());
+
+    QProcess driver;
+    driver.setProcessEnvironment(environment);
+    driver.setProcessChannelMode(QProcess::MergedChannels);
+    driver.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + arguments);
+    QVERIFY(driver.waitForStarted());
+    const bool finished = driver.waitForFinished(5 * 60'000);
+    const QString output = QString::fromUtf8(driver.readAll());
+    qInfo().noquote() << output;
+    QVERIFY2(finished, "the driver did not finish");
+    QVERIFY2(driver.exitCode() == 0, qPrintable(output));
+}
 
 class AccessibilityBusWindowTest : public QObject {
     Q_OBJECT
@@ -71,6 +137,33 @@ class AccessibilityBusWindowTest : public QObject {
         QVERIFY2(finished, "the driver did not finish");
         QVERIFY2(driver.exitCode() == 0, qPrintable(output));
         QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
+    }
+
+    // On Duplicates, driven from the keyboard: Space on a copy's "Keep this copy" leaves the focus on it,
+    // told as checked; a middle set's extras removed leave it on the set now in its place; names that are not
+    // UTF-8 read as the window shows them, each told apart.
+    void aScreenReaderKeepsItsPlaceOnDuplicates_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a keeper chosen") << QStringList{QStringLiteral("--keeper-by-keyboard")};
+        QTest::newRow("a middle set's extras removed") << QStringList{QStringLiteral("--remove-middle-set")};
+        const QString copies = QStringLiteral("~/") + QLatin1String(kCopiesFolder);
+        QTest::newRow("names that are not UTF-8") << QStringList{
+            QStringLiteral("--names-not-utf8"), copies + QStringLiteral("/r\\xe9sum\\xe9-big.bin"),
+            copies + QStringLiteral("/x\\xff.bin"), copies + QStringLiteral("/x\\xfe.bin")};
+    }
+    void aScreenReaderKeepsItsPlaceOnDuplicates() {
+        QFETCH(QStringList, arguments);
+        PageFixture::Options options;
+        options.home = addSets;
+        PageFixture f(options);
+        drive(f, arguments);
+    }
+
+    // On Cleanup, a suggestion ticked with Space and moved from the bar, confirmed: the focus lands on the
+    // list's suggestions, not on Recently moved's Undo.
+    void aConfirmedMoveOnCleanupLeavesTheFocusOnTheList() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--cleanup-move-focus")});
     }
 };
 

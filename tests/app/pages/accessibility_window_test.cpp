@@ -1300,6 +1300,71 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
     }
 
+    // Space on a copy's "Keep this copy" makes it the keeper and leaves the focus on that copy's toggle, told
+    // as focused and checked: the set's rows, made anew with the choice, give it back to the same copy, not
+    // to the control below where it stood (the next set's "Remove extras").
+    void aKeeperChosenFromTheKeyboardKeepsTheFocus() {
+        QVERIFY(
+            doAction(pageRow(*f, QStringLiteral("duplicates")), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), QStringLiteral("duplicates"));
+        QVERIFY(f->showPage(QStringLiteral("duplicates")));
+        for (const QString& step :
+             {QStringLiteral("wait:duplicatesPage.scopeReady"), QStringLiteral("call:duplicatesPage.find"),
+              QStringLiteral("rows:duplicatesPage.sets")})
+            QVERIFY2(take(step), qPrintable(step));
+        PageFixture::waitForFrame(f->window);
+        const auto keeps = [&](bool checked) {
+            QList<QQuickItem*> found;
+            walk(QAccessible::queryAccessibleInterface(f->window), [&](QAccessibleInterface* face) {
+                auto* item = qobject_cast<QQuickItem*>(face->object());
+                if (item && item->objectName() == QLatin1String("keep") && face->state().checked == checked)
+                    found << item;
+            });
+            return found;
+        };
+        const QString prefix = QStringLiteral("duplicates.copy:");
+        const auto pathOf = [&](QQuickItem* keep) {
+            return keep->parentItem()->objectName().mid(prefix.size());
+        };
+        QTRY_VERIFY(!keeps(false).isEmpty() && !keeps(true).isEmpty());
+        QQuickItem* first = keeps(false).first();
+        const QString path = pathOf(first);
+        auto* page = f->find<QObject>(QStringLiteral("duplicatesPage"));
+        const QString hash = first->parentItem()->property("hash").toString();
+        // The keeper it had, chosen again afterwards.
+        QString before;
+        for (QQuickItem* kept : keeps(true))
+            if (kept->parentItem()->property("hash").toString() == hash) before = pathOf(kept);
+        QVERIFY(!before.isEmpty());
+        auto back = qScopeGuard([&] {
+            QMetaObject::invokeMethod(page, "keepCopy", Q_ARG(QString, hash), Q_ARG(QString, before));
+        });
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasActiveFocus());
+        PageFixture::waitForFrame(f->window);
+        Hearing hearing;
+        f->key(Qt::Key_Space);
+
+        const auto onTheChosenCopy = [&] {
+            auto* item = f->window->activeFocusItem();
+            QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+            return face && item->objectName() == QLatin1String("keep") && pathOf(item) == path &&
+                   face->state().checked;
+        };
+        QString problem;
+        QTRY_VERIFY2((problem = focusProblem(f->window, f->visibleItem(QStringLiteral("page.duplicates"))))
+                             .isEmpty() &&
+                         onTheChosenCopy(),
+                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
+        // And stays there once the page has settled.
+        PageFixture::waitForFrame(f->window);
+        QCoreApplication::processEvents();
+        QVERIFY2(onTheChosenCopy(), qPrintable(focusedPlace(f->window)));
+        for (const QPointer<QObject>& heard : focusTold)
+            QVERIFY2(!heard || heard->objectName() != QLatin1String("removeExtras"),
+                     "the focus passed over a set's Remove extras");
+    }
+
     // A confirmed move leaves the focus on a control that stays, shown, named and told as focused: the
     // control it was asked from (the bottom bar's move, a row's menu, a set's button) goes with what moved.
     void aConfirmedMoveLeavesTheFocusOnAControl_data() {

@@ -603,6 +603,35 @@ class DuplicatesPageTest : public QObject {
         page->confirmation()->cancel();
     }
 
+    // Names that are not UTF-8 show with U+FFFD, as every name of the window does, and read for a screen
+    // reader with each byte that is not text told apart: two names shown alike never read alike. A UTF-8
+    // name reads as shown.
+    void namesShownAlikeReadApart() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        QVERIFY(f.found(
+            *page,
+            {set("odd", 1000,
+                 {{h + "/x\xFF", 100, 1000}, {h + "/x\xFE", 200, 1000}, {h + "/caf\xC3\xA9", 300, 1000}})}));
+        QAbstractItemModel* sets = page->sets();
+        const auto copies = [&](const char* key) {
+            QStringList list;
+            for (const QVariant& copy : sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole).toList())
+                list.append(copy.toMap().value(QString::fromLatin1(key)).toString());
+            return list;
+        };
+        QCOMPARE(copies("shortPath"), (QStringList{QStringLiteral("~/x\uFFFD"), QStringLiteral("~/x\uFFFD"),
+                                                   QStringLiteral("~/caf\u00E9")}));
+        QCOMPARE(copies("spokenPath"), (QStringList{QStringLiteral("~/x\\xff"), QStringLiteral("~/x\\xfe"),
+                                                    QStringLiteral("~/caf\u00E9")}));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::TitleRole).toString(),
+                 QStringLiteral("x\uFFFD"));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::SpokenTitleRole).toString(),
+                 QStringLiteral("x\\xff"));
+    }
+
     // A copy that other hard links keep is one file under two names: it frees nothing like a clone, but says
     // what it is instead, and it is the copy that stays.
     void aHardLinkIsNoClone() {

@@ -69,6 +69,7 @@ Item {
             objectName: "cleanup.undo:" + history.row.key
             text: history.row.actionTitle
             symbol: "arrow.uturn.backward"
+            changesFiles: true
             enabled: history.row.actionEnabled
             onClicked: App.trash.undo(history.row.key)
         }

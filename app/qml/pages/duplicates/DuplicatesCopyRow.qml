@@ -20,7 +20,7 @@ RowLayout {
         symbol: row.modelData.kept ? "checkmark.circle.fill" : "circle"
         tint: row.modelData.kept ? Theme.green : Theme.secondary
         help: qsTranslate("Corvalen", "Keep this copy")
-        Accessible.description: row.modelData.shortPath
+        Accessible.description: row.modelData.spokenPath
         // A toggle button: the page holds the kept copy, `checked` keeps showing it after a click.
         checkable: true
         checked: row.modelData.kept
@@ -36,6 +36,8 @@ RowLayout {
             objectName: "path"
             Layout.fillWidth: true
             text: row.modelData.shortPath
+            // Read with each byte that is not text told apart.
+            Accessible.name: row.modelData.spokenPath
             color: Theme.primary
             font.pixelSize: Theme.body
             maximumLineCount: 1
@@ -92,7 +94,7 @@ RowLayout {
         symbol: "eye"
         tint: Theme.secondary
         help: qsTranslate("Corvalen", "Quick Look")
-        Accessible.description: row.modelData.shortPath
+        Accessible.description: row.modelData.spokenPath
         onClicked: row.page.preview(row.modelData.path)
     }
     SymbolButton {
@@ -100,7 +102,7 @@ RowLayout {
         symbol: "folder"
         tint: Theme.secondary
         help: qsTranslate("Corvalen", "Reveal in Finder")
-        Accessible.description: row.modelData.shortPath
+        Accessible.description: row.modelData.spokenPath
         onClicked: row.page.reveal(row.modelData.path)
     }
 }

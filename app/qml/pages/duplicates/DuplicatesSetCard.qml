@@ -11,6 +11,8 @@ Rectangle {
     required property DuplicatesPage page
     required property string hash
     required property string title
+    // The title as a screen reader reads it: each byte of the name that is not text told apart.
+    required property string spokenTitle
     required property string countText
     required property bool verified
     required property string freeText
@@ -36,6 +38,7 @@ Rectangle {
                 objectName: "title"
                 Layout.maximumWidth: Math.max(80, column.width - countLabel.implicitWidth - checkBadge.implicitWidth - free.implicitWidth - removeButton.implicitWidth - 60)
                 text: card.title
+                Accessible.name: card.spokenTitle
                 color: Theme.primary
                 font.pixelSize: Theme.headline
                 font.weight: Font.DemiBold
@@ -76,7 +79,8 @@ Rectangle {
                 id: removeButton
                 objectName: "removeExtras"
                 text: qsTranslate("Corvalen", "Remove extras")
-                Accessible.description: card.title
+                changesFiles: true
+                Accessible.description: card.spokenTitle
                 enabled: card.page.confirmation.canMove && !card.page.preparing
                 onClicked: card.page.removeExtras(card.hash)
             }

@@ -76,6 +76,7 @@ Item {
             visible: row.undoShown
             enabled: row.undoEnabled
             text: qsTranslate("Corvalen", "Undo")
+            changesFiles: true
             onClicked: if (row.timeline) row.timeline.undo(row.batch)
         }
         ColumnLayout {
