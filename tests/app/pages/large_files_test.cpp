@@ -6,6 +6,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "pages/large_files_page.h"
 #include "support/app_test.h"
@@ -637,6 +638,26 @@ class LargeFilesPageTest : public QObject {
         page.confirmation()->confirm();
         QVERIFY(!page.confirmation()->confirming());
         QTRY_VERIFY(!exists(mine));
+    }
+
+    // A large file replaced by a folder of the same name since the scan stays where it is with all it
+    // holds: the page asks the Trash for the regular file it listed, not whatever is at its path now.
+    void aFileReplacedByAFolderIsNotMoved() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        const std::string mine = f.path("Music/podcast-episode-112.mp3");
+        page.setSelection({mine});
+        page.askToMoveSelection();
+        QVERIFY(page.confirmation()->confirming());
+        QVERIFY(std::filesystem::remove(mine));
+        writeFile(mine + "/never chosen.txt", "the user's");
+        page.confirmation()->confirm();
+        QTRY_VERIFY(f.model->trash()->lastOutcome());
+        QVERIFY(exists(mine + "/never chosen.txt"));
+        QVERIFY(f.model->trash()->lastOutcome()->moved.empty());
+        QCOMPARE(f.model->trash()->lastOutcome()->failed.size(), size_t(1));
     }
 };
 
