@@ -205,19 +205,15 @@ void ToolsStore::findDuplicatesInFolder(const QString& folder, qint64 minimum) {
     findDuplicates(folder.toStdString(), minimum);
 }
 
-void ToolsStore::findDuplicates(const std::vector<LargeFile>& files) {
-    std::vector<DuplicateFinder::ListedFile> candidates;
-    candidates.reserve(files.size());
-    for (const LargeFile& file : files)
-        candidates.push_back({file.path, file.size, file.modified, std::nullopt});
-    runDuplicates(DuplicateScope::largeFiles(), std::move(candidates));
+void ToolsStore::findDuplicates(std::vector<LargeFile> files) {
+    runDuplicates(DuplicateScope::largeFiles(), std::move(files));
 }
 
 void ToolsStore::stopDuplicates() {
     if (duplicateCancel_) duplicateCancel_->cancel();
 }
 
-void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<DuplicateFinder::ListedFile> largeFiles) {
+void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<LargeFile> largeFiles) {
     // One search at a time; a second request is not queued.
     if (duplicateProgress_) return;
     auto token = std::make_shared<CancelToken>();
@@ -245,7 +241,7 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<DuplicateFinder
         options.cancel = token.get();
         // Also after a Stop while hashing the cache is saved: what was hashed is not hashed again.
         return DuplicateSearch::search(
-            request, store, home, [&] { return std::move(largeFiles); }, options);
+            request, store, home, [&] { return DuplicateSearch::listedLargeFiles(largeFiles); }, options);
     };
     runInPool(&background_, this, std::move(work),
               [this, token](const DuplicateSearch::Result& result) { finishDuplicates(token, result); });

@@ -225,8 +225,9 @@ class ToolsStore final : public QObject {
     // Starts a duplicate search of `folder` for files of at least `minimum` bytes; nothing while one runs.
     void findDuplicates(const std::string& folder, int64_t minimum);
     Q_INVOKABLE void findDuplicatesInFolder(const QString& folder, qint64 minimum);
-    // Starts a duplicate search among the report's large files; nothing while one runs.
-    void findDuplicates(const std::vector<LargeFile>& files);
+    // Starts a duplicate search among the report's large files; nothing while one runs. Their sizes are
+    // taken off the GUI thread, as the search lists them (DuplicateSearch::listedLargeFiles).
+    void findDuplicates(std::vector<LargeFile> files);
     // Stops the running duplicate search; the groups of the previous search stay.
     Q_INVOKABLE void stopDuplicates();
     // Lists the installed apps (unless listed already and `force` is false), then their sizes, then the
@@ -257,7 +258,7 @@ class ToolsStore final : public QObject {
     void appsLoadingChanged();
 
   private:
-    void runDuplicates(DuplicateScope scope, std::vector<DuplicateFinder::ListedFile> largeFiles);
+    void runDuplicates(DuplicateScope scope, std::vector<LargeFile> largeFiles);
     void finishDuplicates(const std::shared_ptr<CancelToken>& token, const DuplicateSearch::Result& result);
     void applyDuplicateProgress(const std::shared_ptr<CancelToken>& token, const DuplicateProgress& progress);
     bool isCurrent(Route route, uint64_t generation) const;

@@ -17,10 +17,11 @@ Result search(const Json& arguments, const Store& store, const std::string& home
         request.minimum = minimumBytes(arguments);
     }
     const auto largeFiles = [&] {
-        std::vector<DuplicateFinder::ListedFile> files;
-        for (const auto& file : report()->largeFiles)
-            files.push_back({file.path, file.size, file.modified, std::nullopt});
-        return files;
+        // Held while it is read: a caller may hand out a report that nothing else keeps (the command line
+        // loads it anew), which the temporary alone would free before the files were read.
+        const std::shared_ptr<const ScanReport> saved = report();
+        if (!saved) return std::vector<DuplicateFinder::ListedFile>{};
+        return listedLargeFiles(saved->largeFiles);
     };
     return DuplicateSearch::search(request, store, home, largeFiles, options);
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/long_paths.h"
 #include "support/paths.h"
 #include "tools/duplicate_stats.h"
 
@@ -57,6 +58,17 @@ std::string folder(std::string_view argument, const std::string& home) {
 
 int64_t minimumBytes(int64_t megabytes) {
     return std::clamp(megabytes, kLeastMinimumMB, kMostMinimumMB) * kMegabyte;
+}
+
+std::vector<DuplicateFinder::ListedFile> listedLargeFiles(const std::vector<LargeFile>& files) {
+    std::vector<DuplicateFinder::ListedFile> listed;
+    listed.reserve(files.size());
+    for (const LargeFile& file : files) {
+        struct stat st {};
+        if (platform::lstatAnyLength(file.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        listed.push_back({file.path, static_cast<int64_t>(st.st_size), file.modified, std::nullopt});
+    }
+    return listed;
 }
 
 Result search(const Request& request, const Store& store, const std::string& home,

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/report_rows.h"
 #include "scanning/cancel_token.h"
 #include "storage/store.h"
 #include "support/error.h"
@@ -98,6 +99,12 @@ struct Options {
     std::function<void(const DuplicateProgress&)> progress;
     Steps steps;
 };
+
+// The large files of a scan as a search of them lists them: each with the length of its contents from an
+// lstat taken now, as a folder's listing takes it, and the report's path and time. The report's size is the
+// room a file takes, which differs between copies of the same bytes laid out differently (more extents, one
+// more block for their index). A file gone, or no longer a regular file, is left out. Blocks on the disk.
+std::vector<DuplicateFinder::ListedFile> listedLargeFiles(const std::vector<LargeFile>& files);
 
 // Searches the request's folder, or the files `largeFiles` gives (called only without a folder), for `home`,
 // through the hash cache of `store`: loaded while the candidates are listed, and saved on every way out

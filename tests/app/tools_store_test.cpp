@@ -350,6 +350,7 @@ class ToolsStoreTest : public QObject {
             size_t files = 0;
             std::optional<std::string> home;
             int64_t minimum = 0;
+            std::vector<int64_t> sizes;
         };
         auto calls = std::make_shared<std::vector<Call>>();
         auto mutex = std::make_shared<std::mutex>();
@@ -359,8 +360,10 @@ class ToolsStoreTest : public QObject {
                                               const std::optional<std::string>& home, int64_t minimum,
                                               DuplicateCache*, const CancelToken&,
                                               const std::function<void(const DuplicateProgress&)>&) {
+            std::vector<int64_t> sizes;
+            for (const auto& file : files) sizes.push_back(file.size);
             std::lock_guard<std::mutex> lock(*mutex);
-            calls->push_back({files.size(), home, minimum});
+            calls->push_back({files.size(), home, minimum, std::move(sizes)});
             return std::vector<DuplicateGroup>{};
         };
         ToolsStore store(f.services(), seams);
@@ -382,14 +385,19 @@ class ToolsStoreTest : public QObject {
         QCOMPARE(calls->back().home, std::nullopt);
         QVERIFY(!store.duplicateListTruncated());
 
-        // The large files: no listed count, 100 MiB, the store's home.
+        // The large files: no listed count, 100 MiB, the store's home; each listed by the length of its
+        // contents, not the room the report says it takes, and one gone since the scan left out.
+        writeFileOfSize(f.home + "/big/a", 3000);
+        writeFileOfSize(f.home + "/big/b", 4000);
         QSignalSpy progress(&store, &ToolsStore::duplicateProgressChanged);
-        store.findDuplicates(
-            std::vector<LargeFile>{{"/big/a", 200'000'000, 5, 0}, {"/big/b", 200'000'000, 6, 0}});
+        store.findDuplicates(std::vector<LargeFile>{{f.home + "/big/a", 200'000'000, 5, 0},
+                                                    {f.home + "/big/gone", 200'000'000, 6, 0},
+                                                    {f.home + "/big/b", 200'004'096, 7, 0}});
         QCOMPARE(store.duplicateScope(), ToolsStore::DuplicateScope::largeFiles());
         QVERIFY(!store.duplicateProgress()->listedFiles);
         QTRY_VERIFY(!store.isSearchingDuplicates());
         QCOMPARE(calls->back().files, size_t(2));
+        QCOMPARE(calls->back().sizes, (std::vector<int64_t>{3000, 4000}));
         QCOMPARE(calls->back().minimum, ToolsStore::kLargeFilesMinimum);
         QCOMPARE(calls->back().home, std::optional<std::string>(f.home));
     }

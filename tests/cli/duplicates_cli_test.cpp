@@ -6,6 +6,7 @@
 #include "agent/agent_text.h"
 #include "agent/duplicate_search.h"
 #include "cli/cli_path.h"
+#include "fixtures/content_files.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "storage/store.h"
@@ -138,4 +139,34 @@ TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {
     EXPECT_EQ(minimumAlone.status, 64);
     CommandResult fullAlone = runCommand({kCorvalen, "--full"}, f.env);
     EXPECT_EQ(fullAlone.status, 64);
+}
+
+// The search of the last scan finds copies of the same bytes that take different room (one written in
+// pieces), as the search of their folder does; a sparse copy stays out.
+TEST(DuplicatesCli, TheLastScansCopiesAreOneSetWhateverTheirLayout) {
+    DuplicatesFixture f;
+    const LaidOutCopies copies = writeLaidOutCopies(
+        f.home + "/Downloads/disk.img", f.home + "/Documents/disk.img", f.home + "/Movies/disk.img");
+    ScanReport report;
+    report.home = f.home;
+    report.largeFiles = copies.largeFiles;
+    Store(f.store).save(report, Store::File::report);
+
+    const CommandResult text = f.run({});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(text.out.starts_with("1 set of identical files;")) << text.out;
+    const CommandResult json = f.run({"--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Json found = Json::parse(json.out);
+    ASSERT_EQ(found["group_count"], 1) << json.out;
+    EXPECT_EQ(found["groups"][0]["file_size"], copies.size);
+    EXPECT_EQ(found["groups"][0]["files"].get<std::set<std::string>>(),
+              (std::set<std::string>{copies.front, copies.back}));
+
+    const CommandResult folder = f.run({"--folder", "~", "--min-size", "100", "--json"});
+    ASSERT_EQ(folder.status, 0) << folder.err;
+    const Json inFolder = Json::parse(folder.out);
+    ASSERT_EQ(inFolder["group_count"], 1) << folder.out;
+    EXPECT_EQ(inFolder["groups"][0]["files"].get<std::set<std::string>>(),
+              found["groups"][0]["files"].get<std::set<std::string>>());
 }

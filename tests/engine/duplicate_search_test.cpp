@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+
 #include "agent/duplicate_search.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
@@ -21,6 +26,13 @@ std::string refusal(const std::string& argument, const std::string& home) {
     } catch (const DuplicateSearch::FolderRefused& e) {
         return e.what();
     }
+}
+
+// Each set's paths, whatever the order of the sets and of their copies.
+std::set<std::set<std::string>> pathSets(const Json& result) {
+    std::set<std::set<std::string>> sets;
+    for (const Json& group : result["groups"]) sets.insert(group["files"].get<std::set<std::string>>());
+    return sets;
 }
 
 }  // namespace
@@ -192,4 +204,45 @@ TEST(DuplicateSearchTool, TheWindowsFolderRuleAndAStopWhileListing) {
     request.folder = tmp / "disk";
     EXPECT_EQ(DuplicateSearch::search(request, store, home, none, options), DuplicateSearch::Result{});
     EXPECT_FALSE(exists(cacheFile));
+}
+
+// The large files of a scan are listed by the length of their contents, as a folder's listing lists files,
+// with the report's time; what is gone or no longer a regular file is left out.
+TEST(DuplicateSearchTool, TheLastScansLargeFilesAreListedByTheirLength) {
+    TempDir tmp;
+    writeFile(tmp / "grown.bin", std::string(5000, 'g'));
+    makeDirs(tmp / "folder");
+    ASSERT_EQ(::symlink((tmp / "grown.bin").c_str(), (tmp / "link.bin").c_str()), 0);
+    ASSERT_EQ(::mkfifo((tmp / "fifo").c_str(), 0600), 0);
+    const std::vector<LargeFile> rows = {
+        {tmp / "grown.bin", 8192, 11, 12}, {tmp / "gone.bin", 8192, 13, 14}, {tmp / "folder", 8192, 15, 16},
+        {tmp / "link.bin", 8192, 17, 18},  {tmp / "fifo", 8192, 19, 20},
+    };
+    EXPECT_EQ(DuplicateSearch::listedLargeFiles(rows),
+              (std::vector<DuplicateFinder::ListedFile>{{tmp / "grown.bin", 5000, 11, std::nullopt}}));
+}
+
+// Copies of the same bytes take different room when they were written differently (a download in pieces):
+// the search of the last scan still finds them, as the search of their folder does; a sparse copy stays
+// out. The report is loaded anew for the search, as the command line does, so nothing else holds it.
+TEST(DuplicateSearchTool, CopiesLaidOutDifferentlyAreOneSetOfTheLastScan) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    const LaidOutCopies copies = writeLaidOutCopies(
+        f.home + "/Downloads/model.gguf", f.home + "/Documents/model.gguf", f.home + "/Movies/model.gguf");
+    ASSERT_NE(copies.largeFiles[0].size, copies.largeFiles[1].size);
+    f.report.largeFiles = copies.largeFiles;
+    f.saveReport();
+    const Store store = f.store();
+    const auto loaded = [&]() -> std::shared_ptr<const ScanReport> {
+        return std::make_shared<const ScanReport>(store.load<ScanReport>(Store::File::report).value());
+    };
+
+    const Json scanned = DuplicateSearch::run(Json::object(), store, f.home, loaded);
+    EXPECT_EQ(pathSets(scanned), (std::set<std::set<std::string>>{{copies.front, copies.back}})) << scanned;
+    EXPECT_EQ(scanned["groups"][0]["file_size"], copies.size);
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    const Json folder =
+        DuplicateSearch::run({{"folder", "~"}, {"min_size_mb", 100}}, store, f.home, noReport);
+    EXPECT_EQ(pathSets(scanned), pathSets(folder)) << folder;
 }

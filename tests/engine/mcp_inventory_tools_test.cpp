@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,24 @@ TEST_F(InventoryTools, FindDuplicatesInAFolderOrTheLastScan) {
     EXPECT_EQ(ok("find_duplicates", {{"min_size_mb", 1}})["group_count"], 0);
     ASSERT_TRUE(f.store().remove(Store::File::report));
     EXPECT_EQ(failure("find_duplicates"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");
+}
+
+// Copies of the same bytes that take different room are one set of the last scan, as of their folder; a
+// sparse copy is none.
+TEST_F(InventoryTools, FindDuplicatesOfTheLastScanWhateverTheLayout) {
+    const LaidOutCopies copies = writeLaidOutCopies(
+        f.home + "/Downloads/disk.img", f.home + "/Documents/disk.img", f.home + "/Movies/disk.img");
+    f.report.largeFiles.insert(f.report.largeFiles.end(), copies.largeFiles.begin(), copies.largeFiles.end());
+    f.saveReport();
+    const Json found = ok("find_duplicates");
+    ASSERT_EQ(found["group_count"], 1) << found;
+    EXPECT_EQ(found["groups"][0]["file_size"], copies.size);
+    EXPECT_EQ(found["groups"][0]["files"].get<std::set<std::string>>(),
+              (std::set<std::string>{copies.front, copies.back}));
+    const Json folder = ok("find_duplicates", {{"folder", "~"}, {"min_size_mb", 100}});
+    ASSERT_EQ(folder["group_count"], 1) << folder;
+    EXPECT_EQ(folder["groups"][0]["files"].get<std::set<std::string>>(),
+              found["groups"][0]["files"].get<std::set<std::string>>());
 }
 
 // The Linux parts of the saved report, largest first, with their notes and actions as an assistant sees

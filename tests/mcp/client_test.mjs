@@ -129,6 +129,16 @@ try {
         assert.match(refused.content[0].text, /^Only folders inside your home folder/);
     });
 
+    await check("find_duplicates of the last scan", async () => {
+        // The copies take different room on the disk; the sparse one is no copy.
+        const result = await client.callTool({ name: "find_duplicates", arguments: {} });
+        assert.equal(result.isError, false, result.content[0].text);
+        const found = result.structuredContent;
+        assert.equal(found.group_count, 1, JSON.stringify(found));
+        assert.deepEqual([...found.groups[0].files].sort(), [...fixture.scanCopies].sort());
+        assert.equal(found.groups[0].file_size, fixture.scanCopySize);
+    });
+
     await check("list_apps", async () => {
         const result = await client.callTool({ name: "list_apps", arguments: {} });
         assert.equal(result.isError, false, result.content[0].text);

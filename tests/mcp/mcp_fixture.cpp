@@ -23,7 +23,14 @@ int main(int argc, char** argv) {
     try {
         char resolved[4096];
         if (!realpath(argv[1], resolved)) throw std::runtime_error("no such folder");
-        const testing::AgentHome fixture = testing::makeAgentHome(resolved);
+        testing::AgentHome fixture = testing::makeAgentHome(resolved);
+        // Two copies of one big file of the last scan, written differently, and a sparse one.
+        const testing::LaidOutCopies scanCopies = testing::writeLaidOutCopies(
+            fixture.home + "/Downloads/disk.img", fixture.home + "/Documents/disk.img",
+            fixture.home + "/Movies/disk.img");
+        fixture.report.largeFiles.insert(fixture.report.largeFiles.end(), scanCopies.largeFiles.begin(),
+                                         scanCopies.largeFiles.end());
+        fixture.saveReport();
         const CleanupSummary summary(fixture.report.items, std::set<std::string>{fixture.kept});
         // An app of the home folder's own Applications, and a folder holding two copies of one file.
         const std::string app = fixture.home + "/Applications/Sketchpad.app";
@@ -43,6 +50,8 @@ int main(int argc, char** argv) {
             {"safeBytes", summary.safe},
             {"app", app},
             {"duplicatesFolder", copies},
+            {"scanCopies", {scanCopies.front, scanCopies.back}},
+            {"scanCopySize", scanCopies.size},
         };
         std::cout << json::dump(out) << '\n';
         return 0;

@@ -13,8 +13,10 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "duplicates_home.h"
+#include "fixtures/content_files.h"
 #include "pages/duplicates_page.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
@@ -586,6 +588,41 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->pending(),
                  (std::vector<rules::Removal>{{h + "/x/a", {{h + "/x/b", 99}, {h + "/x/c", 100}}}}));
         page->confirmation()->cancel();
+    }
+
+    // The engine's search of the last scan finds copies of the same bytes that take different room (one
+    // written in pieces), as the search of their folder does; a sparse copy stays out.
+    void theLastScansCopiesWhateverTheirLayout() {
+        Fixture f;
+        f.toolsSeams.listFiles = nullptr;
+        f.toolsSeams.findDuplicates = nullptr;
+        const LaidOutCopies copies = writeLaidOutCopies(
+            f.home + "/Downloads/disk.img", f.home + "/Documents/disk.img", f.home + "/Movies/disk.img");
+        ScanReport report = f.store.load<ScanReport>(Store::File::report).value();
+        report.largeFiles = copies.largeFiles;
+        f.store.save(report, Store::File::report);
+        auto page = f.page();
+        QVERIFY(page);
+        QVERIFY(!page->folderChosen());
+        const auto pathSets = [&] {
+            std::set<std::set<std::string>> sets;
+            for (const DuplicateGroup& group : *f.model->tools()->duplicateGroups()) {
+                std::set<std::string> paths;
+                for (const File& file : group.files) paths.insert(file.path);
+                sets.insert(paths);
+            }
+            return sets;
+        };
+        page->find();
+        QTRY_VERIFY(!page->searching() && f.model->tools()->duplicateGroups());
+        QCOMPARE(pathSets(), (std::set<std::set<std::string>>{{copies.front, copies.back}}));
+        QCOMPARE(f.model->tools()->duplicateGroups()->front().size, copies.size);
+        QCOMPARE(page->stateText(), QStringLiteral("results"));
+
+        f.model->findDuplicates(QString::fromStdString(f.home), 100.0 * rules::kMegabyte);
+        QVERIFY(f.model->tools()->duplicateScope().isFolder());
+        QTRY_VERIFY(!f.model->tools()->isSearchingDuplicates());
+        QCOMPARE(pathSets(), (std::set<std::set<std::string>>{{copies.front, copies.back}}));
     }
 
     // A copy whose name is not UTF-8, chosen by the text the card shows, is the one that stays; the others
