@@ -18,6 +18,7 @@
 #include "pages/app_icons.h"
 #include "platform/app_launcher.h"
 #include "platform/process_priority.h"
+#include "platform/quit_signals.h"
 #include "platform/relauncher.h"
 #include "platform/services.h"
 #include "platform/single_instance.h"
@@ -115,6 +116,9 @@ std::optional<QString> usageError(const QStringList& arguments) {
 }
 
 int main(int argc, char** argv) {
+    // Before any thread starts: a request to end the window or the scheduled scan lets a running move to
+    // the Trash or Undo write its record first.
+    platform::deferQuitDuringChanges();
     nameApplication();
     if (isBackgroundScan(argc, argv)) {
         // Before anything reads a setting, in both lives.

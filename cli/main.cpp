@@ -17,11 +17,14 @@
 #include "client_commands.h"
 #include "duplicates_command.h"
 #include "exit_codes.h"
+#include "platform/quit_signals.h"
 #include "scan_command.h"
 
 using namespace corvalen;
 
 int main(int argc, char** argv) {
+    // A request to end the process lets a running move to the Trash (the MCP server's) write its record.
+    platform::deferQuitDuringChanges();
     cli::Options options;
     CLI::App app{"Corvalen finds what fills the disk and suggests what is safe to move to the Trash.",
                  "corvalen"};

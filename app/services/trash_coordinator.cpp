@@ -273,10 +273,15 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     std::map<std::string, int64_t> removed = removedSizes_;
     for (const std::string& path : result.restored) removed.erase(path);
     setRemoved(std::move(removed));
-    if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
+    // Nothing was put back when the journal could not be changed: the outcome keeps its Undo for a try
+    // once the data folder can be written.
+    if (lastOutcome_ && lastOutcome_->batch == batch && !result.error) setLastOutcome(std::nullopt);
     if (!result.restored.empty()) emit restored(result.restored);
 
-    if (result.failed.empty()) {
+    if (result.error) {
+        // Why, naming the data folder.
+        emit notice(kitText(*result.error));
+    } else if (result.failed.empty()) {
         if (!result.restored.empty()) emit putBack(putBackText(result.restored));
     } else {
         if (!result.restored.empty()) {

@@ -3524,6 +3524,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>Nicht verschoben – für „Rückgängig“ nicht erfassbar (%1)</translation>
     </message>
     <message>
+        <source>Nothing was put back — the Undo journal in %1 can&apos;t be changed (%2)</source>
+        <translation>Nichts wurde zurückgelegt – das Rückgängig-Protokoll in %1 lässt sich nicht ändern (%2)</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Es läuft bereits ein Scan (in Corvalen, ein geplanter Scan oder der Befehl corvalen). Versuchen Sie es in einer Minute erneut.</translation>
     </message>

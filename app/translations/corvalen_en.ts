@@ -3524,6 +3524,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>Not moved — couldn&apos;t record it for Undo (%1)</translation>
     </message>
     <message>
+        <source>Nothing was put back — the Undo journal in %1 can&apos;t be changed (%2)</source>
+        <translation>Nothing was put back — the Undo journal in %1 can&apos;t be changed (%2)</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>A scan is already running (the app or a scheduled scan). Try again in a minute.</translation>
     </message>

@@ -3463,6 +3463,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>移動していません — 取り消し用に記録できません（%1）</translation>
     </message>
     <message>
+        <source>Nothing was put back — the Undo journal in %1 can&apos;t be changed (%2)</source>
+        <translation>何も戻していません — %1 の取り消し用の記録を変更できません（%2）</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>スキャンはすでに実行中です（Corvalen、予定されたスキャン、または corvalen コマンド）。1 分ほどしてからもう一度お試しください。</translation>
     </message>

@@ -3463,6 +3463,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>Taşınmadı — Geri Al için kaydedilemiyor (%1)</translation>
     </message>
     <message>
+        <source>Nothing was put back — the Undo journal in %1 can&apos;t be changed (%2)</source>
+        <translation>Hiçbir şey geri konmadı — %1 içindeki Geri Al günlüğü değiştirilemiyor (%2)</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>Zaten bir tarama çalışıyor (Corvalen&apos;de, zamanlanmış bir tarama ya da corvalen komutu). Bir dakika sonra yeniden deneyin.</translation>
     </message>

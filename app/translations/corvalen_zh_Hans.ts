@@ -3463,6 +3463,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>未移动 — 无法记录以供撤销（%1）</translation>
     </message>
     <message>
+        <source>Nothing was put back — the Undo journal in %1 can&apos;t be changed (%2)</source>
+        <translation>未放回任何项目 — 无法更改 %1 中的撤销日志（%2）</translation>
+    </message>
+    <message>
         <source>A scan is already running (the app or a scheduled scan). Try again in a minute.</source>
         <translation>已有扫描正在运行（在 Corvalen 中、计划扫描或 corvalen 命令）。请一分钟后再试。</translation>
     </message>

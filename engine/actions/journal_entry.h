@@ -12,8 +12,9 @@
 namespace corvalen {
 
 struct JournalEntry {
-    std::string path;                  // where the item was moved from
-    std::string trashedPath;           // where it lies inside the Trash
+    std::string path;  // where the item was moved from
+    // Where it lies inside the Trash; empty in an entry written before its move (isPending).
+    std::string trashedPath;
     int64_t size = 0;                  // the caller's size, never negative
     double date = 0;                   // seconds since 1970 of the move
     std::string batch;                 // the id shared by every item of one call
@@ -32,6 +33,13 @@ struct JournalEntry {
 };
 
 size_t hashValue(const JournalEntry& entry);
+
+// A batch is recorded before its items move, each entry without its place in the Trash, and completed
+// after: an entry still pending belongs to a batch that was cut short (the process was killed), whose item
+// may or may not have reached the Trash.
+inline bool isPending(const JournalEntry& entry) {
+    return entry.trashedPath.empty();
+}
 
 // Writes path, trashedPath, size, date and batch always, the optional three only when present. Reading
 // requires the five and reads missing or null optionals as absent (older journals have no device/inode).

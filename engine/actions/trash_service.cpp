@@ -13,12 +13,15 @@
 #include <charconv>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
 #include "actions/system_trasher.h"
 #include "platform/file_names.h"
 #include "platform/open_folder.h"
+#include "platform/quit_signals.h"
+#include "platform/small_files.h"
 #include "rules/cleanup_rules.h"
 #include "rules/personal_data.h"
 #include "storage/keep_list.h"
@@ -30,19 +33,13 @@ namespace corvalen {
 
 namespace {
 
-// The journal for a change made under its lock. What does not decode goes to the journal's side file first,
-// or stays in the journal when the side file cannot take it, so the rewrite keeps every other batch's Undo
-// and loses nothing; a journal that is there but cannot be read now (an I/O error, a file over the read
-// limit) throws rather than be replaced by a shorter list.
-Store::Entries<JournalEntry> journalForChange(const Store& store) {
-    return store.entriesForRewrite<JournalEntry>(Store::File::journal);
-}
-
 // What recording `item` will add to the journal: its entry as it will be written, with the name the Trash
-// gives it a numbered suffix and its device and inode numbers as long as they can be, and a comma.
+// gives it the longest suffix it takes (a random number) and its device and inode numbers as long as they
+// can be, and a comma. `trashFolder`: the Trash as given or its real path, the longer of them.
 size_t journalBytesFor(const TrashService::Item& item, const std::string& trashFolder, double now,
                        const std::string& batch, const std::optional<std::string>& label) {
-    const std::string trashed = trashFolder + "/files/" + std::string(lastComponent(item.path)) + "_99999";
+    const std::string trashed =
+        trashFolder + "/files/" + std::string(lastComponent(item.path)) + "_4294967295";
     const JournalEntry entry{item.path,
                              trashed,
                              std::max<int64_t>(item.size, 0),
@@ -545,37 +542,27 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     TrashOutcome outcome;
     outcome.batch = makeBatchID(now);
     if (items.empty()) return outcome;
+    const platform::QuitDeferral deferral;
 
-    // Nothing moves unless its record can be kept: before the first move, room for the journal with all
-    // these moves is taken (a journal that cannot be read, a full disk, a data folder that cannot be
-    // written to show there), and after the moves the journal is written into it.
-    std::optional<AtomicFile::Reservation> room;
-    std::optional<std::string> unrecordable;
-    auto reserve = [&] {
-        try {
-            size_t adding = 0;
-            for (const auto& item : items)
-                adding += journalBytesFor(item, trashFolder_, now, outcome.batch, label);
-            room = store_.withLock(Store::File::journal, [&] {
-                return store_.reserveRewrite<JournalEntry>(Store::File::journal, adding);
-            });
-        } catch (const PosixError& e) {
-            // EIO and EFBIG: the journal is there but cannot be read, or would grow too large to be read.
-            unrecordable = e.code() == EIO || e.code() == EFBIG ? std::string(kJournalUnreadable)
-                                                                : notRecorded(e.what());
-        } catch (const std::exception& e) {
-            unrecordable = notRecorded(e.what());
-        }
+    // What each item came to, by its place in `items`, so that both lists keep the input's order.
+    std::vector<std::optional<std::string>> reasons(items.size());
+    std::vector<std::optional<JournalEntry>> moved(items.size());
+
+    // The items the guard lets move, as they are now: that is what the record holds before they move.
+    struct Planned {
+        size_t index;
+        std::string path;
+        struct stat before;
     };
-
-    for (const auto& item : items) {
+    std::vector<Planned> planned;
+    size_t adding = 0;
+    // The record names each item's place in the Trash through the Trash's real path.
+    std::string trashPlace = platform::realTextPath(trashFolder_).value_or(trashFolder_);
+    if (trashPlace.size() < trashFolder_.size()) trashPlace = trashFolder_;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         if (auto reason = refusal(item.path, item.origin)) {
-            outcome.failed.push_back({item.path, *reason});
-            continue;
-        }
-        if (!room && !unrecordable) reserve();
-        if (unrecordable) {
-            outcome.failed.push_back({item.path, *unrecordable});
+            reasons[i] = std::move(reason);
             continue;
         }
         // The guard judged the path without its trailing slash; move and record exactly that path, so that
@@ -585,88 +572,180 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
         // takes it.
         struct stat before {};
         if (platform::lstatWithoutLinks(path, &before) != 0) {
-            outcome.failed.push_back({item.path, unexamined(errno)});
+            reasons[i] = unexamined(errno);
             continue;
         }
         if (item.kind && !(*item.kind == Kind::folder ? S_ISDIR(before.st_mode) : S_ISREG(before.st_mode))) {
-            outcome.failed.push_back({item.path, std::string(kPathChanged)});
+            reasons[i] = std::string(kPathChanged);
             continue;
         }
+        adding += journalBytesFor(item, trashPlace, now, outcome.batch, label);
+        planned.push_back(Planned{i, std::move(path), before});
+    }
 
+    // Moves one planned item and checks that the very item arrived; the entry, or why not.
+    auto moveOne = [&](const Planned& p) {
+        const Item& item = items[p.index];
+        struct stat there {};
+        // The record holds the item as it was planned: another one in its place now is not moved.
+        if (platform::lstatWithoutLinks(p.path, &there) != 0)
+            return void(reasons[p.index] = unexamined(errno));
+        if (there.st_dev != p.before.st_dev || there.st_ino != p.before.st_ino ||
+            (there.st_mode & S_IFMT) != (p.before.st_mode & S_IFMT))
+            return void(reasons[p.index] = std::string(kPathChanged));
         std::optional<std::string> trashed;
         try {
-            trashed = trasher_->trashIfStill(path, ItemIdentity{static_cast<uint64_t>(before.st_dev),
-                                                                static_cast<uint64_t>(before.st_ino)});
+            trashed = trasher_->trashIfStill(p.path, ItemIdentity{static_cast<uint64_t>(p.before.st_dev),
+                                                                  static_cast<uint64_t>(p.before.st_ino)});
         } catch (const ChangedWhileMoving& e) {
-            outcome.failed.push_back(
-                {item.path, std::string(e.trashedPath().empty() ? kChangedWhileMoving : kChangedInTrash)});
-            continue;
+            return void(reasons[p.index] =
+                            std::string(e.trashedPath().empty() ? kChangedWhileMoving : kChangedInTrash));
         } catch (const Error& e) {
-            outcome.failed.push_back({item.path, moveFailureReason(e.code()).value_or(e.what())});
-            continue;
+            return void(reasons[p.index] = moveFailureReason(e.code()).value_or(e.what()));
         } catch (const std::exception& e) {
-            outcome.failed.push_back({item.path, e.what()});
-            continue;
+            return void(reasons[p.index] = e.what());
         } catch (...) {
-            outcome.failed.push_back({item.path, PosixError(EIO).what()});
-            continue;
+            return void(reasons[p.index] = PosixError(EIO).what());
         }
-        if (!trashed) {
-            outcome.failed.push_back(
-                {item.path, "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"});
-            continue;
-        }
-
+        if (!trashed)
+            return void(reasons[p.index] =
+                            "Moved to the Trash, but macOS didn't say where — use Finder's Put Back");
         struct stat after {};
-        if (::lstat(trashed->c_str(), &after) == 0 && after.st_dev == before.st_dev &&
-            after.st_ino == before.st_ino) {
-            outcome.moved.push_back(JournalEntry{path, *trashed, std::max<int64_t>(item.size, 0), now,
-                                                 outcome.batch, static_cast<int64_t>(before.st_dev),
-                                                 static_cast<uint64_t>(before.st_ino), label});
-            continue;
+        if (::lstat(trashed->c_str(), &after) == 0 && after.st_dev == p.before.st_dev &&
+            after.st_ino == p.before.st_ino) {
+            moved[p.index] = JournalEntry{p.path,
+                                          *trashed,
+                                          std::max<int64_t>(item.size, 0),
+                                          now,
+                                          outcome.batch,
+                                          static_cast<int64_t>(p.before.st_dev),
+                                          static_cast<uint64_t>(p.before.st_ino),
+                                          label};
+            return;
         }
         // Something else reached the Trash (the path was replaced between the guard and the move): put it
         // back where it was taken from, never over anything, and say so when it stays in the Trash.
         bool stranded = false;
         try {
-            trasher_->restore(*trashed, path);
+            trasher_->restore(*trashed, p.path);
         } catch (...) {
-            struct stat there {};
-            stranded = ::lstat(trashed->c_str(), &there) == 0;
+            struct stat left {};
+            stranded = ::lstat(trashed->c_str(), &left) == 0;
         }
-        outcome.failed.push_back({item.path, std::string(stranded ? kChangedInTrash : kChangedWhileMoving)});
+        reasons[p.index] = std::string(stranded ? kChangedInTrash : kChangedWhileMoving);
+    };
+
+    bool recorded = false;
+    std::optional<std::string> unrecordable;
+    if (!planned.empty()) {
+        try {
+            store_.withLock(Store::File::journal, [&] {
+                // Every write of the journal is made under this lock: a temporary of it now is a killed
+                // one's.
+                store_.removeTemporariesUnderLock(Store::File::journal);
+                auto loaded = store_.loadEntries<JournalEntry>(Store::File::journal);
+                if (!loaded && store_.presentButUnreadable(Store::File::journal)) throw PosixError(EIO);
+                Store::Entries<JournalEntry> current =
+                    loaded ? std::move(*loaded) : Store::Entries<JournalEntry>{};
+                current.decoded = settled(std::move(current.decoded));
+                // Room for the completed record, before anything is written or moved.
+                AtomicFile::Reservation room =
+                    store_.reserveRewrite<JournalEntry>(Store::File::journal, current, adding);
+                const std::vector<Json> kept =
+                    store_.keptForRewrite(Store::File::journal, std::move(current.unreadable));
+                const std::vector<JournalEntry> earlier = std::move(current.decoded);
+
+                // The batch's record before its moves: each item as it is now, not yet in the Trash.
+                std::vector<JournalEntry> entries = earlier;
+                for (const Planned& p : planned)
+                    entries.push_back(JournalEntry{p.path, "", std::max<int64_t>(items[p.index].size, 0), now,
+                                                   outcome.batch, static_cast<int64_t>(p.before.st_dev),
+                                                   static_cast<uint64_t>(p.before.st_ino), label});
+                store_.saveEntries(pruned(std::move(entries), now, planned.size()), kept,
+                                   Store::File::journal);
+                recorded = true;
+
+                for (const Planned& p : planned) moveOne(p);
+
+                entries = earlier;
+                size_t count = 0;
+                for (const auto& entry : moved)
+                    if (entry) entries.push_back(*entry), ++count;
+                try {
+                    store_.saveEntries(pruned(std::move(entries), now, count), kept, room);
+                } catch (const std::bad_alloc&) {
+                    throw;
+                } catch (const std::exception&) {
+                    // The record written before the moves keeps them: Undo settles its entries.
+                }
+            });
+        } catch (const PosixError& e) {
+            // EIO and EFBIG: the journal is there but cannot be read, or would grow too large to be read.
+            unrecordable = e.code() == EIO || e.code() == EFBIG ? std::string(kJournalUnreadable)
+                                                                : notRecorded(e.what());
+        } catch (const std::exception& e) {
+            unrecordable = notRecorded(e.what());
+        }
     }
 
-    if (outcome.moved.empty()) return outcome;
-    try {
-        store_.withLock(Store::File::journal, [&] {
-            auto journal = journalForChange(store_);
-            auto& entries = journal.decoded;
-            entries.insert(entries.end(), outcome.moved.begin(), outcome.moved.end());
-            store_.saveEntries(pruned(std::move(entries), now, outcome.moved.size()), journal.unreadable,
-                               *room);
-        });
-    } catch (const std::exception& e) {
-        // The record could not be kept after all (the disk filled up meanwhile): what can go back goes
-        // back, so that nothing stays in the Trash that Undo cannot reach.
-        std::vector<JournalEntry> stranded;
-        for (const JournalEntry& entry : outcome.moved) {
-            try {
-                trasher_->restore(entry.trashedPath, entry.path);
-                outcome.failed.push_back({entry.path, notRecorded(e.what())});
-            } catch (...) {
-                stranded.push_back(entry);
-            }
-        }
-        outcome.moved = std::move(stranded);
-        if (!outcome.moved.empty()) {
-            outcome.journalErrorPhrase = {
-                "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
-                {{e.what()}}};
-            outcome.journalError = outcome.journalErrorPhrase.filled();
-        }
+    for (const Planned& p : planned) {
+        if (moved[p.index] || reasons[p.index]) continue;
+        // Not reached: nothing moved (recorded is false), or the batch was cut short by running out of
+        // memory.
+        reasons[p.index] = recorded ? notRecorded(PosixError(ENOMEM).what())
+                                    : unrecordable.value_or(notRecorded(PosixError(EIO).what()));
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (moved[i])
+            outcome.moved.push_back(std::move(*moved[i]));
+        else if (reasons[i])
+            outcome.failed.push_back({items[i].path, std::move(*reasons[i])});
     }
     return outcome;
+}
+
+std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entries) const {
+    if (std::none_of(entries.begin(), entries.end(), isPending)) return entries;
+    std::map<std::pair<int64_t, uint64_t>, std::vector<size_t>> wanted;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (isPending(entries[i]) && entries[i].device && entries[i].inode)
+            wanted[{*entries[i].device, *entries[i].inode}].push_back(i);
+    // Named as Undo expects them: through the Trash's real path.
+    const std::string trash = platform::realTextPath(trashFolder_).value_or(trashFolder_);
+    const std::string files = trash + "/files";
+    std::vector<std::string> found(entries.size());
+    if (DIR* dir = ::opendir(files.c_str())) {
+        const int fd = ::dirfd(dir);
+        while (const dirent* item = ::readdir(dir)) {
+            const std::string name = item->d_name;
+            if (name == "." || name == "..") continue;
+            struct stat st {};
+            if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            const auto it = wanted.find({static_cast<int64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+            if (it == wanted.end()) continue;
+            // An inode number freed and taken again is not the item: its .trashinfo must name the place.
+            const auto info = platform::readSmallFile(trash + "/info/" + name + ".trashinfo", 65'536,
+                                                      platform::Links::refuse);
+            if (!info) continue;
+            for (size_t i : it->second) {
+                const std::string expected = SystemTrasher::trashInfo(entries[i].path, 0);
+                const std::string head = expected.substr(0, expected.find("DeletionDate="));
+                if (info->starts_with(head)) found[i] = files + "/" + name;
+            }
+        }
+        ::closedir(dir);
+    }
+    std::vector<JournalEntry> result;
+    result.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!isPending(entries[i])) {
+            result.push_back(std::move(entries[i]));
+        } else if (!found[i].empty()) {
+            entries[i].trashedPath = std::move(found[i]);
+            result.push_back(std::move(entries[i]));
+        }
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -676,7 +755,8 @@ std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
     try {
         double cutoff = now + static_cast<double>(days) * -86'400.0;
         auto loaded = store_.loadEntries<JournalEntry>(Store::File::journal);
-        auto entries = loaded ? std::move(loaded->decoded) : std::vector<JournalEntry>{};
+        // A batch cut short shows what of it is in the Trash (one still running, what moved so far).
+        auto entries = settled(loaded ? std::move(loaded->decoded) : std::vector<JournalEntry>{});
         std::vector<TrashBatch> result;
         std::unordered_map<std::string, size_t> index;
         for (auto& entry : entries) {
@@ -770,11 +850,24 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
 
 TrashService::UndoResult TrashService::undo(std::string_view batch) const {
     UndoResult result;
+    const platform::QuitDeferral deferral;
+    auto refuse = [&](const std::string& why) {
+        result.error = Phrase{std::string(kUndoUnrecordable), {{store_.directory()}, {why}}};
+    };
     try {
         store_.withLock(Store::File::journal, [&] {
+            store_.removeTemporariesUnderLock(Store::File::journal);
             // A journal that is absent or cannot be read now has nothing to put back, and stays as it is.
             auto journal = store_.loadEntries<JournalEntry>(Store::File::journal);
             if (!journal) return;
+            journal->decoded = settled(std::move(journal->decoded));
+            if (std::none_of(journal->decoded.begin(), journal->decoded.end(),
+                             [&](const JournalEntry& entry) { return entry.batch == batch; }))
+                return;
+            // Nothing goes back unless the journal can then be rewritten without it: an item back in its
+            // place whose entry stays would be answered for again by the next Undo.
+            AtomicFile::Reservation room =
+                store_.reserveRewrite<JournalEntry>(Store::File::journal, *journal, 0);
             std::vector<JournalEntry> staying;
             for (auto& entry : journal->decoded) {
                 if (entry.batch != batch) {
@@ -799,13 +892,27 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                     staying.push_back(std::move(entry));
                 }
             }
-            // Nothing left the journal (no such batch, every entry refused): a refusal writes nothing.
+            // Nothing left the journal (every entry refused): a refusal writes nothing.
             if (staying.size() == journal->decoded.size()) return;
-            store_.saveEntries(staying,
-                               store_.keptForRewrite(Store::File::journal, std::move(journal->unreadable)),
-                               Store::File::journal);
+            try {
+                store_.saveEntries(
+                    staying, store_.keptForRewrite(Store::File::journal, std::move(journal->unreadable)),
+                    room);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception&) {
+                // What went back is back; its entries, left in the journal, are dropped by the next Undo of
+                // the batch as no longer in the Trash.
+            }
         });
+    } catch (const WritePermissionError&) {
+        refuse(store_.trustProblem().value_or(PosixError(EACCES).what()));
+    } catch (const Error& e) {
+        refuse(e.what());
+    } catch (const std::exception& e) {
+        refuse(e.what());
     } catch (...) {
+        refuse(PosixError(EIO).what());
     }
     return result;
 }

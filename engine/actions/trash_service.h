@@ -54,6 +54,8 @@ class TrashService {
     struct UndoResult {
         std::vector<std::string> restored;  // paths put back, in journal order
         std::vector<std::string> failed;    // paths of the batch not put back, in journal order
+        // Why nothing was put back when the journal could not be changed (naming the data folder).
+        std::optional<Phrase> error;
         bool operator==(const UndoResult&) const = default;
     };
 
@@ -128,11 +130,14 @@ class TrashService {
     // --- Moving ---
 
     // Moves each item that passes the guard (and is still of its kind, where given) to the Trash, checks by
-    // device and inode that the very item arrived, and journals the moved ones as one batch. Nothing moves
-    // unless the journal can record it: room for the journal is taken first (a full disk or a data folder
-    // that cannot be written to refuses every item), and when the journal still cannot be written after
-    // the moves, they are put back. Never throws: problems are in `failed`, and `journalError` holds what
-    // stayed moved without a record because it could not be put back. Blocks while it moves and writes;
+    // device and inode that the very item arrived, and journals the moved ones as one batch. There is no
+    // moment at which an item is in the Trash without its record: under the journal's lock, room for the
+    // completed record is taken, the batch is written with each item as it is before its move (pending
+    // entries), the items move, and the record is completed into the room. When the room or the first
+    // write fails (a full disk, a data folder that cannot be written to), nothing moves; when the
+    // completion fails, the pending entries keep the moves for Undo. A batch cut short (the process killed)
+    // is settled by the next reader (settled). A request to end the process waits for the batch
+    // (platform/quit_signals.h). Never throws: problems are in `failed`. Blocks while it moves and writes;
     // call off the main thread.
     TrashOutcome trash(const std::vector<Item>& items, const std::optional<std::string>& label,
                        double now) const;
@@ -170,9 +175,13 @@ class TrashService {
         "The Undo journal %1 can't be read, so nothing can be moved to the Trash or put back. Move the file "
         "out of the data folder to start a new journal; the items it lists stay in the Trash.";
 
-    // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Never
-    // throws; an untrusted data folder or a lock that cannot be taken restores nothing.
+    // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Nothing is
+    // put back unless the journal can be rewritten: its room is taken first, and when the lock or the room
+    // cannot be had (an untrusted, read-only or full data folder) `error` says why and nothing moves.
+    // Never throws.
     UndoResult undo(std::string_view batch) const;
+    static constexpr std::string_view kUndoUnrecordable =
+        "Nothing was put back \u2014 the Undo journal in %1 can't be changed (%2)";
 
     // The reason in the product's words for a move the system refused with `errorNumber`: a read-only
     // folder (EROFS, EACCES), another file system than the Trash (EXDEV), a mount point (EBUSY); nothing
@@ -181,6 +190,11 @@ class TrashService {
 
   private:
     std::optional<std::string> refusal(std::string_view path, Origin origin, bool askKeepList) const;
+    // `entries` with each pending one (isPending) made the entry of the item the Trash holds for it: the
+    // same device and inode, with a .trashinfo naming its original path; a pending entry whose item the
+    // Trash does not hold (it never got there, or has left it) is left out. Reads the Trash's folders
+    // only when there are pending entries. Never throws but for memory.
+    std::vector<JournalEntry> settled(std::vector<JournalEntry> entries) const;
     std::vector<std::string> trashFolderForms() const;
     // The personal-data trees for a move of an app's leftover or of anything else, Linux ones included.
     std::vector<std::string> treesFor(bool leftover) const;

@@ -272,6 +272,8 @@ Json MCPServer::undoTrash(const Json& arguments) {
         batch = recent.front().id;
     }
     const auto result = service.undo(batch);
+    // The journal could not be changed: nothing was put back, and the answer says why.
+    if (result.error) throw ToolError(result.error->filled());
     Json answer = {{"restored", result.restored}, {"not_restored", result.failed}};
     if (const size_t unreadable = service.unreadableRecords()) {
         answer["unreadable_records"] = unreadable;

@@ -106,6 +106,12 @@ void Store::removeStaleTemporaries() const {
     AtomicFile::removeStaleTemporaries(directory_, names);
 }
 
+void Store::removeTemporariesUnderLock(File file) const {
+    if (!isTrusted()) return;
+    const std::string name(rawValue(file));
+    AtomicFile::removeTemporaries(directory_, {name, setAsideURL(file).substr(directory_.size() + 1)});
+}
+
 std::string Store::url(File file) const {
     return directory_ + "/" + std::string(rawValue(file));
 }

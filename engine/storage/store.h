@@ -221,12 +221,26 @@ class Store {
         if (!isTrusted()) throw WritePermissionError();
         auto entries = loadEntries<T>(file);
         if (!entries && presentButUnreadable(file)) throw PosixError(EIO);
-        Entries<T> current = entries ? std::move(*entries) : Entries<T>{};
-        if (!current.unreadable.empty() && sideFileWith(file, current.unreadable)) current.unreadable.clear();
-        const std::string bytes = entriesBytes(current.decoded, current.unreadable);
-        if (bytes.size() + addingBytes > static_cast<size_t>(kMaxReadBytes)) throw PosixError(EFBIG);
+        return reserveRewrite(file, entries ? *entries : Entries<T>{}, addingBytes);
+    }
+
+    // The same for a rewrite of `current` (the file as loadEntries gave it, its entries as they will be
+    // written) that adds about `addingBytes`, without reading the file again.
+    template <class T>
+    AtomicFile::Reservation reserveRewrite(File file, const Entries<T>& current, size_t addingBytes) const {
+        if (!isTrusted()) throw WritePermissionError();
+        const bool sideFileTakes = !current.unreadable.empty() && sideFileWith(file, current.unreadable);
+        const std::string bytes =
+            entriesBytes(current.decoded, sideFileTakes ? std::vector<Json>{} : current.unreadable);
+        if (bytes.size() > static_cast<size_t>(kMaxReadBytes) ||
+            addingBytes > static_cast<size_t>(kMaxReadBytes) - bytes.size())
+            throw PosixError(EFBIG);
         return AtomicFile::Reservation(url(file), bytes, bytes.size() + addingBytes, 0600, durability(file));
     }
+
+    // Removes the temporaries of the file and of its side file: for a record file that is only written
+    // under its lock, and only by a caller holding it, so that what is there is a killed writer's.
+    void removeTemporariesUnderLock(File file) const;
 
     // Adds `elements` to the file's side file, NAME.unreadable (a JSON array, mode 0600), where what could
     // not be read is kept for inspection before the file is rewritten without it; elements it holds already

@@ -132,32 +132,48 @@ std::optional<pid_t> temporaryWriter(std::string_view name, const std::vector<st
 
 }  // namespace
 
-void removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+namespace {
+
+// Removes the regular files among the temporaries of `names` in `folder` that `stale` accepts (given the
+// writer's process and the file's status).
+template <class Stale>
+void removeTemporariesWhere(const std::string& folder, const std::vector<std::string>& names, Stale stale) {
     try {
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) return;
-        std::vector<std::string> stale;
+        std::vector<std::pair<std::string, pid_t>> found;
         try {
             while (dirent* entry = ::readdir(dir)) {
                 const std::string_view name(entry->d_name);
-                const auto writer = temporaryWriter(name, names);
-                // A process that still runs may be writing it right now (EPERM: it runs as someone else).
-                if (!writer || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
-                stale.emplace_back(name);
+                if (const auto writer = temporaryWriter(name, names)) found.emplace_back(name, *writer);
             }
         } catch (...) {
         }
         const int fd = ::dirfd(dir);
-        const time_t now = ::time(nullptr);
-        for (const auto& name : stale) {
+        for (const auto& [name, writer] : found) {
             struct stat st {};
             if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-                now - st.st_mtime > kStaleTemporarySeconds)
+                stale(writer, st))
                 (void)::unlinkat(fd, name.c_str(), 0);
         }
         ::closedir(dir);
     } catch (...) {
     }
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+    const time_t now = ::time(nullptr);
+    removeTemporariesWhere(folder, names, [now](pid_t writer, const struct stat& st) {
+        // A process that still runs may be writing it right now (EPERM: it runs as someone else).
+        if (::kill(writer, 0) == 0 || errno != ESRCH) return false;
+        return now - st.st_mtime > kStaleTemporarySeconds;
+    });
+}
+
+void removeTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+    removeTemporariesWhere(folder, names, [](pid_t, const struct stat&) { return true; });
 }
 
 void write(std::string_view bytes, const std::string& path, uint16_t mode, Durability durability,

@@ -79,4 +79,9 @@ inline constexpr int64_t kStaleTemporarySeconds = 3600;
 // not seen by its PID). Never fails; any thread.
 void removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
+// Removes every temporary of the files `names` in `folder`, whoever made it and however new: for a caller
+// holding the lock that every writer of those files holds while its temporary exists, so that each one
+// left is a killed writer's. Never fails; any thread.
+void removeTemporaries(const std::string& folder, const std::vector<std::string>& names);
+
 }  // namespace corvalen::AtomicFile

@@ -4,6 +4,7 @@
 
 #include "actions/journal_entry.h"
 #include "actions/system_trasher.h"
+#include "actions/trash_service.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "notify/format.h"
@@ -289,13 +290,12 @@ class BackgroundAgentTest : public QObject {
                  messages({kFinished, "Zadiridur moved 0 items", "Posted lowSpace notification"}));
     }
 
-    void unjournaledMovesDoNotPromiseUndo() {
-        // The journal's last write fails after the moves, and they cannot be put back: they stay moved
-        // without a record.
+    void movesWhoseRecordIsNotCompletedStillUndo() {
+        // The journal's last write fails after the moves: the record written before them keeps them, so
+        // the notification promises Undo as usual and Undo puts them back.
         AgentFixture f;
         f.setAutopilot(true);
-        f.trasher = std::make_shared<StrandingTrasher>(f.dataHome + "/Trash");
-        const platform::Syscalls calls = journalWritesFail(ENOSPC);
+        const platform::Syscalls calls = journalCompletionFails(ENOSPC);
         {
             platform::ScopedSyscalls scoped(calls);
             QVERIFY(BackgroundAgent::scanAndNotify(f.services()));
@@ -304,17 +304,15 @@ class BackgroundAgentTest : public QObject {
         const auto sent = f.bus->sent();
         QCOMPARE(sent.size(), size_t(1));
         QCOMPARE(f.kindOf(sent[0]), QStringLiteral("autopilot"));
-        QVERIFY2(sent[0].body.endsWith(QLatin1String(
-                     " old cache and build folders to the Trash. You can put them back from the Trash.")),
+        QVERIFY2(sent[0].body.endsWith(QLatin1String(" Undo any time in Corvalen.")),
                  qPrintable(sent[0].body));
-        QVERIFY(!sent[0].body.contains(QLatin1String("Undo")));
-        bool logged = false;
-        for (const auto& line : f.log->lines()) {
-            if (line.level == LogSink::Level::error &&
-                line.message.starts_with("Zadiridur: Moved, but couldn't record it for Undo ("))
-                logged = true;
-        }
-        QVERIFY(logged);
+        for (const auto& line : f.log->lines()) QVERIFY(line.level != LogSink::Level::error);
+        const TrashService service(f.home, f.store, f.trasher, {}, f.dataHome + "/Trash");
+        const auto batches = service.batches(3650, f.clock->now() + 1);
+        QCOMPARE(batches.size(), size_t(1));
+        const auto undone = service.undo(batches[0].id);
+        QVERIFY(undone.failed.empty());
+        QVERIFY(exists(f.home + "/.npm/_cacache/index"));
     }
 
     void theClickWait_data() {

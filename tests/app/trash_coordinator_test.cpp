@@ -192,49 +192,25 @@ class TrashCoordinatorTest : public QObject {
             makeDirs(data);
         }
 
-        // The journal's last write fails after the move, and the move cannot be put back: it stays moved
-        // without a record.
-        Services services = f.services();
-        services.trasher = std::make_shared<StrandingTrasher>(f.home.trashFolder());
-        TrashCoordinator coordinator(services);
-        std::optional<double> report = kNow - 100;
-        coordinator.setReportDate([&report] { return report; });
+        // The journal's last write fails after the move: the record written before it keeps it, so the
+        // move is told as any other, and Undo puts it back.
+        TrashCoordinator coordinator(f.services());
+        coordinator.setReportDate([] { return std::optional<double>(kNow - 100); });
         Effects effects(coordinator);
         std::vector<TrashOutcome> outcomes;
-        std::set<std::string> removedWhenDone;
-        auto done = effects.done(outcomes);
-
-        const platform::Syscalls calls = journalWritesFail(ENOSPC);
+        const platform::Syscalls calls = journalCompletionFails(ENOSPC);
         {
             platform::ScopedSyscalls scoped(calls);
-            coordinator.trash({{a, 4, Origin::userChoice}}, [&](const TrashOutcome& outcome) {
-                removedWhenDone = coordinator.removed();
-                done(outcome);
-            });
+            coordinator.trash({{a, 4, Origin::userChoice}}, effects.done(outcomes));
             QTRY_VERIFY(!coordinator.isTrashing());
         }
-        QCOMPARE(std::vector<std::string>(effects.list.begin(), effects.list.begin() + 7),
-                 (std::vector<std::string>{"busy", "removed", "moved", "outcome", "notice", "done", "idle"}));
         QVERIFY(!exists(a));
-        QCOMPARE(removedWhenDone, std::set<std::string>{a});
-        QCOMPARE(effects.notices.size(), size_t(1));
-        QVERIFY(effects.notices.front().startsWith("Moved, but couldn't record it for Undo ("));
-        QVERIFY(
-            effects.notices.front().endsWith("). Restore it from the Trash in the file manager if needed."));
-
-        // The journal has nothing of it, yet it stays gone for the pages while the report is older than
-        // the move; a newer report, or a new scan, no longer hides what may have come back at that path.
-        coordinator.apply({});
-        QCOMPARE(coordinator.removed(), std::set<std::string>{a});
-        report = kNow + 1;
-        coordinator.apply({});
-        QVERIFY(coordinator.removed().empty());
-        report = kNow - 100;
-        coordinator.apply({});
-        QCOMPARE(coordinator.removed(), std::set<std::string>{a});
-        coordinator.clearRemoved();
-        coordinator.apply({});
-        QVERIFY(coordinator.removed().empty());
+        QCOMPARE(outcomes.size(), size_t(1));
+        QCOMPARE(outcomes.front().moved.size(), size_t(1));
+        QCOMPARE(outcomes.front().journalError, std::nullopt);
+        QVERIFY(effects.notices.empty());
+        coordinator.undo(QString::fromStdString(outcomes.front().batch));
+        QTRY_VERIFY(exists(a));
     }
 
     void allRefusedAndEmptyMoves() {
@@ -378,6 +354,47 @@ class TrashCoordinatorTest : public QObject {
             for (int i = c.blocked; i < c.moved; ++i)
                 QCOMPARE(readFile(items[static_cast<size_t>(i)].path), "data");
         }
+    }
+
+    void undoThatCannotChangeTheJournalPutsNothingBack() {
+        // A full data folder: the journal's room for the rewrite cannot be taken, so nothing goes back, the
+        // notice says why and names the data folder, and the outcome keeps its Undo for another try.
+        Fixture f;
+        TrashCoordinator coordinator(f.services());
+        const std::string a = f.file("work/a");
+        coordinator.trash({{a, 4, Origin::userChoice}});
+        QTRY_VERIFY(!coordinator.isTrashing());
+        const std::string batch = coordinator.lastOutcome()->batch;
+        Effects effects(coordinator);
+        static std::atomic<int> journalFd = -1;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.open = [](const char* path, int flags, mode_t mode) {
+            const int fd = ::open(path, flags, mode);
+            if (std::string_view(path).find("trash-journal.json.tmp-") != std::string_view::npos)
+                journalFd = fd;
+            return fd;
+        };
+        calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+            if (fd == journalFd) return errno = ENOSPC, -1;
+            return ::write(fd, bytes, count);
+        };
+        {
+            platform::ScopedSyscalls scoped(calls);
+            coordinator.undo(QString::fromStdString(batch));
+            QTRY_VERIFY(!coordinator.isUndoing(batch));
+        }
+        QVERIFY(!exists(a));
+        QVERIFY(effects.restored.empty());
+        QCOMPARE(effects.notices,
+                 std::vector<QString>{QString::fromStdString(
+                     "Nothing was put back \u2014 the Undo journal in " + f.home.store().directory() +
+                     " can't be changed (" + systemErrorText(ENOSPC) + ")")});
+        QCOMPARE(coordinator.removed(), std::set<std::string>{a});
+        QCOMPARE(coordinator.lastOutcome()->batch, batch);
+
+        coordinator.undo(QString::fromStdString(batch));
+        QTRY_VERIFY(!coordinator.isUndoing(batch));
+        QVERIFY(exists(a));
     }
 
     void undoOfAnOlderBatchKeepsTheOutcome() {

@@ -16,6 +16,7 @@
 #include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "platform/syscalls.h"
 #include "storage/scan_lock.h"
 #include "support/paths.h"
 #include "support/saturating.h"
@@ -614,6 +615,45 @@ TEST_F(AgentTools, UndoTrashLooksBackThirtyDays) {
     EXPECT_EQ(ok("undo_trash", {{"batch", batch}}),
               Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
     EXPECT_TRUE(exists(f.npmCache));
+}
+
+// An Undo that could not keep the journal puts nothing back and says why, naming the data folder: a full
+// one (ENOSPC) and a read-only one (EROFS). Once it can be written, the same Undo puts the item back.
+TEST_F(AgentTools, UndoThatCannotChangeTheJournalIsAnError) {
+    static int error;
+    static int journalFd;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        const bool journal = std::string_view(path).find("trash-journal.json.tmp-") != std::string_view::npos;
+        if (journal && error == EROFS) return errno = EROFS, -1;
+        const int fd = ::open(path, flags, mode);
+        if (journal) journalFd = fd;
+        return fd;
+    };
+    calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (fd == journalFd && error == ENOSPC) return errno = ENOSPC, -1;
+        return ::write(fd, bytes, count);
+    };
+    for (int e : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(systemErrorText(e));
+        const std::vector<std::string> paths = {f.npmCache};
+        const std::string token = ok("move_to_trash", {{"paths", paths}})["preview_token"];
+        const std::string batch =
+            ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", token}})["batch"];
+        error = e;
+        journalFd = -1;
+        {
+            platform::ScopedSyscalls scoped(calls);
+            EXPECT_EQ(failure("undo_trash"), "Nothing was put back \u2014 the Undo journal in " +
+                                                 f.store().directory() + " can't be changed (" +
+                                                 systemErrorText(e) + ")");
+        }
+        EXPECT_FALSE(exists(f.npmCache));
+        EXPECT_EQ(ok("undo_trash", {{"batch", batch}}),
+                  Json({{"restored", {f.npmCache}}, {"not_restored", Json::array()}}));
+        EXPECT_TRUE(exists(f.npmCache));
+        clock += 60;
+    }
 }
 
 // Without a batch id, Undo takes the newest batch: the older one stays in the Trash.

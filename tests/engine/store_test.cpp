@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "analysis/history_entry.h"
@@ -773,4 +774,47 @@ TEST(Store, UnreadableEntriesStayInTheFileWhenTheSideFileCannotTakeThem) {
         EXPECT_TRUE(store.entriesForRewrite<HistoryEntry>(Store::File::history).unreadable.empty());
         EXPECT_EQ(store.setAsideCount(Store::File::history), 1u);
     }
+}
+
+// The room a record file's rewrite takes is as large as the file with what the rewrite adds, not only as
+// large as the file already is; and a rewrite that would make the file too large to read again is refused
+// up front, before any room is taken. A temporary from a killed writer is removed under the lock.
+TEST(Store, TheRoomForARewriteHoldsWhatItAdds) {
+    TempDir tmp;
+    Store store(tmp / "data");
+    store.save(std::vector<std::string>{"one", "two"}, Store::File::history);
+    const auto size = static_cast<size_t>(std::filesystem::file_size(store.url(Store::File::history)));
+    const auto temporaries = [&] {
+        std::vector<std::string> found;
+        for (const auto& name : entries(store.directory()))
+            if (name.find(".tmp-") != std::string::npos) found.push_back(name);
+        return found;
+    };
+    for (size_t adding : {size_t{0}, size_t{1}, size_t{100'000}}) {
+        SCOPED_TRACE(adding);
+        auto room = store.reserveRewrite<std::string>(Store::File::history, adding);
+        const auto made = temporaries();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(std::filesystem::file_size(store.directory() + "/" + made[0]), size + adding);
+    }
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+
+    for (size_t adding :
+         {static_cast<size_t>(Store::kMaxReadBytes) - size + 1, std::numeric_limits<size_t>::max()}) {
+        SCOPED_TRACE(adding);
+        try {
+            auto room = store.reserveRewrite<std::string>(Store::File::history, adding);
+            ADD_FAILURE() << "a room past the read limit was taken";
+        } catch (const PosixError& e) {
+            EXPECT_EQ(e.code(), EFBIG);
+        }
+        EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    }
+    // Writers of the file and of its side file hold its lock while their temporary exists: under the lock,
+    // any there is a killed one's, however new; other files' temporaries stay.
+    writeFile(store.url(Store::File::history) + ".tmp-1-2", "killed");
+    writeFile(store.setAsideURL(Store::File::history) + ".tmp-3-4", "killed");
+    writeFile(store.url(Store::File::report) + ".tmp-5-6", "another file's");
+    store.removeTemporariesUnderLock(Store::File::history);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{"report.json.tmp-5-6"});
 }

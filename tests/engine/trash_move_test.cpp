@@ -441,7 +441,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
         EXPECT_EQ(readFile(home / "work/b"), "the replacement");
         EXPECT_EQ(readFile(home / "work/b.original"), "b");
         EXPECT_FALSE(exists(trasher->restores[0].first));
-        EXPECT_FALSE(home.journalExists());
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
         EXPECT_EQ(outcome.journalError, std::nullopt);
     }
 
@@ -454,7 +454,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
         EXPECT_EQ(outcome.failed, (std::vector<TrashFailure>{{home / "work/b", kChangedWhileMoving}}));
         EXPECT_EQ(trasher->restores.size(), 1u);
         EXPECT_EQ(readFile(home / "work/b"), "the replacement");
-        EXPECT_FALSE(home.journalExists());
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
     }
 
     // Moved without a location: in the Trash, but not journaled.
@@ -468,7 +468,7 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
                       {home / "work/b",
                        "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"}}));
         EXPECT_FALSE(exists(home / "work/b"));
-        EXPECT_FALSE(home.journalExists());
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
     }
 }
 
@@ -591,9 +591,10 @@ bool isJournalTemporary(const char* path) {
 }  // namespace
 
 // On a full disk (ENOSPC) or a data folder that cannot be written to (EACCES), nothing moves whose record
-// could not be kept: the journal's room is written before the first move, so a failure there moves
-// nothing; one in the journal's last write, after the moves, puts them back. Either way the items are
-// where they were, the Trash holds nothing new, the journal is as it was, and no temporary is left.
+// could not be kept: the room for the completed record is taken and the batch is written before the first
+// move, so a failure there moves nothing: the items are where they were, the Trash holds nothing new, the
+// journal is as it was, and no temporary is left. A failure of the record's completion, after the moves,
+// leaves them moved and recorded as they were before: Undo puts them back.
 TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
     enum Call { create, write, flush, rename };
     struct Step {
@@ -602,9 +603,13 @@ TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
         bool afterMove;
     };
     const std::vector<Step> steps = {
-        {"making the room", create, false},    {"writing the room", write, false},
-        {"flushing the room", flush, false},   {"writing the journal", write, true},
-        {"flushing the journal", flush, true}, {"renaming the journal", rename, true},
+        {"making the room", create, false},
+        {"writing the room", write, false},
+        {"flushing the room", flush, false},
+        {"renaming the record", rename, false},
+        {"completing the record", write, true},
+        {"flushing the completed record", flush, true},
+        {"renaming the completed record", rename, true},
     };
     static Step failing;
     static int error;
@@ -658,18 +663,33 @@ TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
                 outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice,
                                         std::nullopt, kMoveNow + 1);
             }
-            const std::string reason =
-                "Not moved \u2014 couldn't record it for Undo (" + systemErrorText(e) + ")";
-            EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
-            EXPECT_EQ(outcome.failed,
-                      (std::vector<TrashFailure>{{home / "work/a", reason}, {home / "work/b", reason}}));
-            EXPECT_EQ(outcome.journalError, std::nullopt);
+            if (step.afterMove) {
+                // Moved, and recorded before the moves: the listing and Undo find both.
+                EXPECT_EQ(outcome.failed, std::vector<TrashFailure>{});
+                ASSERT_EQ(outcome.moved.size(), 2u);
+                EXPECT_EQ(outcome.journalError, std::nullopt);
+                EXPECT_EQ(home.trashedNames(), (std::vector<std::string>{"a", "b", "earlier"}));
+                const auto batches = service.batches(1, kMoveNow + 1);
+                ASSERT_EQ(batches.size(), 2u);
+                EXPECT_EQ(batches[0].entries, outcome.moved);
+                EXPECT_EQ(service.undo(outcome.batch).restored,
+                          (std::vector<std::string>{home / "work/a", home / "work/b"}));
+                EXPECT_EQ(home.journal().size(), 1u);
+                EXPECT_EQ(folderEntries(home.store().directory()), dataFolder);
+            } else {
+                const std::string reason =
+                    "Not moved \u2014 couldn't record it for Undo (" + systemErrorText(e) + ")";
+                EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
+                EXPECT_EQ(outcome.failed,
+                          (std::vector<TrashFailure>{{home / "work/a", reason}, {home / "work/b", reason}}));
+                EXPECT_EQ(outcome.journalError, std::nullopt);
+                EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"earlier"});
+                EXPECT_EQ(home.infoNames(), std::vector<std::string>{"earlier.trashinfo"});
+                EXPECT_EQ(readFile(home.store().url(Store::File::journal)), journal);
+                EXPECT_EQ(folderEntries(home.store().directory()), dataFolder);
+            }
             EXPECT_EQ(readFile(home / "work/a"), "a");
             EXPECT_EQ(readFile(home / "work/b/inside"), "b");
-            EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"earlier"});
-            EXPECT_EQ(home.infoNames(), std::vector<std::string>{"earlier.trashinfo"});
-            EXPECT_EQ(readFile(home.store().url(Store::File::journal)), journal);
-            EXPECT_EQ(folderEntries(home.store().directory()), dataFolder);
 
             // Once the journal can be written, the same move is made and recorded.
             const auto again = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice,
@@ -678,25 +698,51 @@ TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
             EXPECT_EQ(home.journal().size(), 3u);
         }
     }
+}
 
-    // The moves cannot be put back either: they stay moved, and the outcome says they were not recorded.
+// The room taken before the moves holds the whole completed record, not only the journal as large as it
+// was: when the disk fills up while the items move (nothing more can be allocated, only what is already
+// there rewritten), the record is still completed, each entry with its place in the Trash.
+TEST(TrashService, TheRoomTakenBeforeTheMovesHoldsTheWholeRecord) {
+    static std::set<int> journalFds;
+    journalFds.clear();
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        const int fd = ::open(path, flags, mode);
+        if (isJournalTemporary(path)) journalFds.insert(fd);
+        return fd;
+    };
+    calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (NotingTrasher::moved && journalFds.contains(fd)) {
+            // A full disk: no write may reach past a file's end.
+            struct stat st {};
+            const off_t at = ::lseek(fd, 0, SEEK_CUR);
+            if (::fstat(fd, &st) == 0 && at >= 0 && at + static_cast<off_t>(count) > st.st_size)
+                return errno = ENOSPC, -1;
+        }
+        return ::write(fd, bytes, count);
+    };
     TrashHome home;
-    writeFile(home / "work/a", "a");
-    auto trasher = std::make_shared<NotingTrasher>(home.trashFolder());
-    trasher->restoreFails = true;
-    failing = steps.back();
-    error = ENOSPC;
+    writeFile(home / "earlier", "earlier");
+    const TrashService service = home.service(std::make_shared<NotingTrasher>(home.trashFolder()));
+    NotingTrasher::moved = false;
+    ASSERT_EQ(service.trash({{home / "earlier", 1}}, Origin::userChoice, std::nullopt, kMoveNow).moved.size(),
+              1u);
+    std::vector<std::pair<std::string, int64_t>> items;
+    for (int i = 0; i < 20; ++i) {
+        writeFile(home / ("work/item with a longer name " + std::to_string(i)), "x");
+        items.emplace_back(home / ("work/item with a longer name " + std::to_string(i)), 1);
+    }
     NotingTrasher::moved = false;
     TrashOutcome outcome;
     {
         platform::ScopedSyscalls scoped(calls);
-        outcome =
-            home.service(trasher).trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
+        outcome = service.trash(items, Origin::userChoice, "AI agent", kMoveNow + 1);
     }
-    ASSERT_EQ(outcome.moved.size(), 1u);
-    EXPECT_EQ(outcome.journalError, "Moved, but couldn't record it for Undo (" + systemErrorText(ENOSPC) +
-                                        "). Use Finder's Put Back if needed.");
-    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"a"});
+    ASSERT_EQ(outcome.moved.size(), items.size());
+    const auto journal = home.journal();
+    ASSERT_EQ(journal.size(), items.size() + 1);
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(journal[i + 1], outcome.moved[i]);
 }
 
 // A suggestion replaced by a symbolic link after the scan is refused, as one whose folder above was

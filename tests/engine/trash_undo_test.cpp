@@ -317,9 +317,107 @@ TEST(TrashUndo, FailuresOfTheLockAndTheWrite) {
     std::string data = home.store().directory();
     ASSERT_EQ(::rename(data.c_str(), (data + ".real").c_str()), 0);
     ASSERT_EQ(symlink((data + ".real").c_str(), data.c_str()), 0);
-    EXPECT_EQ(service.undo(again.batch), TrashService::UndoResult{});
+    const auto untrusted = service.undo(again.batch);
+    EXPECT_EQ(untrusted.restored, std::vector<std::string>{});
+    EXPECT_EQ(untrusted.failed, std::vector<std::string>{});
+    ASSERT_TRUE(untrusted.error.has_value());
+    EXPECT_EQ(untrusted.error->filled(),
+              "Nothing was put back \u2014 the Undo journal in " + data +
+                  " can't be changed (The Corvalen data folder is a symbolic link: " + data + ")");
     EXPECT_FALSE(exists(home / "work/a"));
     EXPECT_EQ(service.batches(3650, kUndoNow), std::vector<TrashBatch>{});
+}
+
+// Nothing goes back unless the journal can then be rewritten without it: with a full data folder (ENOSPC),
+// one that cannot be written to (EACCES), a read-only one (EROFS) or a lock that cannot be taken, Undo says
+// why, naming the data folder, and every item stays in the Trash with its record, leaving no temporary;
+// once the folder can be written again, the same Undo puts them back. Before, a full folder put the items
+// back and kept their entries (the next Undo answered for them again), and a read-only one answered with
+// two empty lists.
+TEST(TrashUndo, NothingGoesBackUnlessTheJournalCanBeChanged) {
+    enum Call { none, create, write, flush };
+    static Call failing;
+    static int error;
+    static int journalFd;
+    const auto isJournalTemporary = [](const char* path) {
+        return std::string_view(path).find("trash-journal.json.tmp-") != std::string_view::npos;
+    };
+    static bool (*temporary)(const char*) = +isJournalTemporary;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        if (temporary(path) && failing == create) return errno = error, -1;
+        const int fd = ::open(path, flags, mode);
+        if (temporary(path)) journalFd = fd;
+        return fd;
+    };
+    calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (fd == journalFd && failing == write) return errno = error, -1;
+        return ::write(fd, bytes, count);
+    };
+    calls.fsync = [](int fd) {
+        if (fd == journalFd && failing == flush) return errno = error, -1;
+        return ::fsync(fd);
+    };
+    struct Case {
+        const char* name;
+        Call call;
+        int error;
+        bool lockInTheWay;
+    };
+    const std::vector<Case> cases = {
+        {"a full data folder", write, ENOSPC, false},
+        {"full at the flush", flush, ENOSPC, false},
+        {"no write access", create, EACCES, false},
+        {"a read-only data folder", create, EROFS, false},
+        {"a folder where the lock file goes", none, EISDIR, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrashHome home;
+        writeFile(home / "work/a", "a");
+        writeFile(home / "work/b/inside", "b");
+        const TrashService service = home.service();
+        const auto outcome = service.trash({{home / "work/a", 1}, {home / "work/b", 1}}, Origin::userChoice,
+                                           std::nullopt, kUndoNow);
+        ASSERT_EQ(outcome.moved.size(), 2u);
+        const std::string journal = readFile(home.store().url(Store::File::journal));
+        const std::string lock = home.store().url(Store::File::journal) + ".lock";
+        if (c.lockInTheWay) {
+            ASSERT_EQ(::unlink(lock.c_str()), 0);
+            makeDirs(lock + "/in-the-way");
+        }
+        const auto dataFolder = folderEntries(home.store().directory());
+
+        failing = c.call;
+        error = c.error;
+        journalFd = -1;
+        TrashService::UndoResult result;
+        {
+            platform::ScopedSyscalls scoped(calls);
+            result = service.undo(outcome.batch);
+        }
+        failing = none;
+        EXPECT_EQ(result.restored, std::vector<std::string>{});
+        EXPECT_EQ(result.failed, std::vector<std::string>{});
+        ASSERT_TRUE(result.error.has_value());
+        EXPECT_EQ(result.error->filled(), "Nothing was put back \u2014 the Undo journal in " +
+                                              home.store().directory() + " can't be changed (" +
+                                              systemErrorText(c.error) + ")");
+        EXPECT_FALSE(exists(home / "work/a"));
+        EXPECT_FALSE(exists(home / "work/b"));
+        EXPECT_EQ(home.trashedNames(), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(readFile(home.store().url(Store::File::journal)), journal);
+        EXPECT_EQ(folderEntries(home.store().directory()), dataFolder);
+
+        if (c.lockInTheWay) {
+            std::system(("rm -rf '" + lock + "'").c_str());
+        }
+        const auto again = service.undo(outcome.batch);
+        EXPECT_EQ(again.error, std::nullopt);
+        EXPECT_EQ(again.restored, (std::vector<std::string>{home / "work/a", home / "work/b"}));
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+        EXPECT_EQ(readFile(home / "work/b/inside"), "b");
+    }
 }
 
 // Junk that opens an array before the first, a middle or the last entry of a journal costs no batch:

@@ -148,29 +148,22 @@ class RefusingTrasher final : public Trasher {
     }
 };
 
-// The real calls, but putting a new journal in place fails with `error` (a full disk: ENOSPC).
-inline platform::Syscalls journalWritesFail(int error) {
-    static thread_local int failure = 0;
+// The real calls, but putting a journal in place fails with `error` after the first time since this was
+// called: a batch's record is written before its moves, and completing it after them fails.
+inline platform::Syscalls journalCompletionFails(int error) {
+    // Process-wide: the move runs on a worker thread.
+    static std::atomic<int> failure = 0;
+    static std::atomic<int> renames = 0;
     failure = error;
+    renames = 0;
     platform::Syscalls calls = platform::realSyscalls();
     calls.rename = [](const char* from, const char* to) {
-        if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos)
-            return errno = failure, -1;
+        if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos && ++renames > 1)
+            return errno = failure.load(), -1;
         return ::rename(from, to);
     };
     return calls;
 }
-
-// The system Trash in `folder`, but nothing it moved can be put back.
-class StrandingTrasher final : public Trasher {
-  public:
-    explicit StrandingTrasher(std::string folder) : inner_(std::move(folder)) {}
-    std::optional<std::string> trash(const std::string& path) override { return inner_.trash(path); }
-    void restore(const std::string&, const std::string&) override { throw PosixError(EIO); }
-
-  private:
-    SystemTrasher inner_;
-};
 
 // The system Trash in `folder`, holding each move until the test lets it go (`release`).
 class HeldTrasher final : public Trasher {
