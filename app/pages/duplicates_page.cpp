@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "agent/agent_text.h"
 #include "app_model.h"
 #include "notify/format.h"
+#include "platform/utf8.h"
 #include "support/paths.h"
 #include "support/preferences.h"
 #include "support/run_in_pool.h"
@@ -266,6 +268,8 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
     for (const DuplicateGroup::File& file : row.set.files) {
         list.append(QVariantMap{
             {QStringLiteral("path"), QString::fromStdString(file.path)},
+            // What the page hands back to name this copy: its bytes, even where the shown path has U+FFFD.
+            {QStringLiteral("key"), QString::fromStdString(AgentText::escaped(file.path))},
             {QStringLiteral("shortPath"), QString::fromStdString(Format::shortPath(file.path, home_))},
             {QStringLiteral("spokenPath"), spokenName(Format::shortPath(file.path, home_))},
             {QStringLiteral("modified"), rules::modifiedText(file.modified, now_)},
@@ -541,12 +545,15 @@ void DuplicatesPage::pickFolder() {
 
 void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
     const std::string key = hash.toStdString();
-    std::string chosen = path.toStdString();
-    for (const DuplicateGroup& set : shown_)
-        if (set.hash == key)
+    std::string chosen = AgentText::unescaped(path.toStdString());
+    for (const DuplicateGroup& set : shown_) {
+        if (set.hash != key) continue;
+        const auto named = [&](const DuplicateGroup::File& file) { return file.path == chosen; };
+        if (std::none_of(set.files.begin(), set.files.end(), named))
             chosen = keyShownAs(path, set.files, [](const DuplicateGroup::File& file) -> const std::string& {
                 return file.path;
             });
+    }
     if (model()) model()->tools()->setDuplicateKeeper(key, chosen);
 }
 
@@ -610,12 +617,21 @@ bool DuplicatesPage::moveConfirmed() {
     return true;
 }
 
+std::optional<QString> DuplicatesPage::shownCopy(const QString& key) const {
+    const std::string bytes = AgentText::unescaped(key.toStdString());
+    // Handed on as text, a name that is not UTF-8 would name another file (or none): left alone.
+    if (!platform::isValidUtf8(bytes) || !isOnDisk(bytes)) return std::nullopt;
+    return QString::fromStdString(bytes);
+}
+
 void DuplicatesPage::preview(const QString& path) {
-    if (model() && isOnDisk(path.toStdString())) model()->setQuickLookURL(QUrl::fromLocalFile(path));
+    if (!model()) return;
+    if (const auto copy = shownCopy(path)) model()->setQuickLookURL(QUrl::fromLocalFile(*copy));
 }
 
 void DuplicatesPage::reveal(const QString& path) {
-    if (model() && isOnDisk(path.toStdString())) model()->reveal(path);
+    if (!model()) return;
+    if (const auto copy = shownCopy(path)) model()->reveal(*copy);
 }
 
 }  // namespace corvalen

@@ -253,12 +253,14 @@ class DuplicatesPage : public corvalen::ModelPage {
     Q_INVOKABLE void chooseMinimum(int mb);
     // Shows the folder chooser; a chosen folder is stored, a cancel changes nothing.
     Q_INVOKABLE void pickFolder();
-    // Keeps this copy of the set with this hash.
+    // Keeps this copy of the set with this hash. `path` is the copy's key (its bytes escaped, lossless), or
+    // the path as shown.
     Q_INVOKABLE void keepCopy(const QString& hash, const QString& path);
     // Asks to move the extras of one set, or of every shown set: the dialog opens once the extras have
     // been checked against their keeper.
     Q_INVOKABLE void removeExtras(const QString& hash);
     Q_INVOKABLE void removeAll();
+    // By a copy's key, as keepCopy.
     Q_INVOKABLE void preview(const QString& path);
     Q_INVOKABLE void reveal(const QString& path);
 
@@ -268,6 +270,9 @@ class DuplicatesPage : public corvalen::ModelPage {
     void preparingChanged();
 
   private:
+    // The file on disk a copy's key names, as text the file manager can take; none for a name that is not
+    // UTF-8, which that text could not name.
+    std::optional<QString> shownCopy(const QString& key) const;
     void attach(AppModel* model) override;
     void rebuild();
     // A kept-copy choice changed: only the keepers and figures of the sets change.

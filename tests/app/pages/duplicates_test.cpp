@@ -640,6 +640,40 @@ class DuplicatesPageTest : public QObject {
         page->confirmation()->cancel();
     }
 
+    // Two copies shown alike (names that are not UTF-8, told apart by one byte): the key a copy's row hands
+    // back names that very copy, so the one chosen stays and the other is the extra; the shown text alone,
+    // naming both, chooses neither.
+    void copiesShownAlikeAreChosenByTheirKeys() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        QVERIFY(f.found(*page,
+                        {set("odd", 1000, {{h + "/x\xFF.bin", 100, 1000}, {h + "/x\xFE.bin", 200, 1000}})}));
+        QAbstractItemModel* sets = page->sets();
+        const QVariantList copies = sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole).toList();
+        QCOMPARE(copies.size(), 2);
+        const QVariantMap fe = copies.at(1).toMap();
+        QCOMPARE(fe.value(QStringLiteral("path")), copies.at(0).toMap().value(QStringLiteral("path")));
+        page->keepCopy(QStringLiteral("odd"), fe.value(QStringLiteral("path")).toString());
+        const auto choice = page->keepChoices().find("odd");
+        QVERIFY(choice == page->keepChoices().end() ||
+                (choice->second != h + "/x\xFF.bin" && choice->second != h + "/x\xFE.bin"));
+        page->keepCopy(QStringLiteral("odd"), fe.value(QStringLiteral("key")).toString());
+        QCOMPARE(page->keepChoices().at("odd"), h + "/x\xFE.bin");
+        QTRY_COMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole)
+                         .toList()
+                         .at(1)
+                         .toMap()
+                         .value(QStringLiteral("kept")),
+                     QVariant(true));
+        page->removeExtras(QStringLiteral("odd"));
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->pending(),
+                 (std::vector<rules::Removal>{{h + "/x\xFE.bin", {{h + "/x\xFF.bin", 1000}}}}));
+        page->confirmation()->cancel();
+    }
+
     // Names that are not UTF-8 show with U+FFFD, as every name of the window does, and read for a screen
     // reader with each byte that is not text told apart: two names shown alike never read alike. A UTF-8
     // name reads as shown.

@@ -25,7 +25,7 @@ RowLayout {
         checkable: true
         checked: row.modelData.kept
         onToggled: checked = Qt.binding(() => row.modelData.kept)
-        onClicked: row.page.keepCopy(row.hash, row.modelData.path)
+        onClicked: row.page.keepCopy(row.hash, row.modelData.key)
     }
 
     ColumnLayout {
@@ -95,7 +95,7 @@ RowLayout {
         tint: Theme.secondary
         help: qsTranslate("Corvalen", "Quick Look")
         Accessible.description: row.modelData.spokenPath
-        onClicked: row.page.preview(row.modelData.path)
+        onClicked: row.page.preview(row.modelData.key)
     }
     SymbolButton {
         objectName: "reveal"
@@ -103,6 +103,6 @@ RowLayout {
         tint: Theme.secondary
         help: qsTranslate("Corvalen", "Reveal in Finder")
         Accessible.description: row.modelData.spokenPath
-        onClicked: row.page.reveal(row.modelData.path)
+        onClicked: row.page.reveal(row.modelData.key)
     }
 }
