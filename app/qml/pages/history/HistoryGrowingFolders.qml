@@ -82,17 +82,9 @@ Card {
             }
         }
 
-        // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
-        // resize meanwhile crashed the window.
-        Column {
-            id: trendList
-            Layout.fillWidth: true
-            visible: trendRows.count > 0
-            Repeater {
-                id: trendRows
-                model: growing.state === "growing" ? growing : null
-                HistoryTrendRow { width: trendList.width }
-            }
+        Repeater {
+            model: growing.state === "growing" ? growing : null
+            HistoryTrendRow { Layout.fillWidth: true }
         }
     }
 }
