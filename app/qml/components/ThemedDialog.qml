@@ -11,8 +11,6 @@ import Corvalen
 //   ThemedDialog { title: qsTranslate("Corvalen", "Remove?"); acceptText: qsTranslate("Corvalen", "Move to Trash"); rejectText: qsTranslate("Corvalen", "Cancel")
 //                  destructive: true; onAccepted: …; Label { text: … } }
 // `alternativeText` adds a third button at the left (Skip This Version); it emits `alternative()` and closes.
-// As it opens the focus goes onto `initialFocus` (the accept button while it can be pressed, else Cancel),
-// stays inside while it is open, and goes back to where it was when it closes (DialogFocus).
 Dialog {
     id: dialog
 
@@ -29,8 +27,6 @@ Dialog {
     property bool acceptEnabled: true
     // The width of the content; the dialog never gets wider than its window allows.
     property real bodyWidth: 380
-    // The control that takes the focus as the dialog opens.
-    property Item initialFocus: acceptButton.enabled || !rejectButton.visible ? acceptButton : rejectButton
 
     signal alternative()
 
@@ -144,11 +140,6 @@ Dialog {
                 onClicked: dialog.accept()
             }
         }
-    }
-
-    DialogFocus {
-        dialog: dialog
-        initial: dialog.initialFocus
     }
 
     Shortcut {

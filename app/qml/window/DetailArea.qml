@@ -19,15 +19,10 @@ Item {
     readonly property var pageItem: page.item
 
     // Puts the focus into the page shown (after a change of page): on the control it chose, else on its
-    // heading. The focus that stays on the heading goes onto a new one, which a screen reader reads.
+    // heading.
     function enterPage() {
-        const heading = toolbar.heading
-        const onHeading = heading && heading.activeFocus
         keeper.enter()
-        if (onHeading && heading.activeFocus) toolbar.renew()
     }
-    // Before the first report: the welcome's own control, or the first scan's.
-    readonly property bool welcoming: !standalone && !hasReport
     // A control of the page that goes away (a bar hidden, a row moved to the Trash) leaves the focus on one
     // that stays: in the list the page names as its `focusHome`, else near where it was.
     FocusKeeper {

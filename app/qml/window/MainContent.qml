@@ -43,21 +43,6 @@ SplitView {
     function enterPage() {
         if (!sidebar.browsing) detail.enterPage()
     }
-    // The first report replaces the first-scan view with the page (and deleting the data brings the welcome
-    // back): the focus goes into what replaced it. Help, What's New and Profile stay as they are.
-    Connections {
-        target: detail
-        function onHasReportChanged() { if (!detail.standalone) Qt.callLater(split.enterPage) } // qmllint disable
-    }
-    // The welcome starts with the focus on its Scan button, once the window shows it (after the splash).
-    Connections {
-        target: App
-        function onLaunchedChanged() { Qt.callLater(split.enterWelcome) } // qmllint disable
-    }
-    Component.onCompleted: Qt.callLater(split.enterWelcome)
-    function enterWelcome() {
-        if (detail.welcoming && split.enabled) split.enterPage()
-    }
     readonly property var pageItem: detail.pageItem
 
     DetailArea {
