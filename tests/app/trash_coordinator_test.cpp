@@ -389,7 +389,9 @@ class TrashCoordinatorTest : public QObject {
                  std::vector<QString>{QString::fromStdString(
                      "Nothing was put back \u2014 the Undo journal in " + f.home.store().directory() +
                      " can't be changed (" + systemErrorText(ENOSPC) + ")")});
-        QCOMPARE(coordinator.removed(), std::set<std::string>{a});
+        // The journal still holds the batch, and the outcome its Undo.
+        QTRY_COMPARE(coordinator.batches().size(), size_t(1));
+        QCOMPARE(coordinator.batches().front().id, batch);
         QCOMPARE(coordinator.lastOutcome()->batch, batch);
 
         coordinator.undo(QString::fromStdString(batch));
