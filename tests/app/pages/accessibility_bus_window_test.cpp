@@ -99,43 +99,9 @@ class AccessibilityBusWindowTest : public QObject {
 
   private slots:
     void aScreenReaderReadsThePagesAndMovesATickedSuggestionAndBack() {
-        const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
-        const QString python = QStringLiteral("/usr/bin/python3");
-        const QString script = QFINDTESTDATA("accessibility_bus.py");
-        QVERIFY2(QFileInfo::exists(launcher), "at-spi2-core is not installed");
-        QVERIFY(!script.isEmpty());
-
         PageFixture f;
-
-        // The session's accessibility bus, as the desktop starts it.
-        Started bus;
-        bus.process.setProcessChannelMode(QProcess::ForwardedChannels);
-        bus.process.start(launcher, {QStringLiteral("--launch-immediately")});
-        QVERIFY(bus.process.waitForStarted());
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.home));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(f.tmp / "data"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), f.settings.user());
-        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-
-        Started app;
-        app.process.setProcessEnvironment(environment);
-        app.process.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.process.start(QStringLiteral(CORVALEN_APP_PATH), {QStringLiteral("--route")});
-        QVERIFY(app.process.waitForStarted());
-
-        QProcess driver;
-        driver.setProcessEnvironment(environment);
-        driver.setProcessChannelMode(QProcess::MergedChannels);
-        driver.start(python, {script, f.qpath(PageFixture::kNpmCache)});
-        QVERIFY(driver.waitForStarted());
-        const bool finished = driver.waitForFinished(5 * 60'000);
-        const QString output = QString::fromUtf8(driver.readAll());
-        qInfo().noquote() << output;
-        QVERIFY2(finished, "the driver did not finish");
-        QVERIFY2(driver.exitCode() == 0, qPrintable(output));
+        drive(f, {f.qpath(PageFixture::kNpmCache)});
+        if (QTest::currentTestFailed()) return;
         QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
     }
 
