@@ -399,6 +399,7 @@ class PageLayoutWindowTest : public QObject {
     void trayPanelOpenedAgainOnceTheTrendComes_data() {
         QTest::addColumn<QString>("language");
         QTest::addRow("en") << QStringLiteral("en");
+        QTest::addRow("ja") << QStringLiteral("ja");
     }
     void trayPanelOpenedAgainOnceTheTrendComes() {
         QFETCH(QString, language);
