@@ -223,6 +223,8 @@ class PageLayoutWindowTest : public QObject {
         QTest::addRow("en") << QStringLiteral("en");
         QTest::addRow("de") << QStringLiteral("de");
         QTest::addRow("ja") << QStringLiteral("ja");
+        QTest::addRow("zh_Hans") << QStringLiteral("zh_Hans");
+        QTest::addRow("de") << QStringLiteral("de");
     }
     void largeFilesRowsAtTheSmallestSize() {
         QFETCH(QString, language);
@@ -400,6 +402,8 @@ class PageLayoutWindowTest : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addRow("en") << QStringLiteral("en");
         QTest::addRow("ja") << QStringLiteral("ja");
+        QTest::addRow("zh_Hans") << QStringLiteral("zh_Hans");
+        QTest::addRow("de") << QStringLiteral("de");
     }
     void trayPanelOpenedAgainOnceTheTrendComes() {
         QFETCH(QString, language);
