@@ -18,9 +18,6 @@ import re
 import sys
 
 LAYOUTS = {"RowLayout", "ColumnLayout", "GridLayout", "StackLayout"}
-# Left as they are for now (relative to app/qml): in a Column, History's trend rows and timeline rows were
-# drawn on top of each other, unplaced. To be mended, then taken off this list.
-NOT_YET = {"pages/history/HistoryGrowingFolders.qml", "pages/history/HistoryTimelineCard.qml"}
 # Properties whose objects become the owner's children, like the ones declared in its body.
 CHILD_LISTS = {"data", "children"}
 # Tokens after which a `/` starts a regular expression rather than a division.
@@ -430,8 +427,6 @@ def main():
     for qml in tree.files.values():
         for obj in qml.objects:
             if not obj.is_child or obj.parent is None or not tree.is_repeater(obj.type, qml):
-                continue
-            if os.path.relpath(qml.path, os.path.join(top, "app", "qml")) in NOT_YET:
                 continue
             inside = tree.container(obj.parent.type, qml)
             if inside in LAYOUTS:

@@ -51,6 +51,19 @@ Item {
         return {chart: false, trend: false, rows: 0}
     }
 
+    // A line of the body as tall in every language: Japanese or Chinese glyphs come from a fallback font
+    // whose taller ascent and descent would make each line taller, and the sections that give way for room
+    // (the trend card first of all) would go where English keeps them.
+    component Line: Text {
+        id: line
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.ceil(latin.height)
+        FontMetrics {
+            id: latin
+            font: line.font
+        }
+    }
+
     MenuBarPanel {
         id: tray
         app: App
@@ -243,14 +256,14 @@ Item {
                                 // Read as one: the figure with what it counts.
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: tray.percentSpoken
-                                Text {
+                                Line {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: tray.percentText
                                     font.pixelSize: Theme.title3
                                     font.bold: true
                                     color: Theme.primary
                                 }
-                                Text {
+                                Line {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: qsTranslate("Corvalen", "used")
                                     font.pixelSize: Theme.caption2
@@ -261,7 +274,7 @@ Item {
                         ColumnLayout {
                             spacing: 4
                             Layout.fillWidth: true
-                            Text {
+                            Line {
                                 objectName: "menuBarFree"
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: tray.freeSpoken
@@ -270,7 +283,7 @@ Item {
                                 font.bold: true
                                 color: Theme.primary
                             }
-                            Text {
+                            Line {
                                 text: tray.totalText
                                 font.pixelSize: Theme.caption
                                 color: Theme.secondary
@@ -285,14 +298,14 @@ Item {
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: tray.safeSpoken
                                     Symbol { name: "checkmark.seal.fill"; size: Theme.caption; color: Theme.green }
-                                    Text { text: tray.safeText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.green }
+                                    Line { text: tray.safeText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.green }
                                 }
                                 Row {
                                     spacing: 3
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: tray.reviewSpoken
                                     Symbol { name: "eye.fill"; size: Theme.caption; color: Theme.orange }
-                                    Text { text: tray.reviewText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.orange }
+                                    Line { text: tray.reviewText; font.pixelSize: Theme.caption; font.weight: Font.DemiBold; color: Theme.orange }
                                 }
                             }
                         }
@@ -335,7 +348,7 @@ Item {
                             width: parent.width
                             height: implicitHeight
                             implicitHeight: Math.max(trendTitle.implicitHeight, trendDelta.implicitHeight)
-                            Text {
+                            Line {
                                 id: trendTitle
                                 objectName: "menuBarTrendTitle"
                                 anchors.left: parent.left
@@ -347,7 +360,7 @@ Item {
                                 font.weight: Font.DemiBold
                                 color: Theme.secondary
                             }
-                            Text {
+                            Line {
                                 id: trendDelta
                                 objectName: "menuBarDelta"
                                 anchors.right: parent.right
@@ -411,7 +424,7 @@ Item {
                     visible: tray.hasReport && tray.recommendations.length > 0 && view.fit.rows > 0
                     Layout.fillWidth: true
                     spacing: 8
-                    Text {
+                    Line {
                         id: recommendedTitle
                         text: qsTranslate("Corvalen", "Recommended")
                         font.pixelSize: Theme.caption
@@ -471,7 +484,7 @@ Item {
                                     ColumnLayout {
                                         spacing: 1
                                         Layout.fillWidth: true
-                                        Text {
+                                        Line {
                                             Layout.fillWidth: true
                                             text: recommendation.modelData.title
                                             textFormat: Text.PlainText
@@ -481,13 +494,13 @@ Item {
                                             font.weight: Font.DemiBold
                                             color: Theme.primary
                                         }
-                                        Text {
+                                        Line {
                                             text: recommendation.modelData.subtitle
                                             font.pixelSize: Theme.caption
                                             color: Theme.secondary
                                         }
                                     }
-                                    Text {
+                                    Line {
                                         text: recommendation.modelData.size
                                         font.pixelSize: Theme.callout
                                         font.bold: true
@@ -506,7 +519,7 @@ Item {
                     visible: tray.hasReport
                     Layout.fillWidth: true
                     spacing: 8
-                    Text {
+                    Line {
                         text: qsTranslate("Corvalen", "Jump to")
                         font.pixelSize: Theme.caption
                         font.weight: Font.DemiBold
@@ -553,7 +566,7 @@ Item {
                                         size: Theme.title3
                                         color: Theme.accent
                                     }
-                                    Text {
+                                    Line {
                                         width: parent.width
                                         horizontalAlignment: Text.AlignHCenter
                                         text: shortcut.modelData.title

@@ -4,11 +4,16 @@
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app_model.h"
 #include "pages/history_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
+#include "support/preferences.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -24,6 +29,62 @@ void scrollTo(PageFixture& f, QQuickItem* item) {
     const double end = std::max(0.0, page->property("contentHeight").toDouble() - page->height());
     page->setProperty("contentY", std::clamp(contentY + at.y() - page->height() / 2, 0.0, end));
     PageFixture::waitForFrame(f.window);
+}
+
+// The visible items below `item` whose object names start with one of `prefixes`, in tree order.
+void collectRows(QQuickItem* item, const QStringList& prefixes, std::vector<QQuickItem*>& found) {
+    if (!item->isVisible()) return;
+    for (const QString& prefix : prefixes)
+        if (item->objectName().startsWith(prefix)) {
+            found.push_back(item);
+            return;
+        }
+    for (QQuickItem* child : item->childItems()) collectRows(child, prefixes, found);
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Empty when the rows named with any of `prefixes` below the card `card` stand one under the other, each as
+// wide as the first, all inside the card; else what is wrong.
+QString rowsInPlace(PageFixture& f, const QString& card, const QStringList& prefixes, size_t least) {
+    QQuickItem* box = f.visibleItem(card);
+    if (!box) return card + QStringLiteral(" not shown");
+    std::vector<QQuickItem*> rows;
+    collectRows(box, prefixes, rows);
+    if (rows.size() < least) return QStringLiteral("%1 rows in %2").arg(rows.size()).arg(card);
+    const QRectF inside = sceneRect(box);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QRectF r = sceneRect(rows[i]);
+        const QString name = rows[i]->objectName();
+        if (r.height() <= 0) return name + QStringLiteral(" has no height");
+        if (!inside.contains(r))
+            return QStringLiteral("%1 at %2,%3 %4x%5 is outside its card (%6 high)")
+                .arg(name)
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(inside.height());
+        if (i == 0) continue;
+        const QRectF above = sceneRect(rows[i - 1]);
+        if (r.top() < above.bottom() - 0.5)
+            return QStringLiteral("%1 starts at %2, above the end of %3 (%4)")
+                .arg(name)
+                .arg(r.top())
+                .arg(rows[i - 1]->objectName())
+                .arg(above.bottom());
+        if (std::abs(r.left() - above.left()) > 0.5 || std::abs(r.width() - above.width()) > 0.5)
+            return QStringLiteral("%1 is %2 wide at %3, %4 %5 wide at %6")
+                .arg(name)
+                .arg(r.width())
+                .arg(r.left())
+                .arg(rows[i - 1]->objectName())
+                .arg(above.width())
+                .arg(above.left());
+    }
+    return QString();
 }
 
 class HistoryWindowTest : public QObject {
@@ -63,6 +124,48 @@ class HistoryWindowTest : public QObject {
         auto* timeline = f.find<HistoryTimeline>(QStringLiteral("history.timelineModel"));
         QVERIFY(timeline);
         QCOMPARE(timeline->rowOf(QStringLiteral("c") + QString::fromStdString(batch.id)), -1);
+    }
+
+    // The growing folders and the timeline list their rows one under the other inside their cards: at the
+    // first showing (on all time, and on the past week, where the timeline has no "Show all" below its
+    // rows), once the range changed (a new timeline) and at the smallest and a wide window.
+    void rowsStandOneUnderTheOther_data() {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("then");
+        QTest::addRow("all time") << QStringLiteral("All") << QStringLiteral("1W");
+        QTest::addRow("past week") << QStringLiteral("1W") << QStringLiteral("All");
+    }
+    void rowsStandOneUnderTheOther() {
+        QFETCH(QString, range);
+        QFETCH(QString, then);
+        PageFixture f;
+        Preferences().setValue(QStringLiteral("history.range"), range);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        const QString growing = QStringLiteral("history.growing");
+        const QString timeline = QStringLiteral("history.timeline");
+        const QStringList growingRows{QStringLiteral("trend.")};
+        const QStringList timelineRows{QStringLiteral("history.day:"), QStringLiteral("history.event:")};
+        const auto check = [&](const char* when) {
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QTRY_VERIFY2((rowsInPlace(f, growing, growingRows, 2).isEmpty()),
+                         qPrintable(when + QStringLiteral(": ") + rowsInPlace(f, growing, growingRows, 2)));
+            QTRY_VERIFY2((rowsInPlace(f, timeline, timelineRows, 4).isEmpty()),
+                         qPrintable(when + QStringLiteral(": ") + rowsInPlace(f, timeline, timelineRows, 4)));
+        };
+        check("shown");
+        if (QTest::currentTestFailed()) return;
+
+        auto* scope = f.find<HistoryScope>(QStringLiteral("history.scope"));
+        QVERIFY(scope);
+        scope->setRangeText(then);
+        check("once the range changed");
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(f.resizeTo(QSize(980, 640)));
+        check("at 980x640");
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(f.resizeTo(QSize(1600, 900)));
+        check("at 1600x900");
     }
 
     // A journal that is there but cannot be read is named under the title with what to do.

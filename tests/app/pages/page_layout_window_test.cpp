@@ -223,6 +223,8 @@ class PageLayoutWindowTest : public QObject {
         QTest::addRow("en") << QStringLiteral("en");
         QTest::addRow("de") << QStringLiteral("de");
         QTest::addRow("ja") << QStringLiteral("ja");
+        QTest::addRow("zh_Hans") << QStringLiteral("zh_Hans");
+        QTest::addRow("de") << QStringLiteral("de");
     }
     void largeFilesRowsAtTheSmallestSize() {
         QFETCH(QString, language);
@@ -395,16 +397,27 @@ class PageLayoutWindowTest : public QObject {
     }
 
     // The tray panel opened while the history had one scan, closed, and opened again once the history has
-    // three: the trend's card shows, its title and the change side by side.
+    // more (from a scan of another process, or from a scan of this one after a first scan that had nothing
+    // to compare with): the trend's card shows, its title and the change side by side.
     void trayPanelOpenedAgainOnceTheTrendComes_data() {
         QTest::addColumn<QString>("language");
-        QTest::addRow("en") << QStringLiteral("en");
+        QTest::addColumn<bool>("scanHere");
+        QTest::addRow("en") << QStringLiteral("en") << false;
+        QTest::addRow("ja") << QStringLiteral("ja") << false;
+        QTest::addRow("zh_Hans") << QStringLiteral("zh_Hans") << false;
+        QTest::addRow("de") << QStringLiteral("de") << false;
+        QTest::addRow("en, scanned here") << QStringLiteral("en") << true;
+        QTest::addRow("ja, scanned here") << QStringLiteral("ja") << true;
     }
     void trayPanelOpenedAgainOnceTheTrendComes() {
         QFETCH(QString, language);
+        QFETCH(bool, scanHere);
         LanguageTables tables(language);
         QCOMPARE(tables.loaded, language);
-        PageFixture f;
+        PageFixture::Options options;
+        // The first scan has nothing to compare with: no change to show until the next.
+        if (scanHere) options.report = [](ScanReport& report) { report.changes.reset(); };
+        PageFixture f(options);
         const std::vector<HistoryEntry> history =
             f.store.load<std::vector<HistoryEntry>>(Store::File::history)
                 .value_or(std::vector<HistoryEntry>{});
@@ -417,10 +430,16 @@ class PageLayoutWindowTest : public QObject {
         panel->close();
         QTRY_VERIFY(!panel->isVisible());
 
-        // A scan of another process brings the history to three while the panel is closed.
-        f.store.save(std::vector<HistoryEntry>(history.end() - 3, history.end()), Store::File::history);
-        f.model->scanner()->load();
-        QTRY_COMPARE(f.model->scanner()->history().size(), size_t(3));
+        if (scanHere) {
+            f.model->scanner()->scan();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                f.model->scanner()->history().size() == 2 && !f.model->scanner()->isScanning(), 30'000);
+        } else {
+            // A scan of another process brings the history to three while the panel is closed.
+            f.store.save(std::vector<HistoryEntry>(history.end() - 3, history.end()), Store::File::history);
+            f.model->scanner()->load();
+            QTRY_COMPARE(f.model->scanner()->history().size(), size_t(3));
+        }
         for (int opening = 0; opening < 2; ++opening) {
             panel = f.openTrayPanel();
             QVERIFY(panel);

@@ -1,4 +1,5 @@
 #include "screens/page_scenes.h"
+#include "support/language_tables.h"
 
 namespace menu_bar_screens {
 using namespace corvalen;
@@ -31,6 +32,23 @@ void threeScans(PageShot& shot) {
     PageFixture::waitForFrame(panel);
     QTest::qWait(300);
     shot.save(panel, QStringLiteral("tray"), QStringLiteral("three-scans-end"));
+}
+
+// Three scans with the Japanese tables: the trend stays beside the first recommendation as in English.
+void threeScansInJapanese(PageShot& shot) {
+    LanguageTables tables(QStringLiteral("ja"));
+    if (tables.loaded != QStringLiteral("ja")) return shot.fail(QStringLiteral("tray: the Japanese tables"));
+    PageFixture f;
+    std::vector<HistoryEntry> history =
+        f.store.load<std::vector<HistoryEntry>>(Store::File::history).value_or(std::vector<HistoryEntry>{});
+    if (history.size() < 3) return shot.fail(QStringLiteral("tray: fixture history"));
+    history.erase(history.begin(), history.end() - 3);
+    f.store.save(history, Store::File::history);
+    if (!shot.open(f, QStringLiteral("overview"))) return;
+    QQuickWindow* panel = f.openTrayPanel();
+    if (!panel) return shot.fail(QStringLiteral("tray: no panel"));
+    PageFixture::waitForFrame(panel);
+    shot.save(panel, QStringLiteral("tray"), QStringLiteral("three-scans-ja"));
 }
 
 void starting(PageShot& shot) {
@@ -78,6 +96,7 @@ void scanning(PageShot& shot) {
 
 CORVALEN_PAGE_SCENE("tray-report", withReport)
 CORVALEN_PAGE_SCENE("tray-three-scans", threeScans)
+CORVALEN_PAGE_SCENE("tray-three-scans-ja", threeScansInJapanese)
 CORVALEN_PAGE_SCENE("tray-starting", starting)
 CORVALEN_PAGE_SCENE("tray-no-report", noReport)
 CORVALEN_PAGE_SCENE("tray-scanning", scanning)

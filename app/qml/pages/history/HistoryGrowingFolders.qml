@@ -19,6 +19,7 @@ Card {
     }
 
     ColumnLayout {
+        id: content
         width: parent.width
         spacing: 0
 
@@ -82,9 +83,19 @@ Card {
             }
         }
 
-        Repeater {
-            model: growing.state === "growing" ? growing : null
-            HistoryTrendRow { Layout.fillWidth: true }
+        // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+        // resize meanwhile crashed the window. The rows are as wide as the card's content, not as the column: a
+        // layout whose only shown child has no height yet arranges nothing, so the column would get no width,
+        // its rows none either, and none of them would be placed.
+        Column {
+            id: trendList
+            Layout.fillWidth: true
+            visible: trendRows.count > 0
+            Repeater {
+                id: trendRows
+                model: growing.state === "growing" ? growing : null
+                HistoryTrendRow { width: content.width; height: implicitHeight }
+            }
         }
     }
 }

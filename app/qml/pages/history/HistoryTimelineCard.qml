@@ -21,6 +21,7 @@ Card {
     }
 
     ColumnLayout {
+        id: content
         width: parent.width
         spacing: 4
 
@@ -33,58 +34,69 @@ Card {
             textFormat: Text.PlainText
         }
 
-        Repeater {
-            model: events
-            delegate: Loader {
-                id: entry
-                required property int index
-                required property string kind
-                required property string key
-                required property string title
-                required property string detail
-                required property string symbol
-                required property string tone
-                required property string amount
-                required property string amountTone
-                required property string time
-                required property string batch
-                required property bool undoShown
-                required property bool undoEnabled
+        // Positioned, not laid out: a layout keeps the rows its Repeater removed until its next polish, and a
+        // resize meanwhile crashed the window. The rows are as wide as the card's content, not as the column: a
+        // layout whose only shown child has no height yet arranges nothing, so the column would get no width,
+        // its rows none either, and none of them would be placed.
+        Column {
+            id: eventList
+            Layout.fillWidth: true
+            visible: eventRows.count > 0
+            spacing: 4
+            Repeater {
+                id: eventRows
+                model: events
+                delegate: Loader {
+                    id: entry
+                    required property int index
+                    required property string kind
+                    required property string key
+                    required property string title
+                    required property string detail
+                    required property string symbol
+                    required property string tone
+                    required property string amount
+                    required property string amountTone
+                    required property string time
+                    required property string batch
+                    required property bool undoShown
+                    required property bool undoEnabled
 
-                Layout.fillWidth: true
-                sourceComponent: kind === "day" ? dayHeader : eventRow
+                    width: content.width
+                    sourceComponent: kind === "day" ? dayHeader : eventRow
 
-                Component {
-                    id: dayHeader
-                    Text {
-                        objectName: "history.day:" + entry.key
-                        topPadding: 6
-                        text: entry.title
-                        color: Theme.secondary
-                        font.pixelSize: Theme.caption
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
+                    Component {
+                        id: dayHeader
+                        Text {
+                            objectName: "history.day:" + entry.key
+                            topPadding: 6
+                            text: entry.title
+                            color: Theme.secondary
+                            font.pixelSize: Theme.caption
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
                     }
-                }
-                Component {
-                    id: eventRow
-                    HistoryTimelineRow {
-                        objectName: "history.event:" + entry.key
-                        timeline: events
-                        key: entry.key
-                        title: entry.title
-                        detail: entry.detail
-                        symbol: entry.symbol
-                        tone: entry.tone
-                        amount: entry.amount
-                        amountTone: entry.amountTone
-                        time: entry.time
-                        batch: entry.batch
-                        undoShown: entry.undoShown
-                        undoEnabled: entry.undoEnabled
+                    Component {
+                        id: eventRow
+                        HistoryTimelineRow {
+                            objectName: "history.event:" + entry.key
+                            timeline: events
+                            key: entry.key
+                            title: entry.title
+                            detail: entry.detail
+                            symbol: entry.symbol
+                            tone: entry.tone
+                            amount: entry.amount
+                            amountTone: entry.amountTone
+                            time: entry.time
+                            batch: entry.batch
+                            undoShown: entry.undoShown
+                            undoEnabled: entry.undoEnabled
+                        }
                     }
                 }
             }
