@@ -26,9 +26,6 @@ constexpr size_t kEarlyEventsKept = 256;
 
 const char* const kMovedBody = QT_TRANSLATE_N_NOOP(
     "Corvalen", "Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.");
-// When the moves could not be journaled, Undo cannot put them back: the Trash itself still can.
-const char* const kMovedNotJournaledBody = QT_TRANSLATE_N_NOOP(
-    "Corvalen", "Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.");
 
 void info(const Services& services, const std::string& message) {
     if (services.log) services.log->write(LogSink::Level::info, BackgroundAgent::kLogCategory, message);
@@ -133,10 +130,9 @@ std::optional<Notification> BackgroundAgent::runAutopilot(const Services& servic
 
     const auto moved = static_cast<qint64>(outcome.moved.size());
     info(services, "Zadiridur moved " + std::to_string(moved) + " items");
-    if (outcome.journalError) error(services, "Zadiridur: " + *outcome.journalError);
     if (moved == 0) return std::nullopt;
 
-    const QString body = countText(outcome.journalError ? kMovedNotJournaledBody : kMovedBody, moved);
+    const QString body = countText(kMovedBody, moved);
     const QByteArray bodyUtf8 = body.toUtf8();
     return Notification{Notification::Kind::autopilot,
                         "Zadiridur freed " + Format::bytes(outcome.freedBytes()),

@@ -90,9 +90,6 @@ void TrashCoordinator::apply(const std::vector<TrashBatch>& batches) {
         if (!(batch->date >= cutoff)) continue;
         for (const JournalEntry& entry : batch->entries) removed[entry.path] = entry.size;
     }
-    // What moved without a journal entry is gone all the same; the journal cannot say so.
-    for (const auto& [path, entry] : unrecorded_)
-        if (entry.date >= cutoff) removed[path] = entry.size;
     if (removedSizes_ != removed) setRemoved(std::move(removed));
     updateCanUndoLast();
 }
@@ -126,7 +123,6 @@ void TrashCoordinator::refreshThen(std::function<void()> after) {
 }
 
 void TrashCoordinator::clearRemoved() {
-    unrecorded_.clear();
     setRemoved({});
 }
 
@@ -185,16 +181,11 @@ void TrashCoordinator::startMove(Move move) {
 
 void TrashCoordinator::finishMove(Completion done, const TrashOutcome& outcome) {
     const std::vector<std::string> paths = movedPaths(outcome);
-    if (outcome.journalError)
-        for (const JournalEntry& entry : outcome.moved) unrecorded_[entry.path] = entry;
     std::map<std::string, int64_t> removed = removedSizes_;
     for (const JournalEntry& entry : outcome.moved) removed[entry.path] = entry.size;
     setRemoved(std::move(removed));
     emit moved(paths);
     setLastOutcome(outcome);
-    if (outcome.journalError)
-        emit notice(outcome.journalErrorPhrase.pattern.empty() ? utf8Text(*outcome.journalError)
-                                                               : kitText(outcome.journalErrorPhrase));
     if (done) done(outcome);
     if (!waiting_.empty()) {
         Move next = std::move(waiting_.front());

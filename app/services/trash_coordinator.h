@@ -183,9 +183,6 @@ class TrashCoordinator final : public QObject {
     std::vector<TrashBatch> batches_;
     std::set<std::string> removed_;
     std::map<std::string, int64_t> removedSizes_;
-    // Moves the journal could not record (saving it failed), by path: they count as removed like the
-    // journal's own entries.
-    std::map<std::string, JournalEntry> unrecorded_;
     std::optional<TrashOutcome> lastOutcome_;
     bool isTrashing_ = false;
     bool canUndoLast_ = false;

@@ -50,7 +50,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Part of a git repository's history"),
     QT_TRANSLATE_NOOP("Kit", "Looks like a key or password file — Corvalen never touches it"),
     QT_TRANSLATE_NOOP("Kit", "Moved to the Trash, but macOS didn't say where — use Finder's Put Back"),
-    QT_TRANSLATE_NOOP("Kit", "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed."),
     QT_TRANSLATE_NOOP("Kit", "Changed while moving — left in place. Rescan and try again."),
     QT_TRANSLATE_NOOP("Kit",
                       "Changed while moving and couldn't be put back — it's in the Trash. Use Finder's Put "

@@ -10,13 +10,6 @@
             <numerusform>%lld alte Cache- und Build-Ordner in den Papierkorb verschoben. Jederzeit in Corvalen rückgängig zu machen.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation>
-            <numerusform>%lld alter Cache- oder Build-Ordner in den Papierkorb verschoben. Sie können ihn aus dem Papierkorb wiederherstellen.</numerusform>
-            <numerusform>%lld alte Cache- und Build-Ordner in den Papierkorb verschoben. Sie können sie aus dem Papierkorb wiederherstellen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Review cleanup</source>
         <translation>Aufräumen prüfen</translation>
@@ -3214,10 +3207,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>System &amp; shared</source>
         <translation>System &amp; Gemeinsames</translation>
-    </message>
-    <message>
-        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
-        <translation>Verschoben, aber für „Rückgängig“ nicht erfasst (%1). Stellen Sie es bei Bedarf in der Dateiverwaltung aus dem Papierkorb wieder her.</translation>
     </message>
     <message>
         <source>Only %1 free on your Mac</source>

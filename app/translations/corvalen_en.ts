@@ -10,13 +10,6 @@
             <numerusform>Moved %lld old cache and build folders to the Trash. Undo any time in Corvalen.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation>
-            <numerusform>Moved %lld old cache or build folder to the Trash. You can put it back from the Trash.</numerusform>
-            <numerusform>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Review cleanup</source>
         <translation>Review cleanup</translation>
@@ -3214,10 +3207,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>System &amp; shared</source>
         <translation>System &amp; shared</translation>
-    </message>
-    <message>
-        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
-        <translation>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</translation>
     </message>
     <message>
         <source>Only %1 free on your Mac</source>

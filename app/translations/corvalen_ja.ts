@@ -9,12 +9,6 @@
             <numerusform>古いキャッシュとビルドフォルダ %lld 個をゴミ箱に移動しました。Corvalen でいつでも取り消せます。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation>
-            <numerusform>古いキャッシュとビルドフォルダ %lld 個をゴミ箱に移動しました。ゴミ箱から元に戻せます。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Review cleanup</source>
         <translation>クリーンアップを確認</translation>
@@ -3153,10 +3147,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>System &amp; shared</source>
         <translation>システムと共有</translation>
-    </message>
-    <message>
-        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
-        <translation>移動しましたが、取り消し用に記録できませんでした（%1）。必要に応じて、ファイルマネージャでゴミ箱から復元してください。</translation>
     </message>
     <message>
         <source>Only %1 free on your Mac</source>

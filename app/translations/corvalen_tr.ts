@@ -9,12 +9,6 @@
             <numerusform>%lld eski önbellek ve derleme klasörü Çöp Kutusu&apos;na taşındı. Corvalen&apos;de istediğiniz zaman geri alabilirsiniz.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation>
-            <numerusform>%lld eski önbellek ve derleme klasörü Çöp Kutusu&apos;na taşındı. Bunları Çöp Kutusu&apos;ndan geri yükleyebilirsiniz.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Review cleanup</source>
         <translation>Temizliği incele</translation>
@@ -3153,10 +3147,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>System &amp; shared</source>
         <translation>Sistem ve paylaşılanlar</translation>
-    </message>
-    <message>
-        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
-        <translation>Taşındı, ancak Geri Al için kaydedilemedi (%1). Gerekirse dosya yöneticisinde Çöp Kutusu&apos;ndan geri yükleyin.</translation>
     </message>
     <message>
         <source>Only %1 free on your Mac</source>

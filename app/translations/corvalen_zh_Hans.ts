@@ -9,12 +9,6 @@
             <numerusform>已将 %lld 个旧的缓存和构建文件夹移到回收站。可随时在 Corvalen 中撤销。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Moved %lld old cache and build folders to the Trash. You can put them back from the Trash.</source>
-        <translation>
-            <numerusform>已将 %lld 个旧的缓存和构建文件夹移到回收站。您可以从回收站中恢复它们。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Review cleanup</source>
         <translation>检查清理项</translation>
@@ -3153,10 +3147,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>System &amp; shared</source>
         <translation>系统与共享</translation>
-    </message>
-    <message>
-        <source>Moved, but couldn&apos;t record it for Undo (%1). Use Finder&apos;s Put Back if needed.</source>
-        <translation>已移动，但无法记录以供撤销（%1）。如有需要，请在文件管理器中从回收站恢复。</translation>
     </message>
     <message>
         <source>Only %1 free on your Mac</source>

@@ -1,5 +1,5 @@
-// The result of one move to the Trash: the batch id, what moved, what did not and why, and whether the
-// batch could be recorded for Undo. Plain value; any thread.
+// The result of one move to the Trash: the batch id, what moved, and what did not and why. Every item that
+// moved is recorded for Undo (the batch is recorded before its moves). Plain value; any thread.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "actions/journal_entry.h"
-#include "support/phrase.h"
 
 namespace corvalen {
 
@@ -19,11 +18,9 @@ struct TrashFailure {
 };
 
 struct TrashOutcome {
-    std::string batch;                        // the call's batch id, also when nothing moved
-    std::vector<JournalEntry> moved;          // the items now in the Trash, in input order
-    std::vector<TrashFailure> failed;         // the items not moved, in input order
-    std::optional<std::string> journalError;  // set when the moves could not be recorded
-    Phrase journalErrorPhrase;                // the same text as a pattern, for a translation
+    std::string batch;                 // the call's batch id, also when nothing moved
+    std::vector<JournalEntry> moved;   // the items now in the Trash, in input order
+    std::vector<TrashFailure> failed;  // the items not moved, in input order
 
     // The saturating total of the moved entries' sizes.
     int64_t freedBytes() const;

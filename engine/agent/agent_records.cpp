@@ -131,9 +131,6 @@ Json pathSizeJSON(std::string_view path, int64_t size) {
 Json trashResultJSON(const TrashOutcome& outcome, Json refused) {
     static constexpr std::string_view kMovedNote =
         "In the Trash \u2014 empty it to get the space back. Undo with undo_trash.";
-    static constexpr std::string_view kUnrecordedNote =
-        "In the Trash \u2014 empty it to get the space back. The move could not be recorded, so undo_trash "
-        "cannot put it back: restore the items from the Trash by hand if needed.";
     if (!refused.is_array()) refused = Json::array();
     Json moved = Json::array();
     for (const auto& entry : outcome.moved) moved.push_back(pathSizeJSON(entry.path, entry.size));
@@ -144,14 +141,7 @@ Json trashResultJSON(const TrashOutcome& outcome, Json refused) {
                    {"refused", std::move(refused)}};
     // Saying "In the Trash" about a call that moved nothing would tell the user something untrue.
     if (outcome.moved.empty()) return result;
-    if (outcome.journalError) {
-        result["journal_error"] = outcome.journalErrorPhrase.pattern.empty()
-                                      ? std::string(platform::wording(*outcome.journalError))
-                                      : platform::worded(outcome.journalErrorPhrase);
-        result["note"] = kUnrecordedNote;
-    } else {
-        result["note"] = kMovedNote;
-    }
+    result["note"] = kMovedNote;
     return result;
 }
 

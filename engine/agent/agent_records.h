@@ -54,8 +54,7 @@ Json pathSizeJSON(std::string_view path, int64_t size);
 
 // The result of a confirmed move to the Trash (move_to_trash, uninstall_app): moved (the moved entries as
 // path-and-size objects), freed_bytes, batch, refused (`refused`, then the outcome's failures with their
-// reasons) and, only when something moved, the note that it is in the Trash and how to undo it; when the
-// moves could not be recorded, journal_error and a note that undo_trash cannot put them back.
+// reasons) and, only when something moved, the note that it is in the Trash and how to undo it.
 Json trashResultJSON(const TrashOutcome& outcome, Json refused);
 
 // The growing-folder object: path, grew (the trend's delta) and per_week (cut toward zero).

@@ -29,8 +29,6 @@ constexpr Worded kWorded[] = {
     {"Moved to the Trash, but macOS didn't say where \u2014 use Finder's Put Back",
      "Moved to the Trash, but the system didn't say where \u2014 restore it from the Trash in the file "
      "manager"},
-    {"Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
-     "Moved, but couldn't record it for Undo (%1). Restore it from the Trash in the file manager if needed."},
     {"Changed while moving and couldn't be put back \u2014 it's in the Trash. Use Finder's Put Back if "
      "needed.",
      "Changed while moving and couldn't be put back \u2014 it's in the Trash. Restore it from the Trash in "

@@ -239,8 +239,7 @@ size_t Store::setAsideCount(File file) const {
             struct stat st {};
             return lstat(path.c_str(), &st) == 0 ? 1 : 0;
         }
-        const SalvagedArray kept = SalvagedArray::read(*bytes);
-        return kept.elements.size() + kept.damaged.size();
+        return SalvagedArray::count(*bytes);
     } catch (...) {
         return 0;
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,12 +101,12 @@ class Store {
     }
 
     // A record file: a JSON array of entries, read entry by entry. `decoded` holds the entries that decode,
-    // in order; `unreadable` what does not, each with its exact bytes as SalvagedArray::keep holds them:
-    // elements that parse but do not decode, and runs of damaged bytes.
+    // in order; `unreadable` what does not, each with its exact bytes: elements that parse but do not
+    // decode, and runs of damaged bytes.
     template <class T>
     struct Entries {
         std::vector<T> decoded;
-        std::vector<Json> unreadable;
+        UnreadableRecords unreadable;
     };
 
     // The record file's entries: damage inside it (a byte that is not UTF-8, an entry cut short or
@@ -117,47 +118,26 @@ class Store {
         FileIdentity identity;
         auto bytes = readBytes(file, identity);
         if (!bytes) return std::nullopt;
-        return decodeEntries<T>(*bytes);
+        auto shared = std::make_shared<const std::string>(std::move(*bytes));
+        return decodeEntries<T>(*shared, shared);
     }
 
-    // Whether `element` has what a record of type T needs to decode (T::kShape, where T has one).
+    // The same of a record file's bytes (held by `owner`, when given; copied when some record cannot be
+    // read, when not). Pure.
     template <class T>
-    static bool hasShapeOf(const Json& element) {
-        if constexpr (requires { T::kShape; }) {
-            return json::hasMembers(element, T::kShape);
-        } else {
-            return true;
-        }
-    }
-
-    template <class T>
-    static Entries<T> decodeEntries(std::string_view bytes) {
-        SalvagedArray salvaged = SalvagedArray::read(bytes);
+    static Entries<T> decodeEntries(std::string_view bytes,
+                                    std::shared_ptr<const std::string> owner = nullptr) {
         Entries<T> entries;
-        entries.decoded.reserve(salvaged.elements.size());
-        for (size_t k = 0; k < salvaged.elements.size(); ++k) {
-            Json& element = salvaged.elements[k];
-            // Junk that is no record at all costs no failed decoding (an exception each).
-            if (hasShapeOf<T>(element)) {
-                try {
-                    entries.decoded.push_back(element.template get<T>());
-                    continue;
-                } catch (const Json::exception&) {
-                } catch (const DecodeError&) {
-                }
-            }
-            // Its bytes as they were: parsing and writing again would reorder keys, round big numbers and
-            // merge keys given twice. What an earlier rewrite kept so stays as it is.
-            if (SalvagedArray::isKept(element)) {
-                entries.unreadable.push_back(std::move(element));
-            } else {
-                const SalvagedArray::Span span = salvaged.spans[k];
-                entries.unreadable.push_back(
-                    SalvagedArray::keep(std::string(bytes.substr(span.begin, span.end - span.begin))));
-            }
+        Decoder<T> decoder(bytes, std::move(owner), entries);
+        if constexpr (requires { T::kShape; }) {
+            // Junk that has not what a record needs to decode at all is not even parsed.
+            SalvagedArray::readShaped(bytes, T::kShape, decoder);
+        } else {
+            SalvagedArray salvaged = SalvagedArray::read(bytes);
+            for (size_t k = 0; k < salvaged.elements.size(); ++k)
+                decoder.parsed(salvaged.elements[k], salvaged.spans[k]);
+            for (const SalvagedArray::Span& run : salvaged.damagedSpans) decoder.damaged(run);
         }
-        for (const std::string& run : salvaged.damaged)
-            entries.unreadable.push_back(SalvagedArray::keep(run));
         return entries;
     }
 
@@ -229,9 +209,9 @@ class Store {
     template <class T>
     AtomicFile::Reservation reserveRewrite(File file, const Entries<T>& current, size_t addingBytes) const {
         if (!isTrusted()) throw WritePermissionError();
-        const bool sideFileTakes = !current.unreadable.empty() && sideFileWith(file, current.unreadable);
-        const std::string bytes =
-            entriesBytes(current.decoded, sideFileTakes ? std::vector<Json>{} : current.unreadable);
+        std::vector<Json> kept = current.unreadable.elements();
+        if (!kept.empty() && sideFileWith(file, kept)) kept.clear();
+        const std::string bytes = entriesBytes(current.decoded, kept);
         if (bytes.size() > static_cast<size_t>(kMaxReadBytes) ||
             addingBytes > static_cast<size_t>(kMaxReadBytes) - bytes.size())
             throw PosixError(EFBIG);
@@ -280,6 +260,35 @@ class Store {
     std::optional<std::string> readBytes(File file, FileIdentity& identity) const;
 
   private:
+    // Decodes the elements of a record file as they are found; keeps what does not decode.
+    template <class T>
+    class Decoder final : public SalvagedArray::Finds {
+      public:
+        Decoder(std::string_view bytes, std::shared_ptr<const std::string> owner, Entries<T>& entries)
+            : bytes_(bytes), owner_(std::move(owner)), entries_(entries) {}
+        void parsed(Json& element, SalvagedArray::Span span) override {
+            try {
+                entries_.decoded.push_back(element.template get<T>());
+                return;
+            } catch (const Json::exception&) {
+            } catch (const DecodeError&) {
+            }
+            other(span);
+        }
+        void other(SalvagedArray::Span span) override { unreadable().addElement(span); }
+        void damaged(SalvagedArray::Span span) override { unreadable().addDamage(span); }
+
+      private:
+        UnreadableRecords& unreadable() {
+            if (!entries_.unreadable.standsInBytes())
+                entries_.unreadable.standIn(owner_ ? owner_ : std::make_shared<const std::string>(bytes_));
+            return entries_.unreadable;
+        }
+        std::string_view bytes_;
+        std::shared_ptr<const std::string> owner_;
+        Entries<T>& entries_;
+    };
+
     class LockHandle {
       public:
         explicit LockHandle(int fd) : fd_(fd) {}

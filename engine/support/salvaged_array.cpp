@@ -1,6 +1,7 @@
 #include "support/salvaged_array.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace corvalen {
@@ -139,25 +140,300 @@ void scanValue(std::string_view bytes, size_t begin, Scan& scan, std::vector<siz
     return fail(n);
 }
 
-// Takes the value from `begin` to `end` as an element when it parses.
-bool take(std::string_view bytes, size_t begin, size_t end, SalvagedArray& out) {
-    auto value = json::parsed(bytes.substr(begin, end - begin));
-    if (!value) return false;
-    out.elements.push_back(std::move(*value));
-    out.spans.push_back({begin, end});
+// Which elements a reading parses.
+struct Reading {
+    enum class Parse { all, shaped, none } parse = Parse::all;
+    std::span<const json::Member> shape;
+};
+
+bool isWordEnd(char c) {
+    return isSpace(c) || c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}' || c == '"';
+}
+
+// The end of the text whose opening quote is at `quote` (one past its closing quote), in a value the scan
+// found complete.
+size_t textEnd(std::string_view value, size_t quote) {
+    size_t j = quote + 1;
+    while (j < value.size() && value[j] != '"') j += value[j] == '\\' ? 2 : 1;
+    return std::min(j + 1, value.size());
+}
+
+// Whether the object `value` (complete as the scan found it) may hold each member of `shape` with a value of
+// its kind, judged from its bytes alone: false only when the parsed value could not (json::hasMembers).
+// Of a key given twice the last counts, as the parser keeps it; a key written with escapes may be any.
+bool mayHaveShape(std::string_view value, std::span<const json::Member> shape) {
+    constexpr size_t kMaxMembers = 16;
+    if (value.empty() || value.front() != '{') return false;
+    if (shape.size() > kMaxMembers) return true;
+    std::array<char, kMaxMembers> last{};  // the first byte of the last value under each key; 0 for none
+    size_t depth = 0;
+    bool keyNext = false;
+    for (size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        if (c == '"') {
+            const size_t end = textEnd(value, i);
+            if (depth == 1 && keyNext) {
+                const std::string_view key = value.substr(i + 1, end - i - 2);
+                if (key.find('\\') != std::string_view::npos) return true;
+                size_t v = end;
+                while (v < value.size() && (isSpace(value[v]) || value[v] == ':')) ++v;
+                for (size_t m = 0; m < shape.size(); ++m)
+                    if (shape[m].key == key) last[m] = v < value.size() ? value[v] : 0;
+                keyNext = false;
+            }
+            i = end;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+            keyNext = c == '{' && depth == 1;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            keyNext = true;
+        }
+        ++i;
+    }
+    for (size_t m = 0; m < shape.size(); ++m) {
+        const char first = last[m];
+        switch (shape[m].holds) {
+            case json::Holds::text:
+                if (first != '"') return false;
+                break;
+            case json::Holds::number:
+                if (first != '-' && (first < '0' || first > '9')) return false;
+                break;
+            case json::Holds::object:
+                if (first != '{') return false;
+                break;
+        }
+    }
     return true;
 }
+
+enum class Validity { valid, invalid, unsure };
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of the escape \uXXXX at `at` (its backslash), or -1 when it is none.
+long codeUnit(std::string_view value, size_t at) {
+    if (at + 6 > value.size() || value[at] != '\\' || value[at + 1] != 'u') return -1;
+    long unit = 0;
+    for (size_t k = at + 2; k < at + 6; ++k) {
+        const int digit = hexValue(value[k]);
+        if (digit < 0) return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// Whether the text at `quote` is one the parser takes: known escapes, surrogates in pairs, and UTF-8 as
+// the parser accepts it (no overlongs, surrogates or values above U+10FFFF). Sets `end` past it.
+bool isText(std::string_view value, size_t quote, size_t& end) {
+    const auto byte = [&](size_t k) { return k < value.size() ? static_cast<unsigned char>(value[k]) : 0u; };
+    size_t i = quote + 1;
+    while (i < value.size()) {
+        const unsigned char c = byte(i);
+        if (c == '"') {
+            end = i + 1;
+            return true;
+        }
+        if (c < 0x20) return false;
+        if (c == '\\') {
+            const char escaped = static_cast<char>(byte(i + 1));
+            if (escaped != 'u') {
+                if (std::string_view("\"\\/bfnrt").find(escaped) == kNone) return false;
+                i += 2;
+                continue;
+            }
+            const long unit = codeUnit(value, i);
+            if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                const long low = codeUnit(value, i + 6);
+                if (low < 0xDC00 || low > 0xDFFF) return false;
+                i += 12;
+            } else {
+                i += 6;
+            }
+            continue;
+        }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The first byte gives the sequence's length and the range of its second byte.
+        size_t length = 0;
+        unsigned lowest = 0x80, highest = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) lowest = 0xA0;
+            if (c == 0xED) highest = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) lowest = 0x90;
+            if (c == 0xF4) highest = 0x8F;
+        } else {
+            return false;
+        }
+        if (byte(i + 1) < lowest || byte(i + 1) > highest) return false;
+        for (size_t k = 2; k < length; ++k)
+            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+        i += length;
+    }
+    return false;
+}
+
+// Whether `word` is a literal or a number the parser takes: invalid when it is neither, unsure when it is
+// a number that might be too large for a double (the parser refuses those), valid otherwise.
+Validity wordValidity(std::string_view word) {
+    if (word == "true" || word == "false" || word == "null") return Validity::valid;
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < word.size() && word[i] == '-') ++i;
+    if (i >= word.size()) return Validity::invalid;
+    size_t whole = 0;
+    if (word[i] == '0') {
+        ++i;
+        whole = 1;
+    } else {
+        whole = digits();
+        if (whole == 0) return Validity::invalid;
+    }
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        if (digits() == 0) return Validity::invalid;
+    }
+    bool exponent = false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+        if (digits() == 0) return Validity::invalid;
+        exponent = true;
+    }
+    if (i != word.size()) return Validity::invalid;
+    // Below 10^308 every number is finite.
+    return exponent || whole > 308 ? Validity::unsure : Validity::valid;
+}
+
+// Whether the parser takes `value`, whose brackets, texts, colons and commas the scan found in order: what
+// is left to judge is its texts and words.
+Validity validity(std::string_view value) {
+    Validity result = Validity::valid;
+    for (size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        if (c == '"') {
+            if (!isText(value, i, i)) return Validity::invalid;
+        } else if (isWordEnd(c)) {
+            ++i;
+        } else {
+            const size_t word = i;
+            while (i < value.size() && !isWordEnd(value[i])) ++i;
+            const Validity judged = wordValidity(value.substr(word, i - word));
+            if (judged == Validity::invalid) return judged;
+            if (judged == Validity::unsure) result = judged;
+        }
+    }
+    return result;
+}
+
+// A run without the separators around it, and the array's closing bracket when it ends the file.
+std::string_view trimmed(std::string_view run, bool endsFile) {
+    auto separator = [](char c) { return isSpace(c) || c == ','; };
+    while (!run.empty() && separator(run.front())) run.remove_prefix(1);
+    while (!run.empty() && separator(run.back())) run.remove_suffix(1);
+    if (endsFile && !run.empty() && run.back() == ']') {
+        run.remove_suffix(1);
+        while (!run.empty() && separator(run.back())) run.remove_suffix(1);
+    }
+    return run;
+}
+
+bool onlySeparators(std::string_view run) {
+    return std::all_of(run.begin(), run.end(),
+                       [](char c) { return isSpace(c) || c == ',' || c == '[' || c == ']'; });
+}
+
+// What a reading has found so far, handed over as it is found: each element, and the damaged run before it
+// (the bytes between it and the element before it that are more than separators).
+class Collector {
+  public:
+    Collector(std::string_view bytes, size_t start, const Reading& reading, SalvagedArray::Finds& finds)
+        : bytes_(bytes), reading_(reading), finds_(finds), from_(start) {}
+
+    // Takes the value from `begin` to `end` as an element when it parses: parsed, or, when the reading does
+    // not want it, only judged.
+    bool take(size_t begin, size_t end) {
+        const std::string_view text = bytes_.substr(begin, end - begin);
+        bool wanted = reading_.parse == Reading::Parse::all ||
+                      (reading_.parse == Reading::Parse::shaped && mayHaveShape(text, reading_.shape));
+        std::optional<Json> value;
+        if (!wanted) {
+            const Validity judged = validity(text);
+            if (judged == Validity::invalid || (judged == Validity::unsure && !json::parsed(text)))
+                return false;
+        } else {
+            value = json::parsed(text);
+            if (!value) return false;
+            wanted = reading_.parse == Reading::Parse::all || json::hasMembers(*value, reading_.shape);
+        }
+        keepRun(begin);
+        from_ = end;
+        ++taken_;
+        if (wanted) {
+            finds_.parsed(*value, {begin, end});
+        } else {
+            finds_.other({begin, end});
+        }
+        return true;
+    }
+
+    // The damaged run from the last element to the end of the bytes.
+    void finish() { keepRun(bytes_.size()); }
+
+    size_t taken() const { return taken_; }
+    // Where the last element taken ends (the start of the bytes read before any is).
+    size_t lastEnd() const { return from_; }
+
+  private:
+    void keepRun(size_t to) {
+        const std::string_view run = trimmed(bytes_.substr(from_, to - from_), to == bytes_.size());
+        if (onlySeparators(run)) return;
+        const auto at = static_cast<size_t>(run.data() - bytes_.data());
+        finds_.damaged({at, at + run.size()});
+    }
+
+    std::string_view bytes_;
+    const Reading& reading_;
+    SalvagedArray::Finds& finds_;
+    size_t from_;
+    size_t taken_ = 0;
+};
 
 // Takes the elements out of one scanned value: what parses of it, or of the values inside it.
 class Surfacer {
   public:
-    Surfacer(std::string_view bytes, const Scan& scan, SalvagedArray& out)
-        : bytes_(bytes),
-          tape_(scan.tape),
-          out_(out),
-          first_(tape_.size(), kNone),
-          next_(tape_.size(), kNone) {
-        std::vector<size_t> last(tape_.size(), kNone);
+    // Room for the tree of values, kept between calls as the scan's tape is.
+    struct Room {
+        std::vector<size_t> first, next, last;
+    };
+
+    Surfacer(const Scan& scan, Collector& collector, Room& room)
+        : tape_(scan.tape), collector_(collector), first_(room.first), next_(room.next) {
+        first_.assign(tape_.size(), kNone);
+        next_.assign(tape_.size(), kNone);
+        std::vector<size_t>& last = room.last;
+        last.assign(tape_.size(), kNone);
         for (size_t k = 1; k < tape_.size(); ++k) {
             const size_t parent = tape_[k].parent;
             if (last[parent] == kNone) {
@@ -171,17 +447,20 @@ class Surfacer {
 
     void surface(size_t k) {
         const Node& node = tape_[k];
-        if (node.kind != '[' && node.end != kNone && take(bytes_, node.begin, node.end, out_)) return;
-        // An array, a value cut short, or an object that does not parse: what is inside it may.
+        if (node.kind != '[' && node.end != kNone && collector_.take(node.begin, node.end)) return;
+        surfaceInside(k);
+    }
+
+    // An array, a value cut short, or an object that does not parse: what is inside it may.
+    void surfaceInside(size_t k) {
         for (size_t child = first_[k]; child != kNone; child = next_[child]) surface(child);
     }
 
   private:
-    std::string_view bytes_;
     const std::vector<Node>& tape_;
-    SalvagedArray& out_;
-    std::vector<size_t> first_;
-    std::vector<size_t> next_;
+    Collector& collector_;
+    std::vector<size_t>& first_;
+    std::vector<size_t>& next_;
 };
 
 // The next place an object may start at or after `from`: "{" and a key, which cannot stand inside a text
@@ -211,39 +490,21 @@ bool endsAnElement(std::string_view bytes, size_t end) {
     return next == bytes.size() || bytes[next] == ',' || bytes[next] == ']';
 }
 
-// A run without the separators around it, and the array's closing bracket when it ends the file.
-std::string_view trimmed(std::string_view run, bool endsFile) {
-    auto separator = [](char c) { return isSpace(c) || c == ','; };
-    while (!run.empty() && separator(run.front())) run.remove_prefix(1);
-    while (!run.empty() && separator(run.back())) run.remove_suffix(1);
-    if (endsFile && !run.empty() && run.back() == ']') {
-        run.remove_suffix(1);
-        while (!run.empty() && separator(run.back())) run.remove_suffix(1);
-    }
-    return run;
-}
-
-bool onlySeparators(std::string_view run) {
-    return std::all_of(run.begin(), run.end(),
-                       [](char c) { return isSpace(c) || c == ',' || c == '[' || c == ']'; });
-}
-
-}  // namespace
-
-SalvagedArray SalvagedArray::read(std::string_view bytes) {
-    SalvagedArray out;
+void readWith(std::string_view bytes, const Reading& reading, SalvagedArray::Finds& finds) {
     const size_t n = bytes.size();
     size_t start = 0;
     if (bytes.starts_with("\xEF\xBB\xBF")) start = 3;
     start = skipSpace(bytes, start);
     if (start < n && bytes[start] == '[') ++start;
 
+    Collector collector(bytes, start, reading, finds);
     // A scan after a failed one starts at or after every earlier failure (but inside the text the last one
     // failed in), so each byte is scanned a few times at most, however the bytes are damaged.
     size_t floor = 0;
     size_t i = start;
     Scan scan;
     std::vector<size_t> open;
+    Surfacer::Room room;
     while (true) {
         while (i < n && (isSpace(bytes[i]) || bytes[i] == ',')) ++i;
         if (i >= n) break;
@@ -257,14 +518,15 @@ SalvagedArray SalvagedArray::read(std::string_view bytes) {
             i = bytes.rfind('{', scan.end - 1);
             continue;
         }
-        const size_t taken = out.elements.size();
-        if (scan.tape.size() == 1 && scan.tape[0].kind != '[' && scan.tape[0].end != kNone) {
-            // A value with nothing inside it to surface, the usual record among them.
-            take(bytes, scan.tape[0].begin, scan.tape[0].end, out);
-        } else if (!scan.tape.empty()) {
-            Surfacer(bytes, scan, out).surface(0);
+        const size_t taken = collector.taken();
+        if (!scan.tape.empty()) {
+            const Node& value = scan.tape[0];
+            // The usual record takes no look inside.
+            const bool whole =
+                value.kind != '[' && value.end != kNone && collector.take(value.begin, value.end);
+            if (!whole && scan.tape.size() > 1) Surfacer(scan, collector, room).surfaceInside(0);
         }
-        if (scan.complete && out.elements.size() > taken) {
+        if (scan.complete && collector.taken() > taken) {
             i = scan.end;
             continue;
         }
@@ -273,22 +535,64 @@ SalvagedArray SalvagedArray::read(std::string_view bytes) {
         // the next record among it: then read on inside that text.
         size_t resume = scan.complete ? scan.end : scan.failure;
         if (!scan.complete && scan.lastString != kNone) resume = scan.lastString + 1;
-        resume = std::max({resume, i + 1, floor, out.spans.empty() ? size_t{0} : out.spans.back().end});
+        resume = std::max({resume, i + 1, floor, collector.taken() > 0 ? collector.lastEnd() : size_t{0}});
         floor = std::max(floor, scan.complete ? scan.end : scan.failure);
         i = nextObject(bytes, resume);
     }
+    collector.finish();
+}
 
-    size_t from = start;
-    auto keepRun = [&](size_t to) {
-        std::string_view run = trimmed(bytes.substr(from, to - from), to == n);
-        if (!onlySeparators(run)) out.damaged.emplace_back(run);
-    };
-    for (const Span& span : out.spans) {
-        keepRun(span.begin);
-        from = span.end;
+// Keeps what a reading finds in a SalvagedArray.
+class Keeper final : public SalvagedArray::Finds {
+  public:
+    explicit Keeper(SalvagedArray& out) : out_(out) {}
+    void parsed(Json& element, SalvagedArray::Span span) override {
+        out_.elements.push_back(std::move(element));
+        out_.spans.push_back(span);
     }
-    keepRun(n);
+    void other(SalvagedArray::Span span) override { out_.others.push_back(span); }
+    void damaged(SalvagedArray::Span span) override { out_.damagedSpans.push_back(span); }
+
+  private:
+    SalvagedArray& out_;
+};
+
+// Counts what a reading finds.
+class Counter final : public SalvagedArray::Finds {
+  public:
+    void parsed(Json&, SalvagedArray::Span) override { ++count; }
+    void other(SalvagedArray::Span) override { ++count; }
+    void damaged(SalvagedArray::Span) override { ++count; }
+    size_t count = 0;
+};
+
+}  // namespace
+
+SalvagedArray SalvagedArray::read(std::string_view bytes) {
+    SalvagedArray out;
+    Keeper keeper(out);
+    readWith(bytes, Reading{}, keeper);
+    out.damaged.reserve(out.damagedSpans.size());
+    for (const Span& span : out.damagedSpans)
+        out.damaged.emplace_back(bytes.substr(span.begin, span.end - span.begin));
     return out;
+}
+
+SalvagedArray SalvagedArray::readShaped(std::string_view bytes, std::span<const json::Member> shape) {
+    SalvagedArray out;
+    Keeper keeper(out);
+    readWith(bytes, Reading{Reading::Parse::shaped, shape}, keeper);
+    return out;
+}
+
+void SalvagedArray::readShaped(std::string_view bytes, std::span<const json::Member> shape, Finds& finds) {
+    readWith(bytes, Reading{Reading::Parse::shaped, shape}, finds);
+}
+
+size_t SalvagedArray::count(std::string_view bytes) {
+    Counter counter;
+    readWith(bytes, Reading{Reading::Parse::none, {}}, counter);
+    return counter.count;
 }
 
 Json SalvagedArray::keep(const std::string& run) {
@@ -304,6 +608,70 @@ bool SalvagedArray::isKept(const Json& element) {
     if (element.size() == 1) return true;
     const auto hex = element.find("unreadableBytes");
     return hex != element.end() && hex->is_string();
+}
+
+UnreadableRecords::UnreadableRecords(std::vector<Json> kept) : kept_(std::move(kept)) {}
+
+void UnreadableRecords::Places::put(uint64_t value) {
+    while (value >= 0x80) {
+        packed_.push_back(static_cast<uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    packed_.push_back(static_cast<uint8_t>(value));
+}
+
+void UnreadableRecords::Places::add(SalvagedArray::Span span) {
+    // Spans come in file order; one that does not is kept all the same (its distance is signed).
+    const auto distance = static_cast<int64_t>(span.begin - lastEnd_);
+    put((static_cast<uint64_t>(distance) << 1) ^ static_cast<uint64_t>(distance >> 63));
+    put(span.end - span.begin);
+    lastEnd_ = span.end;
+    ++count_;
+}
+
+std::vector<SalvagedArray::Span> UnreadableRecords::Places::all() const {
+    std::vector<SalvagedArray::Span> spans;
+    spans.reserve(count_);
+    size_t at = 0, end = 0;
+    const auto get = [&] {
+        uint64_t value = 0;
+        for (int shift = 0; at < packed_.size(); shift += 7) {
+            const uint8_t byte = packed_[at++];
+            value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) break;
+        }
+        return value;
+    };
+    for (size_t k = 0; k < count_; ++k) {
+        const uint64_t zigzag = get();
+        const auto distance = static_cast<int64_t>((zigzag >> 1) ^ (~(zigzag & 1) + 1));
+        const size_t begin = end + static_cast<size_t>(distance);
+        end = begin + get();
+        spans.push_back({begin, end});
+    }
+    return spans;
+}
+
+std::vector<Json> UnreadableRecords::elements() const {
+    std::vector<Json> all = kept_;
+    all.reserve(size());
+    const auto at = [&](SalvagedArray::Span span) {
+        return std::string_view(*bytes_).substr(span.begin, span.end - span.begin);
+    };
+    for (const SalvagedArray::Span& span : elements_.all()) {
+        const std::string_view element = at(span);
+        // Parsing and writing again would reorder keys, round big numbers and merge keys given twice: its
+        // bytes as they were, unless an earlier rewrite kept them so already.
+        auto parsed = json::parsed(element);
+        if (parsed && SalvagedArray::isKept(*parsed)) {
+            all.push_back(std::move(*parsed));
+        } else {
+            all.push_back(SalvagedArray::keep(std::string(element)));
+        }
+    }
+    for (const SalvagedArray::Span& span : damage_.all())
+        all.push_back(SalvagedArray::keep(std::string(at(span))));
+    return all;
 }
 
 }  // namespace corvalen

@@ -207,7 +207,6 @@ class TrashCoordinatorTest : public QObject {
         QVERIFY(!exists(a));
         QCOMPARE(outcomes.size(), size_t(1));
         QCOMPARE(outcomes.front().moved.size(), size_t(1));
-        QCOMPARE(outcomes.front().journalError, std::nullopt);
         QVERIFY(effects.notices.empty());
         coordinator.undo(QString::fromStdString(outcomes.front().batch));
         QTRY_VERIFY(exists(a));

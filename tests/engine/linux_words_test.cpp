@@ -1,6 +1,6 @@
 // What the engine hands assistants and the command line in its records and errors names nothing of another
-// system, in the words the application's English uses too: why a move was refused, the note of a move that
-// could not be recorded, why an app stays, what the system frees by itself, and a refused connect.
+// system, in the words the application's English uses too: why a move was refused, the note of a move, why
+// an app stays, what the system frees by itself, and a refused connect.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -54,18 +54,14 @@ TEST(LinuxWords, RecordsAndErrorsNameNoOtherSystem) {
         findings.check("refusal of " + path, AgentRecords::refusalJSON(path, *reason)["reason"]);
     }
 
-    // A move that could not be recorded, and one of an item the system did not say where it put.
+    // A move of an item the system did not say where it put.
     TrashOutcome outcome;
     outcome.moved.push_back(JournalEntry{});
-    outcome.journalErrorPhrase = {
-        "Moved, but couldn't record it for Undo (%1). Use Finder's Put Back if needed.",
-        {{"No space left on device"}}};
-    outcome.journalError = outcome.journalErrorPhrase.filled();
     outcome.failed.push_back(
         {"/x", "Moved to the Trash, but macOS didn't say where \u2014 use Finder's Put Back"});
     const Json result = AgentRecords::trashResultJSON(outcome, Json::array());
-    findings.check("journal_error", result["journal_error"]);
     findings.check("refused", result["refused"]);
+    findings.check("note", result["note"]);
 
     // Why an app stays where it is.
     for (const char* refusal :

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <span>
 #include <thread>
 
 #include "analysis/history_entry.h"
@@ -538,6 +540,36 @@ std::vector<double> datesOf(const std::vector<HistoryEntry>& entries) {
     return dates;
 }
 
+// A record that needs a number under "a".
+constexpr std::array<json::Member, 1> kShapeOfA = {{{"a", json::Holds::number}}};
+
+// The reading that parses only what may have `shape` finds what the plain reading finds: the elements with
+// the shape parsed, in their places, the others only placed, the same damage; and count counts it all.
+void expectTheSameReading(std::string_view bytes, std::span<const json::Member> shape) {
+    const SalvagedArray plain = SalvagedArray::read(bytes);
+    std::vector<Json> shaped;
+    std::vector<SalvagedArray::Span> shapedSpans, others;
+    for (size_t k = 0; k < plain.elements.size(); ++k) {
+        if (json::hasMembers(plain.elements[k], shape)) {
+            shaped.push_back(plain.elements[k]);
+            shapedSpans.push_back(plain.spans[k]);
+        } else {
+            others.push_back(plain.spans[k]);
+        }
+    }
+    const SalvagedArray read = SalvagedArray::readShaped(bytes, shape);
+    EXPECT_EQ(read.elements, shaped);
+    EXPECT_EQ(read.spans, shapedSpans);
+    EXPECT_EQ(read.others, others);
+    EXPECT_EQ(read.damagedSpans, plain.damagedSpans);
+    ASSERT_EQ(plain.damagedSpans.size(), plain.damaged.size());
+    for (size_t k = 0; k < plain.damaged.size(); ++k) {
+        const auto [begin, end] = plain.damagedSpans[k];
+        EXPECT_EQ(bytes.substr(begin, end - begin), plain.damaged[k]);
+    }
+    EXPECT_EQ(SalvagedArray::count(bytes), plain.elements.size() + plain.damaged.size());
+}
+
 }  // namespace
 
 // Damage inside a record file costs only the entries it spoils. Reading changes nothing on disk; a rewrite
@@ -643,6 +675,95 @@ TEST(SalvagedArray, KeepsWhatParsesAndTheDamageExactly) {
             EXPECT_EQ(json::parse(std::string_view(c.bytes).substr(begin, end - begin)),
                       salvaged.elements[k]);
         }
+        expectTheSameReading(c.bytes, kShapeOfA);
+    }
+}
+
+// What the reader judges without parsing (elements that cannot be records) it judges as the parser does:
+// each value stands in an object that is no record, before a record, and alone in the array.
+TEST(SalvagedArray, JunkJudgedWithoutParsingIsJudgedAsTheParserDoes) {
+    const std::string digits309 = "1" + std::string(308, '0');
+    const std::vector<std::string> values = {
+        // Texts: escapes, surrogates, and UTF-8 on the edges of what is taken.
+        R"("plain")",
+        R"("\"\\\/\b\f\n\r\t")",
+        R"("\u00e9\u00E9")",
+        R"("\ud83d\ude00")",
+        R"("\ud83d")",
+        R"("\ude00")",
+        R"("\ud83dx")",
+        R"("\ud83d\u0041")",
+        R"("\ud83d\udbff")",
+        R"("\x")",
+        R"("\u00G0")",
+        R"("\u00e")",
+        R"("\'")",
+        "\"caf\xC3\xA9\"",
+        "\"\xF0\x9F\x98\x80\"",
+        "\"\xEF\xBF\xBF\"",
+        "\"\xF4\x8F\xBF\xBF\"",
+        "\"\x7F\"",
+        "\"\xC0\x80\"",
+        "\"\xC1\xBF\"",
+        "\"\xE0\x9F\xBF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF0\x8F\xBF\xBF\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xF5\x80\x80\x80\"",
+        "\"\xE2\x82\"",
+        "\"\x80\"",
+        "\"\xFF\"",
+        // Numbers and words.
+        "0",
+        "-0",
+        "01",
+        "-",
+        "1.",
+        ".5",
+        "1.5",
+        "1e5",
+        "1E+5",
+        "1e-5",
+        "1e",
+        "+1",
+        "--1",
+        "1.5e308",
+        "2e308",
+        "-1e400",
+        "1e-400",
+        digits309 + "0",
+        digits309,
+        "-" + digits309 + "0",
+        "18446744073709551616",
+        "true",
+        "false",
+        "null",
+        "nul",
+        "True",
+        "truee",
+        "NaN",
+        "Infinity",
+        "1x",
+        std::string("1\0", 2),
+        // Containers, and keys that are or may be a record's.
+        "[]",
+        "[1,[2,{}]]",
+        R"({"a":"x"})",
+        R"({"a":1})",
+        R"({"\u0061":1})",
+        R"({"a":"x","a":1})",
+        R"({"a":1,"a":"x"})",
+        R"({"b":{"a":1}})",
+        R"({"a":{"a":1}})",
+        R"({"a" : -2 , "b":[{"a":1}]})",
+        R"({"a":1e400})",
+        R"({"a":1,"t":"\xff"})",
+    };
+    for (const std::string& value : values) {
+        SCOPED_TRACE(::testing::PrintToString(value));
+        expectTheSameReading("[{\"k\":" + value + ",\"s\":[" + value + "]},{\"a\":1}]", kShapeOfA);
+        expectTheSameReading("[" + value + ",{\"a\":2}]", kShapeOfA);
+        expectTheSameReading("[{\"a\":1}," + value + "]", kShapeOfA);
     }
 }
 

@@ -442,7 +442,6 @@ TEST(TrashService, FakeTrashersThatFailLeaveNoEntryAndPutTheItemBack) {
         EXPECT_EQ(readFile(home / "work/b.original"), "b");
         EXPECT_FALSE(exists(trasher->restores[0].first));
         EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
-        EXPECT_EQ(outcome.journalError, std::nullopt);
     }
 
     // A location that cannot be examined: the restore attempt fails quietly, the item was never moved.
@@ -667,7 +666,6 @@ TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
                 // Moved, and recorded before the moves: the listing and Undo find both.
                 EXPECT_EQ(outcome.failed, std::vector<TrashFailure>{});
                 ASSERT_EQ(outcome.moved.size(), 2u);
-                EXPECT_EQ(outcome.journalError, std::nullopt);
                 EXPECT_EQ(home.trashedNames(), (std::vector<std::string>{"a", "b", "earlier"}));
                 const auto batches = service.batches(1, kMoveNow + 1);
                 ASSERT_EQ(batches.size(), 2u);
@@ -682,7 +680,6 @@ TEST(TrashService, NothingMovesUnlessItsRecordCanBeKept) {
                 EXPECT_EQ(outcome.moved, std::vector<JournalEntry>{});
                 EXPECT_EQ(outcome.failed,
                           (std::vector<TrashFailure>{{home / "work/a", reason}, {home / "work/b", reason}}));
-                EXPECT_EQ(outcome.journalError, std::nullopt);
                 EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"earlier"});
                 EXPECT_EQ(home.infoNames(), std::vector<std::string>{"earlier.trashinfo"});
                 EXPECT_EQ(readFile(home.store().url(Store::File::journal)), journal);
@@ -818,7 +815,7 @@ TEST(TrashService, OutcomesAndBatchIds) {
 
     auto empty = service.trash(std::vector<TrashService::Item>{}, std::nullopt, kMoveNow);
     EXPECT_TRUE(std::regex_match(empty.batch, std::regex("b1765612345678-[0-9a-z]{1,7}"))) << empty.batch;
-    EXPECT_TRUE(empty.moved.empty() && empty.failed.empty() && !empty.journalError);
+    EXPECT_TRUE(empty.moved.empty() && empty.failed.empty());
     EXPECT_FALSE(home.journalExists());
 
     // A file outside the home (in the test's own folder: never a system file, which a move that slipped
@@ -919,7 +916,6 @@ TEST(TrashJournal, ABatchOverTheCountLimitKeepsEveryRecord) {
     const TrashService service = home.service(std::make_shared<InPlaceTrasher>());
     const auto outcome = service.trash(items, Origin::userChoice, std::nullopt, kMoveNow);
     ASSERT_EQ(outcome.moved.size(), 5003u);
-    EXPECT_EQ(outcome.journalError, std::nullopt);
     const auto recorded = home.journal();
     ASSERT_EQ(recorded.size(), 5003u);
     EXPECT_TRUE(recorded == outcome.moved);
@@ -951,7 +947,6 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
                   (std::vector<TrashFailure>{{home / "junk",
                                               "Not moved \u2014 couldn't record it for Undo (You don't have "
                                               "permission to save the file.)"}}));
-        EXPECT_EQ(outcome.journalError, std::nullopt);
         EXPECT_TRUE(exists(home / "junk"));
         EXPECT_EQ(folderEntries(home / "elsewhere"), std::vector<std::string>{});
     }
@@ -961,7 +956,6 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         writeFile(home / "junk", "x");
         writeFile(home.store().url(Store::File::journal), "[{not json");
         auto outcome = home.service().trash({{home / "junk", 1}}, Origin::userChoice, std::nullopt, kMoveNow);
-        EXPECT_EQ(outcome.journalError, std::nullopt);
         EXPECT_EQ(home.journal(), outcome.moved);
         const Json kept = Json::parse(readFile(home.store().setAsideURL(Store::File::journal)));
         EXPECT_EQ(kept, Json::array({Json{{"unreadable", "{not json"}}}));
@@ -978,7 +972,6 @@ TEST(TrashJournal, UntrustedFolderAndUndecodableJournal) {
         EXPECT_EQ(
             outcome.failed,
             (std::vector<TrashFailure>{{home / "junk", "Not moved \u2014 the Undo journal can't be read"}}));
-        EXPECT_EQ(outcome.journalError, std::nullopt);
         EXPECT_TRUE(exists(home / "junk"));
         auto undone = home.service().undo(outcome.batch);
         EXPECT_TRUE(undone.restored.empty());
@@ -1000,7 +993,7 @@ TEST(TrashJournal, TwoProcessesAppendingAtOnceLoseNothing) {
             for (int i = 0; i < kPerProcess; ++i) {
                 auto outcome = service.trash({{home / (who + "/f" + std::to_string(i)), 1}},
                                              Origin::userChoice, std::nullopt, kMoveNow + i);
-                if (outcome.moved.size() != 1 || outcome.journalError) return 1;
+                if (outcome.moved.size() != 1) return 1;
             }
             return 0;
         };
@@ -1062,7 +1055,6 @@ TEST(TrashJournal, OneBadEntryCostsOnlyItself) {
     EXPECT_EQ(service.unreadableRecords(), 3u);
     auto second = service.trash({{home / "b", 1}}, Origin::userChoice, std::nullopt, kMoveNow + 1);
     ASSERT_EQ(second.moved.size(), 1u);
-    EXPECT_EQ(second.journalError, std::nullopt);
     EXPECT_EQ(service.batches(3650, kMoveNow + 10).size(), 2u);
     // Each kept with the very bytes it had in the journal.
     Json kept = Json::array();
@@ -1139,7 +1131,6 @@ TEST(TrashJournal, ASideFileThatCannotTakeAnEntryCostsNoRecord) {
 
         const auto second = service.trash({{home / "b", 1}}, Origin::userChoice, std::nullopt, kMoveNow + 1);
         ASSERT_EQ(second.moved.size(), 1u);
-        EXPECT_EQ(second.journalError, std::nullopt);
         EXPECT_EQ(service.unreadableRecords(), 2u);
         EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "a"});
         EXPECT_EQ(service.undo(second.batch).restored, std::vector<std::string>{home / "b"});

@@ -1,9 +1,9 @@
 // The data folder's records: any bytes decode or are refused, entry by entry, without a crash; what
 // decodes is written and read back to the same record. The reader of damaged record files takes any bytes,
-// gives back only values that parse, each with the place it stands, reads an intact array exactly as the
-// JSON reader does (an array in it gives its elements), and still reads every entry of an intact array of
-// objects when junk (brackets that open and never close, cut values, stray words, a text left open before
-// an entry) stands between them.
+// gives back only values that parse, each with the place it stands (and judges those it does not parse as
+// the parser would), reads an intact array exactly as the JSON reader does (an array in it gives its
+// elements), and still reads every entry of an intact array of objects when junk (brackets that open and
+// never close, cut values, stray words, a text left open before an entry) stands between them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -119,6 +119,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(k == 0 || salvaged.spans[k - 1].end <= span.begin);
         FUZZ_CHECK(json::parse(bytes.substr(span.begin, span.end - span.begin)) == salvaged.elements[k]);
     }
+    // The reading that parses only what may be a journal entry finds the same: those elements parsed, the
+    // others judged without parsing and placed alike, the same damage; and the count counts it all.
+    const SalvagedArray shaped = SalvagedArray::readShaped(bytes, JournalEntry::kShape);
+    size_t parsed = 0, other = 0;
+    for (size_t k = 0; k < salvaged.elements.size(); ++k) {
+        if (json::hasMembers(salvaged.elements[k], JournalEntry::kShape)) {
+            FUZZ_CHECK(parsed < shaped.spans.size() && shaped.spans[parsed] == salvaged.spans[k] &&
+                       shaped.elements[parsed] == salvaged.elements[k]);
+            ++parsed;
+        } else {
+            FUZZ_CHECK(other < shaped.others.size() && shaped.others[other] == salvaged.spans[k]);
+            ++other;
+        }
+    }
+    FUZZ_CHECK(parsed == shaped.spans.size() && other == shaped.others.size());
+    FUZZ_CHECK(shaped.damagedSpans == salvaged.damagedSpans);
+    FUZZ_CHECK(SalvagedArray::count(bytes) == salvaged.elements.size() + salvaged.damaged.size());
     const auto journal = Store::decodeEntries<JournalEntry>(bytes);
     FUZZ_CHECK(journal.decoded.size() + journal.unreadable.size() ==
                salvaged.elements.size() + salvaged.damaged.size());
