@@ -969,7 +969,11 @@ void AppModel::openHelp(const QString& topic) {
 }
 
 void AppModel::showOnMap(const QString& path) {
-    setMapFocusRequest(path.toStdString());
+    showOnMap(path.toStdString());
+}
+
+void AppModel::showOnMap(const std::string& path) {
+    setMapFocusRequest(path);
     setRoute(Route::map);
 }
 

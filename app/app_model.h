@@ -339,6 +339,8 @@ class AppModel final : public QObject {
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
     Q_INVOKABLE void showOnMap(const QString& path);
+    // The same by the path's bytes, which may not be UTF-8.
+    void showOnMap(const std::string& path);
     // Clears the clipboard, then puts `text` on it as plain text.
     Q_INVOKABLE void copy(const QString& text);
     // Shows the item selected in its folder in the file manager; only for a path that begins with "/".

@@ -9,8 +9,10 @@
 #include "actions/zadiridur.h"
 #include "analysis/de_nested_total.h"
 #include "notify/format.h"
+#include "support/paths.h"
 #include "support/settings_writer.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
 #include "views/relative_date.h"
@@ -355,9 +357,13 @@ std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double 
         if (const std::optional<std::string> label = batch.label())
             row.badge = *label == Zadiridur::label ? utf8Text(*label) : kitText(*label);
         QStringList names;
-        for (size_t i = 0; i < std::min<size_t>(3, batch.entries.size()); ++i)
+        QStringList spoken;
+        for (size_t i = 0; i < std::min<size_t>(3, batch.entries.size()); ++i) {
             names.append(lastPathComponent(batch.entries[i].path));
+            spoken.append(spokenName(lastComponent(withoutTrailingSlashes(batch.entries[i].path))));
+        }
         row.names = names.join(QStringLiteral(", "));
+        row.spokenNames = spoken.join(QStringLiteral(", "));
         row.dateText = RelativeDate::text(batch.date, now);
         rows.push_back(std::move(row));
     }

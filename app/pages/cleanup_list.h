@@ -192,6 +192,7 @@ struct HistoryRow {
     QString countText;             // "3 items · 1.2 GB"
     std::optional<QString> badge;  // the batch's label, localised
     QString names;                 // the first three items' names
+    QString spokenNames;           // the same as a screen reader reads them (spokenName)
     QString dateText;              // relative to now
     bool operator==(const HistoryRow&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "notify/format.h"
 #include "support/engine_texts.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/inline_markdown.h"
 
@@ -196,6 +197,10 @@ QVariant CleanupRows::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const Row& row = rows_[index.row()];
     if (role == KindRole) return rowKindText(row.kind);
+    // Rows that name no file read as they show.
+    if (role == SpokenTitleRole && row.kind != Kind::item) role = TitleRole;
+    if (role == SpokenSubtitleRole && row.kind != Kind::item && row.kind != Kind::history)
+        role = SubtitleRole;
     switch (row.kind) {
         case Kind::item:
             return itemData(*row.item, row, role);
@@ -265,7 +270,11 @@ QVariant CleanupRows::itemData(const CleanupItem& item, const Row& row, int role
             return menu;
         }
         case AccessibleNameRole:
-            return Corvalen::tr("Select %1").arg(localizedTitle(item));
+            return Corvalen::tr("Select %1").arg(spokenTitle(item));
+        case SpokenTitleRole:
+            return spokenTitle(item);
+        case SpokenSubtitleRole:
+            return spokenName(Format::shortPath(item.path, context_.home));
         default:
             return {};
     }
@@ -308,6 +317,8 @@ QVariant CleanupRows::historyData(const HistoryRow& history, const Row& row, int
             return history.countText;
         case SubtitleRole:
             return history.names;
+        case SpokenSubtitleRole:
+            return history.spokenNames;
         case BadgeRole:
             return history.badge.value_or(QString());
         case ColorRole:
@@ -367,6 +378,8 @@ QHash<int, QByteArray> CleanupRows::roleNames() const {
         {ActionEnabledRole, "actionEnabled"},
         {AccessibleNameRole, "accessibleName"},
         {BadgeRole, "badge"},
+        {SpokenTitleRole, "spokenTitle"},
+        {SpokenSubtitleRole, "spokenSubtitle"},
     };
 }
 

@@ -55,6 +55,9 @@ class CleanupRows : public QAbstractListModel {
         ActionEnabledRole,
         AccessibleNameRole,  // the checkbox's "Select …"
         BadgeRole,           // a batch's label
+        // The title and subtitle as a screen reader reads them (spokenName): names not UTF-8 told apart.
+        SpokenTitleRole,
+        SpokenSubtitleRole,
     };
     Q_ENUM(Role)
 

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include "agent/agent_text.h"
 #include "app_model.h"
+#include "notify/format.h"
+#include "platform/utf8.h"
+#include "support/paths.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/file_icons.h"
 #include "views/relative_date.h"
@@ -66,6 +71,10 @@ QVariant LargeFileRows::data(const QModelIndex& index, int role) const {
             return row.selected;
         case RefusalRole:
             return row.refusal;
+        case SpokenNameRole:
+            return row.spokenName;
+        case SpokenFolderRole:
+            return row.spokenFolder;
         default:
             return {};
     }
@@ -73,9 +82,17 @@ QVariant LargeFileRows::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> LargeFileRows::roleNames() const {
     return {
-        {PathRole, "path"}, {NameRole, "name"},         {FolderRole, "folder"},
-        {KindRole, "kind"}, {ModifiedRole, "modified"}, {SizeRole, "size"},
-        {IconRole, "icon"}, {SelectedRole, "selected"}, {RefusalRole, "refusal"},
+        {PathRole, "path"},
+        {NameRole, "name"},
+        {FolderRole, "folder"},
+        {KindRole, "kind"},
+        {ModifiedRole, "modified"},
+        {SizeRole, "size"},
+        {IconRole, "icon"},
+        {SelectedRole, "selected"},
+        {RefusalRole, "refusal"},
+        {SpokenNameRole, "spokenName"},
+        {SpokenFolderRole, "spokenFolder"},
     };
 }
 
@@ -90,6 +107,8 @@ void LargeFileRows::setRows(std::vector<LargeFile> files, const std::set<std::st
         row.path = QString::fromStdString(file.path);
         row.name = largeFileName(file.path);
         row.folder = largeFileFolder(file.path, home);
+        row.spokenName = spokenName(lastComponent(withoutTrailingSlashes(file.path)));
+        row.spokenFolder = spokenName(Format::shortPath(parentPath(file.path), home));
         row.kind = kindLabel(largeFileKind(file.path));
         row.modified = RelativeDate::text(static_cast<double>(file.modified), now);
         row.size = bytes(file.size);
@@ -270,7 +289,7 @@ std::string LargeFilesPage::home() const {
 
 QString LargeFilesPage::singlePicked() const {
     const SelectionBar bar = selectionBar(picked());
-    return bar.single ? QString::fromStdString(*bar.single) : QString();
+    return bar.single ? QString::fromStdString(AgentText::escaped(*bar.single)) : QString();
 }
 
 std::string LargeFilesPage::pathAt(int row) const {
@@ -333,7 +352,7 @@ void LargeFilesPage::openMenu(int row) {
 }
 
 QString LargeFilesPage::menuSingle() const {
-    return menu_.single ? QString::fromStdString(*menu_.single) : QString();
+    return menu_.single ? QString::fromStdString(AgentText::escaped(*menu_.single)) : QString();
 }
 
 bool LargeFilesPage::menuSingleOnDisk() const {
@@ -387,26 +406,36 @@ bool LargeFilesPage::togglePreview() {
     return action.handled;
 }
 
+std::optional<QString> LargeFilesPage::shownFile(const QString& key) {
+    const std::string bytes = AgentText::unescaped(key.toStdString());
+    if (!platform::isValidUtf8(bytes)) return std::nullopt;
+    return QString::fromStdString(bytes);
+}
+
 void LargeFilesPage::preview(const QString& path) {
-    if (!model() || !isOnDisk(path.toStdString())) return;
-    model()->setQuickLookURL(QUrl::fromLocalFile(path));
+    const std::optional<QString> file = shownFile(path);
+    if (!model() || !file || !isOnDisk(file->toStdString())) return;
+    model()->setQuickLookURL(QUrl::fromLocalFile(*file));
 }
 
 void LargeFilesPage::reveal(const QString& path) {
-    if (model()) model()->reveal(path);
+    const std::optional<QString> file = shownFile(path);
+    if (model() && file) model()->reveal(*file);
 }
 
 void LargeFilesPage::showOnMap(const QString& path) {
-    if (model()) model()->showOnMap(path);
+    if (model()) model()->showOnMap(AgentText::unescaped(path.toStdString()));
 }
 
 void LargeFilesPage::copyPath(const QString& path) {
-    if (model()) model()->copy(path);
+    const std::string bytes = AgentText::unescaped(path.toStdString());
+    if (model())
+        model()->copy(QString::fromStdString(platform::isValidUtf8(bytes) ? bytes : path.toStdString()));
 }
 
 void LargeFilesPage::activate(int row) {
     const std::string path = pathAt(row);
-    if (!path.empty()) reveal(QString::fromStdString(path));
+    if (!path.empty()) reveal(QString::fromStdString(AgentText::escaped(path)));
 }
 
 void LargeFilesPage::sortBy(const QString& key) {

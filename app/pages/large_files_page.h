@@ -45,6 +45,9 @@ class LargeFileRows : public QAbstractListModel {
         SelectedRole,
         // Why the file may not move to the Trash, or "".
         RefusalRole,
+        // The name and folder as a screen reader reads them (spokenName): names not UTF-8 told apart.
+        SpokenNameRole,
+        SpokenFolderRole,
     };
 
     explicit LargeFileRows(QObject* parent = nullptr);
@@ -73,6 +76,8 @@ class LargeFileRows : public QAbstractListModel {
         QString size;
         QString icon;
         QString refusal;
+        QString spokenName;
+        QString spokenFolder;
         bool selected = false;
     };
     std::vector<LargeFile> files_;
@@ -116,7 +121,8 @@ class LargeFilesPage : public corvalen::ModelPage {
     // The bar is there while anything is selected, even when a filter hides all of it.
     Q_PROPERTY(bool barShown READ barShown NOTIFY selectionChanged)
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
-    // The one picked file's path when exactly one is picked, else "".
+    // The one picked file's key when exactly one is picked, else "": its path, each byte that is not text
+    // escaped (AgentText), so that the actions below name that very file.
     Q_PROPERTY(QString singlePicked READ singlePicked NOTIFY selectionChanged)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY selectionChanged)
     // The picked files that may move (the bar's Move to Trash, Delete), and why a picked one stays.
@@ -124,6 +130,7 @@ class LargeFilesPage : public corvalen::ModelPage {
     Q_PROPERTY(QString barRefusal READ barRefusal NOTIFY selectionChanged)
 
     // --- Context menu (of the row it was last opened on) ---
+    // As singlePicked, for the menu's one file.
     Q_PROPERTY(QString menuSingle READ menuSingle NOTIFY menuChanged)
     Q_PROPERTY(bool menuSingleOnDisk READ menuSingleOnDisk NOTIFY menuChanged)
     Q_PROPERTY(QString menuMoveTitle READ menuMoveTitle NOTIFY menuChanged)
@@ -206,6 +213,9 @@ class LargeFilesPage : public corvalen::ModelPage {
     void askToMove(std::vector<LargeFile> files);
     // Space: true when it was handled (something is picked).
     Q_INVOKABLE bool togglePreview();
+    // By a file's key (singlePicked, menuSingle). The file manager and the preview take text, which cannot
+    // name a file whose name is not UTF-8: such a file is left alone there. The clipboard gets such a path
+    // escaped, as the command writes it.
     Q_INVOKABLE void preview(const QString& path);
     Q_INVOKABLE void reveal(const QString& path);
     Q_INVOKABLE void showOnMap(const QString& path);
@@ -226,6 +236,9 @@ class LargeFilesPage : public corvalen::ModelPage {
     void confirmMessageChanged();
 
   private:
+    // The file a key names, as text the file manager and the preview can take; none for a name that is not
+    // UTF-8, which that text could not name.
+    static std::optional<QString> shownFile(const QString& key);
     void attach(AppModel* model) override;
     // The report, the Keep list or the moved paths changed: the visible files again, then the rows (only
     // when the visible files differ, unless forced).

@@ -1,6 +1,7 @@
 #include "support/engine_texts.h"
 
 #include "support/paths.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 
 namespace corvalen {
@@ -27,6 +28,10 @@ QString localized(CleanupCategory category) {
 
 QString localizedTitle(const CleanupItem& item) {
     return titleIsName(item) ? utf8Text(item.title) : kitText(item.title);
+}
+
+QString spokenTitle(const CleanupItem& item) {
+    return spokenName(titleIsName(item) ? item.title : kitBytes(item.title));
 }
 
 QString localized(LeftoverKind kind) {

@@ -17,6 +17,8 @@ QString localized(CleanupCategory category);
 // "Rust target · %1"); a title made of names alone (an installer's file name, a simulator's name and
 // runtime) stays as it is.
 QString localizedTitle(const CleanupItem& item);
+// The same title as a screen reader reads it (spokenName): the names it holds with their bytes told apart.
+QString spokenTitle(const CleanupItem& item);
 // The leftover kind's label through "Kit" ("Container (app data)").
 QString localized(LeftoverKind kind);
 // "Clear Xcode" or "Xcode unused for 6+ months", with the category's localised label.

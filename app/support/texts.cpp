@@ -112,9 +112,13 @@ std::string lookUp(std::string_view key) {
 }  // namespace
 
 QString kitText(std::string_view english) {
+    return utf8Text(kitBytes(english));
+}
+
+std::string kitBytes(std::string_view english) {
     if (english.empty()) return {};
     const KitKeys& kit = kitKeys();
-    if (kit.keys.contains(english)) return utf8Text(lookUp(english));
+    if (kit.keys.contains(english)) return lookUp(english);
     // A text the engine filled in: the most specific pattern it reads as, with the names and figures it
     // holds put into the translation as they are.
     const KitPattern* best = nullptr;
@@ -126,10 +130,10 @@ QString kitText(std::string_view english) {
             args = std::move(*found);
         }
     }
-    if (!best) return utf8Text(lookUp(english));
+    if (!best) return lookUp(english);
     Phrase shown{lookUp(best->key), {}};
     for (std::string_view arg : args) shown.args.emplace_back(std::string(arg));
-    return utf8Text(shown.filled());
+    return shown.filled();
 }
 
 QString kitText(const Phrase& phrase) {

@@ -29,6 +29,8 @@ QString lastPathComponent(std::string_view path);
 // put into the translation as they are. Without an entry, and in English, this build's words for the
 // engine's text (platform/linux_wording.h). Any thread.
 QString kitText(std::string_view english);
+// The same as bytes: the names it holds as they are, before they are decoded for the view.
+std::string kitBytes(std::string_view english);
 
 // The engine's pattern through the "Kit" table with its arguments put in, each label argument through
 // "Kit" too; the English text, in this build's words, when the table has no entry. Any thread.

@@ -76,8 +76,13 @@ size_t hashValue(const CleanupItem& item) {
 }
 
 void to_json(Json& j, const CleanupItem& item) {
-    j = Json{{"title", item.title}, {"category", item.category}, {"safety", item.safety},
-             {"size", item.size},   {"detail", item.detail},     {"trashable", item.trashable}};
+    j = Json{{"category", item.category},
+             {"safety", item.safety},
+             {"size", item.size},
+             {"detail", item.detail},
+             {"trashable", item.trashable}};
+    // A title made of a name keeps that name's bytes, as the path does.
+    json::putBytes(j, "title", item.title);
     json::putBytes(j, "path", item.path);
     json::putOptional(j, "lastUsed", item.lastUsed);
     json::putOptional(j, "modified", item.modified);
@@ -87,7 +92,7 @@ void to_json(Json& j, const CleanupItem& item) {
 
 void from_json(const Json& j, CleanupItem& item) {
     item.path = json::bytes(j, "path");
-    item.title = json::string(j, "title");
+    item.title = json::bytes(j, "title");
     item.category = json::get<CleanupCategory>(j, "category");
     item.safety = json::get<Safety>(j, "safety");
     item.size = json::int64(j, "size");

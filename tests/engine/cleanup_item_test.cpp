@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/cleanup_item.h"
+#include "support/json_coding.h"
 
 using namespace corvalen;
 
@@ -41,6 +42,17 @@ TEST(CleanupItem, JsonForm) {
     Json missing = j;
     missing.erase("trashable");
     EXPECT_THROW(missing.get<CleanupItem>(), DecodeError);
+}
+
+// A title made of a name that is not UTF-8 (an installer's, a project's) comes back with its bytes from the
+// saved text, as the path does; the text itself shows it with U+FFFD.
+TEST(CleanupItem, ANameThatIsNotUtf8SurvivesTheSavedText) {
+    CleanupItem item = plainItem();
+    item.path = "/Users/a/Downloads/setup-\xFF.dmg";
+    item.title = "setup-\xFF.dmg";
+    const Json saved = json::parse(json::dump(Json(item)));
+    EXPECT_EQ(saved.at("title"), "setup-\xEF\xBF\xBD.dmg");
+    EXPECT_EQ(saved.get<CleanupItem>(), item);
 }
 
 TEST(CleanupItem, EqualityIdentityAndRawValues) {

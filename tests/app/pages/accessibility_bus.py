@@ -610,19 +610,29 @@ def names_not_utf8(arguments):
 
 def cleanup_move_focus(arguments):
     """A suggestion ticked with Space and moved from the bar's "Move 1 to Trash", confirmed: the focus lands
-    on the list's suggestions (a tick or a group's header), not on Recently moved's Undo."""
+    on the row now in the moved one's place (the tick of the suggestion that came after it in its group),
+    not on Recently moved's Undo nor elsewhere in the list."""
     app = wait_for("the application on the bus", application)
     open_page(app, "Cleanup")
 
     def ticks():
         return [n for n in walk(app) if role(n) == "check box" and name(n).startswith("Select ")]
 
+    def rows():
+        """The list's ticks and group headers, in the order they stand."""
+        return [n for n in walk(app) if (role(n) == "check box" and name(n).startswith("Select ")) or (
+            role(n) == "push button" and description(n) in ("Collapse", "Expand"))]
+
     wait_for("the suggestions' ticks", lambda: len(ticks()) >= 3)
     take_keyboard(app)
     pyatspi.Registry.registerEventListener(hear_told, "object:state-changed:focused")
-    shown = ticks()
-    chosen = shown[0]
+    # A suggestion with another of its group right after it: that one takes its place in the list.
+    shown = rows()
+    at = next(i for i in range(len(shown) - 1)
+              if role(shown[i]) == "check box" and role(shown[i + 1]) == "check box")
+    chosen = shown[at]
     moved = name(chosen)
+    successor = name(shown[at + 1])
     focus_on(chosen, moved)
     press_key(0x20)  # space
     wait_for(moved + " checked", lambda: states(chosen).contains(pyatspi.STATE_CHECKED))
@@ -640,11 +650,12 @@ def cleanup_move_focus(arguments):
 
     def landed():
         node = focused_node(app)
-        return node is not None and name(node) != moved and (
-            (role(node) == "check box" and name(node).startswith("Select ")) or
-            (role(node) == "push button" and description(node) in ("Collapse", "Expand")))
+        return node is not None and role(node) == "check box" and name(node) == successor
 
-    unless_told(app, "the focus on a suggestion", landed)
+    try:
+        unless_told(app, "the focus on %r, now in the moved one's place" % successor, landed)
+    except Failure as failure:
+        raise Failure("%s; the list now: %r" % (failure, [(role(n), name(n)) for n in rows()]))
     node = settled_focus(app)
     if not landed():
         raise Failure("the focus moved on to %s %r; told: %r" % (role(node), name(node), TOLD))
@@ -654,12 +665,58 @@ def cleanup_move_focus(arguments):
     return 0
 
 
+def paths_not_utf8(arguments):
+    """On Cleanup and Large Files, names that are not UTF-8 read as the window shows them, each byte that is
+    no text told apart: nothing reads U+FFFD, each name given (as it reads) is read, and two files shown
+    alike never read alike. arguments: the search that shows them, then the names as they read."""
+    search, expected = arguments[0], arguments[1:]
+    app = wait_for("the application on the bus", application)
+    taken = False
+    for page, field in (("Cleanup", "Filter suggestions"), ("Large Files", "Filter by name or path")):
+        open_page(app, page)
+        box = wait_for(page + "'s search", lambda: find(app, lambda n: role(n) == "text" and name(n) == field))
+        if not taken:
+            take_keyboard(app)
+            taken = True
+        focus_on(box, page + "'s search")
+        type_text(search)
+        wait_for(page + "'s search typed", lambda: box.queryText().getText(0, -1) == search)
+
+        def read():
+            heard = []
+            for node in walk(app):
+                heard += [t for t in (name(node), description(node)) if t]
+            return heard
+
+        def shown():
+            heard = read()
+            return heard if all(any(e in t for t in heard) for e in expected) else None
+
+        try:
+            heard = wait_for("the names read on " + page, shown, timeout=20.0)
+        except Failure:
+            heard = read()
+            raise Failure("on %s not read: %r; read: %r" % (
+                page, [e for e in expected if not any(e in t for t in heard)], heard))
+        wrong = sorted(set(t for t in heard if "\ufffd" in t))
+        if wrong:
+            raise Failure("on %s read with U+FFFD: %r" % (page, wrong))
+        for e in expected:
+            # Each control that names one file names no other: the two never share a reading.
+            alike = [t for t in heard if e in t and any(o in t for o in expected if o != e)]
+            if alike:
+                raise Failure("on %s read naming two files: %r" % (page, alike))
+        print(page, "reads", sorted(set(t for t in heard if any(e in t for e in expected))))
+    return 0
+
+
 # Scenarios other than main's, by the first argument.
 SCENARIOS = {
     "--keeper-by-keyboard": keeper_by_keyboard,
     "--remove-middle-set": remove_middle_set,
     "--names-not-utf8": names_not_utf8,
     "--cleanup-move-focus": cleanup_move_focus,
+    "--paths-not-utf8": paths_not_utf8,
 }
 
 

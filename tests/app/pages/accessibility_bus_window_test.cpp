@@ -126,10 +126,25 @@ class AccessibilityBusWindowTest : public QObject {
     }
 
     // On Cleanup, a suggestion ticked with Space and moved from the bar, confirmed: the focus lands on the
-    // list's suggestions, not on Recently moved's Undo.
+    // row now in the moved one's place, not on Recently moved's Undo.
     void aConfirmedMoveOnCleanupLeavesTheFocusOnTheList() {
         PageFixture f;
         drive(f, {QStringLiteral("--cleanup-move-focus")});
+    }
+
+    // Two projects whose names are not UTF-8 and show alike, each with its dependencies (a suggestion on
+    // Cleanup, a large file on Large Files): each reads as the window shows it with its odd byte told apart,
+    // never as U+FFFD.
+    void aScreenReaderTellsNamesShownAlikeApart() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            for (const std::string project : {"code/two\xFE", "code/two\xFD"})
+                f.tree.file(project + "/package.json", 100)
+                    .file(project + "/node_modules/x/index.js", 1024 * 1024);
+        };
+        PageFixture f(options);
+        drive(f, {QStringLiteral("--paths-not-utf8"), QStringLiteral("two"), QStringLiteral("two\\xfe"),
+                  QStringLiteral("two\\xfd")});
     }
 };
 

@@ -290,6 +290,46 @@ class CleanupPageTest : public QObject {
         QCOMPARE(kept, (std::set<std::string>{f.path(PageFixture::kKeptItem), one}));
     }
 
+    // Two suggestions whose names are not UTF-8 show alike (U+FFFD); for a screen reader each reads with its
+    // odd byte told apart: its tick, its title and its path. A UTF-8 name reads as shown.
+    void namesShownAlikeReadApart() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            for (const std::string project : {"code/two\xFE", "code/two\xFD"})
+                f.tree.file(project + "/package.json", 100)
+                    .file(project + "/node_modules/x/index.js", 1024 * 1024);
+        };
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        page.setModel(f.model.get());
+        const CleanupRows& rows = *page.rows();
+        const auto data = [&](int row, int role) { return rows.data(rows.index(row), role).toString(); };
+        // Both rows show the same path.
+        const QString shown = QString::fromStdString("~/code/two\xFE/node_modules");
+        QStringList titles;
+        QStringList paths;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            if (rows.kind(row) != Kind::item || data(row, CleanupRows::SubtitleRole) != shown) continue;
+            QVERIFY(data(row, CleanupRows::TitleRole).contains(QChar(0xFFFD)));
+            titles << data(row, CleanupRows::SpokenTitleRole);
+            paths << data(row, CleanupRows::SpokenSubtitleRole);
+            QCOMPARE(data(row, CleanupRows::AccessibleNameRole), QStringLiteral("Select ") + titles.last());
+        }
+        titles.sort();
+        paths.sort();
+        QCOMPARE(paths, (QStringList{QStringLiteral("~/code/two\\xfd/node_modules"),
+                                     QStringLiteral("~/code/two\\xfe/node_modules")}));
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(
+            titles[0].endsWith(QLatin1String("two\\xfd")) && titles[1].endsWith(QLatin1String("two\\xfe")),
+            qPrintable(titles.join(QStringLiteral(" | "))));
+        const int npm = rows.rowOf(f.qpath(PageFixture::kNpmCache));
+        QVERIFY(npm >= 0);
+        QCOMPARE(data(npm, CleanupRows::SpokenTitleRole), data(npm, CleanupRows::TitleRole));
+        QCOMPARE(data(npm, CleanupRows::SpokenSubtitleRole), data(npm, CleanupRows::SubtitleRole));
+    }
+
     void chipsAndCleanAllSafe() {
         PageFixture f;
         QVERIFY(f.openModel());

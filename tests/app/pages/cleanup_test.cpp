@@ -485,6 +485,12 @@ class CleanupListTest : public QObject {
         QCOMPARE(rows[1].badge, std::optional<QString>(QStringLiteral("Zadiridur")));
         QCOMPARE(rows[1].names, QStringLiteral("only"));
         QVERIFY(corvalen::historyRows({}, kNow).empty());
+        // Names that are not UTF-8 show with U+FFFD and read for a screen reader with their bytes told apart.
+        const std::vector<TrashBatch> odd = {batch("b8", 1, {"/h/x\xFF", "/h/x\xFE/", "/h/caf\xC3\xA9"})};
+        QCOMPARE(corvalen::historyRows(odd, kNow).front().names,
+                 QStringLiteral("x\uFFFD, x\uFFFD, caf\u00E9"));
+        QCOMPARE(corvalen::historyRows(odd, kNow).front().spokenNames,
+                 QStringLiteral("x\\xff, x\\xfe, caf\u00E9"));
 
         QCOMPARE(lastPathComponent("/h/folder/"), QStringLiteral("folder"));
         QCOMPARE(lastPathComponent("/"), QStringLiteral("/"));

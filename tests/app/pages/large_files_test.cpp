@@ -659,6 +659,60 @@ class LargeFilesPageTest : public QObject {
         QVERIFY(f.model->trash()->lastOutcome()->moved.empty());
         QCOMPARE(f.model->trash()->lastOutcome()->failed.size(), size_t(1));
     }
+
+    // Two files whose names are not UTF-8 show alike (U+FFFD), and a UTF-8 name that reads like an escaped
+    // byte: each row reads apart for a screen reader, and what the bar and the menu act on is that row's
+    // own file. The map and the clipboard get its bytes (the clipboard, text only, as the command writes
+    // them); the file manager, whose text could not name it, is not asked.
+    void filesShownAlikeAreActedOnByTheirOwnBytes() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            for (const char* name : {"Downloads/x\xff.mov", "Downloads/x\xfe.mov", "Downloads/x\\xfe.mov"})
+                writeFile(f.path(name), std::string(300 * 1024, name[11]));
+        };
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        const std::string ff = f.path("Downloads/x\xff.mov");
+        const std::string fe = f.path("Downloads/x\xfe.mov");
+        const std::string text = f.path("Downloads/x\\xfe.mov");
+        LargeFileRows* rows = page.rows();
+        const auto read = [&](const std::string& path, int role) {
+            return rows->data(rows->index(rows->indexOf(path)), role).toString();
+        };
+        QCOMPARE(read(ff, LargeFileRows::NameRole), read(fe, LargeFileRows::NameRole));
+        QCOMPARE(read(ff, LargeFileRows::SpokenNameRole), QStringLiteral("x\\xff.mov"));
+        QCOMPARE(read(fe, LargeFileRows::SpokenNameRole), QStringLiteral("x\\xfe.mov"));
+        QCOMPARE(read(text, LargeFileRows::SpokenNameRole), QStringLiteral("x\\\\xfe.mov"));
+        QCOMPARE(read(fe, LargeFileRows::SpokenFolderRole), QStringLiteral("~/Downloads"));
+
+        for (const std::string& path : {fe, text}) {
+            const bool utf8 = path == text;
+            page.clickRow(rows->indexOf(path));
+            page.openMenu(rows->indexOf(path));
+            for (const QString& picked : {page.singlePicked(), page.menuSingle()}) {
+                QVERIFY(!picked.isEmpty());
+                f.desktop->revealed.clear();
+                f.clipboard->text.reset();
+                f.model->setMapFocusRequest(std::nullopt);
+                page.showOnMap(picked);
+                QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(path));
+                page.copyPath(picked);
+                QCOMPARE(f.clipboard->text,
+                         std::optional<QString>(utf8 ? QString::fromStdString(path)
+                                                     : QString::fromStdString(f.path("Downloads/x")) +
+                                                           QStringLiteral("\\xfe.mov")));
+                page.reveal(picked);
+                QCOMPARE(f.desktop->revealed,
+                         utf8 ? std::vector<QString>{QString::fromStdString(path)} : std::vector<QString>{});
+                f.model->setQuickLookURL(QUrl());
+                page.preview(picked);
+                QCOMPARE(f.model->quickLookURL(),
+                         utf8 ? QUrl::fromLocalFile(QString::fromStdString(path)) : QUrl());
+            }
+        }
+    }
 };
 
 CORVALEN_APP_TEST(LargeFilesTest)

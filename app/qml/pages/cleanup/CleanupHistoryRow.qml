@@ -12,7 +12,7 @@ Item {
     implicitHeight: line.implicitHeight + 10
     // A row of the list of recent moves, read as the line shows it; its Undo is inside.
     Accessible.role: Accessible.ListItem
-    Accessible.name: [history.row.title, history.row.badge, history.row.subtitle, history.row.dateText]
+    Accessible.name: [history.row.title, history.row.badge, history.row.spokenSubtitle, history.row.dateText]
                      .filter(part => part.length > 0).join(", ")
 
     Rectangle {
@@ -52,6 +52,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: history.row.subtitle
+                Accessible.name: history.row.spokenSubtitle
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 elide: Text.ElideRight

@@ -72,6 +72,8 @@ Item {
                             width: Math.min(implicitWidth, titleLine.width - badges.width - 6)
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.row.title
+                            // Read with each byte of a name that is not text told apart.
+                            Accessible.name: entry.row.spokenTitle
                             color: Theme.primary
                             font.pixelSize: Theme.body
                             font.weight: Font.Medium
@@ -99,6 +101,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: entry.row.subtitle
+                        Accessible.name: entry.row.spokenSubtitle
                         color: Theme.secondary
                         font.pixelSize: Theme.caption
                         elide: Text.ElideMiddle
@@ -133,7 +136,7 @@ Item {
                     Accessible.name: qsTranslate("Corvalen", "%1: %2")
                                      .arg(entry.row.expanded ? qsTranslate("Corvalen", "Hide details")
                                                              : qsTranslate("Corvalen", "Show details"))
-                                     .arg(entry.row.title)
+                                     .arg(entry.row.spokenTitle)
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     onClicked: entry.page.toggleExpanded(entry.row.key)
@@ -153,7 +156,7 @@ Item {
                     symbol: "ellipsis.circle"
                     tint: Theme.secondary
                     help: qsTranslate("Corvalen", "More")
-                    Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(help).arg(entry.row.title)
+                    Accessible.name: qsTranslate("Corvalen", "%1: %2").arg(help).arg(entry.row.spokenTitle)
                     focusPolicy: Qt.StrongFocus
                     onClicked: entry.menuRequested(more)
                 }

@@ -27,9 +27,10 @@ Rectangle {
     // To assistive technology a row that is ticked by selecting it: its toggle adds it to the selection
     // or takes it out, as Ctrl and a click do.
     Accessible.role: Accessible.ListItem
-    Accessible.name: model.refusal.length > 0 ? model.name + ", " + model.refusal : model.name
+    // Read with each byte of a name that is not text told apart.
+    Accessible.name: model.refusal.length > 0 ? model.spokenName + ", " + model.refusal : model.spokenName
     // The other columns, in their order.
-    Accessible.description: [model.folder, model.kind, model.modified, model.size].join(", ")
+    Accessible.description: [model.spokenFolder, model.kind, model.modified, model.size].join(", ")
     Accessible.selectable: true
     Accessible.selected: model.selected
     Accessible.checkable: true

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# orca-speech.sh [APP [OUTPUT]]: what the screen reader Orca speaks while Corvalen's window is driven from
+# the keyboard, step by step. Not part of `make test`: a check by hand of what a person using Orca hears.
+#
+#   scripts/orca-speech.sh                                   # ./build/bin/corvalen-app, orca-speech.log
+#   scripts/orca-speech.sh /path/to/corvalen-app /tmp/before.log
+#
+# It installs what it needs first (scripts/packages-orca.txt: Orca 43, xdotool, Xvfb, ...), then runs
+# scripts/orca/orca_speech.py in an X server (with-display.sh) and a D-Bus session of their own: the
+# accessibility bus, Orca with its debug log on and a speech server that says nothing (nullspeech.py:
+# speech-dispatcher hangs without a sound device), and the app over a fixture home in a temporary folder
+# (never your own home, data or Trash; the folder is removed at the end). The steps, each from the
+# keyboard: "Scan my computer" on the welcome; six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
+# Ctrl+5, Ctrl+Alt+4, Ctrl+1); on Cleanup the npm cache ticked and "Move 1 to Trash" pressed with Space;
+# Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); on
+# Duplicates a keeper chosen with Space. Each step waits for what its key brings (read over the
+# accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke (its log's "SPEECH
+# OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1 when a step never got
+# what it waited for (listed at the end as NOT REACHED).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+app="${1:-$here/../build/bin/corvalen-app}"
+output="${2:-orca-speech.log}"
+[ -x "$app" ] || { echo "orca-speech: no app at $app (make build first)" >&2; exit 2; }
+
+"$here/install-deps.sh" "$here/packages-orca.txt" >&2
+CORVALEN_SCREEN=1400x900x24 exec "$here/with-display.sh" \
+    dbus-run-session -- /usr/bin/python3 "$here/orca/orca_speech.py" "$app" "$output"

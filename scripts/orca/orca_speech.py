@@ -1,0 +1,438 @@
+#!/usr/bin/python3
+"""What Orca speaks while Corvalen's window is driven from the keyboard. Started by scripts/orca-speech.sh
+(inside an X server and a D-Bus session of their own); see there for its use.
+
+orca_speech.py APP OUTPUT: lays out a fixture home in a temporary folder, starts the accessibility bus,
+Orca (with its speech going nowhere, see nullspeech.py, and its debug log on) and the app over that home,
+and presses the keys of each step with xdotool. Each step waits for what it means (the page's sidebar row
+selected, a dialog shown, a tick checked: read over the accessibility bus), then for Orca's log to fall
+quiet, and prints the lines Orca spoke since its key. OUTPUT gets the same, and Orca's whole debug log lies
+beside it (OUTPUT.debug).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TIMEOUT = 120.0
+MB = 1024 * 1024
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT, interval=0.2):
+    end = time.monotonic() + timeout
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+# --- The fixture home ------------------------------------------------------------------------------------
+
+
+def write(path, size=None, text=None, seed=None):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        if text is not None:
+            out.write(text.encode())
+            return
+        # Real bytes (the scan counts what is allocated), different per seed so that only copies match.
+        block = (seed or os.path.basename(path)).encode() * 4096
+        block = (block + os.urandom(MB))[:MB]
+        for _ in range(size // MB):
+            out.write(block)
+
+
+def age(path, days):
+    stamp = time.time() - days * 86400
+    os.utime(path, (stamp, stamp))
+
+
+def lay_out(home):
+    """A home with something for each step: the npm cache for Cleanup, large files for Large Files (two of
+    them with a copy each, for Duplicates), and an AppImage with its desktop entry for Apps."""
+    write(home + "/.npm/_cacache/content-v2/sha512/3f/a1/blob", 80 * MB)
+    write(home + "/.cache/pip/http-v2/a/wheel-body", 30 * MB)
+    write(home + "/code/site/package.json", text='{"name": "site"}\n')
+    write(home + "/code/site/node_modules/lib/big.js", 20 * MB)
+    write(home + "/Documents/notes.txt", text="notes\n")
+    for name, size in (("holiday.mp4", 150), ("album.flac", 120)):
+        original = home + "/Downloads/" + name
+        write(original, size * MB)
+        stem, dot, extension = name.rpartition(".")
+        shutil.copyfile(original, home + "/Downloads/" + stem + " copy." + extension)
+    write(home + "/Movies/screen-recording.mov", 110 * MB)
+    app = home + "/Applications/Inkwell-1.0-x86_64.AppImage"
+    write(app, 12 * MB)
+    os.chmod(app, 0o755)
+    write(home + "/.local/share/applications/org.example.inkwell.desktop",
+          text="[Desktop Entry]\nType=Application\nName=Inkwell\nExec=\"%s\" %%U\n"
+               "Icon=org.example.inkwell\nX-AppImage-Version=1.0\n" % app)
+    write(home + "/.config/org.example.inkwell/settings.json", text="{}\n")
+    write(home + "/.cache/org.example.inkwell/blob", 2 * MB)
+    for path in ("/Downloads/holiday.mp4", "/Downloads/album.flac"):
+        age(home + path, 40)
+
+
+# --- Orca's log ----------------------------------------------------------------------------------------
+
+
+class SpeechLog:
+    """Orca's debug log as it grows: the lines it spoke ("SPEECH OUTPUT: '…'")."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def size(self):
+        try:
+            return os.path.getsize(self.path)
+        except OSError:
+            return 0
+
+    def spoken(self, start=0):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(start)
+                text = log.read().decode("utf-8", "replace")
+        except OSError:
+            return []
+        lines = []
+        for line in text.replace("\r", "").split("\n"):
+            at = line.find("SPEECH OUTPUT: ")
+            if at >= 0:
+                # 'Cleanup heading.'{'established': False}: the words, without the voice's settings.
+                said = line[at + len("SPEECH OUTPUT: "):].strip()
+                words = re.match(r"^'(.*)'\s*(\{[^{}]*\})?$", said)
+                lines.append(words.group(1).strip() if words else said)
+        return lines
+
+    def quiet(self, start=None, settle=1.5, timeout=20.0):
+        """Waits until Orca has said something since `start` (with none: at once) and then nothing new for
+        `settle` seconds (its answer to a key comes in bursts), at most `timeout`."""
+        end = time.monotonic() + timeout
+        size, since = self.size(), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = self.size()
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= settle and (start is None or self.spoken(start)):
+                return
+
+
+# --- The window over the accessibility bus ------------------------------------------------------------------
+
+
+class Window:
+    def __init__(self):
+        import pyatspi
+        self.at = pyatspi
+        pyatspi.setTimeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
+
+    def app(self):
+        desktop = self.at.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            try:
+                app = desktop.getChildAtIndex(index)
+                if app is not None and app.name == "Corvalen":
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def walk(self, node, depth=0):
+        if node is None or depth > 100:
+            return
+        if depth > 0 and not self.has(node, self.at.STATE_SHOWING):
+            return
+        yield node
+        try:
+            kids = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception:
+            kids = []
+        for kid in kids:
+            yield from self.walk(kid, depth + 1)
+
+    def has(self, node, state):
+        try:
+            return node.getState().contains(state)
+        except Exception:
+            return False
+
+    @staticmethod
+    def role(node):
+        try:
+            return node.getRoleName()
+        except Exception:
+            return ""
+
+    @staticmethod
+    def name(node):
+        try:
+            return node.name or ""
+        except Exception:
+            return ""
+
+    def find(self, match):
+        for node in self.walk(self.app()):
+            if match(node):
+                return node
+        return None
+
+    def focused(self):
+        """The innermost object with the focus (a list holding its focused row reads focused too)."""
+        found = None
+        for node in self.walk(self.app()):
+            if self.has(node, self.at.STATE_FOCUSED) and self.role(node) != "frame":
+                found = node
+        return found
+
+    def frame(self):
+        return self.find(lambda n: self.role(n) == "frame")
+
+    def pages(self):
+        """The sidebar's rows: (name, selected)."""
+        pages = self.find(lambda n: self.role(n) == "list" and self.name(n) == "Pages")
+        if pages is None:
+            return []
+        rows = []
+        for index in range(pages.childCount):
+            row = pages.getChildAtIndex(index)
+            if self.role(row) == "list item":
+                rows.append((self.name(row), self.has(row, self.at.STATE_SELECTED)))
+        return rows
+
+    def page(self):
+        return next((title for title, selected in self.pages() if selected), None)
+
+    def dialog(self):
+        return self.find(lambda n: self.role(n) in ("dialog", "alert") and self.name(n))
+
+
+# --- Driving -------------------------------------------------------------------------------------------
+
+
+class Driver:
+    def __init__(self, window, log, output):
+        self.window = window
+        self.log = log
+        self.output = output
+        self.failures = []
+
+    def say(self, text):
+        print(text, flush=True)
+        self.output.write(text + "\n")
+        self.output.flush()
+
+    def key(self, keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
+
+    def step(self, title, keys, until=None, what=""):
+        """Presses `keys`, waits for `until` (what the key should bring), then for Orca to be done, and
+        reports what Orca spoke meanwhile."""
+        # What Orca says of the way here is over first.
+        self.log.quiet(settle=1.0, timeout=10.0)
+        start = self.log.size()
+        self.key(keys)
+        note = ""
+        if until is not None:
+            try:
+                wait_for(what or title, until, timeout=60.0)
+            except Failure as failure:
+                note = " (%s)" % failure
+                self.failures.append(title + note)
+        self.log.quiet(start)
+        self.say("== %s: %s%s" % (title() if callable(title) else title, keys, note))
+        for line in self.log.spoken(start):
+            self.say("   " + line)
+        return not note
+
+    def tab_to(self, match, what, limit=60):
+        """Tab until the focus is on what `match` takes, without reporting the way there."""
+        for _ in range(limit):
+            node = self.window.focused()
+            if node is not None and match(node):
+                return node
+            before = node
+            self.key("Tab")
+            try:
+                wait_for("the focus to move", lambda: self.window.focused() not in (None, before), timeout=5.0)
+            except Failure:
+                pass
+        raise Failure("Tab never reached " + what)
+
+    def named(self, text, role=None):
+        return lambda n: self.window.name(n) == text and (role is None or self.window.role(n) == role)
+
+    def shortcut(self, title):
+        """The keys of the sidebar row `title`: Ctrl+1 … 5 for the first section, Ctrl+Alt+1 … 7 for the
+        tools."""
+        titles = [t for t, _ in self.window.pages()]
+        at = titles.index(title)
+        return "ctrl+%d" % (at + 1) if at < 5 else "ctrl+alt+%d" % (at - 4)
+
+    def open(self, title):
+        self.step("open " + title, self.shortcut(title), lambda: self.window.page() == title)
+
+
+def start_session(work, app_path, log_path):
+    """The accessibility bus, Orca and the app: their processes."""
+    processes = []
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.append(bus)
+    subprocess.run(["gdbus", "wait", "--session", "--timeout", "60", "org.a11y.Bus"], check=True)
+
+    orca_home = work + "/orca"
+    os.makedirs(orca_home + "/data/orca", exist_ok=True)
+    os.makedirs(orca_home + "/run", mode=0o700, exist_ok=True)
+    with open(orca_home + "/data/orca/user-settings.conf", "w") as settings:
+        settings.write('{"general": {"speechServerFactory": "nullspeech", "speechServerInfo": null}, '
+                       '"pronunciations": {}, "keybindings": {}, "profiles": {"default": {"profile": '
+                       '["Default", "default"], "speechServerFactory": "nullspeech", '
+                       '"speechServerInfo": null}}}\n')
+    orca_env = dict(os.environ, HOME=orca_home, XDG_DATA_HOME=orca_home + "/data",
+                    XDG_CONFIG_HOME=orca_home + "/config", XDG_CACHE_HOME=orca_home + "/cache",
+                    XDG_RUNTIME_DIR=orca_home + "/run", PYTHONPATH=HERE, LANG="C.UTF-8")
+    # Orca writes its debug log in blocks to a file but line by line to a terminal: `script` gives it one
+    # and copies what it writes to the log as it comes.
+    orca = subprocess.Popen(["script", "-q", "-f", "-e", "-c", "orca --replace --debug-file=/dev/tty", log_path],
+                            env=orca_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    processes.append(orca)
+    log = SpeechLog(log_path)
+    wait_for("Orca to start", lambda: "Screen reader on." in " ".join(log.spoken()))
+
+    home = work + "/home"
+    app_env = dict(os.environ, HOME=home, XDG_DATA_HOME=work + "/data", XDG_CONFIG_HOME=work + "/config",
+                   XDG_CACHE_HOME=work + "/cache", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM="xcb", CORVALEN_TEST_SCAN_ROOT=home, LANG="C.UTF-8", LANGUAGE="en")
+    app_log = open(work + "/app.log", "wb")
+    app = subprocess.Popen([app_path, "--route"], env=app_env, stdin=subprocess.DEVNULL, stdout=app_log,
+                           stderr=subprocess.STDOUT)
+    processes.append(app)
+    return processes, log
+
+
+def stop(processes):
+    for process in reversed(processes):
+        if process.poll() is not None:
+            continue
+        try:
+            if process.args[0] == "script":
+                os.killpg(process.pid, signal.SIGTERM)
+            else:
+                process.terminate()
+            process.wait(timeout=20)
+        except Exception:
+            process.kill()
+
+
+def run(driver, window):
+    say = driver.say
+    app = wait_for("the app on the accessibility bus", window.app)
+    frame = wait_for("its window", window.frame)
+    # Without a window manager nothing gives the window the keyboard: a click on the detail area's title bar
+    # (where nothing is to press) does.
+    box = frame.queryComponent().getExtents(window.at.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + 272 + 300), str(box.y + 44), "click", "1"], check=True)
+    wait_for("the window's keyboard focus", lambda: window.has(window.frame(), window.at.STATE_ACTIVE))
+    say("app: %s" % window.name(app))
+
+    # The welcome: its "Scan my computer", then the scan's end (the Overview's headline).
+    def headline():
+        return window.find(lambda n: window.role(n) == "heading" and window.name(n).startswith("Your computer"))
+
+    welcome = driver.named("Scan my computer", "push button")
+    if wait_for("the welcome or the Overview", lambda: window.find(welcome) or headline()) and not headline():
+        driver.tab_to(welcome, "Scan my computer")
+        driver.step("Scan my computer", "space", headline, "the Overview after the first scan")
+
+    # Six page changes in a row.
+    for keys in ("ctrl+2", "ctrl+3", "ctrl+alt+1", "ctrl+5", "ctrl+alt+4", "ctrl+1"):
+        before = window.page()
+        driver.step(lambda: "page change to %s" % window.page(), keys,
+                    lambda: window.page() not in (None, before), "a page change")
+
+    # Cleanup: the npm cache ticked, then "Move 1 to Trash" with Space: its confirmation.
+    driver.open("Cleanup")
+    driver.step("Ctrl+F on Cleanup", "ctrl+f", lambda: window.role(window.focused()) == "text")
+    subprocess.run(["xdotool", "type", "npm"], check=True)
+    tick = driver.tab_to(driver.named("Select npm cache", "check box"), "the npm cache's tick")
+    driver.step("tick the npm cache", "space", lambda: window.has(tick, window.at.STATE_CHECKED))
+    driver.tab_to(driver.named("Move 1 to Trash", "push button"), "Move 1 to Trash")
+    driver.step("Move 1 to Trash with Space", "space", window.dialog, "the confirmation")
+    driver.step("Escape", "Escape", lambda: not window.dialog(), "the confirmation closed")
+
+    # Large Files: the first row, Delete: its confirmation.
+    driver.open("Large Files")
+    driver.step("Down to the first file", "Down")
+    driver.step("Delete", "Delete", window.dialog, "the confirmation")
+    driver.step("Escape", "Escape", lambda: not window.dialog(), "the confirmation closed")
+
+    # Apps: Inkwell's row with Return opens its uninstall sheet.
+    driver.open("Apps")
+    driver.tab_to(lambda n: window.role(n) == "push button" and window.name(n).startswith("Inkwell"), "Inkwell")
+    driver.step("Return on Inkwell", "Return", window.dialog, "the uninstall sheet")
+    driver.step("Escape", "Escape", lambda: not window.dialog(), "the sheet closed")
+
+    # Duplicates: searched, then Space on a copy's "Keep this copy" that is not the keeper.
+    driver.open("Duplicates")
+    driver.tab_to(driver.named("Find Duplicates", "push button"), "Find Duplicates")
+
+    def keeps():
+        return [n for n in window.walk(window.app()) if window.name(n) == "Keep this copy"]
+
+    driver.step("Find Duplicates", "space", lambda: len(keeps()) >= 2, "the sets found")
+    copy = driver.tab_to(lambda n: window.name(n) == "Keep this copy" and not window.has(
+        n, window.at.STATE_CHECKED), "a copy that is not the keeper")
+    path = copy.description
+    # The set's rows are made anew with the keeper changed: the copy is known by its path.
+    driver.step("Space on Keep this copy (%s)" % path, "space", lambda: window.find(
+        lambda n: window.name(n) == "Keep this copy" and n.description == path and window.has(
+            n, window.at.STATE_CHECKED)), "the copy kept")
+    node = window.focused()
+    say("   (the focus now on: %s %r %r)" % (window.role(node), window.name(node), node.description if node else ""))
+
+
+def main():
+    # Stopped from outside, it still ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    app_path, output_path = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    work = tempfile.mkdtemp(prefix="corvalen-orca.")
+    processes = []
+    try:
+        lay_out(work + "/home")
+        processes, log = start_session(work, app_path, output_path + ".debug")
+        window = Window()
+        with open(output_path, "w") as output:
+            driver = Driver(window, log, output)
+            try:
+                run(driver, window)
+            except Failure as failure:
+                driver.say("STOPPED: %s" % failure)
+                driver.failures.append(str(failure))
+            for failure in driver.failures:
+                driver.say("NOT REACHED: " + failure)
+        return 1 if driver.failures else 0
+    finally:
+        stop(processes)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
