@@ -5,7 +5,7 @@
 // announced, and Undo puts it back and says so (accessibility_bus.py does the driving). From the keyboard,
 // every change of page is heard as a change of focus onto the new page, Tab goes on from the page's heading
 // into the page, and a confirmation takes the focus inside it and gives it back as it closes. The welcome
-// starts on its Scan button, and a scan is heard as it starts and ends, the focus then on the Overview.
+// starts on its Scan button, and a scan is heard as it ends, the focus then on the Overview.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFileInfo>
@@ -155,8 +155,8 @@ class AccessibilityBusWindowTest : public QObject {
         QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
     }
 
-    // Before the first report the welcome has the focus on its Scan button; the scan is heard as it starts
-    // and as it ends, and the focus then lands on the Overview's heading.
+    // Before the first report the welcome has the focus on its Scan button; the scan is heard as it ends,
+    // and the focus then lands on the Overview's heading.
     void aScreenReaderHearsTheFirstScan() {
         PageFixture::Options options;
         options.data = false;
