@@ -12,6 +12,7 @@
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
 #include "notify/format.h"
+#include "pages/overview_figures.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
@@ -128,6 +129,16 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this,
             &AppModel::forgetUnjournaledSuggestions);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
+    // A scan is heard as it starts and ends: it runs long, and what shows of it says nothing to a screen
+    // reader.
+    connect(scanner_.get(), &ScanController::isScanningChanged, this, [this] {
+        if (scanner_->isScanning()) {
+            scanPublished_ = false;
+            emit announced(Corvalen::tr("Scan started."));
+        } else {
+            emit announced(scanEndText());
+        }
+    });
     connect(scanner_.get(), &ScanController::deleteRefused, this, &AppModel::showFailure);
 
     // Inputs of the figures the sidebar and pages show.
@@ -181,6 +192,8 @@ AppModel* AppModel::create(QQmlEngine*, QJSEngine*) {
 void AppModel::handle(const ScanEvent& event) {
     switch (event.kind) {
         case ScanEvent::Kind::scanned:
+            scanPublished_ = true;
+            [[fallthrough]];
         case ScanEvent::Kind::cleared:
             carryMovedSuggestions(event.kind == ScanEvent::Kind::cleared);
             setSelection({});
@@ -213,6 +226,16 @@ void AppModel::handle(const ScanEvent& event) {
             trash_->refresh();
             break;
     }
+}
+
+QString AppModel::scanEndText() const {
+    if (scanner_->hasScanError()) return Corvalen::tr("The scan failed.");
+    const std::shared_ptr<const ScanReport>& report = scanner_->report();
+    if (!scanPublished_ || !report) return Corvalen::tr("Scan stopped.");
+    const QString full =
+        overview::headline(overview::diskFigures(report->disk, report->scannedBytes).usedPercent);
+    if (cleanup_.safeTotal <= 0) return Corvalen::tr("Scan complete. %1.").arg(full);
+    return Corvalen::tr("Scan complete. %1. You can safely free %2.").arg(full, bytes(cleanup_.safeTotal));
 }
 
 void AppModel::becameActive() {

@@ -410,6 +410,9 @@ class AppModel final : public QObject {
     std::function<void(bool)> folderNotice(const QString& folder,
                                            std::function<void(const QString&)> failed = {});
     void handle(const ScanEvent& event);
+    // What a screen reader hears as a scan the user started ends: what it found, or that it failed or
+    // stopped.
+    QString scanEndText() const;
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
     // Measures the AI models again when one of `paths` (moved, or put back when `restored`) is a part of a
@@ -482,6 +485,8 @@ class AppModel final : public QObject {
     // Those an Undo put back since: listed with the report's own suggestions until the next report.
     std::vector<CleanupItem> returned_;
     bool batchingUpdates_ = false;
+    // The running scan has published its report.
+    bool scanPublished_ = false;
     // The figures as last notified.
     struct Figures {
         std::optional<DiskHealth> health;

@@ -2909,6 +2909,26 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Moves to the Trash, with one-click Undo.</source>
         <translation>Verschiebt in den Papierkorb, mit Rückgängig per Klick.</translation>
     </message>
+    <message>
+        <source>Scan started.</source>
+        <translation>Scan gestartet.</translation>
+    </message>
+    <message>
+        <source>Scan stopped.</source>
+        <translation>Scan angehalten.</translation>
+    </message>
+    <message>
+        <source>The scan failed.</source>
+        <translation>Der Scan ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1.</source>
+        <translation>Scan abgeschlossen. %1.</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1. You can safely free %2.</source>
+        <translation>Scan abgeschlossen. %1. Sie können %2 sicher freigeben.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2909,6 +2909,26 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Moves to the Trash, with one-click Undo.</source>
         <translation>Moves to the Trash, with one-click Undo.</translation>
     </message>
+    <message>
+        <source>Scan started.</source>
+        <translation>Scan started.</translation>
+    </message>
+    <message>
+        <source>Scan stopped.</source>
+        <translation>Scan stopped.</translation>
+    </message>
+    <message>
+        <source>The scan failed.</source>
+        <translation>The scan failed.</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1.</source>
+        <translation>Scan complete. %1.</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1. You can safely free %2.</source>
+        <translation>Scan complete. %1. You can safely free %2.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2849,6 +2849,26 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Moves to the Trash, with one-click Undo.</source>
         <translation>ゴミ箱に移動し、ワンクリックで取り消せます。</translation>
     </message>
+    <message>
+        <source>Scan started.</source>
+        <translation>スキャンを開始しました。</translation>
+    </message>
+    <message>
+        <source>Scan stopped.</source>
+        <translation>スキャンを停止しました。</translation>
+    </message>
+    <message>
+        <source>The scan failed.</source>
+        <translation>スキャンに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1.</source>
+        <translation>スキャンが完了しました。%1。</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1. You can safely free %2.</source>
+        <translation>スキャンが完了しました。%1。%2 を安全に解放できます。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2849,6 +2849,26 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Moves to the Trash, with one-click Undo.</source>
         <translation>Çöp Kutusu&apos;na taşır, tek tıkla Geri Al.</translation>
     </message>
+    <message>
+        <source>Scan started.</source>
+        <translation>Tarama başladı.</translation>
+    </message>
+    <message>
+        <source>Scan stopped.</source>
+        <translation>Tarama durduruldu.</translation>
+    </message>
+    <message>
+        <source>The scan failed.</source>
+        <translation>Tarama başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1.</source>
+        <translation>Tarama tamamlandı. %1.</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1. You can safely free %2.</source>
+        <translation>Tarama tamamlandı. %1. %2 alanı güvenle boşaltabilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

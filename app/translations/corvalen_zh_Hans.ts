@@ -2849,6 +2849,26 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Moves to the Trash, with one-click Undo.</source>
         <translation>移到回收站，一键即可撤销。</translation>
     </message>
+    <message>
+        <source>Scan started.</source>
+        <translation>扫描已开始。</translation>
+    </message>
+    <message>
+        <source>Scan stopped.</source>
+        <translation>扫描已停止。</translation>
+    </message>
+    <message>
+        <source>The scan failed.</source>
+        <translation>扫描失败。</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1.</source>
+        <translation>扫描完成。%1。</translation>
+    </message>
+    <message>
+        <source>Scan complete. %1. You can safely free %2.</source>
+        <translation>扫描完成。%1。可以安全释放 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

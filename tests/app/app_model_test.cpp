@@ -230,6 +230,7 @@ class AppModelTest : public QObject {
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void hiddenPathsFollowTheKeepListAndTheMoves();
     void anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure();
+    void aScanIsToldAsItStartsAndEnds();
     void whatAnUndoPutsBackAfterARescanIsSuggestedAgain();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
@@ -824,6 +825,36 @@ void AppModelTest::hiddenPathsFollowTheKeepListAndTheMoves() {
     QCOMPARE(heard.back().kept, std::set<std::string>{npm});
     QVERIFY(model->hidden().contains(modules + "/react"));
     QVERIFY(model->hidden().contains(npm));
+}
+
+// A screen reader hears a scan start and end (what shows of it says nothing to one): what it found, or that
+// it failed.
+void AppModelTest::aScanIsToldAsItStartsAndEnds() {
+    Fixture f;
+    f.scanElsewhere(1'799'999'000.0);
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    QSignalSpy announced(model.get(), &AppModel::announced);
+    const auto told = [&] {
+        QStringList texts;
+        for (const QList<QVariant>& args : announced) texts << args.at(0).toString();
+        return texts;
+    };
+
+    model->scanner()->scan();
+    QTRY_COMPARE(announced.count(), 2);
+    QCOMPARE(told().at(0), QStringLiteral("Scan started."));
+    // What it found: how full the disk is, and what can go.
+    QVERIFY2(told().at(1).startsWith(QLatin1String("Scan complete. Your ")) &&
+                 told().at(1).contains(QLatin1String("% full. You can safely free ")),
+             qPrintable(told().at(1)));
+
+    // Nothing left to scan: the scan fails, and says so.
+    std::filesystem::remove_all(f.root);
+    announced.clear();
+    model->scanner()->scan();
+    QTRY_COMPARE(announced.count(), 2);
+    QCOMPARE(told(), (QStringList{QStringLiteral("Scan started."), QStringLiteral("The scan failed.")}));
 }
 
 // A screen reader hears what an Undo put back (no toast shows it); the notice of an earlier failed restore,

@@ -120,6 +120,8 @@ Item {
         }
         TintButton {
             objectName: "scan"
+            // What the welcome starts from (the detail area gives it the focus once it shows).
+            focus: true
             Layout.alignment: Qt.AlignHCenter
             text: qsTranslate("Corvalen", "Scan my Mac")
             symbol: "magnifyingglass"

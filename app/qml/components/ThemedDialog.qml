@@ -11,6 +11,8 @@ import Corvalen
 //   ThemedDialog { title: qsTranslate("Corvalen", "Remove?"); acceptText: qsTranslate("Corvalen", "Move to Trash"); rejectText: qsTranslate("Corvalen", "Cancel")
 //                  destructive: true; onAccepted: …; Label { text: … } }
 // `alternativeText` adds a third button at the left (Skip This Version); it emits `alternative()` and closes.
+// As it opens the focus goes onto `initialFocus` (the accept button while it can be pressed, else Cancel),
+// stays inside while it is open, and goes back to where it was when it closes (DialogFocus).
 Dialog {
     id: dialog
 
@@ -25,8 +27,12 @@ Dialog {
     property bool destructive: false
     // False: the accept button is disabled and Return does not accept.
     property bool acceptEnabled: true
+    // False: the title names the dialog to a screen reader only (the content shows its own).
+    property bool titleShown: true
     // The width of the content; the dialog never gets wider than its window allows.
     property real bodyWidth: 380
+    // The control that takes the focus as the dialog opens.
+    property Item initialFocus: acceptButton.enabled || !rejectButton.visible ? acceptButton : rejectButton
 
     signal alternative()
 
@@ -64,7 +70,7 @@ Dialog {
     }
 
     header: Item {
-        visible: dialog.title.length > 0 || dialog.symbol.length > 0 || dialog.appIcon
+        visible: (dialog.titleShown && dialog.title.length > 0) || dialog.symbol.length > 0 || dialog.appIcon
         implicitHeight: visible ? headerRow.implicitHeight + 20 : 0
         implicitWidth: headerRow.implicitWidth + dialog.leftPadding + dialog.rightPadding
         RowLayout {
@@ -140,6 +146,11 @@ Dialog {
                 onClicked: dialog.accept()
             }
         }
+    }
+
+    DialogFocus {
+        dialog: dialog
+        initial: dialog.initialFocus
     }
 
     Shortcut {

@@ -231,7 +231,6 @@ Item {
             symbolColor: Theme.red
             bodyWidth: 420
             note: files.confirmMessage
-            onClosed: table.forceActiveFocus()
         }
     }
 }

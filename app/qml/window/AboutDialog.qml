@@ -7,6 +7,9 @@ import Corvalen
 ThemedDialog {
     id: dialog
 
+    // What a screen reader calls it as it takes the focus; the content shows the name itself.
+    title: qsTranslate("Corvalen", "About Corvalen")
+    titleShown: false
     bodyWidth: 380
     topPadding: 24
 

@@ -19,10 +19,12 @@ Item {
     readonly property var pageItem: page.item
 
     // Puts the focus into the page shown (after a change of page): on the control it chose, else on its
-    // heading.
+    // heading (the new page's own).
     function enterPage() {
         keeper.enter()
     }
+    // Before the first report: the welcome's own control, or the first scan's.
+    readonly property bool welcoming: !standalone && !hasReport
     // A control of the page that goes away (a bar hidden, a row moved to the Trash) leaves the focus on one
     // that stays: in the list the page names as its `focusHome`, else near where it was.
     FocusKeeper {
@@ -49,6 +51,7 @@ Item {
             objectName: "toolbar"
             Layout.fillWidth: true
             title: detail.standalone || detail.hasReport ? Shell.routeTitle(detail.route) : ""
+            page: page.item
         }
 
         ScanBannerHost {

@@ -9,9 +9,19 @@ Rectangle {
     id: bar
 
     property string title
-    // The page's heading: a change of page puts the focus on it, so that a screen reader says where the
-    // user is (FocusKeeper).
-    readonly property alias heading: heading
+    // What the heading belongs to (the page shown): each page has a heading object of its own. A change of
+    // page puts the focus on the heading (FocusKeeper), and a screen reader hears a change of focus only onto
+    // another object: a heading only renamed is not read.
+    property QtObject page
+    // The heading of the page shown. Tab goes on from it into the page, Shift+Tab back.
+    property Item heading: null
+
+    function tabFrom(item, forward, event) {
+        const next = item.nextItemInFocusChain(forward)
+        if (!next || next === item) return
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
 
     implicitHeight: 48
     color: Theme.window
@@ -30,20 +40,31 @@ Rectangle {
         anchors.rightMargin: 14
         spacing: 12
 
-        Text {
-            id: heading
-            objectName: "title"
-            Layout.fillWidth: true
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            // No heading before the first report, where the page has its own.
-            Accessible.ignored: text.length === 0
-            text: bar.title
-            color: Theme.primary
-            font.pixelSize: Theme.title2
-            font.weight: Font.Bold
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
+        // A heading made for each page, in its place in the row.
+        Repeater {
+            model: [bar.page]
+            onItemAdded: (index, item) => bar.heading = item // qmllint disable
+            // Out of the row at once, before it is destroyed.
+            onItemRemoved: (index, item) => item.visible = false // qmllint disable
+            delegate: Text {
+                id: headingText
+                objectName: "title"
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                // No heading before the first report, where the page has its own.
+                Accessible.ignored: text.length === 0
+                text: bar.title
+                color: Theme.primary
+                font.pixelSize: Theme.title2
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                // Not a stop of Tab itself (the sidebar's Tab goes on to the toolbar's controls), but the keys
+                // go on from where it stands, not from the window's start.
+                Keys.onTabPressed: (event) => bar.tabFrom(headingText, true, event) // qmllint disable
+                Keys.onBacktabPressed: (event) => bar.tabFrom(headingText, false, event) // qmllint disable
+            }
         }
         ScanToolbarProgress {
             objectName: "toolbarProgress"

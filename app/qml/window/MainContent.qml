@@ -33,15 +33,30 @@ SplitView {
     }
 
     // A change of page takes the focus into the page, so that a screen reader says where the user is
-    // (Ctrl+1 … 5, the View menu, a link). Not while the keyboard moves through the sidebar's pages: the row
-    // of the new page has the focus, and the arrow keys go on from it. Once the change is over (a command may
-    // still put the focus somewhere of its own, as F1 into Help's search).
+    // (Ctrl+1 … 5, the View menu, a link). Not a change made in the sidebar (a row pressed, the arrow keys):
+    // the row of the new page has the focus, and the arrow keys go on from it. Once the change is over (a
+    // command may still put the focus somewhere of its own, as F1 into Help's search).
     Connections {
         target: App
-        function onRouteChanged() { Qt.callLater(split.enterPage) } // qmllint disable
+        function onRouteChanged() { if (!sidebar.choosing) Qt.callLater(split.enterPage) } // qmllint disable
     }
     function enterPage() {
-        if (!sidebar.browsing) detail.enterPage()
+        detail.enterPage()
+    }
+    // The first report replaces the first-scan view with the page (and deleting the data brings the welcome
+    // back): the focus goes into what replaced it, unless the keyboard is on the sidebar's pages. Help,
+    // What's New and Profile stay as they are.
+    Connections {
+        target: detail
+        function onHasReportChanged() { // qmllint disable
+            if (!detail.standalone && !sidebar.browsing) Qt.callLater(split.enterPage) // qmllint disable
+        }
+    }
+    // The welcome starts with the focus on its Scan button, once the window shows it (after the splash).
+    onVisibleChanged: if (visible) Qt.callLater(split.enterWelcome) // qmllint disable
+    Component.onCompleted: Qt.callLater(split.enterWelcome) // qmllint disable
+    function enterWelcome() {
+        if (detail.welcoming && split.visible && split.enabled) detail.enterPage()
     }
     readonly property var pageItem: detail.pageItem
 

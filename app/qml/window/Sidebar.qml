@@ -10,6 +10,9 @@ Rectangle {
 
     // The keyboard is on the list of pages.
     readonly property bool browsing: pageList.activeFocus
+    // The page is being changed from the list while the keyboard is on it (a row clicked, the arrow keys):
+    // the focus stays there.
+    readonly property bool choosing: pageList.choosing && pageList.activeFocus
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTranslate("Corvalen", "Sidebar")
@@ -78,8 +81,15 @@ Rectangle {
                     return null
                 }
 
+                // True while the sidebar itself changes the page: the focus stays on its row (MainContent).
+                property bool choosing: false
+                function choose(routeId) {
+                    choosing = true
+                    App.route = routeId
+                    choosing = false
+                }
                 function step(by) {
-                    App.route = Shell.sidebarStep(App.route, by)
+                    choose(Shell.sidebarStep(App.route, by))
                 }
                 Keys.onUpPressed: step(-1)
                 Keys.onDownPressed: step(1)
@@ -97,12 +107,12 @@ Rectangle {
 
                     Repeater {
                         model: Shell.mainRoutes
-                        delegate: SidebarRow {}
+                        delegate: SidebarRow { onChosen: (id) => pageList.choose(id) }
                     }
                     SectionTitle { text: qsTranslate("Corvalen", "Tools") }
                     Repeater {
                         model: Shell.toolRoutes
-                        delegate: SidebarRow {}
+                        delegate: SidebarRow { onChosen: (id) => pageList.choose(id) }
                     }
                     SectionTitle { text: qsTranslate("Corvalen", "Support") }
                     SidebarRow {
@@ -110,6 +120,7 @@ Rectangle {
                         title: Shell.routeTitle(routeId)
                         symbol: Shell.routeSymbol(routeId)
                         badged: false
+                        onChosen: (id) => pageList.choose(id)
                     }
                     SidebarRow {
                         routeId: "whatsNew"
@@ -117,6 +128,7 @@ Rectangle {
                         symbol: Shell.routeSymbol(routeId)
                         badged: false
                         dot: App.whatsNewUnread
+                        onChosen: (id) => pageList.choose(id)
                     }
                 }
             }

@@ -37,7 +37,9 @@ ItemDelegate {
     Accessible.description: spokenBadge !== undefined ? spokenBadge
                           : dot ? qsTranslate("Corvalen", "New in this version") : ""
     Accessible.selected: current
-    onClicked: App.route = routeId
+    // Pressed (a click, Return, a screen reader's action): the sidebar shows the row's page.
+    signal chosen(string routeId)
+    onClicked: chosen(routeId)
 
     background: Rectangle {
         radius: 7

@@ -12,6 +12,15 @@ back. Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the f
 open (History's heading, Large Files' table), told as a focus event (on the table or its current row),
 and the last announcement is gone from the window after the change of page; F10's menu is named and each
 of its items offers Press first.
+accessibility_bus.py --keyboard: from the keyboard alone, six changes of page in a row from their shortcuts
+are each told as a change of focus onto another object, of the new page; the arrows, End and Home in the
+sidebar are told on its rows and keep the focus there; Tab from the page's heading goes into the page and
+Shift+Tab back; Cleanup's "Move 1 to Trash" and Large Files' Delete open a confirmation that takes the focus
+inside (its default button), keeps Tab inside, and gives the focus back as Escape closes it.
+accessibility_bus.py --first-scan: over a home without a report, the welcome has the focus on its Scan button;
+Space starts the scan, whose end is announced, and the focus then lands on the page's heading.
+Before it acts, the driver waits until the application tells it focus events: an application learns of a
+listener a while after it registered, later on a loaded machine.
 Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
 accessibility_bus_window_test.cpp.
 """
@@ -57,9 +66,43 @@ def lineage(node):
     return found
 
 
+# The same, with the object told: (source, lineage).
+TOLD = []
+
+
 def hear_focus(event):
     if event.detail1 == 1:
         FOCUSED.append(lineage(event.source))
+        TOLD.append((event.source, FOCUSED[-1]))
+
+
+def listen():
+    """Registers the listeners of notifications and focus events (in this order: the application learns of
+    them in turn, so a focus event heard means it knows of both)."""
+    pyatspi.Registry.registerEventListener(hear, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(hear_focus, "object:state-changed:focused")
+
+
+def hearing(probes):
+    """Waits until the application tells focus events: moves the focus with each of `probes` (functions that
+    return the object to focus, or None) in turn, a second apart, until one is heard. The window must have
+    the keyboard (a focus event is told only then)."""
+    last = [0.0]
+    turn = [0]
+
+    def heard():
+        if FOCUSED:
+            return True
+        if time.monotonic() - last[0] >= 1.0:
+            last[0] = time.monotonic()
+            target = probes[turn[0] % len(probes)]()
+            turn[0] += 1
+            if target is not None:
+                target.queryComponent().grabFocus()
+        return False
+
+    wait_for("a focus event told by the application", heard)
+    print("the application tells focus events")
 
 
 def pump():
@@ -278,14 +321,16 @@ def act(node, action):
     raise Failure("%r has no %s action" % (name(node), action))
 
 
-def press_key(keysym, control=False):
-    """Presses and releases a key (a keysym), with Control held when asked, as the keyboard does."""
-    # A modifier is held by its key code (Control_L is 37 in the X server's standard map).
-    if control:
-        pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_PRESS)
+def press_key(keysym, control=False, alt=False, shift=False):
+    """Presses and releases a key (a keysym), with Control, Alt or Shift held when asked, as the keyboard
+    does."""
+    # A modifier is held by its key code (in the X server's standard map: Control_L 37, Alt_L 64, Shift_L 50).
+    held = [code for code, wanted in ((37, control), (64, alt), (50, shift)) if wanted]
+    for code in held:
+        pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-    if control:
-        pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_RELEASE)
+    for code in reversed(held):
+        pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_RELEASE)
 
 
 def type_text(text):
@@ -298,6 +343,7 @@ def main():
     # The application answers on its GUI thread, which a page change keeps busy for a while on a loaded
     # machine; the library's own limit of 800 ms per call would count that as no answer.
     pyatspi.setTimeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
+    listen()
     app = wait_for("the application on the bus", application)
     print("found", name(app))
 
@@ -347,6 +393,7 @@ def main():
     pyatspi.Registry.generateMouseEvent(box.x + 272 + 300, box.y + 44, "b1c")
     # Keys sent before the window has taken the focus go nowhere, and a busy machine can take a while.
     wait_for("the window's keyboard focus after the click", lambda: states(frame).contains(pyatspi.STATE_ACTIVE))
+    hearing([search, lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Scan")])
     press_key(ord("f"), control=True)
     wait_for("the search field's focus after Ctrl+F", lambda: states(search()).contains(pyatspi.STATE_FOCUSED))
     type_text("npm")
@@ -386,7 +433,6 @@ def main():
     if unnamed or len(buttons) < 2:
         raise Failure("the confirmation's buttons are not all named: %r" % [name(b) for b in buttons])
     accept = next((b for b in buttons if name(b) != "Cancel"), None)
-    pyatspi.Registry.registerEventListener(hear, "object:state-changed:showing")
     act(accept, "Press")
     wait_for("the npm cache in the Trash", lambda: not os.path.exists(npm_cache))
     print("moved to the Trash with", repr(name(accept)))
@@ -406,7 +452,6 @@ def main():
     print("announced", heard)
 
     # A page's shortcut takes the focus into the page: History's heading, Large Files' table.
-    pyatspi.Registry.registerEventListener(hear_focus, "object:state-changed:focused")
     for key, title, kind in ((ord("5"), "History", "heading"), (ord("4"), "Large files", "list")):
         del FOCUSED[:]
         press_key(key, control=True)
@@ -440,14 +485,14 @@ def main():
 
 # Where the focus goes when the list under it changes, as a screen reader hears it: every object told as
 # focused, with its state at the time it was told: (role, name, description, checked).
-TOLD = []
+STATES_TOLD = []
 
 
 def hear_told(event):
     if event.detail1 == 1:
         node = event.source
         state = states(node)
-        TOLD.append((role(node), name(node), description(node),
+        STATES_TOLD.append((role(node), name(node), description(node),
                      state is not None and state.contains(pyatspi.STATE_CHECKED)))
 
 
@@ -472,12 +517,21 @@ def open_page(app, title):
 
 
 def take_keyboard(app):
-    """The window takes the keyboard on a click on the detail area's title bar, where nothing is to press
-    (without a window manager nothing else gives it)."""
-    frame = find(app, lambda n: role(n) == "frame")
+    """The window takes the keyboard on a click on the detail area's title bar, where nothing is to press:
+    without a window manager nothing else gives it. Keys sent before it has taken the focus go nowhere, and
+    a busy machine can take a while."""
+    frame = wait_for("the window", lambda: find(app, lambda n: role(n) == "frame"))
     box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(box.x + 272 + 300, box.y + 44, "b1c")
     wait_for("the window's keyboard focus after the click", lambda: states(frame).contains(pyatspi.STATE_ACTIVE))
+
+
+def focused(node):
+    return node is not None and states(node).contains(pyatspi.STATE_FOCUSED)
+
+
+def in_sidebar(told):
+    return any(n == "Sidebar" for r, n in told)
 
 
 def focus_on(node, what):
@@ -514,7 +568,7 @@ def unless_told(app, what, probe, timeout=TIMEOUT):
         return wait_for(what, probe, timeout)
     except Failure as failure:
         node = focused_node(app)
-        raise Failure("%s; told: %r; the focus on %s" % (failure, TOLD, node and (
+        raise Failure("%s; told: %r; the focus on %s" % (failure, STATES_TOLD, node and (
             role(node), name(node), description(node), states(node).contains(pyatspi.STATE_CHECKED))))
 
 
@@ -531,7 +585,7 @@ def keeper_by_keyboard(arguments):
         raise Failure("every copy of the set is kept")
     path = description(copy)
     focus_on(copy, path)
-    del TOLD[:]
+    del STATES_TOLD[:]
     press_key(0x20)  # space
 
     def kept():
@@ -541,13 +595,13 @@ def keeper_by_keyboard(arguments):
 
     unless_told(app, "the focus on the copy chosen, checked", kept)
     unless_told(app, "the copy told as focused and checked",
-                lambda: ("Keep this copy", path, True) in [t[1:] for t in TOLD])
+                lambda: ("Keep this copy", path, True) in [t[1:] for t in STATES_TOLD])
     node = settled_focus(app)
-    others = [t for t in TOLD if (t[1], t[2]) != ("Keep this copy", path)]
+    others = [t for t in STATES_TOLD if (t[1], t[2]) != ("Keep this copy", path)]
     if others or not kept():
         raise Failure("the focus moved on from the copy chosen: %r, now on %s %r" % (
             others, role(node), name(node)))
-    print("Space kept", path, "and the focus stayed on it:", TOLD)
+    print("Space kept", path, "and the focus stayed on it:", STATES_TOLD)
     return 0
 
 
@@ -566,7 +620,7 @@ def remove_middle_set(arguments):
     accept = wait_for("its Move to Trash", lambda: find(
         dialog, lambda n: role(n) == "push button" and name(n) == "Move to Trash"))
     print("confirmation", repr(name(dialog)))
-    del TOLD[:]
+    del STATES_TOLD[:]
     act(accept, "Press")
     wait_for("the set gone", lambda: title not in [description(s[0]) for s in duplicate_sets(app)])
 
@@ -577,10 +631,10 @@ def remove_middle_set(arguments):
     unless_told(app, "the focus on the next set (%r)" % paths, landed)
     node = settled_focus(app)
     if not landed():
-        raise Failure("the focus moved on to %s %r %r; told: %r" % (role(node), name(node), description(node), TOLD))
-    destructive = [t for t in TOLD if t[1] == "Remove extras"]
+        raise Failure("the focus moved on to %s %r %r; told: %r" % (role(node), name(node), description(node), STATES_TOLD))
+    destructive = [t for t in STATES_TOLD if t[1] == "Remove extras"]
     if destructive:
-        raise Failure("the focus passed over another set's Remove extras: %r" % TOLD)
+        raise Failure("the focus passed over another set's Remove extras: %r" % STATES_TOLD)
     print("removed the extras of", title, "; the focus on", role(node), repr(name(node)), repr(description(node)))
     return 0
 
@@ -643,7 +697,7 @@ def cleanup_move_focus(arguments):
     dialog = wait_for("the confirmation", lambda: find(app, lambda n: role(n) == "dialog" and name(n)))
     accept = wait_for("its Move to Trash", lambda: find(
         dialog, lambda n: role(n) == "push button" and name(n) == "Move to Trash"))
-    del TOLD[:]
+    del STATES_TOLD[:]
     act(accept, "Press")
     wait_for(moved + " gone", lambda: moved not in [name(n) for n in ticks()])
     wait_for("Recently moved's Undo", lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Undo"))
@@ -658,10 +712,10 @@ def cleanup_move_focus(arguments):
         raise Failure("%s; the list now: %r" % (failure, [(role(n), name(n)) for n in rows()]))
     node = settled_focus(app)
     if not landed():
-        raise Failure("the focus moved on to %s %r; told: %r" % (role(node), name(node), TOLD))
-    if any(t[1] == "Undo" for t in TOLD):
-        raise Failure("the focus passed over Undo: %r" % TOLD)
-    print("moved", moved, "; the focus on", role(node), repr(name(node)), "; told", TOLD)
+        raise Failure("the focus moved on to %s %r; told: %r" % (role(node), name(node), STATES_TOLD))
+    if any(t[1] == "Undo" for t in STATES_TOLD):
+        raise Failure("the focus passed over Undo: %r" % STATES_TOLD)
+    print("moved", moved, "; the focus on", role(node), repr(name(node)), "; told", STATES_TOLD)
     return 0
 
 
@@ -720,11 +774,197 @@ SCENARIOS = {
 }
 
 
+def told_where(what, match):
+    """The first focus event told since TOLD was emptied whose lineage `match` accepts: (source, lineage)."""
+    try:
+        return wait_for(what, lambda: next((t for t in TOLD if match(t[1])), None))
+    except Failure as failure:
+        raise Failure("%s; told instead: %r" % (failure, [t[1][:2] for t in TOLD]))
+
+
+class Sidebar:
+    def __init__(self, app):
+        self.app = app
+        self.list = wait_for("the sidebar's list of pages", lambda: find(
+            app, lambda n: role(n) == "list" and name(n) == "Pages"))
+        self.titles = [name(row) for row in children(self.list) if role(row) == "list item"]
+
+    def row(self, title):
+        return find(self.list, lambda n: role(n) == "list item" and name(n) == title)
+
+    def selected(self):
+        row = next((r for r in children(self.list) if role(r) == "list item" and
+                    states(r).contains(pyatspi.STATE_SELECTED)), None)
+        return name(row) if row is not None else None
+
+
+def keyboard():
+    app = wait_for("the application on the bus", application)
+    sidebar = Sidebar(app)
+    print("pages:", ", ".join(sidebar.titles))
+    take_keyboard(app)
+    hearing([lambda: sidebar.row(sidebar.selected()),
+             lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Scan")])
+
+    def page_told(title):
+        """A focus event onto the page `title`: its heading, or its list (or a row of it; Large Files' table
+        is named "Large files")."""
+        return lambda told: not in_sidebar(told) and any(
+            (r == "heading" and n == title) or (r in ("list", "table") and n.lower() == title.lower())
+            for r, n in told)
+
+    def change_page(key, alt=False):
+        before = sidebar.selected()
+        del TOLD[:]
+        press_key(ord(key), control=True, alt=alt)
+        combo = ("Ctrl+Alt+" if alt else "Ctrl+") + key
+        title = wait_for("the page of " + combo, lambda: sidebar.selected() != before and sidebar.selected())
+        source, told = told_where("the focus told on %s after %s" % (title, combo), page_told(title))
+        return combo, title, source, told
+
+    # Every change of page is heard: each onto another object than the one before, of the new page.
+    previous = None
+    for key, alt in (("2", False), ("3", False), ("1", True), ("5", False), ("4", True), ("1", False)):
+        combo, title, source, told = change_page(key, alt)
+        if previous is not None and source == previous:
+            raise Failure("%s told the focus on the same object as before: %r" % (combo, told[:2]))
+        previous = source
+        print("%s: the focus told on the %s %r" % (combo, told[0][0], told[0][1]))
+
+    # In the sidebar the arrows (End, Home) choose the page and the focus stays on the list, told on the row.
+    # A click on the row of the page shown puts the keyboard there.
+    first = sidebar.selected()
+    box = sidebar.row(first).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+    wait_for("the focus on the sidebar's row after a click", lambda: focused(sidebar.row(first)))
+    for keysym, key, title in ((0xFF54, "Down", sidebar.titles[1]), (0xFF57, "End", sidebar.titles[-1]),
+                               (0xFF50, "Home", sidebar.titles[0])):
+        del TOLD[:]
+        press_key(keysym)
+        told_where("the focus told on the row %s after %s" % (title, key), lambda told: told[0] == (
+            "list item", title) and ("list", "Pages") in told)
+        wait_for("the page " + title, lambda: sidebar.selected() == title and find(
+            app, lambda n: role(n) == "heading" and name(n) == title))
+        pump()
+        if not focused(sidebar.row(title)) or any(not in_sidebar(t[1]) for t in TOLD):
+            raise Failure("after %s the focus left the sidebar: %r" % (key, [t[1][:2] for t in TOLD]))
+        print("%s: the focus told on the row %r, and stays there" % (key, title))
+
+    # Tab from the page's heading goes on into the page (past the toolbar's Scan), Shift+Tab back to the
+    # sidebar.
+    combo, title, source, told = change_page("2")
+    if told[0][0] != "heading":
+        raise Failure("%s put the focus on %r, not on the page's heading" % (combo, told[0]))
+    for step in range(2):
+        del TOLD[:]
+        press_key(0xFF09)  # Tab
+        source, told = told_where("the focus told after Tab from the heading", lambda told: True)
+        if in_sidebar(told):
+            raise Failure("Tab from %s's heading went into the sidebar: %r" % (title, told[:2]))
+        print("Tab: the focus told on the %s %r" % told[0])
+        if told[0] != ("push button", "Scan"):
+            break
+    else:
+        raise Failure("Tab from the heading did not reach the page")
+    combo, title, source, told = change_page("3")
+    del TOLD[:]
+    press_key(0xFE20, shift=True)  # ISO_Left_Tab, as Shift+Tab sends it
+    source, told = told_where("the focus told after Shift+Tab from the heading", lambda told: True)
+    if not in_sidebar(told):
+        raise Failure("Shift+Tab from %s's heading went to %r, not back to the sidebar" % (title, told[:2]))
+    print("Shift+Tab: the focus told on the %s %r" % told[0])
+
+    def confirmation(opened_by, question, back):
+        """After `opened_by()` the confirmation `question` (the start of its title) takes the focus onto a
+        button inside it; Tab stays inside; Escape gives the focus back where `back` accepts it."""
+        del TOLD[:]
+        opened_by()
+        source, told = told_where("the focus told inside the confirmation %r" % question, lambda told: any(
+            r == "dialog" and n.startswith(question) for r, n in told))
+        dialog = next(n for r, n in told if r == "dialog")
+        if told[0][0] != "push button":
+            raise Failure("the confirmation %r took the focus on %r" % (dialog, told[0]))
+        print("confirmation %r: the focus told on the %s %r" % (dialog, told[0][0], told[0][1]))
+        for step in range(3):
+            del TOLD[:]
+            press_key(0xFF09)  # Tab
+            source, told = told_where("the focus told after Tab in the confirmation", lambda told: True)
+            if ("dialog", dialog) not in told:
+                raise Failure("Tab left the confirmation %r for %r" % (dialog, told[:2]))
+        del TOLD[:]
+        press_key(0xFF1B)  # Escape
+        source, told = told_where("the focus told back after the confirmation closed", back)
+        print("closed: the focus told back on the %s %r" % told[0])
+
+    # Cleanup: a tick checked with Space, then "Move 1 to Trash" pressed with Space.
+    change_page("2")
+
+    def tick():
+        return find(app, lambda n: role(n) == "check box" and name(n).startswith("Select ") and
+                    not states(n).contains(pyatspi.STATE_CHECKED) and states(n).contains(pyatspi.STATE_ENABLED))
+
+    box = wait_for("a tick on Cleanup", tick)
+    ticked = name(box)
+    box.queryComponent().grabFocus()
+    wait_for("the tick's focus", lambda: focused(find(app, lambda n: name(n) == ticked)))
+    press_key(0x20)  # space
+    wait_for("the tick checked", lambda: states(find(app, lambda n: name(n) == ticked)).contains(
+        pyatspi.STATE_CHECKED))
+
+    def move():
+        return find(app, lambda n: role(n) == "push button" and name(n) == "Move 1 to Trash")
+
+    wait_for("Move 1 to Trash", move).queryComponent().grabFocus()
+    wait_for("the focus on Move 1 to Trash", lambda: focused(move()))
+    confirmation(lambda: press_key(0x20), "Move 1 item", lambda told: told[0] == ("push button", "Move 1 to Trash"))
+
+    # Large Files: the first row picked with Down, then Delete.
+    combo, title, source, told = change_page("4")
+    press_key(0xFF54)  # Down
+    confirmation(lambda: press_key(0xFFFF), "Move 1 file", lambda told: any(
+        r == "list" and n.lower() == title.lower() for r, n in told))
+    return 0
+
+
+def first_scan():
+    app = wait_for("the application on the bus", application)
+    sidebar = Sidebar(app)
+
+    def scan_button():
+        return find(app, lambda n: role(n) == "push button" and name(n).startswith("Scan my"))
+
+    start = wait_for("the welcome's Scan button", scan_button)
+    wait_for("the focus on %r as the welcome shows" % name(start), lambda: focused(scan_button()))
+    print("the welcome starts with the focus on", repr(name(start)))
+    take_keyboard(app)
+    hearing([lambda: sidebar.row(sidebar.selected()), scan_button])
+    scan_button().queryComponent().grabFocus()
+    wait_for("the focus back on the Scan button", lambda: focused(scan_button()))
+    del ANNOUNCED[:]
+    del TOLD[:]
+    press_key(0x20)  # space
+
+    def announced(start):
+        return next((a for a in ANNOUNCED if a[0].startswith(start)), None)
+
+    # (The start is told too, but a scan this small ends before the start's notification is read off the bus,
+    # which then reads the end's text.)
+    print("announced", wait_for("the scan's end announced", lambda: announced("Scan complete")))
+    title = sidebar.selected()
+    source, told = told_where("the focus told on %s's heading after the first scan" % title,
+                              lambda told: told[0] == ("heading", title))
+    print("after the first scan the focus told on the heading", repr(title))
+    return 0
+
+
 if __name__ == "__main__":
     try:
+        pyatspi.setTimeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
         if sys.argv[1] in SCENARIOS:
-            pyatspi.setTimeout(int(TIMEOUT * 1000), int(TIMEOUT * 1000))
             sys.exit(SCENARIOS[sys.argv[1]](sys.argv[2:]))
+        if sys.argv[1] in ("--keyboard", "--first-scan"):
+            listen()
+            sys.exit(keyboard() if sys.argv[1] == "--keyboard" else first_scan())
         sys.exit(main())
     except Failure as failure:
         print("FAIL:", failure)

@@ -2,7 +2,10 @@
 // accessibility bus (AT-SPI) the way a screen reader drives it: every page opens from its sidebar row's
 // action, the Overview and System Data read what they show, and on Cleanup the npm cache's tick is a check
 // box that Space checks, "Move 1 to Trash" and its confirmation move it to the Trash, the outcome is
-// announced, and Undo puts it back and says so (accessibility_bus.py does the driving).
+// announced, and Undo puts it back and says so (accessibility_bus.py does the driving). From the keyboard,
+// every change of page is heard as a change of focus onto the new page, Tab goes on from the page's heading
+// into the page, and a confirmation takes the focus inside it and gives it back as it closes. The welcome
+// starts on its Scan button, and a scan is heard as it ends, the focus then on the Overview.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFileInfo>
@@ -52,22 +55,29 @@ void addSets(PageFixture& f) {
     flushSettings();
 }
 
-// Runs the driver (accessibility_bus.py) with `arguments` against the application started over `f`'s home,
-// on an accessibility bus of the session's own; passes when the driver does.
-void drive(PageFixture& f, const QStringList& arguments) {
+// Runs accessibility_bus.py with `arguments` against the application over `f`, on an accessibility bus of
+// its own, and checks that it succeeds.
+void drive(PageFixture& f, const QStringList& arguments, const QProcessEnvironment& extra = {}) {
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    const QString python = QStringLiteral("/usr/bin/python3");
     const QString script = QFINDTESTDATA("accessibility_bus.py");
     QVERIFY2(QFileInfo::exists(launcher), "at-spi2-core is not installed");
     QVERIFY(!script.isEmpty());
 
+    // The session's accessibility bus, as the desktop starts it. The application and the driver find it
+    // through the name the launcher owns on the session bus, which it takes a while after it started.
+    const QString busName = QStringLiteral("org.a11y.Bus");
+    QDBusConnectionInterface* session = QDBusConnection::sessionBus().interface();
+    QVERIFY2(session, "no session bus");
+    // The launcher of a test before has let go of the name (the session bus learns it a moment after).
+    QTRY_VERIFY_WITH_TIMEOUT(!session->isServiceRegistered(busName).value(), 30'000);
     Started bus;
     bus.process.setProcessChannelMode(QProcess::ForwardedChannels);
     bus.process.start(launcher, {QStringLiteral("--launch-immediately")});
     QVERIFY(bus.process.waitForStarted());
-    // The application looks for the bus once, as it starts.
     QTRY_VERIFY_WITH_TIMEOUT(
-        QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")),
-        60'000);
+        session->isServiceRegistered(busName).value() || bus.process.state() == QProcess::NotRunning, 60'000);
+    QVERIFY2(bus.process.state() == QProcess::Running, "at-spi-bus-launcher ended");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.home));
@@ -75,6 +85,7 @@ void drive(PageFixture& f, const QStringList& arguments) {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), f.settings.user());
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(extra);
 
     Started app;
     app.process.setProcessEnvironment(environment);
@@ -85,7 +96,7 @@ void drive(PageFixture& f, const QStringList& arguments) {
     QProcess driver;
     driver.setProcessEnvironment(environment);
     driver.setProcessChannelMode(QProcess::MergedChannels);
-    driver.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + arguments);
+    driver.start(python, QStringList{script} + arguments);
     QVERIFY(driver.waitForStarted());
     const bool finished = driver.waitForFinished(5 * 60'000);
     const QString output = QString::fromUtf8(driver.readAll());
@@ -145,6 +156,29 @@ class AccessibilityBusWindowTest : public QObject {
         PageFixture f(options);
         drive(f, {QStringLiteral("--paths-not-utf8"), QStringLiteral("two"), QStringLiteral("two\\xfe"),
                   QStringLiteral("two\\xfd")});
+    }
+
+    // Six page changes in a row from their shortcuts are each heard on an object of the new page (not one
+    // heading renamed); the arrows in the sidebar are heard on its rows and keep the focus there; Tab goes on
+    // from the heading into the page and Shift+Tab back; Cleanup's and Large Files' confirmations take the
+    // focus inside, keep Tab inside and give it back.
+    void aScreenReaderHearsEveryPageChangeAndEveryConfirmation() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--keyboard")});
+        if (QTest::currentTestFailed()) return;
+        // Nothing was moved: each confirmation was cancelled.
+        QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
+    }
+
+    // Before the first report the welcome has the focus on its Scan button; the scan is heard as it ends,
+    // and the focus then lands on the Overview's heading.
+    void aScreenReaderHearsTheFirstScan() {
+        PageFixture::Options options;
+        options.data = false;
+        PageFixture f(options);
+        QProcessEnvironment scan;
+        scan.insert(QStringLiteral("CORVALEN_TEST_SCAN_ROOT"), QString::fromStdString(f.home));
+        drive(f, {QStringLiteral("--first-scan")}, scan);
     }
 };
 

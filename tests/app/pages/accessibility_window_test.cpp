@@ -866,6 +866,115 @@ class AccessibilityWindowTest : public QObject {
         if (!stays.isEmpty()) QVERIFY(QFileInfo::exists(f->qpath(stays.toStdString())));
     }
 
+    // Every dialog and sheet takes the focus as it opens: onto its default button, told as focused (a reader
+    // enters the dialog and reads its title and question); Tab and Shift+Tab stay inside while it is open;
+    // and as it closes (Escape) the focus goes back to the control it was opened from.
+    void aDialogTakesTheFocusAndGivesItBack_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        // The tick checked first, by its accessible name; empty for none.
+        QTest::addColumn<QString>("tick");
+        // The control pressed (with the focus on it), by its object name; or "call:OBJECT.METHOD" called with
+        // the focus on the page's heading.
+        QTest::addColumn<QString>("opener");
+        // The dialog's object name, and the button that takes the focus.
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("cleanup") << "cleanup" << QStringList{"search:npm"} << "Select npm cache"
+                                 << "cleanup.move"
+                                 << ""
+                                 << "acceptButton";
+        QTest::newRow("largeFiles") << "largeFiles" << QStringList{} << "ubuntu-24.04.2-desktop-amd64.iso"
+                                    << "largeFiles.move"
+                                    << "largeFiles.confirm"
+                                    << "acceptButton";
+        QTest::newRow("duplicates") << "duplicates"
+                                    << QStringList{"wait:duplicatesPage.scopeReady",
+                                                   "call:duplicatesPage.find", "rows:duplicatesPage.sets"}
+                                    << ""
+                                    << "removeExtras"
+                                    << ""
+                                    << "acceptButton";
+        QTest::newRow("apps sheet") << "apps"
+                                    << QStringList{"wait:appsPage.hasApps", "press:segment:installed",
+                                                   "search:tessel"}
+                                    << ""
+                                    << "appButton"
+                                    << "uninstallSheet"
+                                    << "*";
+    }
+    void aDialogTakesTheFocusAndGivesItBack() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, tick);
+        QFETCH(QString, opener);
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+
+        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        PageFixture::waitForFrame(f->window);
+        if (!tick.isEmpty()) {
+            const auto box = [&] {
+                return findFace(f->window, [&](QAccessibleInterface* face) {
+                    return face->text(QAccessible::Name) == tick;
+                });
+            };
+            QTRY_VERIFY(box());
+            if (!box()->state().checked)
+                QVERIFY(doAction(box(), QAccessibleActionInterface::pressAction()) ||
+                        doAction(box(), QAccessibleActionInterface::toggleAction()));
+            QTRY_VERIFY(box()->state().checked);
+        }
+        QQuickItem* from = nullptr;
+        if (opener.startsWith(QLatin1String("call:"))) {
+            QTRY_VERIFY((from = f->visibleItem(QStringLiteral("title"))));
+            from->forceActiveFocus(Qt::OtherFocusReason);
+        } else {
+            QAccessibleInterface* asking = nullptr;
+            QTRY_VERIFY((asking = namedObject(f->window, opener)) && !asking->state().disabled);
+            from = qobject_cast<QQuickItem*>(asking->object());
+            from->forceActiveFocus(Qt::TabFocusReason);
+        }
+        QVERIFY(from->hasActiveFocus());
+        Hearing hearing;
+        if (opener.startsWith(QLatin1String("call:")))
+            QVERIFY(take(opener));
+        else
+            f->key(Qt::Key_Space);
+
+        // The dialog shown, and its item (the popup's, which holds its controls).
+        QAccessibleInterface* face = nullptr;
+        QTRY_VERIFY((face = findFace(f->window, [&](QAccessibleInterface* face) {
+                         // The popup's item stands for it; the popup holds the name.
+                         QObject* item = face->object();
+                         return face->role() == QAccessible::Dialog && item &&
+                                (dialog.isEmpty() || item->objectName() == dialog ||
+                                 (item->parent() && item->parent()->objectName() == dialog));
+                     })));
+        auto* popup = qobject_cast<QQuickItem*>(face->object());
+        QVERIFY(popup);
+        QVERIFY(!face->text(QAccessible::Name).trimmed().isEmpty());
+        QString problem;
+        QTRY_VERIFY2((problem = focusProblem(f->window, popup)).isEmpty() &&
+                         QAccessible::queryAccessibleInterface(f->window->activeFocusItem())->role() ==
+                             QAccessible::Button &&
+                         matches(f->window->activeFocusItem()->objectName(), button),
+                     qPrintable(problem + QLatin1String(" at ") + focusedPlace(f->window)));
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ShiftModifier, Qt::ShiftModifier}) {
+            f->key(modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            QVERIFY2(popup->isAncestorOf(f->window->activeFocusItem()),
+                     qPrintable(QLatin1String("Tab left the dialog for ") + focusedPlace(f->window)));
+        }
+        f->key(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY2(f->window->activeFocusItem() == from && focusTold.last() == from,
+                     qPrintable(focusedPlace(f->window)));
+    }
+
     // The Uninstall sheet over Apps, opened by an app row's press: named after the app, its controls and
     // texts read as the page's are; Cancel closes it.
     void theUninstallSheet() {
@@ -1278,6 +1387,44 @@ class AccessibilityWindowTest : public QObject {
         }
     }
 
+    // Page changes in a row from their shortcuts are each told as a change of focus onto another object than
+    // the one before (a reader says nothing when the object it was on is only renamed); Tab from the page's
+    // heading goes on into the detail area and Shift+Tab back to the sidebar.
+    void pageChangesInARowAreEachToldAndTabGoesOnFromTheHeading() {
+        QVERIFY(f->showPage(QStringLiteral("overview")));
+        QQuickItem* sidebar = f->find<QQuickItem>(QStringLiteral("sidebar"));
+        QQuickItem* detail = f->find<QQuickItem>(QStringLiteral("detail"));
+        QVERIFY(sidebar && detail);
+        QObject* before = nullptr;
+        const std::vector<std::pair<QString, QKeyCombination>> changes = {
+            {QStringLiteral("cleanup"), Qt::ControlModifier | Qt::Key_2},
+            {QStringLiteral("map"), Qt::ControlModifier | Qt::Key_3},
+            {QStringLiteral("history"), Qt::ControlModifier | Qt::Key_5},
+            {QStringLiteral("overview"), Qt::ControlModifier | Qt::Key_1}};
+        for (const auto& [route, keys] : changes) {
+            Hearing hearing;
+            f->key(keys.key(), keys.keyboardModifiers());
+            QTRY_COMPARE(f->model->routeId(), route);
+            QVERIFY(f->showPage(route));
+            QString problem;
+            QTRY_VERIFY2((problem = focusProblem(f->window, detail)).isEmpty(),
+                         qPrintable(route + QLatin1String(": ") + problem));
+            QVERIFY2(focusTold.last() != before,
+                     qPrintable(route + QLatin1String(": told on the same object")));
+            before = focusTold.last();
+        }
+        // On the Overview's heading now.
+        QCOMPARE(f->window->activeFocusItem()->objectName(), QStringLiteral("title"));
+        QQuickItem* heading = f->window->activeFocusItem();
+        f->key(Qt::Key_Tab);
+        QVERIFY2(
+            detail->isAncestorOf(f->window->activeFocusItem()) && f->window->activeFocusItem() != heading,
+            qPrintable(focusedPlace(f->window)));
+        heading->forceActiveFocus(Qt::OtherFocusReason);
+        f->key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(sidebar->isAncestorOf(f->window->activeFocusItem()), qPrintable(focusedPlace(f->window)));
+    }
+
     // What's New reads its structure: its title and each release's title as headings, each point of a
     // release as text, with what it says.
     void whatsNewReadsHeadingsAndText() {
@@ -1505,6 +1652,10 @@ class AccessibilityWelcomeWindowTest : public QObject {
                  qPrintable(headings.join(QLatin1String(", "))));
         const QStringList problems = problemsOf(f.window, QString()) + unreadTexts(f.window, welcome);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // It starts with the focus on its Scan button.
+        QTRY_VERIFY2(
+            f.window->activeFocusItem() && f.window->activeFocusItem()->objectName() == QLatin1String("scan"),
+            qPrintable(focusedPlace(f.window)));
     }
 };
 

@@ -250,12 +250,14 @@ Dialog {
             }
             Item { Layout.fillWidth: true }
             ThemedButton {
+                id: cancelButton
                 objectName: "cancelSheet"
                 text: qsTranslate("Corvalen", "Cancel")
                 Layout.minimumWidth: 76
                 onClicked: dialog.sheet.close()
             }
             ThemedButton {
+                id: quitButton
                 objectName: "quitApp"
                 visible: dialog.sheet !== null && dialog.sheet.showsQuit
                 role: "primary"
@@ -263,6 +265,7 @@ Dialog {
                 onClicked: dialog.sheet.quit()
             }
             ThemedButton {
+                id: moveButton
                 objectName: "moveApp"
                 visible: dialog.sheet !== null && !dialog.sheet.showsQuit
                 role: "destructive"
@@ -278,6 +281,14 @@ Dialog {
         objectName: "confirmUninstall"
         confirmation: dialog.sheet ? dialog.sheet.confirmation : null
         message: dialog.sheet ? dialog.sheet.confirmMessage : ""
+    }
+
+    // As it opens the focus goes onto the button Return presses (Move to Trash, or Quit while the app runs),
+    // else Cancel; it goes back to where it was when the sheet closes.
+    DialogFocus {
+        dialog: dialog
+        initial: moveButton.visible && moveButton.enabled ? moveButton
+                 : quitButton.visible ? quitButton : cancelButton
     }
 
     // Return moves (once the search has returned), Escape cancels; the confirmation has its own keys.

@@ -56,7 +56,8 @@ ColumnLayout {
             role: "destructive"
             symbol: "trash"
             text: qsTranslate("Corvalen", "Remove All Extra Copies")
-            enabled: results.page.confirmation.canMove && !results.page.preparing
+            // Not greyed while the confirmation is prepared: see the set's Remove extras.
+            enabled: results.page.confirmation.canMove
             onClicked: results.page.removeAll()
         }
     }

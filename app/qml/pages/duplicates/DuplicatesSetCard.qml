@@ -81,7 +81,9 @@ Rectangle {
                 text: qsTranslate("Corvalen", "Remove extras")
                 changesFiles: true
                 Accessible.description: card.spokenTitle
-                enabled: card.page.confirmation.canMove && !card.page.preparing
+                // Not greyed while the confirmation is prepared (the page ignores a second press
+                // meanwhile): a control greyed loses the focus, which the dialog gives back as it closes.
+                enabled: card.page.confirmation.canMove
                 onClicked: card.page.removeExtras(card.hash)
             }
         }
