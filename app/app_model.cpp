@@ -12,7 +12,6 @@
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
 #include "notify/format.h"
-#include "pages/overview_figures.h"
 #include "pipeline/scan_pipeline.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
@@ -25,6 +24,7 @@
 #include "support/size_text.h"
 #include "support/texts.h"
 #include "tools/app_uninstaller.h"
+#include "views/disk_headline.h"
 #include "views/duplicate_keepers.h"
 #include "views/moved_inside.h"
 #include "views/theme.h"
@@ -233,7 +233,7 @@ QString AppModel::scanEndText() const {
     const std::shared_ptr<const ScanReport>& report = scanner_->report();
     if (!scanPublished_ || !report) return Corvalen::tr("Scan stopped.");
     const QString full =
-        overview::headline(overview::diskFigures(report->disk, report->scannedBytes).usedPercent);
+        overview::headline(overview::truncatedPercent(report->disk.used(), report->disk.total));
     if (cleanup_.safeTotal <= 0) return Corvalen::tr("Scan complete. %1.").arg(full);
     return Corvalen::tr("Scan complete. %1. You can safely free %2.").arg(full, bytes(cleanup_.safeTotal));
 }

@@ -43,10 +43,6 @@ double secondsOf(const QDateTime& date) {
 
 }  // namespace
 
-int64_t truncatedPercent(int64_t part, int64_t total) {
-    return clampedInt64(static_cast<double>(part) / static_cast<double>(std::max<int64_t>(total, 1)) * 100);
-}
-
 DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
     DiskFigures figures;
     figures.used = disk.used();
@@ -61,10 +57,6 @@ DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes) {
         figures.reserveBeyondDisk = reserve->title == LinuxSystemData::kReserveBeyondDisk;
     }
     return figures;
-}
-
-QString headline(int64_t usedPercent) {
-    return countText(QT_TRANSLATE_N_NOOP("Corvalen", "Your Mac is %lld% full"), usedPercent);
 }
 
 QString biggestAreas(std::span<const Bucket> buckets) {

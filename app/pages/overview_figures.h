@@ -28,13 +28,11 @@
 #include "model/report_rows.h"
 #include "rules/cleanup_item.h"
 #include "support/named_colors.h"
+#include "views/disk_headline.h"
 
 namespace corvalen::overview {
 
 // --- The disk ---
-
-// Whole percent of `part` in `total` (a total below 1 counts as 1), truncated toward zero.
-int64_t truncatedPercent(int64_t part, int64_t total);
 
 struct DiskFigures {
     int64_t used = 0;           // total - free
@@ -52,8 +50,6 @@ struct DiskFigures {
 
 DiskFigures diskFigures(const DiskInfo& disk, int64_t scannedBytes);
 
-// "Your Mac is 73% full".
-QString headline(int64_t usedPercent);
 // The first three buckets as "label (size)", joined with ", "; empty without buckets.
 QString biggestAreas(std::span<const Bucket> buckets);
 // "812 GB of 995 GB used. Biggest areas: …."

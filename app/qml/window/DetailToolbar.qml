@@ -40,30 +40,38 @@ Rectangle {
         anchors.rightMargin: 14
         spacing: 12
 
-        // A heading made for each page, in its place in the row.
-        Repeater {
-            model: [bar.page]
-            onItemAdded: (index, item) => bar.heading = item // qmllint disable
-            // Out of the row at once, before it is destroyed.
-            onItemRemoved: (index, item) => item.visible = false // qmllint disable
-            delegate: Text {
-                id: headingText
-                objectName: "title"
-                Layout.fillWidth: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-                // No heading before the first report, where the page has its own.
-                Accessible.ignored: text.length === 0
-                text: bar.title
-                color: Theme.primary
-                font.pixelSize: Theme.title2
-                font.weight: Font.Bold
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                // Not a stop of Tab itself (the sidebar's Tab goes on to the toolbar's controls), but the keys
-                // go on from where it stands, not from the window's start.
-                Keys.onTabPressed: (event) => bar.tabFrom(headingText, true, event) // qmllint disable
-                Keys.onBacktabPressed: (event) => bar.tabFrom(headingText, false, event) // qmllint disable
+        // A heading made for each page, in its place in the row. The Repeater sits in an item of its own: a
+        // layout would keep a removed heading until its next polish, and a resize meanwhile lays out a freed item.
+        Item {
+            id: headingSlot
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Repeater {
+                model: [bar.page]
+                onItemAdded: (index, item) => bar.heading = item // qmllint disable
+                // Out of sight at once, before it is destroyed.
+                onItemRemoved: (index, item) => item.visible = false // qmllint disable
+                delegate: Text {
+                    id: headingText
+                    objectName: "title"
+                    width: headingSlot.width
+                    y: Math.round((headingSlot.height - height) / 2)
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                    // No heading before the first report, where the page has its own.
+                    Accessible.ignored: text.length === 0
+                    text: bar.title
+                    color: Theme.primary
+                    font.pixelSize: Theme.title2
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    // Not a stop of Tab itself (the sidebar's Tab goes on to the toolbar's controls), but the keys
+                    // go on from where it stands, not from the window's start.
+                    Keys.onTabPressed: (event) => bar.tabFrom(headingText, true, event) // qmllint disable
+                    Keys.onBacktabPressed: (event) => bar.tabFrom(headingText, false, event) // qmllint disable
+                }
             }
         }
         ScanToolbarProgress {
