@@ -884,6 +884,9 @@ def keyboard():
         dialog = next(n for r, n in told if r == "dialog")
         if told[0][0] != "push button":
             raise Failure("the confirmation %r took the focus on %r" % (dialog, told[0]))
+        # A reader takes an object its parent does not list as gone, and says nothing of it.
+        if source.getIndexInParent() < 0:
+            raise Failure("the confirmation %r's %r is not among its parent's children" % (dialog, told[0]))
         print("confirmation %r: the focus told on the %s %r" % (dialog, told[0][0], told[0][1]))
         for step in range(3):
             del TOLD[:]
@@ -923,6 +926,16 @@ def keyboard():
     press_key(0xFF54)  # Down
     confirmation(lambda: press_key(0xFFFF), "Move 1 file", lambda told: any(
         r == "list" and n.lower() == title.lower() for r, n in told))
+
+    # Apps: Return on an app's row opens its uninstall sheet.
+    change_page("4", alt=True)
+
+    def app_row():
+        return find(app, lambda n: role(n) == "push button" and name(n).startswith("Tessel"))
+
+    wait_for("Tessel's row", app_row).queryComponent().grabFocus()
+    wait_for("the focus on Tessel's row", lambda: focused(app_row()))
+    confirmation(lambda: press_key(0xFF0D), "Remove Tessel", lambda told: told[0][1].startswith("Tessel"))
     return 0
 
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QtTest/QtTest>
 
+#include "pages/apps_home.h"
 #include "pages/duplicates_home.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
@@ -163,7 +164,9 @@ class AccessibilityBusWindowTest : public QObject {
     // from the heading into the page and Shift+Tab back; Cleanup's and Large Files' confirmations take the
     // focus inside, keep Tab inside and give it back.
     void aScreenReaderHearsEveryPageChangeAndEveryConfirmation() {
-        PageFixture f;
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) { apps_home::addTessel(f.home); };
+        PageFixture f(options);
         drive(f, {QStringLiteral("--keyboard")});
         if (QTest::currentTestFailed()) return;
         // Nothing was moved: each confirmation was cancelled.

@@ -548,6 +548,11 @@ QString focusProblem(QQuickWindow* window, QQuickItem* area) {
     if (!inSight(item) || face->state().invisible)
         return QStringLiteral("the focus is out of sight: %1").arg(describe(face));
     if (!face->state().focused) return QStringLiteral("not read as focused: %1").arg(describe(face));
+    // A reader takes an object its parent does not list as gone, and says nothing of it.
+    for (QAccessibleInterface* child = face; QAccessibleInterface* parent = child->parent(); child = parent)
+        if (parent->indexOfChild(child) < 0)
+            return QStringLiteral("not among its parent's children: %1 in %2")
+                .arg(describe(child), describe(parent));
     if (face->text(QAccessible::Name).trimmed().isEmpty())
         return QStringLiteral("no name: %1").arg(describe(face));
     if (focusTold.isEmpty() || focusTold.last() != item)
