@@ -309,16 +309,19 @@ void AppModel::recomputeDerived() {
     static const std::vector<LargeFile> noFiles;
     const auto& report = scanner_->report();
     const std::vector<CleanupItem>& reported = report ? report->items : noItems;
+    derivedFrom_ = report;
     // What an Undo put back after the report was made stands with the report's own, largest first.
-    derivedItems_ = reported;
+    withReturned_.clear();
     if (!returned_.empty()) {
+        withReturned_ = reported;
         for (const CleanupItem& item : returned_)
             if (std::ranges::none_of(reported, [&](const CleanupItem& r) { return r.path == item.path; }))
-                derivedItems_.push_back(item);
-        std::ranges::stable_sort(derivedItems_, std::greater<>(), &CleanupItem::size);
+                withReturned_.push_back(item);
+        std::ranges::stable_sort(withReturned_, std::greater<>(), &CleanupItem::size);
     }
+    const std::vector<CleanupItem>& items = returned_.empty() ? reported : withReturned_;
     // What moved out of a suggestion (from any page) is no longer in it.
-    cleanup_ = CleanupDigest(MovedInside::shrunk(derivedItems_, trash_->removedSizes(), modelFiles_),
+    cleanup_ = CleanupDigest(MovedInside::shrunk(items, trash_->removedSizes(), modelFiles_),
                              report ? report->largeFiles : noFiles, hidden_, services_.clock->now());
     emit cleanupChanged();
     emit selectedItemsChanged();
@@ -482,16 +485,21 @@ void AppModel::remeasureModels(const std::vector<std::string>& paths, bool resto
 }
 
 void AppModel::carryMovedSuggestions(bool wiped) {
-    std::vector<CleanupItem> before = std::exchange(derivedItems_, {});
+    // The suggestions the digest was last made from: the report before's, with what an Undo put back.
+    const std::shared_ptr<const ScanReport> from = std::exchange(derivedFrom_, nullptr);
+    const std::vector<CleanupItem> withReturned = std::exchange(withReturned_, {});
     returned_.clear();
     if (wiped) {
         movedBeforeReport_.clear();
         return;
     }
+    const std::vector<CleanupItem>& before = !withReturned.empty() ? withReturned
+                                             : from                ? from->items
+                                                                   : withReturned;
     // The removed paths are still those of the report before (the new one's are read after this).
     const HiddenPaths moved{{}, hidden_.removed};
-    for (CleanupItem& item : before)
-        if (moved.contains(item.path)) movedBeforeReport_.insert_or_assign(item.path, std::move(item));
+    for (const CleanupItem& item : before)
+        if (moved.contains(item.path)) movedBeforeReport_.insert_or_assign(item.path, item);
     const auto& next = scanner_->report();
     // What the new report lists needs no remembering.
     if (next)

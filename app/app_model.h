@@ -478,8 +478,10 @@ class AppModel final : public QObject {
     // Paths moved from inside a listed model: their Undo measures the models again, though the model they
     // emptied may have left the inventory meanwhile.
     std::set<std::string> movedFromModels_;
-    // The suggestions of the report the digest was last made from.
-    std::vector<CleanupItem> derivedItems_;
+    // The report the digest was last made from, and its suggestions with those an Undo put back (empty when
+    // none was: the report's own are used then, uncopied).
+    std::shared_ptr<const ScanReport> derivedFrom_;
+    std::vector<CleanupItem> withReturned_;
     // Suggestions of earlier reports that were moved to the Trash before the report shown was made, by path.
     std::map<std::string, CleanupItem> movedBeforeReport_;
     // Those an Undo put back since: listed with the report's own suggestions until the next report.
