@@ -112,6 +112,8 @@ class HiddenFollower : public QObject {
         QAccessible::updateAccessibility(&event);
     }
 
+    bool hidden() const { return hidden_; }
+
   private:
     QQuickItem* item_;
     bool hidden_ = false;
@@ -154,6 +156,12 @@ void readyActions(QObject* object) {
     if (auto* actions =
             object ? object->findChild<ButtonActions*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
         actions->attach();
+}
+
+bool ignoredWhileHidden(const QObject* item) {
+    const auto* follower =
+        item ? item->findChild<HiddenFollower*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return follower && follower->hidden();
 }
 
 void installAccessibleActions() {

@@ -21,4 +21,8 @@ void installAccessibleActions();
 // assistive technology first meets it): done before an action is done on it.
 void readyActions(QObject* object);
 
+// Whether `item` is out of the tree only because it is not shown (its `Accessible.ignored` set while
+// hidden, not by its QML).
+bool ignoredWhileHidden(const QObject* item);
+
 }  // namespace corvalen

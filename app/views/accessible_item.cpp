@@ -103,6 +103,25 @@ QAccessibleInterface* AccessibleItem::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* AccessibleItem::parent() const {
+    auto* item = qobject_cast<QQuickItem*>(object_.data());
+    if (!item || (item->isVisible() && item->window())) return inner_->parent();
+    // The parent it has when shown: the nearest item above that is in the tree then (what is out of it only
+    // while hidden counts), the popup's own item, else the window.
+    QQuickItem* window = item->window() ? item->window()->contentItem() : nullptr;
+    const QQuickItem* popup = item->inherits("QQuickPopupItem") ? item : nullptr;
+    for (QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above == window) return QAccessible::queryAccessibleInterface(item->window());
+        if (above->inherits("QQuickPopupItem")) return QAccessible::queryAccessibleInterface(above);
+        QObject* attached = accessibleAttached(above, false);
+        if (attached && (!attached->property("ignored").toBool() || ignoredWhileHidden(above)))
+            return QAccessible::queryAccessibleInterface(above);
+    }
+    // A popup that has never been shown: its item stands in no window yet; it will in the one its popup
+    // is placed in.
+    if (popup && popup->parent()) {
+        auto* placed = popup->parent()->property("parent").value<QQuickItem*>();
+        if (placed && placed->window()) return QAccessible::queryAccessibleInterface(placed->window());
+    }
     return inner_->parent();
 }
 

@@ -14,6 +14,11 @@
 //   plain text), so a heading is never read as an empty one.
 // - The first action, which a client runs as the element's default, is its press or toggle, never the focus.
 // - A popup menu is named by its title, else as the control it was opened from.
+// - An item that is not shown names as its parent the one it has when shown: hidden items are out of the
+//   tree, and Qt passes over them, so a hidden control of a dialog would name the window, or nothing at all
+//   in a dialog that has never been opened (Qt Quick puts a popup in its window on the first opening). A
+//   screen reader that met it then (a text changed while the dialog was closed) keeps that parent, and
+//   took the control for gone, silent, when the focus landed on it.
 // The factory in accessible_actions.cpp makes one for every Qt Quick item and window that assistive
 // technology meets. GUI thread only.
 #pragma once

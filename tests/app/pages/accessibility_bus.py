@@ -76,9 +76,19 @@ def hear_focus(event):
         TOLD.append((event.source, FOCUSED[-1]))
 
 
+def place(event):
+    """Asks where the object of a change stands, as a screen reader does with what it hears of; the library
+    keeps the answer, so an object that first named no parent stays an orphan to this client."""
+    try:
+        event.source.parent
+    except Exception:
+        pass
+
+
 def listen():
     """Registers the listeners of notifications and focus events (in this order: the application learns of
-    them in turn, so a focus event heard means it knows of both)."""
+    them in turn, so a focus event heard means it knows of both), and of renamed objects, which are placed."""
+    pyatspi.Registry.registerEventListener(place, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(hear, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(hear_focus, "object:state-changed:focused")
 
@@ -306,6 +316,9 @@ def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
         if app is not None and name(app) == "Corvalen":
+            # Where each object stands is kept once asked, as a screen reader's library keeps it (a client
+            # that runs its main loop does): an object that once named no parent stays an orphan.
+            app.set_cache_mask(pyatspi.cache.PARENT)
             return app
     return None
 

@@ -980,6 +980,62 @@ class AccessibilityWindowTest : public QObject {
                      qPrintable(focusedPlace(f->window)));
     }
 
+    // A control of a dialog names the parents it has when the dialog is shown also while it is closed, and
+    // before it has ever been opened (Qt Quick puts a popup in its window on its first opening only): a
+    // screen reader that meets the control then (a text of it changed) keeps what it was told, and took the
+    // control for gone, saying nothing, when the focus landed on it.
+    void aClosedDialogsControlsNameTheParentsTheyHaveWhenShown_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("apps sheet") << "apps" << QStringList{"wait:appsPage.hasApps"} << "uninstallSheet"
+                                    << "cancelSheet";
+        QTest::newRow("its confirmation")
+            << "apps" << QStringList{"wait:appsPage.hasApps"} << "confirmUninstall"
+            << "acceptButton";
+        QTest::newRow("leftovers' confirmation")
+            << "apps" << QStringList{"wait:appsPage.hasApps"} << "confirmLeftovers"
+            << "rejectButton";
+    }
+    void aClosedDialogsControlsNameTheParentsTheyHaveWhenShown() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+
+        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        QObject* popup = f->find<QObject>(dialog);
+        QVERIFY(popup);
+        auto* item = popup->findChild<QQuickItem*>(control);
+        QVERIFY(item);
+        // The objects from the control up to the application, as the control's interface names them.
+        const auto parents = [item] {
+            QStringList names;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+            for (int depth = 0; face && depth < 40; ++depth, face = face->parent())
+                names << QString::fromLatin1(face->object() ? face->object()->metaObject()->className()
+                                                            : "none") +
+                             QLatin1Char(' ') + face->text(QAccessible::Name);
+            return names;
+        };
+        QVERIFY(!item->isVisible());
+        const QStringList neverOpened = parents();
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        // Once what was out of the tree while hidden is back in it.
+        QStringList shown;
+        QTRY_VERIFY2(item->isVisible() && (shown = parents()).size() >= 3 &&
+                         shown.at(1).startsWith(QLatin1String("QQuickPopupItem")),
+                     qPrintable(shown.join(QLatin1String(" < "))));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(neverOpened, shown);
+        QCOMPARE(parents(), shown);
+    }
+
     // The Uninstall sheet over Apps, opened by an app row's press: named after the app, its controls and
     // texts read as the page's are; Cancel closes it.
     void theUninstallSheet() {
