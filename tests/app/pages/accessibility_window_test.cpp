@@ -617,7 +617,8 @@ class AccessibilityWindowTest : public QObject {
         }
         if (kind == QLatin1String("shown"))
             return QTest::qWaitFor([&] { return f->visibleItem(what) != nullptr; }, kTryTimeout);
-        QObject* object = f->find<QObject>(what.section(QLatin1Char('.'), 0, 0));
+        const QString holder = what.section(QLatin1Char('.'), 0, 0);
+        QObject* object = holder == f->window->objectName() ? f->window : f->find<QObject>(holder);
         const QByteArray member = what.section(QLatin1Char('.'), 1).toLatin1();
         if (!object) return false;
         if (kind == QLatin1String("call")) return QMetaObject::invokeMethod(object, member.constData());
@@ -879,8 +880,9 @@ class AccessibilityWindowTest : public QObject {
         QTest::addColumn<QStringList>("steps");
         // The tick checked first, by its accessible name; empty for none.
         QTest::addColumn<QString>("tick");
-        // The control pressed (with the focus on it), by its object name; or "call:OBJECT.METHOD" called with
-        // the focus on the page's heading.
+        // The control pressed (with the focus on it), by its object name; or, with the focus on the page's
+        // heading, "call:OBJECT.METHOD" called or "menu:MENU:COMMAND" chosen from the keyboard (the menu's
+        // mnemonic, Down to the command's item, Return).
         QTest::addColumn<QString>("opener");
         // The dialog's object name, and the button that takes the focus.
         QTest::addColumn<QString>("dialog");
@@ -907,6 +909,14 @@ class AccessibilityWindowTest : public QObject {
                                     << "appButton"
                                     << "uninstallSheet"
                                     << "*";
+        QTest::newRow("about") << "overview" << QStringList{} << ""
+                               << "call:main.showAbout"
+                               << "about"
+                               << "acceptButton";
+        QTest::newRow("about from the Help menu") << "cleanup" << QStringList{} << ""
+                                                  << "menu:help:command.about"
+                                                  << "about"
+                                                  << "acceptButton";
     }
     void aDialogTakesTheFocusAndGivesItBack() {
         QFETCH(QString, route);
@@ -934,8 +944,13 @@ class AccessibilityWindowTest : public QObject {
             QTRY_VERIFY(box()->state().checked);
         }
         QQuickItem* from = nullptr;
-        if (opener.startsWith(QLatin1String("call:"))) {
-            QTRY_VERIFY((from = f->visibleItem(QStringLiteral("title"))));
+        const bool fromHeading =
+            opener.startsWith(QLatin1String("call:")) || opener.startsWith(QLatin1String("menu:"));
+        if (fromHeading) {
+            // The page's heading (a sidebar row's text bears the same object name).
+            QTRY_VERIFY(
+                (from =
+                     f->find<QObject>(QStringLiteral("toolbar"))->property("heading").value<QQuickItem*>()));
             from->forceActiveFocus(Qt::OtherFocusReason);
         } else {
             QAccessibleInterface* asking = nullptr;
@@ -945,10 +960,25 @@ class AccessibilityWindowTest : public QObject {
         }
         QVERIFY(from->hasActiveFocus());
         Hearing hearing;
-        if (opener.startsWith(QLatin1String("call:")))
+        if (opener.startsWith(QLatin1String("call:"))) {
             QVERIFY(take(opener));
-        else
+        } else if (opener.startsWith(QLatin1String("menu:"))) {
+            auto* menu = f->find<QObject>(QStringLiteral("menu.") + opener.section(QLatin1Char(':'), 1, 1));
+            QVERIFY(menu);
+            f->key(Qt::Key_H, Qt::AltModifier);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            const QString command = opener.section(QLatin1Char(':'), 2);
+            const auto onCommand = [&] {
+                QQuickItem* item = f->window->activeFocusItem();
+                auto* action = item ? item->property("action").value<QObject*>() : nullptr;
+                return action && action->objectName() == command;
+            };
+            for (int step = 0; step < 20 && !onCommand(); ++step) f->key(Qt::Key_Down);
+            QVERIFY2(onCommand(), qPrintable(focusedPlace(f->window)));
+            f->key(Qt::Key_Return);
+        } else {
             f->key(Qt::Key_Space);
+        }
 
         // The dialog shown, and its item (the popup's, which holds its controls).
         QAccessibleInterface* face = nullptr;
