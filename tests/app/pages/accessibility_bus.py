@@ -496,6 +496,15 @@ def hear_told(event):
                      state is not None and state.contains(pyatspi.STATE_CHECKED)))
 
 
+# Every change of a checked state told, in order: (role, name, description, checked).
+CHECKED_TOLD = []
+
+
+def hear_checked(event):
+    node = event.source
+    CHECKED_TOLD.append((role(node), name(node), description(node), event.detail1 == 1))
+
+
 def focused_node(app):
     return find(app, lambda n: states(n).contains(pyatspi.STATE_FOCUSED) and role(n) != "frame")
 
@@ -560,6 +569,7 @@ def open_duplicates(app, count):
         states(s[0]).contains(pyatspi.STATE_ENABLED) for s in duplicate_sets(app)))
     take_keyboard(app)
     pyatspi.Registry.registerEventListener(hear_told, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(hear_checked, "object:state-changed:checked")
     print("sets:", [(description(s[0]), [description(k) for k in s[1]]) for s in duplicate_sets(app)])
 
 
@@ -574,7 +584,9 @@ def unless_told(app, what, probe, timeout=TIMEOUT):
 
 def keeper_by_keyboard(arguments):
     """Space on a copy's "Keep this copy" makes it the keeper and leaves the focus on it, told as checked;
-    nothing else of the list takes the focus meanwhile (the next set's "Remove extras" least of all)."""
+    nothing else of the list takes the focus meanwhile (the next set's "Remove extras" least of all). A
+    reader hears only what truly changed: the copy chosen told checked once (never unchecked on the way),
+    the copy kept before told unchecked once, nothing else."""
     app = wait_for("the application on the bus", application)
     open_duplicates(app, 2)
     # A set with another after it, whose names are text (two names shown alike are no choice to make).
@@ -584,8 +596,13 @@ def keeper_by_keyboard(arguments):
     if copy is None:
         raise Failure("every copy of the set is kept")
     path = description(copy)
-    focus_on(copy, path)
+    before = [description(k) for k in first[1] if states(k).contains(pyatspi.STATE_CHECKED)]
     del STATES_TOLD[:]
+    focus_on(copy, path)
+    # The application tells this client's state changes (its focus event heard) before the key.
+    unless_told(app, "the focus on the copy told", lambda: any(t[2] == path for t in STATES_TOLD))
+    del STATES_TOLD[:]
+    del CHECKED_TOLD[:]
     press_key(0x20)  # space
 
     def kept():
@@ -594,14 +611,19 @@ def keeper_by_keyboard(arguments):
                 states(node).contains(pyatspi.STATE_CHECKED))
 
     unless_told(app, "the focus on the copy chosen, checked", kept)
-    unless_told(app, "the copy told as focused and checked",
-                lambda: ("Keep this copy", path, True) in [t[1:] for t in STATES_TOLD])
+    wait_for("the copy told checked", lambda: ("Keep this copy", path, True) in [t[1:] for t in CHECKED_TOLD])
     node = settled_focus(app)
     others = [t for t in STATES_TOLD if (t[1], t[2]) != ("Keep this copy", path)]
     if others or not kept():
         raise Failure("the focus moved on from the copy chosen: %r, now on %s %r" % (
             others, role(node), name(node)))
-    print("Space kept", path, "and the focus stayed on it:", STATES_TOLD)
+    # Each copy whose state changed, told once with its new state; no other (a row made anew, a tick that
+    # goes back and forth) is heard.
+    expected = sorted([("Keep this copy", path, True)] + [("Keep this copy", p, False) for p in before])
+    heard = sorted(t[1:] for t in CHECKED_TOLD)
+    if heard != expected:
+        raise Failure("checked states told %r, not only %r" % (CHECKED_TOLD, expected))
+    print("Space kept", path, "and the focus stayed on it:", STATES_TOLD, "; told", CHECKED_TOLD)
     return 0
 
 

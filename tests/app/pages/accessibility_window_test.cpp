@@ -1483,8 +1483,8 @@ class AccessibilityWindowTest : public QObject {
     }
 
     // Space on a copy's "Keep this copy" makes it the keeper and leaves the focus on that copy's toggle, told
-    // as focused and checked: the set's rows, made anew with the choice, give it back to the same copy, not
-    // to the control below where it stood (the next set's "Remove extras").
+    // as focused and now checked: the set's rows stay with the choice, so the focus stays where it was
+    // told, and never goes to the control below where it stood (the next set's "Remove extras").
     void aKeeperChosenFromTheKeyboardKeepsTheFocus() {
         QVERIFY(
             doAction(pageRow(*f, QStringLiteral("duplicates")), QAccessibleActionInterface::pressAction()));
@@ -1521,10 +1521,10 @@ class AccessibilityWindowTest : public QObject {
         auto back = qScopeGuard([&] {
             QMetaObject::invokeMethod(page, "keepCopy", Q_ARG(QString, hash), Q_ARG(QString, before));
         });
+        Hearing hearing;
         first->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(first->hasActiveFocus());
         PageFixture::waitForFrame(f->window);
-        Hearing hearing;
         f->key(Qt::Key_Space);
 
         const auto onTheChosenCopy = [&] {
