@@ -450,6 +450,12 @@ def main():
     wait_for("the npm cache back", lambda: os.path.exists(npm_cache))
     heard = wait_for("the Undo announced", lambda: announced("Put back"))
     print("announced", heard)
+    # Each told shown once: a reader speaks a notification each time it is told so.
+    settled_focus(app)
+    for start in ("Moved 1 item to the Trash", "Put back"):
+        told = [a for a in ANNOUNCED if a[0].startswith(start)]
+        if len(told) != 1:
+            raise Failure("%r told shown %d times: %r" % (start, len(told), ANNOUNCED))
 
     # A page's shortcut takes the focus into the page: History's heading, Large Files' table.
     for key, title, kind in ((ord("5"), "History", "heading"), (ord("4"), "Large files", "list")):
@@ -982,13 +988,17 @@ def first_scan():
     def announced(start):
         return next((a for a in ANNOUNCED if a[0].startswith(start)), None)
 
-    # (The start is told too, but a scan this small ends before the start's notification is read off the bus,
-    # which then reads the end's text.)
     print("announced", wait_for("the scan's end announced", lambda: announced("Scan complete")))
     title = sidebar.selected()
     source, told = told_where("the focus told on %s's heading after the first scan" % title,
                               lambda told: told[0] == ("heading", title))
     print("after the first scan the focus told on the heading", repr(title))
+    # The start and the end each told shown once, each read with its own words even when read after the
+    # scan ended (a reader reads the name when it gets to the event).
+    settled_focus(app)
+    heard = [a[0] for a in ANNOUNCED]
+    if len(heard) != 2 or heard[0] != "Scan started." or not heard[1].startswith("Scan complete"):
+        raise Failure("the scan told as %r, not its start and its end once each" % heard)
     return 0
 
 
