@@ -7,8 +7,8 @@ exposed, and a disabled one reads neither enabled nor sensitive); reads the Over
 each recommendation card with its button named after it) and System Data (its title, and each part's name,
 size and explanation); then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to
 the Trash through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which
-the outcome is announced (a notification shown) and Undo shows; Undo puts it back and announces what came
-back. Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the focus into the page they
+the outcome is announced (a notification shown, once) and Undo shows; Undo puts it back and announces what
+came back (once). Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the focus into the page they
 open (History's heading, Large Files' table), told as a focus event (on the table or its current row),
 and the last announcement is gone from the window after the change of page; F10's menu is named and each
 of its items offers Press first.
@@ -18,7 +18,8 @@ sidebar are told on its rows and keep the focus there; Tab from the page's headi
 Shift+Tab back; Cleanup's "Move 1 to Trash" and Large Files' Delete open a confirmation that takes the focus
 inside (its default button), keeps Tab inside, and gives the focus back as Escape closes it.
 accessibility_bus.py --first-scan: over a home without a report, the welcome has the focus on its Scan button;
-Space starts the scan, whose end is announced, and the focus then lands on the page's heading.
+Space starts the scan, whose start and end are each announced once, and the focus then lands on the page's
+heading.
 Before it acts, the driver waits until the application tells it focus events: an application learns of a
 listener a while after it registered, later on a loaded machine.
 Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
