@@ -511,6 +511,8 @@ struct Told {
 std::vector<Told> told;
 // The objects assistive technology was told have taken the focus, in order.
 QList<QPointer<QObject>> focusTold;
+// The changes of a checked state told, in order: the object, and whether it was checked then.
+QList<QPair<QPointer<QObject>, bool>> checkedTold;
 QAccessible::UpdateHandler passOn = nullptr;
 
 void hear(QAccessibleEvent* event) {
@@ -519,6 +521,11 @@ void hear(QAccessibleEvent* event) {
             told.push_back({face->role(), face->text(QAccessible::Name)});
     }
     if (event->type() == QAccessible::Focus) focusTold << event->object();
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        checkedTold << qMakePair(QPointer<QObject>(event->object()), face && face->state().checked);
+    }
     if (passOn) passOn(event);
 }
 
@@ -527,6 +534,7 @@ struct Hearing {
     Hearing() {
         told.clear();
         focusTold.clear();
+        checkedTold.clear();
         passOn = QAccessible::installUpdateHandler(hear);
     }
     ~Hearing() { QAccessible::installUpdateHandler(passOn); }
@@ -1545,6 +1553,53 @@ class AccessibilityWindowTest : public QObject {
         for (const QPointer<QObject>& heard : focusTold)
             QVERIFY2(!heard || heard->objectName() != QLatin1String("removeExtras"),
                      "the focus passed over a set's Remove extras");
+    }
+
+    // A choice the page holds (a segment, a mode, a range), made with Space: its control is told checked
+    // once, never first checked, unchecked back and checked again as the page takes the choice.
+    void aChoiceIsToldOnceInItsNewState_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        // The start of the object names of the choices; the first one not chosen is pressed.
+        QTest::addColumn<QString>("choices");
+        QTest::newRow("apps segment") << "apps" << QStringList{"wait:appsPage.hasApps"} << "segment:";
+        QTest::newRow("map mode") << "map" << QStringList{"shown:mapMode.blocks"} << "mapMode.";
+        QTest::newRow("history range") << "history" << QStringList{"shown:range.All"} << "range.";
+    }
+    void aChoiceIsToldOnceInItsNewState() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, choices);
+        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        PageFixture::waitForFrame(f->window);
+        QQuickItem* choice = nullptr;
+        QTRY_VERIFY((choice = [&]() -> QQuickItem* {
+            QAccessibleInterface* found = findFace(f->window, [&](QAccessibleInterface* face) {
+                return face->object() && face->object()->objectName().startsWith(choices) &&
+                       face->state().checkable && !face->state().checked && !face->state().disabled;
+            });
+            return found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
+        }()));
+        choice->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(choice->hasActiveFocus());
+        Hearing hearing;
+        f->key(Qt::Key_Space);
+        QTRY_VERIFY(QAccessible::queryAccessibleInterface(choice)->state().checked);
+        // What the press left for later has run.
+        for (int turn = 0; turn < 2; ++turn) {
+            bool ran = false;
+            QMetaObject::invokeMethod(
+                f->window, [&ran] { ran = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(ran);
+        }
+        QList<bool> states;
+        for (const auto& [object, checked] : checkedTold)
+            if (object == choice) states << checked;
+        QCOMPARE(states, QList<bool>{true});
+        QVERIFY(QAccessible::queryAccessibleInterface(choice)->state().checked);
     }
 
     // A confirmed move leaves the focus on a control that stays, shown, named and told as focused: the
