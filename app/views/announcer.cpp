@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 namespace corvalen {
 
 Announcer::Announcer(QObject* parent) : QObject(parent) {}
@@ -10,14 +12,16 @@ void Announcer::setTarget(QQuickItem* target) {
     if (target == target_) return;
     if (target_) disconnect(target_, nullptr, this, nullptr);
     target_ = target;
-    // A target that fades in is told once it shows.
+    waiting_ = shownByQt_ = false;
+    // At once, as Qt Quick tells the change. A message set shows its target in the turn it is announced; a
+    // target that shows later tells the announcement that waited for it.
     if (target_)
-        connect(
-            target_, &QQuickItem::visibleChanged, this,
-            [this] {
-                if (waiting_ && target_ && target_->isVisible()) announce();
-            },
-            Qt::QueuedConnection);
+        connect(target_, &QQuickItem::visibleChanged, this, [this] {
+            if (!target_ || !target_->isVisible())
+                shownByQt_ = false;
+            else
+                shownByQt_ = !std::exchange(waiting_, false);
+        });
     emit targetChanged();
 }
 
@@ -30,12 +34,13 @@ void Announcer::announce() {
 
 void Announcer::tell() {
     queued_ = false;
+    const bool shownByQt = std::exchange(shownByQt_, false);
     if (!target_) return;
+    // Hidden: Qt Quick tells it as it shows. Shown meanwhile: Qt Quick told it.
     waiting_ = !target_->isVisible();
-    if (waiting_) return;
+    if (waiting_ || shownByQt) return;
+    // The name changed already told itself; a reader speaks a notification when told it shows.
     if (QAccessible::isActive()) {
-        QAccessibleEvent named(target_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
         QAccessibleEvent shown(target_, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }

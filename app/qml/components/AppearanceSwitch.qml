@@ -43,7 +43,8 @@ Rectangle {
                 // The model holds the choice: a click asks for it, and `checked` keeps showing the model's.
                 autoExclusive: false
                 checked: selected
-                onToggled: checked = Qt.binding(() => button.selected)
+                // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+                onToggled: Qt.callLater(() => button.checked = Qt.binding(() => button.selected)) // qmllint disable
                 text: Format.appearanceShortLabel(modelData.raw)
                 ToolTip.visible: hovered
                 ToolTip.delay: 600

@@ -5,8 +5,9 @@ import Corvalen
 // The floating capsule at the bottom of the window that reports the last move to the Trash, with Undo
 // and Open Trash, or else the app's notice. It goes away by itself (see ToastState); the host clears the
 // model when it asks to. To a screen reader the capsule is a notification, told as each new outcome or
-// notice shows; announce() tells what no capsule shows (an Undo that put everything back), which stays in
-// reach of a screen reader for as long as an outcome would show, or until forgetAnnouncement().
+// notice shows; announce() tells what no capsule shows (an Undo that put everything back, a scan's start and
+// end), which stays in reach of a screen reader for as long as an outcome would show, or until
+// forgetAnnouncement().
 Item {
     id: toast
 
@@ -26,14 +27,18 @@ Item {
     signal openTrash()
 
     function announce(text) {
-        spoken.text = text
-        spokenAnnouncer.announce()
-        spokenWait.restart()
+        // In turns: a reader reads a notification's name when it gets to it, and a second result right
+        // after the first (a scan that ends as it starts) must not rename the first before it is read.
+        const next = spokenA.latest ? spokenB : spokenA
+        const last = spokenA.latest ? spokenA : spokenB
+        last.latest = false
+        next.latest = true
+        next.say(text)
     }
-    // The last announcement leaves the tree (a change of page: it was about the page left).
+    // The last announcements leave the tree (a change of page: they were about the page left).
     function forgetAnnouncement() {
-        spokenWait.stop()
-        spoken.text = ""
+        spokenA.forget()
+        spokenB.forget()
     }
 
     implicitWidth: capsule.implicitWidth
@@ -49,25 +54,46 @@ Item {
         onAppeared: announcer.announce()
     }
 
-    // Heard, not seen: the last result that has no capsule of its own.
-    Item {
+    // Heard, not seen: a result that has no capsule of its own, for as long as an outcome would show.
+    component Spoken: Item {
         id: spoken
-        objectName: "announcement"
         property string text
+        property real durationScale: 1
+        // The one of the two that holds the last announcement.
+        property bool latest: false
+        function say(words) {
+            text = words
+            announcer.announce()
+            wait.restart()
+        }
+        function forget() {
+            wait.stop()
+            text = ""
+        }
         width: 1
         height: 1
         visible: text.length > 0
         Accessible.role: Accessible.Notification
         Accessible.name: text
         Announcer {
-            id: spokenAnnouncer
+            id: announcer
             target: spoken
         }
         Timer {
-            id: spokenWait
-            interval: 10000 * toast.durationScale
+            id: wait
+            interval: 10000 * spoken.durationScale
             onTriggered: spoken.text = ""
         }
+    }
+    Spoken {
+        id: spokenA
+        objectName: "announcement"
+        durationScale: toast.durationScale
+    }
+    Spoken {
+        id: spokenB
+        objectName: "announcement"
+        durationScale: toast.durationScale
     }
 
     // What the capsule shows; kept while it fades out.

@@ -47,7 +47,8 @@ Rectangle {
                 // The owner holds the choice: `checked` keeps showing it after a click.
                 autoExclusive: false
                 checked: on
-                onToggled: checked = Qt.binding(() => segment.on)
+                // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+                onToggled: Qt.callLater(() => segment.checked = Qt.binding(() => segment.on)) // qmllint disable
                 indicator: null
                 Accessible.name: text
                 Keys.onReturnPressed: control.chosen(modelData.key)

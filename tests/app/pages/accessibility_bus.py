@@ -7,8 +7,8 @@ exposed, and a disabled one reads neither enabled nor sensitive); reads the Over
 each recommendation card with its button named after it) and System Data (its title, and each part's name,
 size and explanation); then on Cleanup finds the npm cache's tick, checks it with Space, and moves it to
 the Trash through "Move 1 to Trash" and its confirmation, all found by their accessible names, after which
-the outcome is announced (a notification shown) and Undo shows; Undo puts it back and announces what came
-back. Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the focus into the page they
+the outcome is announced (a notification shown, once) and Undo shows; Undo puts it back and announces what
+came back (once). Each sidebar badge reads with what it counts; Ctrl+5 and Ctrl+4 take the focus into the page they
 open (History's heading, Large Files' table), told as a focus event (on the table or its current row),
 and the last announcement is gone from the window after the change of page; F10's menu is named and each
 of its items offers Press first.
@@ -18,7 +18,8 @@ sidebar are told on its rows and keep the focus there; Tab from the page's headi
 Shift+Tab back; Cleanup's "Move 1 to Trash" and Large Files' Delete open a confirmation that takes the focus
 inside (its default button), keeps Tab inside, and gives the focus back as Escape closes it.
 accessibility_bus.py --first-scan: over a home without a report, the welcome has the focus on its Scan button;
-Space starts the scan, whose end is announced, and the focus then lands on the page's heading.
+Space starts the scan, whose start and end are each announced once, and the focus then lands on the page's
+heading.
 Before it acts, the driver waits until the application tells it focus events: an application learns of a
 listener a while after it registered, later on a loaded machine.
 Prints what it does; exits 0 when all holds, 1 with the reason otherwise. Started by
@@ -463,6 +464,12 @@ def main():
     wait_for("the npm cache back", lambda: os.path.exists(npm_cache))
     heard = wait_for("the Undo announced", lambda: announced("Put back"))
     print("announced", heard)
+    # Each told shown once: a reader speaks a notification each time it is told so.
+    settled_focus(app)
+    for start in ("Moved 1 item to the Trash", "Put back"):
+        told = [a for a in ANNOUNCED if a[0].startswith(start)]
+        if len(told) != 1:
+            raise Failure("%r told shown %d times: %r" % (start, len(told), ANNOUNCED))
 
     # A page's shortcut takes the focus into the page: History's heading, Large Files' table.
     for key, title, kind in ((ord("5"), "History", "heading"), (ord("4"), "Large files", "list")):
@@ -507,6 +514,15 @@ def hear_told(event):
         state = states(node)
         STATES_TOLD.append((role(node), name(node), description(node),
                      state is not None and state.contains(pyatspi.STATE_CHECKED)))
+
+
+# Every change of a checked state told, in order: (role, name, description, checked).
+CHECKED_TOLD = []
+
+
+def hear_checked(event):
+    node = event.source
+    CHECKED_TOLD.append((role(node), name(node), description(node), event.detail1 == 1))
 
 
 def focused_node(app):
@@ -573,6 +589,7 @@ def open_duplicates(app, count):
         states(s[0]).contains(pyatspi.STATE_ENABLED) for s in duplicate_sets(app)))
     take_keyboard(app)
     pyatspi.Registry.registerEventListener(hear_told, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(hear_checked, "object:state-changed:checked")
     print("sets:", [(description(s[0]), [description(k) for k in s[1]]) for s in duplicate_sets(app)])
 
 
@@ -587,7 +604,9 @@ def unless_told(app, what, probe, timeout=TIMEOUT):
 
 def keeper_by_keyboard(arguments):
     """Space on a copy's "Keep this copy" makes it the keeper and leaves the focus on it, told as checked;
-    nothing else of the list takes the focus meanwhile (the next set's "Remove extras" least of all)."""
+    nothing else of the list takes the focus meanwhile (the next set's "Remove extras" least of all). A
+    reader hears only what truly changed: the copy chosen told checked once (never unchecked on the way),
+    the copy kept before told unchecked once, nothing else."""
     app = wait_for("the application on the bus", application)
     open_duplicates(app, 2)
     # A set with another after it, whose names are text (two names shown alike are no choice to make).
@@ -597,8 +616,13 @@ def keeper_by_keyboard(arguments):
     if copy is None:
         raise Failure("every copy of the set is kept")
     path = description(copy)
-    focus_on(copy, path)
+    before = [description(k) for k in first[1] if states(k).contains(pyatspi.STATE_CHECKED)]
     del STATES_TOLD[:]
+    focus_on(copy, path)
+    # The application tells this client's state changes (its focus event heard) before the key.
+    unless_told(app, "the focus on the copy told", lambda: any(t[2] == path for t in STATES_TOLD))
+    del STATES_TOLD[:]
+    del CHECKED_TOLD[:]
     press_key(0x20)  # space
 
     def kept():
@@ -607,14 +631,19 @@ def keeper_by_keyboard(arguments):
                 states(node).contains(pyatspi.STATE_CHECKED))
 
     unless_told(app, "the focus on the copy chosen, checked", kept)
-    unless_told(app, "the copy told as focused and checked",
-                lambda: ("Keep this copy", path, True) in [t[1:] for t in STATES_TOLD])
+    wait_for("the copy told checked", lambda: ("Keep this copy", path, True) in [t[1:] for t in CHECKED_TOLD])
     node = settled_focus(app)
     others = [t for t in STATES_TOLD if (t[1], t[2]) != ("Keep this copy", path)]
     if others or not kept():
         raise Failure("the focus moved on from the copy chosen: %r, now on %s %r" % (
             others, role(node), name(node)))
-    print("Space kept", path, "and the focus stayed on it:", STATES_TOLD)
+    # Each copy whose state changed, told once with its new state; no other (a row made anew, a tick that
+    # goes back and forth) is heard.
+    expected = sorted([("Keep this copy", path, True)] + [("Keep this copy", p, False) for p in before])
+    heard = sorted(t[1:] for t in CHECKED_TOLD)
+    if heard != expected:
+        raise Failure("checked states told %r, not only %r" % (CHECKED_TOLD, expected))
+    print("Space kept", path, "and the focus stayed on it:", STATES_TOLD, "; told", CHECKED_TOLD)
     return 0
 
 
@@ -973,13 +1002,17 @@ def first_scan():
     def announced(start):
         return next((a for a in ANNOUNCED if a[0].startswith(start)), None)
 
-    # (The start is told too, but a scan this small ends before the start's notification is read off the bus,
-    # which then reads the end's text.)
     print("announced", wait_for("the scan's end announced", lambda: announced("Scan complete")))
     title = sidebar.selected()
     source, told = told_where("the focus told on %s's heading after the first scan" % title,
                               lambda told: told[0] == ("heading", title))
     print("after the first scan the focus told on the heading", repr(title))
+    # The start and the end each told shown once, each read with its own words even when read after the
+    # scan ended (a reader reads the name when it gets to the event).
+    settled_focus(app)
+    heard = [a[0] for a in ANNOUNCED]
+    if len(heard) != 2 or heard[0] != "Scan started." or not heard[1].startswith("Scan complete"):
+        raise Failure("the scan told as %r, not its start and its end once each" % heard)
     return 0
 
 

@@ -2,10 +2,11 @@
 // accessibility bus (AT-SPI) the way a screen reader drives it: every page opens from its sidebar row's
 // action, the Overview and System Data read what they show, and on Cleanup the npm cache's tick is a check
 // box that Space checks, "Move 1 to Trash" and its confirmation move it to the Trash, the outcome is
-// announced, and Undo puts it back and says so (accessibility_bus.py does the driving). From the keyboard,
-// every change of page is heard as a change of focus onto the new page, Tab goes on from the page's heading
-// into the page, and a confirmation takes the focus inside it and gives it back as it closes. The welcome
-// starts on its Scan button, and a scan is heard as it ends, the focus then on the Overview.
+// announced once, and Undo puts it back and says so once (accessibility_bus.py does the driving). From the
+// keyboard, every change of page is heard as a change of focus onto the new page, Tab goes on from the
+// page's heading into the page, and a confirmation takes the focus inside it and gives it back as it
+// closes. The welcome starts on its Scan button, and a scan is heard as it starts and as it ends, the focus
+// then on the Overview.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFileInfo>
@@ -173,8 +174,8 @@ class AccessibilityBusWindowTest : public QObject {
         QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
     }
 
-    // Before the first report the welcome has the focus on its Scan button; the scan is heard as it ends,
-    // and the focus then lands on the Overview's heading.
+    // Before the first report the welcome has the focus on its Scan button; the scan is heard as it starts
+    // and as it ends, each once and in its own words, and the focus then lands on the Overview's heading.
     void aScreenReaderHearsTheFirstScan() {
         PageFixture::Options options;
         options.data = false;

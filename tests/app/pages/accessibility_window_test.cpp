@@ -511,6 +511,8 @@ struct Told {
 std::vector<Told> told;
 // The objects assistive technology was told have taken the focus, in order.
 QList<QPointer<QObject>> focusTold;
+// The changes of a checked state told, in order: the object, and whether it was checked then.
+QList<QPair<QPointer<QObject>, bool>> checkedTold;
 QAccessible::UpdateHandler passOn = nullptr;
 
 void hear(QAccessibleEvent* event) {
@@ -519,6 +521,11 @@ void hear(QAccessibleEvent* event) {
             told.push_back({face->role(), face->text(QAccessible::Name)});
     }
     if (event->type() == QAccessible::Focus) focusTold << event->object();
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        checkedTold << qMakePair(QPointer<QObject>(event->object()), face && face->state().checked);
+    }
     if (passOn) passOn(event);
 }
 
@@ -527,6 +534,7 @@ struct Hearing {
     Hearing() {
         told.clear();
         focusTold.clear();
+        checkedTold.clear();
         passOn = QAccessible::installUpdateHandler(hear);
     }
     ~Hearing() { QAccessible::installUpdateHandler(passOn); }
@@ -617,7 +625,8 @@ class AccessibilityWindowTest : public QObject {
         }
         if (kind == QLatin1String("shown"))
             return QTest::qWaitFor([&] { return f->visibleItem(what) != nullptr; }, kTryTimeout);
-        QObject* object = f->find<QObject>(what.section(QLatin1Char('.'), 0, 0));
+        const QString holder = what.section(QLatin1Char('.'), 0, 0);
+        QObject* object = holder == f->window->objectName() ? f->window : f->find<QObject>(holder);
         const QByteArray member = what.section(QLatin1Char('.'), 1).toLatin1();
         if (!object) return false;
         if (kind == QLatin1String("call")) return QMetaObject::invokeMethod(object, member.constData());
@@ -879,8 +888,9 @@ class AccessibilityWindowTest : public QObject {
         QTest::addColumn<QStringList>("steps");
         // The tick checked first, by its accessible name; empty for none.
         QTest::addColumn<QString>("tick");
-        // The control pressed (with the focus on it), by its object name; or "call:OBJECT.METHOD" called with
-        // the focus on the page's heading.
+        // The control pressed (with the focus on it), by its object name; or, with the focus on the page's
+        // heading, "call:OBJECT.METHOD" called or "menu:MENU:COMMAND" chosen from the keyboard (the menu's
+        // mnemonic, Down to the command's item, Return).
         QTest::addColumn<QString>("opener");
         // The dialog's object name, and the button that takes the focus.
         QTest::addColumn<QString>("dialog");
@@ -907,6 +917,14 @@ class AccessibilityWindowTest : public QObject {
                                     << "appButton"
                                     << "uninstallSheet"
                                     << "*";
+        QTest::newRow("about") << "overview" << QStringList{} << ""
+                               << "call:main.showAbout"
+                               << "about"
+                               << "acceptButton";
+        QTest::newRow("about from the Help menu") << "cleanup" << QStringList{} << ""
+                                                  << "menu:help:command.about"
+                                                  << "about"
+                                                  << "acceptButton";
     }
     void aDialogTakesTheFocusAndGivesItBack() {
         QFETCH(QString, route);
@@ -934,8 +952,13 @@ class AccessibilityWindowTest : public QObject {
             QTRY_VERIFY(box()->state().checked);
         }
         QQuickItem* from = nullptr;
-        if (opener.startsWith(QLatin1String("call:"))) {
-            QTRY_VERIFY((from = f->visibleItem(QStringLiteral("title"))));
+        const bool fromHeading =
+            opener.startsWith(QLatin1String("call:")) || opener.startsWith(QLatin1String("menu:"));
+        if (fromHeading) {
+            // The page's heading (a sidebar row's text bears the same object name).
+            QTRY_VERIFY(
+                (from =
+                     f->find<QObject>(QStringLiteral("toolbar"))->property("heading").value<QQuickItem*>()));
             from->forceActiveFocus(Qt::OtherFocusReason);
         } else {
             QAccessibleInterface* asking = nullptr;
@@ -945,10 +968,25 @@ class AccessibilityWindowTest : public QObject {
         }
         QVERIFY(from->hasActiveFocus());
         Hearing hearing;
-        if (opener.startsWith(QLatin1String("call:")))
+        if (opener.startsWith(QLatin1String("call:"))) {
             QVERIFY(take(opener));
-        else
+        } else if (opener.startsWith(QLatin1String("menu:"))) {
+            auto* menu = f->find<QObject>(QStringLiteral("menu.") + opener.section(QLatin1Char(':'), 1, 1));
+            QVERIFY(menu);
+            f->key(Qt::Key_H, Qt::AltModifier);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            const QString command = opener.section(QLatin1Char(':'), 2);
+            const auto onCommand = [&] {
+                QQuickItem* item = f->window->activeFocusItem();
+                auto* action = item ? item->property("action").value<QObject*>() : nullptr;
+                return action && action->objectName() == command;
+            };
+            for (int step = 0; step < 20 && !onCommand(); ++step) f->key(Qt::Key_Down);
+            QVERIFY2(onCommand(), qPrintable(focusedPlace(f->window)));
+            f->key(Qt::Key_Return);
+        } else {
             f->key(Qt::Key_Space);
+        }
 
         // The dialog shown, and its item (the popup's, which holds its controls).
         QAccessibleInterface* face = nullptr;
@@ -1509,8 +1547,8 @@ class AccessibilityWindowTest : public QObject {
     }
 
     // Space on a copy's "Keep this copy" makes it the keeper and leaves the focus on that copy's toggle, told
-    // as focused and checked: the set's rows, made anew with the choice, give it back to the same copy, not
-    // to the control below where it stood (the next set's "Remove extras").
+    // as focused and now checked: the set's rows stay with the choice, so the focus stays where it was
+    // told, and never goes to the control below where it stood (the next set's "Remove extras").
     void aKeeperChosenFromTheKeyboardKeepsTheFocus() {
         QVERIFY(
             doAction(pageRow(*f, QStringLiteral("duplicates")), QAccessibleActionInterface::pressAction()));
@@ -1547,10 +1585,10 @@ class AccessibilityWindowTest : public QObject {
         auto back = qScopeGuard([&] {
             QMetaObject::invokeMethod(page, "keepCopy", Q_ARG(QString, hash), Q_ARG(QString, before));
         });
+        Hearing hearing;
         first->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(first->hasActiveFocus());
         PageFixture::waitForFrame(f->window);
-        Hearing hearing;
         f->key(Qt::Key_Space);
 
         const auto onTheChosenCopy = [&] {
@@ -1571,6 +1609,53 @@ class AccessibilityWindowTest : public QObject {
         for (const QPointer<QObject>& heard : focusTold)
             QVERIFY2(!heard || heard->objectName() != QLatin1String("removeExtras"),
                      "the focus passed over a set's Remove extras");
+    }
+
+    // A choice the page holds (a segment, a mode, a range), made with Space: its control is told checked
+    // once, never first checked, unchecked back and checked again as the page takes the choice.
+    void aChoiceIsToldOnceInItsNewState_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("steps");
+        // The start of the object names of the choices; the first one not chosen is pressed.
+        QTest::addColumn<QString>("choices");
+        QTest::newRow("apps segment") << "apps" << QStringList{"wait:appsPage.hasApps"} << "segment:";
+        QTest::newRow("map mode") << "map" << QStringList{"shown:mapMode.blocks"} << "mapMode.";
+        QTest::newRow("history range") << "history" << QStringList{"shown:range.All"} << "range.";
+    }
+    void aChoiceIsToldOnceInItsNewState() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, choices);
+        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(f->model->routeId(), route);
+        QVERIFY(f->showPage(route));
+        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        PageFixture::waitForFrame(f->window);
+        QQuickItem* choice = nullptr;
+        QTRY_VERIFY((choice = [&]() -> QQuickItem* {
+            QAccessibleInterface* found = findFace(f->window, [&](QAccessibleInterface* face) {
+                return face->object() && face->object()->objectName().startsWith(choices) &&
+                       face->state().checkable && !face->state().checked && !face->state().disabled;
+            });
+            return found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
+        }()));
+        choice->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(choice->hasActiveFocus());
+        Hearing hearing;
+        f->key(Qt::Key_Space);
+        QTRY_VERIFY(QAccessible::queryAccessibleInterface(choice)->state().checked);
+        // What the press left for later has run.
+        for (int turn = 0; turn < 2; ++turn) {
+            bool ran = false;
+            QMetaObject::invokeMethod(
+                f->window, [&ran] { ran = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(ran);
+        }
+        QList<bool> states;
+        for (const auto& [object, checked] : checkedTold)
+            if (object == choice) states << checked;
+        QCOMPARE(states, QList<bool>{true});
+        QVERIFY(QAccessible::queryAccessibleInterface(choice)->state().checked);
     }
 
     // A confirmed move leaves the focus on a control that stays, shown, named and told as focused: the

@@ -41,7 +41,8 @@ RowLayout {
                 // A toggle button: the page holds which sources are chosen, `checked` keeps showing it.
                 checkable: true
                 checked: selected
-                onToggled: checked = Qt.binding(() => chip.selected)
+                // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+                onToggled: Qt.callLater(() => chip.checked = Qt.binding(() => chip.selected)) // qmllint disable
                 onClicked: row.toggled(source)
                 Keys.onReturnPressed: (event) => { event.accepted = true; chip.clicked() }
                 Keys.onEnterPressed: (event) => { event.accepted = true; chip.clicked() }

@@ -28,7 +28,8 @@ AbstractButton {
     // A toggle button: the page holds the filter, `checked` keeps showing it after a click.
     checkable: true
     checked: active
-    onToggled: checked = Qt.binding(() => chip.active)
+    // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+    onToggled: Qt.callLater(() => chip.checked = Qt.binding(() => chip.active)) // qmllint disable
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()
 

@@ -10,22 +10,28 @@ RowLayout {
 
     required property DuplicatesPage page
     required property string hash
-    required property var modelData
+    // Its place in the set, and what the set's copies show of the one there.
+    required property int index
+    required property var copy
 
-    objectName: "duplicates.copy:" + modelData.path
+    objectName: "duplicates.copy:" + copy.path
     spacing: 10
 
     SymbolButton {
         objectName: "keep"
-        symbol: row.modelData.kept ? "checkmark.circle.fill" : "circle"
-        tint: row.modelData.kept ? Theme.green : Theme.secondary
+        symbol: row.copy.kept ? "checkmark.circle.fill" : "circle"
+        tint: row.copy.kept ? Theme.green : Theme.secondary
         help: qsTranslate("Corvalen", "Keep this copy")
-        Accessible.description: row.modelData.spokenPath
-        // A toggle button: the page holds the kept copy, `checked` keeps showing it after a click.
+        Accessible.description: row.copy.spokenPath
+        // A toggle button: the page holds the kept copy, `checked` keeps showing it after a click. The page
+        // hears of the choice before the box follows it again, so the box chosen goes from unchecked to
+        // checked once (a screen reader hears the new state, not a tick going back and forth).
         checkable: true
-        checked: row.modelData.kept
-        onToggled: checked = Qt.binding(() => row.modelData.kept)
-        onClicked: row.page.keepCopy(row.hash, row.modelData.key)
+        checked: row.copy.kept
+        onToggled: {
+            if (checked) row.page.keepCopy(row.hash, row.copy.key)
+            checked = Qt.binding(() => row.copy.kept)
+        }
     }
 
     ColumnLayout {
@@ -35,9 +41,9 @@ RowLayout {
         Text {
             objectName: "path"
             Layout.fillWidth: true
-            text: row.modelData.shortPath
+            text: row.copy.shortPath
             // Read with each byte that is not text told apart.
-            Accessible.name: row.modelData.spokenPath
+            Accessible.name: row.copy.spokenPath
             color: Theme.primary
             font.pixelSize: Theme.body
             maximumLineCount: 1
@@ -47,7 +53,7 @@ RowLayout {
         Text {
             objectName: "modified"
             Layout.fillWidth: true
-            text: row.modelData.modified
+            text: row.copy.modified
             color: Theme.secondary
             font.pixelSize: Theme.caption
             elide: Text.ElideRight
@@ -58,7 +64,7 @@ RowLayout {
             objectName: "otherName"
             Layout.fillWidth: true
             visible: text !== ""
-            text: row.modelData.otherName
+            text: row.copy.otherName
             color: Theme.secondary
             font.pixelSize: Theme.caption
             maximumLineCount: 1
@@ -69,13 +75,13 @@ RowLayout {
 
     Badge {
         objectName: "keepBadge"
-        visible: row.modelData.kept
+        visible: row.copy.kept
         text: qsTranslate("Corvalen", "Keep")
         tint: Theme.green
     }
     Badge {
         objectName: "linkBadge"
-        visible: row.modelData.linked
+        visible: row.copy.linked
         text: qsTranslate("Corvalen", "Same file, two names")
         tint: Theme.secondary
         ToolTip.visible: linkHover.hovered
@@ -85,7 +91,7 @@ RowLayout {
     }
     Badge {
         objectName: "cloneBadge"
-        visible: row.modelData.clone
+        visible: row.copy.clone
         text: qsTranslate("Corvalen", "Clone — frees ~0")
         tint: Theme.secondary
     }
@@ -94,15 +100,15 @@ RowLayout {
         symbol: "eye"
         tint: Theme.secondary
         help: qsTranslate("Corvalen", "Quick Look")
-        Accessible.description: row.modelData.spokenPath
-        onClicked: row.page.preview(row.modelData.key)
+        Accessible.description: row.copy.spokenPath
+        onClicked: row.page.preview(row.copy.key)
     }
     SymbolButton {
         objectName: "reveal"
         symbol: "folder"
         tint: Theme.secondary
         help: qsTranslate("Corvalen", "Reveal in Finder")
-        Accessible.description: row.modelData.spokenPath
-        onClicked: row.page.reveal(row.modelData.key)
+        Accessible.description: row.copy.spokenPath
+        onClicked: row.page.reveal(row.copy.key)
     }
 }

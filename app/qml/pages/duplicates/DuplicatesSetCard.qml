@@ -92,12 +92,15 @@ Rectangle {
             id: copyRows
             Layout.fillWidth: true
             spacing: 8
+            // A row per place: a new keeper changes what the copies show, not which they are, so the rows
+            // (and the focus on one of them) stay rather than being made anew.
             Repeater {
-                model: card.copies
+                model: card.copies.length
                 delegate: DuplicatesCopyRow {
                     width: copyRows.width
                     page: card.page
                     hash: card.hash
+                    copy: card.copies[index] ?? ({})
                 }
             }
         }

@@ -37,7 +37,8 @@ Rectangle {
                 // The range is the page's: `checked` keeps showing it after a click.
                 autoExclusive: false
                 checked: chosen
-                onToggled: checked = Qt.binding(() => segment.chosen)
+                // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+                onToggled: Qt.callLater(() => segment.checked = Qt.binding(() => segment.chosen)) // qmllint disable
                 indicator: null
                 implicitWidth: Math.max(38, label.implicitWidth + 18)
                 implicitHeight: label.implicitHeight + 8

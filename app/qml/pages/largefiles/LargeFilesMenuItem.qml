@@ -17,7 +17,8 @@ MenuItem {
     // An entry with a check mark is checkable to assistive technology; the page holds which is chosen.
     checkable: checkRoom
     checked: chosen
-    onToggled: checked = Qt.binding(() => item.chosen)
+    // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+    onToggled: Qt.callLater(() => item.checked = Qt.binding(() => item.chosen)) // qmllint disable
 
     contentItem: Row {
         leftPadding: 2

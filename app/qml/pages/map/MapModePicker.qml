@@ -38,7 +38,8 @@ Rectangle {
                 // The navigator holds the mode: a click asks for it, `checked` keeps showing its own.
                 autoExclusive: false
                 checked: selected
-                onToggled: checked = Qt.binding(() => segment.selected)
+                // After the owner has heard the click: a screen reader hears the new state, not the old one first.
+                onToggled: Qt.callLater(() => segment.checked = Qt.binding(() => segment.selected)) // qmllint disable
                 indicator: null
                 Accessible.name: modelData.title
                 ToolTip.visible: hovered
