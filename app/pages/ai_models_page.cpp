@@ -422,14 +422,14 @@ void AIModelsPage::toggleSource(const QString& title) {
 void AIModelsPage::runMenu(int row, const QString& action) {
     if (!model() || row < 0 || row >= static_cast<int>(list_->models().size())) return;
     const AIModel& chosen = list_->models()[static_cast<size_t>(row)];
-    const QString path = QString::fromStdString(chosen.path);
     if (action == QLatin1String("copyCommand")) {
         if (const std::optional<std::string> command = chosen.command())
             model()->copy(QString::fromStdString(*command));
     } else if (action == QLatin1String("reveal")) {
-        model()->reveal(path);
+        // By the model's own bytes: its shown path may stand for another file.
+        model()->revealPath(chosen.path);
     } else if (action == QLatin1String("showOnMap")) {
-        model()->showOnMap(path);
+        model()->showOnMap(chosen.path);
     } else if (action == QLatin1String("trash")) {
         // Ollama models are removed with their own command, never moved.
         if (!chosen.command()) ask(chosen);
