@@ -8,6 +8,7 @@
 #include "support/saturating.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/clone_copy.h"
 #include "views/relative_date.h"
@@ -215,6 +216,8 @@ QVariant ModelListModel::data(const QModelIndex& index, int role) const {
             }
             return entries;
         }
+        case SpokenNameRole:
+            return spokenName(model.name);
         default:
             return {};
     }
@@ -232,7 +235,8 @@ QHash<int, QByteArray> ModelListModel::roleNames() const {
             {LastUsedRole, "lastUsed"},
             {SizeTextRole, "sizeText"},
             {FractionRole, "fraction"},
-            {MenuRole, "menu"}};
+            {MenuRole, "menu"},
+            {SpokenNameRole, "spokenName"}};
 }
 
 void ModelListModel::reset(std::vector<AIModel> models, const QDateTime& now) {
@@ -287,6 +291,7 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
                          ModelPageRules::sharesStorage(copy.privateSize, duplicate.fileSize));
             if (model) {
                 entry.insert(QStringLiteral("name"), QString::fromStdString(model->name));
+                entry.insert(QStringLiteral("spokenName"), spokenName(model->name));
                 entry.insert(QStringLiteral("sourceTitle"), sourceTitle(model->source));
                 entry.insert(QStringLiteral("symbol"),
                              QString::fromLatin1(modelSourceLook(model->source).symbol));
@@ -299,6 +304,7 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
                              command ? Corvalen::tr("Copy command") : Corvalen::tr("Remove this copy…"));
             } else {
                 entry.insert(QStringLiteral("name"), QString::fromStdString(copy.modelID));
+                entry.insert(QStringLiteral("spokenName"), spokenName(copy.modelID));
                 entry.insert(QStringLiteral("sourceTitle"), QString());
                 entry.insert(QStringLiteral("symbol"), QStringLiteral("doc"));
                 entry.insert(QStringLiteral("tint"), QString());
