@@ -13,6 +13,7 @@
 #include "analysis/hidden_paths.h"
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
+#include "platform/utf8.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
 #include "support/product.h"
@@ -22,6 +23,7 @@
 #include "support/settings_writer.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "tools/app_uninstaller.h"
 #include "views/disk_headline.h"
@@ -830,7 +832,7 @@ void AppModel::uninstall(const std::optional<InstalledApp>& app, const std::vect
 void AppModel::uninstall(const QString& appPath, const QVariantList& leftovers) {
     std::optional<InstalledApp> app;
     if (!appPath.isEmpty()) {
-        const std::string path = appPath.toStdString();
+        const std::string path = keyedPath(appPath);
         for (const InstalledApp& installed : tools_->apps().value_or(std::vector<InstalledApp>{}))
             if (installed.path == path) app = installed;
         if (!app) return;
@@ -839,7 +841,7 @@ void AppModel::uninstall(const QString& appPath, const QVariantList& leftovers) 
     for (const QVariant& entry : leftovers) {
         const QVariantMap map = entry.toMap();
         AppLeftover leftover;
-        leftover.path = map.value(QStringLiteral("path")).toString().toStdString();
+        leftover.path = keyedPath(map.value(QStringLiteral("path")).toString());
         leftover.size = byteCount(map.value(QStringLiteral("size")).toDouble());
         if (!leftover.path.empty()) items.push_back(std::move(leftover));
     }
@@ -855,11 +857,11 @@ void AppModel::trashDuplicates(const QVariantList& groups) {
     for (const QVariant& entry : groups) {
         const QVariantMap group = entry.toMap();
         TrashCoordinator::DuplicateMove request;
-        request.keeper = group.value(QStringLiteral("keeper")).toString().toStdString();
+        request.keeper = keyedPath(group.value(QStringLiteral("keeper")).toString());
         if (request.keeper.empty()) continue;
         for (const QVariant& extraEntry : group.value(QStringLiteral("extras")).toList()) {
             const QVariantMap extra = extraEntry.toMap();
-            const std::string path = extra.value(QStringLiteral("path")).toString().toStdString();
+            const std::string path = keyedPath(extra.value(QStringLiteral("path")).toString());
             if (path.empty()) continue;
             request.extras.emplace_back(path, byteCount(extra.value(QStringLiteral("size")).toDouble()));
         }
@@ -1015,6 +1017,19 @@ void AppModel::copy(const QString& text) {
 void AppModel::reveal(const QString& path) {
     if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
     services_.desktop->reveal(path, folderNotice(QFileInfo(path).absolutePath()));
+}
+
+void AppModel::revealPath(const std::string& path) {
+    if (platform::isValidUtf8(path)) reveal(QString::fromStdString(path));
+}
+
+void AppModel::copyPath(const std::string& path) {
+    copy(platform::isValidUtf8(path) ? QString::fromStdString(path) : viewKey(path));
+}
+
+void AppModel::quickLookPath(const std::string& path) {
+    if (path.starts_with('/') && platform::isValidUtf8(path))
+        setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 std::function<void(bool)> AppModel::folderNotice(const QString& folder,

@@ -313,11 +313,12 @@ class AppModel final : public QObject {
     // Moves an app (first, when given) and the chosen leftovers to the Trash in one batch.
     void uninstall(const std::optional<InstalledApp>& app, const std::vector<AppLeftover>& leftovers);
     // The same for the views: the tools store's installed app at `appPath` ("" for none; nothing happens
-    // when the store does not list it) and the leftovers as a list of {path, size}.
+    // when the store does not list it) and the leftovers as a list of {path, size}, each path a view's key
+    // (viewKey).
     Q_INVOKABLE void uninstall(const QString& appPath, const QVariantList& leftovers);
     // Each group: a keeper path and the extra copies (path, size).
     void trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups);
-    // For the views: a list of {keeper: path, extras: [{path, size}, ...]}.
+    // For the views: a list of {keeper: path, extras: [{path, size}, ...]}, each path a view's key (viewKey).
     Q_INVOKABLE void trashDuplicates(const QVariantList& groups);
     Q_INVOKABLE void setKept(const QString& path, bool kept);
     // Keeps or no longer keeps the path, by its bytes.
@@ -346,6 +347,12 @@ class AppModel final : public QObject {
     // Shows the item selected in its folder in the file manager; only for a path that begins with "/".
     // When nothing could show it, the notice says where to look.
     Q_INVOKABLE void reveal(const QString& path);
+    // reveal, copy and the preview by a path's bytes. The file manager and the preview take text, which
+    // cannot name a file whose path is not UTF-8 (it would name another file, or none): such a file is left
+    // alone there. The clipboard gets such a path escaped, as the command writes it.
+    void revealPath(const std::string& path);
+    void copyPath(const std::string& path);
+    void quickLookPath(const std::string& path);
     // Opens the data folder in the file manager. When nothing could be opened, `failed` gets the text
     // that says where the folder is, to show where the user asked (by default the window's notice).
     void openDataFolder(std::function<void(const QString&)> failed = {});

@@ -8,6 +8,7 @@
 #include "support/saturating.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/clone_copy.h"
 #include "views/relative_date.h"
@@ -215,6 +216,8 @@ QVariant ModelListModel::data(const QModelIndex& index, int role) const {
             }
             return entries;
         }
+        case SpokenNameRole:
+            return spokenName(model.name);
         default:
             return {};
     }
@@ -232,7 +235,8 @@ QHash<int, QByteArray> ModelListModel::roleNames() const {
             {LastUsedRole, "lastUsed"},
             {SizeTextRole, "sizeText"},
             {FractionRole, "fraction"},
-            {MenuRole, "menu"}};
+            {MenuRole, "menu"},
+            {SpokenNameRole, "spokenName"}};
 }
 
 void ModelListModel::reset(std::vector<AIModel> models, const QDateTime& now) {
@@ -287,6 +291,7 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
                          ModelPageRules::sharesStorage(copy.privateSize, duplicate.fileSize));
             if (model) {
                 entry.insert(QStringLiteral("name"), QString::fromStdString(model->name));
+                entry.insert(QStringLiteral("spokenName"), spokenName(model->name));
                 entry.insert(QStringLiteral("sourceTitle"), sourceTitle(model->source));
                 entry.insert(QStringLiteral("symbol"),
                              QString::fromLatin1(modelSourceLook(model->source).symbol));
@@ -299,6 +304,7 @@ void ModelDuplicateModel::reset(const ModelInventory& inventory) {
                              command ? Corvalen::tr("Copy command") : Corvalen::tr("Remove this copy…"));
             } else {
                 entry.insert(QStringLiteral("name"), QString::fromStdString(copy.modelID));
+                entry.insert(QStringLiteral("spokenName"), spokenName(copy.modelID));
                 entry.insert(QStringLiteral("sourceTitle"), QString());
                 entry.insert(QStringLiteral("symbol"), QStringLiteral("doc"));
                 entry.insert(QStringLiteral("tint"), QString());
@@ -422,14 +428,14 @@ void AIModelsPage::toggleSource(const QString& title) {
 void AIModelsPage::runMenu(int row, const QString& action) {
     if (!model() || row < 0 || row >= static_cast<int>(list_->models().size())) return;
     const AIModel& chosen = list_->models()[static_cast<size_t>(row)];
-    const QString path = QString::fromStdString(chosen.path);
     if (action == QLatin1String("copyCommand")) {
         if (const std::optional<std::string> command = chosen.command())
             model()->copy(QString::fromStdString(*command));
     } else if (action == QLatin1String("reveal")) {
-        model()->reveal(path);
+        // By the model's own bytes: its shown path may stand for another file.
+        model()->revealPath(chosen.path);
     } else if (action == QLatin1String("showOnMap")) {
-        model()->showOnMap(path);
+        model()->showOnMap(chosen.path);
     } else if (action == QLatin1String("trash")) {
         // Ollama models are removed with their own command, never moved.
         if (!chosen.command()) ask(chosen);

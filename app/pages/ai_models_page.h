@@ -122,6 +122,8 @@ class ModelListModel final : public QAbstractListModel {
         SizeTextRole,
         FractionRole,
         MenuRole,
+        // The name as a screen reader reads it (spokenName).
+        SpokenNameRole,
     };
 
     explicit ModelListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

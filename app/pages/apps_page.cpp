@@ -8,6 +8,7 @@
 #include "support/engine_texts.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/relative_date.h"
 
@@ -281,6 +282,9 @@ QVariant OrphanListModel::data(const QModelIndex& index, int role) const {
         case AccessibleNameRole:
             return isGroup ? Corvalen::tr("Select %1").arg(utf8Text(group.displayName()))
                            : localized(item->kind);
+        case SpokenDetailRole:
+            return isGroup ? AppsRules::groupDetail(group, now_)
+                           : spokenName(Format::shortPath(item->path, home_));
         default:
             return {};
     }
@@ -299,7 +303,8 @@ QHash<int, QByteArray> OrphanListModel::roleNames() const {
             {PathRole, "path"},
             {AccessibleNameRole, "accessibleName"},
             {FirstRole, "first"},
-            {LastRole, "last"}};
+            {LastRole, "last"},
+            {SpokenDetailRole, "spokenDetail"}};
 }
 
 void OrphanListModel::layout() {
@@ -568,7 +573,7 @@ void AppsPage::revealLeftover(int row) {
     if (group < 0 || item < 0 || !model()) return;
     const std::string& path =
         orphans_->groups()[static_cast<size_t>(group)].leftovers[static_cast<size_t>(item)].path;
-    if (path.starts_with('/')) model()->reveal(utf8Text(path));
+    model()->revealPath(path);
 }
 
 void AppsPage::selectAll() {

@@ -124,6 +124,8 @@ class OrphanListModel final : public QAbstractListModel {
         AccessibleNameRole,
         FirstRole,  // the first group's row
         LastRole,   // the last row of its group's card
+        // The detail as a screen reader reads it: an item's path with each byte that is not text told apart.
+        SpokenDetailRole,
     };
 
     explicit OrphanListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

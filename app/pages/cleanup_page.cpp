@@ -1,7 +1,6 @@
 #include "pages/cleanup_page.h"
 
 #include <QPointer>
-#include <QUrl>
 
 #include <algorithm>
 #include <set>
@@ -347,14 +346,15 @@ void CleanupPage::perform(const QString& action, const QString& path) {
     if (!model()) return;
     const CleanupItem* item = find(path);
     if (!item) return;
+    // By the item's own bytes: the view's text may stand for another name.
     if (action == QLatin1String("quickLook")) {
-        if (isOnDisk(item->path)) model()->setQuickLookURL(QUrl::fromLocalFile(path));
+        if (isOnDisk(item->path)) model()->quickLookPath(item->path);
     } else if (action == QLatin1String("reveal")) {
-        if (isOnDisk(item->path)) model()->reveal(path);
+        if (isOnDisk(item->path)) model()->revealPath(item->path);
     } else if (action == QLatin1String("copyCommand")) {
         if (item->command) copyText(QString::fromStdString(*item->command));
     } else if (action == QLatin1String("showOnMap")) {
-        if (isOnDisk(item->path)) model()->showOnMap(path);
+        if (isOnDisk(item->path)) model()->showOnMap(item->path);
     } else if (action == QLatin1String("keep")) {
         model()->setKeptPath(item->path, !model()->isKeptPath(item->path));
     }

@@ -8,6 +8,7 @@
 #include "support/paths.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "tools/docker_probe.h"
 #include "views/inline_markdown.h"
@@ -144,7 +145,8 @@ DockerPage::DockerPage(QObject* parent)
     : ModelPage(parent),
       usage_(new OverviewRows({"type", "counts", "sizeText", "freeText", "sizeShare", "reclaimableShare"},
                               this)),
-      disks_(new OverviewRows({"name", "path", "onDiskText", "upToText", "footer", "command"}, this)),
+      disks_(new OverviewRows({"name", "path", "onDiskText", "upToText", "footer", "command", "spokenPath"},
+                              this)),
       commands_(new OverviewRows({"title", "detail", "command"}, this)) {
     std::vector<QVariantList> rows;
     for (const DockerProbe::CleanupCommand& row : DockerProbe::commands)
@@ -241,7 +243,8 @@ void DockerPage::rebuild() {
                  footer == DockerPageRules::DiskFooter::shrinkCommand    ? QStringLiteral("command")
                  : footer == DockerPageRules::DiskFooter::givesSpaceBack ? QStringLiteral("automatic")
                                                                          : QString(),
-                 disk.shrinkCommand ? text(*disk.shrinkCommand) : QString()});
+                 disk.shrinkCommand ? text(*disk.shrinkCommand) : QString(),
+                 spokenName(Format::shortPath(disk.path, model()->home()))});
         }
     } else {
         // Before the first probe, and after the store forgot the report for a new scan report.

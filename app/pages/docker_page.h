@@ -87,7 +87,8 @@ class DockerPage : public corvalen::ModelPage {
     Q_PROPERTY(QString statusPlain READ statusPlain NOTIFY reportChanged)
     // Rows: type, counts, sizeText, freeText, sizeShare, reclaimableShare.
     Q_PROPERTY(corvalen::OverviewRows* usage READ usage CONSTANT)
-    // Rows: name, path, onDiskText, upToText, footer ("command", "automatic", ""), command.
+    // Rows: name, path, onDiskText, upToText, footer ("command", "automatic", ""), command, spokenPath (the
+    // path as a screen reader reads it: spokenName).
     Q_PROPERTY(corvalen::OverviewRows* disks READ disks CONSTANT)
     // Rows: title, detail, command.
     Q_PROPERTY(QAbstractListModel* commands READ commands CONSTANT)

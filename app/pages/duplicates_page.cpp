@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "agent/agent_text.h"
 #include "app_model.h"
 #include "notify/format.h"
-#include "platform/utf8.h"
 #include "support/paths.h"
 #include "support/preferences.h"
 #include "support/run_in_pool.h"
@@ -192,8 +190,7 @@ QString confirmTitle(const std::vector<Removal>& removals) {
 QStringList confirmNames(const std::vector<Removal>& removals, const std::string& home) {
     QStringList names;
     for (const Removal& removal : removals)
-        for (const auto& extra : removal.extras)
-            names << QString::fromStdString(Format::shortPath(extra.first, home));
+        for (const auto& extra : removal.extras) names << spokenName(Format::shortPath(extra.first, home));
     return names;
 }
 
@@ -269,7 +266,7 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
         list.append(QVariantMap{
             {QStringLiteral("path"), QString::fromStdString(file.path)},
             // What the page hands back to name this copy: its bytes, even where the shown path has U+FFFD.
-            {QStringLiteral("key"), QString::fromStdString(AgentText::escaped(file.path))},
+            {QStringLiteral("key"), viewKey(file.path)},
             {QStringLiteral("shortPath"), QString::fromStdString(Format::shortPath(file.path, home_))},
             {QStringLiteral("spokenPath"), spokenName(Format::shortPath(file.path, home_))},
             {QStringLiteral("modified"), rules::modifiedText(file.modified, now_)},
@@ -545,7 +542,7 @@ void DuplicatesPage::pickFolder() {
 
 void DuplicatesPage::keepCopy(const QString& hash, const QString& path) {
     const std::string key = hash.toStdString();
-    std::string chosen = AgentText::unescaped(path.toStdString());
+    std::string chosen = keyedPath(path);
     for (const DuplicateGroup& set : shown_) {
         if (set.hash != key) continue;
         const auto named = [&](const DuplicateGroup::File& file) { return file.path == chosen; };
@@ -617,21 +614,14 @@ bool DuplicatesPage::moveConfirmed() {
     return true;
 }
 
-std::optional<QString> DuplicatesPage::shownCopy(const QString& key) const {
-    const std::string bytes = AgentText::unescaped(key.toStdString());
-    // Handed on as text, a name that is not UTF-8 would name another file (or none): left alone.
-    if (!platform::isValidUtf8(bytes) || !isOnDisk(bytes)) return std::nullopt;
-    return QString::fromStdString(bytes);
-}
-
 void DuplicatesPage::preview(const QString& path) {
-    if (!model()) return;
-    if (const auto copy = shownCopy(path)) model()->setQuickLookURL(QUrl::fromLocalFile(*copy));
+    const std::string copy = keyedPath(path);
+    if (model() && isOnDisk(copy)) model()->quickLookPath(copy);
 }
 
 void DuplicatesPage::reveal(const QString& path) {
-    if (!model()) return;
-    if (const auto copy = shownCopy(path)) model()->reveal(*copy);
+    const std::string copy = keyedPath(path);
+    if (model() && isOnDisk(copy)) model()->revealPath(copy);
 }
 
 }  // namespace corvalen

@@ -117,7 +117,8 @@ std::vector<Removal> withoutSelf(std::vector<Removal> removals,
 bool sameFileOnDisk(const std::string& first, const std::string& second);
 // The confirmation's title, counting every extra.
 QString confirmTitle(const std::vector<Removal>& removals);
-// What the confirmation lists: every extra, in order, by its short path (copies share their names).
+// What the confirmation lists: every extra, in order, by its short path (copies share their names), as
+// spokenName writes it.
 QStringList confirmNames(const std::vector<Removal>& removals, const std::string& home);
 
 // The set card's texts.
@@ -270,9 +271,6 @@ class DuplicatesPage : public corvalen::ModelPage {
     void preparingChanged();
 
   private:
-    // The file on disk a copy's key names, as text the file manager can take; none for a name that is not
-    // UTF-8, which that text could not name.
-    std::optional<QString> shownCopy(const QString& key) const;
     void attach(AppModel* model) override;
     void rebuild();
     // A kept-copy choice changed: only the keepers and figures of the sets change.

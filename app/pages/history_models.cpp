@@ -12,6 +12,8 @@
 #include "support/preferences.h"
 #include "support/settings_writer.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
+#include "support/view_texts.h"
 
 namespace corvalen {
 namespace {
@@ -340,14 +342,32 @@ QVariant GrowingFoldersModel::data(const QModelIndex& index, int role) const {
             for (const QPointF& p : history_cards::sparkline(trend.series)) points.append(p);
             return points;
         }
+        case SpokenNameRole:
+            return spokenFolderName(trend.path);
+        case SpokenPathRole:
+            return spokenName(model() ? Format::shortPath(trend.path, model()->home()) : trend.path);
         default:
             return {};
     }
 }
 
+void GrowingFoldersModel::showOnMap(int row) {
+    if (model() && row >= 0 && row < rowCount()) model()->showOnMap(trends_[static_cast<size_t>(row)].path);
+}
+
+void GrowingFoldersModel::reveal(int row) {
+    if (model() && row >= 0 && row < rowCount()) model()->revealPath(trends_[static_cast<size_t>(row)].path);
+}
+
 QHash<int, QByteArray> GrowingFoldersModel::roleNames() const {
-    return {{PathRole, "path"},       {NameRole, "name"},           {ShortPathRole, "shortPath"},
-            {DeltaRole, "deltaText"}, {PerWeekRole, "perWeekText"}, {SparkRole, "spark"}};
+    return {{PathRole, "path"},
+            {NameRole, "name"},
+            {ShortPathRole, "shortPath"},
+            {DeltaRole, "deltaText"},
+            {PerWeekRole, "perWeekText"},
+            {SparkRole, "spark"},
+            {SpokenNameRole, "spokenName"},
+            {SpokenPathRole, "spokenPath"}};
 }
 
 }  // namespace corvalen

@@ -255,7 +255,17 @@ class GrowingFoldersModel : public corvalen::ModelListPage {
     Q_PROPERTY(bool showsScheduleButton READ showsScheduleButton NOTIFY stateChanged)
 
   public:
-    enum Role { PathRole = Qt::UserRole + 1, NameRole, ShortPathRole, DeltaRole, PerWeekRole, SparkRole };
+    enum Role {
+        PathRole = Qt::UserRole + 1,
+        NameRole,
+        ShortPathRole,
+        DeltaRole,
+        PerWeekRole,
+        SparkRole,
+        // The name and the short path as a screen reader reads them (spokenName).
+        SpokenNameRole,
+        SpokenPathRole,
+    };
 
     explicit GrowingFoldersModel(QObject* parent = nullptr);
 
@@ -269,6 +279,10 @@ class GrowingFoldersModel : public corvalen::ModelListPage {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    // The row's folder on the Disk Map, and in the file manager, by its bytes (AppModel::revealPath).
+    Q_INVOKABLE void showOnMap(int row);
+    Q_INVOKABLE void reveal(int row);
 
   signals:
     void stateChanged();

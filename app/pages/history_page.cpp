@@ -236,18 +236,27 @@ QVariant HistoryTimeline::data(const QModelIndex& index, int role) const {
             return undoShown(line);
         case UndoEnabledRole:
             return undoEnabled(line);
+        case SpokenDetailRole:
+            return line.row.spokenDetail;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> HistoryTimeline::roleNames() const {
-    return {{KindRole, "kind"},           {KeyRole, "key"},
-            {TitleRole, "title"},         {DetailRole, "detail"},
-            {SymbolRole, "symbol"},       {ToneRole, "tone"},
-            {AmountRole, "amount"},       {AmountToneRole, "amountTone"},
-            {TimeRole, "time"},           {BatchRole, "batch"},
-            {UndoShownRole, "undoShown"}, {UndoEnabledRole, "undoEnabled"}};
+    return {{KindRole, "kind"},
+            {KeyRole, "key"},
+            {TitleRole, "title"},
+            {DetailRole, "detail"},
+            {SymbolRole, "symbol"},
+            {ToneRole, "tone"},
+            {AmountRole, "amount"},
+            {AmountToneRole, "amountTone"},
+            {TimeRole, "time"},
+            {BatchRole, "batch"},
+            {UndoShownRole, "undoShown"},
+            {UndoEnabledRole, "undoEnabled"},
+            {SpokenDetailRole, "spokenDetail"}};
 }
 
 }  // namespace corvalen

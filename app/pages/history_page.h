@@ -95,9 +95,10 @@ class HistoryTimeline : public QAbstractListModel {
         AmountRole,
         AmountToneRole,
         TimeRole,
-        BatchRole,        // a cleanup's batch id
-        UndoShownRole,    // a cleanup among the coordinator's recent batches
-        UndoEnabledRole,  // and not being undone now
+        BatchRole,         // a cleanup's batch id
+        UndoShownRole,     // a cleanup among the coordinator's recent batches
+        UndoEnabledRole,   // and not being undone now
+        SpokenDetailRole,  // the detail as a screen reader reads it
     };
     Q_ENUM(Role)
 

@@ -9,9 +9,12 @@
 #include "pages/cleanup_list.h"
 #include "pages/history_cards.h"
 #include "pages/usage_chart.h"
+#include "support/paths.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
+#include "support/view_texts.h"
 
 namespace corvalen::history_timeline {
 namespace {
@@ -88,13 +91,17 @@ Row scanRow(const HistoryEntry& entry, std::optional<int64_t> delta, const QTime
     row.title = scheduled ? Corvalen::tr("Scheduled scan") : Corvalen::tr("Scan");
     if (entry.topChangePath && entry.topChangeDelta) {
         const int64_t change = *entry.topChangeDelta;
-        row.detail = Corvalen::tr("Biggest change: %1 (%2%3)")
-                         .arg(history_cards::trendName(utf8Text(*entry.topChangePath)),
-                              change < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"),
-                              bytes(magnitudeSaturated(change), locale));
+        const auto detail = [&](const QString& name) {
+            return Corvalen::tr("Biggest change: %1 (%2%3)")
+                .arg(name, change < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"),
+                     bytes(magnitudeSaturated(change), locale));
+        };
+        row.detail = detail(history_cards::trendName(utf8Text(*entry.topChangePath)));
+        row.spokenDetail = detail(spokenFolderName(*entry.topChangePath));
     } else {
         row.detail =
             Corvalen::tr("%1 used · %2 free").arg(bytes(entry.used, locale), bytes(entry.free, locale));
+        row.spokenDetail = row.detail;
     }
     if (delta) {
         row.amount = usage_chart::signedBytes(*delta, locale);
@@ -116,6 +123,7 @@ Row cleanupRow(const TrashBatch& batch, const QTimeZone& zone, const QLocale& lo
                     : countText(QT_TRANSLATE_N_NOOP("Corvalen", "Moved %lld items to the Trash"),
                                 count(batch.entries.size()));
     row.detail = batchNames(batch);
+    row.spokenDetail = batchNames(batch, true);
     row.amount = QStringLiteral("\u2212") + bytes(batch.size, locale);
     row.amountTone = QStringLiteral("green");
     row.time = usage_chart::shortTime(usage_chart::localDateTime(batch.date, zone).time(), locale);
@@ -127,10 +135,13 @@ bool isZadiridur(const TrashBatch& batch) {
     return label && *label == Zadiridur::label;
 }
 
-QString batchNames(const TrashBatch& batch) {
+QString batchNames(const TrashBatch& batch, bool spoken) {
     QStringList names;
-    for (size_t i = 0; i < std::min(kNamedEntries, batch.entries.size()); ++i)
-        names.append(lastPathComponent(batch.entries[i].path));
+    for (size_t i = 0; i < std::min(kNamedEntries, batch.entries.size()); ++i) {
+        const std::string& path = batch.entries[i].path;
+        names.append(spoken ? spokenName(lastComponent(withoutTrailingSlashes(path)))
+                            : lastPathComponent(path));
+    }
     QString text = names.join(QStringLiteral(", "));
     if (batch.entries.size() > kNamedEntries)
         text += QStringLiteral(" +") + QString::number(count(batch.entries.size() - kNamedEntries));

@@ -62,7 +62,8 @@ struct Row {
     QString tone;
     QString title;
     QString detail;
-    QString amount;  // empty for a scan without a delta
+    QString spokenDetail;  // the detail as a screen reader reads it: the names in it as spokenName does
+    QString amount;        // empty for a scan without a delta
     QString amountTone;
     QString time;
     bool operator==(const Row&) const = default;
@@ -75,7 +76,8 @@ Row cleanupRow(const TrashBatch& batch, const QTimeZone& zone = QTimeZone::syste
 
 // A batch moved by Zadiridur: its label is exactly Zadiridur's.
 bool isZadiridur(const TrashBatch& batch);
-// The last path components of the batch's first three entries joined by ", ", then " +N" for the rest.
-QString batchNames(const TrashBatch& batch);
+// The last path components of the batch's first three entries joined by ", ", then " +N" for the rest;
+// `spoken`: each as a screen reader reads it (spokenName).
+QString batchNames(const TrashBatch& batch, bool spoken = false);
 
 }  // namespace corvalen::history_timeline

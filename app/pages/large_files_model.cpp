@@ -9,6 +9,7 @@
 #include "support/paths.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/trash_confirmation.h"
 
@@ -154,10 +155,12 @@ QString largeFilesConfirmTitle(std::span<const LargeFile> confirming) {
     return countText(kConfirmTitle, figures.count).arg(bytes(figures.bytes));
 }
 
-QString largeFilesConfirmMessage(std::span<const LargeFile> confirming) {
+QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spoken) {
     // Put together as it is, not looked up: the names are the user's own.
     QStringList names;
-    for (const LargeFile& file : confirming) names << largeFileName(file.path);
+    for (const LargeFile& file : confirming)
+        names << (spoken ? spokenName(lastComponent(withoutTrailingSlashes(file.path)))
+                         : largeFileName(file.path));
     QString message = TrashConfirmation::listing(names);
     message += QStringLiteral(
         "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");

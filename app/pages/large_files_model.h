@@ -112,9 +112,10 @@ QString kindMenuText(const KindTotal& kind);
 QString kindLabel(FileKind kind);
 
 // The confirmation: "Move 5 files (7.2 GB) to the Trash?" and the names of the first four files, the
-// number of the others, and the reminder that Undo exists.
+// number of the others, and the reminder that Undo exists; `spoken`: the names as a screen reader reads them
+// (spokenName).
 QString largeFilesConfirmTitle(std::span<const LargeFile> confirming);
-QString largeFilesConfirmMessage(std::span<const LargeFile> confirming);
+QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spoken = false);
 
 // The last component of a path, and the short text of its folder ("~/Movies").
 QString largeFileName(std::string_view path);

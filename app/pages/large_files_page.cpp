@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "agent/agent_text.h"
 #include "app_model.h"
 #include "notify/format.h"
-#include "platform/utf8.h"
 #include "support/paths.h"
 #include "support/size_text.h"
 #include "support/spoken_name.h"
@@ -289,7 +287,7 @@ std::string LargeFilesPage::home() const {
 
 QString LargeFilesPage::singlePicked() const {
     const SelectionBar bar = selectionBar(picked());
-    return bar.single ? QString::fromStdString(AgentText::escaped(*bar.single)) : QString();
+    return bar.single ? viewKey(*bar.single) : QString();
 }
 
 std::string LargeFilesPage::pathAt(int row) const {
@@ -352,7 +350,7 @@ void LargeFilesPage::openMenu(int row) {
 }
 
 QString LargeFilesPage::menuSingle() const {
-    return menu_.single ? QString::fromStdString(AgentText::escaped(*menu_.single)) : QString();
+    return menu_.single ? viewKey(*menu_.single) : QString();
 }
 
 bool LargeFilesPage::menuSingleOnDisk() const {
@@ -406,36 +404,26 @@ bool LargeFilesPage::togglePreview() {
     return action.handled;
 }
 
-std::optional<QString> LargeFilesPage::shownFile(const QString& key) {
-    const std::string bytes = AgentText::unescaped(key.toStdString());
-    if (!platform::isValidUtf8(bytes)) return std::nullopt;
-    return QString::fromStdString(bytes);
-}
-
 void LargeFilesPage::preview(const QString& path) {
-    const std::optional<QString> file = shownFile(path);
-    if (!model() || !file || !isOnDisk(file->toStdString())) return;
-    model()->setQuickLookURL(QUrl::fromLocalFile(*file));
+    const std::string file = keyedPath(path);
+    if (model() && isOnDisk(file)) model()->quickLookPath(file);
 }
 
 void LargeFilesPage::reveal(const QString& path) {
-    const std::optional<QString> file = shownFile(path);
-    if (model() && file) model()->reveal(*file);
+    if (model()) model()->revealPath(keyedPath(path));
 }
 
 void LargeFilesPage::showOnMap(const QString& path) {
-    if (model()) model()->showOnMap(AgentText::unescaped(path.toStdString()));
+    if (model()) model()->showOnMap(keyedPath(path));
 }
 
 void LargeFilesPage::copyPath(const QString& path) {
-    const std::string bytes = AgentText::unescaped(path.toStdString());
-    if (model())
-        model()->copy(QString::fromStdString(platform::isValidUtf8(bytes) ? bytes : path.toStdString()));
+    if (model()) model()->copyPath(keyedPath(path));
 }
 
 void LargeFilesPage::activate(int row) {
     const std::string path = pathAt(row);
-    if (!path.empty()) reveal(QString::fromStdString(AgentText::escaped(path)));
+    if (!path.empty() && model()) model()->revealPath(path);
 }
 
 void LargeFilesPage::sortBy(const QString& key) {

@@ -141,6 +141,7 @@ class LargeFilesPage : public corvalen::ModelPage {
     // behind it.
     Q_PROPERTY(corvalen::TrashConfirmation* confirmation READ confirmation CONSTANT)
     Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmMessageChanged)
+    Q_PROPERTY(QString confirmSpokenMessage READ confirmSpokenMessage NOTIFY confirmMessageChanged)
 
   public:
     explicit LargeFilesPage(QObject* parent = nullptr);
@@ -193,6 +194,7 @@ class LargeFilesPage : public corvalen::ModelPage {
     // The files the confirmation asks about while it is up.
     const std::vector<LargeFile>& confirmingFiles() const { return confirming_; }
     QString confirmMessage() const { return largeFilesConfirmMessage(confirming_); }
+    QString confirmSpokenMessage() const { return largeFilesConfirmMessage(confirming_, true); }
 
     // --- Actions ---
     // A click on a header: "path", "modified" or "size" (the Kind column sorts nothing).
@@ -236,9 +238,6 @@ class LargeFilesPage : public corvalen::ModelPage {
     void confirmMessageChanged();
 
   private:
-    // The file a key names, as text the file manager and the preview can take; none for a name that is not
-    // UTF-8, which that text could not name.
-    static std::optional<QString> shownFile(const QString& key);
     void attach(AppModel* model) override;
     // The report, the Keep list or the moved paths changed: the visible files again, then the rows (only
     // when the visible files differ, unless forced).

@@ -60,7 +60,7 @@ MapChildRows mapChildRows(const SunburstLayout& layout, int32_t focus, MapMode m
         row.color = qColor(arcColor(layout, index, ranks, focus, mode, dark));
         row.fraction = static_cast<double>(arc.size) / widest;
         row.size = bytes(arc.size);
-        row.accessibleName = Corvalen::tr("%1, %2").arg(row.name, row.size);
+        row.accessibleName = Corvalen::tr("%1, %2").arg(spokenArcName(arc), row.size);
         row.opens = arc.end > index + 1;
         row.isFile = arc.kind == DiskNode::Kind::file;
         row.hasMenu = arc.kind != DiskNode::Kind::smaller;

@@ -25,7 +25,7 @@ struct MapChildRow {
     QColor color;
     double fraction = 0;  // of the widest bar: size / the largest child's size
     QString size;
-    QString accessibleName;  // "name, size"
+    QString accessibleName;  // "name, size", the name as a screen reader reads it (spokenArcName)
     bool opens = false;      // the child has children of its own
     bool isFile = false;     // offers the preview
     bool hasMenu = false;    // everything but the folded-away items

@@ -159,6 +159,7 @@ std::optional<MapSelectionCard> mapSelectionCard(const SunburstLayout& layout, i
     const auto& focused = layout.arcs()[static_cast<size_t>(focus)];
     MapSelectionCard card;
     card.title = arcName(arc);
+    card.spokenTitle = spokenArcName(arc);
     card.size = bytes(arc.size);
     const int64_t share = truncatedPercent(arc.size, focused.size);
     card.share = focus == 0 ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld% of the disk"), share)

@@ -132,6 +132,7 @@ struct CityCamera {
 // The card of the selected arc in the city.
 struct MapSelectionCard {
     QString title;
+    QString spokenTitle;  // as a screen reader reads it (spokenArcName)
     QString size;
     QString share;
     bool open = false;    // the arc has children
@@ -157,6 +158,7 @@ class MapCityModel : public QAbstractListModel {
 
     Q_PROPERTY(bool cardShown READ cardShown NOTIFY cardChanged)
     Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY cardChanged)
+    Q_PROPERTY(QString cardSpokenTitle READ cardSpokenTitle NOTIFY cardChanged)
     Q_PROPERTY(QString cardSize READ cardSize NOTIFY cardChanged)
     Q_PROPERTY(QString cardShare READ cardShare NOTIFY cardChanged)
     Q_PROPERTY(bool cardOpens READ cardOpens NOTIFY cardChanged)
@@ -203,6 +205,7 @@ class MapCityModel : public QAbstractListModel {
 
     bool cardShown() const { return card_.has_value(); }
     QString cardTitle() const { return card_ ? card_->title : QString(); }
+    QString cardSpokenTitle() const { return card_ ? card_->spokenTitle : QString(); }
     QString cardSize() const { return card_ ? card_->size : QString(); }
     QString cardShare() const { return card_ ? card_->share : QString(); }
     bool cardOpens() const { return card_ && card_->open; }

@@ -13,6 +13,7 @@ MapHeader mapHeader(const SunburstLayout& layout, int32_t focus, const QString& 
         MapChip chip;
         chip.index = index;
         chip.title = index == 0 ? volume : plainName(layout.arcs()[static_cast<size_t>(index)]);
+        chip.spokenTitle = index == 0 ? volume : spokenArcName(layout.arcs()[static_cast<size_t>(index)]);
         chip.symbol = index == 0       ? QStringLiteral("internaldrive.fill")
                       : index == focus ? QStringLiteral("folder.fill")
                                        : QStringLiteral("folder");
@@ -22,6 +23,7 @@ MapHeader mapHeader(const SunburstLayout& layout, int32_t focus, const QString& 
     }
     const auto& focused = layout.arcs()[static_cast<size_t>(focus)];
     header.title = focus == 0 ? volume : plainName(focused);
+    header.spokenTitle = focus == 0 ? volume : spokenArcName(focused);
     header.size = bytes(focused.size);
     if (focus != 0) {
         const int64_t share = roundedPercent(focused.size, layout.arcs().front().size);

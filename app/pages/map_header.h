@@ -19,6 +19,7 @@ struct MapChip {
     QString symbol;
     bool current = false;
     QString tooltip;
+    QString spokenTitle;  // the title as a screen reader reads it (spokenArcName)
 };
 
 struct MapHeader {
@@ -27,6 +28,7 @@ struct MapHeader {
 
     std::vector<MapChip> chips;  // the root first, the focused folder last
     QString title;
+    QString spokenTitle;
     QString size;
     QString share;               // empty at the root
     bool folderActions = false;  // Reveal and Copy Path: not for the volume

@@ -1,7 +1,6 @@
 #include "pages/map_navigator.h"
 
 #include <QEasingCurve>
-#include <QUrl>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -132,7 +131,8 @@ QVariantList MapNavigator::chips() const {
                                    {QStringLiteral("title"), chip.title},
                                    {QStringLiteral("symbol"), chip.symbol},
                                    {QStringLiteral("current"), chip.current},
-                                   {QStringLiteral("tooltip"), chip.tooltip}});
+                                   {QStringLiteral("tooltip"), chip.tooltip},
+                                   {QStringLiteral("spokenTitle"), chip.spokenTitle}});
     }
     return list;
 }
@@ -229,17 +229,16 @@ QString MapNavigator::path(int index) const {
 }
 
 void MapNavigator::reveal(int index) const {
-    if (model() && valid(index)) model()->reveal(path(index));
+    if (model() && valid(index)) model()->revealPath(layout_->path(index));
 }
 
 void MapNavigator::copyPath(int index) const {
-    if (model() && valid(index)) model()->copy(path(index));
+    if (model() && valid(index)) model()->copyPath(layout_->path(index));
 }
 
 void MapNavigator::quickLook(int index) const {
     if (!model() || !valid(index) || arc(index).kind != DiskNode::Kind::file) return;
-    const QString file = path(index);
-    if (file.startsWith(QLatin1Char('/'))) model()->setQuickLookURL(QUrl::fromLocalFile(file));
+    model()->quickLookPath(layout_->path(index));
 }
 
 // ---------------------------------------------------------------------------------------------------------

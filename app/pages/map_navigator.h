@@ -58,6 +58,8 @@ class MapNavigator : public corvalen::ModelPage {
     // The header.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY pictureChanged)
     Q_PROPERTY(QString title READ title NOTIFY pictureChanged)
+    // The title as a screen reader reads it; each chip has its own ({spokenTitle}).
+    Q_PROPERTY(QString spokenTitle READ spokenTitle NOTIFY pictureChanged)
     Q_PROPERTY(QString sizeText READ sizeText NOTIFY pictureChanged)
     Q_PROPERTY(QString shareText READ shareText NOTIFY pictureChanged)
     Q_PROPERTY(bool folderActions READ folderActions NOTIFY pictureChanged)
@@ -113,6 +115,7 @@ class MapNavigator : public corvalen::ModelPage {
     const MapHeader& header() const { return header_; }
     QVariantList chips() const;
     QString title() const { return header_.title; }
+    QString spokenTitle() const { return header_.spokenTitle; }
     QString sizeText() const { return header_.size; }
     QString shareText() const { return header_.share; }
     bool folderActions() const { return header_.folderActions; }
@@ -152,7 +155,8 @@ class MapNavigator : public corvalen::ModelPage {
     // The rings' hit test against the target window: -1 for the hole, nothing for nothing.
     std::optional<int32_t> hitRings(QPointF point, double width, double height) const;
 
-    // The arc's path, and what the header and the list do with it.
+    // The arc's path as shown, and what the header and the list do with it: by the path's bytes, which the
+    // shown text may not name (AppModel::revealPath).
     Q_INVOKABLE QString path(int index) const;
     Q_INVOKABLE void reveal(int index) const;
     Q_INVOKABLE void copyPath(int index) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/spoken_name.h"
 #include "support/texts.h"
 
 namespace corvalen {
@@ -23,6 +24,10 @@ QString plainName(const SunburstLayout::Arc& arc) {
 
 QString arcName(const SunburstLayout::Arc& arc) {
     return arc.kind == DiskNode::Kind::smaller ? Corvalen::tr("Smaller items") : plainName(arc);
+}
+
+QString spokenArcName(const SunburstLayout::Arc& arc) {
+    return arc.kind == DiskNode::Kind::smaller ? Corvalen::tr("Smaller items") : spokenName(arc.name);
 }
 
 int64_t truncatedPercent(int64_t part, int64_t whole) {

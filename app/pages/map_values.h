@@ -23,6 +23,8 @@ QString plainName(const SunburstLayout::Arc& arc);
 // The name a view shows: "Smaller items" (localised) for the node of folded-away small items, else the
 // arc's own name.
 QString arcName(const SunburstLayout::Arc& arc);
+// The same as a screen reader reads it: each byte of a name that is not text told apart (spokenName).
+QString spokenArcName(const SunburstLayout::Arc& arc);
 
 // part / max(whole, 1) x 100, cut towards zero; a whole of 0 or less counts as 1, and absurd quotients stay
 // in range.

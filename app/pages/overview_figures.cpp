@@ -12,6 +12,7 @@
 #include "support/raw_values.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
 #include "tools/linux_system_data.h"
@@ -162,7 +163,8 @@ std::vector<ChangeRow> changeRows(const ChangeSummary& changes, std::string_view
             {utf8Text(change.path), displayName(change.path),
              marked ? QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size())) : QString(),
              utf8Text(Format::shortPath(change.path, home)), signedBytes(change.delta, false),
-             change.delta > 0});
+             change.delta > 0, spokenFolderName(change.path),
+             spokenName(Format::shortPath(change.path, home))});
     }
     return rows;
 }
@@ -363,8 +365,9 @@ std::vector<HotspotRow> hotspotRows(std::span<const Hotspot> hotspots, const Hid
         if (hidden.contains(hotspot.path)) continue;
         rows.push_back({utf8Text(hotspot.path), static_cast<int64_t>(rows.size()) + 1,
                         displayName(hotspot.path), bytes(hotspot.size),
-                        utf8Text(Format::shortPath(hotspot.path, home)),
-                        barFraction(hotspot.size, reference)});
+                        utf8Text(Format::shortPath(hotspot.path, home)), barFraction(hotspot.size, reference),
+                        viewKey(hotspot.path), spokenFolderName(hotspot.path),
+                        spokenName(Format::shortPath(hotspot.path, home))});
     }
     return rows;
 }

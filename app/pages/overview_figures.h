@@ -123,6 +123,9 @@ struct ChangeRow {
     QString pathText;
     QString change;
     bool grew = false;  // orange when true, green otherwise
+    // The name and the path as a screen reader reads them.
+    QString spokenName;
+    QString spokenPath;
     bool operator==(const ChangeRow&) const = default;
 };
 
@@ -203,6 +206,11 @@ struct HotspotRow {
     QString sizeText;
     QString pathText;
     double fraction = 0;  // the bar's share of its track, 0 ... 1
+    // What the row hands back to name its folder (viewKey); the name and the path as a screen reader
+    // reads them.
+    QString key;
+    QString spokenName;
+    QString spokenPath;
     bool operator==(const HotspotRow&) const = default;
 };
 

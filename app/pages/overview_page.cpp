@@ -13,6 +13,7 @@
 #include "support/named_colors.h"
 #include "support/raw_values.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "support/view_texts.h"
 
@@ -39,9 +40,10 @@ OverviewPage::OverviewPage(QObject* parent)
       tiles_({"title", "value", "caption", "tone", "symbol"}),
       recommendations_({"recommendationId", "symbol", "categoryTint", "sizeText", "title", "detail", "badge",
                         "kindTint", "buttonText", "buttonSymbol"}),
-      changeRows_({"path", "name", "badge", "pathText", "change", "grew"}),
+      changeRows_({"path", "name", "badge", "pathText", "change", "grew", "spokenName", "spokenPath"}),
       typeRows_({"kind", "name", "sizeText", "tone", "selected"}),
-      hotspots_({"path", "rankText", "name", "sizeText", "pathText", "fraction"}),
+      hotspots_({"path", "rankText", "name", "sizeText", "pathText", "fraction", "key", "spokenName",
+                 "spokenPath"}),
       categories_({"category", "symbol", "tone", "name", "countText", "totalText"}) {}
 
 void OverviewPage::attach(AppModel* model) {
@@ -244,7 +246,8 @@ void OverviewPage::refresh() {
     rows.clear();
     if (report && scan->changes) {
         for (const auto& row : overview::changeRows(*scan->changes, model()->home()))
-            rows.push_back({row.path, row.name, row.badge, row.pathText, row.change, row.grew});
+            rows.push_back({row.path, row.name, row.badge, row.pathText, row.change, row.grew, row.spokenName,
+                            row.spokenPath});
     }
     changeRows_.setRows(std::move(rows));
     chart_ = report ? overview::usageChart(model()->scanner()->history()) : std::nullopt;
@@ -252,8 +255,8 @@ void OverviewPage::refresh() {
     rows.clear();
     if (report) {
         for (const auto& row : overview::hotspotRows(scan->hotspots, model()->hidden(), model()->home()))
-            rows.push_back(
-                {row.path, numberText(row.rank), row.name, row.sizeText, row.pathText, row.fraction});
+            rows.push_back({row.path, numberText(row.rank), row.name, row.sizeText, row.pathText,
+                            row.fraction, row.key, row.spokenName, row.spokenPath});
     }
     hotspots_.setRows(std::move(rows));
 
@@ -322,8 +325,8 @@ void OverviewPage::openCategory(const QString& category) {
     if (model() && value) model()->openCleanup(std::nullopt, value);
 }
 
-void OverviewPage::showHotspot(const QString& path) {
-    if (model()) model()->showOnMap(path);
+void OverviewPage::showHotspot(const QString& key) {
+    if (model()) model()->showOnMap(keyedPath(key));
 }
 
 void OverviewPage::openHistory() {

@@ -58,7 +58,8 @@ class OverviewPage : public corvalen::ModelPage {
     Q_PROPERTY(QString deltaText READ deltaText NOTIFY changed)
     Q_PROPERTY(bool deltaGrew READ deltaGrew NOTIFY changed)
     Q_PROPERTY(bool showsNoChangeText READ showsNoChangeText NOTIFY changed)
-    // Rows of {path, name, badge, pathText, change, grew}.
+    // Rows of {path, name, badge, pathText, change, grew, spokenName, spokenPath}: the last two as a screen
+    // reader reads the name and the path (spokenName).
     Q_PROPERTY(corvalen::OverviewRows* changeRows READ changeRows CONSTANT)
     Q_PROPERTY(bool showsChart READ showsChart NOTIFY changed)
     // [QPointF] with x in seconds since 1970 and y in GB; the ranges; ticks as [{value, label}].
@@ -82,7 +83,8 @@ class OverviewPage : public corvalen::ModelPage {
     // "42%", empty with nothing selected.
     Q_PROPERTY(QString typesCenterShare READ typesCenterShare NOTIFY typesSelectionChanged)
 
-    // Rows of {path, rankText, name, sizeText, pathText, fraction}.
+    // Rows of {path, rankText, name, sizeText, pathText, fraction, key, spokenName, spokenPath}: the key
+    // names the folder for showHotspot (viewKey), the last two as for the changes.
     Q_PROPERTY(corvalen::OverviewRows* hotspots READ hotspots CONSTANT)
     // Rows of {category, symbol, tone, name, countText, totalText}.
     Q_PROPERTY(corvalen::OverviewRows* categories READ categories CONSTANT)
@@ -146,7 +148,8 @@ class OverviewPage : public corvalen::ModelPage {
     Q_INVOKABLE void openAllSuggestions();
     // A category row: Cleanup on that category, every safety level.
     Q_INVOKABLE void openCategory(const QString& category);
-    Q_INVOKABLE void showHotspot(const QString& path);
+    // By a row's key.
+    Q_INVOKABLE void showHotspot(const QString& key);
     Q_INVOKABLE void openHistory();
 
     // --- The file-type card's pointer ---

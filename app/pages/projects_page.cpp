@@ -13,6 +13,7 @@
 #include "support/raw_values.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "views/relative_date.h"
 
@@ -123,7 +124,7 @@ QString confirmTitle(const std::vector<DevProject>& projects) {
 QStringList movingNames(const std::vector<DevProject>& projects, std::string_view home) {
     QStringList names;
     for (const CleanupItem* item : movingItems(projects))
-        names << QString::fromStdString(Format::shortPath(item->path, home));
+        names << spokenName(Format::shortPath(item->path, home));
     return names;
 }
 
@@ -157,8 +158,10 @@ std::vector<Badge> badges(const DevProject& project, bool stale) {
     return result;
 }
 
-QString chipText(const CleanupItem& item) {
-    return Corvalen::tr("%1 %2").arg(lastPathComponent(item.path), bytes(item.size));
+QString chipText(const CleanupItem& item, bool spoken) {
+    const QString name =
+        spoken ? spokenName(lastComponent(withoutTrailingSlashes(item.path))) : lastPathComponent(item.path);
+    return Corvalen::tr("%1 %2").arg(name, bytes(item.size));
 }
 
 QString moreText(const DevProject& project) {
@@ -219,6 +222,7 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
                 const CleanupItem& item = project.clutter[i];
                 list.append(QVariantMap{{QStringLiteral("path"), QString::fromStdString(item.path)},
                                         {QStringLiteral("text"), ProjectsRules::chipText(item)},
+                                        {QStringLiteral("spokenText"), ProjectsRules::chipText(item, true)},
                                         {QStringLiteral("category"), utf8Text(rawValue(item.category))}});
             }
             return list;
@@ -231,16 +235,28 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
             return ProjectsRules::activityText(project.lastActivity, context_.now);
         case CanCleanRole:
             return !ProjectsRules::cleanable({project}).empty();
+        case SpokenNameRole:
+            return spokenName(project.name);
+        case SpokenPathRole:
+            return spokenName(Format::shortPath(project.path, context_.home));
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> ProjectListModel::roleNames() const {
-    return {{PathRole, "path"},        {NameRole, "name"},         {ShortPathRole, "shortPath"},
-            {StaleRole, "stale"},      {BadgesRole, "badges"},     {ChipsRole, "chips"},
-            {MoreRole, "moreText"},    {SizeTextRole, "sizeText"}, {ActivityRole, "activity"},
-            {CanCleanRole, "canClean"}};
+    return {{PathRole, "path"},
+            {NameRole, "name"},
+            {ShortPathRole, "shortPath"},
+            {StaleRole, "stale"},
+            {BadgesRole, "badges"},
+            {ChipsRole, "chips"},
+            {MoreRole, "moreText"},
+            {SizeTextRole, "sizeText"},
+            {ActivityRole, "activity"},
+            {CanCleanRole, "canClean"},
+            {SpokenNameRole, "spokenName"},
+            {SpokenPathRole, "spokenPath"}};
 }
 
 void ProjectListModel::reset(std::vector<DevProject> projects, Context context) {
@@ -364,9 +380,10 @@ void ProjectsPage::cleanStale() {
 
 void ProjectsPage::runMenu(int row, const QString& action) {
     if (!model() || row < 0 || row >= list_->rowCount()) return;
-    const QString path = QString::fromStdString(list_->projects()[static_cast<size_t>(row)].path);
+    // By the project's own bytes: its shown path may stand for another folder.
+    const std::string& path = list_->projects()[static_cast<size_t>(row)].path;
     if (action == QLatin1String("reveal")) {
-        if (path.startsWith(QLatin1Char('/'))) model()->reveal(path);
+        model()->revealPath(path);
     } else if (action == QLatin1String("showOnMap")) {
         model()->showOnMap(path);
     }

@@ -64,8 +64,8 @@ QString headerCaption(int64_t projects);
 QString cleanStaleText(const std::vector<DevProject>& stale);
 // "Clean site (1.2 GB)?" for one project, "Clean 3 projects (4 GB)?" for more.
 QString confirmTitle(const std::vector<DevProject>& projects);
-// The folders a clean of these projects moves, in the order they go, as short paths (~ for `home`): the
-// confirmation names them.
+// The folders a clean of these projects moves, in the order they go, as short paths (~ for `home`) as
+// spokenName writes them: the confirmation names them.
 QStringList movingNames(const std::vector<DevProject>& projects, std::string_view home);
 // The line under the message when Review items stay; empty when there are none.
 QString reviewNote(const std::vector<DevProject>& projects);
@@ -80,7 +80,7 @@ struct Badge {
 };
 std::vector<Badge> badges(const DevProject& project, bool stale);
 // The chip text "node_modules 1.2 GB" of the first four items; "+N" beyond them, empty for four or fewer.
-QString chipText(const CleanupItem& item);
+QString chipText(const CleanupItem& item, bool spoken = false);
 QString moreText(const DevProject& project);
 // "active 3 months ago"; empty without a last activity.
 QString activityText(const std::optional<int64_t>& lastActivity, double now);
@@ -107,6 +107,9 @@ class ProjectListModel final : public QAbstractListModel {
         SizeTextRole,
         ActivityRole,
         CanCleanRole,
+        // The name and the short path as a screen reader reads them (spokenName).
+        SpokenNameRole,
+        SpokenPathRole,
     };
 
     struct Context {

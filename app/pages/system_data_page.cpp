@@ -222,7 +222,7 @@ void SystemDataPage::runAction(int row) {
             model()->openCleanup(std::nullopt, part.action.category);
             break;
         case SystemDataRules::ActionKind::map:
-            model()->showOnMap(model()->homeText() + QStringLiteral("/Library"));
+            model()->showOnMap(model()->home() + "/Library");
             break;
         default:
             break;

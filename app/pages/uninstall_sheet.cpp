@@ -16,6 +16,7 @@
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 #include "tools/app_uninstaller.h"
 #include "views/relative_date.h"
@@ -66,11 +67,12 @@ Buttons buttons(bool searching, bool running, bool trashing) {
     return {running, !running, !running && !searching && !trashing};
 }
 
-QString appTitle(const InstalledApp& app) {
-    if (app.source == AppSource::bundle) return utf8Text(app.name) + QStringLiteral(".app");
+QString appTitle(const InstalledApp& app, bool spoken) {
+    const auto text = [spoken](std::string_view name) { return spoken ? spokenName(name) : utf8Text(name); };
+    if (app.source == AppSource::bundle) return text(app.name) + QStringLiteral(".app");
     const std::string_view path(app.path);
     const size_t slash = path.find_last_of('/');
-    return utf8Text(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return text(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 QString confirmTitle(const InstalledApp& app, int64_t count) {
@@ -132,16 +134,23 @@ QVariant UninstallLeftoverModel::data(const QModelIndex& index, int role) const 
             return chosen_.contains(leftover.path);
         case AccessibleNameRole:
             return Corvalen::tr("Include %1").arg(localized(leftover.kind));
+        case SpokenDetailRole:
+            return spokenName(Format::shortPath(leftover.path, home_));
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> UninstallLeftoverModel::roleNames() const {
-    return {{PathRole, "path"},       {TitleRole, "title"},
-            {DetailRole, "detail"},   {SizeTextRole, "sizeText"},
-            {BadgeRole, "badge"},     {BadgeTextRole, "badgeText"},
-            {CheckedRole, "checked"}, {AccessibleNameRole, "accessibleName"}};
+    return {{PathRole, "path"},
+            {TitleRole, "title"},
+            {DetailRole, "detail"},
+            {SizeTextRole, "sizeText"},
+            {BadgeRole, "badge"},
+            {BadgeTextRole, "badgeText"},
+            {CheckedRole, "checked"},
+            {AccessibleNameRole, "accessibleName"},
+            {SpokenDetailRole, "spokenDetail"}};
 }
 
 void UninstallLeftoverModel::reset(std::vector<AppLeftover> leftovers, std::string home,
@@ -251,6 +260,14 @@ QString UninstallSheet::appDetail() const {
     return utf8Text(Format::shortPath(app_.path, model_ ? model_->home() : std::string()));
 }
 
+QString UninstallSheet::spokenAppTitle() const {
+    return UninstallRules::appTitle(app_, true);
+}
+
+QString UninstallSheet::spokenAppDetail() const {
+    return spokenName(Format::shortPath(app_.path, model_ ? model_->home() : std::string()));
+}
+
 QString UninstallSheet::iconSource() const {
     return AppIconProvider::source(utf8Text(app_.path), utf8Text(app_.icon.value_or(std::string())));
 }
@@ -273,11 +290,14 @@ QVariantList UninstallSheet::companions() const {
     QVariantList rows;
     for (const auto& [path, size] : companions_) {
         const size_t slash = path.find_last_of('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         rows.append(QVariantMap{
             {QStringLiteral("path"), utf8Text(path)},
-            {QStringLiteral("title"), utf8Text(slash == std::string::npos ? path : path.substr(slash + 1))},
+            {QStringLiteral("title"), utf8Text(name)},
             {QStringLiteral("detail"), utf8Text(Format::shortPath(path, home))},
             {QStringLiteral("sizeText"), companionsMeasured_ ? bytes(size) : QString()},
+            {QStringLiteral("spokenTitle"), spokenName(name)},
+            {QStringLiteral("spokenDetail"), spokenName(Format::shortPath(path, home))},
         });
     }
     return rows;
@@ -285,10 +305,10 @@ QVariantList UninstallSheet::companions() const {
 
 QStringList UninstallSheet::movingNames() const {
     const std::string home = model_ ? model_->home() : std::string();
-    QStringList names{utf8Text(Format::shortPath(app_.path, home))};
-    for (const auto& companion : companions_) names << utf8Text(Format::shortPath(companion.first, home));
+    QStringList names{spokenName(Format::shortPath(app_.path, home))};
+    for (const auto& companion : companions_) names << spokenName(Format::shortPath(companion.first, home));
     for (const AppLeftover& leftover : leftovers_.value_or(std::vector<AppLeftover>{}))
-        if (chosen().contains(leftover.path)) names << utf8Text(Format::shortPath(leftover.path, home));
+        if (chosen().contains(leftover.path)) names << spokenName(Format::shortPath(leftover.path, home));
     return names;
 }
 
@@ -340,7 +360,7 @@ void UninstallSheet::setChecked(int row, bool checked) {
 }
 
 void UninstallSheet::reveal() {
-    if (model_ && app_.path.starts_with('/')) model_->reveal(utf8Text(app_.path));
+    if (model_) model_->revealPath(app_.path);
 }
 
 void UninstallSheet::quit() {

@@ -60,8 +60,9 @@ struct Buttons {
 };
 Buttons buttons(bool searching, bool running, bool trashing);
 
-// The app row's title: a bundle's name with ".app", otherwise the file or folder name of the app's path.
-QString appTitle(const InstalledApp& app);
+// The app row's title: a bundle's name with ".app", otherwise the file or folder name of the app's path;
+// `spoken`: as a screen reader reads it (spokenName).
+QString appTitle(const InstalledApp& app, bool spoken = false);
 // `count`: every item that moves besides the app (its companions and the ticked leftovers).
 QString confirmTitle(const InstalledApp& app, int64_t count);
 QString confirmMessage(const InstalledApp& app);
@@ -81,7 +82,9 @@ class UninstallLeftoverModel final : public QAbstractListModel {
         BadgeRole,
         BadgeTextRole,
         CheckedRole,
-        AccessibleNameRole
+        AccessibleNameRole,
+        // The detail as a screen reader reads it (spokenName).
+        SpokenDetailRole
     };
 
     explicit UninstallLeftoverModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -110,6 +113,8 @@ class UninstallSheet final : public QObject {
     Q_PROPERTY(QString appName READ appName CONSTANT)
     Q_PROPERTY(QString appTitle READ appTitle CONSTANT)
     Q_PROPERTY(QString appDetail READ appDetail CONSTANT)
+    Q_PROPERTY(QString spokenAppTitle READ spokenAppTitle CONSTANT)
+    Q_PROPERTY(QString spokenAppDetail READ spokenAppDetail CONSTANT)
     Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
     Q_PROPERTY(QString appSizeText READ appSizeText NOTIFY totalChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalChanged)
@@ -118,7 +123,8 @@ class UninstallSheet final : public QObject {
     Q_PROPERTY(bool searching READ searching NOTIFY leftoversChanged)
     Q_PROPERTY(bool nothingLeft READ nothingLeft NOTIFY leftoversChanged)
     Q_PROPERTY(QAbstractListModel* leftovers READ leftoverModel CONSTANT)
-    // The files that go with the app whatever is ticked: {path, title, detail, sizeText} each.
+    // The files that go with the app whatever is ticked: {path, title, detail, sizeText, spokenTitle,
+    // spokenDetail} each, the last two as a screen reader reads them (spokenName).
     Q_PROPERTY(QVariantList companions READ companions NOTIFY totalChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QString warningText READ warningText CONSTANT)
@@ -155,6 +161,9 @@ class UninstallSheet final : public QObject {
     QString appName() const;
     QString appTitle() const;
     QString appDetail() const;
+    // The two as a screen reader reads them (spokenName).
+    QString spokenAppTitle() const;
+    QString spokenAppDetail() const;
     QString iconSource() const;
     // The app alone: its size less its companions' once they are measured.
     int64_t appSize() const;
@@ -179,7 +188,7 @@ class UninstallSheet final : public QObject {
     TrashConfirmation* confirmation() const { return confirmation_; }
     // The confirmation's title for what moves now: the app, its companions and the ticked leftovers.
     QString confirmTitle() const;
-    // The short paths of everything that moves, the app first.
+    // The short paths of everything that moves, the app first, as spokenName writes them.
     QStringList movingNames() const;
     QString confirmMessage() const;
     // How many checks the quit polls have made, for tests.

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 #include "agent/agent_text.h"
@@ -14,6 +15,15 @@ namespace corvalen {
 // so that two names shown alike never read alike.
 inline QString spokenName(std::string_view bytes) {
     return QString::fromStdString(AgentText::escaped(bytes));
+}
+
+// What a view hands back to name a file: its path in that same form, which, unlike the shown text, comes
+// back as the very bytes (keyedPath).
+inline QString viewKey(std::string_view path) {
+    return spokenName(path);
+}
+inline std::string keyedPath(const QString& key) {
+    return AgentText::unescaped(key.toStdString());
 }
 
 }  // namespace corvalen

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/paths.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 
 namespace corvalen {
@@ -61,6 +63,11 @@ std::optional<QString> friendlyName(QStringView path) {
         if (path.endsWith(QStringView(suffix))) return QString::fromLatin1(name);
     }
     return std::nullopt;
+}
+
+QString spokenFolderName(std::string_view path) {
+    if (std::optional<QString> friendly = friendlyName(utf8Text(path))) return *friendly;
+    return spokenName(lastComponent(withoutTrailingSlashes(path)));
 }
 
 QString initials(const QString& name) {

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 #include "analysis/disk_health.h"
 #include "rules/cleanup_item.h"
@@ -23,6 +24,9 @@ QString detail(DiskHealth health);
 // The label of the first well-known folder whose suffix ends `path` (plain, case-sensitive); none when no
 // row matches, and the caller shows its own fallback.
 std::optional<QString> friendlyName(QStringView path);
+// A folder's name as a screen reader reads it: its readable name when well known, else its last component
+// as spokenName reads it.
+QString spokenFolderName(std::string_view path);
 
 // The upper-cased first characters of at most the first two words of `name`, split at blanks, "@" and
 // "."; empty when the name holds no word.

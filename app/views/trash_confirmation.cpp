@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "services/trash_coordinator.h"
+#include "support/spoken_name.h"
 #include "support/texts.h"
 
 namespace corvalen {
@@ -38,6 +39,13 @@ QString TrashConfirmation::listing(const QStringList& names) {
 }
 
 QString TrashConfirmation::listing() const {
+    if (!confirming_ || !names_) return {};
+    QStringList shown;
+    for (const QString& name : names_()) shown << utf8Text(keyedPath(name));
+    return listing(shown);
+}
+
+QString TrashConfirmation::spokenListing() const {
     return confirming_ && names_ ? listing(names_()) : QString();
 }
 

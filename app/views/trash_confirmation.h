@@ -29,6 +29,8 @@ class TrashConfirmation : public QObject {
     Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
     // What will move, as listing() writes the owner's names while it is up; "" without names.
     Q_PROPERTY(QString listing READ listing NOTIFY titleChanged)
+    // The same as a screen reader reads it: each byte of a name that is not text told apart (spokenName).
+    Q_PROPERTY(QString spokenListing READ spokenListing NOTIFY titleChanged)
 
   public:
     // What a confirmed move does; true when the confirmation is over with it, false to keep it up (a move
@@ -37,7 +39,8 @@ class TrashConfirmation : public QObject {
 
     TrashConfirmation(QObject* owner, std::function<QString()> title, Move move);
 
-    // The names of what a confirmed move takes, in order, read whenever the title is.
+    // The names of what a confirmed move takes, in order, read whenever the title is; each as spokenName
+    // writes it, so that the listing shows them as the window does and reads them apart.
     void setNames(std::function<QStringList()> names);
 
     // The first `kListed` names one a line, as they are (they are the user's own), then "…and 3 more" for
@@ -51,6 +54,7 @@ class TrashConfirmation : public QObject {
     bool confirming() const { return confirming_; }
     QString title() const;
     QString listing() const;
+    QString spokenListing() const;
     bool canMove() const;
 
     // Opens it; when it is up already, only its title is read again.

@@ -20,7 +20,7 @@ FolderSample FolderSample::fromSnapshot(double date, const SizeMap& snapshot, in
 }
 
 void to_json(Json& j, const FolderSample& sample) {
-    j = Json{{"date", sample.date}, {"sizes", sample.sizes}};
+    j = Json{{"date", sample.date}, {"sizes", json::pathKeyed(sample.sizes)}};
 }
 
 void from_json(const Json& j, FolderSample& sample) {

@@ -9,7 +9,8 @@ void to_json(Json& j, const HistoryEntry& entry) {
              {"reclaimableSafe", entry.reclaimableSafe},
              {"reclaimableReview", entry.reclaimableReview}};
     json::putOptional(j, "trigger", entry.trigger);
-    json::putOptional(j, "topChangePath", entry.topChangePath);
+    // With its bytes where the path is not UTF-8 (topChangePathBytes), as paths are kept elsewhere.
+    if (entry.topChangePath) json::putBytes(j, "topChangePath", *entry.topChangePath);
     json::putOptional(j, "topChangeDelta", entry.topChangeDelta);
 }
 
@@ -20,7 +21,7 @@ void from_json(const Json& j, HistoryEntry& entry) {
     entry.reclaimableSafe = json::int64(j, "reclaimableSafe");
     entry.reclaimableReview = json::int64(j, "reclaimableReview");
     entry.trigger = json::getOptional<ScanTrigger>(j, "trigger");
-    entry.topChangePath = json::optionalString(j, "topChangePath");
+    entry.topChangePath = json::optionalBytes(j, "topChangePath");
     entry.topChangeDelta = json::optionalInt64(j, "topChangeDelta");
 }
 

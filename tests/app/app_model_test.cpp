@@ -28,6 +28,7 @@
 #include "support/settings_folder.h"
 #include "support/settings_writer.h"
 #include "support/size_text.h"
+#include "support/spoken_name.h"
 #include "tools/app_uninstaller.h"
 
 using namespace corvalen;
@@ -227,6 +228,7 @@ class AppModelTest : public QObject {
     void aNameThatIsNotUtf8IsKeptAndAnAmbiguousOneNamesNothing();
     void uninstallMovesTheAppFirstWithItsMeasuredSize();
     void uninstallRecordsWhatTheAppTakesNotTheListedZero();
+    void movesForTheViewsTakeKeysOfNamesNotUtf8();
     void findDuplicatesLeavesOutKeptAndRemovedFiles();
     void hiddenPathsFollowTheKeepListAndTheMoves();
     void anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure();
@@ -725,6 +727,35 @@ void AppModelTest::uninstallRecordsWhatTheAppTakesNotTheListedZero() {
     QTRY_VERIFY(model.trash()->lastOutcome().has_value());
     QCOMPARE(lastMoved(), (Moved{{image, imageSize}, {icon, iconSize}, {entry, entrySize}}));
     QVERIFY(!exists(image) && !exists(icon) && !exists(entry));
+}
+
+// Two names that are not UTF-8 show alike (U+FFFD), and a third name is that very text. The views hand
+// each path over as its key: a leftover's and a duplicate's move takes that very item, never another
+// shown alike nor the one named by the shown text.
+void AppModelTest::movesForTheViewsTakeKeysOfNamesNotUtf8() {
+    Fixture f;
+    const std::string e9 = f.path(".cache/r\xe9sum\xe9"), e8 = f.path(".cache/r\xe8sum\xe8");
+    const std::string shown = f.path(".cache/r\uFFFDsum\uFFFD");
+    const std::string copy = f.path(".cache/copy");
+    for (const std::string& path : {e9, e8, shown, copy}) writeFile(path, "same");
+    auto model = f.model();
+    const auto entry = [](const std::string& path) {
+        return QVariantMap{{QStringLiteral("path"), viewKey(path)}, {QStringLiteral("size"), 4}};
+    };
+
+    model->uninstall(QString(), QVariantList{entry(e9)});
+    QTRY_VERIFY(model->trash()->lastOutcome().has_value());
+    QCOMPARE(model->trash()->lastOutcome()->moved.size(), size_t(1));
+    QCOMPARE(model->trash()->lastOutcome()->moved.front().path, e9);
+    QVERIFY(exists(e8) && exists(shown));
+    model->trash()->clearLastOutcome();
+
+    model->trashDuplicates(QVariantList{QVariantMap{{QStringLiteral("keeper"), viewKey(copy)},
+                                                    {QStringLiteral("extras"), QVariantList{entry(e8)}}}});
+    QTRY_VERIFY(model->trash()->lastOutcome().has_value());
+    QCOMPARE(model->trash()->lastOutcome()->moved.size(), size_t(1));
+    QCOMPARE(model->trash()->lastOutcome()->moved.front().path, e8);
+    QVERIFY(exists(shown) && exists(copy));
 }
 
 void AppModelTest::findDuplicatesLeavesOutKeptAndRemovedFiles() {

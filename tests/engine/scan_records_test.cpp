@@ -146,6 +146,10 @@ TEST(HistoryEntryRecord, JsonForm) {
                                  "topChangeDelta":-4})"));
     EXPECT_EQ(roundTrip(full), full);
     EXPECT_EQ(full.id(), full.date);
+    // A top change whose name is not UTF-8 comes back with its bytes, not as another name shown alike.
+    HistoryEntry odd = full;
+    odd.topChangePath = "/Users/ann/r\xe9sum\xe9";
+    EXPECT_EQ(roundTrip(odd), odd);
 
     HistoryEntry bare{1, 2, 3, 4, 5, std::nullopt, std::nullopt, std::nullopt};
     EXPECT_EQ(Json(bare),

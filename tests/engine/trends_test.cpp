@@ -103,6 +103,9 @@ TEST(Trends, FolderSampleFromSnapshot) {
     EXPECT_EQ(j.get<FolderSample>(), sample);
     EXPECT_EQ(json::parse(R"({"date":1.5,"sizes":{"/a":7}})").get<FolderSample>(),
               (FolderSample{1.5, {{"/a", 7}}}));
+    // Written out and read back, two folders whose names are not UTF-8 and would show alike stay apart.
+    const FolderSample alike{1.5, {{"/h/r\xe9sum\xe9", 7}, {"/h/r\xe8sum\xe8", 8}, {"/h/plain", 9}}};
+    EXPECT_EQ(json::parse(json::dump(Json(alike))).get<FolderSample>(), alike);
     for (const char* bad : {R"({"sizes":{}})", R"({"date":1})", R"({"date":"x","sizes":{}})",
                             R"({"date":1,"sizes":[]})", R"({"date":1,"sizes":{"/a":1.5}})"})
         EXPECT_ANY_THROW(json::parse(bad).get<FolderSample>()) << bad;

@@ -15,6 +15,8 @@ ThemedDialog {
     property TrashConfirmation confirmation
     property string message
     property string note
+    // The note as a screen reader reads it, when it names files (spokenName).
+    property string spokenNote: note
 
     acceptText: qsTranslate("Corvalen", "Move to Trash")
     rejectText: qsTranslate("Corvalen", "Cancel")
@@ -47,6 +49,7 @@ ThemedDialog {
             Layout.fillWidth: true
             visible: text.length > 0
             text: dialog.confirmation ? dialog.confirmation.listing : ""
+            Accessible.name: dialog.confirmation ? dialog.confirmation.spokenListing : ""
             color: Theme.primary
             font.pixelSize: Theme.body
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
@@ -67,6 +70,7 @@ ThemedDialog {
             Layout.fillWidth: true
             visible: text.length > 0
             text: dialog.note
+            Accessible.name: dialog.spokenNote
             color: Theme.secondary
             font.pixelSize: Theme.callout
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere

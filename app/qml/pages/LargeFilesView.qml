@@ -231,6 +231,7 @@ Item {
             symbolColor: Theme.red
             bodyWidth: 420
             note: files.confirmMessage
+            spokenNote: files.confirmSpokenMessage
         }
     }
 }

@@ -152,6 +152,7 @@ class AIModelsPageTest : public QObject {
     void confirmationAndTheMove();
     void aPartOfAModelMovedElsewhereMeasuresItAgain();
     void aModelsFileMovedFromLargeFilesLeavesEveryPage();
+    void namesShownAlikeReadApartAndAreActedOnByTheirBytes();
 };
 
 void AIModelsPageTest::headerAndLoadingStates() {
@@ -407,6 +408,34 @@ void AIModelsPageTest::duplicatesPanel() {
     page->confirmation()->cancel();
     page->askToRemove(QString::fromStdString("LM Studio:na\xEF"));
     QVERIFY(!page->confirmation()->confirming());
+}
+
+// Two models whose names are not UTF-8 show alike (U+FFFD): they read apart, and the map and the file
+// manager are handed that very model's folder (the file manager, whose text could not name it, not at all).
+void AIModelsPageTest::namesShownAlikeReadApartAndAreActedOnByTheirBytes() {
+    Fixture f;
+    const std::string e9 = f.home + "/.lmstudio/models/pub/r\xe9sum\xe9";
+    const std::string e8 = f.home + "/.lmstudio/models/pub/r\xe8sum\xe8";
+    ModelInventory inventory;
+    inventory.models = {aiModel("pub/r\xe9sum\xe9", Source::lmStudio, e9, 2 * GB),
+                        aiModel("pub/r\xe8sum\xe8", Source::lmStudio, e8, 1 * GB)};
+    f.inventory->set(inventory);
+    auto page = f.page();
+    QVERIFY(page);
+    const auto role = [&](int row, int which) {
+        return page->models()->data(page->models()->index(row), which);
+    };
+    QCOMPARE(page->models()->rowCount(), 2);
+    QCOMPARE(role(0, ModelListModel::NameRole), role(1, ModelListModel::NameRole));
+    QCOMPARE(role(0, ModelListModel::SpokenNameRole).toString(), QStringLiteral("pub/r\\xe9sum\\xe9"));
+    QCOMPARE(role(1, ModelListModel::SpokenNameRole).toString(), QStringLiteral("pub/r\\xe8sum\\xe8"));
+    for (const auto& [row, path] : {std::pair{0, e9}, std::pair{1, e8}}) {
+        f.model->setMapFocusRequest(std::nullopt);
+        page->runMenu(row, QStringLiteral("showOnMap"));
+        QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(path));
+        page->runMenu(row, QStringLiteral("reveal"));
+        QVERIFY(f.desktop->revealed.empty());
+    }
 }
 
 void AIModelsPageTest::menusPerSource() {

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -630,6 +631,67 @@ class UninstallSheetTest : public QObject {
         QVERIFY(QFile::exists(QString::fromStdString(f.home + "/" + kTesselCache)));
         QVERIFY(QFile::exists(QString::fromStdString(f.home + "/" + kTesselData)));
         QTRY_VERIFY(f.model->tools()->apps()->empty());
+    }
+
+    // An app, its desktop entry and two leftovers whose names are not UTF-8 and show alike (U+FFFD): every
+    // row and the confirmation's list read them apart, the move takes the ticked leftover by its bytes and
+    // leaves the other, and the file manager, whose text could not name the app, is not asked. (The app
+    // and its entry themselves the Trash refuses: it removes only apps whose paths are UTF-8.)
+    void namesShownAlikeReadApartAndMoveByTheirBytes() {
+        ModelFixture f;
+        f.open();
+        const std::string app = f.home + "/Applications/r\xe9sum\xe9.AppImage";
+        const std::string entry = f.home + "/.local/share/applications/r\xe8sum\xe8.desktop";
+        const std::string ticked = f.home + "/.config/r\xe9sum\xe9",
+                          unticked = f.home + "/.config/r\xe8sum\xe8";
+        for (const std::string& path : {app, entry, ticked + "/a", unticked + "/a"}) {
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            std::ofstream(path) << "data";
+        }
+        InstalledApp installed;
+        installed.path = app;
+        installed.name = "R\xe9sum\xe9";
+        installed.bundleID = "resume";
+        installed.source = AppSource::appImage;
+        installed.companions = {entry};
+        FakeProcesses processes;
+        const std::vector<AppLeftover> found = {{ticked, LeftoverKind::support, 4, false, false},
+                                                {unticked, LeftoverKind::support, 4, true, false}};
+        UninstallSheet sheet(f.model.get(), installed, processes.seams(found));
+        QTRY_VERIFY(!sheet.searching());
+        QTRY_VERIFY(sheet.moveEnabled());
+
+        QCOMPARE(sheet.spokenAppTitle(), QStringLiteral("r\\xe9sum\\xe9.AppImage"));
+        QCOMPARE(sheet.spokenAppDetail(), QStringLiteral("~/Applications/r\\xe9sum\\xe9.AppImage"));
+        const QVariantMap companion = sheet.companions().front().toMap();
+        QCOMPARE(companion.value("spokenTitle").toString(), QStringLiteral("r\\xe8sum\\xe8.desktop"));
+        QCOMPARE(companion.value("spokenDetail").toString(),
+                 QStringLiteral("~/.local/share/applications/r\\xe8sum\\xe8.desktop"));
+        QAbstractListModel* rows = sheet.leftoverModel();
+        QCOMPARE(rows->data(rows->index(0), UninstallLeftoverModel::DetailRole),
+                 rows->data(rows->index(1), UninstallLeftoverModel::DetailRole));
+        QCOMPARE(rows->data(rows->index(0), UninstallLeftoverModel::SpokenDetailRole).toString(),
+                 QStringLiteral("~/.config/r\\xe9sum\\xe9"));
+        QCOMPARE(rows->data(rows->index(1), UninstallLeftoverModel::SpokenDetailRole).toString(),
+                 QStringLiteral("~/.config/r\\xe8sum\\xe8"));
+
+        sheet.reveal();
+        QVERIFY(f.desktop->revealed.empty());
+
+        sheet.askToMove();
+        QVERIFY(sheet.confirmation()->confirming());
+        QCOMPARE(sheet.confirmation()->spokenListing(),
+                 QStringLiteral(
+                     "~/Applications/r\\xe9sum\\xe9.AppImage\n~/.local/share/applications/r\\xe8sum\\xe8."
+                     "desktop\n~/.config/r\\xe9sum\\xe9"));
+        QCOMPARE(sheet.confirmation()->listing(),
+                 QString::fromUtf8(
+                     "~/Applications/r\uFFFDsum\uFFFD.AppImage\n~/.local/share/applications/r\uFFFDsum\uFFFD."
+                     "desktop\n~/.config/r\uFFFDsum\uFFFD"));
+        sheet.confirmation()->confirm();
+        QTRY_VERIFY(!std::filesystem::exists(ticked));
+        QTRY_VERIFY(f.model->trash()->lastOutcome().has_value());
+        QVERIFY(std::filesystem::exists(unticked + "/a"));
     }
 
     // Quit asks once and checks every interval until the app is gone: after k checks, or still running

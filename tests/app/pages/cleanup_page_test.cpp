@@ -330,6 +330,28 @@ class CleanupPageTest : public QObject {
         QCOMPARE(data(npm, CleanupRows::SpokenSubtitleRole), data(npm, CleanupRows::SubtitleRole));
     }
 
+    // A suggestion whose name is not UTF-8, named by its shown path (U+FFFD): the map is handed its own
+    // bytes, and the file manager and the preview, whose text could not name it, are not asked.
+    void aNameNotUtf8IsActedOnByItsBytes() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            f.tree.file("code/one\xFE/package.json", 100)
+                .file("code/one\xFE/node_modules/x/index.js", 1024 * 1024);
+        };
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        CleanupPage page;
+        page.setModel(f.model.get());
+        const std::string item = f.path("code/one\xFE/node_modules");
+        const QString shown = QString::fromStdString(item);
+        page.perform(QStringLiteral("showOnMap"), shown);
+        QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(item));
+        page.perform(QStringLiteral("reveal"), shown);
+        QVERIFY(f.desktop->revealed.empty());
+        page.perform(QStringLiteral("quickLook"), shown);
+        QVERIFY(f.model->quickLookURL().isEmpty());
+    }
+
     void chipsAndCleanAllSafe() {
         PageFixture f;
         QVERIFY(f.openModel());

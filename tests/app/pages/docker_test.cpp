@@ -297,6 +297,22 @@ class DockerTest : public QObject {
 
     // Loading, the loaded rows, the status message as HTML with its code span, a refresh that keeps the
     // report on screen, and the commands through "Kit".
+    // Two disk images whose paths are not UTF-8 show alike (U+FFFD) and read apart.
+    void diskPathsShownAlikeReadApart() {
+        Fixture f;
+        f.probe->set(report(std::nullopt, false, {},
+                            {disk("Colima VM (a)", f.home + "/vm/r\xe9sum\xe9.raw", GB),
+                             disk("Colima VM (b)", f.home + "/vm/r\xe8sum\xe8.raw", GB)}));
+        f.open();
+        QTRY_VERIFY(f.model->scanner()->hasReport());
+        DockerPage page;
+        page.setModel(f.model.get());
+        QTRY_COMPARE(page.disks()->rowCount(), 2);
+        QCOMPARE(role(page.disks(), 0, "path"), role(page.disks(), 1, "path"));
+        QCOMPARE(role(page.disks(), 0, "spokenPath").toString(), QStringLiteral("~/vm/r\\xe9sum\\xe9.raw"));
+        QCOMPARE(role(page.disks(), 1, "spokenPath").toString(), QStringLiteral("~/vm/r\\xe8sum\\xe8.raw"));
+    }
+
     void pageStates() {
         Fixture f;
         auto gate = std::make_shared<Gate>();

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include "analysis/folder_sample.h"
 #include "pages/history_models.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
@@ -170,6 +171,49 @@ class HistoryModelsTest : public QObject {
         QVERIFY(first.data(GrowingFoldersModel::DeltaRole).toString().startsWith("+"));
         QVERIFY(first.data(GrowingFoldersModel::PerWeekRole).toString().endsWith("/wk"));
         QCOMPARE(first.data(GrowingFoldersModel::SparkRole).toList().size(), int(trends[0].series.size()));
+    }
+
+    // Two growing folders whose names are not UTF-8 show alike (U+FFFD): they stay two rows across the
+    // saved folder history, read apart, and the map and the file manager are handed that very folder (the
+    // file manager, whose text could not name it, not at all).
+    void foldersShownAlikeReadApartAndAreActedOnByTheirBytes() {
+        PageFixture f;
+        const std::string e9 = f.path("r\xe9sum\xe9"), e8 = f.path("r\xe8sum\xe8"), movies = f.path("Movies");
+        std::vector<FolderSample> samples =
+            *f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
+        for (FolderSample& sample : samples) {
+            sample.sizes[e9] = sample.sizes.at(movies) * 3;
+            sample.sizes[e8] = sample.sizes.at(movies) * 3 + 1;
+        }
+        f.store.save(samples, Store::File::folderHistory);
+        QVERIFY(f.openModel());
+        GrowingFoldersModel model;
+        model.setModel(f.model.get());
+        const auto rowOf = [&](const QString& spoken) {
+            for (int row = 0; row < model.rowCount(); ++row)
+                if (model.index(row).data(GrowingFoldersModel::SpokenNameRole).toString() == spoken)
+                    return row;
+            return -1;
+        };
+        const int rowE9 = rowOf(QStringLiteral("r\\xe9sum\\xe9")),
+                  rowE8 = rowOf(QStringLiteral("r\\xe8sum\\xe8"));
+        const int rowMovies = rowOf(QStringLiteral("Movies"));
+        QVERIFY(rowE9 >= 0 && rowE8 >= 0 && rowMovies >= 0);
+        QCOMPARE(model.index(rowE9).data(GrowingFoldersModel::NameRole),
+                 model.index(rowE8).data(GrowingFoldersModel::NameRole));
+        QCOMPARE(model.index(rowE8).data(GrowingFoldersModel::SpokenPathRole).toString(),
+                 QStringLiteral("~/r\\xe8sum\\xe8"));
+
+        for (const auto& [row, path] :
+             {std::pair{rowE9, e9}, std::pair{rowE8, e8}, std::pair{rowMovies, movies}}) {
+            f.model->setMapFocusRequest(std::nullopt);
+            model.showOnMap(row);
+            QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(path));
+            f.desktop->revealed.clear();
+            model.reveal(row);
+            QCOMPARE(f.desktop->revealed, path == movies ? std::vector<QString>{QString::fromStdString(path)}
+                                                         : std::vector<QString>{});
+        }
     }
 
     void scheduleButtonOnlyWhileCollectingWithoutSchedule() {

@@ -219,6 +219,27 @@ class HistoryTimelineTest : public QObject {
         QCOMPARE(row.amountTone, QStringLiteral("green"));
     }
 
+    // Names that are not UTF-8 show alike (U+FFFD) in a scan's biggest change and a cleanup's names, and
+    // read apart.
+    void namesShownAlikeReadApart() {
+        HistoryEntry e9 = scanAt(0), e8 = scanAt(0);
+        e9.topChangePath = "/h/r\xe9sum\xe9";
+        e8.topChangePath = "/h/r\xe8sum\xe8";
+        e9.topChangeDelta = e8.topChangeDelta = 1'000'000'000;
+        const Row first = scanRow(e9, std::nullopt, QTimeZone::utc());
+        const Row second = scanRow(e8, std::nullopt, QTimeZone::utc());
+        QCOMPARE(first.detail, second.detail);
+        QCOMPARE(first.spokenDetail, QStringLiteral("Biggest change: r\\xe9sum\\xe9 (+1.00 GB)"));
+        QCOMPARE(second.spokenDetail, QStringLiteral("Biggest change: r\\xe8sum\\xe8 (+1.00 GB)"));
+
+        TrashBatch batch = batchOf("e", 0, 2);
+        batch.entries[0].path = "/h/r\xe9sum\xe9";
+        batch.entries[1].path = "/h/r\xe8sum\xe8";
+        const Row moved = cleanupRow(batch, QTimeZone::utc());
+        QCOMPARE(moved.detail, QString::fromUtf8("r\uFFFDsum\uFFFD, r\uFFFDsum\uFFFD"));
+        QCOMPARE(moved.spokenDetail, QStringLiteral("r\\xe9sum\\xe9, r\\xe8sum\\xe8"));
+    }
+
     // Over the page fixture (30 scans, five batches from 1 to 45 days old): the newest 25 events under
     // their days, Undo on the batches of the last 30 days only, and every event after "Show all". The
     // fixture's dates are in UTC, and so are the days the timeline groups them by here (in another zone

@@ -168,6 +168,19 @@ class HistoryWindowTest : public QObject {
         check("at 1600x900");
     }
 
+    // A growing folder's row opens the Disk Map on that folder.
+    void aTrendRowShowsItsFolderOnTheMap() {
+        PageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        const std::string first = f.model->scanner()->growingFolders().front().path;
+        QQuickItem* row =
+            f.visibleItem(QStringLiteral("trend.") + QString::fromStdString(first).section(u'/', -1));
+        QVERIFY(row);
+        QVERIFY(f.click(row));
+        QTRY_COMPARE(f.model->routeId(), QStringLiteral("map"));
+    }
+
     // A journal that is there but cannot be read is named under the title with what to do.
     void aJournalThatCannotBeReadIsNamed() {
         PageFixture f;

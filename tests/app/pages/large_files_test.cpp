@@ -712,6 +712,15 @@ class LargeFilesPageTest : public QObject {
                          utf8 ? QUrl::fromLocalFile(QString::fromStdString(path)) : QUrl());
             }
         }
+
+        // The confirmation lists the picked file as the window shows it, and reads it apart.
+        page.clickRow(rows->indexOf(ff));
+        page.askToMoveSelection();
+        QVERIFY(page.confirmation()->confirming());
+        QVERIFY(page.confirmMessage().startsWith(QString::fromUtf8("x\uFFFD.mov\n")));
+        QVERIFY2(page.confirmSpokenMessage().startsWith(QStringLiteral("x\\xff.mov\n")),
+                 qPrintable(page.confirmSpokenMessage()));
+        page.confirmation()->cancel();
     }
 };
 

@@ -384,6 +384,57 @@ class MapNavigatorTest : public QObject {
         navigator.leaveRow(6);
         QCOMPARE(navigator.hoverIndex(), -1);
     }
+
+    // Two folders whose names are not UTF-8 show alike (U+FFFD): the header, its chips, the drawing's element
+    // and the list read them apart, and the actions name that very folder or file (the clipboard as the
+    // command writes it; the file manager and the preview, whose text could not name it, not at all).
+    void namesShownAlikeReadApartAndAreActedOnByTheirBytes() {
+        PageFixture::Options options;
+        options.home = [](PageFixture& f) {
+            for (const char* name : {"r\xe9sum\xe9", "r\xe8sum\xe8"})
+                f.tree.file(std::string("Alike/") + name + "/clip.mov", 300 * 1024);
+        };
+        PageFixture f(options);
+        MapNavigator navigator;
+        QVERIFY(showing(f, navigator));
+        const int32_t alike = indexOf(navigator, f.path("Alike"));
+        const std::string e9 = f.path("Alike/r\xe9sum\xe9"), e8 = f.path("Alike/r\xe8sum\xe8");
+        QVERIFY(alike > 0 && indexOf(navigator, e9) != indexOf(navigator, e8));
+
+        navigator.zoom(alike, false);
+        QStringList rows, elements;
+        for (const MapChildRow& row : navigator.childList()->rows()) rows << row.accessibleName;
+        for (const QVariant& child : navigator.accessibleChildren())
+            elements << child.toMap().value("label").toString();
+        for (const QStringList& names : {rows, elements}) {
+            QVERIFY2(names.size() == 2 && names[0] != names[1], qPrintable(names.join(u'|')));
+            for (const QString& name : names)
+                QVERIFY2(name.startsWith(QStringLiteral("r\\xe")), qPrintable(name));
+        }
+
+        QString shownTitle;
+        for (const auto& [path, spoken] : {std::pair{e9, QStringLiteral("r\\xe9sum\\xe9")},
+                                           std::pair{e8, QStringLiteral("r\\xe8sum\\xe8")}}) {
+            const int32_t folder = indexOf(navigator, path);
+            navigator.zoom(folder, false);
+            if (shownTitle.isEmpty()) shownTitle = navigator.title();
+            QCOMPARE(navigator.title(), shownTitle);
+            QCOMPARE(navigator.spokenTitle(), spoken);
+            QCOMPARE(navigator.chips().back().toMap().value(QStringLiteral("spokenTitle")).toString(),
+                     spoken);
+            QVERIFY2(navigator.accessibleLabel().contains(spoken), qPrintable(navigator.accessibleLabel()));
+
+            f.clipboard->text.reset();
+            navigator.copyPath(folder);
+            QCOMPARE(f.clipboard->text, std::optional<QString>(f.qpath("Alike/") + spoken));
+            f.desktop->revealed.clear();
+            navigator.reveal(folder);
+            QVERIFY(f.desktop->revealed.empty());
+            f.model->setQuickLookURL(QUrl());
+            navigator.quickLook(indexOf(navigator, path + "/clip.mov"));
+            QVERIFY(f.model->quickLookURL().isEmpty());
+        }
+    }
 };
 
 CORVALEN_APP_TEST(MapNavigatorTest)

@@ -700,6 +700,42 @@ class OverviewPageTest : public QObject {
         QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(report.hotspots[1].path));
     }
 
+    // Two folders whose names are not UTF-8 show alike (U+FFFD), and a UTF-8 name that reads like an escaped
+    // byte: as changes and as hotspots each reads apart, and a hotspot shows that very folder on the map.
+    void foldersShownAlikeReadApartAndShowTheirOwnBytes() {
+        const std::vector<std::string> names = {"r\xe9sum\xe9", "r\xe8sum\xe8", "r\\xe9sum\\xe9"};
+        const QStringList spoken = {QStringLiteral("r\\xe9sum\\xe9"), QStringLiteral("r\\xe8sum\\xe8"),
+                                    QStringLiteral("r\\\\xe9sum\\\\xe9")};
+        PageFixture::Options options;
+        options.report = [&](ScanReport& r) {
+            r.hotspots.clear();
+            r.changes->items.clear();
+            for (size_t i = 0; i < names.size(); ++i) {
+                const int64_t size = 9'000'000'000 - int64_t(i);
+                r.hotspots.push_back({r.home + "/" + names[i], size, false});
+                r.changes->items.push_back({r.home + "/" + names[i], size, 0, size, Change::Status::new_});
+            }
+        };
+        PageFixture f(options);
+        QVERIFY(f.openModel());
+        OverviewPage page;
+        page.setModel(f.model.get());
+        QCOMPARE(page.hotspots()->count(), 3);
+        QCOMPARE(page.changeRows()->count(), 3);
+        QCOMPARE(page.hotspots()->value(0, QStringLiteral("name")),
+                 page.hotspots()->value(1, QStringLiteral("name")));
+        for (int i = 0; i < 3; ++i) {
+            for (OverviewRows* rows : {page.hotspots(), page.changeRows()}) {
+                QCOMPARE(rows->value(i, QStringLiteral("spokenName")).toString(), spoken[i]);
+                QCOMPARE(rows->value(i, QStringLiteral("spokenPath")).toString(),
+                         QStringLiteral("~/") + spoken[i]);
+            }
+            f.model->setMapFocusRequest(std::nullopt);
+            page.showHotspot(page.hotspots()->value(i, QStringLiteral("key")).toString());
+            QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(f.path(names[size_t(i)])));
+        }
+    }
+
     // The header's sentence and the storage card are the scan's figures: once something went to the Trash
     // since the scan they say so (a move frees no disk space, and only a scan can tell where bytes went), and
     // the move's Undo takes that back.

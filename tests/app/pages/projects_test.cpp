@@ -11,6 +11,8 @@
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/preferences.h"
+#include "support/spoken_name.h"
+#include "support/texts.h"
 #include "tools/project_scanner.h"
 
 namespace projects_test {
@@ -85,6 +87,7 @@ class ProjectsTest : public QObject {
     void pageStatesOverTheFixture();
     void settingsAreStoredAndFilter();
     void confirmAndMove();
+    void projectsShownAlikeReadApartAndAreActedOnByTheirBytes();
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -403,6 +406,58 @@ void ProjectsTest::confirmAndMove() {
     QCOMPARE(chips.size(), 1);
     QCOMPARE(chips[0].toMap()[QStringLiteral("path")].toString(), f.qpath(PageFixture::kWorktree));
     QVERIFY(!page->projects()->data(page->projects()->index(0), ProjectListModel::CanCleanRole).toBool());
+}
+
+// Two projects whose names are not UTF-8 show alike (U+FFFD): each reads apart, its confirmation lists its
+// folders as shown and read apart, and the map and the file manager are handed that very project (the file
+// manager, whose text could not name it, not at all).
+void ProjectsTest::projectsShownAlikeReadApartAndAreActedOnByTheirBytes() {
+    const std::string names[] = {"r\xe9sum\xe9", "r\xe8sum\xe8"};
+    PageFixture::Options options;
+    options.home = [&](PageFixture& f) {
+        for (const std::string& name : names)
+            f.tree.file("code/" + name + "/Cargo.toml", 4)
+                .file("code/" + name + "/target/release/app", 1500 * 1024);
+    };
+    PageFixture f(options);
+    QVERIFY(f.openModel());
+    auto page = loadedPage(f);
+    QVERIFY(page);
+    QAbstractListModel* list = page->projects();
+    const auto rowOf = [&](const std::string& name) {
+        for (int row = 0; row < list->rowCount(); ++row)
+            if (list->data(list->index(row), ProjectListModel::SpokenNameRole).toString() == spokenName(name))
+                return row;
+        return -1;
+    };
+    QCOMPARE(spokenName(names[0]), QStringLiteral("r\\xe9sum\\xe9"));
+    const int first = rowOf(names[0]), second = rowOf(names[1]);
+    QVERIFY(first >= 0 && second >= 0);
+    QCOMPARE(list->data(list->index(first), ProjectListModel::NameRole),
+             list->data(list->index(second), ProjectListModel::NameRole));
+    for (const auto& [row, name] : {std::pair{first, names[0]}, std::pair{second, names[1]}}) {
+        const QString spoken = spokenName(name);
+        QCOMPARE(list->data(list->index(row), ProjectListModel::SpokenPathRole).toString(),
+                 QStringLiteral("~/code/") + spoken);
+        const QVariantMap chip =
+            list->data(list->index(row), ProjectListModel::ChipsRole).toList().value(0).toMap();
+        QVERIFY(chip.value(QStringLiteral("spokenText")).toString().startsWith(QStringLiteral("target ")));
+
+        f.model->setMapFocusRequest(std::nullopt);
+        page->runMenu(row, QStringLiteral("showOnMap"));
+        QCOMPARE(f.model->mapFocusRequest(), std::optional<std::string>(f.path("code/" + name)));
+        f.desktop->revealed.clear();
+        page->runMenu(row, QStringLiteral("reveal"));
+        QVERIFY(f.desktop->revealed.empty());
+
+        page->clean(row);
+        QVERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->confirmation()->spokenListing(),
+                 QStringLiteral("~/code/") + spoken + QStringLiteral("/target"));
+        QCOMPARE(page->confirmation()->listing(),
+                 QStringLiteral("~/code/") + utf8Text(name) + QStringLiteral("/target"));
+        page->confirmation()->cancel();
+    }
 }
 
 CORVALEN_APP_TEST(ProjectsTest)

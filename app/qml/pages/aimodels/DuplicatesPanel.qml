@@ -110,6 +110,7 @@ Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: Math.min(implicitWidth, Math.max(40, nameLine.width - extras.implicitWidth - 8))
                                             text: copy.modelData.name
+                                            Accessible.name: copy.modelData.spokenName
                                             color: Theme.primary
                                             font.pixelSize: Theme.body
                                             elide: Text.ElideMiddle
@@ -141,7 +142,7 @@ Rectangle {
                                         visible: copy.modelData.button.length > 0
                                         enabled: copy.modelData.button !== "remove" || panel.canMove
                                         text: copy.modelData.buttonText
-                                        Accessible.description: copy.modelData.name
+                                        Accessible.description: copy.modelData.spokenName
                                         onClicked: copy.modelData.button === "copyCommand" ? panel.copyCommand(copy.modelData.modelId)
                                                                                            : panel.remove(copy.modelData.modelId)
                                     }

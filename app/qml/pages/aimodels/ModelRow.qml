@@ -11,6 +11,8 @@ RowLayout {
     required property int index
     required property string modelId
     required property string name
+    // The name as a screen reader reads it: each byte of a name that is not text told apart.
+    required property string spokenName
     required property string symbol
     required property string tint
     required property string parameters
@@ -85,6 +87,7 @@ RowLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, Math.max(40, nameLine.width - badges.implicitWidth - 6))
                 text: row.name
+                Accessible.name: row.spokenName
                 color: Theme.primary
                 font.pixelSize: Theme.body
                 font.weight: Font.Medium
@@ -151,7 +154,7 @@ RowLayout {
         objectName: "actions"
         symbol: "ellipsis.circle"
         help: qsTranslate("Corvalen", "Actions")
-        Accessible.description: row.name
+        Accessible.description: row.spokenName
         font.pixelSize: Theme.title3 + 2
         onClicked: {
             while (actions.count > 0)

@@ -14,6 +14,8 @@ Item {
     required property string group
     required property string title
     required property string detail
+    // The detail as a screen reader reads it: each byte of a name that is not text told apart.
+    required property string spokenDetail
     required property string sizeText
     required property bool selected
     required property bool expanded
@@ -77,6 +79,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: row.detail
+                Accessible.name: row.spokenDetail
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 elide: Text.ElideMiddle
@@ -128,6 +131,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: row.detail
+                Accessible.name: row.spokenDetail
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 elide: Text.ElideMiddle

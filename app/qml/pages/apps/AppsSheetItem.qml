@@ -8,12 +8,15 @@ RowLayout {
 
     property string title
     property string detail
+    // The title and the path as a screen reader reads them: each byte of a name that is not text told apart.
+    property string spokenTitle: title
+    property string spokenDetail: detail
     property string sizeText
     property string badgeText
     property color badgeTint: Theme.secondary
     property bool checked
     // The tick's name for assistive technology ("Include Caches").
-    property string tickName: qsTranslate("Corvalen", "Include %1").arg(title)
+    property string tickName: qsTranslate("Corvalen", "Include %1").arg(spokenTitle)
 
     signal toggled(bool on)
 
@@ -33,6 +36,7 @@ RowLayout {
         Text {
             Layout.fillWidth: true
             text: item.title
+            Accessible.name: item.spokenTitle
             color: Theme.primary
             font.pixelSize: Theme.body
             elide: Text.ElideRight
@@ -42,6 +46,7 @@ RowLayout {
         Text {
             Layout.fillWidth: true
             text: item.detail
+            Accessible.name: item.spokenDetail
             color: Theme.secondary
             font.pixelSize: Theme.caption
             elide: Text.ElideMiddle

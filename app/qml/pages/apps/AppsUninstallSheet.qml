@@ -142,6 +142,8 @@ Dialog {
                     Layout.fillWidth: true
                     title: dialog.sheet ? dialog.sheet.appTitle : ""
                     detail: dialog.sheet ? dialog.sheet.appDetail : ""
+                    spokenTitle: dialog.sheet ? dialog.sheet.spokenAppTitle : ""
+                    spokenDetail: dialog.sheet ? dialog.sheet.spokenAppDetail : ""
                     sizeText: dialog.sheet ? dialog.sheet.appSizeText : ""
                     checked: true
                     enabled: false
@@ -164,6 +166,8 @@ Dialog {
                             width: companionList.width
                             title: modelData.title
                             detail: modelData.detail
+                            spokenTitle: modelData.spokenTitle
+                            spokenDetail: modelData.spokenDetail
                             sizeText: modelData.sizeText
                             checked: true
                             enabled: false
@@ -215,6 +219,7 @@ Dialog {
                             required property string path
                             required property string badge
                             required property string accessibleName
+                            required spokenDetail
                             required title
                             required detail
                             required sizeText

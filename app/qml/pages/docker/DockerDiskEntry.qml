@@ -14,6 +14,8 @@ ColumnLayout {
     // "command", "automatic" or "".
     required property string footer
     required property string command
+    // The path as a screen reader reads it: each byte of a name that is not text told apart.
+    required property string spokenPath
 
     objectName: "disk." + path
     spacing: 6
@@ -51,6 +53,7 @@ ColumnLayout {
         objectName: "path"
         Layout.fillWidth: true
         text: entry.path
+        Accessible.name: entry.spokenPath
         color: Theme.secondary
         font.family: Theme.monoFamily
         font.pixelSize: Theme.caption

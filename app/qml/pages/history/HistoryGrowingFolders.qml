@@ -94,7 +94,7 @@ Card {
             Repeater {
                 id: trendRows
                 model: growing.state === "growing" ? growing : null
-                HistoryTrendRow { width: content.width; height: implicitHeight }
+                HistoryTrendRow { width: content.width; height: implicitHeight; folders: growing }
             }
         }
     }

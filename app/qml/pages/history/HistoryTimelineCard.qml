@@ -53,6 +53,7 @@ Card {
                     required property string key
                     required property string title
                     required property string detail
+                    required property string spokenDetail
                     required property string symbol
                     required property string tone
                     required property string amount
@@ -88,6 +89,7 @@ Card {
                             key: entry.key
                             title: entry.title
                             detail: entry.detail
+                            spokenDetail: entry.spokenDetail
                             symbol: entry.symbol
                             tone: entry.tone
                             amount: entry.amount

@@ -10,6 +10,8 @@ Item {
     required property string key
     required property string title
     required property string detail
+    // The detail as a screen reader reads it: each byte of a name that is not text told apart.
+    required property string spokenDetail
     required property string symbol
     required property string tone
     required property string amount
@@ -24,7 +26,7 @@ Item {
 
     implicitHeight: line.implicitHeight + 10
     Accessible.role: Accessible.ListItem
-    Accessible.name: title + ", " + detail + (amount.length > 0 ? ", " + amount : "") + ", " + time
+    Accessible.name: title + ", " + spokenDetail + (amount.length > 0 ? ", " + amount : "") + ", " + time
 
     RowLayout {
         id: line
@@ -63,6 +65,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: row.detail
+                Accessible.name: row.spokenDetail
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 elide: Text.ElideMiddle

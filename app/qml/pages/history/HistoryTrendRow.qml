@@ -8,24 +8,30 @@ import Corvalen
 AbstractButton {
     id: row
 
+    // The list the row belongs to: it acts on the folder by its own bytes, which the shown path may not name.
+    property GrowingFoldersModel folders
+    required property int index
     required property string path
     required property string name
     required property string shortPath
     required property string deltaText
     required property string perWeekText
     required property var spark
+    // The name and the path as a screen reader reads them: each byte of a name that is not text told apart.
+    required property string spokenName
+    required property string spokenPath
 
     objectName: "trend." + name
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
     padding: 6
     Accessible.role: Accessible.Button
-    Accessible.name: name + ", " + deltaText
-    Accessible.description: shortPath + ", " + perWeekText
+    Accessible.name: spokenName + ", " + deltaText
+    Accessible.description: spokenPath + ", " + perWeekText
     ToolTip.visible: hovered
     ToolTip.delay: 600
     ToolTip.text: qsTranslate("Corvalen", "Show on Disk Map")
-    onClicked: App.showOnMap(row.path)
+    onClicked: row.folders.showOnMap(row.index)
 
     TapHandler {
         acceptedButtons: Qt.RightButton
@@ -36,11 +42,11 @@ AbstractButton {
         id: menu
         MenuItem {
             text: qsTranslate("Corvalen", "Show on Disk Map")
-            onTriggered: App.showOnMap(row.path)
+            onTriggered: row.folders.showOnMap(row.index)
         }
         MenuItem {
             text: qsTranslate("Corvalen", "Reveal in Finder")
-            onTriggered: App.reveal(row.path)
+            onTriggered: row.folders.reveal(row.index)
         }
     }
 
@@ -59,6 +65,7 @@ AbstractButton {
             Text {
                 Layout.fillWidth: true
                 text: row.name
+                Accessible.name: row.spokenName
                 color: Theme.primary
                 font.pixelSize: Theme.body
                 font.weight: Font.Medium
@@ -69,6 +76,7 @@ AbstractButton {
             Text {
                 Layout.fillWidth: true
                 text: row.shortPath
+                Accessible.name: row.spokenPath
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 elide: Text.ElideMiddle

@@ -27,6 +27,7 @@ Rectangle {
             objectName: "mapCityCardTitle"
             Layout.fillWidth: true
             text: card.city.cardTitle
+            Accessible.name: card.city.cardSpokenTitle
             color: Theme.primary
             font.pixelSize: Theme.headline
             font.weight: Font.DemiBold

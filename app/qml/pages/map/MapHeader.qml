@@ -87,6 +87,7 @@ Item {
                     MapPathChip {
                         objectName: "mapChip." + index
                         title: modelData.title
+                        spokenTitle: modelData.spokenTitle
                         symbol: modelData.symbol
                         current: modelData.current
                         help: modelData.tooltip
@@ -127,6 +128,7 @@ Item {
                 Layout.minimumWidth: 0
                 Layout.maximumWidth: titleRow.titleWidth
                 text: header.navigator.title
+                Accessible.name: header.navigator.spokenTitle
                 color: Theme.primary
                 font.pixelSize: 28
                 font.weight: Font.Bold

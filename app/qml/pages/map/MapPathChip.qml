@@ -8,6 +8,8 @@ AbstractButton {
     id: chip
 
     property string title
+    // The title as a screen reader reads it: each byte of a name that is not text told apart.
+    property string spokenTitle: title
     property string symbol
     property bool current: false
     property string help
@@ -19,7 +21,7 @@ AbstractButton {
     topPadding: 7
     bottomPadding: 7
     text: title
-    Accessible.name: title
+    Accessible.name: spokenTitle
     Accessible.role: Accessible.Button
     ToolTip.visible: hovered && help.length > 0
     ToolTip.delay: 600

@@ -12,6 +12,9 @@ RowLayout {
     required property string pathText
     required property string change
     required property bool grew
+    // The name and the path as a screen reader reads them: each byte of a name that is not text told apart.
+    required property string spokenName
+    required property string spokenPath
 
     spacing: 8
 
@@ -26,6 +29,7 @@ RowLayout {
                 // Rounded up: the layout snaps widths to whole pixels, which would cut a fraction and elide.
                 Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: row.name
+                Accessible.name: row.spokenName
                 color: Theme.primary
                 font.pixelSize: Theme.body
                 font.weight: Font.Medium
@@ -43,6 +47,7 @@ RowLayout {
         Text {
             Layout.fillWidth: true
             text: row.pathText
+            Accessible.name: row.spokenPath
             color: Theme.secondary
             font.pixelSize: Theme.caption
             elide: Text.ElideMiddle

@@ -30,12 +30,15 @@ Card {
                 required property string sizeText
                 required property string pathText
                 required property real fraction
+                required property string key
+                required property string spokenName
+                required property string spokenPath
 
                 objectName: "hotspot-" + rankText
                 width: rows.width
-                Accessible.name: name + " " + sizeText
-                Accessible.description: pathText
-                onClicked: card.page.showHotspot(path)
+                Accessible.name: spokenName + " " + sizeText
+                Accessible.description: spokenPath
+                onClicked: card.page.showHotspot(key)
 
                 RowLayout {
                     width: parent.width
@@ -59,6 +62,7 @@ Card {
                             Text {
                                 Layout.fillWidth: true
                                 text: row.name
+                                Accessible.name: row.spokenName
                                 color: Theme.primary
                                 font.pixelSize: Theme.body
                                 font.weight: Font.Medium
@@ -76,6 +80,7 @@ Card {
                         Text {
                             Layout.fillWidth: true
                             text: row.pathText
+                            Accessible.name: row.spokenPath
                             color: Theme.secondary
                             font.pixelSize: Theme.caption
                             elide: Text.ElideMiddle

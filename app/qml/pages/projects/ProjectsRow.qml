@@ -20,6 +20,9 @@ Rectangle {
     required property string sizeText
     required property string activity
     required property bool canClean
+    // The name and the path as a screen reader reads them: each byte of a name that is not text told apart.
+    required property string spokenName
+    required property string spokenPath
     // False while another move runs: Clean waits for it.
     property bool canMove: true
 
@@ -32,9 +35,9 @@ Rectangle {
     // A row of the list named after its project (not the list's name), with what else it shows; Clean is
     // inside.
     Accessible.role: Accessible.ListItem
-    Accessible.name: name
+    Accessible.name: spokenName
     Accessible.description: badges.map(badge => badge.text)
-                            .concat([shortPath], chips.map(chip => chip.text), [moreText, sizeText, activity])
+                            .concat([spokenPath], chips.map(chip => chip.spokenText), [moreText, sizeText, activity])
                             .filter(part => part.length > 0).join(", ")
     radius: 12
     color: Theme.card
@@ -80,6 +83,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Math.max(40, nameLine.width - badgeRow.implicitWidth - 6))
                     text: row.name
+                    Accessible.name: row.spokenName
                     color: Theme.primary
                     font.pixelSize: Theme.headline
                     font.weight: Font.DemiBold
@@ -107,6 +111,7 @@ Rectangle {
                 objectName: "path"
                 Layout.fillWidth: true
                 text: row.shortPath
+                Accessible.name: row.spokenPath
                 color: Theme.secondary
                 font.pixelSize: Theme.caption
                 maximumLineCount: 1
@@ -136,6 +141,7 @@ Rectangle {
                                 id: chipText
                                 anchors.centerIn: parent
                                 text: modelData.text
+                                Accessible.name: modelData.spokenText
                                 color: Theme.categoryColor(modelData.category)
                                 font.pixelSize: Theme.caption2
                                 font.weight: Font.Medium
@@ -184,7 +190,7 @@ Rectangle {
             text: qsTranslate("Corvalen", "Clean")
             tint: Theme.orange
             enabled: row.canClean && row.canMove
-            Accessible.description: row.name
+            Accessible.description: row.spokenName
             onClicked: row.clean()
         }
     }
