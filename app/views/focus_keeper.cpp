@@ -350,16 +350,21 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
     // The controls that stand now, by the names that name one alone.
     QHash<QString, QQuickItem*> standing;
     QSet<QString> twice;
-    const QList<QQuickItem*> controls = controlsIn(home);
-    const QStringList names = namesOf(controls, home);
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QString& name = names[i];
-        QQuickItem* control = controls[i];
-        if (name.isEmpty()) continue;
-        if (standing.contains(name)) twice.insert(name);
-        standing.insert(name, control);
-    }
-    for (const QString& name : twice) standing.remove(name);
+    const auto survey = [&] {
+        standing.clear();
+        twice.clear();
+        const QList<QQuickItem*> controls = controlsIn(home);
+        const QStringList names = namesOf(controls, home);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QString& name = names[i];
+            QQuickItem* control = controls[i];
+            if (name.isEmpty()) continue;
+            if (standing.contains(name)) twice.insert(name);
+            standing.insert(name, control);
+        }
+        for (const QString& name : twice) standing.remove(name);
+    };
+    survey();
     QHash<QString, int> kept;
     for (const QString& name : order_) ++kept[name];
     if (!lastName_.isEmpty() && kept.value(lastName_) == 1 && standing.contains(lastName_))
@@ -400,7 +405,10 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
     qsizetype from = lastAt_;
     if (from < 0 || from >= order_.size()) from = firstGone;
     if (from >= order_.size()) return nullptr;
-    if (QQuickItem* control = inRows(from)) return control;
+    bool scrolled = false;
+    if (QQuickItem* control = inRows(from, scrolled)) return control;
+    // The rows looked through were made anew.
+    if (scrolled) survey();
     const auto stands = [&](qsizetype at) -> QQuickItem* {
         const QString& name = order_[at];
         if (name.isEmpty() || kept.value(name) != 1) return nullptr;
@@ -418,7 +426,7 @@ void FocusKeeper::listChanged() {
     listsChanged_ = true;
 }
 
-QQuickItem* FocusKeeper::inRows(qsizetype from) const {
+QQuickItem* FocusKeeper::inRows(qsizetype from, bool& scrolled) const {
     Placed lost = places_.value(from);
     QQuickItem* view = lost.view;
     // Rows let go of as the list scrolled are the user's doing: the list is not scrolled back to them.
@@ -457,11 +465,15 @@ QQuickItem* FocusKeeper::inRows(qsizetype from) const {
         QString is = name;
         return was.replace(lostKey, QChar(0)) == is.replace(key, QChar(0));
     };
+    // A row may be a control itself.
     const auto controlsOf = [](QQuickItem* row) {
         QList<QQuickItem*> controls = chainIn(row);
+        if (row->activeFocusOnTab() && usable(row)) controls.prepend(row);
         controls.removeIf(changesFiles);
         return controls;
     };
+    const QPointF was(view->property("contentX").toReal(), view->property("contentY").toReal());
+    scrolled = !candidates.isEmpty();
     int first = -1;
     for (int row : std::as_const(candidates)) {
         QQuickItem* delegate = list_rows::bringRow(view, row);
@@ -475,7 +487,12 @@ QQuickItem* FocusKeeper::inRows(qsizetype from) const {
     }
     QQuickItem* delegate = first >= 0 ? list_rows::bringRow(view, first) : nullptr;
     const QList<QQuickItem*> controls = delegate ? controlsOf(delegate) : QList<QQuickItem*>();
-    return controls.isEmpty() ? nullptr : controls.first();
+    if (!controls.isEmpty()) return controls.first();
+    // Nothing there to take the focus: the list as it was.
+    view->setProperty("contentX", was.x());
+    view->setProperty("contentY", was.y());
+    QMetaObject::invokeMethod(view, "forceLayout");
+    return nullptr;
 }
 
 bool FocusKeeper::focusHeading() {

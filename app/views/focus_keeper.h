@@ -93,8 +93,9 @@ class FocusKeeper : public QObject {
     // Keeps the order of the home's controls (see order_), where they stand in lists' rows, and the keys of
     // the rows around them; `last` the one that has the focus (null: none of them), and watches the lists.
     void remember(QQuickItem* home, QQuickItem* last);
-    // The control in the row now in the place of the one order_[from] stood in (see above), or null.
-    QQuickItem* inRows(qsizetype from) const;
+    // The control in the row now in the place of the one order_[from] stood in (see above), or null;
+    // `scrolled` when its list was scrolled to look at rows (the controls it made before may be gone).
+    QQuickItem* inRows(qsizetype from, bool& scrolled) const;
 
     QPointer<QQuickItem> area_;
     QPointer<QQuickItem> heading_;
