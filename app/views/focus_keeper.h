@@ -18,15 +18,19 @@
 //   `changesFiles` holds (a move to the Trash, an Undo) is never given the focus for one that went: one
 //   key from moving what the user did not choose.
 //   A control in a row of a list (ListView, GridView: list_rows.h) is known by its row too: a list makes only
-//   the rows near its sight, and one made anew starts again from its top. When such a control went, its
-//   row's list is asked for the row now in the lost one's place: the lost row itself while it is still
-//   listed, else the first listed after it (by the rows' keys as they stood; by place in a list without
-//   keys), else the last before it. That row is made and brought into sight, and its control named as the
-//   lost one was (its names within the row, the row's key in them read as the other row's) takes the focus;
-//   a row without one is passed over for the next, and when none has it, the first control of the row in
-//   the place. A control that stands in no row is chosen among the others as above.
+//   the rows near its sight, and one made anew starts again from its top. When such a control went and the
+//   list changed meanwhile (made anew, rows put in or taken out; a row let go of only because the list was
+//   scrolled away from it is the user's doing), the list is asked for the row now in the lost one's place:
+//   the lost row itself while it is still listed, else the first listed after it (by the rows' keys as
+//   they stood; by place in a list without keys), else the last before it. That row is made and brought
+//   into sight, and its control named as the lost one was (its names within the row, the row's key in them
+//   read as the other row's; for a lost control outside the home, the lost row's control Tab reaches
+//   first) takes the focus; a row without one is passed over for the next, and when none has it, the
+//   first control of the row in the place. With none at all, the list goes back to where it was. A control
+//   that stands in no row is chosen among the others as above.
 //   FocusKeeper { area: pageLoader; heading: title }
-// One check per change of the window's focus, queued; nothing per item of the page. GUI thread only.
+// One check per change of the window's focus, queued; nothing per item of the page but, when a list lost a
+// control, one read of its rows' keys. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
