@@ -29,10 +29,7 @@ CleanupPage::CleanupPage(QObject* parent)
           [this] {
               // The button is disabled meanwhile; a confirm that still arrives is not queued behind the
               // running move.
-              if (model() && confirmation_->canMove()) {
-                  noteSuccessor();
-                  model()->trashSelection();
-              }
+              if (model() && confirmation_->canMove()) model()->trashSelection();
               return true;
           })) {
     filter_.sort = storedCleanupSort();
@@ -120,14 +117,6 @@ void CleanupPage::rebuild() {
     if (model() && !showKept_)
         content.history = historyRows(model()->trash()->batches(), model()->clock()->now());
     rows_->reset(std::move(content));
-    if (!successor_.isEmpty()) {
-        const bool gone = std::none_of(moving_.begin(), moving_.end(),
-                                       [&](const QString& key) { return rows_->rowOf(key) >= 0; });
-        const int row = rows_->rowOf(successor_);
-        // Until the moved rows have gone; a successor gone meanwhile (moved too, filtered out) is let go.
-        if (row < 0 || gone) successor_.clear();
-        if (row >= 0 && gone) emit movedRowsLeft(rows_->key(row));
-    }
     chips_->reset(source().chipTotals(),
                   model() ? model()->cleanupCategory() : std::optional<CleanupCategory>());
     // Clean All Safe's title says whether the list shows all it takes.
@@ -200,30 +189,6 @@ QString CleanupPage::figureText() const {
 
 QString CleanupPage::figureSpoken() const {
     return Corvalen::tr("You can free up to %1").arg(figureText());
-}
-
-void CleanupPage::noteSuccessor() {
-    moving_.clear();
-    successor_.clear();
-    const std::set<std::string>& selection = model()->selection();
-    QStringList items;
-    for (int row = 0; row < rows_->rowCount(); ++row)
-        if (rows_->kind(row) == CleanupRows::Kind::item) items << rows_->key(row);
-    const auto moved = [&](const QString& key) {
-        const CleanupItem* item = find(key);
-        return item && selection.contains(item->path);
-    };
-    const auto first = std::find_if(items.begin(), items.end(), moved);
-    if (first == items.end()) return;
-    for (const QString& key : items)
-        if (moved(key)) moving_ << key;
-    const auto after = std::find_if_not(first, items.end(), moved);
-    if (after != items.end()) {
-        successor_ = *after;
-        return;
-    }
-    const auto before = std::find_if_not(std::make_reverse_iterator(first), items.rend(), moved);
-    if (before != items.rend()) successor_ = *before;
 }
 
 bool CleanupPage::legendShown() const {

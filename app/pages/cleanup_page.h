@@ -141,9 +141,6 @@ class CleanupPage : public corvalen::ModelPage {
     void summaryWidthChanged();
     void summaryChanged();
     void barChanged();
-    // A confirmed move's rows have left the list: the key of the row now in the place of the first of them
-    // (the item after it that stayed, else the one before), for the keyboard's focus.
-    void movedRowsLeft(const QString& key);
 
   private:
     void attach(AppModel* model) override;
@@ -156,8 +153,6 @@ class CleanupPage : public corvalen::ModelPage {
     const CleanupSource& source() const;
     // The listed item (suggested or kept) a row's key names (keyShownAs), or null.
     const CleanupItem* find(const QString& key) const;
-    // Notes, as a move of the selection is confirmed, which row takes the place of the rows it moves.
-    void noteSuccessor();
 
     CleanupRows* rows_;
     CleanupChips* chips_;
@@ -170,9 +165,6 @@ class CleanupPage : public corvalen::ModelPage {
     std::shared_ptr<const CleanupSource> suggestions_;
     std::shared_ptr<const CleanupSource> kept_;
     SelectionFigures figures_;
-    // The rows a confirmed move takes out of the list, and the key of the row then in their place.
-    QStringList moving_;
-    QString successor_;
 };
 
 }  // namespace corvalen

@@ -1,13 +1,16 @@
 #include "views/focus_keeper.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QQuickWindow>
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "views/accessible_item.h"
+#include "views/list_rows.h"
 
 namespace corvalen {
 
@@ -41,12 +44,10 @@ QPointF place(const QQuickItem* control) {
     return control->mapToScene(QPointF(0, 0));
 }
 
-// The controls Tab reaches below `home`, shown and usable, in the order they stand in.
-QList<QQuickItem*> controlsIn(QQuickItem* home) {
+// The controls Tab reaches below `home`, shown and usable, in the order Tab reaches them.
+QList<QQuickItem*> chainIn(QQuickItem* home) {
     QList<QQuickItem*> controls;
     if (!home) return controls;
-    // The window's chain passes through them from `home` on, in the order of the items (a list's rows in
-    // the order they were made), so they are put in the order they stand in.
     QSet<QQuickItem*> met;
     QQuickItem* item = home;
     for (int step = 0; step < 10'000; ++step) {
@@ -55,11 +56,21 @@ QList<QQuickItem*> controlsIn(QQuickItem* home) {
         met.insert(item);
         if (usable(item)) controls << item;
     }
-    std::stable_sort(controls.begin(), controls.end(), [](QQuickItem* a, QQuickItem* b) {
-        const QPointF at = place(a);
-        const QPointF bt = place(b);
-        return at.y() < bt.y() - 0.5 || (at.y() <= bt.y() + 0.5 && at.x() < bt.x() - 0.5);
-    });
+    return controls;
+}
+
+bool standsBefore(const QQuickItem* a, const QQuickItem* b) {
+    const QPointF at = place(a);
+    const QPointF bt = place(b);
+    return at.y() < bt.y() - 0.5 || (at.y() <= bt.y() + 0.5 && at.x() < bt.x() - 0.5);
+}
+
+// The same in the order they stand in.
+QList<QQuickItem*> controlsIn(QQuickItem* home) {
+    // The window's chain passes through them from `home` on, in the order of the items (a list's rows in
+    // the order they were made), so they are put in the order they stand in.
+    QList<QQuickItem*> controls = chainIn(home);
+    std::stable_sort(controls.begin(), controls.end(), standsBefore);
     return controls;
 }
 
@@ -67,6 +78,9 @@ QList<QQuickItem*> controlsIn(QQuickItem* home) {
 bool changesFiles(const QQuickItem* control) {
     return control->property("changesFiles").toBool();
 }
+
+// How many rows of a list beyond those made are kept in mind, and looked through for a lost row's place.
+constexpr int kRowsAround = 16;
 
 }  // namespace
 
@@ -233,10 +247,60 @@ void FocusKeeper::track(QQuickItem* now) {
         return;
     }
     orderPage_ = page;
-    const QList<QQuickItem*> controls = controlsIn(home);
+    remember(home, inHome ? now : nullptr);
+}
+
+void FocusKeeper::remember(QQuickItem* home, QQuickItem* last) {
+    const QList<QQuickItem*> chain = chainIn(home);
+    QList<QQuickItem*> controls = chain;
+    std::stable_sort(controls.begin(), controls.end(), standsBefore);
     order_ = namesOf(controls, home);
-    lastAt_ = inHome ? controls.indexOf(now) : -1;
+    lastAt_ = last ? controls.indexOf(last) : -1;
     lastName_ = lastAt_ >= 0 ? order_[lastAt_] : QString();
+    places_.clear();
+    around_.clear();
+    places_.reserve(controls.size());
+    for (const QMetaObject::Connection& connection : std::as_const(listConnections_)) disconnect(connection);
+    listConnections_.clear();
+    listsChanged_ = false;
+    // The rows made of each list, first and last.
+    std::map<QQuickItem*, std::pair<int, int>> made;
+    for (QQuickItem* control : controls) {
+        Placed placed;
+        placed.reach = chain.indexOf(control);
+        const list_rows::Spot spot = list_rows::spotOf(control, home);
+        if (spot.view) {
+            placed.view = spot.view;
+            placed.row = spot.row;
+            placed.key = list_rows::keyAt(spot.view, spot.row);
+            placed.name = nameOf(control, spot.delegate);
+            const auto [span, added] = made.try_emplace(spot.view, spot.row, spot.row);
+            span->second.first = std::min(span->second.first, spot.row);
+            span->second.second = std::max(span->second.second, spot.row);
+        }
+        places_ << placed;
+    }
+    for (const auto& [view, span] : made) {
+        // A list made anew, or with rows put in or taken out, may have let go of the rows it showed; one
+        // only scrolled has not.
+        const int signal = view->metaObject()->indexOfSignal("modelChanged()");
+        if (signal >= 0)
+            listConnections_ << connect(view, view->metaObject()->method(signal), this,
+                                        metaObject()->method(metaObject()->indexOfSlot("listChanged()")));
+        if (QAbstractItemModel* model = list_rows::modelOf(view)) {
+            listConnections_
+                << connect(model, &QAbstractItemModel::modelReset, this, &FocusKeeper::listChanged)
+                << connect(model, &QAbstractItemModel::rowsRemoved, this, &FocusKeeper::listChanged)
+                << connect(model, &QAbstractItemModel::rowsInserted, this, &FocusKeeper::listChanged)
+                << connect(model, &QAbstractItemModel::rowsMoved, this, &FocusKeeper::listChanged)
+                << connect(model, &QAbstractItemModel::layoutChanged, this, &FocusKeeper::listChanged);
+        }
+        Around around;
+        around.view = view;
+        around.first = std::max(0, span.first - kRowsAround);
+        around.keys = list_rows::keysBetween(view, around.first, span.second + kRowsAround);
+        if (!around.keys.isEmpty()) around_ << around;
+    }
 }
 
 void FocusKeeper::recover() {
@@ -276,10 +340,7 @@ void FocusKeeper::recover() {
         // Then the control it was put on is the one lost.
         if (target && home->isAncestorOf(target) && !interim) {
             orderPage_ = page;
-            const QList<QQuickItem*> controls = controlsIn(home);
-            order_ = namesOf(controls, home);
-            lastAt_ = controls.indexOf(target);
-            lastName_ = lastAt_ >= 0 ? order_[lastAt_] : QString();
+            remember(home, target);
             top_ = place(target).y();
         }
     }
@@ -289,29 +350,51 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
     // The controls that stand now, by the names that name one alone.
     QHash<QString, QQuickItem*> standing;
     QSet<QString> twice;
-    const QList<QQuickItem*> controls = controlsIn(home);
-    const QStringList names = namesOf(controls, home);
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QString& name = names[i];
-        QQuickItem* control = controls[i];
-        if (name.isEmpty()) continue;
-        if (standing.contains(name)) twice.insert(name);
-        standing.insert(name, control);
-    }
-    for (const QString& name : twice) standing.remove(name);
+    const auto survey = [&] {
+        standing.clear();
+        twice.clear();
+        const QList<QQuickItem*> controls = controlsIn(home);
+        const QStringList names = namesOf(controls, home);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QString& name = names[i];
+            QQuickItem* control = controls[i];
+            if (name.isEmpty()) continue;
+            if (standing.contains(name)) twice.insert(name);
+            standing.insert(name, control);
+        }
+        for (const QString& name : twice) standing.remove(name);
+    };
+    survey();
     QHash<QString, int> kept;
     for (const QString& name : order_) ++kept[name];
     if (!lastName_.isEmpty() && kept.value(lastName_) == 1 && standing.contains(lastName_))
         return standing.value(lastName_);
-    const auto gone = [&](const QString& name) {
-        return !name.isEmpty() && !standing.contains(name) && !twice.contains(name);
+    // Where the row of a control that stood in a list's row is now: -1 when it left the list, -2 when the
+    // list knows its rows by their place alone.
+    std::map<const QQuickItem*, list_rows::Keys> keys;
+    const auto listedAt = [&](qsizetype at) {
+        const Placed& placed = places_.value(at);
+        if (!placed.view || !placed.key.isValid()) return -2;
+        return keys.try_emplace(placed.view.data(), placed.view.data()).first->second.rowOf(placed.key);
+    };
+    // Still listed, in a row the list has not made (out of its sight).
+    const auto unmade = [&](qsizetype at) {
+        const int row = listedAt(at);
+        return row >= 0 && !list_rows::madeRow(places_.value(at).view, row);
+    };
+    const auto present = [&](qsizetype at) { return standing.contains(order_[at]) || unmade(at); };
+    const auto gone = [&](qsizetype at) {
+        if (listedAt(at) == -1) return true;
+        const QString& name = order_[at];
+        return !name.isEmpty() && !present(at) && !twice.contains(name);
     };
     // The first control that went with one after it that stands: those at the end may only have been
-    // pushed out of sight (a list that lets go of the rows it scrolls past, rows put in above them).
+    // pushed out of sight (a list that lets go of the rows it scrolls past, rows put in above them). A row
+    // its list no longer has went for sure.
     qsizetype firstGone = order_.size();
     for (qsizetype at = order_.size() - 1, after = 0; at >= 0; --at) {
-        if (gone(order_[at]) && after > 0) firstGone = at;
-        if (standing.contains(order_[at])) ++after;
+        if (gone(at) && (after > 0 || listedAt(at) == -1)) firstGone = at;
+        if (present(at)) ++after;
     }
     // Put by its place before: where the first control went once one has, else there still.
     if (!interimName_.isEmpty() && firstGone >= order_.size()) {
@@ -322,6 +405,10 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
     qsizetype from = lastAt_;
     if (from < 0 || from >= order_.size()) from = firstGone;
     if (from >= order_.size()) return nullptr;
+    bool scrolled = false;
+    if (QQuickItem* control = inRows(from, scrolled)) return control;
+    // The rows looked through were made anew.
+    if (scrolled) survey();
     const auto stands = [&](qsizetype at) -> QQuickItem* {
         const QString& name = order_[at];
         if (name.isEmpty() || kept.value(name) != 1) return nullptr;
@@ -332,6 +419,79 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
         if (QQuickItem* control = stands(at)) return control;
     for (qsizetype at = from - 1; at >= 0; --at)
         if (QQuickItem* control = stands(at)) return control;
+    return nullptr;
+}
+
+void FocusKeeper::listChanged() {
+    listsChanged_ = true;
+}
+
+QQuickItem* FocusKeeper::inRows(qsizetype from, bool& scrolled) const {
+    Placed lost = places_.value(from);
+    QQuickItem* view = lost.view;
+    // Rows let go of as the list scrolled are the user's doing: the list is not scrolled back to them.
+    if (!view || !usable(view) || !listsChanged_) return nullptr;
+    // Lost from outside the home: the row's control Tab reaches first.
+    if (lastAt_ < 0)
+        for (const Placed& placed : places_)
+            if (placed.view == view && placed.row == lost.row && placed.reach < lost.reach) lost = placed;
+    const int rows = list_rows::count(view);
+    // The rows to look at, as they are now: the one in the lost one's place first.
+    QVector<int> candidates;
+    const auto add = [&](int row) {
+        if (row >= 0 && row < rows && !candidates.contains(row)) candidates << row;
+    };
+    if (lost.key.isValid()) {
+        const list_rows::Keys keys(view);
+        add(keys.rowOf(lost.key));
+        for (const Around& around : around_) {
+            if (around.view != view) continue;
+            const qsizetype at = lost.row - around.first;
+            for (qsizetype i = at + 1; i < around.keys.size(); ++i) add(keys.rowOf(around.keys[i]));
+            for (qsizetype i = std::min(at, around.keys.size()) - 1; i >= 0; --i)
+                add(keys.rowOf(around.keys[i]));
+        }
+    } else {
+        const int in = std::min(lost.row, rows - 1);
+        for (int row = in; row < rows && row <= in + kRowsAround; ++row) add(row);
+        for (int row = in - 1; row >= 0 && row >= in - kRowsAround; --row) add(row);
+    }
+    // Named as the lost one, a key in the names read as the other row's.
+    const QString lostKey = lost.key.toString();
+    const auto named = [&](const QString& name, const QString& key) {
+        if (name == lost.name) return true;
+        if (lostKey.isEmpty() || key.isEmpty()) return false;
+        QString was = lost.name;
+        QString is = name;
+        return was.replace(lostKey, QChar(0)) == is.replace(key, QChar(0));
+    };
+    // A row may be a control itself.
+    const auto controlsOf = [](QQuickItem* row) {
+        QList<QQuickItem*> controls = chainIn(row);
+        if (row->activeFocusOnTab() && usable(row)) controls.prepend(row);
+        controls.removeIf(changesFiles);
+        return controls;
+    };
+    const QPointF was(view->property("contentX").toReal(), view->property("contentY").toReal());
+    scrolled = !candidates.isEmpty();
+    int first = -1;
+    for (int row : std::as_const(candidates)) {
+        QQuickItem* delegate = list_rows::bringRow(view, row);
+        if (!delegate) continue;
+        const QList<QQuickItem*> controls = controlsOf(delegate);
+        if (controls.isEmpty()) continue;
+        if (first < 0) first = row;
+        const QString key = list_rows::keyAt(view, row).toString();
+        for (QQuickItem* control : controls)
+            if (named(nameOf(control, delegate), key)) return control;
+    }
+    QQuickItem* delegate = first >= 0 ? list_rows::bringRow(view, first) : nullptr;
+    const QList<QQuickItem*> controls = delegate ? controlsOf(delegate) : QList<QQuickItem*>();
+    if (!controls.isEmpty()) return controls.first();
+    // Nothing there to take the focus: the list as it was.
+    view->setProperty("contentX", was.x());
+    view->setProperty("contentY", was.y());
+    QMetaObject::invokeMethod(view, "forceLayout");
     return nullptr;
 }
 

@@ -17,8 +17,20 @@
 //   the home, the first of the home's that went), else the last one before it. A control whose
 //   `changesFiles` holds (a move to the Trash, an Undo) is never given the focus for one that went: one
 //   key from moving what the user did not choose.
+//   A control in a row of a list (ListView, GridView: list_rows.h) is known by its row too: a list makes only
+//   the rows near its sight, and one made anew starts again from its top. When such a control went and the
+//   list changed meanwhile (made anew, rows put in or taken out; a row let go of only because the list was
+//   scrolled away from it is the user's doing), the list is asked for the row now in the lost one's place:
+//   the lost row itself while it is still listed, else the first listed after it (by the rows' keys as
+//   they stood; by place in a list without keys), else the last before it. That row is made and brought
+//   into sight, and its control named as the lost one was (its names within the row, the row's key in them
+//   read as the other row's; for a lost control outside the home, the lost row's control Tab reaches
+//   first) takes the focus; a row without one is passed over for the next, and when none has it, the
+//   first control of the row in the place. With none at all, the list goes back to where it was. A control
+//   that stands in no row is chosen among the others as above.
 //   FocusKeeper { area: pageLoader; heading: title }
-// One check per change of the window's focus, queued; nothing per item of the page. GUI thread only.
+// One check per change of the window's focus, queued; nothing per item of the page but, when a list lost a
+// control, one read of its rows' keys. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +38,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QVariant>
 #include <QVector>
 
 #include <optional>
@@ -68,6 +81,7 @@ class FocusKeeper : public QObject {
   private slots:
     void followWindow();
     void focusMoved();
+    void listChanged();
 
   private:
     void settle();
@@ -80,6 +94,12 @@ class FocusKeeper : public QObject {
     // `interim`: put where it was put by its place before, nothing having gone since.
     QQuickItem* byName(QQuickItem* home, bool& interim) const;
     bool focusHeading();
+    // Keeps the order of the home's controls (see order_), where they stand in lists' rows, and the keys of
+    // the rows around them; `last` the one that has the focus (null: none of them), and watches the lists.
+    void remember(QQuickItem* home, QQuickItem* last);
+    // The control in the row now in the place of the one order_[from] stood in (see above), or null;
+    // `scrolled` when its list was scrolled to look at rows (the controls it made before may be gone).
+    QQuickItem* inRows(qsizetype from, bool& scrolled) const;
 
     QPointer<QQuickItem> area_;
     QPointer<QQuickItem> heading_;
@@ -100,6 +120,27 @@ class FocusKeeper : public QObject {
     QPointer<QQuickItem> orderPage_;
     QString lastName_;
     qsizetype lastAt_ = -1;
+    // Where each control of order_ stood in a list's rows (no view: in none), with its names within the row.
+    // `reach`: where Tab reaches it among the home's controls.
+    struct Placed {
+        QPointer<QQuickItem> view;
+        int row = -1;
+        QVariant key;
+        QString name;
+        qsizetype reach = -1;
+    };
+    QVector<Placed> places_;
+    // The keys of a list's rows from `first` on, around the rows made then: where the rows after and before
+    // a lost one are looked for.
+    struct Around {
+        QPointer<QQuickItem> view;
+        int first = 0;
+        QVariantList keys;
+    };
+    QVector<Around> around_;
+    // Whether one of those lists was made anew, or had rows put in or taken out, since then.
+    QVector<QMetaObject::Connection> listConnections_;
+    bool listsChanged_ = false;
     // The control the focus was put on by its place while nothing of the home had gone yet (a bar hidden
     // before the list loses the rows moved), and its name: the order from before is kept meanwhile, so
     // that the rows' going still puts the focus in their place.

@@ -15,29 +15,6 @@ Item {
     // Where the focus goes when the control that had it goes away (the bar's Move once the move is done).
     readonly property Item focusHome: list
 
-    // Where the keyboard's focus is: "page" (this one), "overlay" (a dialog or menu, or nothing yet while
-    // one closes), or "" (elsewhere).
-    function placeOf(item) {
-        let overlay = Overlay.overlay
-        // The window's root item holds it while a dialog closes.
-        if (!item || !item.parent) return "overlay"
-        for (let at = item; at; at = at.parent) {
-            if (at === view) return "page"
-            if (at === overlay) return "overlay"
-        }
-        return ""
-    }
-
-    function namedBelow(item, name) {
-        for (let i = 0; i < item.children.length; ++i) {
-            let child = item.children[i]
-            if (child.objectName === name) return child
-            let found = namedBelow(child, name)
-            if (found) return found
-        }
-        return null
-    }
-
     // The page's top shows in the first frame; the list's rows are made in the next one.
     AfterFirstFrame { id: firstFrame }
 
@@ -87,39 +64,6 @@ Item {
             cacheBuffer: 0
             keyNavigationEnabled: false
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-
-            // The keyboard's focus, left in the page by a confirmed move (on the bar's Move, or put in the
-            // list meanwhile), goes on to the tick of the row now in the moved one's place: in a list that
-            // sorts its groups anew that row may have gone out of sight. While the confirmation still has
-            // the focus, once it gives it back.
-            property string successor: ""
-            function takeSuccessor() {
-                let row = cleanup.rows.rowOf(successor)
-                successor = ""
-                if (row < 0) return
-                list.positionViewAtIndex(row, ListView.Contain)
-                list.forceLayout()
-                let cell = list.itemAtIndex(row)
-                let tick = cell ? view.namedBelow(cell, "cleanup.check:" + cell.model.key) : null // qmllint disable type
-                if (tick && tick.visible) tick.forceActiveFocus(Qt.OtherFocusReason)
-            }
-            Connections {
-                target: cleanup
-                function onMovedRowsLeft(key) {
-                    let place = view.placeOf(list.Window.window ? list.Window.window.activeFocusItem : null)
-                    if (place === "overlay") list.successor = key
-                    else if (place === "page") { list.successor = key; list.takeSuccessor() }
-                }
-            }
-            Connections {
-                target: list.Window.window
-                enabled: list.successor.length > 0
-                function onActiveFocusItemChanged() {
-                    let place = view.placeOf(list.Window.window ? list.Window.window.activeFocusItem : null)
-                    if (place === "page") list.takeSuccessor()
-                    else if (place !== "overlay") list.successor = ""
-                }
-            }
 
             // A row that takes the focus from Tab comes into view (and the rows after it are made).
             Connections {

@@ -1,0 +1,127 @@
+// The focus keeper over a list whose model names its rows by nothing but their place (no `key`, no `path`):
+// the row that had the keyboard removed, the focus goes to the row now in its place, which the list had not
+// made before, not back to the row before it. Rows that only move files are never given it: then it goes to
+// the heading, and the list stays where it was.
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "support/app_test.h"
+#include "support/page_fixture.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace focus_keeper_window_test {
+
+// A page of one list of 40 rows, 40 pixels each, five in sight; each row's button named by its row.
+constexpr const char* kScene = R"(
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+Window {
+    id: root
+    property bool destructive: false
+    width: 300
+    height: 200
+    visible: true
+    function removeRow(row) { rows.remove(row) }
+    ListModel {
+        id: rows
+        Component.onCompleted: {
+            for (let i = 0; i < 40; ++i) append({ name: "row" + i })
+        }
+    }
+    Loader {
+        id: area
+        anchors.fill: parent
+        sourceComponent: Item {
+            readonly property Item focusHome: list
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.fill: parent
+                cacheBuffer: 0
+                model: rows
+                delegate: Button {
+                    required property string name
+                    objectName: "act:" + name
+                    property bool changesFiles: root.destructive
+                    width: ListView.view.width
+                    height: 40
+                    text: name
+                }
+            }
+        }
+    }
+    Text { id: title; objectName: "heading"; text: "Rows" }
+    FocusKeeper { area: area; heading: title }
+}
+)";
+
+QQuickItem* madeRow(QQuickItem* list, int row) {
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+    return item;
+}
+
+class FocusKeeperWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aRemovedRowLeavesTheFocusOnTheRowInItsPlace_data() {
+        QTest::addColumn<bool>("destructive");
+        QTest::newRow("the next row") << false;
+        QTest::newRow("rows that move files: the heading") << true;
+    }
+    void aRemovedRowLeavesTheFocusOnTheRowInItsPlace() {
+        QFETCH(bool, destructive);
+        PageFixture f;
+        QVERIFY(f.open());
+        QQmlComponent component(f.engine.get());
+        component.setData(kScene, QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto* window = qobject_cast<QQuickWindow*>(made.get());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QQuickItem* list = PageFixture::visibleItemBelow(window->contentItem(), QStringLiteral("list"));
+        QVERIFY(list);
+        QTRY_VERIFY(madeRow(list, 0));
+
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 20), Q_ARG(int, 0));
+        QVERIFY(PageFixture::waitForFrame(window));
+        int last = 20;
+        while (madeRow(list, last + 1)) ++last;
+        QPointer<QQuickItem> lost = madeRow(list, last);
+        QVERIFY(lost);
+        QCOMPARE(lost->objectName(), QStringLiteral("act:row%1").arg(last));
+        window->setProperty("destructive", destructive);
+        lost->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(lost->hasActiveFocus());
+        // The keeper has seen where the focus is.
+        QVERIFY(PageFixture::waitForFrame(window));
+
+        QVERIFY(QMetaObject::invokeMethod(window, "removeRow", Q_ARG(QVariant, last)));
+        const QString next =
+            destructive ? QStringLiteral("heading") : QStringLiteral("act:row%1").arg(last + 1);
+        const qreal top = list->property("contentY").toReal();
+        QTRY_VERIFY2(!lost && window->activeFocusItem() && window->activeFocusItem()->objectName() == next,
+                     qPrintable(window->activeFocusItem() ? window->activeFocusItem()->objectName()
+                                                          : QStringLiteral("nothing")));
+        if (destructive) QCOMPARE(list->property("contentY").toReal(), top);
+    }
+};
+
+}  // namespace focus_keeper_window_test
+
+using focus_keeper_window_test::FocusKeeperWindowTest;
+CORVALEN_APP_TEST(FocusKeeperWindowTest)
+
+#include "focus_keeper_window_test.moc"
