@@ -26,6 +26,9 @@ void Announcer::setTarget(QQuickItem* target) {
 }
 
 void Announcer::announce() {
+    // A new message: one that still waited for its target to show (it never did: forgotten in its turn)
+    // is over, or the new one's showing would be taken for it and told again.
+    waiting_ = false;
     // Once the bindings of the message (the name, the item's visibility) have followed it.
     if (queued_) return;
     queued_ = true;

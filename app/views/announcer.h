@@ -4,7 +4,7 @@
 // current changes have settled. Qt Quick tells an item's showing itself as it turns visible, which is then
 // the announcement; a target already showing (a new message in it) is told shown again by the announcer; a
 // target still hidden, or fading in, is told by Qt Quick once it shows. So each announcement is one
-// "showing" to the reader, never two.
+// "showing" to the reader, never two. Call announce() before setting a message that shows its target.
 //   Item { id: note; Accessible.role: Accessible.Notification; Accessible.name: message
 //          Announcer { id: announcer; target: note } }
 //   … announcer.announce()

@@ -62,8 +62,9 @@ Item {
         // The one of the two that holds the last announcement.
         property bool latest: false
         function say(words) {
-            text = words
+            // Announced first: the showing that the words bring is then this announcement's.
             announcer.announce()
+            text = words
             wait.restart()
         }
         function forget() {

@@ -1018,6 +1018,33 @@ class AccessibilityWindowTest : public QObject {
                      qPrintable(focusedPlace(f->window)));
     }
 
+    // Each announcement is told shown once, also one that comes after an announcement the page forgot in
+    // the turn it was made (a scan started from the manual, which changes the page at once).
+    void anAnnouncementIsToldOnceAfterOneForgottenAtOnce() {
+        auto* toast = f->find<QObject>(QStringLiteral("toast"));
+        QVERIFY(toast);
+        const auto say = [toast](const QString& words) {
+            QVERIFY(QMetaObject::invokeMethod(toast, "announce", Q_ARG(QVariant, words)));
+        };
+        const auto heard = [](const QString& words) {
+            return std::count_if(told.begin(), told.end(), [&](const auto& one) {
+                return one.role == QAccessible::Notification && one.name == words;
+            });
+        };
+        Hearing hearing;
+        say(QStringLiteral("Forgotten at once."));
+        QVERIFY(QMetaObject::invokeMethod(toast, "forgetAnnouncement"));
+        PageFixture::waitForFrame(f->window);
+        for (const QString& words : {QStringLiteral("The second."), QStringLiteral("The third.")}) {
+            say(words);
+            QTRY_COMPARE(heard(words), 1);
+            // Nothing told twice once all has settled.
+            PageFixture::waitForFrame(f->window);
+            QCOMPARE(heard(words), 1);
+        }
+        QVERIFY(QMetaObject::invokeMethod(toast, "forgetAnnouncement"));
+    }
+
     // A control of a dialog names the parents it has when the dialog is shown also while it is closed, and
     // before it has ever been opened (Qt Quick puts a popup in its window on its first opening only): a
     // screen reader that meets the control then (a text of it changed) keeps what it was told, and took the
