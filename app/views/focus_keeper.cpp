@@ -265,14 +265,16 @@ void FocusKeeper::remember(QQuickItem* home, QQuickItem* last) {
     listsChanged_ = false;
     // The rows made of each list, first and last.
     std::map<QQuickItem*, std::pair<int, int>> made;
+    QHash<const QQuickItem*, int> reach;
+    reach.reserve(chain.size());
+    for (int at = 0; at < chain.size(); ++at) reach.insert(chain[at], at);
     for (QQuickItem* control : controls) {
         Placed placed;
-        placed.reach = chain.indexOf(control);
+        placed.reach = reach.value(control, -1);
         const list_rows::Spot spot = list_rows::spotOf(control, home);
         if (spot.view) {
             placed.view = spot.view;
             placed.row = spot.row;
-            placed.key = list_rows::keyAt(spot.view, spot.row);
             placed.name = nameOf(control, spot.delegate);
             const auto [span, added] = made.try_emplace(spot.view, spot.row, spot.row);
             span->second.first = std::min(span->second.first, spot.row);
@@ -300,6 +302,15 @@ void FocusKeeper::remember(QQuickItem* home, QQuickItem* last) {
         around.first = std::max(0, span.first - kRowsAround);
         around.keys = list_rows::keysBetween(view, around.first, span.second + kRowsAround);
         if (!around.keys.isEmpty()) around_ << around;
+    }
+    // Each placed control's key, from the keys just read.
+    for (Placed& placed : places_) {
+        if (!placed.view) continue;
+        for (const Around& around : std::as_const(around_)) {
+            const qsizetype at = placed.row - around.first;
+            if (around.view == placed.view && at >= 0 && at < around.keys.size())
+                placed.key = around.keys[at];
+        }
     }
 }
 
