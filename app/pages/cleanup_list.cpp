@@ -360,7 +360,7 @@ std::vector<HistoryRow> historyRows(std::span<const TrashBatch> batches, double 
         QStringList spoken;
         for (size_t i = 0; i < std::min<size_t>(3, batch.entries.size()); ++i) {
             names.append(lastPathComponent(batch.entries[i].path));
-            spoken.append(spokenName(lastComponent(withoutTrailingSlashes(batch.entries[i].path))));
+            spoken.append(spokenLastComponent(batch.entries[i].path));
         }
         row.names = names.join(QStringLiteral(", "));
         row.spokenNames = spoken.join(QStringLiteral(", "));

@@ -234,9 +234,7 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
         case TitleRole:
             return row.set.files.empty() ? QString() : lastPathComponent(row.set.files.front().path);
         case SpokenTitleRole:
-            return row.set.files.empty()
-                       ? QString()
-                       : spokenName(lastComponent(withoutTrailingSlashes(row.set.files.front().path)));
+            return row.set.files.empty() ? QString() : spokenLastComponent(row.set.files.front().path);
         case CountRole:
             return rules::countText(row.set);
         case VerifiedRole:

@@ -139,8 +139,7 @@ QString batchNames(const TrashBatch& batch, bool spoken) {
     QStringList names;
     for (size_t i = 0; i < std::min(kNamedEntries, batch.entries.size()); ++i) {
         const std::string& path = batch.entries[i].path;
-        names.append(spoken ? spokenName(lastComponent(withoutTrailingSlashes(path)))
-                            : lastPathComponent(path));
+        names.append(spoken ? spokenLastComponent(path) : lastPathComponent(path));
     }
     QString text = names.join(QStringLiteral(", "));
     if (batch.entries.size() > kNamedEntries)

@@ -159,8 +159,7 @@ QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spo
     // Put together as it is, not looked up: the names are the user's own.
     QStringList names;
     for (const LargeFile& file : confirming)
-        names << (spoken ? spokenName(lastComponent(withoutTrailingSlashes(file.path)))
-                         : largeFileName(file.path));
+        names << (spoken ? spokenLastComponent(file.path) : largeFileName(file.path));
     QString message = TrashConfirmation::listing(names);
     message += QStringLiteral(
         "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");

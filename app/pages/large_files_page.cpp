@@ -105,7 +105,7 @@ void LargeFileRows::setRows(std::vector<LargeFile> files, const std::set<std::st
         row.path = QString::fromStdString(file.path);
         row.name = largeFileName(file.path);
         row.folder = largeFileFolder(file.path, home);
-        row.spokenName = spokenName(lastComponent(withoutTrailingSlashes(file.path)));
+        row.spokenName = spokenLastComponent(file.path);
         row.spokenFolder = spokenName(Format::shortPath(parentPath(file.path), home));
         row.kind = kindLabel(largeFileKind(file.path));
         row.modified = RelativeDate::text(static_cast<double>(file.modified), now);

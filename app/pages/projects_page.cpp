@@ -159,8 +159,7 @@ std::vector<Badge> badges(const DevProject& project, bool stale) {
 }
 
 QString chipText(const CleanupItem& item, bool spoken) {
-    const QString name =
-        spoken ? spokenName(lastComponent(withoutTrailingSlashes(item.path))) : lastPathComponent(item.path);
+    const QString name = spoken ? spokenLastComponent(item.path) : lastPathComponent(item.path);
     return Corvalen::tr("%1 %2").arg(name, bytes(item.size));
 }
 

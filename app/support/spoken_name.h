@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "agent/agent_text.h"
+#include "support/paths.h"
 
 namespace corvalen {
 
@@ -15,6 +16,11 @@ namespace corvalen {
 // so that two names shown alike never read alike.
 inline QString spokenName(std::string_view bytes) {
     return QString::fromStdString(AgentText::escaped(bytes));
+}
+
+// The last component of `path` (its own name, trailing slashes aside) as a screen reader reads it.
+inline QString spokenLastComponent(std::string_view path) {
+    return spokenName(lastComponent(withoutTrailingSlashes(path)));
 }
 
 // What a view hands back to name a file: its path in that same form, which, unlike the shown text, comes

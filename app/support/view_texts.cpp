@@ -67,7 +67,7 @@ std::optional<QString> friendlyName(QStringView path) {
 
 QString spokenFolderName(std::string_view path) {
     if (std::optional<QString> friendly = friendlyName(utf8Text(path))) return *friendly;
-    return spokenName(lastComponent(withoutTrailingSlashes(path)));
+    return spokenLastComponent(path);
 }
 
 QString initials(const QString& name) {
