@@ -149,13 +149,7 @@ class AccessibilityBusWindowTest : public QObject {
     // Cleanup, a large file on Large Files): each reads as the window shows it with its odd byte told apart,
     // never as U+FFFD.
     void aScreenReaderTellsNamesShownAlikeApart() {
-        PageFixture::Options options;
-        options.home = [](PageFixture& f) {
-            for (const std::string project : {"code/two\xFE", "code/two\xFD"})
-                f.tree.file(project + "/package.json", 100)
-                    .file(project + "/node_modules/x/index.js", 1024 * 1024);
-        };
-        PageFixture f(options);
+        PageFixture f(PageFixture::Options::withProjects({"code/two\xFE", "code/two\xFD"}));
         drive(f, {QStringLiteral("--paths-not-utf8"), QStringLiteral("two"), QStringLiteral("two\\xfe"),
                   QStringLiteral("two\\xfd")});
     }

@@ -588,6 +588,39 @@ class AccessibilityWindowTest : public QObject {
         return f->visibleItem(name);
     }
 
+    // The page of `route` shown through its sidebar row's action, `steps` taken on it, and a frame drawn.
+    bool openPage(const QString& route, const QStringList& steps) {
+        if (!doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()) ||
+            !QTest::qWaitFor([&] { return f->model->routeId() == route; }, kTryTimeout) ||
+            !f->showPage(route)) {
+            qWarning("the page %s was not shown (now on %s)", qPrintable(route),
+                     qPrintable(f->model->routeId()));
+            return false;
+        }
+        for (const QString& step : steps) {
+            if (!take(step)) {
+                qWarning("step %s not taken", qPrintable(step));
+                return false;
+            }
+        }
+        PageFixture::waitForFrame(f->window);
+        return true;
+    }
+
+    // The tick a reader knows by `name` checked through its action (press, else toggle), as a reader does.
+    bool tickChecked(const QString& name) {
+        const auto box = [&] {
+            return findFace(
+                f->window, [&](QAccessibleInterface* face) { return face->text(QAccessible::Name) == name; });
+        };
+        if (!QTest::qWaitFor([&] { return box() != nullptr; }, kTryTimeout)) return false;
+        QCoreApplication::processEvents();
+        if (!box()->state().checked && !doAction(box(), QAccessibleActionInterface::pressAction()) &&
+            !doAction(box(), QAccessibleActionInterface::toggleAction()))
+            return false;
+        return QTest::qWaitFor([&] { return box() && box()->state().checked; }, kTryTimeout);
+    }
+
     // Cleanup's list made anew, as a journal read makes it after a move or an Undo, with the suggestion
     // `path` still in it: its category's chip chosen, or chosen no more.
     bool remakeCleanupRows(const QString& path) {
@@ -797,11 +830,7 @@ class AccessibilityWindowTest : public QObject {
         QFETCH(QString, stays);
         QFETCH(bool, greyedFirst);
 
-        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
-        QTRY_COMPARE(f->model->routeId(), route);
-        QVERIFY(f->showPage(route));
-        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
-        PageFixture::waitForFrame(f->window);
+        QVERIFY(openPage(route, steps));
 
         auto named = [&](const QString& name) {
             return name.startsWith(QLatin1Char('@'))
@@ -934,23 +963,8 @@ class AccessibilityWindowTest : public QObject {
         QFETCH(QString, dialog);
         QFETCH(QString, button);
 
-        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
-        QTRY_COMPARE(f->model->routeId(), route);
-        QVERIFY(f->showPage(route));
-        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
-        PageFixture::waitForFrame(f->window);
-        if (!tick.isEmpty()) {
-            const auto box = [&] {
-                return findFace(f->window, [&](QAccessibleInterface* face) {
-                    return face->text(QAccessible::Name) == tick;
-                });
-            };
-            QTRY_VERIFY(box());
-            if (!box()->state().checked)
-                QVERIFY(doAction(box(), QAccessibleActionInterface::pressAction()) ||
-                        doAction(box(), QAccessibleActionInterface::toggleAction()));
-            QTRY_VERIFY(box()->state().checked);
-        }
+        QVERIFY(openPage(route, steps));
+        if (!tick.isEmpty()) QVERIFY2(tickChecked(tick), qPrintable(tick));
         QQuickItem* from = nullptr;
         const bool fromHeading =
             opener.startsWith(QLatin1String("call:")) || opener.startsWith(QLatin1String("menu:"));
@@ -1069,10 +1083,7 @@ class AccessibilityWindowTest : public QObject {
         QFETCH(QString, dialog);
         QFETCH(QString, control);
 
-        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
-        QTRY_COMPARE(f->model->routeId(), route);
-        QVERIFY(f->showPage(route));
-        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
+        QVERIFY(openPage(route, steps));
         QObject* popup = f->find<QObject>(dialog);
         QVERIFY(popup);
         auto* item = popup->findChild<QQuickItem*>(control);
@@ -1653,11 +1664,7 @@ class AccessibilityWindowTest : public QObject {
         QFETCH(QString, route);
         QFETCH(QStringList, steps);
         QFETCH(QString, choices);
-        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
-        QTRY_COMPARE(f->model->routeId(), route);
-        QVERIFY(f->showPage(route));
-        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
-        PageFixture::waitForFrame(f->window);
+        QVERIFY(openPage(route, steps));
         QQuickItem* choice = nullptr;
         QTRY_VERIFY((choice = [&]() -> QQuickItem* {
             QAccessibleInterface* found = findFace(f->window, [&](QAccessibleInterface* face) {
@@ -1719,24 +1726,8 @@ class AccessibilityWindowTest : public QObject {
         QFETCH(QString, asks);
         QFETCH(QString, menuItem);
 
-        QVERIFY(doAction(pageRow(*f, route), QAccessibleActionInterface::pressAction()));
-        QTRY_COMPARE(f->model->routeId(), route);
-        QVERIFY(f->showPage(route));
-        for (const QString& step : steps) QVERIFY2(take(step), qPrintable(step));
-        PageFixture::waitForFrame(f->window);
-        if (!tick.isEmpty()) {
-            const auto box = [&] {
-                return findFace(f->window, [&](QAccessibleInterface* face) {
-                    return face->text(QAccessible::Name) == tick;
-                });
-            };
-            QTRY_VERIFY(box());
-            QCoreApplication::processEvents();
-            if (!box()->state().checked)
-                QVERIFY(doAction(box(), QAccessibleActionInterface::pressAction()) ||
-                        doAction(box(), QAccessibleActionInterface::toggleAction()));
-            QTRY_VERIFY(box()->state().checked);
-        }
+        QVERIFY(openPage(route, steps));
+        if (!tick.isEmpty()) QVERIFY2(tickChecked(tick), qPrintable(tick));
         QAccessibleInterface* asking = nullptr;
         QTRY_VERIFY((asking = findFace(
                          f->window,

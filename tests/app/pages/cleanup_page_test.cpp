@@ -253,13 +253,7 @@ class CleanupPageTest : public QObject {
     // A row whose name is not UTF-8 shows it with U+FFFD; Keep and Stop keeping act on the real bytes, so the
     // item stays kept (in keep.json too). A key that two such rows share names neither: nothing is kept.
     void aNameThatIsNotUtf8IsKeptByItsBytes() {
-        PageFixture::Options options;
-        options.home = [](PageFixture& f) {
-            for (const std::string project : {"code/one\xFF", "code/two\xFE", "code/two\xFD"})
-                f.tree.file(project + "/package.json", 100)
-                    .file(project + "/node_modules/x/index.js", 1024 * 1024);
-        };
-        PageFixture f(options);
+        PageFixture f(PageFixture::Options::withProjects({"code/one\xFF", "code/two\xFE", "code/two\xFD"}));
         QVERIFY(f.openModel());
         CleanupPage page;
         page.setModel(f.model.get());
@@ -293,13 +287,7 @@ class CleanupPageTest : public QObject {
     // Two suggestions whose names are not UTF-8 show alike (U+FFFD); for a screen reader each reads with its
     // odd byte told apart: its tick, its title and its path. A UTF-8 name reads as shown.
     void namesShownAlikeReadApart() {
-        PageFixture::Options options;
-        options.home = [](PageFixture& f) {
-            for (const std::string project : {"code/two\xFE", "code/two\xFD"})
-                f.tree.file(project + "/package.json", 100)
-                    .file(project + "/node_modules/x/index.js", 1024 * 1024);
-        };
-        PageFixture f(options);
+        PageFixture f(PageFixture::Options::withProjects({"code/two\xFE", "code/two\xFD"}));
         QVERIFY(f.openModel());
         CleanupPage page;
         page.setModel(f.model.get());

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "pipeline/scan_report.h"
 #include "support/window_fixture.h"
@@ -54,6 +55,18 @@ struct PageFixture : WindowFixture {
         std::function<void(ScanReport&)> report;
         // False: the home is laid out, the data folder stays empty (the first start).
         bool data = true;
+
+        // A home with these projects (folders relative to it), each with 1 MiB of dependencies: a
+        // suggestion on Cleanup and a large file each.
+        static Options withProjects(std::vector<std::string> projects) {
+            Options options;
+            options.home = [projects = std::move(projects)](PageFixture& f) {
+                for (const std::string& project : projects)
+                    f.tree.file(project + "/package.json", 100)
+                        .file(project + "/node_modules/x/index.js", 1024 * 1024);
+            };
+            return options;
+        }
     };
 
     PageFixture() : PageFixture(Options{}) {}
