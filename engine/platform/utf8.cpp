@@ -45,6 +45,12 @@ size_t sequenceLength(const unsigned char* p, size_t left, size_t& invalidPart) 
 
 }  // namespace
 
+size_t utf8SequenceLength(std::string_view bytes) noexcept {
+    if (bytes.empty()) return 0;
+    size_t invalid = 0;
+    return sequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), invalid);
+}
+
 bool isValidUtf8(std::string_view bytes) noexcept {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size(), i = 0;

@@ -10,6 +10,10 @@ namespace corvalen::platform {
 // True when the bytes are well-formed UTF-8 (no overlongs, surrogates or values above U+10FFFF).
 bool isValidUtf8(std::string_view bytes) noexcept;
 
+// The length (1 to 4) of the well-formed UTF-8 sequence that `bytes` starts with, or 0 when it starts with
+// none (or is empty).
+size_t utf8SequenceLength(std::string_view bytes) noexcept;
+
 // The bytes with every maximal invalid subsequence replaced by one U+FFFD (the Unicode recommendation);
 // valid input comes back unchanged.
 std::string repairedUtf8(std::string_view bytes);

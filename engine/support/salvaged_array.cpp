@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/utf8.h"
+
 namespace corvalen {
 
 namespace {
@@ -266,25 +268,8 @@ bool isText(std::string_view value, size_t quote, size_t& end) {
             ++i;
             continue;
         }
-        // The first byte gives the sequence's length and the range of its second byte.
-        size_t length = 0;
-        unsigned lowest = 0x80, highest = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) lowest = 0xA0;
-            if (c == 0xED) highest = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) lowest = 0x90;
-            if (c == 0xF4) highest = 0x8F;
-        } else {
-            return false;
-        }
-        if (byte(i + 1) < lowest || byte(i + 1) > highest) return false;
-        for (size_t k = 2; k < length; ++k)
-            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+        const size_t length = platform::utf8SequenceLength(value.substr(i));
+        if (length == 0) return false;
         i += length;
     }
     return false;
