@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "views/accessible_item.h"
-#include "views/list_rows.h"
 
 namespace corvalen {
 
@@ -417,7 +416,7 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
     if (from < 0 || from >= order_.size()) from = firstGone;
     if (from >= order_.size()) return nullptr;
     bool scrolled = false;
-    if (QQuickItem* control = inRows(from, scrolled)) return control;
+    if (QQuickItem* control = inRows(from, scrolled, keys)) return control;
     // The rows looked through were made anew.
     if (scrolled) survey();
     const auto stands = [&](qsizetype at) -> QQuickItem* {
@@ -437,7 +436,8 @@ void FocusKeeper::listChanged() {
     listsChanged_ = true;
 }
 
-QQuickItem* FocusKeeper::inRows(qsizetype from, bool& scrolled) const {
+QQuickItem* FocusKeeper::inRows(qsizetype from, bool& scrolled,
+                                std::map<const QQuickItem*, list_rows::Keys>& read) const {
     Placed lost = places_.value(from);
     QQuickItem* view = lost.view;
     // Rows let go of as the list scrolled are the user's doing: the list is not scrolled back to them.
@@ -453,7 +453,8 @@ QQuickItem* FocusKeeper::inRows(qsizetype from, bool& scrolled) const {
         if (row >= 0 && row < rows && !candidates.contains(row)) candidates << row;
     };
     if (lost.key.isValid()) {
-        const list_rows::Keys keys(view);
+        // The keys of the list's rows as this look already read them, or now.
+        const list_rows::Keys& keys = read.try_emplace(view, view).first->second;
         add(keys.rowOf(lost.key));
         for (const Around& around : around_) {
             if (around.view != view) continue;

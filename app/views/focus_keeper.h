@@ -41,7 +41,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include <map>
 #include <optional>
+
+#include "views/list_rows.h"
 
 namespace corvalen {
 
@@ -98,8 +101,10 @@ class FocusKeeper : public QObject {
     // the rows around them; `last` the one that has the focus (null: none of them), and watches the lists.
     void remember(QQuickItem* home, QQuickItem* last);
     // The control in the row now in the place of the one order_[from] stood in (see above), or null;
-    // `scrolled` when its list was scrolled to look at rows (the controls it made before may be gone).
-    QQuickItem* inRows(qsizetype from, bool& scrolled) const;
+    // `scrolled` when its list was scrolled to look at rows (the controls it made before may be gone);
+    // `keys` the lists' keys read so far in this look, shared with it.
+    QQuickItem* inRows(qsizetype from, bool& scrolled,
+                       std::map<const QQuickItem*, list_rows::Keys>& keys) const;
 
     QPointer<QQuickItem> area_;
     QPointer<QQuickItem> heading_;
