@@ -424,7 +424,8 @@ class AppsPageTest : public QObject {
         };
         const QStringList all{QStringLiteral("4"), QStringLiteral("519 B"), QStringLiteral("4"),
                               QStringLiteral("2")};
-        QCOMPARE(figures(), all);
+        // The sidebar's count waits for the saved report, whose load may end after the page's inventory.
+        QTRY_COMPARE(figures(), all);
 
         f.model->trash()->trashFiles({LargeFile{tool, 500, 0, 0}});
         QTRY_VERIFY(!QFile::exists(QString::fromStdString(tool)));
