@@ -165,7 +165,7 @@ int runScan(const Options& options) {
     }
     const Store& store = *chosen;
     std::string home = platform::homeDirectory();
-    ScanPipeline pipeline(store, ScanConfiguration::wholeDisk(home), NotificationSettings{}, true,
+    ScanPipeline pipeline(store, ScanConfiguration::ofTheDisk(home), NotificationSettings{}, true,
                           ScanTrigger::manual);
     pipeline.withinReach = TrashService::standard(home, store).reach();
     CancelToken cancel;

@@ -1,8 +1,5 @@
 #include "platform/services.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "actions/system_trasher.h"
 #include "platform/account_name.h"
 #include "platform/home.h"
@@ -30,17 +27,7 @@ Services Services::standard(const QString& appPath) {
     services.store = [] { return Store::standard(); };
     services.clock = std::make_shared<SystemClock>();
 
-    services.scanConfiguration = [](const std::string& home) { return ScanConfiguration::wholeDisk(home); };
-    const char* testRoot = std::getenv("CORVALEN_TEST_SCAN_ROOT");
-    if (testRoot && testRoot[0] == '/') {
-        std::error_code error;
-        if (std::filesystem::is_directory(testRoot, error)) {
-            std::string root(testRoot);
-            services.scanConfiguration = [root](const std::string& home) {
-                return ScanConfiguration(root, std::nullopt, home);
-            };
-        }
-    }
+    services.scanConfiguration = [](const std::string& home) { return ScanConfiguration::ofTheDisk(home); };
 
     services.trasher = std::make_shared<SystemTrasher>();
     services.notificationBus = std::make_shared<DBusNotificationBus>();

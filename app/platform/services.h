@@ -76,8 +76,8 @@ struct Services {
 
     // The real services of this machine, read from the environment now. Needs the application object (the
     // notification bus listens on the session bus). `appPath` is the application executable the launcher
-    // starts. The environment variable CORVALEN_TEST_SCAN_ROOT, when it names a folder by an absolute path,
-    // makes scans cover only that folder: tests drive the real executable over a fixture tree with it.
+    // starts. Scans cover ScanConfiguration::ofTheDisk: the whole disk, or the folder of
+    // CORVALEN_TEST_SCAN_ROOT.
     static Services standard(const QString& appPath);
 };
 

@@ -28,7 +28,7 @@ Json MCPServer::diskStatus(const Json&) {
 Json MCPServer::scanDisk(const Json&) {
     ScanPipeline pipeline = options_.pipeline
                                 ? options_.pipeline(store_, home_)
-                                : ScanPipeline(store_, ScanConfiguration::wholeDisk(home_),
+                                : ScanPipeline(store_, ScanConfiguration::ofTheDisk(home_),
                                                NotificationSettings{}, true, ScanTrigger::manual);
     pipeline.withinReach = trashService().reach();
     // Nothing ever cancels an agent's scan; the request simply stays open until the scan is saved.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/system_places.h"
 #include "scanning/mount_table.h"
@@ -29,6 +30,14 @@ void addDevice(std::vector<int64_t>& devices, std::optional<int64_t> device) {
 }
 
 }  // namespace
+
+ScanConfiguration ScanConfiguration::ofTheDisk(const std::string& home) {
+    const char* testRoot = std::getenv("CORVALEN_TEST_SCAN_ROOT");
+    struct stat st;
+    if (testRoot && testRoot[0] == '/' && ::stat(testRoot, &st) == 0 && S_ISDIR(st.st_mode))
+        return ScanConfiguration(testRoot, std::nullopt, home);
+    return wholeDisk(home);
+}
 
 ScanConfiguration ScanConfiguration::wholeDisk(const std::string& home) {
     ScanConfiguration c("/", std::string(), home);

@@ -54,6 +54,11 @@ struct ScanConfiguration {
     // on memory exhaustion.
     static ScanConfiguration wholeDisk(const std::string& home);
 
+    // The scan the application, the command and the MCP server make for a home folder: the whole disk, or
+    // only the folder that the environment variable CORVALEN_TEST_SCAN_ROOT names by an absolute path when
+    // it is a folder (tests drive the real executables over a fixture tree with it).
+    static ScanConfiguration ofTheDisk(const std::string& home);
+
     // True when pruning keeps the children of the folder at this display path with the keep-all limits:
     // it is in `keepAll`, or its parent is in `keepAllParents`.
     bool keepsAllChildren(std::string_view displayPath) const;

@@ -134,13 +134,12 @@ std::optional<std::string> Store::readBytes(File file, FileIdentity& identity) c
 std::optional<std::string> Store::readPath(const std::string& path, FileIdentity& identity) const {
     if (!isTrusted()) return std::nullopt;
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes)
-        return std::nullopt;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > readLimit_) return std::nullopt;
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat opened {};
     // The entry may have been replaced between the status query and the open: judge what was opened.
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > kMaxReadBytes) {
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > readLimit_) {
         ::close(fd);
         return std::nullopt;
     }
@@ -150,8 +149,8 @@ std::optional<std::string> Store::readPath(const std::string& path, FileIdentity
     while (true) {
         if (done == bytes.size()) {
             // The file may have grown since fstat; read on, within the limit.
-            if (bytes.size() >= static_cast<size_t>(kMaxReadBytes) + 1) break;
-            bytes.resize(std::min<size_t>(bytes.size() + 65536, static_cast<size_t>(kMaxReadBytes) + 1));
+            if (bytes.size() >= static_cast<size_t>(readLimit_) + 1) break;
+            bytes.resize(std::min<size_t>(bytes.size() + 65536, static_cast<size_t>(readLimit_) + 1));
         }
         ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
@@ -163,7 +162,7 @@ std::optional<std::string> Store::readPath(const std::string& path, FileIdentity
         done += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (done > static_cast<size_t>(kMaxReadBytes)) return std::nullopt;
+    if (done > static_cast<size_t>(readLimit_)) return std::nullopt;
     bytes.resize(done);
     identity.device = opened.st_dev;
     identity.inode = opened.st_ino;
@@ -208,7 +207,7 @@ std::optional<std::string> Store::sideFileWith(File file, const std::vector<Json
         for (const Json& element : elements)
             if (held.insert(json::dump(element)).second) kept.push_back(element);
         std::string bytes = json::dump(kept);
-        if (bytes.size() > static_cast<size_t>(kMaxReadBytes)) return std::nullopt;
+        if (bytes.size() > static_cast<size_t>(readLimit_)) return std::nullopt;
         return bytes;
     } catch (const std::bad_alloc&) {
         throw;

@@ -51,6 +51,10 @@ class Store {
     static void migrateLegacyFolder(const std::string& base, const std::string& to);
 
     const std::string& directory() const { return directory_; }
+    // The most bytes a read of the folder's files takes in, and so the most a write may leave: kMaxReadBytes,
+    // or less where a test reaches the limit with small files.
+    int64_t readLimit() const { return readLimit_; }
+    void setReadLimit(int64_t bytes) { readLimit_ = bytes; }
     // The folder is a directory (not a link) owned by the current user; checked on every use.
     bool isTrusted() const;
     // Why the folder is not trusted, in the user's words and naming the folder (a symbolic link, not a
@@ -176,7 +180,7 @@ class Store {
     template <class T>
     void saveEntries(const std::vector<T>& entries, const std::vector<Json>& kept, File file) const {
         std::string bytes = entriesBytes(entries, kept);
-        if (bytes.size() > static_cast<size_t>(kMaxReadBytes)) throw PosixError(EFBIG);
+        if (bytes.size() > static_cast<size_t>(readLimit_)) throw PosixError(EFBIG);
         saveBytes(bytes, file);
     }
 
@@ -185,7 +189,7 @@ class Store {
     void saveEntries(const std::vector<T>& entries, const std::vector<Json>& kept,
                      AtomicFile::Reservation& room) const {
         std::string bytes = entriesBytes(entries, kept);
-        if (bytes.size() > static_cast<size_t>(kMaxReadBytes)) throw PosixError(EFBIG);
+        if (bytes.size() > static_cast<size_t>(readLimit_)) throw PosixError(EFBIG);
         if (!isTrusted()) throw WritePermissionError();
         room.commit(bytes);
     }
@@ -212,8 +216,8 @@ class Store {
         std::vector<Json> kept = current.unreadable.elements();
         if (!kept.empty() && sideFileWith(file, kept)) kept.clear();
         const std::string bytes = entriesBytes(current.decoded, kept);
-        if (bytes.size() > static_cast<size_t>(kMaxReadBytes) ||
-            addingBytes > static_cast<size_t>(kMaxReadBytes) - bytes.size())
+        if (bytes.size() > static_cast<size_t>(readLimit_) ||
+            addingBytes > static_cast<size_t>(readLimit_) - bytes.size())
             throw PosixError(EFBIG);
         return AtomicFile::Reservation(url(file), bytes, bytes.size() + addingBytes, 0600, durability(file));
     }
@@ -320,6 +324,7 @@ class Store {
 
     std::string directory_;
     int createError_ = 0;  // why making the folder failed, when it did
+    int64_t readLimit_ = kMaxReadBytes;
 };
 
 template <>

@@ -124,6 +124,8 @@ TEST(AgentCli, JsonNamesThatAreNotUtf8Escaped) {
 
 TEST(AgentCli, JsonAfterAScan) {
     AgentCliFixture f;
+    // The fixture's home alone, not the whole disk (Cli.ScansTheWholeDiskIntoTheGivenStore scans that).
+    f.env["CORVALEN_TEST_SCAN_ROOT"] = f.home.home;
     const std::string store = f.tmp / "scan-store";
     const CommandResult r = f.run({"--store", store, "--json", "--top", "3"});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -91,6 +91,9 @@ TEST(Cli, AnotherScanRunningExits2) {
 // A history that cannot be read costs no scan: the scan is saved, and the history is named with what to do.
 TEST(Cli, AHistoryThatCannotBeReadIsNamedAndTheScanGoesOn) {
     CliFixture f;
+    // The home alone, one file in it: a whole-disk scan is the test above's.
+    f.env["CORVALEN_TEST_SCAN_ROOT"] = f.tmp / "home";
+    writeFile(f.tmp / "home/notes.txt", "x");
     Store store(f.tmp / "store");
     const std::string history = store.url(Store::File::history);
     makeDirs(history + "/in-the-way");
@@ -100,7 +103,9 @@ TEST(Cli, AHistoryThatCannotBeReadIsNamedAndTheScanGoesOn) {
               "corvalen: The scan history " + history +
                   " can't be read, so scans aren't added to it. Move the file out of the data folder to "
                   "start a new history.\n");
-    EXPECT_TRUE(store.load<ScanReport>(Store::File::report));
+    const auto report = store.load<ScanReport>(Store::File::report);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->fileCount, 1);
     EXPECT_TRUE(exists(history + "/in-the-way"));
 }
 

@@ -161,23 +161,33 @@ TEST(ClaudeCli, Failures) {
 TEST(ClaudeCli, HangingCommandIsKilledWithItsGroup) {
     ClaudeHome h;
     writeFakeClaude(h.home + "/.local/bin/claude", h.log, {.failOn = "", .hang = true});
-    h.options.claudeTimeout = 1;
+    const std::string pidFile = h.log + "/pid";
     // Orphans come to the forked test process as their subreaper, so their end can be awaited exactly.
     const int code = runInChild([&] {
         if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) return 10;
-        try {
-            AC::runClaude({"mcp", "list"}, h.home, h.options);
-            return 11;
-        } catch (const AC::SetupError& error) {
-            if (error.kind() != AC::SetupError::Kind::commandFailed) return 12;
-            if (std::string(error.what()) !=
-                "`claude mcp list` didn't succeed. Copy the command and run it in Terminal.")
-                return 13;
+        // A busy machine may not run the fake as far as its hanging child within the limit: such a round
+        // killed the command before it could leave anything behind, and shows nothing, so it runs again
+        // with twice the time.
+        for (double limit = 1; limit <= 64; limit *= 2) {
+            ::unlink(pidFile.c_str());
+            h.options.claudeTimeout = limit;
+            try {
+                AC::runClaude({"mcp", "list"}, h.home, h.options);
+                return 11;
+            } catch (const AC::SetupError& error) {
+                if (error.kind() != AC::SetupError::Kind::commandFailed) return 12;
+                if (std::string(error.what()) !=
+                    "`claude mcp list` didn't succeed. Copy the command and run it in Terminal.")
+                    return 13;
+            }
+            const std::string written = exists(pidFile) ? readFile(pidFile) : std::string();
+            if (written.empty() || written.back() != '\n') continue;
+            const pid_t grandchild = std::stoi(written);
+            int status = 0;
+            if (::waitpid(grandchild, &status, 0) != grandchild) return 14;
+            return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 15;
         }
-        const pid_t grandchild = std::stoi(readFile(h.log + "/pid"));
-        int status = 0;
-        if (::waitpid(grandchild, &status, 0) != grandchild) return 14;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 15;
+        return 16;
     });
     EXPECT_EQ(code, 0);
 }

@@ -71,7 +71,7 @@ FileStamp stampOf(const std::string& path) {
 }  // namespace
 
 TEST(DuplicateCache, WritesABinaryPropertyListThatPythonReadsBack) {
-    auto python = findProgram("python3");
+    auto python = findPython();
     if (!python) GTEST_SKIP() << "python3 is not installed";
     TempDir dir;
     writeFile(dir / "one", "1");
@@ -114,7 +114,7 @@ print(json.dumps(plistlib.loads(data)))
 // the short form, shared hash texts and text beyond ASCII must come back the same through libplist and
 // through Python's plistlib. An entry whose text is not UTF-8 cannot be written and is left out.
 TEST(DuplicateCache, WritesWhatLibplistAndPythonReadBack) {
-    auto python = findProgram("python3");
+    auto python = findPython();
     if (!python) GTEST_SKIP() << "python3 is not installed";
     TempDir dir;
     const int64_t numbers[] = {0,  1,         255,      256, 65'535, 65'536, 4'294'967'295, 4'294'967'296,

@@ -39,12 +39,13 @@ def pieces(path, size, offsets):
 for path, size in zip(sys.argv[1::2], map(int, sys.argv[2::2])):
     fingerprint = pieces(path, size, [(0, 1048576), (max(size // 2, 524288) - 524288, 1048576),
                                       (max(size - 1048576, 0), 1048576)])
+    whole = hashlib.sha256(open(path, 'rb').read()).hexdigest()
     if size <= 8388608:
-        sampled = hashlib.sha256(open(path, 'rb').read()).hexdigest()
+        sampled = whole
     else:
         sampled = pieces(path, size, [(0, 1048576), (size - 1048576, 1048576)] +
                          [(1048576 + (size - 2162688) * i // 47, 65536) for i in range(48)])
-    print(fingerprint, sampled)
+    print(fingerprint, sampled, whole)
 )";
 
 std::string flippedAt(std::string bytes, size_t at) {
@@ -80,7 +81,7 @@ TEST(FileFacts, HashesAgreeWithSha256sum) {
 }
 
 TEST(FileFacts, SampledHashAndFingerprintAgreeWithAnIndependentReference) {
-    auto python = findProgram("python3");
+    auto python = findPython();
     if (!python) GTEST_SKIP() << "python3 is not installed";
     TempDir dir;
     // (bytes on disk, size the caller lists): the last one lists more than the file holds.
@@ -100,8 +101,10 @@ TEST(FileFacts, SampledHashAndFingerprintAgreeWithAnIndependentReference) {
         writeFile(path, pseudoRandomBytes(bytes, static_cast<uint64_t>(bytes) * 7 + 3));
         command.push_back(path);
         command.push_back(std::to_string(size));
+        CancelToken never;
         ours += FileFacts::fingerprint(path, size).value_or("none") + " " +
-                FileFacts::sampledHash(path, size).value_or("none") + "\n";
+                FileFacts::sampledHash(path, size).value_or("none") + " " +
+                FileFacts::sha256(path, never).value_or("none") + "\n";
     }
     auto reference = runCommand(command);
     ASSERT_EQ(reference.status, 0) << reference.err;
@@ -113,12 +116,14 @@ TEST(FileFacts, SampledHashAndFingerprintAgreeWithAnIndependentReference) {
 // third at the same step, empty and missing files, files of two listed sizes mixed, more files than are
 // open at once, and listed sizes beyond a file's end.
 TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
-    auto python = findProgram("python3");
+    auto python = findPython();
     if (!python) GTEST_SKIP() << "python3 is not installed";
     TempDir dir;
-    std::vector<FileFacts::SizedPath> files;
-    for (const auto& [name, size, seed] :
-         {std::tuple{"small", 2 * MiB + 77, 1}, std::tuple{"large", 9 * MiB + 5, 3}}) {
+    std::vector<std::vector<FileFacts::SizedPath>> families;
+    // Copies of the small files fill the batches past the number open at once; the large ones (sampled
+    // rather than read whole) need but one.
+    for (const auto& [name, size, seed, copies] :
+         {std::tuple{"small", 2 * MiB + 77, 1, 6}, std::tuple{"large", 9 * MiB + 5, 3, 1}}) {
         const std::string base = pseudoRandomBytes(size, seed);
         const std::string other = pseudoRandomBytes(size, seed + 1);
         std::vector<std::pair<std::string, std::string>> contents = {
@@ -133,7 +138,8 @@ TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
             {"inside2", flippedAt(base, 300'001)},
             {"other2", other},
         };
-        for (int i = 0; i < 6; ++i) contents.emplace_back("copy" + std::to_string(i), base);
+        for (int i = 0; i < copies; ++i) contents.emplace_back("copy" + std::to_string(i), base);
+        std::vector<FileFacts::SizedPath>& files = families.emplace_back();
         for (const auto& [file, bytes] : contents) {
             files.push_back({dir / (std::string(name) + "-" + file), size});
             writeFile(files.back().path, bytes);
@@ -142,10 +148,9 @@ TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
     }
     // Interleaved, so that the files read together come from both sizes.
     std::vector<FileFacts::SizedPath> mixed;
-    for (size_t i = 0; i < files.size() / 2; ++i) {
-        mixed.push_back(files[i]);
-        mixed.push_back(files[files.size() / 2 + i]);
-    }
+    for (size_t i = 0; i < std::max(families[0].size(), families[1].size()); ++i)
+        for (const auto& files : families)
+            if (i < files.size()) mixed.push_back(files[i]);
     ASSERT_GT(mixed.size(), FileFacts::kHashedTogether);
 
     CancelToken never;
@@ -166,11 +171,10 @@ TEST(FileFacts, FilesHashedTogetherEachGetTheirOwnHash) {
             continue;
         }
         ASSERT_TRUE(whole[i] && fingerprints[i] && sampled[i]);
-        EXPECT_EQ(*whole[i], sha256sum(path));
         EXPECT_EQ(reported[i], st.st_size);
         command.push_back(path);
         command.push_back(std::to_string(size));
-        ours += *fingerprints[i] + " " + *sampled[i] + "\n";
+        ours += *fingerprints[i] + " " + *sampled[i] + " " + *whole[i] + "\n";
     }
     auto reference = runCommand(command);
     ASSERT_EQ(reference.status, 0) << reference.err;
@@ -473,7 +477,8 @@ TEST(FileFacts, FreeableSize) {
 // spoiled by reclaim is tried again.
 TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
     TempDir dir;
-    const int64_t size = 40 * MiB + 3;
+    // Past the size whose sampled hash reads the whole file, so that every kind of read has gaps.
+    const int64_t size = 16 * MiB + 3;
     const std::string content = pseudoRandomBytes(size, 11);
     writeSynced(dir / "warm", content);
     writeSynced(dir / "cold", content);
@@ -487,17 +492,21 @@ TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
     // The kernel may reclaim clean pages at any time, even with memory to spare (seen on a virtual machine's
     // kernel: a few pages here and there of any recently read file). Pages it took before the reads looked
     // are not the reads' to keep, so a loss is the reads' fault only when the kernel reclaimed nothing
-    // meanwhile: a witness file, cached before the others and never read again, kept all of its pages, and
-    // no file page was read back after reclaim anywhere (the kernel's refault count stood still). Pages
-    // gained are never the kernel's doing.
+    // meanwhile: a witness file, cached before the others and never read again, kept all of its pages, no
+    // file page was read back after reclaim anywhere (the kernel's refault count stood still) and none was
+    // reclaimed (its count of file pages taken stood still; under memory pressure it never does, and such
+    // rounds tell nothing of a loss). Pages gained are never the kernel's doing.
     writeSynced(dir / "witness", content);
-    const auto refaults = [] {
+    const auto reclaimCounts = [] {
         std::ifstream vmstat("/proc/vmstat");
         std::string key;
         long long value = 0;
-        while (vmstat >> key >> value)
-            if (key == "workingset_refault_file") return value;
-        return -1LL;  // not counted here: the witness alone tells
+        std::pair<long long, long long> counts{-1, -1};  // not counted here: the witness alone tells
+        while (vmstat >> key >> value) {
+            if (key == "workingset_refault_file") counts.first = value;
+            if (key == "pgsteal_file") counts.second = value;
+        }
+        return counts;
     };
     enum class Outcome { passed, spoiled, failed };
     struct Round {
@@ -509,9 +518,9 @@ TEST(FileFacts, ReadsLeaveThePageCacheAsTheyFoundIt) {
             !evictFromCache(dir / "cold2"))
             return {Outcome::spoiled, "the cache could not be set up"};
         const int64_t witnessPages = residency(dir / "witness").pages;
-        const long long refaultsBefore = refaults();
+        const std::pair<long long, long long> reclaimedBefore = reclaimCounts();
         const auto lost = [&](std::string why) -> Round {
-            if (resident("witness") != witnessPages || refaults() != refaultsBefore)
+            if (resident("witness") != witnessPages || reclaimCounts() != reclaimedBefore)
                 return {Outcome::spoiled, "the kernel reclaimed pages"};
             return {Outcome::failed, std::move(why)};
         };

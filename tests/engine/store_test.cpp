@@ -253,20 +253,28 @@ TEST(Store, LinksAndFoldersAreNotReadOrMoved) {
 TEST(Store, ReadLimitAtItsExactBoundary) {
     TempDir tmp;
     Store store(tmp / "s");
-    // Sparse files: the full length is read, little disk is used. NUL bytes do not decode, so the file
-    // that was read is moved aside, the one that was refused stays.
-    writeSparseFile(store.url(Store::File::report), Store::kMaxReadBytes);
+    // A file over the limit is refused before it is read.
     writeSparseFile(store.url(Store::File::history), Store::kMaxReadBytes + 1);
+    EXPECT_FALSE(store.load<std::vector<int>>(Store::File::history));
+    EXPECT_TRUE(exists(store.url(Store::File::history)));
+
+    // The boundary itself with a narrower limit, which reads the same way as the standard one: a file of
+    // exactly the limit is read whole, one byte more is refused. Sparse files: NUL bytes do not decode, so
+    // the file that was read is moved aside, the one that was refused stays.
+    const int64_t limit = 3 * 65536 + 7;
+    store.setReadLimit(limit);
+    writeSparseFile(store.url(Store::File::report), limit);
+    writeSparseFile(store.url(Store::File::history), limit + 1);
     EXPECT_FALSE(store.load<std::vector<int>>(Store::File::report));
     EXPECT_FALSE(store.load<std::vector<int>>(Store::File::history));
     EXPECT_FALSE(exists(store.url(Store::File::report)));
     EXPECT_TRUE(exists(store.url(Store::File::history)));
 
     Store::FileIdentity identity;
-    writeSparseFile(store.url(Store::File::snapshot), Store::kMaxReadBytes);
+    writeSparseFile(store.url(Store::File::snapshot), limit);
     auto bytes = store.readBytes(Store::File::snapshot, identity);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(static_cast<int64_t>(bytes->size()), Store::kMaxReadBytes);
+    EXPECT_EQ(static_cast<int64_t>(bytes->size()), limit);
 }
 
 TEST(Store, CorruptFileReplacedMeanwhileIsLeftAlone) {

@@ -25,14 +25,17 @@ const root = mkdtempSync(join(tmpdir(), "corvalen-mcp-"));
 let passed = 0;
 let failed = 0;
 
+// Each check with the time it took, which tells a slow step from a stuck one on a busy machine.
 async function check(name, body) {
+    const start = performance.now();
+    const took = () => `(${Math.round(performance.now() - start)} ms)`;
     try {
         await body();
         passed += 1;
-        console.log(`ok - ${name}`);
+        console.log(`ok - ${name} ${took()}`);
     } catch (error) {
         failed += 1;
-        console.log(`not ok - ${name}\n${error.stack ?? error}`);
+        console.log(`not ok - ${name} ${took()}\n${error.stack ?? error}`);
     }
 }
 
@@ -50,10 +53,14 @@ const transport = new StdioClientTransport({
     stderr: "inherit",
 });
 const client = new Client({ name: "corvalen-test-client", version: "1.0.0" });
+// The SDK gives up on a request after a minute; a busy machine may take longer to hash a copy. The test's
+// own time limit (tests/CMakeLists.txt) still ends a server that never answers.
+const patient = { timeout: 600_000 };
+const call = (params) => client.callTool(params, undefined, patient);
 
 try {
     await check("initialize", async () => {
-        await client.connect(transport);
+        await client.connect(transport, patient);
         const info = client.getServerVersion();
         assert.equal(info.name, "corvalen");
         assert.equal(info.title, "Corvalen");
@@ -63,7 +70,7 @@ try {
 
     await check("tools/list", async () => {
         // The SDK validates the result against its schema before it hands it over.
-        const { tools } = await client.listTools();
+        const { tools } = await client.listTools(undefined, patient);
         assert.deepEqual(
             tools.map((t) => t.name),
             ["disk_status", "scan_disk", "list_cleanup_suggestions", "biggest_folders", "large_files",
@@ -84,7 +91,7 @@ try {
     });
 
     await check("disk_status", async () => {
-        const result = await client.callTool({ name: "disk_status", arguments: {} });
+        const result = await call({ name: "disk_status", arguments: {} });
         assert.equal(result.isError, false);
         const status = result.structuredContent;
         assert.deepEqual(JSON.parse(result.content[0].text), status);
@@ -95,7 +102,7 @@ try {
     });
 
     await check("biggest_folders", async () => {
-        const result = await client.callTool({ name: "biggest_folders", arguments: { limit: 5 } });
+        const result = await call({ name: "biggest_folders", arguments: { limit: 5 } });
         assert.equal(result.isError, false);
         const folders = result.structuredContent;
         assert.equal(folders.path, fixture.home);
@@ -105,14 +112,14 @@ try {
     });
 
     await check("ai_models", async () => {
-        const result = await client.callTool({ name: "ai_models", arguments: {} });
+        const result = await call({ name: "ai_models", arguments: {} });
         assert.equal(result.isError, false, result.content[0].text);
         assert.deepEqual(result.structuredContent,
                          { total_bytes: 0, stored_twice_bytes: 0, models: [], duplicates: [] });
     });
 
     await check("find_duplicates on a folder", async () => {
-        const result = await client.callTool({
+        const result = await call({
             name: "find_duplicates",
             arguments: { folder: fixture.duplicatesFolder, min_size_mb: 1 },
         });
@@ -124,14 +131,14 @@ try {
         assert.equal(found.groups[0].file_size, 2 * 1048576);
         assert.equal(found.truncated, undefined);
 
-        const refused = await client.callTool({ name: "find_duplicates", arguments: { folder: "~/Library" } });
+        const refused = await call({ name: "find_duplicates", arguments: { folder: "~/Library" } });
         assert.equal(refused.isError, true);
         assert.match(refused.content[0].text, /^Only folders inside your home folder/);
     });
 
     await check("find_duplicates of the last scan", async () => {
         // The copies take different room on the disk; the sparse one is no copy.
-        const result = await client.callTool({ name: "find_duplicates", arguments: {} });
+        const result = await call({ name: "find_duplicates", arguments: {} });
         assert.equal(result.isError, false, result.content[0].text);
         const found = result.structuredContent;
         assert.equal(found.group_count, 1, JSON.stringify(found));
@@ -140,7 +147,7 @@ try {
     });
 
     await check("list_apps", async () => {
-        const result = await client.callTool({ name: "list_apps", arguments: {} });
+        const result = await call({ name: "list_apps", arguments: {} });
         assert.equal(result.isError, false, result.content[0].text);
         const listed = result.structuredContent;
         const app = listed.apps.find((a) => a.path === fixture.app);
@@ -152,23 +159,23 @@ try {
     });
 
     await check("unknown tool", async () => {
-        const result = await client.callTool({ name: "make_coffee", arguments: {} });
+        const result = await call({ name: "make_coffee", arguments: {} });
         assert.equal(result.isError, true);
         assert.equal(result.content[0].text, "Unknown tool make_coffee");
     });
 
     await check("arguments that do not fit the schema", async () => {
-        const wrong = await client.callTool({ name: "undo_trash", arguments: { batch: 12345 } });
+        const wrong = await call({ name: "undo_trash", arguments: { batch: 12345 } });
         assert.equal(wrong.isError, true);
         assert.equal(wrong.content[0].text, "batch must be a string, not a number.");
-        const unknown = await client.callTool({ name: "list_cleanup_suggestions", arguments: { safety: "dangerous" } });
+        const unknown = await call({ name: "list_cleanup_suggestions", arguments: { safety: "dangerous" } });
         assert.equal(unknown.isError, true);
         assert.equal(unknown.content[0].text, 'safety must be "safe" or "review".');
     });
 
     await check("move_to_trash preview, confirmation and undo", async () => {
         const paths = [fixture.trashable, fixture.notSuggested];
-        const preview = await client.callTool({ name: "move_to_trash", arguments: { paths } });
+        const preview = await call({ name: "move_to_trash", arguments: { paths } });
         assert.equal(preview.isError, false);
         const p = preview.structuredContent;
         assert.equal(p.preview, true);
@@ -176,14 +183,14 @@ try {
         assert.deepEqual(p.refused, [{ path: fixture.notSuggested, reason: "Not a cleanup suggestion from the last scan" }]);
         assert.ok(existsSync(fixture.trashable), "a preview moves nothing");
 
-        const unconfirmed = await client.callTool({
+        const unconfirmed = await call({
             name: "move_to_trash",
             arguments: { paths: [fixture.trashable], confirm: true, preview_token: p.preview_token },
         });
         assert.equal(unconfirmed.isError, true);
         assert.match(unconfirmed.content[0].text, /^Preview first/);
 
-        const confirmed = await client.callTool({
+        const confirmed = await call({
             name: "move_to_trash",
             arguments: { paths: [...paths].reverse(), confirm: true, preview_token: p.preview_token },
         });
@@ -194,7 +201,7 @@ try {
         assert.ok(!existsSync(fixture.trashable), "the item left its place");
         assert.match(c.note, /undo_trash/);
 
-        const undo = await client.callTool({ name: "undo_trash", arguments: { batch: c.batch } });
+        const undo = await call({ name: "undo_trash", arguments: { batch: c.batch } });
         assert.equal(undo.isError, false, undo.content[0].text);
         assert.deepEqual(undo.structuredContent, { restored: [fixture.trashable], not_restored: [] });
         assert.ok(existsSync(fixture.trashable), "the item is back");

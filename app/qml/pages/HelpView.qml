@@ -16,6 +16,10 @@ Item {
         model: App
     }
 
+    // The page's frame (the search, the bar, the article's header) shows in the first frame; the topic rows
+    // and the article's blocks, most of the page's making, are made in the next one.
+    AfterFirstFrame { id: firstFrame }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -26,6 +30,7 @@ Item {
             Layout.maximumWidth: 236
             Layout.fillHeight: true
             page: help
+            listed: firstFrame.passed
         }
 
         Rectangle {
@@ -97,6 +102,7 @@ Item {
                         y: 28
                         width: frame.width - 72
                         page: help
+                        blocksShown: firstFrame.passed
                     }
                 }
             }

@@ -436,6 +436,8 @@ namespace {
 // Whether some part of the page below `item` is still being made between frames (an asynchronous Loader).
 bool stillMaking(const QQuickItem* item) {
     if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2) return true;
+    // A page that makes its rows after its first frame has not made them yet.
+    if (item->inherits("corvalen::AfterFirstFrame") && !item->property("passed").toBool()) return true;
     for (const QQuickItem* child : item->childItems())
         if (stillMaking(child)) return true;
     return false;

@@ -10,6 +10,8 @@ Column {
 
     required property HelpPage page
     readonly property var topic: page.topic
+    // The blocks are made once this is true (the page's first frame has shown).
+    property bool blocksShown: true
 
     spacing: 16
 
@@ -123,7 +125,7 @@ Column {
 
     Repeater {
         objectName: "blocks"
-        model: article.page.blocks
+        model: article.blocksShown ? article.page.blocks : []
         HelpBlock {
             width: article.width
             page: article.page

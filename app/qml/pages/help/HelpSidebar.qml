@@ -9,6 +9,8 @@ ColumnLayout {
     id: sidebar
 
     required property HelpPage page
+    // The topic rows are made once this is true (the page's first frame has shown).
+    property bool listed: true
 
     spacing: 0
 
@@ -50,8 +52,11 @@ ColumnLayout {
         Layout.fillHeight: true
         visible: count > 0
         clip: true
-        model: sidebar.page.sidebar
-        currentIndex: sidebar.page.sidebar.rowOf(sidebar.page.topicId)
+        model: sidebar.listed ? sidebar.page.sidebar : null
+        readonly property int topicRow: sidebar.page.sidebar.rowOf(sidebar.page.topicId)
+        currentIndex: topicRow
+        // A model given once the view is made moves it to its first row: back to the topic's.
+        onModelChanged: currentIndex = Qt.binding(() => topicRow)
         highlightFollowsCurrentItem: false
         keyNavigationEnabled: false
         activeFocusOnTab: true
