@@ -948,6 +948,15 @@ class AccessibilityWindowTest : public QObject {
                                     << "appButton"
                                     << "uninstallSheet"
                                     << "*";
+        // Opened over the sheet: closed, the focus goes back to the sheet's button, not to the sheet itself.
+        QTest::newRow("the uninstall sheet's confirmation")
+            << "apps"
+            << QStringList{"wait:appsPage.hasApps", "press:segment:installed", "search:tessel",
+                           "press:appButton", "wait:uninstallSheet.opened"}
+            << ""
+            << "moveApp"
+            << "confirmUninstall"
+            << "acceptButton";
         QTest::newRow("about") << "overview" << QStringList{} << ""
                                << "call:main.showAbout"
                                << "about"
@@ -1032,6 +1041,13 @@ class AccessibilityWindowTest : public QObject {
         QTRY_VERIFY(!popup->isVisible());
         QTRY_VERIFY2(f->window->activeFocusItem() == from && focusTold.last() == from,
                      qPrintable(focusedPlace(f->window)));
+        // The dialog it was opened from closes too, for what follows.
+        for (QQuickItem* at = from; at; at = at->parentItem()) {
+            if (!at->inherits("QQuickPopupItem")) continue;
+            f->key(Qt::Key_Escape);
+            QTRY_VERIFY(!at->isVisible());
+            break;
+        }
     }
 
     // Each announcement is told shown once, also one that comes after an announcement the page forgot in
@@ -1339,12 +1355,13 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(doAction(pageRow(*f, QStringLiteral("history")), QAccessibleActionInterface::pressAction()));
         QTRY_COMPARE(f->model->routeId(), QStringLiteral("history"));
         QVERIFY(f->showPage(QStringLiteral("history")));
-        QTRY_VERIFY2(!findFace(f->window,
-                               [](QAccessibleInterface* face) {
-                                   return face->role() == QAccessible::Notification &&
-                                          face->text(QAccessible::Name).startsWith(QLatin1String("Put back"));
-                               }),
-                     "the Undo's words are still in the tree");
+        // At once, not only once their own time has run out.
+        QVERIFY2(!findFace(f->window,
+                           [](QAccessibleInterface* face) {
+                               return face->role() == QAccessible::Notification &&
+                                      face->text(QAccessible::Name).startsWith(QLatin1String("Put back"));
+                           }),
+                 "the Undo's words are still in the tree");
     }
 
     // The toast's Undo, when the journal cannot be changed (a full data folder), puts nothing back and says
@@ -1368,6 +1385,9 @@ class AccessibilityWindowTest : public QObject {
                                 face->object()->objectName() == QLatin1String("undo");
                      })));
         QCoreApplication::processEvents();
+        // A notice of another part's success, up before (AI Agents' says so): the error reads as one.
+        f->model->setNoticeIsSuccess(true);
+        f->model->setNoticeValue(QStringLiteral("Done."));
         Hearing hearing;
         // The rewrite of the journal finds no room.
         static std::atomic<int> journalFd = -1;
@@ -1400,6 +1420,7 @@ class AccessibilityWindowTest : public QObject {
         }
         QCOMPARE(toastState->property("kind").toString(), QStringLiteral("notice"));
         QCOMPARE(toastState->property("title").toString(), error);
+        QVERIFY(!toastState->property("success").toBool());
         QTRY_VERIFY2(notified(error), "the error was not told");
 
         QVERIFY(trash->canUndoLast());
