@@ -264,9 +264,10 @@ void TrashCoordinator::finishUndo(const std::string& batch, const TrashService::
     std::map<std::string, int64_t> removed = removedSizes_;
     for (const std::string& path : result.restored) removed.erase(path);
     setRemoved(std::move(removed));
-    // Nothing was put back when the journal could not be changed: the outcome keeps its Undo for a try
-    // once the data folder can be written.
-    if (lastOutcome_ && lastOutcome_->batch == batch && !result.error) setLastOutcome(std::nullopt);
+    // Also when nothing was put back because the journal could not be changed: its notice says why at
+    // once, which the outcome would stand over until its wait ran out. The batch stays in the journal, for
+    // an Undo once the data folder can be written (the Edit menu's, Cleanup's or History's).
+    if (lastOutcome_ && lastOutcome_->batch == batch) setLastOutcome(std::nullopt);
     if (!result.restored.empty()) emit restored(result.restored);
 
     if (result.error) {

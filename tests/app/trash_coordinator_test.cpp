@@ -357,7 +357,8 @@ class TrashCoordinatorTest : public QObject {
 
     void undoThatCannotChangeTheJournalPutsNothingBack() {
         // A full data folder: the journal's room for the rewrite cannot be taken, so nothing goes back, the
-        // notice says why and names the data folder, and the outcome keeps its Undo for another try.
+        // notice says why and names the data folder (the outcome gives way to it), and the batch can be
+        // undone again.
         Fixture f;
         TrashCoordinator coordinator(f.services());
         const std::string a = f.file("work/a");
@@ -388,10 +389,11 @@ class TrashCoordinatorTest : public QObject {
                  std::vector<QString>{QString::fromStdString(
                      "Nothing was put back \u2014 the Undo journal in " + f.home.store().directory() +
                      " can't be changed (" + systemErrorText(ENOSPC) + ")")});
-        // The journal still holds the batch, and the outcome its Undo.
+        // The journal still holds the batch, for another Undo; the outcome made way for the notice.
         QTRY_COMPARE(coordinator.batches().size(), size_t(1));
         QCOMPARE(coordinator.batches().front().id, batch);
-        QCOMPARE(coordinator.lastOutcome()->batch, batch);
+        QVERIFY(!coordinator.lastOutcome());
+        QTRY_VERIFY(coordinator.canUndoLast());
 
         coordinator.undo(QString::fromStdString(batch));
         QTRY_VERIFY(!coordinator.isUndoing(batch));

@@ -25,6 +25,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -35,6 +36,7 @@
 #include "pages/duplicates_home.h"
 #include "pages/duplicates_page.h"
 #include "pages/system_data_report.h"
+#include "platform/syscalls.h"
 #include "route.h"
 #include "services/trash_coordinator.h"
 #include "shell.h"
@@ -946,6 +948,15 @@ class AccessibilityWindowTest : public QObject {
                                     << "appButton"
                                     << "uninstallSheet"
                                     << "*";
+        // Opened over the sheet: closed, the focus goes back to the sheet's button, not to the sheet itself.
+        QTest::newRow("the uninstall sheet's confirmation")
+            << "apps"
+            << QStringList{"wait:appsPage.hasApps", "press:segment:installed", "search:tessel",
+                           "press:appButton", "wait:uninstallSheet.opened"}
+            << ""
+            << "moveApp"
+            << "confirmUninstall"
+            << "acceptButton";
         QTest::newRow("about") << "overview" << QStringList{} << ""
                                << "call:main.showAbout"
                                << "about"
@@ -1030,6 +1041,13 @@ class AccessibilityWindowTest : public QObject {
         QTRY_VERIFY(!popup->isVisible());
         QTRY_VERIFY2(f->window->activeFocusItem() == from && focusTold.last() == from,
                      qPrintable(focusedPlace(f->window)));
+        // The dialog it was opened from closes too, for what follows.
+        for (QQuickItem* at = from; at; at = at->parentItem()) {
+            if (!at->inherits("QQuickPopupItem")) continue;
+            f->key(Qt::Key_Escape);
+            QTRY_VERIFY(!at->isVisible());
+            break;
+        }
     }
 
     // Each announcement is told shown once, also one that comes after an announcement the page forgot in
@@ -1337,12 +1355,79 @@ class AccessibilityWindowTest : public QObject {
         QVERIFY(doAction(pageRow(*f, QStringLiteral("history")), QAccessibleActionInterface::pressAction()));
         QTRY_COMPARE(f->model->routeId(), QStringLiteral("history"));
         QVERIFY(f->showPage(QStringLiteral("history")));
-        QTRY_VERIFY2(!findFace(f->window,
-                               [](QAccessibleInterface* face) {
-                                   return face->role() == QAccessible::Notification &&
-                                          face->text(QAccessible::Name).startsWith(QLatin1String("Put back"));
-                               }),
-                     "the Undo's words are still in the tree");
+        // At once, not only once their own time has run out.
+        QVERIFY2(!findFace(f->window,
+                           [](QAccessibleInterface* face) {
+                               return face->role() == QAccessible::Notification &&
+                                      face->text(QAccessible::Name).startsWith(QLatin1String("Put back"));
+                           }),
+                 "the Undo's words are still in the tree");
+    }
+
+    // The toast's Undo, when the journal cannot be changed (a full data folder), puts nothing back and says
+    // so as it ends: the toast shows why, naming the data folder, instead of the move's outcome, which
+    // would otherwise stand over the notice until its wait ran out, and a screen reader is told it. Once the
+    // folder can be written, Undo (Ctrl+Z) puts it back.
+    void anUndoThatCannotChangeTheJournalIsShownAndTold() {
+        QVERIFY(f->showPage(QStringLiteral("cleanup")));
+        const std::string file = f->path("Documents/undo-journal-full.txt");
+        writeFile(file, "data");
+        TrashCoordinator* trash = f->model->trash();
+        trash->trash({{file, 4}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(trash->lastOutcome() && !trash->isTrashing() && !exists(file));
+        const std::string batch = trash->lastOutcome()->batch;
+        auto* toast = f->find<QObject>(QStringLiteral("toast"));
+        auto* toastState = toast ? toast->property("state").value<QObject*>() : nullptr;
+        QVERIFY(toastState);
+        QAccessibleInterface* undo = nullptr;
+        QTRY_VERIFY((undo = findFace(f->window, [](QAccessibleInterface* face) {
+                         return face->role() == QAccessible::Button && face->object() &&
+                                face->object()->objectName() == QLatin1String("undo");
+                     })));
+        QCoreApplication::processEvents();
+        // A notice of another part's success, up before (AI Agents' says so): the error reads as one.
+        f->model->setNoticeIsSuccess(true);
+        f->model->setNoticeValue(QStringLiteral("Done."));
+        Hearing hearing;
+        // The rewrite of the journal finds no room.
+        static std::atomic<int> journalFd = -1;
+        platform::Syscalls calls = platform::realSyscalls();
+        calls.open = [](const char* path, int flags, mode_t mode) {
+            const int fd = ::open(path, flags, mode);
+            if (std::string_view(path).find("trash-journal.json.tmp-") != std::string_view::npos)
+                journalFd = fd;
+            return fd;
+        };
+        calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+            if (fd == journalFd) return errno = ENOSPC, -1;
+            return ::write(fd, bytes, count);
+        };
+        {
+            platform::ScopedSyscalls scoped(calls);
+            QVERIFY(doAction(undo, QAccessibleActionInterface::pressAction()));
+            QTRY_VERIFY(f->model->notice() && !trash->isUndoing(batch));
+        }
+        QVERIFY(!exists(file));
+        const QString error = *f->model->notice();
+        QVERIFY2(error.startsWith(QLatin1String("Nothing was put back")), qPrintable(error));
+        QVERIFY(!f->model->noticeIsSuccess());
+        // Shown once the toast has settled on it, not only once the outcome's wait has run out.
+        for (int turn = 0; turn < 2; ++turn) {
+            bool ran = false;
+            QMetaObject::invokeMethod(
+                f->window, [&ran] { ran = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(ran);
+        }
+        QCOMPARE(toastState->property("kind").toString(), QStringLiteral("notice"));
+        QCOMPARE(toastState->property("title").toString(), error);
+        QVERIFY(!toastState->property("success").toBool());
+        QTRY_VERIFY2(notified(error), "the error was not told");
+
+        QVERIFY(trash->canUndoLast());
+        f->key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(exists(file));
+        f->model->setNoticeValue(QVariant());
+        std::filesystem::remove(file);
     }
 
     // A list made anew (after a move, an Undo, a journal read) holds new rows: a reader acts on a row in

@@ -1,6 +1,7 @@
 // The History page in the real window over the page fixture: the tiles, the timeline with its day headers,
 // and Undo on a recent cleanup, which puts the batch's items back from the fixture's Trash.
 #include <QAccessible>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QtTest/QtTest>
 
@@ -8,8 +9,11 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/folder_sample.h"
+#include "analysis/history_entry.h"
 #include "app_model.h"
 #include "pages/history_page.h"
+#include "services/trash_coordinator.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
@@ -44,6 +48,23 @@ void collectRows(QQuickItem* item, const QStringList& prefixes, std::vector<QQui
 
 QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The row's menu (the one a right click opens) opened, and its item that reads `text`; null when there is
+// none.
+QQuickItem* openMenuItem(QQuickItem* row, const QString& text) {
+    QQmlListReference data(row, "data");
+    for (qsizetype i = 0; i < data.count(); ++i) {
+        QObject* menu = data.at(i);
+        if (!menu || !menu->inherits("QQuickMenu")) continue;
+        QMetaObject::invokeMethod(menu, "open");
+        QQmlListReference items(menu, "contentData");
+        for (qsizetype j = 0; j < items.count(); ++j) {
+            auto* item = qobject_cast<QQuickItem*>(items.at(j));
+            if (item && item->property("text").toString() == text) return item;
+        }
+    }
+    return nullptr;
 }
 
 // Empty when the rows named with any of `prefixes` below the card `card` stand one under the other, each as
@@ -179,6 +200,87 @@ class HistoryWindowTest : public QObject {
         QVERIFY(row);
         QVERIFY(f.click(row));
         QTRY_COMPARE(f.model->routeId(), QStringLiteral("map"));
+    }
+
+    // Names that are not UTF-8, two of them shown alike (U+FFFD), read apart on the rows a screen reader
+    // meets: the growing folders, a scan's biggest change and a cleanup's names. A growing folder's row, and
+    // its menu's Reveal, act on that very folder: the map is handed its bytes, the file manager, whose text
+    // could not name it, nothing.
+    void namesNotUtf8ReadApartAndAreActedOnByTheirBytes() {
+        PageFixture f;
+        const std::string e9 = f.path("r\xe9sum\xe9"), e8 = f.path("r\xe8sum\xe8"), movies = f.path("Movies");
+        std::vector<FolderSample> samples =
+            *f.store.load<std::vector<FolderSample>>(Store::File::folderHistory);
+        for (FolderSample& sample : samples) {
+            sample.sizes[e9] = sample.sizes.at(movies) * 3;
+            sample.sizes[e8] = sample.sizes.at(movies) * 3 + 1;
+        }
+        f.store.save(samples, Store::File::folderHistory);
+        std::vector<HistoryEntry> history = *f.store.load<std::vector<HistoryEntry>>(Store::File::history);
+        history.back().topChangePath = e8;
+        history.back().topChangeDelta = 700 * MB;
+        f.store.save(history, Store::File::history);
+        const std::string moved = f.path("x\xff.bin");
+        writeFile(moved, "data");
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("history")));
+        f.model->trash()->trash({{moved, 4}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(f.model->trash()->lastOutcome() && !f.model->trash()->isTrashing());
+        const QString batch = QString::fromStdString(f.model->trash()->lastOutcome()->batch);
+
+        const auto spoken = [](QQuickItem* item) {
+            return item ? QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name) : QString();
+        };
+        // The growing folders' rows by what a reader hears first.
+        const auto trendRow = [&](const QString& start) -> QQuickItem* {
+            std::vector<QQuickItem*> rows;
+            if (QQuickItem* card = f.visibleItem(QStringLiteral("history.growing")))
+                collectRows(card, {QStringLiteral("trend.")}, rows);
+            for (QQuickItem* row : rows)
+                if (spoken(row).startsWith(start + QStringLiteral(", "))) return row;
+            return nullptr;
+        };
+        QTRY_VERIFY(trendRow(QStringLiteral("r\\xe9sum\\xe9")) && trendRow(QStringLiteral("r\\xe8sum\\xe8")));
+        QCOMPARE(trendRow(QStringLiteral("r\\xe9sum\\xe9"))->property("name"),
+                 trendRow(QStringLiteral("r\\xe8sum\\xe8"))->property("name"));
+        const QString scan =
+            QStringLiteral("history.event:s") +
+            QString::number(f.model->scanner()->history().back().date, 'g', QLocale::FloatingPointShortest);
+        QTRY_VERIFY(f.visibleItem(scan) && f.visibleItem(QStringLiteral("history.event:c") + batch));
+        QVERIFY2(spoken(f.visibleItem(scan)).contains(QStringLiteral("Biggest change: r\\xe8sum\\xe8 (+")),
+                 qPrintable(spoken(f.visibleItem(scan))));
+        const QString cleanup = spoken(f.visibleItem(QStringLiteral("history.event:c") + batch));
+        QVERIFY2(cleanup.contains(QStringLiteral("x\\xff.bin")), qPrintable(cleanup));
+
+        // Each map request as it is made (the map may take it at once).
+        std::vector<std::optional<std::string>> asked;
+        QObject::connect(f.model.get(), &AppModel::mapFocusRequestChanged, f.model.get(),
+                         [&] { asked.push_back(f.model->mapFocusRequest()); });
+        QQuickItem* row = trendRow(QStringLiteral("r\\xe8sum\\xe8"));
+        scrollTo(f, row);
+        QVERIFY(f.click(row));
+        QTRY_COMPARE(f.model->routeId(), QStringLiteral("map"));
+        QVERIFY(!asked.empty());
+        QCOMPARE(asked.front(), std::optional<std::string>(e8));
+
+        // Reveal, from each row's menu: the folder that is UTF-8 is shown, the other is not asked for.
+        for (const auto& [start, path] :
+             {std::pair{QStringLiteral("Movies"), movies}, std::pair{QStringLiteral("r\\xe9sum\\xe9"), e9}}) {
+            QVERIFY(f.showPage(QStringLiteral("history")));
+            f.desktop->revealed.clear();
+            QTRY_VERIFY((row = trendRow(start)));
+            scrollTo(f, row);
+            QQuickItem* reveal =
+                openMenuItem(row, QCoreApplication::translate("Corvalen", "Reveal in Finder"));
+            QVERIFY(reveal);
+            QTRY_VERIFY(reveal->isVisible());
+            QVERIFY(f.click(reveal));
+            const std::vector<QString> expected =
+                path == movies ? std::vector<QString>{QString::fromStdString(path)} : std::vector<QString>{};
+            if (path == movies) QTRY_VERIFY(!f.desktop->revealed.empty());
+            QTRY_VERIFY(!reveal->isVisible());
+            QCOMPARE(f.desktop->revealed, expected);
+        }
     }
 
     // A journal that is there but cannot be read is named under the title with what to do.
