@@ -123,6 +123,16 @@ Disconnection editJSON(AgentClient client, const std::string& home,
             throw SetupError::wouldChange(
                 snapshot.path, "has " + key + " that isn't an object, and rewriting it would replace it");
         if (!connecting && !edit.found) return Disconnection::notConnected;
+        // Read back as the assistant reads it: a text the edit could not take apart is never written.
+        const auto written = parseJSONC(edit.text);
+        bool asMeant = !connecting && written && !holdsEntries(written, client);
+        if (connecting && written) {
+            const auto servers = written->find(key);
+            asMeant = servers != written->end() && servers->is_object() &&
+                      servers->value(std::string(serverName), Json()) == serverEntry(client, *executable) &&
+                      !servers->contains(std::string(legacyServerName));
+        }
+        if (!asMeant) throw SetupError::unreadable(snapshot.path);
         bytes = edit.text;
     }
     if (options.beforeCommit) options.beforeCommit();

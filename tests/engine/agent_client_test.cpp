@@ -452,9 +452,11 @@ TEST(AgentClient, RefusedFilesAreLeftAlone) {
     EXPECT_EQ(h.disconnect(AgentClient::cursor), AC::Disconnection::removed);
     EXPECT_EQ(readFile(h.path(AgentClient::cursor)), numbers);
 
-    // Files that are no JSON object cannot be connected; they hold no entry to disconnect either.
+    // Files that are no JSON object cannot be connected; they hold no entry to disconnect either. A comma
+    // alone in braces is one to the lenient reader, but not to the edit, which writes nothing it cannot
+    // read back.
     for (const std::string content :
-         {"[1, 2]", "\"text\"", "{\"mcpServers\": ", "{\"url\": \"http://example.com\""}) {
+         {"[1, 2]", "\"text\"", "{\"mcpServers\": ", "{\"url\": \"http://example.com\"", "{ , }"}) {
         ClientHome bad;
         const std::string path = bad.path(AgentClient::cursor);
         writeFile(path, content);
