@@ -16,6 +16,7 @@
 #include "platform/linux_wording.h"
 #include "scan_command.h"
 #include "terminal.h"
+#include "whole_number.h"
 
 namespace corvalen::cli {
 
@@ -77,6 +78,7 @@ void addDuplicateOptions(CLI::App& app, DuplicateOptions& duplicates) {
     app.add_option("--min-size", duplicates.minSizeMB,
                    "With --folder, the smallest file to compare in MB (default 5)")
         ->type_name("MB")
+        ->check(wholeNumberFrom(DuplicateSearch::kLeastMinimumMB, DuplicateSearch::kMostMinimumMB))
         ->needs(folder);
 }
 

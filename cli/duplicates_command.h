@@ -3,6 +3,7 @@
 // the tool's JSON object.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,7 @@ struct DuplicateOptions {
     bool requested = false;  // --duplicates
     bool full = false;       // --full: whole-file SHA-256 instead of samples of large files
     std::optional<std::string> folder;
-    std::optional<double> minSizeMB;  // --min-size, only with --folder
+    std::optional<int64_t> minSizeMB;  // --min-size, only with --folder
 };
 
 // Declares --duplicates, --full, --folder and --min-size on `app`.

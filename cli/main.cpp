@@ -3,7 +3,6 @@
 // it in their settings, and prints the guide for AI agents.
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "exit_codes.h"
 #include "platform/quit_signals.h"
 #include "scan_command.h"
+#include "whole_number.h"
 
 using namespace corvalen;
 
@@ -39,15 +39,7 @@ int main(int argc, char** argv) {
                  "Summarise the saved report instead of scanning (exit 3 without one)");
     app.add_option("--top", options.top, "How many suggestions and biggest folders to list (default 10)")
         ->type_name("N")
-        ->check([](const std::string& text) {
-            long long value = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
-                return std::string("must be a number from 1 to 100000");
-            if (error != std::errc() || value < 1 || value > 100000)
-                return std::string("must be from 1 to 100000");
-            return std::string();
-        });
+        ->check(cli::wholeNumberFrom(1, 100000));
     cli::DuplicateOptions duplicates;
     cli::addDuplicateOptions(app, duplicates);
     CLI::App* mcp =

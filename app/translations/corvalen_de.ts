@@ -4065,10 +4065,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <translation>es ist kein UTF-8-Text</translation>
     </message>
     <message>
-        <source>it&apos;s nested too deeply to be rewritten</source>
-        <translation>es ist zu tief verschachtelt, um umgeschrieben zu werden</translation>
-    </message>
-    <message>
         <source>it&apos;s a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
@@ -4107,10 +4103,6 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
     <message>
         <source>has comments, and rewriting it would drop them</source>
         <translation>enthält Kommentare, die beim Umschreiben verloren gingen</translation>
-    </message>
-    <message>
-        <source>has a number that rewriting would change</source>
-        <translation>enthält eine Zahl, die sich beim Umschreiben ändern würde</translation>
     </message>
     <message>
         <source>is read-only, and Corvalen leaves protected files alone</source>

@@ -4065,10 +4065,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <translation>it isn&apos;t UTF-8 text</translation>
     </message>
     <message>
-        <source>it&apos;s nested too deeply to be rewritten</source>
-        <translation>it&apos;s nested too deeply to be rewritten</translation>
-    </message>
-    <message>
         <source>it&apos;s a folder</source>
         <translation>it&apos;s a folder</translation>
     </message>
@@ -4107,10 +4103,6 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
     <message>
         <source>has comments, and rewriting it would drop them</source>
         <translation>has comments, and rewriting it would drop them</translation>
-    </message>
-    <message>
-        <source>has a number that rewriting would change</source>
-        <translation>has a number that rewriting would change</translation>
     </message>
     <message>
         <source>is read-only, and Corvalen leaves protected files alone</source>

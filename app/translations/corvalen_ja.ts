@@ -4005,10 +4005,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>UTF-8 テキストではありません</translation>
     </message>
     <message>
-        <source>it&apos;s nested too deeply to be rewritten</source>
-        <translation>入れ子が深すぎて書き換えられません</translation>
-    </message>
-    <message>
         <source>it&apos;s a folder</source>
         <translation>フォルダです</translation>
     </message>
@@ -4047,10 +4043,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>has comments, and rewriting it would drop them</source>
         <translation>にはコメントがあり、書き換えると失われます</translation>
-    </message>
-    <message>
-        <source>has a number that rewriting would change</source>
-        <translation>には書き換えると変わってしまう数値があります</translation>
     </message>
     <message>
         <source>is read-only, and Corvalen leaves protected files alone</source>

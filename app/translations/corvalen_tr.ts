@@ -4005,10 +4005,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <translation>UTF-8 metin değil</translation>
     </message>
     <message>
-        <source>it&apos;s nested too deeply to be rewritten</source>
-        <translation>yeniden yazılamayacak kadar derin iç içe</translation>
-    </message>
-    <message>
         <source>it&apos;s a folder</source>
         <translation>bir klasör</translation>
     </message>
@@ -4047,10 +4043,6 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
     <message>
         <source>has comments, and rewriting it would drop them</source>
         <translation>yorumlar içeriyor ve yeniden yazmak onları siler</translation>
-    </message>
-    <message>
-        <source>has a number that rewriting would change</source>
-        <translation>yeniden yazıldığında değişecek bir sayı içeriyor</translation>
     </message>
     <message>
         <source>is read-only, and Corvalen leaves protected files alone</source>

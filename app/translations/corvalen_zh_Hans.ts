@@ -4005,10 +4005,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <translation>它不是 UTF-8 文本</translation>
     </message>
     <message>
-        <source>it&apos;s nested too deeply to be rewritten</source>
-        <translation>它嵌套太深，无法重写</translation>
-    </message>
-    <message>
         <source>it&apos;s a folder</source>
         <translation>它是一个文件夹</translation>
     </message>
@@ -4047,10 +4043,6 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
     <message>
         <source>has comments, and rewriting it would drop them</source>
         <translation>包含注释，重写会丢失这些注释</translation>
-    </message>
-    <message>
-        <source>has a number that rewriting would change</source>
-        <translation>包含一个重写后会改变的数字</translation>
     </message>
     <message>
         <source>is read-only, and Corvalen leaves protected files alone</source>

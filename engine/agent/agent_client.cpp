@@ -8,6 +8,7 @@
 #include "agent/codex_toml.h"
 #include "agent/config_json.h"
 #include "agent/config_target.h"
+#include "agent/json_text_edit.h"
 #include "platform/linux_wording.h"
 #include "platform/utf8.h"
 #include "rules/shell_quote.h"
@@ -62,18 +63,6 @@ double clockNow(const Options& options) {
 
 constexpr std::string_view kNotUtf8 = "it isn't UTF-8 text";
 
-using ServersEdit = void (*)(Json& servers, AgentClient client, const std::string& executable);
-
-void addEntry(Json& servers, AgentClient client, const std::string& executable) {
-    servers.erase(std::string(legacyServerName));
-    servers[std::string(serverName)] = serverEntry(client, executable);
-}
-
-void removeEntries(Json& servers, AgentClient, const std::string&) {
-    servers.erase(std::string(serverName));
-    servers.erase(std::string(legacyServerName));
-}
-
 // Whether a document read leniently lists the server under either name.
 bool holdsEntries(const std::optional<Json>& document, AgentClient client) {
     if (!document) return false;
@@ -82,57 +71,69 @@ bool holdsEntries(const std::optional<Json>& document, AgentClient client) {
            (servers->contains(std::string(serverName)) || servers->contains(std::string(legacyServerName)));
 }
 
-// Rewrites a JSON client's file with its servers object edited, when every value of it comes back
-// exactly. The document is moved, never copied: copying recurses once per level of nesting.
-Disconnection editJSON(AgentClient client, const std::string& home, ServersEdit edit,
-                       const std::string& executable, const Options& options, bool connecting) {
+// Throws SetupError unless the bytes are a JSON object the text edit can change without a doubt about what
+// it changes: UTF-8, no comments (the edit reads plain JSON, where an entry commented out would still be
+// one), no key held twice, nothing after a NUL byte. Commas before a closing bracket are kept as they are.
+void checkEditable(const std::string& bytes, const std::string& path) {
+    if (!platform::isValidUtf8(bytes)) throw SetupError::unreadable(path, kNotUtf8);
+    std::string text = bytes;
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        if (withoutComments(bytes) != bytes) throw SetupError::hasComments(path);
+        text = withoutTrailingCommas(bytes);
+        parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) throw SetupError::unreadable(path);
+    }
+    switch (rewritingLoses(text)) {
+        case JsonLoss::none:
+            return;
+        case JsonLoss::duplicateKey:
+            throw SetupError::wouldChange(path, "has a key twice, and rewriting it would keep only one");
+        case JsonLoss::afterNul:
+            throw SetupError::wouldChange(path,
+                                          "has a NUL byte, and rewriting it would drop what follows it");
+    }
+}
+
+// Puts the server's entry into a JSON client's file, or takes it and the earlier name's out, as text:
+// everything else in the file stays byte for byte. A missing or empty file gets the whole document.
+Disconnection editJSON(AgentClient client, const std::string& home,
+                       const std::optional<std::string>& executable, const Options& options) {
+    const bool connecting = executable.has_value();
     ConfigTarget snapshot = target(configPath(client, home), connecting);
     const bool empty = !snapshot.data || snapshot.data->empty();
     if (!connecting && (empty || !holdsEntries(parseJSONC(*snapshot.data), client)))
         return Disconnection::notConnected;
-    Json document = Json::object();
-    if (!empty) {
-        const std::string& bytes = *snapshot.data;
-        if (!platform::isValidUtf8(bytes)) throw SetupError::unreadable(snapshot.path, kNotUtf8);
-        std::string text = bytes;
-        Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) {
-            // Rewriting would drop the comments: the user adds the entry by hand instead.
-            if (withoutComments(bytes) != bytes) throw SetupError::hasComments(snapshot.path);
-            text = withoutTrailingCommas(bytes);
-            parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-            if (parsed.is_discarded() || !parsed.is_object()) throw SetupError::unreadable(snapshot.path);
-        }
-        switch (rewritingLoses(text)) {
-            case JsonLoss::none:
-                break;
-            case JsonLoss::number:
-                throw SetupError::wouldChange(snapshot.path, "has a number that rewriting would change");
-            case JsonLoss::duplicateKey:
-                throw SetupError::wouldChange(snapshot.path,
-                                              "has a key twice, and rewriting it would keep only one");
-            case JsonLoss::afterNul:
-                throw SetupError::wouldChange(snapshot.path,
-                                              "has a NUL byte, and rewriting it would drop what follows it");
-        }
-        document = std::move(parsed);
-    }
     const std::string key(serversKey(client));
-    Json servers = Json::object();
-    if (auto found = document.find(key); found != document.end()) {
+    std::string bytes;
+    if (empty) {
+        Json servers = Json::object();
+        servers[std::string(serverName)] = serverEntry(client, *executable);
+        bytes = jsonText(Json{{key, std::move(servers)}});
+    } else {
+        checkEditable(*snapshot.data, snapshot.path);
+        const JsonTextEdit edit =
+            connecting ? jsonWithEntry(*snapshot.data, key, serverName, serverEntry(client, *executable),
+                                       legacyServerName)
+                       : jsonWithoutEntries(
+                             *snapshot.data, key, serverName, legacyServerName,
+                             [client](const std::string& command) { return serverEntry(client, command); });
         // An array, null or a string there is someone's value: replacing it would lose it.
-        if (!found->is_object())
+        if (edit.serversNotAnObject)
             throw SetupError::wouldChange(
                 snapshot.path, "has " + key + " that isn't an object, and rewriting it would replace it");
-        servers = std::move(*found);
-    }
-    edit(servers, client, executable);
-    document[key] = std::move(servers);
-    std::string bytes;
-    try {
-        bytes = jsonText(document);
-    } catch (const Error&) {
-        throw SetupError::unreadable(snapshot.path, "it's nested too deeply to be rewritten");
+        if (!connecting && !edit.found) return Disconnection::notConnected;
+        // Read back as the assistant reads it: a text the edit could not take apart is never written.
+        const auto written = parseJSONC(edit.text);
+        bool asMeant = !connecting && written && !holdsEntries(written, client);
+        if (connecting && written) {
+            const auto servers = written->find(key);
+            asMeant = servers != written->end() && servers->is_object() &&
+                      servers->value(std::string(serverName), Json()) == serverEntry(client, *executable) &&
+                      !servers->contains(std::string(legacyServerName));
+        }
+        if (!asMeant) throw SetupError::unreadable(snapshot.path);
+        bytes = edit.text;
     }
     if (options.beforeCommit) options.beforeCommit();
     commit(bytes, snapshot, clockNow(options));
@@ -328,7 +329,7 @@ void connect(AgentClient client, const std::string& executable, const std::strin
             editCodex(home, executable, options);
             return;
         default:
-            editJSON(client, home, addEntry, executable, options, true);
+            editJSON(client, home, executable, options);
     }
 }
 
@@ -343,7 +344,7 @@ Disconnection disconnect(AgentClient client, const std::string& home, const Opti
         case AgentClient::codex:
             return editCodex(home, std::nullopt, options);
         default:
-            return editJSON(client, home, removeEntries, "", options, false);
+            return editJSON(client, home, std::nullopt, options);
     }
 }
 

@@ -1,8 +1,9 @@
 // The AI assistants ("agent clients") that can be pointed at Corvalen's MCP server: their names, where each
 // keeps its configuration, and the operations that tell whether a client is installed or connected and that
 // connect or disconnect it. The configuration files belong to their programs and to the user: an edit
-// rewrites a file only when it was understood completely, atomically, with its mode and links kept and a
-// backup of the day, and never over a change another program made meanwhile.
+// changes only Corvalen's own entry, as text, so that every other byte stays as it was; it writes a file
+// only when it was understood completely, atomically, with its mode and links kept and a backup of the
+// day, and never over a change another program made meanwhile.
 #pragma once
 
 #include <array>
@@ -155,10 +156,11 @@ bool isConnected(AgentClient client, const std::string& home);
 std::string manualCommand(AgentClient client, const std::string& executable);
 
 // Registers the server (starting `executable` with "mcp") with the client, or removes it, together with
-// the earlier name's entry. A file is rewritten only when every value in it comes back exactly; otherwise,
-// and for every other fault, throws SetupError. A disconnect where nothing of ours is (no file, no entry,
-// no claude command and no entry in its file) writes nothing. Blocks up to twice 22 s for Claude Code; any
-// thread, off the GUI thread.
+// the earlier name's entry. Only those entries change (json_text_edit.h, codex_toml.h): a disconnect after
+// a connect gives the file back byte for byte. A file the edit cannot be sure of (comments in JSON, a key
+// twice, a servers member that is no object) is refused with SetupError, as is every other fault. A
+// disconnect where nothing of ours is (no file, no entry, no claude command and no entry in its file) writes
+// nothing. Blocks up to twice 22 s for Claude Code; any thread, off the GUI thread.
 void connect(AgentClient client, const std::string& executable, const std::string& home,
              const Options& options = {});
 Disconnection disconnect(AgentClient client, const std::string& home, const Options& options = {});

@@ -30,44 +30,7 @@ std::string dumped(const Json& value) {
     }
 }
 
-// A decimal number's value as sign, significant digits and exponent ("-12.50e1" and "-125" both give
-// "-125e0"), so that two texts of one value compare equal. Zero is "0" whatever its sign.
-std::string canonicalNumber(std::string_view text) {
-    bool negative = false;
-    size_t at = 0;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-    std::string digits;
-    int64_t exponent = 0;
-    bool fraction = false;
-    for (; at < text.size() && text[at] != 'e' && text[at] != 'E'; ++at) {
-        if (text[at] == '.') {
-            fraction = true;
-        } else {
-            digits += text[at];
-            if (fraction) --exponent;
-        }
-    }
-    if (at < text.size()) {
-        ++at;
-        bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '-' || text[at] == '+')) negativeExponent = text[at++] == '-';
-        int64_t value = 0;
-        // Beyond this no double can hold the number anyway; the texts still compare as unequal.
-        for (; at < text.size(); ++at)
-            value = std::min<int64_t>(value * 10 + (text[at] - '0'), 1'000'000'000'000);
-        exponent += negativeExponent ? -value : value;
-    }
-    const size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return "0";
-    digits.erase(0, first);
-    while (digits.back() == '0') {
-        digits.pop_back();
-        ++exponent;
-    }
-    return (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
-}
-
-// Follows a parse and stops at the first value the writer would not give back.
+// Follows a parse and stops at the first key an object holds twice.
 class LossFinder final : public nlohmann::json_sax<Json> {
   public:
     JsonLoss loss = JsonLoss::none;
@@ -76,11 +39,7 @@ class LossFinder final : public nlohmann::json_sax<Json> {
     bool boolean(bool) override { return true; }
     bool number_integer(number_integer_t) override { return true; }
     bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t value, const string_t& text) override {
-        if (canonicalNumber(text) == canonicalNumber(Json(value).dump())) return true;
-        loss = JsonLoss::number;
-        return false;
-    }
+    bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override {
@@ -195,7 +154,7 @@ std::optional<Json> parseJSONC(std::string_view bytes) {
     return strictObject(lenient);
 }
 
-std::string jsonText(const Json& value) {
+std::string jsonText(const Json& value, const JsonLayout& layout, std::string_view indent) {
     struct Level {
         const Json* container;
         Json::const_iterator next;
@@ -203,8 +162,10 @@ std::string jsonText(const Json& value) {
     std::string out;
     std::vector<Level> open;
     const auto newLine = [&](size_t depth) {
-        out += '\n';
-        out.append(2 * depth, ' ');
+        if (!layout.multiLine) return;
+        out += layout.lineBreak;
+        out += indent;
+        for (size_t level = 0; level < depth; ++level) out += layout.unit;
     };
     // Writes a scalar or an empty container whole, or the opening bracket of another level.
     const auto begin = [&](const Json& item) {
@@ -229,11 +190,12 @@ std::string jsonText(const Json& value) {
             open.pop_back();
             continue;
         }
-        if (level.next != level.container->cbegin()) out += ',';
+        if (level.next != level.container->cbegin())
+            out += layout.multiLine ? std::string(",") : layout.comma;
         newLine(depth);
         if (level.container->is_object()) {
             out += dumped(Json(level.next.key()));
-            out += " : ";
+            out += layout.colon;
         }
         const Json& item = *level.next;
         ++level.next;

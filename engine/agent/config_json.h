@@ -1,5 +1,6 @@
 // The JSON of assistants' configuration files: read leniently (many are written by hand, with comments and
-// trailing commas), written strictly in one fixed layout. Pure functions; any thread.
+// trailing commas), and values written in a file's own layout (json_text_edit.h puts them in). Pure
+// functions; any thread.
 #pragma once
 
 #include <optional>
@@ -21,18 +22,26 @@ std::string withoutTrailingCommas(std::string_view text);
 // comments and trailing commas. Nothing when neither gives an object.
 std::optional<Json> parseJSONC(std::string_view bytes);
 
-// What rewriting a document parsed from `text` (strict JSON) would not give back exactly.
+// What keeps an edit of `text` (strict JSON) from being told apart from the document the parser reads.
 enum class JsonLoss {
     none,
-    number,        // a number whose value the writer would change (beyond 64-bit integers, 1e-400)
-    duplicateKey,  // an object holding a key twice: the document keeps one of them
-    afterNul,      // a NUL byte after the value: the parser takes it for the end, the rest would be dropped
+    duplicateKey,  // an object holding a key twice: which of them a program reads is its own choice
+    afterNul,      // a NUL byte after the value: the parser takes it for the end, the rest is unread
 };
 JsonLoss rewritingLoses(std::string_view text);
 
-// The value pretty printed: each member and element on its own line, two spaces per level, " : " between
-// key and value, keys sorted, "/" not escaped, no final line break; "{}" and "[]" when empty. Throws Error
-// for a string that is not valid UTF-8 or nesting too deep to write.
-std::string jsonText(const Json& value);
+// How a file writes its JSON; the default is the layout of a file Corvalen writes whole.
+struct JsonLayout {
+    std::string lineBreak = "\n";
+    std::string unit = "  ";    // one level of indentation
+    std::string colon = " : ";  // between a key and its value
+    std::string comma = ", ";   // between members and elements on one line
+    bool multiLine = true;      // each member and element on a line of its own
+};
+
+// The value written in `layout`, keys sorted, "/" not escaped, no final line break; "{}" and "[]" when
+// empty. On several lines, each line after the first begins with `indent`, then `unit` once per level.
+// Throws Error for a string that is not valid UTF-8 or nesting too deep to write.
+std::string jsonText(const Json& value, const JsonLayout& layout = {}, std::string_view indent = "");
 
 }  // namespace corvalen::AgentClients

@@ -30,6 +30,7 @@ const std::string_view MCPServer::instructions =
 namespace {
 
 constexpr int kParseError = -32700;
+constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInternalError = -32603;
 
@@ -159,11 +160,18 @@ std::optional<std::string> MCPServer::handle(std::string_view line) {
         return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
 
     auto method = request.find("method");
-    if (method == request.end() || !method->is_string()) return std::nullopt;
     auto idMember = request.find("id");
+    const bool readableId = idMember != request.end() && !nestedDeeperThan(*idMember, kMaxIdDepth);
+    if (method == request.end() || !method->is_string()) {
+        // An answer to a request of ours (the server sends none) asks for nothing.
+        if (method == request.end() && (request.contains("result") || request.contains("error")))
+            return std::nullopt;
+        // Anything else without a method is a request that cannot be run: its sender waits for an answer.
+        const Json id = readableId ? *idMember : Json(nullptr);
+        return responseLine(errorResponse(id, kInvalidRequest, "Invalid Request"), id);
+    }
     if (idMember == request.end()) return std::nullopt;
-    if (nestedDeeperThan(*idMember, kMaxIdDepth))
-        return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
+    if (!readableId) return responseLine(errorResponse(nullptr, kParseError, "Parse error"), nullptr);
     const Json id = *idMember;
     const std::string name = method->get<std::string>();
     // Parameters and arguments are read in place: copying a deeply nested value would exhaust the stack.

@@ -77,8 +77,9 @@ class MCPServer final {
     void runStdio();
     void serve(std::istream& input, std::ostream& output, size_t lineLimit = maxRequestLine);
 
-    // One request line in; the response line out, or nothing for notifications and requests without a
-    // text method. Never throws.
+    // One request line in; the response line out, or nothing for notifications and answers to requests
+    // (an object with "result" or "error" and no "method"). An object without a text method is an Invalid
+    // Request (-32600) with its id, null when it has none. Never throws.
     std::optional<std::string> handle(std::string_view line);
 
     // The rows of the tool table that this server handles, in table order.

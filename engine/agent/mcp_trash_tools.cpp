@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "agent/agent_records.h"
+#include "agent/agent_text.h"
 #include "agent/inventory_records.h"
 #include "agent/mcp_server.h"
 #include "agent/tool_arguments.h"
@@ -136,15 +137,17 @@ Json MCPServer::moveToTrash(const Json& arguments) {
         const std::set<std::string> moved = movedSince(service, gone, moment - previewLifetime, moment);
         std::vector<std::string> previewed = acceptedPaths;
         previewed.insert(previewed.end(), moved.begin(), moved.end());
-        // The token brought again after its own move: everything it agreed to is in the Trash already, and
-        // nothing moves on it a second time. Say so rather than ask for a preview of what is gone.
-        const auto usedAgain = [&] {
-            return acceptedPaths.empty() && previewKey_.isValid(token, paths, moment, previewed);
-        };
-        if (moved.empty() || (!redeemPreviewToken(token, paths, moment, previewed) && !usedAgain()))
+        if (moved.empty() || !previewKey_.isValid(token, paths, moment, previewed))
             throw ToolError(std::string(kPreviewFirst));
         for (auto& [path, reason] : refusals)
             if (moved.contains(path)) reason = kAlreadyMoved;
+        // The token brought again after its own confirmation, which moved all or some of its items: it
+        // confirms once, so nothing moves on it a second time. Say which items are in the Trash already,
+        // and that the rest needs a new preview.
+        if (!redeemPreviewToken(token, paths, moment, previewed)) {
+            for (const auto& item : accepted) refusals.emplace_back(item.path, kPreviewFirst);
+            accepted.clear();
+        }
     }
 
     const TrashOutcome outcome = service.trash(accepted, std::string(trashLabel), moment);
@@ -274,6 +277,16 @@ Json MCPServer::undoTrash(const Json& arguments) {
     const auto result = service.undo(batch);
     // The journal could not be changed: nothing was put back, and the answer says why.
     if (result.error) throw ToolError(result.error->filled());
+    // The journal holds nothing of the batch: it was put back already (the journal forgets a batch put back
+    // whole), or it is no batch of Corvalen's.
+    if (result.restored.empty() && result.failed.empty()) {
+        std::string message = "Nothing to undo: batch " + AgentText::shortened(batch, kEchoLimit) +
+                              " isn't in the Undo journal. It was already put back, or it isn't a batch id "
+                              "from move_to_trash or uninstall_app.";
+        if (const size_t unreadable = service.unreadableRecords())
+            message += " " + AgentRecords::unreadableRecordsNote(unreadable);
+        throw ToolError(message);
+    }
     Json answer = {{"restored", result.restored}, {"not_restored", result.failed}};
     if (const size_t unreadable = service.unreadableRecords()) {
         answer["unreadable_records"] = unreadable;

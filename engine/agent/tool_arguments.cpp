@@ -1,6 +1,8 @@
 #include "agent/tool_arguments.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "agent/agent_text.h"
 #include "support/clean_text.h"
@@ -75,8 +77,7 @@ std::string schemaType(const Json& schema) {
 bool ofType(const std::string& type, const Json& value) {
     if (type == "string") return value.is_string();
     if (type == "integer") return isWholeNumber(value);
-    // 1 and 0 have always confirmed and previewed; other numbers are no answer.
-    if (type == "boolean") return value.is_boolean() || (value.is_number() && (value == 1 || value == 0));
+    if (type == "boolean") return value.is_boolean();
     if (type == "array") return value.is_array();
     return true;
 }
@@ -95,6 +96,32 @@ std::string typeName(const Json& schema) {
     return type;
 }
 
+std::optional<int64_t> schemaBound(const Json& schema, const char* keyword) {
+    auto bound = schema.find(keyword);
+    if (bound == schema.end() || !bound->is_number_integer()) return std::nullopt;
+    return bound->get<int64_t>();
+}
+
+// A whole number outside the schema's range; the most without a "maximum" is what 64 bits hold, as a
+// number beyond them cannot be read without changing it.
+void checkRange(const std::string& name, const Json& schema, const Json& value) {
+    const auto minimum = schemaBound(schema, "minimum");
+    const auto maximum = schemaBound(schema, "maximum");
+    const double number = value.get<double>();
+    const bool fits = value.is_number_float()
+                          ? number >= -0x1p63 && number < 0x1p63
+                          : !value.is_number_unsigned() || value.get<uint64_t>() <= uint64_t(INT64_MAX);
+    const int64_t whole = fits ? json::saturatingInt64(value) : 0;
+    const bool below = fits ? minimum && whole < *minimum : number < 0;
+    const bool above = fits ? maximum && whole > *maximum : number > 0;
+    if (!below && !above) return;
+    const std::string given = value.dump();
+    if (!maximum && below && minimum)
+        throw Invalid(name + " must be " + std::to_string(*minimum) + " or more, not " + given + ".");
+    throw Invalid(name + " must be from " + (minimum ? std::to_string(*minimum) : std::to_string(INT64_MIN)) +
+                  " to " + std::to_string(maximum.value_or(INT64_MAX)) + ", not " + given + ".");
+}
+
 void checkValue(const std::string& name, const Json& schema, const Json& value) {
     const std::string type = schemaType(schema);
     if (!ofType(type, value)) {
@@ -102,6 +129,7 @@ void checkValue(const std::string& name, const Json& schema, const Json& value) 
         const std::string given = value.is_number_float() && type == "integer" ? "a fraction" : kindOf(value);
         throw Invalid(name + " must be " + typeName(schema) + ", not " + given + ".");
     }
+    if (type == "integer") checkRange(name, schema, value);
     if (type == "array") {
         auto items = schema.find("items");
         if (items != schema.end() && items->is_object()) {
@@ -181,10 +209,7 @@ std::optional<std::vector<std::string>> texts(const Json& arguments, std::string
 
 bool confirmed(const Json& arguments) {
     const Json* value = find(arguments, "confirm");
-    if (!value) return false;
-    if (value->is_boolean()) return value->get<bool>();
-    if (value->is_number()) return value->get<double>() == 1.0;
-    return false;
+    return value && value->is_boolean() && value->get<bool>();
 }
 
 }  // namespace corvalen::ToolArguments

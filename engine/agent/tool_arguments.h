@@ -1,7 +1,7 @@
 // The MCP tools' arguments: checked once against the tool table's declared schemas before a tool runs, then
-// read by name. A wrong type, an unknown name or a value outside an "enum" is an error that names the
-// argument, and the tool does nothing; ranges are the tools' own (they clamp or refuse by themselves). Pure
-// functions; any thread.
+// read by name. A wrong type, an unknown name, a value outside an "enum" or a number outside the declared
+// range is an error that names the argument, and the tool does nothing: a value is never changed into
+// another one silently. Pure functions; any thread.
 #pragma once
 
 #include <cstdint>
@@ -24,17 +24,18 @@ class Invalid : public Error {
 
 // Checks a call's arguments against the tool's parameters: an object (null stands for none) whose every
 // member is a declared parameter with a value of its type: "string" text; "integer" a whole number (1.0
-// counts, 1.5 and true do not); "boolean" true or false, or the numbers 1 and 0; "array" an array whose
-// items are each of the items' type; one of the "enum" values where the schema lists them. A member that
-// is null counts as absent. Arguments that name a place (biggest_folders' path, find_duplicates' folder)
-// are an absolute path, "~" or begin with "~/": "~name" would name another user's home. Throws Invalid.
+// counts, 1.5 and true do not) from the schema's "minimum" to its "maximum" (the largest 64-bit integer
+// without one); "boolean" true or false; "array" an array whose items are each of the items' type; one of
+// the "enum" values where the schema lists them. A member that is null counts as absent. Arguments that
+// name a place (biggest_folders' path, find_duplicates' folder) are an absolute path, "~" or begin with
+// "~/": "~name" would name another user's home. Throws Invalid.
 void check(const MCPTool& tool, const Json& arguments);
 
 // The member as a whole number (any JSON number cut toward zero and saturated at the int64 bounds);
 // nothing for an absent member or one of another type.
 std::optional<int64_t> integer(const Json& arguments, std::string_view name);
 
-// integer() or the default, clamped to 1 through `max`.
+// integer() or the default, held to 1 through `max` (check() refuses anything else).
 int64_t limit(const Json& arguments, std::string_view name, int64_t defaultValue, int64_t max);
 
 // The member when it is text, as the bytes it stands for (AgentText::unescaped: the server sends names
@@ -44,7 +45,7 @@ std::optional<std::string> text(const Json& arguments, std::string_view name);
 // The member when it is an array holding only texts (in order, duplicates kept), each as text() reads it.
 std::optional<std::vector<std::string>> texts(const Json& arguments, std::string_view name);
 
-// True when `confirm` is JSON true or a number equal to 1.
+// True when `confirm` is JSON true.
 bool confirmed(const Json& arguments);
 
 }  // namespace corvalen::ToolArguments

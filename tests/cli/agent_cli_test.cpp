@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +38,56 @@ struct AgentCliFixture {
     CommandResult run(std::vector<std::string> args, const std::string& input = "") const {
         args.insert(args.begin(), kCorvalen);
         return runCommand(args, env, input);
+    }
+};
+
+// `corvalen mcp` running with pipes on its standard input and output; `nohup`: started with hang-ups
+// ignored, as nohup starts it.
+struct ServingMcp {
+    pid_t pid = -1;
+    int input = -1;
+    int output = -1;
+
+    ServingMcp(const std::map<std::string, std::string>& env, bool nohup) {
+        int in[2];
+        int out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+            for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
+            if (nohup) ::signal(SIGHUP, SIG_IGN);
+            ::execl(kCorvalen.c_str(), kCorvalen.c_str(), "mcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        input = in[1];
+        output = out[0];
+    }
+
+    // The answer to a ping: the server is up and waits for its next request.
+    Json ping() const {
+        const std::string request = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\n";
+        EXPECT_EQ(::write(input, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+        std::string line;
+        char c = 0;
+        while (::read(output, &c, 1) == 1 && c != '\n') line += c;
+        return Json::parse(line, nullptr, false);
+    }
+
+    // Sends `signal`, then ends the input, and waits for the end. The signal is pending before the input
+    // ends, so the server takes it before it can read the end.
+    int endAfter(int signal) {
+        EXPECT_EQ(::kill(pid, signal), 0);
+        ::close(input);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        ::close(output);
+        return status;
     }
 };
 
@@ -173,4 +229,22 @@ TEST(AgentCli, McpServesStandardInputUntilItEnds) {
     EXPECT_EQ(status["id"], 2);
     EXPECT_EQ(status["result"]["isError"], false);
     EXPECT_EQ(status["result"]["structuredContent"]["disk"]["total"], 500'000'000'000);
+}
+
+// With no move or Undo under way, a request to end the server (a logout's hang-up included) ends it at once;
+// started under nohup it keeps serving through the hang-up, until its input ends.
+TEST(AgentCli, McpEndsAtOnceWhenAskedToAndKeepsServingUnderNohup) {
+    AgentCliFixture f;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        ServingMcp server(f.env, false);
+        ASSERT_GT(server.pid, 0);
+        EXPECT_EQ(server.ping()["id"], 1) << signal;
+        const int status = server.endAfter(signal);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+    }
+    ServingMcp nohup(f.env, true);
+    ASSERT_GT(nohup.pid, 0);
+    EXPECT_EQ(nohup.ping()["id"], 1);
+    const int status = nohup.endAfter(SIGHUP);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

@@ -228,67 +228,170 @@ TEST(AgentClient, CursorOnAnEmptyDocumentIsTenLines) {
     EXPECT_EQ(readFile(empty.path(AgentClient::cursor)), once);
 }
 
+// Our entry in a file's own layout: on one line with its spacing, or over lines with its indentation.
+const std::string kInlineEntry = "{\"args\": [\"mcp\"], \"command\": \"" + kExe + "\"}";
+
 TEST(AgentClient, JsonEditsKeepEverythingElse) {
     struct Case {
         const char* name;
         AgentClient client;
         bool connect;
-        std::optional<std::string> before;
-        Json after;
+        std::string before;
+        std::string after;
     };
-    const Json entry = {{"command", kExe}, {"args", Json::array({"mcp"})}};
-    Json vscodeEntry = entry;
-    vscodeEntry["type"] = "stdio";
+    const std::string vscodeEntry =
+        "{\"args\": [\"mcp\"], \"command\": \"" + kExe + "\", \"type\": \"stdio\"}";
     const std::vector<Case> cases = {
-        {"others kept",
-         AgentClient::gemini,
-         true,
+        {"others kept", AgentClient::gemini, true,
          R"({"theme": "dark", "mcpServers": {"zeta": {"command": "z", "env": {"B": "1", "A": "2"}}}, "a": [3, 1.5]})",
-         {{"a", {3, 1.5}},
-          {"theme", "dark"},
-          {"mcpServers",
-           {{"corvalen", entry}, {"zeta", {{"command", "z"}, {"env", {{"A", "2"}, {"B", "1"}}}}}}}}},
-        {"trailing comma",
-         AgentClient::windsurf,
-         true,
-         "{\"mcpServers\": {\"x\": {},},}",
-         {{"mcpServers", {{"corvalen", entry}, {"x", Json::object()}}}}},
-        {"earlier name replaced",
-         AgentClient::cursor,
-         true,
+         R"({"theme": "dark", "mcpServers": {"zeta": {"command": "z", "env": {"B": "1", "A": "2"}}, "corvalen": )" +
+             kInlineEntry + R"(}, "a": [3, 1.5]})"},
+        {"trailing commas kept", AgentClient::windsurf, true, "{\"mcpServers\": {\"x\": {},},}",
+         "{\"mcpServers\": {\"x\": {}, \"corvalen\": " + kInlineEntry + ",},}"},
+        {"earlier name replaced", AgentClient::cursor, true,
          R"({"mcpServers": {"fen-marrow": {"command": "old"}}})",
-         {{"mcpServers", {{"corvalen", entry}}}}},
-        {"earlier name removed",
-         AgentClient::cursor,
-         false,
+         "{\"mcpServers\": {\"corvalen\": " + kInlineEntry + "}}"},
+        {"earlier name removed", AgentClient::cursor, false,
          R"({"mcpServers": {"fen-marrow": {}, "corvalen": {}, "keep": 1}})",
-         {{"mcpServers", {{"keep", 1}}}}},
-        {"vscode",
-         AgentClient::vscode,
-         true,
-         R"({"mcpServers": {"other": 1}, "servers": {}})",
-         {{"mcpServers", {{"other", 1}}}, {"servers", {{"corvalen", vscodeEntry}}}}},
-        {"vscode disconnect",
-         AgentClient::vscode,
-         false,
+         R"({"mcpServers": {"keep": 1}})"},
+        {"vscode", AgentClient::vscode, true, R"({"mcpServers": {"other": 1}, "servers": {}})",
+         "{\"mcpServers\": {\"other\": 1}, \"servers\": {\"corvalen\": " + vscodeEntry + "}}"},
+        // An entry that is not what a connect writes leaves its servers object in place, empty.
+        {"vscode disconnect", AgentClient::vscode, false,
          R"({"mcpServers": {"corvalen": 1}, "servers": {"corvalen": {}}})",
-         {{"mcpServers", {{"corvalen", 1}}}, {"servers", Json::object()}}},
+         R"({"mcpServers": {"corvalen": 1}, "servers": {}})"},
     };
     for (const auto& c : cases) {
         ClientHome h;
         const std::string path = h.path(c.client);
-        if (c.before) writeFile(path, *c.before);
+        writeFile(path, c.before);
         if (c.connect) {
             h.connect(c.client);
         } else {
             EXPECT_EQ(h.disconnect(c.client), AC::Disconnection::removed) << c.name;
         }
-        const std::string written = readFile(path);
-        EXPECT_EQ(Json::parse(written), c.after) << c.name;
-        // The file is in the fixed layout, so it is exactly the layout of what it holds.
-        EXPECT_EQ(written, AC::jsonText(c.after)) << c.name;
+        EXPECT_EQ(readFile(path), c.after) << c.name;
         EXPECT_EQ(AC::isConnected(c.client, h.home), c.connect) << c.name;
     }
+}
+
+// Another program's settings, in the layouts people and programs write: a connect puts our entry in the
+// file's own layout and changes nothing else, a second connect changes nothing, and the disconnect gives
+// the file back byte for byte.
+TEST(AgentClient, ConnectAndDisconnectGiveTheFileBackByteForByte) {
+    struct Case {
+        const char* name;
+        AgentClient client;
+        std::string before;
+        std::string at;    // what our entry goes right after
+        std::string ours;  // the text a connect puts there
+    };
+    const std::string command = "\"command\": \"" + kExe + "\"";
+    const std::vector<Case> cases = {
+        {"four spaces, servers first with another server, keys in their own order, no final line break",
+         AgentClient::claudeDesktop,
+         "{\n"
+         "    \"mcpServers\": {\n"
+         "        \"filesystem\": {\n"
+         "            \"command\": \"npx\",\n"
+         "            \"args\": [\"-y\", \"@modelcontextprotocol/server-filesystem\", \"/home/u/Desktop\"]\n"
+         "        }\n"
+         "    },\n"
+         "    \"globalShortcut\": \"Ctrl+Alt+Space\",\n"
+         "    \"zeta\": {\"b\": 2, \"a\": 1},\n"
+         "    \"alpha\": [3, 1.50, 1e2, 123456789012345678901234567890, 1e-400]\n"
+         "}",
+         "\"/home/u/Desktop\"]\n        }",
+         ",\n        \"corvalen\": {\n            \"args\": [\n                \"mcp\"\n            ],\n     "
+         "       " +
+             command + "\n        }"},
+        {"tabs and CR LF, no servers yet", AgentClient::gemini,
+         "{\r\n\t\"theme\": \"GitHub\",\r\n\t\"selectedAuthType\": \"oauth-personal\",\r\n"
+         "\t\"checkpointing\": {\r\n\t\t\"enabled\": true\r\n\t}\r\n}\r\n",
+         "\"enabled\": true\r\n\t}",
+         ",\r\n\t\"mcpServers\": {\r\n\t\t\"corvalen\": {\r\n\t\t\t\"args\": "
+         "[\r\n\t\t\t\t\"mcp\"\r\n\t\t\t],\r\n\t\t\t" +
+             command + "\r\n\t\t}\r\n\t}"},
+        {"compact, an empty servers object first", AgentClient::windsurf,
+         R"({"mcpServers":{},"telemetry":false})", R"({"mcpServers":{)",
+         R"("corvalen":{"args":["mcp"],"command":")" + kExe + "\"}"},
+        {"three spaces, servers last with other servers", AgentClient::cursor,
+         "{\n"
+         "   \"zzz\": true,\n"
+         "   \"mcpServers\": {\n"
+         "      \"b-server\": { \"url\": \"http://localhost:3000/sse\" },\n"
+         "      \"a-server\": {\n"
+         "         \"command\": \"uvx\",\n"
+         "         \"args\": [ \"a\" ]\n"
+         "      }\n"
+         "   }\n"
+         "}\n",
+         "\"args\": [ \"a\" ]\n      }",
+         ",\n      \"corvalen\": {\n         \"args\": [\n            \"mcp\"\n         ],\n         " +
+             command + "\n      }"},
+        {"VS Code's servers before its inputs", AgentClient::vscode,
+         "{\n"
+         "  \"servers\": {\n"
+         "    \"gitHub\": {\n"
+         "      \"type\": \"http\",\n"
+         "      \"url\": \"https://api.githubcopilot.com/mcp/\"\n"
+         "    }\n"
+         "  },\n"
+         "  \"inputs\": []\n"
+         "}\n",
+         "/mcp/\"\n    }",
+         ",\n    \"corvalen\": {\n      \"args\": [\n        \"mcp\"\n      ],\n      " + command +
+             ",\n      \"type\": \"stdio\"\n    }"},
+        {"a key written with escapes, its empty servers object the only member", AgentClient::claudeDesktop,
+         "{\"mcp\\u0053ervers\": {}}\n", "{\"mcp\\u0053ervers\": {", "\"corvalen\": " + kInlineEntry},
+        {"an empty servers object alone, over lines", AgentClient::gemini, "{\n  \"mcpServers\": {}\n}",
+         "\"mcpServers\": {",
+         "\n    \"corvalen\": {\n      \"args\": [\n        \"mcp\"\n      ],\n      " + command +
+             "\n    }\n  "},
+        {"commas before closing brackets, another server's name escaped", AgentClient::windsurf,
+         "{\"mcpServers\": {\"\\u006fther\": {\"command\": \"o\"},},}", "{\"command\": \"o\"}",
+         ", \"corvalen\": " + kInlineEntry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t at = c.before.find(c.at);
+        ASSERT_NE(at, std::string::npos);
+        const std::string connected = std::string(c.before).insert(at + c.at.size(), c.ours);
+        ClientHome h;
+        const std::string path = h.path(c.client);
+        writeFile(path, c.before);
+        h.connect(c.client);
+        EXPECT_EQ(readFile(path), connected);
+        EXPECT_TRUE(AC::isConnected(c.client, h.home));
+        h.connect(c.client);
+        EXPECT_EQ(readFile(path), connected);
+        EXPECT_EQ(h.disconnect(c.client), AC::Disconnection::removed);
+        EXPECT_EQ(readFile(path), c.before);
+        EXPECT_FALSE(AC::isConnected(c.client, h.home));
+    }
+
+    // An entry of ours written by hand, or by an earlier version elsewhere, keeps its place: only its value
+    // is written again.
+    ClientHome h;
+    const std::string path = h.path(AgentClient::cursor);
+    writeFile(
+        path,
+        "{\n  \"mcpServers\": {\n    \"corvalen\": {\"command\": \"/old/corvalen\", \"args\": [\"mcp\"]},\n"
+        "    \"other\": {}\n  }\n}\n");
+    h.connect(AgentClient::cursor);
+    EXPECT_EQ(readFile(path),
+              "{\n  \"mcpServers\": {\n    \"corvalen\": {\n      \"args\": [\n        \"mcp\"\n"
+              "      ],\n      " +
+                  command + "\n    },\n    \"other\": {}\n  }\n}\n");
+    EXPECT_EQ(h.disconnect(AgentClient::cursor), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(path), "{\n  \"mcpServers\": {\n    \"other\": {}\n  }\n}\n");
+
+    // Where the text cannot tell: an empty servers object written last, exactly as a connect writes one,
+    // goes with our entry.
+    writeFile(path, "{\n  \"a\": 1,\n  \"mcpServers\": {}\n}\n");
+    h.connect(AgentClient::cursor);
+    EXPECT_EQ(h.disconnect(AgentClient::cursor), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(path), "{\n  \"a\": 1\n}\n");
 }
 
 TEST(AgentClient, RefusedFilesAreLeftAlone) {
@@ -305,13 +408,7 @@ TEST(AgentClient, RefusedFilesAreLeftAlone) {
          " has comments, and rewriting it would drop them" + byHand},
         {"{\"mcpServers\": {" + entry + "} /* here */}", K::hasComments,
          " has comments, and rewriting it would drop them" + byHand},
-        // Values that the rewrite would not give back exactly.
-        {"{\"big\": 123456789012345678901234567890, \"mcpServers\": {" + entry + "}}", K::wouldChange,
-         " has a number that rewriting would change" + byHand},
-        {"{\"tiny\": 1e-400, \"mcpServers\": {" + entry + "}}", K::wouldChange,
-         " has a number that rewriting would change" + byHand},
-        {"{\"tiny\": [0.1, 2.5e-400], \"mcpServers\": {" + entry + ",}}", K::wouldChange,
-         " has a number that rewriting would change" + byHand},
+        // A key twice: which of them the assistant reads is its own choice.
         {"{\"a\": 1, \"a\": 2, \"mcpServers\": {" + entry + "}}", K::wouldChange,
          " has a key twice, and rewriting it would keep only one" + byHand},
         {"{\"mcpServers\": {" + entry + ", \"x\": {\"e\": 1, \"e\": 1}}}", K::wouldChange,
@@ -344,16 +441,22 @@ TEST(AgentClient, RefusedFilesAreLeftAlone) {
             EXPECT_EQ(entries, 1u) << c.content;
         }
     }
-    // What the writer does give back is rewritten: numbers in another spelling of the same value.
+    // Numbers stay as they are written, whatever a parser would make of them.
     ClientHome h;
-    writeFile(h.path(AgentClient::cursor), R"({"n": [1.50, 1e2, -0.0, 12345678901234567890, 0.1, 1E-7]})");
+    const std::string numbers =
+        R"({"mcpServers": {}, "n": [1.50, 1e2, -0.0, 12345678901234567890, 123456789012345678901234567890,)"
+        R"( 1e-400, 1E-7]})";
+    writeFile(h.path(AgentClient::cursor), numbers);
     h.connect(AgentClient::cursor);
-    EXPECT_EQ(Json::parse(readFile(h.path(AgentClient::cursor)))["n"],
-              Json::parse("[1.5, 100.0, -0.0, 12345678901234567890, 0.1, 1e-7]"));
+    EXPECT_TRUE(readFile(h.path(AgentClient::cursor)).ends_with(numbers.substr(numbers.find(", \"n\""))));
+    EXPECT_EQ(h.disconnect(AgentClient::cursor), AC::Disconnection::removed);
+    EXPECT_EQ(readFile(h.path(AgentClient::cursor)), numbers);
 
-    // Files that are no JSON object cannot be connected; they hold no entry to disconnect either.
+    // Files that are no JSON object cannot be connected; they hold no entry to disconnect either. A comma
+    // alone in braces is one to the lenient reader, but not to the edit, which writes nothing it cannot
+    // read back.
     for (const std::string content :
-         {"[1, 2]", "\"text\"", "{\"mcpServers\": ", "{\"url\": \"http://example.com\""}) {
+         {"[1, 2]", "\"text\"", "{\"mcpServers\": ", "{\"url\": \"http://example.com\"", "{ , }"}) {
         ClientHome bad;
         const std::string path = bad.path(AgentClient::cursor);
         writeFile(path, content);

@@ -169,7 +169,7 @@ TEST(ToolArguments, EveryParameterTakesItsDeclaredTypeOnly) {
     const std::map<std::string, std::set<std::string>> accepted = {
         {"string", {"string"}},
         {"integer", {"whole number", "zero fraction", "one"}},
-        {"boolean", {"true", "one"}},
+        {"boolean", {"true"}},
         {"array", {"array of strings"}},
     };
     for (const MCPTool& tool : mcpToolTable()) {
@@ -211,10 +211,10 @@ TEST(ToolArguments, TextsArraysAndConfirm) {
     EXPECT_EQ(ToolArguments::texts(args, "empty"), std::vector<std::string>{});
     EXPECT_EQ(ToolArguments::texts(args, "t"), std::nullopt);
 
-    for (const char* yes : {R"({"confirm": true})", R"({"confirm": 1})", R"({"confirm": 1.0})"})
-        EXPECT_TRUE(ToolArguments::confirmed(Json::parse(yes))) << yes;
+    EXPECT_TRUE(ToolArguments::confirmed(Json::parse(R"({"confirm": true})")));
     for (const char* no : {R"({})", R"({"confirm": false})", R"({"confirm": "true"})", R"({"confirm": 2})",
-                           R"({"confirm": 0})", R"({"confirm": null})", R"({"confirm": [true]})"})
+                           R"({"confirm": 1})", R"({"confirm": 1.0})", R"({"confirm": 0})",
+                           R"({"confirm": null})", R"({"confirm": [true]})"})
         EXPECT_FALSE(ToolArguments::confirmed(Json::parse(no))) << no;
 }
 

@@ -84,6 +84,26 @@ TEST(ConfigJson, StrictWriterLayout) {
     EXPECT_THROW(AC::jsonText(Json{{"command", "/tmp/\xff"}}), Error);
 }
 
+// In another file's layout: its line ends, indentation, spacing, on one line or over lines.
+TEST(ConfigJson, WriterInAFilesLayout) {
+    const Json entry = Json::parse(R"({"command": "/a/b", "args": ["mcp", 1], "env": {}})");
+    AC::JsonLayout tabs;
+    tabs.lineBreak = "\r\n";
+    tabs.unit = "\t";
+    tabs.colon = ": ";
+    EXPECT_EQ(AC::jsonText(entry, tabs, "\t\t"),
+              "{\r\n\t\t\t\"args\": [\r\n\t\t\t\t\"mcp\",\r\n\t\t\t\t1\r\n\t\t\t],\r\n\t\t\t\"command\": "
+              "\"/a/b\",\r\n\t\t\t\"env\": {}\r\n\t\t}");
+    AC::JsonLayout compact;
+    compact.multiLine = false;
+    compact.colon = ":";
+    compact.comma = ",";
+    EXPECT_EQ(AC::jsonText(entry, compact, "  "), R"({"args":["mcp",1],"command":"/a/b","env":{}})");
+    compact.colon = " : ";
+    compact.comma = " , ";
+    EXPECT_EQ(AC::jsonText(entry, compact), R"({"args" : ["mcp" , 1] , "command" : "/a/b" , "env" : {}})");
+}
+
 TEST(ConfigJson, DeepDocumentsNeverExhaustTheStack) {
     const size_t depth = 200'000;
     const std::string deep = "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
@@ -95,16 +115,15 @@ TEST(ConfigJson, DeepDocumentsNeverExhaustTheStack) {
     EXPECT_EQ(Json::parse(AC::jsonText(Json::parse(nested))), Json::parse(nested));
 }
 
-TEST(ConfigJson, WhatARewriteWouldNotGiveBack) {
+TEST(ConfigJson, WhatAnEditCannotBeSureOf) {
     using L = AC::JsonLoss;
     const std::vector<std::pair<std::string, L>> cases = {
         {R"({"a": [1, -2, 1.5, 0.1, 1e2, 1E-7, -0.0, 18446744073709551615, -9223372036854775808]})", L::none},
         {R"({"a": 2.50e1, "b": 0.000001, "c": 1.7976931348623157e308, "d": 5e-324})", L::none},
         {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 1}, {"b": 2}]})", L::none},
-        {R"({"big": 18446744073709551616})", L::number},
-        {R"({"big": -9223372036854775809})", L::number},
-        {R"({"tiny": 1e-400})", L::number},
-        {R"({"precise": 0.12345678901234567890123})", L::number},
+        // An edit leaves numbers as they are written, whatever a parser makes of them.
+        {R"({"big": 18446744073709551616, "small": -9223372036854775809})", L::none},
+        {R"({"tiny": 1e-400, "precise": 0.12345678901234567890123})", L::none},
         {R"({"a": 1, "a": 1})", L::duplicateKey},
         {R"({"a": [{"x": 1, "y": 2, "x": 3}]})", L::duplicateKey},
         // The parser stops at a NUL byte: what stands behind it would be left out.

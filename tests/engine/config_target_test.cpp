@@ -13,6 +13,7 @@
 #include "agent/agent_client.h"
 #include "agent/config_target.h"
 #include "fixtures/temp_dir.h"
+#include "platform/syscalls.h"
 #include "support/json_coding.h"
 #include "support/paths.h"
 
@@ -180,6 +181,31 @@ TEST(ConfigTarget, ChangedMeanwhileWritesNothing) {
         EXPECT_EQ(refusal([&] { AC::connect(AgentClient::codex, "/x", codex.home, codex.options); }),
                   AC::SetupError::Kind::changedMeanwhile);
         EXPECT_EQ(readFile(toml), sameSize ? "b = 2\n" : "bb = 22\n");
+    }
+}
+
+// A settings file another program creates while Corvalen flushes its new one (after Corvalen looked and
+// found none) stays that program's: the new file goes into place only while nothing is there.
+TEST(ConfigTarget, AFileCreatedDuringTheFlushIsNeverReplaced) {
+    static std::string gCreated;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.fsync = [](int fd) {
+        if (!gCreated.empty() && !exists(gCreated)) writeFile(gCreated, "{\"theirs\": 1}");
+        return ::fsync(fd);
+    };
+    for (const AgentClient client : {AgentClient::cursor, AgentClient::codex}) {
+        SCOPED_TRACE(AC::cliName(client));
+        CursorHome h;
+        gCreated = AC::configPath(client, h.home);
+        {
+            platform::ScopedSyscalls scoped(calls);
+            EXPECT_EQ(refusal([&] { AC::connect(client, "/usr/bin/corvalen", h.home, h.options); }),
+                      AC::SetupError::Kind::changedMeanwhile);
+        }
+        EXPECT_EQ(readFile(gCreated), "{\"theirs\": 1}");
+        EXPECT_EQ(namesIn(std::string(parentPath(gCreated))),
+                  std::vector<std::string>{std::string(lastComponent(gCreated))});
+        gCreated.clear();
     }
 }
 

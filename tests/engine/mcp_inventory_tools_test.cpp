@@ -181,14 +181,18 @@ TEST_F(InventoryTools, DevProjectsReadTheGitStateOfTheFirstForty) {
         EXPECT_TRUE(projects[i]["uncommitted_changes"].is_null()) << i;
     }
 
-    // stale_days is not clamped: 0 flags everything with a last activity, a huge number nothing.
-    clock = 1'700'000'001;
-    const Json fresh = ok("dev_projects", {{"stale_days", 0}})["projects"];
+    // stale_days is taken as given: 1 flags everything with a last activity over a day old, a huge number
+    // nothing; below 1, or beyond what 64 bits hold, it is refused rather than changed.
+    clock = 1'700'000'000 + 86'400 + 1;
+    const Json fresh = ok("dev_projects", {{"stale_days", 1}})["projects"];
     EXPECT_EQ(fresh[0]["stale"], false);
     EXPECT_EQ(fresh[1]["stale"], true);
-    EXPECT_EQ(ok("dev_projects", {{"stale_days", 1e300}})["projects"][1]["stale"], false);
+    EXPECT_EQ(ok("dev_projects", {{"stale_days", 1'000'000'000}})["projects"][1]["stale"], false);
     EXPECT_EQ(failure("dev_projects", {{"stale_days", "0"}}),
               "stale_days must be a whole number, not a string.");
+    EXPECT_EQ(failure("dev_projects", {{"stale_days", 0}}), "stale_days must be 1 or more, not 0.");
+    EXPECT_EQ(failure("dev_projects", {{"stale_days", 1e308}}),
+              "stale_days must be from 1 to 9223372036854775807, not 1e+308.");
 
     ASSERT_TRUE(f.store().remove(Store::File::report));
     EXPECT_EQ(failure("dev_projects"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");
@@ -200,7 +204,7 @@ TEST_F(InventoryTools, FindDuplicatesInAFolderOrTheLastScan) {
     writeFile(f.home + "/Downloads/sub/b.bin", content);
     EXPECT_EQ(ok("find_duplicates", {{"folder", "~/Downloads"}}),
               Json({{"reclaimable_bytes", 0}, {"group_count", 0}, {"groups", Json::array()}}));
-    const Json found = ok("find_duplicates", {{"folder", "~/Downloads"}, {"min_size_mb", 0}});
+    const Json found = ok("find_duplicates", {{"folder", "~/Downloads"}, {"min_size_mb", 1}});
     EXPECT_EQ(found["group_count"], 1);
     EXPECT_EQ(found["groups"][0]["file_size"], 2 * MiB);
     EXPECT_EQ(found["reclaimable_bytes"], found["groups"][0]["reclaimable"]);

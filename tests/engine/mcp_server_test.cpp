@@ -35,6 +35,10 @@ Json parseError() {
     return {{"jsonrpc", "2.0"}, {"id", nullptr}, {"error", {{"code", -32700}, {"message", "Parse error"}}}};
 }
 
+Json invalidRequest(const Json& id) {
+    return {{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", -32600}, {"message", "Invalid Request"}}}};
+}
+
 std::string readSource(const std::string& relative) {
     std::ifstream in(std::string(CORVALEN_TEST_SOURCE_DIR) + "/" + relative, std::ios::binary);
     std::stringstream buffer;
@@ -60,11 +64,19 @@ TEST(MCPServer, HandleAnswersEachKindOfLine) {
         {"null", parseError()},
         {R"({"jsonrpc":"2.0","id":1,"method":"ping"} trailing)", parseError()},
         {"{\"id\":1,\"method\":\"p\xffing\"}", parseError()},
-        {"{}", Json()},
         {R"({"jsonrpc":"2.0","method":"notifications/initialized"})", Json()},
         {R"({"jsonrpc":"2.0","method":"notifications/cancelled","params":{"requestId":1}})", Json()},
-        {R"({"jsonrpc":"2.0","id":1,"method":42})", Json()},
-        {R"({"jsonrpc":"2.0","id":1})", Json()},
+        // Without a text method nothing can be run, and the sender would wait for ever: an Invalid Request,
+        // with the id where there is one.
+        {"{}", invalidRequest(nullptr)},
+        {R"({"jsonrpc":"2.0","id":1,"method":42})", invalidRequest(1)},
+        {R"({"jsonrpc":"2.0","id":1})", invalidRequest(1)},
+        {R"({"jsonrpc":"2.0","method":42})", invalidRequest(nullptr)},
+        {R"({"id":"a","method":null,"params":{}})", invalidRequest("a")},
+        {R"({"id":[2],"method":["ping"]})", invalidRequest({2})},
+        // An answer to a request (the server sends none) is no request.
+        {R"({"jsonrpc":"2.0","id":2,"result":{}})", Json()},
+        {R"({"jsonrpc":"2.0","id":3,"error":{"code":-1,"message":"no"}})", Json()},
         {R"({"jsonrpc":"2.0","id":7,"method":"ping"})", pong},
         {R"({"jsonrpc":"2.0","id":null,"method":"ping"})",
          {{"jsonrpc", "2.0"}, {"id", nullptr}, {"result", Json::object()}}},
@@ -305,6 +317,7 @@ TEST(MCPServer, DeeplyNestedInputIsRefusedWithoutCrashing) {
     // An id nested too deeply to be echoed is a line no request can be read from.
     const std::string deepId = R"({"method":"ping","id":)" + deep + "}";
     EXPECT_EQ(answer(f.server, deepId), parseError());
+    EXPECT_EQ(answer(f.server, R"({"method":7,"id":)" + deep + "}"), invalidRequest(nullptr));
     const std::string shallow = std::string(100, '[') + std::string(100, ']');
     EXPECT_EQ(answer(f.server, R"({"method":"ping","id":)" + shallow + "}")["id"], Json::parse(shallow));
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "actions/system_trasher.h"
 #include "actions/trasher.h"
 #include "agent/agent_records.h"
 #include "agent/mcp_server.h"
@@ -170,9 +171,7 @@ TEST_F(AgentTools, ListCleanupSuggestionsFilters) {
         {{{"category", "APP CACHES"}, {"safety", "safe"}}, {f.thumbnails}, 1, 20 * kMB},
         {{{"category", "appCaches"}}, {}, 0, 0},
         {{{"limit", 1}}, {f.simulators}, 3, 68 * kMB},
-        {{{"limit", 0}}, {f.simulators}, 3, 68 * kMB},
-        {{{"limit", -5}}, {f.simulators}, 3, 68 * kMB},
-        {{{"limit", 1e300}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
+        {{{"limit", 200}}, {f.simulators, f.thumbnails, f.npmCache}, 3, 68 * kMB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.dump());
@@ -206,7 +205,7 @@ TEST_F(AgentTools, ListCleanupSuggestionsFilters) {
         f.report.items.push_back(item);
     }
     f.saveReport();
-    const Json many = ok("list_cleanup_suggestions", {{"limit", 1000}});
+    const Json many = ok("list_cleanup_suggestions", {{"limit", 200}});
     EXPECT_EQ(many["items"].size(), 200u);
     EXPECT_EQ(many["count"], 250);
     EXPECT_EQ(many["total_bytes"], 250);
@@ -255,9 +254,8 @@ TEST_F(AgentTools, LargeFilesByAge) {
         {{{"min_age_days", 30}}, {iso, gguf}},
         {{{"min_age_days", ggufAgeDays}}, {iso, gguf}},
         {{{"min_age_days", ggufAgeDays + 1}}, {iso}},
-        {{{"min_age_days", -5}}, {iso, mov, gguf}},
-        {{{"min_age_days", 1e300}}, {}},
-        {{{"min_age_days", -1e300}}, {iso, mov, gguf}},
+        {{{"min_age_days", 0}}, {iso, mov, gguf}},
+        {{{"min_age_days", kInt64Max}}, {}},
         {{{"min_age_days", 30}, {"limit", 1}}, {iso}},
     };
     for (const auto& c : cases) {
@@ -386,16 +384,15 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
              {{"paths", paths}, {"confirm", true}, {"preview_token", "1.abc"}},
          })
         EXPECT_EQ(failure("move_to_trash", arguments), kPreviewFirst) << arguments.dump();
-    // False or 0 only previews again.
-    for (const Json& confirm : {Json(false), Json(0)})
-        EXPECT_EQ(ok("move_to_trash",
-                     {{"paths", paths}, {"confirm", confirm}, {"preview_token", token}})["preview"],
-                  true);
+    // False only previews again.
+    EXPECT_EQ(
+        ok("move_to_trash", {{"paths", paths}, {"confirm", false}, {"preview_token", token}})["preview"],
+        true);
     EXPECT_TRUE(exists(f.thumbnails));
 
     const Json moved =
         ok("move_to_trash",
-           {{"paths", {f.notSuggested, f.thumbnails}}, {"confirm", 1}, {"preview_token", token}});
+           {{"paths", {f.notSuggested, f.thumbnails}}, {"confirm", true}, {"preview_token", token}});
     EXPECT_EQ(moved["moved"], Json::array({{{"path", f.thumbnails}, {"size", 20 * kMB}}}));
     EXPECT_EQ(moved["freed_bytes"], 20 * kMB);
     EXPECT_EQ(
@@ -416,11 +413,18 @@ TEST_F(AgentTools, MoveToTrashPreviewConfirmUndoEndToEnd) {
     EXPECT_EQ(again["would_move"], Json::array());
     EXPECT_EQ(again["refused"].size(), 1u);
 
-    EXPECT_EQ(ok("undo_trash", {{"batch", "b0-nothing"}}),
-              Json({{"restored", Json::array()}, {"not_restored", Json::array()}}));
+    const auto notInTheJournal = [](const std::string& batch) {
+        return "Nothing to undo: batch " + batch +
+               " isn't in the Undo journal. It was already put back, or it isn't a batch id from "
+               "move_to_trash or uninstall_app.";
+    };
+    EXPECT_EQ(failure("undo_trash", {{"batch", "b0-nothing"}}), notInTheJournal("b0-nothing"));
     EXPECT_EQ(ok("undo_trash"), Json({{"restored", {f.thumbnails}}, {"not_restored", Json::array()}}));
     EXPECT_TRUE(exists(f.thumbnails + "/a.png"));
     EXPECT_EQ(folderEntries(f.trashFolder + "/files"), std::vector<std::string>{});
+    // Named again once it is back, the batch is said to be put back already; nothing moves.
+    EXPECT_EQ(failure("undo_trash", {{"batch", moved["batch"]}}), notInTheJournal(moved["batch"]));
+    EXPECT_TRUE(exists(f.thumbnails + "/a.png"));
 }
 
 // A name that is not UTF-8 reaches the assistant escaped ("\xhh", a backslash doubled) and its escaped form
@@ -744,6 +748,38 @@ TEST_F(AgentTools, ArgumentsThatDoNotFitTheSchemaAreErrorsAndNothingIsDone) {
         {"biggest_folders", {{"path", "Projects"}}, "path" + place},
         {"biggest_folders", {{"path", ""}}, "path" + place},
         {"biggest_folders", {{"limit", {5}}}, "limit must be a whole number, not an array."},
+        // Numbers outside the declared range are refused, never brought into it.
+        {"list_cleanup_suggestions", {{"limit", 0}}, "limit must be from 1 to 200, not 0."},
+        {"list_cleanup_suggestions", {{"limit", -5}}, "limit must be from 1 to 200, not -5."},
+        {"list_cleanup_suggestions", {{"limit", 201}}, "limit must be from 1 to 200, not 201."},
+        {"list_cleanup_suggestions", {{"limit", 1e308}}, "limit must be from 1 to 200, not 1e+308."},
+        {"biggest_folders", {{"limit", 0}}, "limit must be from 1 to 200, not 0."},
+        {"large_files", {{"limit", 1000}}, "limit must be from 1 to 200, not 1000."},
+        {"large_files", {{"min_age_days", -5}}, "min_age_days must be 0 or more, not -5."},
+        {"large_files",
+         {{"min_age_days", 1e300}},
+         "min_age_days must be from 0 to 9223372036854775807, not 1e+300."},
+        {"large_files", {{"min_age_days", -1e300}}, "min_age_days must be 0 or more, not -1e+300."},
+        {"large_files",
+         {{"min_age_days", 18446744073709551615u}},
+         "min_age_days must be from 0 to 9223372036854775807, not 18446744073709551615."},
+        {"dev_projects", {{"stale_days", 0}}, "stale_days must be 1 or more, not 0."},
+        {"dev_projects", {{"stale_days", -1}}, "stale_days must be 1 or more, not -1."},
+        {"dev_projects",
+         {{"stale_days", 1e308}},
+         "stale_days must be from 1 to 9223372036854775807, not 1e+308."},
+        {"find_duplicates",
+         {{"folder", "~"}, {"min_size_mb", 0}},
+         "min_size_mb must be from 1 to 10240, not 0."},
+        {"find_duplicates",
+         {{"folder", "~"}, {"min_size_mb", -40}},
+         "min_size_mb must be from 1 to 10240, not -40."},
+        {"find_duplicates",
+         {{"folder", "~"}, {"min_size_mb", 20000}},
+         "min_size_mb must be from 1 to 10240, not 20000."},
+        {"find_duplicates",
+         {{"folder", "~"}, {"min_size_mb", 1e308}},
+         "min_size_mb must be from 1 to 10240, not 1e+308."},
         {"large_files", {{"min_age_days", "30"}}, "min_age_days must be a whole number, not a string."},
         {"dev_projects", {{"stale_days", 0.5}}, "stale_days must be a whole number, not a fraction."},
         {"find_duplicates", {{"folder", 5}}, "folder must be a string, not a number."},
@@ -762,6 +798,13 @@ TEST_F(AgentTools, ArgumentsThatDoNotFitTheSchemaAreErrorsAndNothingIsDone) {
         {"move_to_trash",
          {{"paths", {f.thumbnails}}, {"confirm", 2}, {"preview_token", fresh}},
          "confirm must be true or false, not a number."},
+        {"move_to_trash",
+         {{"paths", {f.thumbnails}}, {"confirm", 1}, {"preview_token", fresh}},
+         "confirm must be true or false, not a number."},
+        {"move_to_trash",
+         {{"paths", {f.thumbnails}}, {"confirm", 0}, {"preview_token", fresh}},
+         "confirm must be true or false, not a number."},
+        {"uninstall_app", {{"app", "/x"}, {"confirm", 1}}, "confirm must be true or false, not a number."},
         {"move_to_trash",
          {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", fresh}, {"force", true}},
          "Unknown argument \"force\": move_to_trash takes confirm, paths and preview_token."},
@@ -915,6 +958,68 @@ TEST_F(AgentTools, AConfirmationTokenWorksOnce) {
     EXPECT_EQ(
         again["refused"],
         Json::array({{{"path", f.thumbnails}, {"reason", "Already moved to the Trash since the preview"}}}));
+}
+
+namespace {
+
+// The system Trash of the fixture, but for one path, whose move fails while `refusing` holds.
+class TrasherRefusingOne final : public Trasher {
+  public:
+    TrasherRefusingOne(std::string folder, std::string refused, const bool& refusing)
+        : inner_(std::move(folder)), refused_(std::move(refused)), refusing_(refusing) {}
+    std::optional<std::string> trash(const std::string& path) override {
+        if (refusing_ && path == refused_) throw Error("The Trash is full of bees.");
+        return inner_.trash(path);
+    }
+    void restore(const std::string& from, const std::string& to) override { inner_.restore(from, to); }
+
+  private:
+    SystemTrasher inner_;
+    std::string refused_;
+    const bool& refusing_;
+};
+
+}  // namespace
+
+// A confirmation that moved only some of its items: brought again, the token moves nothing more, though
+// the rest could move now. The moved items are in the Trash already, the rest asks for a new preview,
+// whose confirmation moves it.
+TEST_F(AgentTools, ATokenWhoseConfirmationMovedSomeMovesNothingMore) {
+    bool refusing = true;
+    MCPServer partly{f.store(), f.home, "test", options([this, &refusing] {
+                         return std::make_shared<TrasherRefusingOne>(f.trashFolder, f.npmCache, refusing);
+                     })};
+    const auto call = [&](const Json& arguments) {
+        const Json result = partly.call("move_to_trash", arguments);
+        EXPECT_EQ(result["isError"], false) << result["content"][0]["text"];
+        return result.value("structuredContent", Json());
+    };
+    const std::vector<std::string> paths = {f.thumbnails, f.npmCache};
+    const Json confirm = {
+        {"paths", paths}, {"confirm", true}, {"preview_token", call({{"paths", paths}})["preview_token"]}};
+    const Json first = call(confirm);
+    ASSERT_EQ(names(first["moved"]), std::vector<std::string>{f.thumbnails});
+    EXPECT_EQ(first["refused"],
+              Json::array({{{"path", f.npmCache}, {"reason", "The Trash is full of bees."}}}));
+
+    refusing = false;
+    const Json again = call(confirm);
+    EXPECT_EQ(again["moved"], Json::array());
+    EXPECT_EQ(
+        again["refused"],
+        Json::array({{{"path", f.thumbnails}, {"reason", "Already moved to the Trash since the preview"}},
+                     {{"path", f.npmCache}, {"reason", kPreviewFirst}}}));
+    EXPECT_TRUE(exists(f.npmCache));
+    EXPECT_EQ(f.store()
+                  .load<std::vector<JournalEntry>>(Store::File::journal)
+                  .value_or(std::vector<JournalEntry>{})
+                  .size(),
+              1u);
+
+    const std::vector<std::string> rest = {f.npmCache};
+    const Json next = {
+        {"paths", rest}, {"confirm", true}, {"preview_token", call({{"paths", rest}})["preview_token"]}};
+    EXPECT_EQ(names(call(next)["moved"]), rest);
 }
 
 // One record that does not decode costs only itself, and the answers say that records could not be read.

@@ -230,8 +230,8 @@ TEST(TrashInterrupted, EveryItemAKilledBatchMovedComesBack) {
 }
 
 // Asked to end in the middle of a batch, the process finishes it and writes its record, then ends by that
-// request; a second request ends it at once, and a request with no batch under way too. Either way Undo
-// brings back whatever moved.
+// request; a second request ends it at once. Either way Undo brings back whatever moved. (A request with no
+// batch under way: quit_signals_test.cpp.)
 TEST(TrashInterrupted, ARequestToEndWaitsForTheBatchRecord) {
     struct Case {
         const char* name;

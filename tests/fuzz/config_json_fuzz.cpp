@@ -1,11 +1,13 @@
-// The JSON assistants' files: the lenient reader and the loss check never throw, and a document the writer
-// gives back exactly keeps every value through adding our entry and removing it again.
+// The JSON assistants' files: the lenient reader and the loss check never throw, and a document the edit
+// takes gets our entry and loses it again as text, coming back byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "agent/config_json.h"
+#include "agent/json_text_edit.h"
 #include "fuzz_check.h"
+#include "platform/utf8.h"
 #include "support/error.h"
 
 namespace AC = corvalen::AgentClients;
@@ -16,23 +18,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)AC::withoutComments(text);
     (void)AC::withoutTrailingCommas(text);
     (void)AC::parseJSONC(text);
-    Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return 0;
-    if (AC::rewritingLoses(text) != AC::JsonLoss::none) return 0;
-    const bool hadServers = document.contains("mcpServers");
-    if (hadServers && (!document["mcpServers"].is_object() || document["mcpServers"].contains("corvalen")))
-        return 0;
-    const Json before = document;
-    std::string written;
-    try {
-        document["mcpServers"]["corvalen"] = {{"command", "/usr/bin/corvalen"}, {"args", {"mcp"}}};
-        written = AC::jsonText(document);
-    } catch (const corvalen::Error&) {
-        return 0;  // not UTF-8 or nested too deeply: refused, never written
+    // What the settings edit takes: UTF-8, an object read strictly or without commas before a closing
+    // bracket, no key held twice, nothing after a NUL.
+    if (!corvalen::platform::isValidUtf8(text)) return 0;
+    std::string plain = text;
+    Json document = Json::parse(plain.begin(), plain.end(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        if (AC::withoutComments(text) != text) return 0;
+        plain = AC::withoutTrailingCommas(text);
+        document = Json::parse(plain.begin(), plain.end(), nullptr, false);
+        if (document.is_discarded() || !document.is_object()) return 0;
     }
-    Json read = Json::parse(written);
-    read["mcpServers"].erase("corvalen");
-    if (!hadServers) read.erase("mcpServers");
-    FUZZ_CHECK(read == before);
+    if (AC::rewritingLoses(plain) != AC::JsonLoss::none) return 0;
+    // Where the text cannot tell an empty servers object of the user's from one a connect made, or holds
+    // ours already, the round trip is not asked for.
+    const auto servers = document.find("mcpServers");
+    const bool hadServers = servers != document.end();
+    if (document.empty() ||
+        (hadServers && (!servers->is_object() || servers->empty() || servers->contains("corvalen") ||
+                        servers->contains("fen-marrow"))))
+        return 0;
+
+    const Json entry = {{"command", "/usr/bin/corvalen"}, {"args", {"mcp"}}};
+    AC::JsonTextEdit connected;
+    try {
+        connected = AC::jsonWithEntry(text, "mcpServers", "corvalen", entry, "fen-marrow");
+    } catch (const corvalen::Error&) {
+        return 0;
+    }
+    FUZZ_CHECK(!connected.serversNotAnObject);
+    auto read = AC::parseJSONC(connected.text);
+    FUZZ_CHECK(read && (*read)["mcpServers"]["corvalen"] == entry);
+    (*read)["mcpServers"].erase("corvalen");
+    if (!hadServers) read->erase("mcpServers");
+    FUZZ_CHECK(*read == document);
+
+    const AC::JsonTextEdit disconnected = AC::jsonWithoutEntries(
+        connected.text, "mcpServers", "corvalen", "fen-marrow", [](const std::string& command) {
+            return Json{{"command", command}, {"args", {"mcp"}}};
+        });
+    FUZZ_CHECK(disconnected.found);
+    FUZZ_CHECK(disconnected.text == text);
     return 0;
 }

@@ -18,7 +18,8 @@ CHECK = os.path.join(TOP, "scripts", "check_layout_repeaters.py")
 HEAD = "import QtQuick\nimport QtQuick.Layouts\nimport QtQuick3D\nimport Corvalen\n\n"
 
 # Components of the small tree: one whose root is a layout, one whose root is a layout but whose children
-# go into a Row, one whose children go into a layout below an Item root, and one whose root is a Repeater.
+# go into a Row, two whose children go into a layout below an Item root (aliased to its data, and to its
+# children), and one whose root is a Repeater.
 PANEL = HEAD + "ColumnLayout {\n    spacing: 4\n}\n"
 HEADER = HEAD + """RowLayout {
     default property alias trailing: slot.data
@@ -29,6 +30,11 @@ HEADER = HEAD + """RowLayout {
 SHEET = HEAD + """Item {
     default property alias content: column.data
     ColumnLayout { id: column; width: parent.width }
+}
+"""
+TRAY = HEAD + """Item {
+    default property alias items: row.children
+    RowLayout { id: row; anchors.fill: parent }
 }
 """
 ROWS = HEAD + "Repeater {\n    model: 3\n    delegate: Text { text: index }\n}\n"
@@ -84,6 +90,7 @@ SOUND = {
     "app/qml/components/Panel.qml": PANEL,
     "app/qml/components/Header.qml": HEADER,
     "app/qml/components/Sheet.qml": SHEET,
+    "app/qml/components/Tray.qml": TRAY,
     "app/qml/components/Rows.qml": ROWS,
     "app/qml/pages/SoundView.qml": SOUND_PAGE,
 }
@@ -132,6 +139,9 @@ class LayoutRepeaterCheck(unittest.TestCase):
             ("in a component of ours that puts its children in a layout below an Item",
              page("    Sheet {\n        Repeater { model: 2 }\n    }\n"),
              "app/qml/pages/Bad.qml:8: a Repeater straight inside a ColumnLayout (through Sheet)"),
+            ("in a component of ours that puts its children in a layout's children below an Item",
+             page("    Tray {\n        Repeater { model: 2 }\n    }\n"),
+             "app/qml/pages/Bad.qml:8: a Repeater straight inside a RowLayout (through Tray)"),
             ("the root of a file of ours whose root is a layout",
              HEAD + "Panel {\n    Repeater { model: 2 }\n}\n",
              "app/qml/pages/Bad.qml:7: a Repeater straight inside a ColumnLayout (through Panel)"),

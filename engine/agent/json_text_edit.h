@@ -1,0 +1,43 @@
+// An assistant's JSON settings file edited as text, never re-serialised: one entry of the object that lists
+// the servers is put in or taken out, and every other byte stays where it was, key order, layout, line ends
+// and final line break included. New text follows the file's own layout (its line ends, indentation,
+// spacing around ":" and ",", one line or several). Putting an entry in and taking it out again gives the
+// file back byte for byte, but where the text cannot tell what the connect made: an empty servers object
+// that is the file's only member stays (a file of nothing but "{}" keeps it), one written last exactly as
+// a connect writes it goes with the entry, and one spread over two lines as a connect closes its entry
+// comes back as "{}".
+//
+// The text must be a JSON object that the strict parser reads, or reads once commas before a closing
+// bracket are dropped (those commas stay); comments, keys held twice and bytes after a NUL are the caller's
+// to refuse. Pure functions on UTF-8 text; any thread.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/json_coding.h"
+
+namespace corvalen::AgentClients {
+
+struct JsonTextEdit {
+    bool serversNotAnObject = false;  // the servers member holds another kind of value: nothing was done
+    std::string text;                 // the new text (the old one when nothing changed)
+    bool found = false;               // the old text held the entry or the former one
+};
+
+// The text with `name` = `entry` in the object `serversKey` of the top-level object, and without `former`
+// there: an entry of that name gets `entry` as its value in place; a missing one is put after the object's
+// last member; a missing object is put after the top-level object's last member. Throws Error when `entry`
+// cannot be written (a string that is not UTF-8).
+JsonTextEdit jsonWithEntry(std::string_view text, std::string_view serversKey, std::string_view name,
+                           const Json& entry, std::string_view former);
+
+// The text without the members `name` and `former` of the object `serversKey`. When the object is then
+// empty and a connect of the text without it would give the old text exactly (`entryFor` gives the entry
+// a connect writes for the removed entry's "command"), the object goes too. Never throws but for memory.
+JsonTextEdit jsonWithoutEntries(std::string_view text, std::string_view serversKey, std::string_view name,
+                                std::string_view former,
+                                const std::function<Json(const std::string& command)>& entryFor);
+
+}  // namespace corvalen::AgentClients
