@@ -12,6 +12,7 @@
 
 #include "app_model.h"
 #include "map_test_helpers.h"
+#include "overview_report.h"
 #include "pages/cleanup_page.h"
 #include "pages/map_navigator.h"
 #include "route.h"
@@ -316,6 +317,50 @@ class PageLayoutWindowTest : public QObject {
             const QRectF r = sceneRect(mark);
             QVERIFY2(r.bottom() <= rule.bottom() + 0.5 && r.top() >= rule.top() - 0.5,
                      qPrintable(QStringLiteral("%1 below %2").arg(r.bottom()).arg(rule.bottom())));
+        }
+    }
+
+    // However many recommendations there are, their first row fills the width: a lone card the whole row,
+    // two side by side half each, three in the columns that fit; at the smallest window and a wide one, in
+    // every language.
+    void recommendationsFillTheirRow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        for (const char* language : {"en", "de", "ja"})
+            for (int count : {1, 2, 3})
+                QTest::addRow("%s-%d", language, count) << QString::fromLatin1(language) << count;
+    }
+
+    void recommendationsFillTheirRow() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture::Options options;
+        options.report = [count](ScanReport& r) {
+            overview_report::keepRecommendations(r, static_cast<size_t>(count));
+        };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        QCOMPARE(f.model->cleanup().recommendations.size(), static_cast<size_t>(count));
+        for (const QSize& size : {QSize(980, 640), QSize(1680, 1000)}) {
+            QVERIFY(f.resizeTo(size));
+            const QByteArray when = "at " + QByteArray::number(size.width());
+            QQuickItem* area = f.visibleItem(QStringLiteral("recommendationsArea"));
+            QVERIFY2(area, when);
+            std::vector<QQuickItem*> cards;
+            collect(area, QStringLiteral("recommendation-"), cards);
+            QCOMPARE(cards.size(), static_cast<size_t>(count));
+            const QRectF bounds = sceneRect(area);
+            const auto columns = static_cast<size_t>(area->property("columns").toInt());
+            QVERIFY2(columns >= 1 && columns <= cards.size(), when);
+            const QRectF first = sceneRect(cards.front());
+            const QRectF lastInRow = sceneRect(cards[columns - 1]);
+            QVERIFY2(std::abs(first.left() - bounds.left()) < 0.5, when);
+            QVERIFY2(std::abs(lastInRow.right() - bounds.right()) < 0.5, when);
+            QVERIFY2(std::abs(lastInRow.top() - first.top()) < 0.5, when);
+            for (QQuickItem* card : cards) QVERIFY2(std::abs(card->width() - first.width()) < 0.5, when);
         }
     }
 
