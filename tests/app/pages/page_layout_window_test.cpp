@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_model.h"
+#include "fixtures/system_data_tree.h"
 #include "map_test_helpers.h"
 #include "overview_report.h"
 #include "pages/cleanup_page.h"
@@ -20,6 +21,7 @@
 #include "support/app_test.h"
 #include "support/language_tables.h"
 #include "support/page_fixture.h"
+#include "tools/linux_system_data.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -362,6 +364,48 @@ class PageLayoutWindowTest : public QObject {
             QVERIFY2(std::abs(lastInRow.top() - first.top()) < 0.5, when);
             for (QQuickItem* card : cards) QVERIFY2(std::abs(card->width() - first.width()) < 0.5, when);
         }
+    }
+
+    // Each tool page's title is whole at the smallest window, with the page's inventory and its figure in,
+    // and at its full size again at the default one; in English, German and Japanese.
+    void toolPageTitlesAreWholeAtTheSmallestSize_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void toolPageTitlesAreWholeAtTheSmallestSize() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture f;
+        // System Data's parts of a Linux machine: the header's figure as wide as a real one.
+        f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
+                                                                            const LinuxSystemData::Figures&) {
+            return LinuxSystemData::parts(report, linuxSystemFigures());
+        };
+        QVERIFY(f.open());
+        QVERIFY(f.resizeTo({980, 640}));
+        int headers = 0;
+        for (Route route : Route::allCases()) {
+            QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
+            QTRY_VERIFY(!f.model->tools()->isLoading(route) && !f.model->tools()->appsLoading());
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QQuickItem* block = f.visibleItem(QStringLiteral("titleBlock"));
+            if (!block) continue;
+            ++headers;
+            QQuickItem* title = WindowFixture::visibleItemBelow(block, QStringLiteral("title"));
+            QVERIFY2(title, qPrintable(route.id()));
+            QVERIFY2(!title->property("truncated").toBool(),
+                     qPrintable(route.id() + QStringLiteral(": ") + title->property("text").toString()));
+            // With room again, at its full size.
+            QVERIFY(f.resizeTo({1240, 820}));
+            QCOMPARE(title->property("font").value<QFont>().pixelSize(), 26);
+            QVERIFY(!title->property("truncated").toBool());
+            QVERIFY(f.resizeTo({980, 640}));
+        }
+        QVERIFY(headers >= 7);
     }
 
     // In German the Overview's tiles say their captions whole, at the smallest size and a wide one.
