@@ -14,6 +14,7 @@
 #include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
+#include "rules/model_stores.h"
 #include "storage/keep_list.h"
 #include "support/paths.h"
 #include "support/product.h"
@@ -126,10 +127,10 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(trash_.get(), &TrashCoordinator::restored, this, [this](const std::vector<std::string>& paths) {
         remeasureModels(paths, true);
-        returnSuggestions(paths);
+        returnRows(paths);
+        searchDuplicatesAgain(paths);
     });
-    connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this,
-            &AppModel::forgetUnjournaledSuggestions);
+    connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this, &AppModel::forgetUnjournaledRows);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
     // A scan is heard as it starts and ends: it runs long, and what shows of it says nothing to a screen
     // reader.
@@ -157,6 +158,15 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
             updateFigures();
     });
     connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
+    // Queued: the store ends a search only after telling that it ended.
+    connect(
+        tools_.get(), &ToolsStore::duplicateProgressChanged, this,
+        [this] {
+            if (tools_->isSearchingDuplicates() || !searchAgainAfter_) return;
+            const std::shared_ptr<CancelToken> ended = std::exchange(searchAgainAfter_, nullptr);
+            if (!ended->isCancelled() && tools_->duplicateGroups()) findDuplicatesAgain();
+        },
+        Qt::QueuedConnection);
     connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
     connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
@@ -197,7 +207,7 @@ void AppModel::handle(const ScanEvent& event) {
             scanPublished_ = true;
             [[fallthrough]];
         case ScanEvent::Kind::cleared:
-            carryMovedSuggestions(event.kind == ScanEvent::Kind::cleared);
+            carryMovedRows(event.kind == ScanEvent::Kind::cleared);
             setSelection({});
             modelFiles_.clear();
             tools_->reset();
@@ -211,7 +221,7 @@ void AppModel::handle(const ScanEvent& event) {
             break;
         case ScanEvent::Kind::loaded:
             if (event.newReport) {
-                carryMovedSuggestions(false);
+                carryMovedRows(false);
                 modelFiles_.clear();
                 tools_->reset();
                 trash_->clearLastOutcome();
@@ -307,24 +317,11 @@ void AppModel::refreshScheduleState() {
 
 void AppModel::recomputeDerived() {
     if (batchingUpdates_) return;
-    static const std::vector<CleanupItem> noItems;
-    static const std::vector<LargeFile> noFiles;
-    const auto& report = scanner_->report();
-    const std::vector<CleanupItem>& reported = report ? report->items : noItems;
-    derivedFrom_ = report;
-    // What an Undo put back after the report was made stands with the report's own, largest first.
-    withReturned_.clear();
-    if (!returned_.empty()) {
-        withReturned_ = reported;
-        for (const CleanupItem& item : returned_)
-            if (std::ranges::none_of(reported, [&](const CleanupItem& r) { return r.path == item.path; }))
-                withReturned_.push_back(item);
-        std::ranges::stable_sort(withReturned_, std::greater<>(), &CleanupItem::size);
-    }
-    const std::vector<CleanupItem>& items = returned_.empty() ? reported : withReturned_;
+    // What an Undo put back after the report was made stands with the report's own.
+    listed_.list(scanner_->report());
     // What moved out of a suggestion (from any page) is no longer in it.
-    cleanup_ = CleanupDigest(MovedInside::shrunk(items, trash_->removedSizes(), modelFiles_),
-                             report ? report->largeFiles : noFiles, hidden_, services_.clock->now());
+    cleanup_ = CleanupDigest(MovedInside::shrunk(listed_.suggestions(), trash_->removedSizes(), modelFiles_),
+                             listed_.largeFiles(), hidden_, services_.clock->now());
     emit cleanupChanged();
     emit selectedItemsChanged();
     updateFigures();
@@ -459,13 +456,15 @@ std::optional<ModelInventory> AppModel::modelsOnDisk() const {
 }
 
 void AppModel::remeasureModels(const std::vector<std::string>& paths, bool restored) {
-    const std::optional<ModelInventory>& inventory = tools_->modelInventory();
-    if (!inventory) return;
+    const bool loading = tools_->isLoading(Route::aiModels);
+    if (!tools_->modelInventory() && !loading) return;
+    static const std::vector<AIModel> none;
+    const std::vector<AIModel>& models = tools_->modelInventory() ? tools_->modelInventory()->models : none;
     // A part of a listed model: inside its folder, or one of its weight files or a folder above one (Ollama
     // keeps its layers outside any model's folder). A model moved whole is left out (or shown again)
     // without measuring.
     const auto holds = [&](const std::string& path) {
-        return std::ranges::any_of(inventory->models, [&](const AIModel& model) {
+        return std::ranges::any_of(models, [&](const AIModel& model) {
             if (isSameOrInside(model.path, path)) return false;
             return isSameOrInside(path, model.path) ||
                    std::ranges::any_of(model.files, [&](const AIModel::File& file) {
@@ -473,63 +472,46 @@ void AppModel::remeasureModels(const std::vector<std::string>& paths, bool resto
                    });
         });
     };
-    bool changed = false;
-    for (const std::string& path : paths) {
-        if (restored) {
-            // The model it emptied may have left the inventory: the path says it was one's.
-            if (movedFromModels_.erase(path) > 0 || holds(path)) changed = true;
-        } else if (holds(path)) {
-            movedFromModels_.insert(path);
-            changed = true;
-        }
-    }
+    // Where the inventory looks for models.
+    const std::string stores[] = {ModelStores::ollamaRoot(home_), ModelStores::lmStudioRoot(home_),
+                                  ModelStores::huggingFaceRoot(home_)};
+    const auto inStores = [&](const std::string& path) {
+        return std::ranges::any_of(stores, [&](const std::string& store) {
+            return isSameOrInside(path, store) || isSameOrInside(store, path);
+        });
+    };
+    // A listing read while the path was in the Trash (after a rescan, or made after the move) lists nothing
+    // at or below it; one read while it was there still does, and shows it again as it is.
+    const auto unseen = [&](const std::string& path) {
+        return inStores(path) && std::ranges::none_of(models, [&](const AIModel& model) {
+                   return isSameOrInside(model.path, path);
+               });
+    };
+    // A listing under way may have read the disk before the move or the Undo.
+    const bool changed = std::ranges::any_of(paths, [&](const std::string& path) {
+        return holds(path) || (loading && inStores(path)) || (restored && unseen(path));
+    });
     if (changed) loadTool(Route::aiModels, true);
 }
 
-void AppModel::carryMovedSuggestions(bool wiped) {
-    // The suggestions the digest was last made from: the report before's, with what an Undo put back.
-    const std::shared_ptr<const ScanReport> from = std::exchange(derivedFrom_, nullptr);
-    const std::vector<CleanupItem> withReturned = std::exchange(withReturned_, {});
-    returned_.clear();
-    if (wiped) {
-        movedBeforeReport_.clear();
-        return;
-    }
-    const std::vector<CleanupItem>& before = !withReturned.empty() ? withReturned
-                                             : from                ? from->items
-                                                                   : withReturned;
+void AppModel::carryMovedRows(bool wiped) {
     // The removed paths are still those of the report before (the new one's are read after this).
-    const HiddenPaths moved{{}, hidden_.removed};
-    for (const CleanupItem& item : before)
-        if (moved.contains(item.path)) movedBeforeReport_.insert_or_assign(item.path, item);
-    const auto& next = scanner_->report();
-    // What the new report lists needs no remembering.
-    if (next)
-        for (const CleanupItem& item : next->items) movedBeforeReport_.erase(item.path);
+    listed_.carry(HiddenPaths{{}, hidden_.removed}, scanner_->report().get(), wiped);
 }
 
-void AppModel::returnSuggestions(const std::vector<std::string>& paths) {
-    if (movedBeforeReport_.empty()) return;
-    const HiddenPaths back{{}, std::set<std::string>(paths.begin(), paths.end())};
-    bool changed = false;
-    for (auto it = movedBeforeReport_.begin(); it != movedBeforeReport_.end();) {
-        if (!back.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        returned_.push_back(std::move(it->second));
-        it = movedBeforeReport_.erase(it);
-        changed = true;
-    }
-    if (changed) recomputeDerived();
+void AppModel::returnRows(const std::vector<std::string>& paths) {
+    if (!listed_.putBack(paths)) return;
+    recomputeDerived();
+    // The projects were read from the suggestions listed then.
+    if (tools_->devProjects() || tools_->isLoading(Route::projects)) loadTool(Route::projects, true);
 }
 
-void AppModel::forgetUnjournaledSuggestions() {
-    if (movedBeforeReport_.empty()) return;
+void AppModel::forgetUnjournaledRows() {
+    if (!listed_.remembers()) return;
     HiddenPaths journaled;
     for (const TrashBatch& batch : trash_->allBatches())
         for (const JournalEntry& entry : batch.entries) journaled.removed.insert(entry.path);
-    std::erase_if(movedBeforeReport_, [&](const auto& entry) { return !journaled.contains(entry.first); });
+    listed_.forget(journaled);
 }
 
 std::vector<DuplicateKeepers::Card> AppModel::duplicateCards() const {
@@ -921,7 +903,12 @@ void AppModel::openCleanup(const QString& safety, const QString& category) {
 }
 
 void AppModel::loadTool(Route route, bool force) {
-    tools_->load(route, scanner_->report(), cleanup_.items, force);
+    // The projects hold every suggestion listed, hidden ones too: the page leaves those out, and an Undo or
+    // a path no longer kept shows them again.
+    std::vector<CleanupItem> items;
+    if (route == Route::projects)
+        items = MovedInside::shrunk(listed_.suggestions(), trash_->removedSizes(), modelFiles_);
+    tools_->load(route, scanner_->report(), std::move(items), force);
 }
 
 void AppModel::loadTool(const QString& routeId, bool force) {
@@ -929,16 +916,45 @@ void AppModel::loadTool(const QString& routeId, bool force) {
 }
 
 void AppModel::findDuplicates(const std::optional<std::string>& folder, int64_t minimum) {
+    // The search cannot see what is in the Trash as it starts: an Undo of it searches again.
+    if (!tools_->isSearchingDuplicates()) {
+        awayAtDuplicateSearch_ = trash_->removed();
+        for (const TrashBatch& batch : trash_->allBatches())
+            for (const JournalEntry& entry : batch.entries) awayAtDuplicateSearch_.insert(entry.path);
+    }
     if (folder) {
         tools_->findDuplicates(*folder, minimum);
         return;
     }
-    const auto& report = scanner_->report();
-    if (!report) return;
+    if (!scanner_->report()) return;
     std::vector<LargeFile> files;
-    for (const LargeFile& file : report->largeFiles)
+    for (const LargeFile& file : listed_.largeFiles())
         if (!hidden_.contains(file.path)) files.push_back(file);
     tools_->findDuplicates(std::move(files));
+}
+
+void AppModel::searchDuplicatesAgain(const std::vector<std::string>& paths) {
+    const ToolsStore::DuplicateScope scope = tools_->duplicateScope();
+    const auto inScope = [&](const std::string& path) {
+        if (scope.isFolder()) return isSameOrInside(path, scope.folder) || isSameOrInside(scope.folder, path);
+        return std::ranges::any_of(listed_.largeFiles(),
+                                   [&](const LargeFile& file) { return isSameOrInside(file.path, path); });
+    };
+    bool unseen = false;
+    for (const std::string& path : paths)
+        if (awayAtDuplicateSearch_.erase(path) > 0 && inScope(path)) unseen = true;
+    if (!unseen) return;
+    if (tools_->isSearchingDuplicates()) {
+        // Once the search under way ends, unless it is stopped.
+        searchAgainAfter_ = tools_->duplicateCancel();
+        return;
+    }
+    if (tools_->duplicateGroups()) findDuplicatesAgain();
+}
+
+void AppModel::findDuplicatesAgain() {
+    const ToolsStore::DuplicateScope scope = tools_->duplicateScope();
+    findDuplicates(scope.isFolder() ? std::optional<std::string>(scope.folder) : std::nullopt, scope.minimum);
 }
 
 void AppModel::findDuplicates(const QString& folder, double minimum) {

@@ -57,6 +57,7 @@
 #include "tools/model_inventory.h"
 #include "views/duplicate_keepers.h"
 #include "views/moved_inside.h"
+#include "views/returned_rows.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -193,6 +194,10 @@ class AppModel final : public QObject {
     // back), each with the copy that stays (the user's choice, else the set's own). Empty before the first
     // search.
     std::vector<DuplicateKeepers::Card> duplicateCards() const;
+    // The report's large files and hotspots with those an Undo put back since it was made (ReturnedRows);
+    // the pages leave out the hidden ones. Empty without a report.
+    const std::vector<LargeFile>& largeFiles() const { return listed_.largeFiles(); }
+    const std::vector<Hotspot>& hotspots() const { return listed_.hotspots(); }
 
     const Scheduler::State& scheduleState() const { return scheduleState_; }
     QString scheduleStateText() const;
@@ -422,17 +427,22 @@ class AppModel final : public QObject {
     QString scanEndText() const;
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
-    // Measures the AI models again when one of `paths` (moved, or put back when `restored`) is a part of a
-    // listed model, or was one when it moved: that model's size changed, and only the disk can tell by how
-    // much.
+    // Measures the AI models again when one of `paths` (moved, or put back when `restored`) changed what the
+    // listed models hold, or comes back to where the inventory looks while the listing lacks it: only the
+    // disk can tell by how much.
     void remeasureModels(const std::vector<std::string>& paths, bool restored);
-    // A new report is coming in place of the one the digest was made from: the suggestions of that one which
-    // were in the Trash, and so unseen by the new report's scan, are remembered for their Undo.
-    void carryMovedSuggestions(bool wiped);
-    // An Undo put `paths` back: the remembered suggestions at or under them are listed again.
-    void returnSuggestions(const std::vector<std::string>& paths);
-    // Forgets the remembered suggestions the journal no longer lists (emptied from the Trash, or pruned).
-    void forgetUnjournaledSuggestions();
+    // A new report is coming in place of the one the digest was made from: the rows of that one which were
+    // in the Trash, and so unseen by the new report's scan, are remembered for their Undo.
+    void carryMovedRows(bool wiped);
+    // An Undo put `paths` back: the remembered rows at or under them are listed again.
+    void returnRows(const std::vector<std::string>& paths);
+    // Forgets the remembered rows the journal no longer lists (emptied from the Trash, or pruned).
+    void forgetUnjournaledRows();
+    // An Undo put `paths` back: when the duplicate search shown (or under way) started while one was in the
+    // Trash, within its scope, the search runs again over the same scope (after the one under way).
+    void searchDuplicatesAgain(const std::vector<std::string>& paths);
+    // Searches the scope of the duplicates shown again.
+    void findDuplicatesAgain();
     // What a sidebar row's badge shows: a size or a count; none for a row without a badge.
     struct BadgeFigure {
         int64_t value = 0;
@@ -482,17 +492,13 @@ class AppModel final : public QObject {
     CleanupDigest cleanup_;
     // The weight files of the models the inventories of this report listed (MovedInside::remember).
     MovedInside::ModelFiles modelFiles_;
-    // Paths moved from inside a listed model: their Undo measures the models again, though the model they
-    // emptied may have left the inventory meanwhile.
-    std::set<std::string> movedFromModels_;
-    // The report the digest was last made from, and its suggestions with those an Undo put back (empty when
-    // none was: the report's own are used then, uncopied).
-    std::shared_ptr<const ScanReport> derivedFrom_;
-    std::vector<CleanupItem> withReturned_;
-    // Suggestions of earlier reports that were moved to the Trash before the report shown was made, by path.
-    std::map<std::string, CleanupItem> movedBeforeReport_;
-    // Those an Undo put back since: listed with the report's own suggestions until the next report.
-    std::vector<CleanupItem> returned_;
+    // The report the digest was last made from, its suggestions, large files and hotspots with those an
+    // Undo put back since.
+    ReturnedRows listed_;
+    // What was in the Trash as the newest duplicate search started; the token of a search under way that an
+    // Undo wants made again once it ends.
+    std::set<std::string> awayAtDuplicateSearch_;
+    std::shared_ptr<CancelToken> searchAgainAfter_;
     bool batchingUpdates_ = false;
     // The running scan has published its report.
     bool scanPublished_ = false;

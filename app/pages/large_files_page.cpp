@@ -159,11 +159,7 @@ void LargeFilesPage::attach(AppModel* model) {
 
 void LargeFilesPage::takeSource(bool force) {
     std::vector<LargeFile> visible;
-    if (model()) {
-        if (const auto& report = model()->scanner()->report()) {
-            visible = visibleLargeFiles(report->largeFiles, model()->hidden());
-        }
-    }
+    if (model()) visible = visibleLargeFiles(model()->largeFiles(), model()->hidden());
     if (!force && visible == visible_) return;
     visible_ = std::move(visible);
     std::vector<KindTotal> kinds = largeFileKinds(visible_);

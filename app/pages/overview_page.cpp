@@ -254,7 +254,7 @@ void OverviewPage::refresh() {
 
     rows.clear();
     if (report) {
-        for (const auto& row : overview::hotspotRows(scan->hotspots, model()->hidden(), model()->home()))
+        for (const auto& row : overview::hotspotRows(model()->hotspots(), model()->hidden(), model()->home()))
             rows.push_back({row.path, numberText(row.rank), row.name, row.sizeText, row.pathText,
                             row.fraction, row.key, row.spokenName, row.spokenPath});
     }

@@ -352,7 +352,13 @@ void ToolsStore::appItemsRestored(const std::vector<std::string>& paths) {
 }
 
 void ToolsStore::forgetAppItems(const std::set<std::string>& paths) {
-    if (paths.empty() || (!apps_ && !orphans_)) return;
+    if (paths.empty()) return;
+    // A listing made later cannot see what went, nor can one under way that read the disk before: the
+    // moved paths are noted, so that their Undo lists the apps again; one under way lists them again when
+    // it ends, without what went.
+    if ((!apps_ && !orphans_) || appsLoading_) forgottenAppItems_.insert(paths.begin(), paths.end());
+    if (appsLoading_) appsAgain_ = true;
+    if (!apps_ && !orphans_) return;
     // A moved folder takes along the apps and leftovers inside it; the moved path is noted, so that its Undo
     // lists them again.
     const HiddenPaths moved{{}, paths};

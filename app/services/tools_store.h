@@ -233,10 +233,12 @@ class ToolsStore final : public QObject {
     // Lists the installed apps (unless listed already and `force` is false), then their sizes, then the
     // leftovers of removed apps; nothing while a load runs.
     Q_INVOKABLE void loadApps(bool force = false);
-    // Drops apps and leftovers at these paths or inside them (they were moved to the Trash, from any page).
+    // Drops apps and leftovers at these paths or inside them (they were moved to the Trash, from any page);
+    // a listing under way is made again once it ends.
     void forgetAppItems(const std::set<std::string>& paths);
     // Some of these paths came back from the Trash: when apps or leftovers that forgetAppItems dropped are
-    // among them, the apps are listed again (once the load that runs has ended), sizes known kept.
+    // among them, or they went while no listing was there to drop them from, the apps are listed again
+    // (once the load that runs has ended), sizes known kept.
     void appItemsRestored(const std::vector<std::string>& paths);
 
   signals:

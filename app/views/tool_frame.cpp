@@ -21,6 +21,10 @@ int ToolFrame::adaptiveColumns(double width, double minimum, double spacing) {
     return static_cast<int>(std::clamp(fitting, 1.0, 1000.0));
 }
 
+int ToolFrame::adaptiveColumns(double width, double minimum, double spacing, int count) {
+    return std::clamp(count, 1, adaptiveColumns(width, minimum, spacing));
+}
+
 bool ToolFrame::showsValue(const QString& value) {
     return !value.isEmpty();
 }

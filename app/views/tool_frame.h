@@ -36,6 +36,8 @@ class ToolFrame : public QObject {
     static double columnX(double available);
     // How many columns of at least `minimum` (with `spacing` between them) fit in `width`; at least one.
     static int adaptiveColumns(double width, double minimum, double spacing);
+    // The same for `count` cards: no more columns than cards, so that fewer cards than fit fill the row.
+    static int adaptiveColumns(double width, double minimum, double spacing, int count);
     // The header's value block shows only with a value; its caption only with a value and a caption.
     static bool showsValue(const QString& value);
     static bool showsCaption(const QString& value, const QString& caption);
@@ -44,6 +46,9 @@ class ToolFrame : public QObject {
     Q_INVOKABLE double columnXIn(double available) const { return columnX(available); }
     Q_INVOKABLE int columnsIn(double width, double minimum, double spacing) const {
         return adaptiveColumns(width, minimum, spacing);
+    }
+    Q_INVOKABLE int columnsFor(int count, double width, double minimum, double spacing) const {
+        return adaptiveColumns(width, minimum, spacing, count);
     }
     Q_INVOKABLE bool valueShown(const QString& value) const { return showsValue(value); }
     Q_INVOKABLE bool captionShown(const QString& value, const QString& caption) const {

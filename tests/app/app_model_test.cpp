@@ -30,6 +30,7 @@
 #include "support/size_text.h"
 #include "support/spoken_name.h"
 #include "tools/app_uninstaller.h"
+#include "tools/duplicate_finder.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -201,6 +202,34 @@ struct DigestsPerEvent {
     std::vector<int> counts;
 };
 
+// Moves `path` alone to the Trash and waits for the move: its batch, or "" when it did not move. The move's
+// own outcome tells, not the removed set, which a journal read can fill before the outcome is in.
+std::string movedAlone(AppModel& model, const std::string& path) {
+    model.trash()->trash({{path, 4096}}, TrashService::Origin::userChoice);
+    const auto movedNow = [&] {
+        const auto& outcome = model.trash()->lastOutcome();
+        return outcome && std::ranges::any_of(outcome->moved,
+                                              [&](const JournalEntry& entry) { return entry.path == path; });
+    };
+    if (!QTest::qWaitFor(movedNow, kTryTimeout)) return std::string();
+    return model.trash()->lastOutcome()->batch;
+}
+
+// A scan of the app a minute later, until its report is in.
+bool rescanned(Fixture& f, AppModel& model) {
+    QSignalSpy scanned(model.scanner(), &ScanController::scanEvent);
+    f.clock->set(f.clock->now() + 60);
+    model.scanner()->scan();
+    return QTest::qWaitFor(
+        [&] {
+            return !model.scanner()->isScanning() &&
+                   std::ranges::any_of(scanned, [](const QList<QVariant>& args) {
+                       return args.at(0).value<ScanEvent>().kind == Kind::scanned;
+                   });
+        },
+        kTryTimeout);
+}
+
 // A stored setting, once the writes queued so far are in the file.
 QString setting(const QString& key) {
     flushSettings();
@@ -234,6 +263,8 @@ class AppModelTest : public QObject {
     void anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure();
     void aScanIsToldAsItStartsAndEnds();
     void whatAnUndoPutsBackAfterARescanIsSuggestedAgain();
+    void whatAnUndoPutsBackAfterARescanIsListedAgainOnEveryPage();
+    void aDuplicateSearchMadeWhileACopyWasAwaySearchesAgainAtItsUndo();
     void deletingScanDataWaitsForTheScan();
     void applyingASchedule();
     void theScheduleIsReadAgainWhenActiveAndForSettings();
@@ -896,19 +927,7 @@ void AppModelTest::anUndoThatPutsAllBackSaysSoAndEndsTheTrashsEarlierFailure() {
     auto model = f.model();
     QTRY_VERIFY(model->scanner()->hasReport());
     QSignalSpy announced(model.get(), &AppModel::announced);
-    // The batch of this move: its own outcome, not the removed set, which a journal read can fill before
-    // the move's outcome is in.
-    const auto moved = [&](const std::string& path) {
-        model->trash()->trash({{path, 4096}}, TrashService::Origin::userChoice);
-        const auto movedNow = [&] {
-            const auto& outcome = model->trash()->lastOutcome();
-            return outcome && std::ranges::any_of(outcome->moved, [&](const JournalEntry& entry) {
-                       return entry.path == path;
-                   });
-        };
-        if (!QTest::qWaitFor(movedNow, kTryTimeout)) return std::string();
-        return model->trash()->lastOutcome()->batch;
-    };
+    const auto moved = [&](const std::string& path) { return movedAlone(*model, path); };
     const auto undone = [&](const std::string& batch) {
         model->trash()->undo(batch);
         return QTest::qWaitFor([&] { return !model->trash()->isUndoing(batch); }, kTryTimeout);
@@ -957,32 +976,11 @@ void AppModelTest::whatAnUndoPutsBackAfterARescanIsSuggestedAgain() {
     QCOMPARE(listed(npm), 1);
     QCOMPARE(listed(modules), 1);
     const int64_t total = model->cleanup().safeTotal + model->cleanup().reviewTotal;
-    const auto moved = [&](const std::string& path) {
-        model->trash()->trash({{path, 4096}}, TrashService::Origin::userChoice);
-        const auto movedNow = [&] {
-            const auto& outcome = model->trash()->lastOutcome();
-            return outcome && std::ranges::any_of(outcome->moved, [&](const JournalEntry& entry) {
-                       return entry.path == path;
-                   });
-        };
-        if (!QTest::qWaitFor(movedNow, kTryTimeout)) return std::string();
-        return model->trash()->lastOutcome()->batch;
-    };
+    const auto moved = [&](const std::string& path) { return movedAlone(*model, path); };
     const std::string npmBatch = moved(npm);
     const std::string siteBatch = moved(site);
     QVERIFY(!npmBatch.empty() && !siteBatch.empty());
-    const auto rescan = [&] {
-        QSignalSpy scanned(model->scanner(), &ScanController::scanEvent);
-        f.clock->set(f.clock->now() + 60);
-        model->scanner()->scan();
-        return QTest::qWaitFor(
-            [&] {
-                return std::ranges::any_of(scanned, [](const QList<QVariant>& args) {
-                    return args.at(0).value<ScanEvent>().kind == Kind::scanned;
-                });
-            },
-            kTryTimeout);
-    };
+    const auto rescan = [&] { return rescanned(f, *model); };
     QVERIFY(rescan());
     QCOMPARE(listed(npm), 0);
     QCOMPARE(listed(modules), 0);
@@ -1001,6 +999,201 @@ void AppModelTest::whatAnUndoPutsBackAfterARescanIsSuggestedAgain() {
     QVERIFY(rescan());
     QCOMPARE(listed(npm), 0);
     QCOMPARE(listed(modules), 1);
+}
+
+// Large files, hotspots and projects moved before a rescan are not in the new report either: an Undo lists
+// them again with the new report's own, where the pages read them (Large Files and its count, the Overview's
+// hotspots, the Projects' inventory), largest first.
+void AppModelTest::whatAnUndoPutsBackAfterARescanIsListedAgainOnEveryPage() {
+    Fixture f;
+    f.tree.file("Videos/big.mkv", 9000).file("Videos/small.mkv", 100);
+    f.scanElsewhere(1'799'999'000.0);
+    const std::string big = f.path("Videos/big.mkv");
+    const std::string small = f.path("Videos/small.mkv");
+    const std::string site = f.path("code/site");
+    const std::string npm = f.path(".npm");
+    f.editReport([&](ScanReport& report) {
+        report.largeFiles = {LargeFile{big, 9'000'000'000, 0, 0}, LargeFile{small, 100'000'000, 0, 0}};
+        report.hotspots = {Hotspot{npm, 12'000'000'000, false}, Hotspot{site, 3'000'000'000, false}};
+    });
+    auto model = f.model();
+    QTRY_VERIFY(model->scanner()->hasReport());
+    const auto largeFiles = [&] {
+        QStringList paths;
+        for (const LargeFile& file : model->largeFiles())
+            if (!model->hidden().contains(file.path)) paths << QString::fromStdString(file.path);
+        return paths;
+    };
+    const auto hotspots = [&] {
+        QStringList paths;
+        for (const Hotspot& hotspot : model->hotspots())
+            if (!model->hidden().contains(hotspot.path)) paths << QString::fromStdString(hotspot.path);
+        return paths;
+    };
+    const auto projects = [&] {
+        QStringList paths;
+        for (const DevProject& project : model->tools()->devProjects().value_or(std::vector<DevProject>{}))
+            if (!model->hidden().contains(project.path)) paths << QString::fromStdString(project.path);
+        return paths;
+    };
+    const QStringList allFiles{QString::fromStdString(big), QString::fromStdString(small)};
+    const QStringList allHotspots{QString::fromStdString(npm), QString::fromStdString(site)};
+    QCOMPARE(largeFiles(), allFiles);
+    QCOMPARE(hotspots(), allHotspots);
+    model->loadTool(Route::projects, false);
+    QTRY_COMPARE(projects(), QStringList{QString::fromStdString(site)});
+    QCOMPARE(model->visibleLargeFileCount(), 2);
+
+    const auto moved = [&](const std::string& path) { return movedAlone(*model, path); };
+    const std::string bigBatch = moved(big);
+    const std::string siteBatch = moved(site);
+    QVERIFY(!bigBatch.empty() && !siteBatch.empty());
+    QCOMPARE(largeFiles(), QStringList{QString::fromStdString(small)});
+    QCOMPARE(hotspots(), QStringList{QString::fromStdString(npm)});
+    QVERIFY(projects().isEmpty());
+
+    // The rescan cannot see them.
+    QVERIFY(rescanned(f, *model));
+    QVERIFY(!largeFiles().contains(QString::fromStdString(big)));
+    QVERIFY(!hotspots().contains(QString::fromStdString(site)));
+    model->loadTool(Route::projects, false);
+    QTRY_VERIFY(model->tools()->devProjects().has_value());
+    QVERIFY(waitForAnswers({model.get(), model->scanner(), model->trash(), model->tools()}));
+    QVERIFY(projects().isEmpty());
+    const int filesAfterRescan = model->visibleLargeFileCount();
+
+    model->trash()->undo(bigBatch);
+    QTRY_VERIFY(largeFiles().contains(QString::fromStdString(big)));
+    QCOMPARE(largeFiles().front(), QString::fromStdString(big));
+    QCOMPARE(model->visibleLargeFileCount(), filesAfterRescan + 1);
+    QCOMPARE(model->badges().value(QStringLiteral("largeFiles")).toString(),
+             QString::number(filesAfterRescan + 1));
+    model->trash()->undo(siteBatch);
+    QTRY_VERIFY(hotspots().contains(QString::fromStdString(site)));
+    QTRY_COMPARE(projects(), QStringList{QString::fromStdString(site)});
+}
+
+// A duplicate search cannot see a copy that is in the Trash as it starts: the copy's Undo searches the same
+// scope again, before a rescan as after one; the Undo of a copy the search saw shows it again without one.
+void AppModelTest::aDuplicateSearchMadeWhileACopyWasAwaySearchesAgainAtItsUndo() {
+    Fixture f;
+    const std::string original = f.path("Documents/report.pdf");
+    const std::string copy = f.path("Downloads/report (1).pdf");
+    const std::string other = f.path("Documents/draft.pdf");
+    const std::string otherCopy = f.path("Downloads/draft (1).pdf");
+    writeFile(original, std::string(6000, 'r'));
+    writeFile(copy, std::string(6000, 'r'));
+    writeFile(other, std::string(7000, 'd'));
+    writeFile(otherCopy, std::string(7000, 'd'));
+    f.scanElsewhere(1'799'999'000.0);
+    // The search's listing, held at a gate while one is set.
+    struct Hold {
+        std::mutex mutex;
+        std::shared_ptr<Gate> gate;
+    };
+    auto hold = std::make_shared<Hold>();
+    AppModel::Options options = f.options();
+    options.toolsSeams.listFiles = [hold](const std::string& root, const std::string& home, int64_t minimum,
+                                          int64_t limit, const CancelToken& cancel,
+                                          const std::function<void(int64_t)>& listed) {
+        std::shared_ptr<Gate> gate;
+        {
+            std::lock_guard<std::mutex> lock(hold->mutex);
+            gate = hold->gate;
+        }
+        if (gate) gate->wait();
+        return DuplicateFinder::collect(root, home, minimum, limit, cancel, listed);
+    };
+    auto model = std::make_unique<AppModel>(f.services(), options);
+    QTRY_VERIFY(model->scanner()->hasReport());
+    // Searches started: a progress that comes while none ran.
+    int searches = 0;
+    bool searching = false;
+    connect(model->tools(), &ToolsStore::duplicateProgressChanged, model.get(), [&] {
+        if (model->tools()->isSearchingDuplicates() && !searching) ++searches;
+        searching = model->tools()->isSearchingDuplicates();
+    });
+    const auto sets = [&] {
+        QStringList found;
+        for (const DuplicateKeepers::Card& card : model->duplicateCards())
+            for (const DuplicateGroup::File& file : card.set.files)
+                found << QString::fromStdString(file.path.substr(file.path.rfind('/') + 1));
+        found.sort();
+        return found.join(QLatin1Char(','));
+    };
+    const auto moved = [&](const std::string& path) { return movedAlone(*model, path); };
+    const auto searched = [&] {
+        return QTest::qWaitFor(
+            [&] { return model->tools()->duplicateGroups() && !model->tools()->isSearchingDuplicates(); },
+            kTryTimeout);
+    };
+
+    // The copy went before the search: its Undo searches the folder again, which finds the pair.
+    const std::string copyBatch = moved(copy);
+    QVERIFY(!copyBatch.empty());
+    model->findDuplicates(std::optional<std::string>(f.home), 1);
+    QVERIFY(searched());
+    QCOMPARE(searches, 1);
+    QCOMPARE(sets(), QStringLiteral("draft (1).pdf,draft.pdf"));
+    model->trash()->undo(copyBatch);
+    QTRY_COMPARE(searches, 2);
+    QVERIFY(searched());
+    QCOMPARE(sets(), QStringLiteral("draft (1).pdf,draft.pdf,report (1).pdf,report.pdf"));
+
+    // A copy moved after the search: left out, and shown again by its Undo, without a search.
+    const std::string otherBatch = moved(otherCopy);
+    QVERIFY(!otherBatch.empty());
+    QTRY_COMPARE(sets(), QStringLiteral("report (1).pdf,report.pdf"));
+    model->trash()->undo(otherBatch);
+    QTRY_COMPARE(sets(), QStringLiteral("draft (1).pdf,draft.pdf,report (1).pdf,report.pdf"));
+    QVERIFY(waitForAnswers({model.get(), model->trash(), model->tools()}));
+    QCOMPARE(searches, 2);
+
+    // After a rescan the same: moved, rescanned, searched without it, and searched again at its Undo.
+    const std::string again = moved(copy);
+    QVERIFY(!again.empty());
+    QVERIFY(rescanned(f, *model));
+    model->findDuplicates(std::optional<std::string>(f.home), 1);
+    QVERIFY(searched());
+    QCOMPARE(sets(), QStringLiteral("draft (1).pdf,draft.pdf"));
+    const int before = searches;
+    model->trash()->undo(again);
+    QTRY_COMPARE(searches, before + 1);
+    QVERIFY(searched());
+    QCOMPARE(sets(), QStringLiteral("draft (1).pdf,draft.pdf,report (1).pdf,report.pdf"));
+
+    // An Undo while a search that started without the copy runs: once it ends, the scope is searched again;
+    // not after a search that was stopped.
+    for (const bool stopped : {false, true}) {
+        const std::string during = moved(copy);
+        QVERIFY(!during.empty());
+        auto gate = std::make_shared<Gate>();
+        {
+            std::lock_guard<std::mutex> lock(hold->mutex);
+            hold->gate = gate;
+        }
+        model->findDuplicates(std::optional<std::string>(f.home), 1);
+        QTRY_COMPARE(gate->waiting(), 1);
+        {
+            std::lock_guard<std::mutex> lock(hold->mutex);
+            hold->gate.reset();
+        }
+        model->trash()->undo(during);
+        QTRY_VERIFY(exists(copy));
+        QVERIFY(waitForAnswers({model.get(), model->trash()}));
+        const int started = searches;
+        if (stopped) model->tools()->stopDuplicates();
+        gate->open();
+        QVERIFY(searched());
+        if (stopped) {
+            QVERIFY(waitForAnswers({model.get(), model->trash(), model->tools()}));
+            QCOMPARE(searches, started);
+        } else {
+            QTRY_COMPARE(searches, started + 1);
+            QVERIFY(searched());
+            QCOMPARE(sets(), QStringLiteral("draft (1).pdf,draft.pdf,report (1).pdf,report.pdf"));
+        }
+    }
 }
 
 void AppModelTest::deletingScanDataWaitsForTheScan() {

@@ -75,6 +75,15 @@ void ToolFrameTest::pageColumnTable() {
     };
     const Columns grids[] = {{0, 1}, {nan, 1}, {299, 1}, {300, 1}, {613, 1}, {614, 2}, {1152, 3}, {1256, 4}};
     for (const Columns& grid : grids) QCOMPARE(ToolFrame::adaptiveColumns(grid.width, 300, 14), grid.columns);
+    // For a number of cards: never more columns than cards, and never none.
+    struct Cards {
+        int count;
+        double width;
+        int columns;
+    };
+    const Cards cards[] = {{1, 1256, 1}, {2, 1256, 2}, {3, 614, 2}, {4, 1256, 4}, {9, 1152, 3}, {0, 1256, 1}};
+    for (const Cards& row : cards)
+        QCOMPARE(ToolFrame::adaptiveColumns(row.width, 300, 14, row.count), row.columns);
     QCOMPARE(ToolFrame::kSpacing, 18);
     QCOMPARE(ToolFrame::kPadding, 24);
     QCOMPARE(ToolFrame::kLoadingMinHeight, 240);

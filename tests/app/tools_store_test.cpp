@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -560,6 +561,84 @@ class ToolsStoreTest : public QObject {
         // A reset leaves the apps alone.
         store.reset();
         QVERIFY(store.apps() && store.orphans());
+    }
+
+    // A listing cannot see what is in the Trash as it runs: an app moved before the apps were listed is
+    // listed again at its Undo, and so is one moved while a listing was under way, which lists again once
+    // it ends, without the app.
+    void appsMovedWhileNoListingHeldThemComeBackAtTheirUndo() {
+        Fixture f;
+        struct Disk {
+            std::mutex mutex;
+            std::set<std::string> apps;
+            int listings = 0;
+        };
+        auto disk = std::make_shared<Disk>();
+        const std::string a = f.home + "/Applications/A";
+        const std::string b = f.home + "/Applications/B";
+        disk->apps = {a, b};
+        Gate listing;
+        std::atomic<bool> hold = false;
+        ToolsStore::Seams seams;
+        seams.installedApps = [disk, &listing, &hold](const std::string&) {
+            std::vector<InstalledApp> apps;
+            {
+                std::lock_guard<std::mutex> lock(disk->mutex);
+                ++disk->listings;
+                for (const std::string& path : disk->apps) apps.push_back(appAt(path));
+            }
+            if (hold) listing.wait();
+            return apps;
+        };
+        seams.measure = [](const std::vector<InstalledApp>& apps) {
+            return std::vector<int64_t>(apps.size(), 1);
+        };
+        seams.orphans = [](auto&&...) { return std::vector<OrphanGroup>{}; };
+        ToolsStore store(f.services(), seams);
+        const auto setOnDisk = [&](const std::string& path, bool there) {
+            std::lock_guard<std::mutex> lock(disk->mutex);
+            if (there) {
+                disk->apps.insert(path);
+            } else {
+                disk->apps.erase(path);
+            }
+        };
+        const auto listed = [&] {
+            std::vector<std::string> paths;
+            for (const InstalledApp& app : store.apps().value_or(std::vector<InstalledApp>{}))
+                paths.push_back(app.path);
+            return paths;
+        };
+
+        // Moved before the first listing.
+        setOnDisk(a, false);
+        store.forgetAppItems({a});
+        store.loadApps(false);
+        QTRY_VERIFY(!store.appsLoading());
+        QCOMPARE(listed(), std::vector<std::string>{b});
+        setOnDisk(a, true);
+        store.appItemsRestored({a});
+        QTRY_COMPARE(listed(), (std::vector<std::string>{a, b}));
+        QTRY_VERIFY(!store.appsLoading());
+
+        // Moved while a listing that read the disk before runs: listed again once it ends.
+        hold = true;
+        store.loadApps(true);
+        QTRY_COMPARE(listing.waiting(), 1);
+        setOnDisk(b, false);
+        store.forgetAppItems({b});
+        hold = false;
+        listing.open();
+        QTRY_VERIFY(!store.appsLoading() && listed() == std::vector<std::string>{a});
+        setOnDisk(b, true);
+        store.appItemsRestored({b});
+        QTRY_COMPARE(listed(), (std::vector<std::string>{a, b}));
+        QTRY_VERIFY(!store.appsLoading());
+        // Paths that held no app list nothing again.
+        const int listings = disk->listings;
+        store.appItemsRestored({f.home + "/Documents"});
+        QVERIFY(!store.appsLoading());
+        QCOMPARE(disk->listings, listings);
     }
 
     void noAppsStillLooksForLeftovers() {

@@ -35,10 +35,18 @@ RowLayout {
         }
     }
 
+    // The title at its full size: the widest the block gets, whatever size the title is shown at.
+    TextMetrics {
+        id: titleMetrics
+        font.pixelSize: Theme.largeTitle
+        font.weight: Font.Bold
+        text: header.title
+    }
+
     ColumnLayout {
         objectName: "titleBlock"
         Layout.fillWidth: true
-        Layout.maximumWidth: Math.max(titleText.implicitWidth, subtitleText.implicitWidth)
+        Layout.maximumWidth: Math.max(Math.ceil(titleMetrics.advanceWidth), subtitleText.implicitWidth)
         Layout.alignment: Qt.AlignVCenter
         spacing: 4
         Text {
@@ -47,7 +55,8 @@ RowLayout {
             Layout.fillWidth: true
             text: header.title
             color: Theme.primary
-            font.pixelSize: Theme.largeTitle
+            // One line: a size smaller where the figure beside it leaves too little room, cut only past that.
+            font.pixelSize: Math.ceil(titleMetrics.advanceWidth) <= width ? Theme.largeTitle : Theme.title
             font.weight: Font.Bold
             maximumLineCount: 1
             elide: Text.ElideRight

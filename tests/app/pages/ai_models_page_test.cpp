@@ -152,6 +152,7 @@ class AIModelsPageTest : public QObject {
     void confirmationAndTheMove();
     void aPartOfAModelMovedElsewhereMeasuresItAgain();
     void aModelsFileMovedFromLargeFilesLeavesEveryPage();
+    void aModelPutBackAfterARescanIsListedAgain();
     void namesShownAlikeReadApartAndAreActedOnByTheirBytes();
 };
 
@@ -629,6 +630,58 @@ void AIModelsPageTest::aModelsFileMovedFromLargeFilesLeavesEveryPage() {
     QTRY_VERIFY(exists(blob));
     QTRY_VERIFY_WITH_TIMEOUT(f.inventory->scans > again, 10'000);
     QTRY_COMPARE(figures(), before);
+}
+
+// A model moved before a rescan is not in the inventory read for the new report (it was in the Trash): its
+// Undo lists it again in the sidebar at once, with no page shown, and on the page when it is shown again.
+// The Undo of a model the inventory still lists shows it again without reading the disk.
+void AIModelsPageTest::aModelPutBackAfterARescanIsListedAgain() {
+    Fixture f;
+    auto page = f.page();
+    QVERIFY(page);
+    const QString all = f.model->badges().value(QStringLiteral("aiModels")).toString();
+    const auto moved = [&] {
+        f.model->trash()->trash({{f.lmStudio, 8 * GB}}, TrashService::Origin::suggestion);
+        if (!QTest::qWaitFor([&] { return !exists(f.lmStudio) && f.model->trash()->lastOutcome(); },
+                             kTryTimeout))
+            return std::string();
+        return f.model->trash()->lastOutcome()->batch;
+    };
+    const std::string before = moved();
+    QVERIFY(!before.empty());
+    QTRY_COMPARE(page->headerCaption(), QStringLiteral("4 models"));
+    int scans = f.inventory->scans;
+    f.model->trash()->undo(before);
+    QTRY_COMPARE(page->headerCaption(), QStringLiteral("5 models"));
+    QVERIFY(waitForAnswers({f.model.get(), f.model->trash(), f.model->tools()}));
+    QCOMPARE(f.inventory->scans, scans);
+
+    const std::string batch = moved();
+    QVERIFY(!batch.empty());
+    // What the disk holds now: the rescan's inventory reads it.
+    ModelInventory without = f.standard();
+    without.models.erase(without.models.begin() + 1);
+    f.inventory->set(without);
+    scans = f.inventory->scans;
+    QSignalSpy reports(f.model->scanner(), &ScanController::reportChanged);
+    f.clock->set(f.clock->now() + 60);
+    f.model->scanner()->scan();
+    QTRY_VERIFY(reports.count() > 0 && !f.model->scanner()->isScanning());
+    QTRY_VERIFY(f.inventory->scans > scans && page->hasInventory());
+    QCOMPARE(page->headerCaption(), QStringLiteral("4 models"));
+    const QString fewer = f.model->badges().value(QStringLiteral("aiModels")).toString();
+    QVERIFY(fewer != all);
+
+    // The page goes; the Undo puts the model back on disk, and the sidebar counts it again.
+    page.reset();
+    f.inventory->set(f.standard());
+    f.model->trash()->undo(batch);
+    QTRY_VERIFY(exists(f.lmStudio));
+    QTRY_COMPARE(f.model->badges().value(QStringLiteral("aiModels")).toString(), all);
+    page = f.page();
+    QVERIFY(page);
+    QCOMPARE(page->headerCaption(), QStringLiteral("5 models"));
+    QVERIFY(names(*page).contains(QStringLiteral("Qwen2.5-7B-Instruct-GGUF")));
 }
 
 }  // namespace ai_models_page_test

@@ -4,9 +4,12 @@
 // alone, every control it reaches named.
 #include <QAccessible>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include "pages/ai_models_page.h"
 #include "pages/large_files_page.h"
+#include "pages/overview_page.h"
 #include "support/app_test.h"
 #include "support/page_fixture.h"
 #include "support/paths.h"
@@ -94,6 +97,84 @@ class LargeFilesWindowTest : public QObject {
         QVERIFY(f.click(undo));
         QTRY_VERIFY(exists(first) && exists(second));
         QTRY_VERIFY(page->rows()->indexOf(first) >= 0 && page->rows()->indexOf(second) >= 0);
+    }
+
+    // A file and a model moved before a rescan are not in what the rescan found (they were in the Trash):
+    // the Edit menu's Undo lists them again at once wherever they were listed, also on the pages that are
+    // not shown — the Large Files table and its count, the AI Models count and page, the Overview's
+    // hotspots.
+    void whatAnUndoPutsBackAfterARescanIsListedAtOnce() {
+        PageFixture f;
+        QVERIFY(f.open());
+        const std::string file = f.path("Pictures/Raw/DSC_0420.nef");
+        const std::string model = f.path(".cache/huggingface/hub/models--meta-llama--Llama-3.2-3B-Instruct");
+        const auto badge = [&](const char* route) {
+            return f.model->badges().value(QString::fromLatin1(route)).toString();
+        };
+        QVERIFY(f.showPage(QStringLiteral("aiModels")));
+        QTRY_VERIFY(f.model->tools()->modelInventory());
+        const QString models = badge("aiModels");
+        QVERIFY(!models.isEmpty());
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        auto* page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->rows()->indexOf(file) >= 0);
+
+        f.model->trash()->trash({{file, 1}, {model, 1}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(!exists(file) && !exists(model));
+        QTRY_COMPARE(page->rows()->indexOf(file), -1);
+        QTRY_VERIFY(badge("aiModels") != models);
+        // The large files and hotspots the move took along (the model's weights are both).
+        std::vector<std::string> moved;
+        for (const LargeFile& large : f.model->largeFiles())
+            if (f.model->hidden().contains(large.path)) moved.push_back(large.path);
+        QVERIFY(moved.size() >= 2);
+        QStringList spots;
+        for (const Hotspot& hotspot : f.model->hotspots())
+            if (f.model->hidden().contains(hotspot.path)) spots << QString::fromStdString(hotspot.path);
+        QVERIFY(!spots.isEmpty());
+
+        QSignalSpy reports(f.model->scanner(), &ScanController::reportChanged);
+        f.clock->set(f.clock->now() + 60);
+        f.model->scanner()->scan();
+        QTRY_VERIFY(reports.count() > 0 && !f.model->scanner()->isScanning());
+        QVERIFY(f.showPage(QStringLiteral("aiModels")));
+        QTRY_VERIFY(f.model->tools()->modelInventory());
+        QVERIFY(badge("aiModels") != models);
+        QVERIFY(f.showPage(QStringLiteral("largeFiles")));
+        page = f.find<LargeFilesPage>(QStringLiteral("largeFiles.state"));
+        QVERIFY(page);
+        for (const std::string& path : moved) QCOMPARE(page->rows()->indexOf(path), -1);
+        const int files = badge("largeFiles").toInt();
+        const auto hotspotsShown = [&] {
+            QStringList shown;
+            for (const Hotspot& hotspot : f.model->hotspots())
+                if (spots.contains(QString::fromStdString(hotspot.path)) &&
+                    !f.model->hidden().contains(hotspot.path))
+                    shown << QString::fromStdString(hotspot.path);
+            return shown;
+        };
+        QVERIFY(hotspotsShown().isEmpty());
+
+        QTRY_VERIFY(f.commandEnabled(QStringLiteral("undo")));
+        QMetaObject::invokeMethod(f.command(QStringLiteral("undo")), "trigger");
+        QTRY_VERIFY(exists(file) && exists(model));
+        QTRY_VERIFY(page->rows()->indexOf(file) >= 0);
+        for (const std::string& path : moved) QVERIFY2(page->rows()->indexOf(path) >= 0, path.c_str());
+        QCOMPARE(badge("largeFiles").toInt(), files + static_cast<int>(moved.size()));
+        QTRY_COMPARE(badge("aiModels"), models);
+        QCOMPARE(hotspotsShown(), spots);
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        auto* overview = f.find<OverviewPage>(QStringLiteral("overviewPage"));
+        QVERIFY(overview);
+        QStringList rows;
+        for (int row = 0; row < overview->hotspots()->rowCount(); ++row)
+            rows << overview->hotspots()->value(row, QStringLiteral("path")).toString();
+        for (const QString& spot : spots) QVERIFY2(rows.contains(spot), qPrintable(spot));
+        QVERIFY(f.showPage(QStringLiteral("aiModels")));
+        auto* modelsPage = f.find<AIModelsPage>(QStringLiteral("aiModelsPage"));
+        QVERIFY(modelsPage);
+        QTRY_COMPARE(modelsPage->headerValue(), models);
     }
 
     // Delete in the Edit menu asks about the rows picked on this page; it is off with nothing picked, and

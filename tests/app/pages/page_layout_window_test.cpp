@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app_model.h"
+#include "fixtures/system_data_tree.h"
 #include "map_test_helpers.h"
+#include "overview_report.h"
 #include "pages/cleanup_page.h"
 #include "pages/map_navigator.h"
 #include "route.h"
@@ -19,6 +21,7 @@
 #include "support/app_test.h"
 #include "support/language_tables.h"
 #include "support/page_fixture.h"
+#include "tools/linux_system_data.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -317,6 +320,92 @@ class PageLayoutWindowTest : public QObject {
             QVERIFY2(r.bottom() <= rule.bottom() + 0.5 && r.top() >= rule.top() - 0.5,
                      qPrintable(QStringLiteral("%1 below %2").arg(r.bottom()).arg(rule.bottom())));
         }
+    }
+
+    // However many recommendations there are, their first row fills the width: a lone card the whole row,
+    // two side by side half each, three in the columns that fit; at the smallest window and a wide one, in
+    // every language.
+    void recommendationsFillTheirRow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        for (const char* language : {"en", "de", "ja"})
+            for (int count : {1, 2, 3})
+                QTest::addRow("%s-%d", language, count) << QString::fromLatin1(language) << count;
+    }
+
+    void recommendationsFillTheirRow() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture::Options options;
+        options.report = [count](ScanReport& r) {
+            overview_report::keepRecommendations(r, static_cast<size_t>(count));
+        };
+        PageFixture f(options);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("overview")));
+        QCOMPARE(f.model->cleanup().recommendations.size(), static_cast<size_t>(count));
+        for (const QSize& size : {QSize(980, 640), QSize(1680, 1000)}) {
+            QVERIFY(f.resizeTo(size));
+            const QByteArray when = "at " + QByteArray::number(size.width());
+            QQuickItem* area = f.visibleItem(QStringLiteral("recommendationsArea"));
+            QVERIFY2(area, when);
+            std::vector<QQuickItem*> cards;
+            collect(area, QStringLiteral("recommendation-"), cards);
+            QCOMPARE(cards.size(), static_cast<size_t>(count));
+            const QRectF bounds = sceneRect(area);
+            const auto columns = static_cast<size_t>(area->property("columns").toInt());
+            QVERIFY2(columns >= 1 && columns <= cards.size(), when);
+            const QRectF first = sceneRect(cards.front());
+            const QRectF lastInRow = sceneRect(cards[columns - 1]);
+            QVERIFY2(std::abs(first.left() - bounds.left()) < 0.5, when);
+            QVERIFY2(std::abs(lastInRow.right() - bounds.right()) < 0.5, when);
+            QVERIFY2(std::abs(lastInRow.top() - first.top()) < 0.5, when);
+            for (QQuickItem* card : cards) QVERIFY2(std::abs(card->width() - first.width()) < 0.5, when);
+        }
+    }
+
+    // Each tool page's title is whole at the smallest window, with the page's inventory and its figure in,
+    // and at its full size again at the default one; in English, German and Japanese.
+    void toolPageTitlesAreWholeAtTheSmallestSize_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void toolPageTitlesAreWholeAtTheSmallestSize() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture f;
+        // System Data's parts of a Linux machine: the header's figure as wide as a real one.
+        f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
+                                                                            const LinuxSystemData::Figures&) {
+            return LinuxSystemData::parts(report, linuxSystemFigures());
+        };
+        QVERIFY(f.open());
+        QVERIFY(f.resizeTo({980, 640}));
+        int headers = 0;
+        for (Route route : Route::allCases()) {
+            QVERIFY2(f.showPage(route.id()), qPrintable(route.id()));
+            QTRY_VERIFY(!f.model->tools()->isLoading(route) && !f.model->tools()->appsLoading());
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QQuickItem* block = f.visibleItem(QStringLiteral("titleBlock"));
+            if (!block) continue;
+            ++headers;
+            QQuickItem* title = WindowFixture::visibleItemBelow(block, QStringLiteral("title"));
+            QVERIFY2(title, qPrintable(route.id()));
+            QVERIFY2(!title->property("truncated").toBool(),
+                     qPrintable(route.id() + QStringLiteral(": ") + title->property("text").toString()));
+            // With room again, at its full size.
+            QVERIFY(f.resizeTo({1240, 820}));
+            QCOMPARE(title->property("font").value<QFont>().pixelSize(), 26);
+            QVERIFY(!title->property("truncated").toBool());
+            QVERIFY(f.resizeTo({980, 640}));
+        }
+        QVERIFY(headers >= 7);
     }
 
     // In German the Overview's tiles say their captions whole, at the smallest size and a wide one.

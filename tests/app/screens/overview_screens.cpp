@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "pages/overview_report.h"
 #include "screens/page_scenes.h"
+#include "support/language_tables.h"
 #include "support/paths.h"
 
 namespace overview_screens {
@@ -133,7 +135,35 @@ void firstScan(PageShot& shot) {
     shot.save(f, QStringLiteral("first-scan"));
 }
 
+// One, two and three recommendations, at the smallest size and the default one.
+void recommendations(PageShot& shot) {
+    for (size_t count : {1, 2, 3}) {
+        PageFixture::Options options;
+        options.report = [count](ScanReport& r) { overview_report::keepRecommendations(r, count); };
+        PageFixture f(options);
+        if (!shot.open(f, QStringLiteral("overview"), PageShot::kSmallestSize)) return;
+        if (f.model->cleanup().recommendations.size() != count)
+            shot.fail(QStringLiteral("%1 recommendations").arg(count));
+        shot.save(f, QStringLiteral("recommendations-%1-small").arg(count));
+        f.window->resize(PageShot::kDefaultSize);
+        shot.settle(f);
+        shot.save(f, QStringLiteral("recommendations-%1").arg(count));
+    }
+    // A lone card in German and Japanese, at the smallest size.
+    if (shot.scheme() != QStringLiteral("light")) return;
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("ja")}) {
+        LanguageTables tables(language);
+        if (tables.loaded != language) return shot.fail(QStringLiteral("the tables of ") + language);
+        PageFixture::Options options;
+        options.report = [](ScanReport& r) { overview_report::keepRecommendations(r, 1); };
+        PageFixture f(options);
+        if (!shot.open(f, QStringLiteral("overview"), PageShot::kSmallestSize)) return;
+        shot.save(f, QStringLiteral("recommendations-1-small-") + language);
+    }
+}
+
 CORVALEN_PAGE_SCENE("overview", report)
+CORVALEN_PAGE_SCENE("overview-recommendations", recommendations)
 CORVALEN_PAGE_SCENE("overview-wide", wide)
 CORVALEN_PAGE_SCENE("overview-first-scan", firstScan)
 

@@ -21,6 +21,14 @@ SystemDataPage* loaded(PageShot& shot, PageFixture& f) {
     return page && page->hasParts() ? page : nullptr;
 }
 
+// The parts of a Linux machine with every part.
+void withLinuxParts(PageFixture& f) {
+    f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
+                                                                        const LinuxSystemData::Figures&) {
+        return LinuxSystemData::parts(report, linuxSystemFigures());
+    };
+}
+
 void scrollTo(PageFixture& f, double fraction) {
     if (QQuickItem* scroll = f.visibleItem(QStringLiteral("page.systemData"))) {
         const double end = scroll->property("contentHeight").toDouble() - scroll->height();
@@ -32,10 +40,7 @@ void mixed(PageShot& shot) {
     LanguageTables tables(QStringLiteral("en"));
     if (tables.loaded != QStringLiteral("en")) return shot.fail(QStringLiteral("the English table"));
     PageFixture f;
-    f.toolsSeams.systemParts = [report = linuxSystemDataReport(f.home)](const ScanReport&,
-                                                                        const LinuxSystemData::Figures&) {
-        return LinuxSystemData::parts(report, linuxSystemFigures());
-    };
+    withLinuxParts(f);
     if (!shot.open(f, QStringLiteral("systemData")) || !loaded(shot, f)) return;
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("parts"));
@@ -51,6 +56,21 @@ void mixed(PageShot& shot) {
     shot.save(f, QStringLiteral("parts-small-middle"));
 }
 
+// The top of the page at the smallest size in German and Japanese: the title and the header's figure.
+void languages(PageShot& shot) {
+    if (shot.scheme() != QStringLiteral("light")) return;
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("ja")}) {
+        LanguageTables tables(language);
+        if (tables.loaded != language) return shot.fail(QStringLiteral("the tables of ") + language);
+        PageFixture f;
+        withLinuxParts(f);
+        if (!shot.open(f, QStringLiteral("systemData"), PageShot::kSmallestSize) || !loaded(shot, f)) return;
+        shot.settle(f, 800);
+        shot.save(f, QStringLiteral("parts-small-") + language);
+    }
+}
+
 CORVALEN_PAGE_SCENE("systemData", mixed)
+CORVALEN_PAGE_SCENE("systemData-languages", languages)
 
 }  // namespace system_data_screens

@@ -46,13 +46,15 @@ ColumnLayout {
         }
     }
     // Positioned, not laid out: a layout keeps the cards its Repeater removed until its next polish, and a
-    // resize meanwhile crashed the window. The columns share the width equally, at least 260 each.
+    // resize meanwhile crashed the window. The columns share the width equally, at least 260 each, and
+    // there are never more columns than cards: a lone card fills the row.
     Item {
         id: area
+        objectName: "recommendationsArea"
         Layout.fillWidth: true
         implicitWidth: 260
         implicitHeight: grid.implicitHeight
-        readonly property int columns: Math.max(1, ToolFrame.columnsIn(width, 260, grid.columnSpacing))
+        readonly property int columns: ToolFrame.columnsFor(cards.count, width, 260, grid.columnSpacing)
         readonly property real cellWidth: Math.max(0, (width - (columns - 1) * grid.columnSpacing) / columns)
 
         Grid {
