@@ -57,6 +57,11 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Kit", "Not moved — the Undo journal can't be read"),
     QT_TRANSLATE_NOOP("Kit", "Not moved — couldn't record it for Undo (%1)"),
     QT_TRANSLATE_NOOP("Kit", "Nothing was put back — the Undo journal in %1 can't be changed (%2)"),
+    QT_TRANSLATE_NOOP("Kit",
+                      "Not moved — another Corvalen is changing the Undo journal. Try again in a moment."),
+    QT_TRANSLATE_NOOP(
+        "Kit",
+        "Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment."),
     // Record files that are there but cannot be read, with what to do.
     QT_TRANSLATE_NOOP(
         "Kit",

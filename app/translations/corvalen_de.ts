@@ -4212,5 +4212,13 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
         <translation>Freie Blöcke des Dateisystems, in die Sie nicht schreiben können, mehr als die nutzbare Größe der Festplatte: nicht die übliche Reserve für root, sondern eine für diesen Rechner gesetzte Grenze, etwa ein Kontingent. Für Sie sind sie weder belegt noch frei.</translation>
     </message>
+    <message>
+        <source>Not moved — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>Nicht verschoben – ein anderes Corvalen ändert gerade das Rückgängig-Protokoll. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>Nichts wurde zurückgelegt – ein anderes Corvalen ändert gerade das Rückgängig-Protokoll. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 </TS>

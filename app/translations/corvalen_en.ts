@@ -4212,5 +4212,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
         <translation>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</translation>
     </message>
+    <message>
+        <source>Not moved — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>Not moved — another Corvalen is changing the Undo journal. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</translation>
+    </message>
 </context>
 </TS>

@@ -4152,5 +4152,13 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
         <translation>ファイルシステムの空きブロックのうち、あなたが書き込めないもの。ディスクの使用可能なサイズより多いため、通常の root 用の予約ではなく、クォータなどこのマシンに設定された制限です。あなたにとっては使用中でも空きでもありません。</translation>
     </message>
+    <message>
+        <source>Not moved — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>移動していません — 別の Corvalen が取り消し用の記録を変更中です。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>何も戻していません — 別の Corvalen が取り消し用の記録を変更中です。少ししてからもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

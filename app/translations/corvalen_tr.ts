@@ -4152,5 +4152,13 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
         <translation>Dosya sisteminin yazamadığınız boş blokları, diskin kullanılabilir boyutundan fazla: alışılmış root ayrımı değil, bu makine için konmuş bir sınır, örneğin bir kota. Sizin için ne kullanılmış ne de boş sayılırlar.</translation>
     </message>
+    <message>
+        <source>Not moved — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>Taşınmadı — başka bir Corvalen Geri Al günlüğünü değiştiriyor. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>Hiçbir şey geri konmadı — başka bir Corvalen Geri Al günlüğünü değiştiriyor. Birazdan yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -4152,5 +4152,13 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Free blocks of the file system you can&apos;t write to, more than the usable size of the disk: not the usual reserve for root but a limit set for this machine, such as a quota. They are neither used nor free for you.</source>
         <translation>文件系统中你无法写入的空闲块，比磁盘的可用容量还多：这不是通常为 root 保留的空间，而是为这台机器设定的限制，例如配额。它们对你来说既不算已用也不算可用。</translation>
     </message>
+    <message>
+        <source>Not moved — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>未移动 — 另一个 Corvalen 正在更改撤销日志。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Nothing was put back — another Corvalen is changing the Undo journal. Try again in a moment.</source>
+        <translation>未放回任何项目 — 另一个 Corvalen 正在更改撤销日志。请稍后再试。</translation>
+    </message>
 </context>
 </TS>

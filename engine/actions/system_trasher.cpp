@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 
+#include "actions/trash_info.h"
 #include "platform/file_names.h"
 #include "platform/home.h"
 #include "platform/open_folder.h"
@@ -21,9 +21,8 @@ namespace corvalen {
 
 namespace {
 
-constexpr std::string_view kInfoSuffix = ".trashinfo";
 // NAME.trashinfo must still fit in one file name.
-constexpr size_t kMaxTrashName = NAME_MAX - kInfoSuffix.size();
+constexpr size_t kMaxTrashName = NAME_MAX - TrashInfo::kSuffix.size();
 constexpr int kNumberedAttempts = 200;
 constexpr int kMaxAttempts = 10'000;
 
@@ -89,26 +88,6 @@ std::string candidateName(std::string_view base, int attempt) {
     return name;
 }
 
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.' || c == '~' || c == '/';
-}
-
-std::string percentEncoded(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : path) {
-        if (isUnreserved(c)) {
-            encoded.push_back(static_cast<char>(c));
-        } else {
-            encoded.push_back('%');
-            encoded.push_back(kHex[c >> 4]);
-            encoded.push_back(kHex[c & 0xF]);
-        }
-    }
-    return encoded;
-}
-
 void writeAll(int fd, std::string_view bytes) {
     const auto& sys = platform::syscalls();
     size_t done = 0;
@@ -138,16 +117,6 @@ void rewriteInfo(int info, const std::string& infoName, std::string_view content
 SystemTrasher::SystemTrasher() : SystemTrasher(platform::trashDirectory()) {}
 
 SystemTrasher::SystemTrasher(std::string trashFolder) : trashFolder_(withoutTrailingSlashes(trashFolder)) {}
-
-std::string SystemTrasher::trashInfo(const std::string& path, double deletionDate) {
-    time_t seconds = static_cast<time_t>(deletionDate);
-    struct tm local {};
-    if (!::localtime_r(&seconds, &local)) local = tm{};
-    char date[64];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return "[Trash Info]\nPath=" + percentEncoded(path) + "\nDeletionDate=" + date + "\n";
-}
 
 std::optional<std::string> SystemTrasher::trash(const std::string& path) {
     return move(path, std::nullopt);
@@ -185,10 +154,10 @@ std::optional<std::string> SystemTrasher::move(const std::string& givenPath,
     const ItemIdentity taken{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
     if (expected && taken != *expected) throw ChangedWhileMoving();
 
-    std::string content = trashInfo(path, static_cast<double>(::time(nullptr)));
+    std::string content = TrashInfo::text(path, static_cast<double>(::time(nullptr)));
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         std::string trashName = candidateName(name, attempt);
-        std::string infoName = trashName + std::string(kInfoSuffix);
+        std::string infoName = trashName + std::string(TrashInfo::kSuffix);
         // The .trashinfo claims the name first: two movers racing for one name cannot both win it.
         int fd = sys.openat(info.get(), infoName.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -237,7 +206,7 @@ std::optional<std::string> SystemTrasher::move(const std::string& givenPath,
         auto now = platform::pathOfOpenFolder(from.get());
         if (now && *now != folder && ::fstat(from.get(), &folderStatus) == 0 && folderStatus.st_nlink > 0)
             rewriteInfo(info.get(), infoName,
-                        trashInfo(joinPath(*now, name), static_cast<double>(::time(nullptr))));
+                        TrashInfo::text(joinPath(*now, name), static_cast<double>(::time(nullptr))));
         throw ChangedWhileMoving(trashed);
     }
     throw PosixError(EEXIST);
@@ -264,7 +233,7 @@ void SystemTrasher::restore(const std::string& from, const std::string& givenTo)
         std::string infoFile(parentPath(fromFolder));
         infoFile += "/info/";
         infoFile += lastComponent(from);
-        infoFile += kInfoSuffix;
+        infoFile += TrashInfo::kSuffix;
         (void)sys.unlink(infoFile.c_str());
     }
 }

@@ -40,9 +40,6 @@ class SystemTrasher final : public Trasher {
     // thread.
     void restore(const std::string& from, const std::string& to) override;
 
-    // The .trashinfo text for an item: the percent-encoded absolute path and the local deletion time.
-    static std::string trashInfo(const std::string& path, double deletionDate);
-
   private:
     std::optional<std::string> move(const std::string& path, const std::optional<ItemIdentity>& expected);
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "actions/system_trasher.h"
+#include "actions/trash_info.h"
 #include "platform/file_names.h"
 #include "platform/open_folder.h"
 #include "platform/quit_signals.h"
@@ -212,17 +213,65 @@ std::string withoutOneTrailingSlash(std::string_view path) {
     return result;
 }
 
-// Whether the item an entry moved is no longer where the entry says: nothing there, or another item. A
-// status that cannot be read says nothing, so the item counts as still there.
+// A move writes its item's .trashinfo right after it marks the journal's lock: how much later the file may
+// be dated and still be that move's, on a busy machine.
+constexpr double kMoveAllowance = 5;
+
+// Whether the Trash describes its item as the one `entry` moved: deleted from the entry's place, no earlier
+// than the entry. The entry is dated by the caller's clock and the Trash by the system's: an entry dated
+// ahead of the system clock is judged as of now.
+bool describes(const TrashInfo& info, const JournalEntry& entry) {
+    return info.names(entry.path, std::min(entry.date, static_cast<double>(::time(nullptr))));
+}
+
+bool hasIdentity(const JournalEntry& entry, const struct stat& st) {
+    return entry.device && entry.inode && *entry.device == static_cast<int64_t>(st.st_dev) &&
+           *entry.inode == static_cast<uint64_t>(st.st_ino);
+}
+
+// Whether the item an entry moved is no longer where the entry says: nothing there, another item, or an
+// item with its device and inode whose .trashinfo says another program put it there (the inode number
+// freed when the Trash was emptied, given to a new file). A status or .trashinfo that cannot be read says
+// nothing, so the item counts as still there.
 bool isGone(const JournalEntry& entry) {
     struct stat st {};
     if (::lstat(entry.trashedPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-    return !entry.device || !entry.inode || *entry.device != static_cast<int64_t>(st.st_dev) ||
-           *entry.inode != static_cast<uint64_t>(st.st_ino);
+    if (!hasIdentity(entry, st)) return true;
+    const TrashInfo::Read info = TrashInfo::of(entry.trashedPath);
+    if (info.reading == TrashInfo::Reading::unknown) return false;
+    return !info.info || !describes(*info.info, entry);
+}
+
+// Whether the item an entry names stands in its place, as it was when the entry was written.
+bool isInPlace(const JournalEntry& entry) {
+    struct stat st {};
+    return platform::lstatWithoutLinks(entry.path, &st) == 0 && hasIdentity(entry, st);
+}
+
+// The .trashinfo of the Trash item at `trashedPath` when no item is there: a put-back cut short between its
+// rename and the removal of the .trashinfo leaves one, and so does a move cut short between the .trashinfo
+// and its rename. Other Trash viewers would list an item that is back in its place.
+std::optional<TrashInfo> leftoverInfo(const std::string& trashedPath) {
+    struct stat st {};
+    if (::lstat(trashedPath.c_str(), &st) == 0 || errno != ENOENT) return std::nullopt;
+    return TrashInfo::of(trashedPath).info;
 }
 
 std::string notRecorded(std::string_view why) {
     return Phrase{std::string(kNotRecorded), {{std::string(why)}}}.filled();
+}
+
+// Writes the journal as read under its lock, its killed batch settled. Best effort: what it cannot write
+// is settled again by the next one.
+void rewriteSettled(const Store& store, Store::Entries<JournalEntry> journal) {
+    try {
+        store.saveEntries(journal.decoded,
+                          store.keptForRewrite(Store::File::journal, std::move(journal.unreadable)),
+                          Store::File::journal);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 }
 
 uint32_t secureRandom() {
@@ -262,6 +311,12 @@ TrashService::TrashService(std::string home, Store store, std::shared_ptr<Trashe
     while (trashFolder_.size() > 1 && trashFolder_.back() == '/') trashFolder_.pop_back();
     if (!trasher_) trasher_ = std::make_shared<SystemTrasher>(trashFolder_);
     if (!mounts_) mounts_ = [] { return platform::readMountInfo(); };
+}
+
+TrashService TrashService::waitingAtMost(std::chrono::milliseconds limit) const {
+    TrashService service = *this;
+    service.lockLimit_ = limit;
+    return service;
 }
 
 TrashService TrashService::standard(std::string home, Store store) {
@@ -639,7 +694,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     std::optional<std::string> unrecordable;
     if (!planned.empty()) {
         try {
-            store_.withLock(Store::File::journal, [&] {
+            store_.withLockWithin(Store::File::journal, lockLimit_, [&] {
                 // Every write of the journal is made under this lock: a temporary of it now is a killed
                 // one's.
                 store_.removeTemporariesUnderLock(Store::File::journal);
@@ -647,7 +702,7 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                 if (!loaded && store_.presentButUnreadable(Store::File::journal)) throw PosixError(EIO);
                 Store::Entries<JournalEntry> current =
                     loaded ? std::move(*loaded) : Store::Entries<JournalEntry>{};
-                current.decoded = settled(std::move(current.decoded));
+                current.decoded = settled(std::move(current.decoded), true);
                 // Room for the completed record, before anything is written or moved.
                 AtomicFile::Reservation room =
                     store_.reserveRewrite<JournalEntry>(Store::File::journal, current, adding);
@@ -661,11 +716,17 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                     entries.push_back(JournalEntry{p.path, "", std::max<int64_t>(items[p.index].size, 0), now,
                                                    outcome.batch, static_cast<int64_t>(p.before.st_dev),
                                                    static_cast<uint64_t>(p.before.st_ino), label});
+                // Nothing of this batch has moved yet: killed before its first move, it took in nothing.
+                store_.clearLockStamp(Store::File::journal);
                 store_.saveEntries(pruned(std::move(entries), now, planned.size()), kept,
                                    Store::File::journal);
                 recorded = true;
 
-                for (const Planned& p : planned) moveOne(p);
+                for (const Planned& p : planned) {
+                    // What reaches the Trash from now on is this batch's, should it be killed.
+                    store_.stampLock(Store::File::journal);
+                    moveOne(p);
+                }
 
                 entries = earlier;
                 size_t count = 0;
@@ -679,6 +740,8 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
                     // The record written before the moves keeps them: Undo settles its entries.
                 }
             });
+        } catch (const LockBusy&) {
+            unrecordable = std::string(kJournalBusy);
         } catch (const PosixError& e) {
             // EIO and EFBIG: the journal is there but cannot be read, or would grow too large to be read.
             unrecordable = e.code() == EIO || e.code() == EFBIG ? std::string(kJournalUnreadable)
@@ -704,8 +767,16 @@ TrashOutcome TrashService::trash(const std::vector<Item>& items, const std::opti
     return outcome;
 }
 
-std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entries) const {
+std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entries, bool tidy) const {
     if (std::none_of(entries.begin(), entries.end(), isPending)) return entries;
+    // A killed batch's moves all began by its last mark; none of them is known without one.
+    const std::optional<double> mark = store_.lockStamp(Store::File::journal);
+    const double latest = mark ? *mark + kMoveAllowance : -std::numeric_limits<double>::infinity();
+    // Whether the .trashinfo of the Trash item at `trashed` says `entry`'s batch moved it there.
+    const auto movedBy = [&](const std::string& trashed, const JournalEntry& entry) {
+        const TrashInfo::Read read = TrashInfo::of(trashed);
+        return read.info && describes(*read.info, entry) && read.info->written <= latest;
+    };
     std::map<std::pair<int64_t, uint64_t>, std::vector<size_t>> wanted;
     for (size_t i = 0; i < entries.size(); ++i)
         if (isPending(entries[i]) && entries[i].device && entries[i].inode)
@@ -723,17 +794,37 @@ std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entrie
             if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
             const auto it = wanted.find({static_cast<int64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
             if (it == wanted.end()) continue;
-            // An inode number freed and taken again is not the item: its .trashinfo must name the place.
-            const auto info = platform::readSmallFile(trash + "/info/" + name + ".trashinfo", 65'536,
-                                                      platform::Links::refuse);
-            if (!info) continue;
-            for (size_t i : it->second) {
-                const std::string expected = SystemTrasher::trashInfo(entries[i].path, 0);
-                const std::string head = expected.substr(0, expected.find("DeletionDate="));
-                if (info->starts_with(head)) found[i] = files + "/" + name;
-            }
+            // An inode number freed and taken again is not the item, nor is the item another program put in
+            // the Trash after the batch was killed.
+            for (size_t i : it->second)
+                if (movedBy(files + "/" + name, entries[i])) found[i] = files + "/" + name;
         }
         ::closedir(dir);
+    }
+    // A move killed between the .trashinfo and the rename left the file for an item still in its place.
+    if (tidy && mark) {
+        std::unordered_multimap<std::string, size_t> inPlace;
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (isPending(entries[i]) && found[i].empty() && isInPlace(entries[i]))
+                inPlace.emplace(entries[i].path, i);
+        std::vector<std::string> names;
+        if (DIR* dir = inPlace.empty() ? nullptr : ::opendir((trash + "/info").c_str())) {
+            while (const dirent* item = ::readdir(dir)) {
+                const std::string_view name = item->d_name;
+                constexpr std::string_view kSuffix = TrashInfo::kSuffix;
+                if (name.size() > kSuffix.size() && name.ends_with(kSuffix))
+                    names.emplace_back(name.substr(0, name.size() - kSuffix.size()));
+            }
+            ::closedir(dir);
+        }
+        for (const std::string& name : names) {
+            const auto info = leftoverInfo(files + "/" + name);
+            if (!info || !(info->written <= latest)) continue;
+            const auto [first, last] = inPlace.equal_range(info->path);
+            if (std::any_of(first, last,
+                            [&](const auto& at) { return describes(*info, entries[at.second]); }))
+                (void)::unlink(TrashInfo::fileOf(files + "/" + name).c_str());
+        }
     }
     std::vector<JournalEntry> result;
     result.reserve(entries.size());
@@ -748,15 +839,30 @@ std::vector<JournalEntry> TrashService::settled(std::vector<JournalEntry> entrie
     return result;
 }
 
+void TrashService::settleKilledBatch() const {
+    try {
+        store_.withLockWithin(Store::File::journal, std::chrono::milliseconds(0), [&] {
+            store_.removeTemporariesUnderLock(Store::File::journal);
+            auto journal = store_.loadEntries<JournalEntry>(Store::File::journal);
+            if (!journal || std::none_of(journal->decoded.begin(), journal->decoded.end(), isPending)) return;
+            journal->decoded = settled(std::move(journal->decoded), true);
+            rewriteSettled(store_, std::move(*journal));
+        });
+    } catch (...) {
+        // Busy, or a data folder that cannot be used: the reading that follows settles what it shows.
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Batches and Undo
 
 std::vector<TrashBatch> TrashService::batches(int64_t days, double now) const {
     try {
         double cutoff = now + static_cast<double>(days) * -86'400.0;
+        settleKilledBatch();
         auto loaded = store_.loadEntries<JournalEntry>(Store::File::journal);
         // A batch cut short shows what of it is in the Trash (one still running, what moved so far).
-        auto entries = settled(loaded ? std::move(loaded->decoded) : std::vector<JournalEntry>{});
+        auto entries = settled(loaded ? std::move(loaded->decoded) : std::vector<JournalEntry>{}, false);
         std::vector<TrashBatch> result;
         std::unordered_map<std::string, size_t> index;
         for (auto& entry : entries) {
@@ -817,9 +923,11 @@ std::optional<std::string> TrashService::restoreRefusal(const JournalEntry& entr
 
         // 2, 3. Still there, and still the very item that was moved.
         if (!present) return std::string(kNoLongerInTrash);
-        if (!entry.device || !entry.inode || *entry.device != static_cast<int64_t>(st.st_dev) ||
-            *entry.inode != static_cast<uint64_t>(st.st_ino))
-            return std::string(kDifferentItem);
+        if (!hasIdentity(entry, st)) return std::string(kDifferentItem);
+        // The inode number of an item emptied from the Trash goes to the next new file, which may be in the
+        // Trash now: the item there is the one moved only while its .trashinfo says so.
+        const TrashInfo::Read info = TrashInfo::of(trashed);
+        if (!info.info || !describes(*info.info, entry)) return std::string(kNoLongerInTrash);
 
         // 4. The original place is free (following links, as a file manager's existence test does).
         struct stat there {};
@@ -855,15 +963,20 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
         result.error = Phrase{std::string(kUndoUnrecordable), {{store_.directory()}, {why}}};
     };
     try {
-        store_.withLock(Store::File::journal, [&] {
+        store_.withLockWithin(Store::File::journal, lockLimit_, [&] {
             store_.removeTemporariesUnderLock(Store::File::journal);
             // A journal that is absent or cannot be read now has nothing to put back, and stays as it is.
             auto journal = store_.loadEntries<JournalEntry>(Store::File::journal);
             if (!journal) return;
-            journal->decoded = settled(std::move(journal->decoded));
+            // A killed batch's entries are settled for good here, whatever batch is asked for: left pending,
+            // they would take in what the user puts in the Trash later.
+            const bool killed = std::any_of(journal->decoded.begin(), journal->decoded.end(), isPending);
+            journal->decoded = settled(std::move(journal->decoded), true);
             if (std::none_of(journal->decoded.begin(), journal->decoded.end(),
-                             [&](const JournalEntry& entry) { return entry.batch == batch; }))
+                             [&](const JournalEntry& entry) { return entry.batch == batch; })) {
+                if (killed) rewriteSettled(store_, std::move(*journal));
                 return;
+            }
             // Nothing goes back unless the journal can then be rewritten without it: an item back in its
             // place whose entry stays would be answered for again by the next Undo.
             AtomicFile::Reservation room =
@@ -881,7 +994,14 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                         *refused == kNoLongerInTrash || *refused == kDifferentItem || *refused == kNotInTrash;
                     // A process that sees another Trash (or none at this moment) must not forget an item that
                     // is still there: only an item that is gone is dropped.
-                    if (!hopeless || !isGone(entry)) staying.push_back(std::move(entry));
+                    if (!hopeless || !isGone(entry)) {
+                        staying.push_back(std::move(entry));
+                    } else if (*refused == kNoLongerInTrash && isInPlace(entry)) {
+                        // Put back by an Undo killed before it removed the .trashinfo.
+                        const auto info = leftoverInfo(entry.trashedPath);
+                        if (info && describes(*info, entry))
+                            (void)::unlink(TrashInfo::fileOf(entry.trashedPath).c_str());
+                    }
                     continue;
                 }
                 try {
@@ -893,7 +1013,7 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                 }
             }
             // Nothing left the journal (every entry refused): a refusal writes nothing.
-            if (staying.size() == journal->decoded.size()) return;
+            if (staying.size() == journal->decoded.size() && !killed) return;
             try {
                 store_.saveEntries(
                     staying, store_.keptForRewrite(Store::File::journal, std::move(journal->unreadable)),
@@ -905,6 +1025,9 @@ TrashService::UndoResult TrashService::undo(std::string_view batch) const {
                 // the batch as no longer in the Trash.
             }
         });
+    } catch (const LockBusy&) {
+        result = UndoResult{};
+        result.error = Phrase{std::string(kUndoBusy), {}};
     } catch (const WritePermissionError&) {
         refuse(store_.trustProblem().value_or(PosixError(EACCES).what()));
     } catch (const Error& e) {

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,11 @@ class TrashService {
     const std::shared_ptr<Trasher>& trasher() const { return trasher_; }
     const std::string& trashFolder() const { return trashFolder_; }
 
+    // How long a move or an Undo waits for another process's change of the journal before it gives up.
+    static constexpr std::chrono::milliseconds kJournalLockLimit{10'000};
+    // This service waiting at most `limit` for the journal's lock instead.
+    TrashService waitingAtMost(std::chrono::milliseconds limit) const;
+
     // --- The guard ---
 
     // Why `path` may not be moved for `origin`, or nothing when it may. Never throws, never changes the
@@ -137,10 +143,13 @@ class TrashService {
     // write fails (a full disk, a data folder that cannot be written to), nothing moves; when the
     // completion fails, the pending entries keep the moves for Undo. A batch cut short (the process killed)
     // is settled by the next reader (settled). A request to end the process waits for the batch
-    // (platform/quit_signals.h). Never throws: problems are in `failed`. Blocks while it moves and writes;
-    // call off the main thread.
+    // (platform/quit_signals.h). When another process holds the journal's lock for longer than
+    // kJournalLockLimit, nothing moves and each item fails with kJournalBusy. Never throws: problems are
+    // in `failed`. Blocks while it moves and writes; call off the main thread.
     TrashOutcome trash(const std::vector<Item>& items, const std::optional<std::string>& label,
                        double now) const;
+    static constexpr std::string_view kJournalBusy =
+        "Not moved \u2014 another Corvalen is changing the Undo journal. Try again in a moment.";
     // The same for (path, size) pairs sharing one origin.
     TrashOutcome trash(const std::vector<std::pair<std::string, int64_t>>& items, Origin origin,
                        const std::optional<std::string>& label, double now) const;
@@ -156,8 +165,9 @@ class TrashService {
 
     // --- Batches and Undo ---
 
-    // The journal's batches with entries dated within the last `days` days, newest first. Reads without
-    // the lock; an absent or unreadable journal gives nothing. Never throws.
+    // The journal's batches with entries dated within the last `days` days, newest first. A batch cut
+    // short by a killed process is settled first when the journal's lock is free at once; otherwise reads
+    // without the lock. An absent or unreadable journal gives nothing. Never throws.
     std::vector<TrashBatch> batches(int64_t days, double now) const;
 
     // Why `entry` may not be put back, or nothing when it may. Reads the disk, changes nothing.
@@ -177,11 +187,15 @@ class TrashService {
 
     // Puts back the entries of batch `batch` under the journal's lock and rewrites the journal. Nothing is
     // put back unless the journal can be rewritten: its room is taken first, and when the lock or the room
-    // cannot be had (an untrusted, read-only or full data folder) `error` says why and nothing moves.
+    // cannot be had (an untrusted, read-only or full data folder) `error` says why and nothing moves; so
+    // too when another process holds the lock for longer than kJournalLockLimit (kUndoBusy). A batch cut
+    // short by a killed process is settled and the journal rewritten, whichever batch is asked for.
     // Never throws.
     UndoResult undo(std::string_view batch) const;
     static constexpr std::string_view kUndoUnrecordable =
         "Nothing was put back \u2014 the Undo journal in %1 can't be changed (%2)";
+    static constexpr std::string_view kUndoBusy =
+        "Nothing was put back \u2014 another Corvalen is changing the Undo journal. Try again in a moment.";
 
     // The reason in the product's words for a move the system refused with `errorNumber`: a read-only
     // folder (EROFS, EACCES), another file system than the Trash (EXDEV), a mount point (EBUSY); nothing
@@ -191,10 +205,16 @@ class TrashService {
   private:
     std::optional<std::string> refusal(std::string_view path, Origin origin, bool askKeepList) const;
     // `entries` with each pending one (isPending) made the entry of the item the Trash holds for it: the
-    // same device and inode, with a .trashinfo naming its original path; a pending entry whose item the
-    // Trash does not hold (it never got there, or has left it) is left out. Reads the Trash's folders
-    // only when there are pending entries. Never throws but for memory.
-    std::vector<JournalEntry> settled(std::vector<JournalEntry> entries) const;
+    // same device and inode, with a .trashinfo naming its original path, dated no earlier than the entry
+    // and written no later than the batch's last move (which marks the journal's lock as it begins,
+    // Store::stampLock); a pending entry whose item the Trash does not hold (it never got there, has left
+    // it, or another program put it there since) is left out. With `tidy` (under the lock), a .trashinfo
+    // that a move cut short left for an item still in its place is removed. Reads the Trash's folders only
+    // when there are pending entries. Never throws but for memory.
+    std::vector<JournalEntry> settled(std::vector<JournalEntry> entries, bool tidy) const;
+    // Under the journal's lock when it is free at once: removes what killed writers left (temporaries,
+    // a batch's pending entries), rewriting the journal settled. Never throws.
+    void settleKilledBatch() const;
     std::vector<std::string> trashFolderForms() const;
     // The personal-data trees for a move of an app's leftover or of anything else, Linux ones included.
     std::vector<std::string> treesFor(bool leftover) const;
@@ -209,6 +229,7 @@ class TrashService {
     TrashGate recognizes_;
     std::string trashFolder_;
     MountReader mounts_;
+    std::chrono::milliseconds lockLimit_ = kJournalLockLimit;
 };
 
 }  // namespace corvalen

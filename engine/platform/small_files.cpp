@@ -13,17 +13,19 @@ namespace corvalen::platform {
 
 namespace {
 
-// Reads the open regular file whole, up to `limit` bytes; closes it.
-std::optional<std::string> readOpened(int fd, size_t limit) {
+// Reads the open regular file whole, up to `limit` bytes; closes it. `status`, when given, receives its
+// status.
+std::optional<std::string> readOpened(int fd, size_t limit, struct stat* status = nullptr) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-        static_cast<unsigned long long>(st.st_size) > limit) {
+    if (!status) status = &st;
+    if (::fstat(fd, status) != 0 || !S_ISREG(status->st_mode) || status->st_size < 0 ||
+        static_cast<unsigned long long>(status->st_size) > limit) {
         ::close(fd);
         return std::nullopt;
     }
     // One byte more than the status says, so the end shows in one read; a file that grew is read on to
     // the limit and refused there.
-    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+    std::string bytes(static_cast<size_t>(status->st_size) + 1, '\0');
     size_t filled = 0;
     bool failed = false;
     for (;;) {
@@ -47,11 +49,12 @@ constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 }  // namespace
 
-std::optional<std::string> readSmallFile(const std::string& path, size_t limit, Links links) {
+std::optional<std::string> readSmallFile(const std::string& path, size_t limit, Links links,
+                                         struct stat* status) {
     if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
     const int fd = ::open(path.c_str(), kReadFlags | (links == Links::refuse ? O_NOFOLLOW : 0));
     if (fd < 0) return std::nullopt;
-    return readOpened(fd, limit);
+    return readOpened(fd, limit, status);
 }
 
 std::optional<std::string> readFileBeneath(const std::string& root, std::string_view relative, size_t limit) {

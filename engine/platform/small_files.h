@@ -3,6 +3,8 @@
 // (a FIFO put in a file's place is refused at once, never read), never more than a byte limit. Any thread.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,8 +16,10 @@ enum class Links { follow, refuse };
 
 // The bytes of the regular file at `path`; nothing when it is missing, unreadable, not a regular file, or
 // holds more than `limit` bytes (also when it grew past the limit while being read). With Links::refuse a
-// symbolic link as the last component is refused.
-std::optional<std::string> readSmallFile(const std::string& path, size_t limit, Links links);
+// symbolic link as the last component is refused. `status`, when given, receives the file's status as
+// read.
+std::optional<std::string> readSmallFile(const std::string& path, size_t limit, Links links,
+                                         struct stat* status = nullptr);
 
 // The same for `relative` ("a/b/file") below the folder `root`, following no symbolic link below `root` on
 // the way (a link anywhere in `relative` refuses the read) and no "." or ".." component.

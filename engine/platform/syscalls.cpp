@@ -27,6 +27,10 @@ int realRenameNoReplaceAt(int fromFolder, const char* from, int toFolder, const 
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, RENAME_NOREPLACE));
 }
 
+int realExchange(const char* one, const char* other) {
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, one, AT_FDCWD, other, RENAME_EXCHANGE));
+}
+
 int realOpenNoLinks(int folder, const char* path, int flags) {
 #ifdef SYS_openat2
     struct open_how how {};
@@ -51,7 +55,8 @@ const Syscalls kReal = {realOpen,
                         realOpenAt,
                         realRenameNoReplaceAt,
                         ::unlinkat,
-                        realOpenNoLinks};
+                        realOpenNoLinks,
+                        realExchange};
 
 }  // namespace
 

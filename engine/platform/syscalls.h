@@ -25,6 +25,9 @@ struct Syscalls {
     // openat2 with RESOLVE_NO_SYMLINKS: -1 with ELOOP when a link is on the way; ENOSYS (or whatever a
     // sandbox answers) where the kernel lacks it.
     int (*openNoLinks)(int folder, const char* path, int flags);
+    // renameat2 with RENAME_EXCHANGE on absolute paths: the two entries trade places at once. EINVAL (or
+    // ENOSYS) where the file system or the kernel cannot.
+    int (*exchange)(const char* one, const char* other);
 };
 
 // The table in use (the real calls unless a test installed another). Set only from tests, before threads.

@@ -11,6 +11,7 @@
 #include <limits>
 #include <new>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/home.h"
@@ -251,18 +252,48 @@ bool Store::presentButUnreadable(File file) const {
     return !readBytes(file, identity);
 }
 
-int Store::lockFile(File file) const {
+int Store::lockFile(File file, std::optional<std::chrono::milliseconds> limit) const {
     if (!isTrusted()) throw WritePermissionError();
     std::string path = url(file) + ".lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) throw PosixError(errno);
-    while (::flock(fd, LOCK_EX) != 0) {
+    const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd, limit ? LOCK_EX | LOCK_NB : LOCK_EX) != 0) {
         if (errno == EINTR) continue;
         int error = errno;
+        if (error == EWOULDBLOCK) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < deadline) {
+                // flock has no time limit of its own: look again, less often the longer it takes.
+                std::this_thread::sleep_for(
+                    std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+                pause = std::min(pause * 2, std::chrono::milliseconds(50));
+                continue;
+            }
+            ::close(fd);
+            throw LockBusy();
+        }
         ::close(fd);
         throw PosixError(error);
     }
     return fd;
+}
+
+void Store::stampLock(File file) const {
+    (void)::utimensat(AT_FDCWD, (url(file) + ".lock").c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
+
+void Store::clearLockStamp(File file) const {
+    const struct timespec never[2] = {{0, UTIME_OMIT}, {0, 0}};
+    (void)::utimensat(AT_FDCWD, (url(file) + ".lock").c_str(), never, AT_SYMLINK_NOFOLLOW);
+}
+
+std::optional<double> Store::lockStamp(File file) const {
+    struct stat st {};
+    if (::lstat((url(file) + ".lock").c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (st.st_mtim.tv_sec == 0 && st.st_mtim.tv_nsec == 0) return std::nullopt;
+    return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
 }
 
 Store::LockHandle::~LockHandle() {

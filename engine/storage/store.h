@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,12 @@ namespace corvalen {
 class DataFolderError final : public Error {
   public:
     using Error::Error;
+};
+
+// Another holder kept a file's lock for longer than the caller would wait (Store::withLockWithin).
+class LockBusy final : public Error {
+  public:
+    LockBusy() : Error(systemErrorText(EWOULDBLOCK), EWOULDBLOCK) {}
 };
 
 class Store {
@@ -244,9 +251,28 @@ class Store {
     // has the lock; the body must not take the same file's lock.
     template <class Body>
     decltype(auto) withLock(File file, Body&& body) const {
-        LockHandle handle(lockFile(file));
+        LockHandle handle(lockFile(file, std::nullopt));
         return std::forward<Body>(body)();
     }
+
+    // withLock, waiting at most `limit` for another holder to let go (a zero limit tries once): throws
+    // LockBusy when it did not, and the body does not run.
+    template <class Body>
+    decltype(auto) withLockWithin(File file, std::chrono::milliseconds limit, Body&& body) const {
+        LockHandle handle(lockFile(file, limit));
+        return std::forward<Body>(body)();
+    }
+
+    // Sets the modification time of the file's lock file to now: a holder of the lock marks how far it
+    // got, for the next holder to read with lockStamp() when it was killed on the way. Nothing reads the
+    // lock file's bytes. Best effort; call under the lock.
+    void stampLock(File file) const;
+    // Takes the mark away (the lock file's modification time goes to the start of 1970). Best effort;
+    // call under the lock.
+    void clearLockStamp(File file) const;
+    // When the lock file was last marked, in seconds since 1970; nothing when it has no mark or cannot be
+    // read.
+    std::optional<double> lockStamp(File file) const;
 
     // Deletes the file and its side file of elements set aside. True when the file is gone afterwards (a
     // missing file counts), false when the folder is untrusted or the delete failed.
@@ -307,7 +333,7 @@ class Store {
     struct Adopted {};
     Store(std::string directory, Adopted);
 
-    int lockFile(File file) const;
+    int lockFile(File file, std::optional<std::chrono::milliseconds> limit) const;
     static AtomicFile::Durability durability(File file);
     std::optional<std::string> readPath(const std::string& path, FileIdentity& identity) const;
     void moveAside(File file, const FileIdentity& identity) const;

@@ -2,11 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,8 +191,7 @@ void write(std::string_view bytes, const std::string& path, uint16_t mode, Durab
 namespace {
 
 int exchange(const std::string& one, const std::string& other) {
-    return static_cast<int>(
-        ::syscall(SYS_renameat2, AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE));
+    return platform::syscalls().exchange(one.c_str(), other.c_str());
 }
 
 // Asks `isAsRead` about the item at `path`; an item that cannot be opened (gone, a link) is not as read.

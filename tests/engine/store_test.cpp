@@ -403,6 +403,74 @@ TEST(AtomicFile, ModeIsExactAndFailuresLeaveNothing) {
     }
 }
 
+// A file another program may replace at any moment is changed by exchanging it with the new one: one that
+// another program put in its place between the last look and the exchange is exchanged back into place and
+// the change dropped; where the file system cannot exchange (EINVAL, ENOSYS), the last look is the one
+// before a plain rename; one gone meanwhile is left gone.
+TEST(AtomicFile, AnotherProgramsFileIsNeverReplacedByTheExchange) {
+    struct Case {
+        const char* name;
+        enum { theirsMeanwhile, noExchange, noExchangeCall, goneMeanwhile } happens;
+        bool written;
+        const char* after;  // the file's content afterwards; nullptr for no file
+    };
+    const std::vector<Case> cases = {
+        {"another program's file put in place meanwhile", Case::theirsMeanwhile, false, "theirs"},
+        {"a file system without the exchange", Case::noExchange, true, "ours"},
+        {"a kernel without the exchange", Case::noExchangeCall, true, "ours"},
+        {"the file removed meanwhile", Case::goneMeanwhile, false, nullptr},
+    };
+    static const Case* current;
+    static std::string target;
+    static int exchanges;
+    platform::Syscalls calls = platform::realSyscalls();
+    calls.exchange = [](const char* one, const char* other) {
+        ++exchanges;
+        switch (current->happens) {
+            case Case::theirsMeanwhile:
+                // Only before the first exchange: the one that trades back must find the file it took out.
+                if (exchanges == 1) {
+                    std::filesystem::remove(target);
+                    writeFile(target, "theirs");
+                }
+                break;
+            case Case::noExchange:
+                return errno = EINVAL, -1;
+            case Case::noExchangeCall:
+                return errno = ENOSYS, -1;
+            case Case::goneMeanwhile:
+                std::filesystem::remove(target);
+                break;
+        }
+        return platform::realSyscalls().exchange(one, other);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        target = tmp / "settings.json";
+        writeFile(target, "as read");
+        current = &c;
+        exchanges = 0;
+        bool written = false;
+        {
+            platform::ScopedSyscalls scoped(calls);
+            written = AtomicFile::writeUnlessChanged(
+                "ours", target, 0600, AtomicFile::Durability::none, {}, [](int fd) {
+                    char bytes[16] = {};
+                    return ::read(fd, bytes, sizeof bytes) == 7 && std::string_view(bytes, 7) == "as read";
+                });
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_GE(exchanges, 1);
+        if (c.after)
+            EXPECT_EQ(readFile(target), c.after);
+        else
+            EXPECT_FALSE(std::filesystem::exists(target));
+        EXPECT_EQ(entries(tmp.path()),
+                  c.after ? std::vector<std::string>{"settings.json"} : std::vector<std::string>{});
+    }
+}
+
 TEST(KeepList, AddRemoveAndFileForm) {
     TempDir tmp;
     Store store(tmp / "s");

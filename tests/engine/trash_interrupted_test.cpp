@@ -3,6 +3,7 @@
 // the batch and its record first. The batch runs in a forked child of the test, in a temporary home.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "actions/system_trasher.h"
+#include "actions/trash_info.h"
 #include "actions/trash_service.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
@@ -36,16 +39,22 @@ std::string itemPath(const TrashHome& home, int i) {
 
 // Where the child stops and tells the parent, waiting for a byte before it goes on.
 struct StopAt {
-    enum class Where { journalRename, move };
+    enum class Where {
+        journalRename,       // before the Nth rename of a journal temporary into place
+        afterJournalRename,  // right after it
+        move,                // before the trasher is asked to move the Nth item
+        moveRename,          // before the Nth rename into the Trash (its .trashinfo written)
+        infoRemoval,         // before the Nth removal of a .trashinfo (an item put back)
+    };
     Where where;
-    int number;  // the Nth rename of a journal temporary, or the move of the Nth item (from 1)
+    int number;  // from 1
 };
 
 // The pipes between the test and its child; the child's side lives in these statics (one child at a time).
 int gToParent = -1;
 int gFromParent = -1;
 StopAt gStop{};
-int gRenames = 0;
+int gCount = 0;
 
 void stopHere() {
     const char told = 's';
@@ -77,9 +86,14 @@ struct Child {
     int toChild = -1;
 };
 
-// Forks a child that moves the home's items in one batch, stopping at `stop`; with `deferring`, it handles
-// the requests to end as the programs do. Returns once the child has stopped there.
-Child startBatch(const TrashHome& home, StopAt stop, bool deferring) {
+bool stopsAt(StopAt::Where where) {
+    return gStop.where == where && ++gCount == gStop.number;
+}
+
+// Forks a child that runs `work` (its result the exit status) with the system calls that stop at `stop`;
+// with `deferring`, it handles the requests to end as the programs do. Returns once the child has stopped
+// there.
+Child startChild(StopAt stop, bool deferring, const std::function<int()>& work) {
     int up[2];
     int down[2];
     if (::pipe(up) != 0 || ::pipe(down) != 0) return {};
@@ -95,18 +109,25 @@ Child startBatch(const TrashHome& home, StopAt stop, bool deferring) {
         if (deferring) platform::deferQuitDuringChanges();
         platform::Syscalls calls = platform::realSyscalls();
         calls.rename = [](const char* from, const char* to) {
-            if (std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos &&
-                gStop.where == StopAt::Where::journalRename && ++gRenames == gStop.number)
+            const bool journal =
+                std::string_view(from).find("trash-journal.json.tmp-") != std::string_view::npos;
+            if (journal && stopsAt(StopAt::Where::journalRename)) stopHere();
+            const int renamed = ::rename(from, to);
+            if (journal && stopsAt(StopAt::Where::afterJournalRename)) stopHere();
+            return renamed;
+        };
+        // A move renames the item out of its opened folder; a put-back from the Trash's path.
+        calls.renameNoReplaceAt = [](int fromFolder, const char* from, int toFolder, const char* to) {
+            if (fromFolder != AT_FDCWD && stopsAt(StopAt::Where::moveRename)) stopHere();
+            return platform::realSyscalls().renameNoReplaceAt(fromFolder, from, toFolder, to);
+        };
+        calls.unlink = [](const char* path) {
+            if (std::string_view(path).ends_with(".trashinfo") && stopsAt(StopAt::Where::infoRemoval))
                 stopHere();
-            return ::rename(from, to);
+            return ::unlink(path);
         };
         platform::ScopedSyscalls scoped(calls);
-        std::vector<TrashService::Item> items;
-        for (int i = 0; i < kItems; ++i)
-            items.push_back({itemPath(home, i), 1, TrashService::Origin::userChoice});
-        const auto outcome = home.service(std::make_shared<StoppingTrasher>(home.trashFolder()))
-                                 .trash(items, std::nullopt, kNow);
-        ::_exit(outcome.moved.size() == kItems ? 0 : 1);
+        ::_exit(work());
     }
     ::close(up[1]);
     ::close(down[0]);
@@ -115,6 +136,30 @@ Child startBatch(const TrashHome& home, StopAt stop, bool deferring) {
     while (::read(child.fromChild, &told, 1) < 0 && errno == EINTR) {
     }
     return child;
+}
+
+// A child that moves the home's items in one batch, stopping at `stop`.
+Child startBatch(const TrashHome& home, StopAt stop, bool deferring) {
+    return startChild(stop, deferring, [&] {
+        std::vector<TrashService::Item> items;
+        for (int i = 0; i < kItems; ++i)
+            items.push_back({itemPath(home, i), 1, TrashService::Origin::userChoice});
+        const auto outcome = home.service(std::make_shared<StoppingTrasher>(home.trashFolder()))
+                                 .trash(items, std::nullopt, kNow);
+        return outcome.moved.size() == kItems ? 0 : 1;
+    });
+}
+
+// Kills the child with SIGKILL where it stopped.
+void killWhereStopped(Child& child) {
+    ASSERT_GT(child.pid, 0);
+    ASSERT_EQ(::kill(child.pid, SIGKILL), 0);
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ::close(child.fromChild);
+    ::close(child.toChild);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 }
 
 // Whether the child has ended (not reaped yet).
@@ -178,21 +223,31 @@ void makeItems(const TrashHome& home) {
     for (int i = 0; i < kItems; ++i) writeFile(itemPath(home, i) + "/inside", std::to_string(i));
     // One name the Trash already holds, so that an item gets a numbered name there.
     writeFile(home.trashFolder() + "/files/item7", "earlier");
-    writeFile(home.trashFolder() + "/info/item7.trashinfo", SystemTrasher::trashInfo(home / "elsewhere", 0));
+    writeFile(home.trashFolder() + "/info/item7.trashinfo", TrashInfo::text(home / "elsewhere", 0));
 }
 
 }  // namespace
 
-// Killed before the record is written, before the first move, after one, half or all but one of them,
-// and before the completed record is put in place: whatever reached the Trash comes back with Undo, and the
-// temporaries the killed batch left are gone at the next change of the journal.
+// The names of the Trash's .trashinfo files without their suffix: those of the items it lists.
+std::vector<std::string> listedInTrash(const TrashHome& home) {
+    std::vector<std::string> names;
+    for (const std::string& name : home.infoNames()) names.push_back(name.substr(0, name.size() - 10));
+    return names;
+}
+
+// Killed before the record is written, right after it, before the first move, after one, half or all but
+// one of them, between a .trashinfo and its move, and before the completed record is put in place: whatever
+// reached the Trash comes back with Undo, the Trash lists nothing that is not in it, and the temporaries
+// the killed batch left are gone once the journal is read again.
 TEST(TrashInterrupted, EveryItemAKilledBatchMovedComesBack) {
     using Where = StopAt::Where;
     const std::vector<std::pair<const char*, StopAt>> points = {
         {"before the record", {Where::journalRename, 1}},
+        {"right after the record", {Where::afterJournalRename, 1}},
         {"before the first move", {Where::move, 1}},
         {"after one move", {Where::move, 2}},
         {"after half", {Where::move, 101}},
+        {"between a .trashinfo and its move", {Where::moveRename, 101}},
         {"after all but one", {Where::move, kItems}},
         {"before the completed record", {Where::journalRename, 2}},
     };
@@ -201,16 +256,16 @@ TEST(TrashInterrupted, EveryItemAKilledBatchMovedComesBack) {
         TrashHome home;
         makeItems(home);
         Child child = startBatch(home, stop, false);
-        ASSERT_GT(child.pid, 0);
-        ASSERT_EQ(::kill(child.pid, SIGKILL), 0);
-        const int status = waitFor(child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        killWhereStopped(child);
+        if (HasFatalFailure()) return;
 
-        // What the Trash holds is what the listing offers to put back.
+        // What the Trash holds is what the listing offers to put back, and it lists only what it holds.
         size_t listed = 0;
         for (const TrashBatch& batch : home.service().batches(3650, kNow + 10))
             listed += batch.entries.size();
         EXPECT_EQ(listed, home.trashedNames().size() - 1);
+        EXPECT_EQ(listedInTrash(home), home.trashedNames());
+        EXPECT_EQ(journalTemporaries(home), std::vector<std::string>{});
 
         ::unlink((home.trashFolder() + "/files/item7").c_str());
         ::unlink((home.trashFolder() + "/info/item7.trashinfo").c_str());
@@ -264,5 +319,143 @@ TEST(TrashInterrupted, ARequestToEndWaitsForTheBatchRecord) {
         ::unlink((home.trashFolder() + "/files/item7").c_str());
         ::unlink((home.trashFolder() + "/info/item7.trashinfo").c_str());
         expectEverythingComesBack(home);
+    }
+}
+
+// Killed right after its record and before its first move, a batch took nothing into the Trash. What the
+// user then puts in the Trash with another program (two of its items) is the user's: neither the listing
+// nor an Undo takes it into the killed batch, and the first of them to hold the journal's lock settles the
+// batch for good, leaving no pending entry and no temporary behind.
+TEST(TrashInterrupted, AKilledBatchTakesInNothingTheUserDeletesLater) {
+    for (const bool listingFirst : {true, false}) {
+        SCOPED_TRACE(listingFirst ? "the listing first" : "an Undo first");
+        TrashHome home;
+        makeItems(home);
+        Child child = startBatch(home, {StopAt::Where::afterJournalRename, 1}, false);
+        killWhereStopped(child);
+        if (HasFatalFailure()) return;
+        const auto killed = home.journal();
+        ASSERT_EQ(killed.size(), size_t{kItems});
+        ASSERT_TRUE(isPending(killed[0]));
+        ASSERT_NE(journalTemporaries(home), std::vector<std::string>{});
+
+        SystemTrasher otherProgram(home.trashFolder());
+        for (int i : {3, 150}) ASSERT_TRUE(otherProgram.trash(itemPath(home, i)).has_value());
+        const TrashService service = home.service();
+        if (listingFirst) {
+            EXPECT_EQ(service.batches(30, kNow + 10), std::vector<TrashBatch>{});
+            EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+            EXPECT_EQ(journalTemporaries(home), std::vector<std::string>{});
+        }
+        EXPECT_EQ(service.undo(killed[0].batch), TrashService::UndoResult{});
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+        EXPECT_EQ(journalTemporaries(home), std::vector<std::string>{});
+        EXPECT_EQ(home.trashedNames(), (std::vector<std::string>{"item150", "item3", "item7"}));
+        EXPECT_FALSE(exists(itemPath(home, 3)));
+    }
+}
+
+// Killed while it put a batch back, after an item went home and before its .trashinfo went: the next Undo of
+// the batch puts back the rest, forgets the entry of the item that is back, and takes its .trashinfo away,
+// so that no Trash viewer lists an item that is back in its place.
+TEST(TrashInterrupted, AKilledUndoLeavesNothingListedInTheTrash) {
+    TrashHome home;
+    for (const char* name : {"a", "b", "c"}) writeFile(home / ("work/" + std::string(name)), name);
+    const TrashService service = home.service();
+    const auto moved = service.trash({{home / "work/a", 1}, {home / "work/b", 1}, {home / "work/c", 1}},
+                                     TrashService::Origin::userChoice, std::nullopt, kNow);
+    ASSERT_EQ(moved.moved.size(), 3u);
+
+    Child child = startChild({StopAt::Where::infoRemoval, 2}, false,
+                             [&] { return service.undo(moved.batch).restored.size() == 3 ? 0 : 1; });
+    killWhereStopped(child);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(readFile(home / "work/b"), "b");
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"c"});
+    ASSERT_EQ(listedInTrash(home), (std::vector<std::string>{"b", "c"}));
+
+    const auto result = service.undo(moved.batch);
+    EXPECT_EQ(result.restored, std::vector<std::string>{home / "work/c"});
+    EXPECT_EQ(result.failed, (std::vector<std::string>{home / "work/a", home / "work/b"}));
+    EXPECT_EQ(listedInTrash(home), std::vector<std::string>{});
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(readFile(home / ("work/" + std::string(name))), name);
+}
+
+// A killed batch's pending entry takes in the item the Trash holds with its device and inode only when the
+// item's .trashinfo says the batch moved it: it names the entry's place, it is dated no earlier than the
+// entry, and it was written no later than the batch's last move began (the mark each move leaves on the
+// journal's lock). Otherwise the item is another program's, and the entry is settled without it.
+TEST(TrashInterrupted, APendingEntryTakesInOnlyWhatItsBatchMoved) {
+    enum class Mark { afterTheMove, longBeforeTheMove, none };
+    struct Case {
+        const char* name;
+        bool fromItsPlace;  // the .trashinfo names the entry's place
+        bool datedBefore;   // the .trashinfo is dated days before the entry
+        Mark mark;
+        bool takenIn;
+    };
+    const std::vector<Case> cases = {
+        {"moved by the batch", true, false, Mark::afterTheMove, true},
+        {"moved from another place", false, false, Mark::afterTheMove, false},
+        {"deleted before the batch", true, true, Mark::afterTheMove, false},
+        {"deleted after the batch's last move", true, false, Mark::longBeforeTheMove, false},
+        {"a batch that moved nothing", true, false, Mark::none, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrashHome home;
+        const std::string place = home / "work/node_modules";
+        writeFile(place + "/a.js", "ours");
+        struct stat st {};
+        ASSERT_EQ(::lstat(place.c_str(), &st), 0);
+        const double now = static_cast<double>(::time(nullptr));
+        const JournalEntry pending{place,
+                                   "",
+                                   4,
+                                   now,
+                                   "b-killed",
+                                   static_cast<int64_t>(st.st_dev),
+                                   static_cast<uint64_t>(st.st_ino),
+                                   std::nullopt};
+        home.store().save(std::vector<JournalEntry>{pending}, Store::File::journal);
+        home.store().withLock(Store::File::journal, [] {});
+
+        std::string from = place;
+        if (!c.fromItsPlace) {
+            from = home / "other/node_modules";
+            makeDirs(home / "other");
+            ASSERT_EQ(::rename(place.c_str(), from.c_str()), 0);
+        }
+        const auto trashed = SystemTrasher(home.trashFolder()).trash(from);
+        ASSERT_TRUE(trashed.has_value());
+        if (c.datedBefore)
+            writeFile(home.trashFolder() + "/info/node_modules.trashinfo",
+                      TrashInfo::text(from, now - 3 * 86'400.0));
+        const std::string lock = home.store().url(Store::File::journal) + ".lock";
+        if (c.mark == Mark::afterTheMove) home.store().stampLock(Store::File::journal);
+        if (c.mark == Mark::none) home.store().clearLockStamp(Store::File::journal);
+        if (c.mark == Mark::longBeforeTheMove) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(now) - 600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, lock.c_str(), times, 0), 0);
+        }
+
+        const TrashService service = home.service();
+        const auto batches = service.batches(30, now + 10);
+        if (c.takenIn) {
+            JournalEntry settled = pending;
+            settled.trashedPath = *trashed;
+            ASSERT_EQ(batches.size(), 1u);
+            EXPECT_EQ(batches[0].entries, std::vector<JournalEntry>{settled});
+            EXPECT_EQ(home.journal(), std::vector<JournalEntry>{settled});
+            EXPECT_EQ(service.undo("b-killed").restored, std::vector<std::string>{place});
+            EXPECT_EQ(readFile(place + "/a.js"), "ours");
+        } else {
+            EXPECT_EQ(batches, std::vector<TrashBatch>{});
+            EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+            EXPECT_EQ(service.undo("b-killed"), TrashService::UndoResult{});
+            EXPECT_EQ(readFile(*trashed + "/a.js"), "ours");
+        }
     }
 }

@@ -213,6 +213,45 @@ TEST(SystemTrasher, NameCollisionsGetFreeNames) {
         EXPECT_TRUE(exists(home.trashFolder() + "/info/" + name + ".trashinfo")) << name;
 }
 
+// The trasher takes the item only when it is the one given by its device and inode: another item in its
+// place (or the right inode on another device) stays where it is, and no .trashinfo of it is left; the one
+// given moves.
+TEST(SystemTrasher, TrashIfStillTakesOnlyTheItemGiven) {
+    TrashHome home;
+    writeFile(home / "work/item", "the item");
+    writeFile(home / "work/sibling", "beside it");
+    const Identity item = identityOf(home / "work/item");
+    const Identity sibling = identityOf(home / "work/sibling");
+    const ItemIdentity given{static_cast<uint64_t>(item.device), static_cast<uint64_t>(item.inode)};
+    struct Case {
+        const char* name;
+        ItemIdentity expected;
+    };
+    const std::vector<Case> others = {
+        {"the identity of another item", {static_cast<uint64_t>(sibling.device), sibling.inode}},
+        {"another inode", {given.device, given.inode + 1}},
+        {"another device", {given.device + 1, given.inode}},
+    };
+    SystemTrasher trasher(home.trashFolder());
+    for (const Case& c : others) {
+        SCOPED_TRACE(c.name);
+        try {
+            trasher.trashIfStill(home / "work/item", c.expected);
+            ADD_FAILURE() << "moved";
+        } catch (const ChangedWhileMoving& e) {
+            EXPECT_EQ(e.trashedPath(), "");
+        }
+        EXPECT_EQ(readFile(home / "work/item"), "the item");
+        EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
+        EXPECT_EQ(home.infoNames(), std::vector<std::string>{});
+    }
+    const auto trashed = trasher.trashIfStill(home / "work/item", given);
+    ASSERT_TRUE(trashed.has_value());
+    EXPECT_EQ(readFile(*trashed), "the item");
+    EXPECT_FALSE(exists(home / "work/item"));
+    EXPECT_EQ(home.infoNames(), std::vector<std::string>{"item.trashinfo"});
+}
+
 TEST(SystemTrasher, ItemOnAnotherFileSystemIsRefusedAndStays) {
     TrashHome home;
     std::string pattern = "/dev/shm/corvalen-test-XXXXXX";

@@ -6,10 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 
 #include "actions/system_trasher.h"
+#include "actions/trash_info.h"
 #include "actions/trash_service.h"
 #include "fixtures/damaged_records.h"
 #include "fixtures/temp_dir.h"
@@ -63,6 +68,27 @@ std::vector<JournalEntry> trashedItems(const TrashHome& home, size_t count) {
                                        static_cast<uint64_t>(st.st_ino), std::nullopt});
     }
     return entries;
+}
+
+// `date` as a .trashinfo writes it, in UTC and without the zone.
+std::string utcWallClock(double date) {
+    const time_t seconds = static_cast<time_t>(date);
+    struct tm utc {};
+    ::gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    return text;
+}
+
+std::string percentEscapedEveryByte(const std::string& path) {
+    std::string escaped;
+    for (unsigned char c : path) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        escaped += '%';
+        escaped += kHex[c >> 4];
+        escaped += kHex[c & 0xF];
+    }
+    return escaped;
 }
 
 std::vector<std::string> entryTexts(const std::vector<JournalEntry>& entries) {
@@ -256,16 +282,20 @@ TEST(TrashUndo, RestoreRefusalRules) {
         {with(home / "missing/item", moved.trashedPath), kFolderChanged, "folder gone"},
         {with(home / "work//item", moved.trashedPath), kNotAllowed, "double slash"},
     };
-    for (const auto& c : cases) EXPECT_EQ(service.restoreRefusal(c.entry), c.expected) << c.what;
+    // Asked with the Trash describing the item as moved from the place the entry names.
+    const auto refusal = [&](const JournalEntry& e) {
+        writeFile(home.trashFolder() + "/info/item.trashinfo", TrashInfo::text(e.path, kUndoNow));
+        return service.restoreRefusal(e);
+    };
+    for (const auto& c : cases) EXPECT_EQ(refusal(c.entry), c.expected) << c.what;
 
     // An app bundle may go back to a system Applications folder (the home rule does not bind it); here no
     // such folder exists, so it is its folder that is missing.
     struct stat st {};
     if (::stat("/Applications", &st) != 0) {
-        EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app", moved.trashedPath)), kFolderChanged);
+        EXPECT_EQ(refusal(with("/Applications/Tool.app", moved.trashedPath)), kFolderChanged);
     }
-    EXPECT_EQ(service.restoreRefusal(with("/Applications/Tool.app/Contents", moved.trashedPath)),
-              kNotAllowed);
+    EXPECT_EQ(refusal(with("/Applications/Tool.app/Contents", moved.trashedPath)), kNotAllowed);
 }
 
 TEST(TrashUndo, AppsAndLeftoversGoBack) {
@@ -538,4 +568,208 @@ TEST(TrashUndo, NamesThatAreNotUtf8KeepTheirBytes) {
     EXPECT_EQ(home.journal()[0].path, path);
     EXPECT_EQ(service.undo(moved.batch).restored, std::vector<std::string>{path});
     EXPECT_EQ(readFile(path + "/blob"), "cached");
+}
+
+// Undo puts back only the item it moved. Once the Trash is emptied, the item's inode number is free, and the
+// file system gives it to the next new file: the user's own file that another program puts in the Trash
+// later has the entry's device and inode. An item whose .trashinfo names another place or an earlier date,
+// or that has no trash information at all, is not the one moved: it stays in the Trash, Undo counts it as
+// no longer there and forgets the entry. One the Trash describes as moved from the entry's place no earlier
+// than the entry goes back, whatever time zone wrote its date and however its path is escaped.
+TEST(TrashUndo, OnlyTheItemMovedFromItsPlaceGoesBack) {
+    using Plant = std::function<void(const TrashHome&, const JournalEntry&)>;
+    const auto infoOf = [](const TrashHome& home) { return home.trashFolder() + "/info/blob.bin.trashinfo"; };
+    const auto fitting = [](const JournalEntry& entry) {
+        return "[Trash Info]\nPath=" + entry.path + "\nDeletionDate=" + utcWallClock(entry.date) + "\n";
+    };
+    // The Trash emptied, and the user's own new blob in Downloads put in the Trash by another program: where
+    // the file system hands the freed inode number to the next new file (ext4 does at once), it has the
+    // entry's device and inode.
+    const Plant usersFile = [](const TrashHome& home, const JournalEntry& entry) {
+        ASSERT_EQ(::unlink(entry.trashedPath.c_str()), 0);
+        ASSERT_EQ(::unlink((home.trashFolder() + "/info/blob.bin.trashinfo").c_str()), 0);
+        std::string made;
+        for (int attempt = 0; attempt < 64 && made.empty(); ++attempt) {
+            const std::string file = home / (".cache/new" + std::to_string(attempt));
+            writeFile(file, "the user's");
+            struct stat st {};
+            if (::lstat(file.c_str(), &st) == 0 && st.st_ino == *entry.inode) made = file;
+        }
+        makeDirs(home / "Downloads");
+        if (made.empty()) writeFile(made = home / ".cache/made", "the user's");
+        ASSERT_EQ(::rename(made.c_str(), (home / "Downloads/blob.bin").c_str()), 0);
+        ASSERT_EQ(SystemTrasher(home.trashFolder()).trash(home / "Downloads/blob.bin"), entry.trashedPath);
+    };
+    // The user put the item back into Downloads with the file manager and deleted it from there again.
+    const Plant putBackElsewhere = [](const TrashHome& home, const JournalEntry& entry) {
+        makeDirs(home / "Downloads");
+        ASSERT_EQ(::rename(entry.trashedPath.c_str(), (home / "Downloads/blob.bin").c_str()), 0);
+        ASSERT_EQ(::unlink((home.trashFolder() + "/info/blob.bin.trashinfo").c_str()), 0);
+        ASSERT_EQ(SystemTrasher(home.trashFolder()).trash(home / "Downloads/blob.bin"), entry.trashedPath);
+    };
+    struct Case {
+        const char* name;
+        Plant plant;
+        bool ours;
+    };
+    const std::vector<Case> cases = {
+        {"the user's new file after the Trash was emptied", usersFile, false},
+        {"the item put back elsewhere and deleted from there", putBackElsewhere, false},
+        {"its .trashinfo naming another place", Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), TrashInfo::text(home / "Downloads/blob.bin", entry.date + 60));
+         }),
+         false},
+        {"its .trashinfo dated days before the move",
+         Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), "[Trash Info]\nPath=" + entry.path +
+                                         "\nDeletionDate=" + utcWallClock(entry.date - 3 * kDay) + "\n");
+         }),
+         false},
+        {"a date that is none", Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home),
+                       "[Trash Info]\nPath=" + entry.path + "\nDeletionDate=2026-02-30T10:00:00\n");
+         }),
+         false},
+        {"its .trashinfo a link to one that fits",
+         Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(home / "elsewhere.trashinfo", fitting(entry));
+             ::unlink(infoOf(home).c_str());
+             ASSERT_EQ(::symlink((home / "elsewhere.trashinfo").c_str(), infoOf(home).c_str()), 0);
+         }),
+         false},
+        {"its .trashinfo larger than any", Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), fitting(entry) + "# " + std::string(70'000, 'x') + "\n");
+         }),
+         false},
+        {"another group first", Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), "[Desktop Entry]\nName=x\n" + fitting(entry));
+         }),
+         false},
+        {"no .trashinfo", Plant([=](const TrashHome& home, const JournalEntry&) {
+             ASSERT_EQ(::unlink(infoOf(home).c_str()), 0);
+         }),
+         false},
+        {"dated in a zone ten hours west of UTC",
+         Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), "[Trash Info]\nPath=" + entry.path +
+                                         "\nDeletionDate=" + utcWallClock(entry.date - 10 * 3600) + "\n");
+         }),
+         true},
+        {"dated with its zone", Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), "[Trash Info]\r\nPath = " + entry.path + "\r\nDeletionDate = " +
+                                         utcWallClock(entry.date + 2 * 3600) + ".25+02:00\r\n");
+         }),
+         true},
+        {"every byte of its path escaped", Plant([=](const TrashHome& home, const JournalEntry& entry) {
+             writeFile(infoOf(home), "[Trash Info]\nPath=" + percentEscapedEveryByte(entry.path) +
+                                         "\nPath=/else\nDeletionDate=" + utcWallClock(entry.date) + "\n");
+         }),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrashHome home;
+        writeFile(home / ".cache/blob.bin", "cached");
+        // Dated as moves are, by the clock: the dates the Trash writes are compared with it.
+        const TrashService service = home.service();
+        const auto moved = service.trash({{home / ".cache/blob.bin", 6}}, Origin::userChoice, std::nullopt,
+                                         static_cast<double>(::time(nullptr)));
+        ASSERT_EQ(moved.moved.size(), 1u);
+        const JournalEntry entry = moved.moved[0];
+        c.plant(home, entry);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string inTrash = readFile(entry.trashedPath);
+
+        const auto result = service.undo(entry.batch);
+        EXPECT_EQ(result.error, std::nullopt);
+        EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+        if (c.ours) {
+            EXPECT_EQ(result.restored, std::vector<std::string>{entry.path});
+            EXPECT_EQ(readFile(entry.path), "cached");
+            EXPECT_EQ(home.trashedNames(), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(result.restored, std::vector<std::string>{});
+        EXPECT_EQ(result.failed, std::vector<std::string>{entry.path});
+        EXPECT_FALSE(exists(entry.path));
+        EXPECT_EQ(readFile(entry.trashedPath), inTrash);
+        struct stat st {};
+        if (::lstat(entry.trashedPath.c_str(), &st) != 0) continue;
+        // A file system that never gives an inode number again gave the user's file another one.
+        EXPECT_EQ(service.restoreRefusal(entry), st.st_ino == *entry.inode
+                                                     ? "No longer in the Trash"
+                                                     : "A different item has that name in the Trash");
+    }
+}
+
+// A file name may hold quotes and backslashes, which the journal writes escaped; reading the journal (which
+// judges an entry by its bytes before it parses it) finds every entry, and Undo puts each back.
+TEST(TrashUndo, NamesWithQuotesAndBackslashesReadAndGoBack) {
+    const std::vector<std::string> names = {
+        "say \"hi\"", "back\\slash", "ends with \\", "\\\"", "\"", "\\\\\"x\\", "a\",\"size\":1,\"b\":\"",
+    };
+    TrashHome home;
+    std::vector<TrashService::Item> items;
+    for (size_t i = 0; i < names.size(); ++i) {
+        writeFile(home / ("work/" + names[i]), std::to_string(i));
+        items.push_back({home / ("work/" + names[i]), 1, Origin::userChoice});
+    }
+    const TrashService service = home.service();
+    const auto moved = service.trash(items, std::nullopt, kUndoNow);
+    ASSERT_EQ(moved.moved.size(), names.size());
+    EXPECT_EQ(home.journal(), moved.moved);
+    EXPECT_EQ(service.unreadableRecords(), 0u);
+    const auto batches = service.batches(3650, kUndoNow);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].entries, moved.moved);
+
+    const auto result = service.undo(moved.batch);
+    EXPECT_EQ(result.failed, std::vector<std::string>{});
+    EXPECT_EQ(result.restored.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(readFile(home / ("work/" + names[i])), std::to_string(i));
+    EXPECT_EQ(home.journal(), std::vector<JournalEntry>{});
+}
+
+// Another process changing the journal (here the test, holding its lock through a descriptor of its own)
+// makes a move and an Undo wait at most their limit and then give up, saying why: nothing moves, nothing
+// goes back, the journal stays as it was. The batches are still listed. Once the lock is free, both work.
+TEST(TrashService, AMoveAndAnUndoGiveUpWhileAnotherChangesTheJournal) {
+    TrashHome home;
+    writeFile(home / "work/a", "a");
+    writeFile(home / "work/b", "b");
+    const TrashService service = home.service().waitingAtMost(std::chrono::milliseconds(50));
+    const auto first = service.trash({{home / "work/a", 1}}, Origin::userChoice, std::nullopt, kUndoNow);
+    ASSERT_EQ(first.moved.size(), 1u);
+    const std::string journal = readFile(home.store().url(Store::File::journal));
+
+    const int held = ::open((home.store().url(Store::File::journal) + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const auto blocked =
+        service.trash({{home / "work/b", 1}}, Origin::userChoice, std::nullopt, kUndoNow + 1);
+    EXPECT_EQ(blocked.moved, std::vector<JournalEntry>{});
+    EXPECT_EQ(
+        blocked.failed,
+        (std::vector<TrashFailure>{
+            {home / "work/b",
+             "Not moved \u2014 another Corvalen is changing the Undo journal. Try again in a moment."}}));
+    const auto waiting = service.undo(first.batch);
+    EXPECT_EQ(waiting.restored, std::vector<std::string>{});
+    EXPECT_EQ(waiting.failed, std::vector<std::string>{});
+    ASSERT_TRUE(waiting.error.has_value());
+    EXPECT_EQ(
+        waiting.error->filled(),
+        "Nothing was put back \u2014 another Corvalen is changing the Undo journal. Try again in a moment.");
+    EXPECT_EQ(readFile(home / "work/b"), "b");
+    EXPECT_FALSE(exists(home / "work/a"));
+    EXPECT_EQ(home.trashedNames(), std::vector<std::string>{"a"});
+    EXPECT_EQ(readFile(home.store().url(Store::File::journal)), journal);
+    EXPECT_EQ(service.batches(3650, kUndoNow + 2).size(), 1u);
+
+    ::close(held);
+    EXPECT_EQ(
+        service.trash({{home / "work/b", 1}}, Origin::userChoice, std::nullopt, kUndoNow + 1).moved.size(),
+        1u);
+    EXPECT_EQ(service.undo(first.batch).restored, std::vector<std::string>{home / "work/a"});
 }
