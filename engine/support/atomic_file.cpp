@@ -194,18 +194,28 @@ int exchange(const std::string& one, const std::string& other) {
     return platform::syscalls().exchange(one.c_str(), other.c_str());
 }
 
-// Asks `isAsRead` about the item at `path`; an item that cannot be opened (gone, a link) is not as read.
-bool isAsReadAt(const std::string& path, const std::function<bool(int fd)>& isAsRead) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
-    bool same = false;
-    try {
-        same = isAsRead(fd);
-    } catch (...) {
-        ::close(fd);
-        throw;
+// An open descriptor, closed at the end of its scope. Holding a file open keeps its inode number from
+// being given to another file, so that a later look can tell the file by its device and inode.
+struct Held {
+    int fd = -1;
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (fd >= 0) ::close(fd);
     }
-    ::close(fd);
+};
+
+// Asks `isAsRead` about the item at `path`; an item that cannot be opened (gone, a link) is not as read.
+// `held`, when given, keeps the item asked about open and `seen` receives its status.
+bool isAsReadAt(const std::string& path, const std::function<bool(int fd)>& isAsRead, Held* held = nullptr,
+                struct stat* seen = nullptr) {
+    Held item;
+    item.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (item.fd < 0) return false;
+    if (seen && ::fstat(item.fd, seen) != 0) return false;
+    const bool same = isAsRead(item.fd);
+    if (held) std::swap(held->fd, item.fd);
     return same;
 }
 
@@ -231,6 +241,16 @@ bool writeUnlessChanged(std::string_view bytes, const std::string& path, uint16_
         sys.unlink(temporary.c_str());
         throw PosixError(error);
     }
+    // Ours stays open until the end: only then does its inode number tell it apart from the files another
+    // program saves meanwhile, whose numbers may be the ones just freed.
+    Held held;
+    held.fd = ::dup(fd);
+    if (held.fd < 0) {
+        error = errno;
+        sys.close(fd);
+        sys.unlink(temporary.c_str());
+        throw PosixError(error);
+    }
     finish(fd, temporary, mode, durability, prepare);
     const auto abandon = [&](int error) {
         sys.unlink(temporary.c_str());
@@ -247,7 +267,12 @@ bool writeUnlessChanged(std::string_view bytes, const std::string& path, uint16_
         return abandon(errno == EEXIST ? 0 : errno);
     }
     // The flush takes time: whatever landed meanwhile shows here.
-    if (!isAsReadAt(path, isAsRead)) return abandon(0);
+    struct stat checked {};
+    Held heldChecked;
+    if (!isAsReadAt(path, isAsRead, &heldChecked, &checked)) return abandon(0);
+    // The read takes time too: one more look right before, so that the exchange seldom puts ours over a
+    // file saved meanwhile.
+    if (!isItem(path, checked)) return abandon(0);
     if (exchange(temporary, path) != 0) {
         if (errno == ENOENT) return abandon(0);
         if (errno != EINVAL && errno != ENOSYS) return abandon(errno);
@@ -255,8 +280,10 @@ bool writeUnlessChanged(std::string_view bytes, const std::string& path, uint16_
         if (sys.rename(temporary.c_str(), path.c_str()) != 0) return abandon(errno);
         return done();
     }
-    // The file taken out now has the temporary's name: exactly the one the change replaced.
-    if (isAsReadAt(temporary, isAsRead)) {
+    // The file taken out now has the temporary's name: exactly the one the change replaced. Another file
+    // than the one checked goes back at once, before its bytes are read: while ours stands in its place a
+    // program that reads it then saves builds on ours, which lacks what it had saved meanwhile.
+    if (isItem(temporary, checked) && isAsReadAt(temporary, isAsRead)) {
         sys.unlink(temporary.c_str());
         return done();
     }

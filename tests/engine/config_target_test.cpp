@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "agent/agent_client.h"
@@ -211,7 +212,9 @@ TEST(ConfigTarget, AFileCreatedDuringTheFlushIsNeverReplaced) {
 
 // Another program keeps saving the file the usual way (read it, change it, write a temporary, rename it
 // over the file) while Corvalen connects and disconnects: every key it added is still there at the end. An
-// edit of Corvalen's that met one of its saves is refused as changed meanwhile.
+// edit of Corvalen's that met one of its saves is refused as changed meanwhile. One race no file system
+// call closes: a save lands right before Corvalen's exchange and another, read from Corvalen's edit, right
+// after it, before the exchange back; one of the two is lost. Only a save made during a refused edit may be.
 TEST(ConfigTarget, AnotherProgramsSavesMeanwhileAreNeverReplaced) {
     for (const AgentClient client : {AgentClient::cursor, AgentClient::codex}) {
         SCOPED_TRACE(client == AgentClient::cursor ? "cursor" : "codex");
@@ -253,7 +256,9 @@ TEST(ConfigTarget, AnotherProgramsSavesMeanwhileAreNeverReplaced) {
         });
         int edits = 0;
         int refused = 0;
+        std::set<int> duringRefusals;
         while ((edits < 200 || saved < 200) && !failed) {
+            const int before = saved;
             try {
                 if (edits++ % 2 == 0) {
                     AC::connect(client, "/usr/bin/corvalen", h.home, h.options);
@@ -263,6 +268,8 @@ TEST(ConfigTarget, AnotherProgramsSavesMeanwhileAreNeverReplaced) {
             } catch (const AC::SetupError& error) {
                 ASSERT_EQ(error.kind(), AC::SetupError::Kind::changedMeanwhile);
                 ++refused;
+                // Counted once renamed: the save in flight as the edit ended may have landed within it.
+                for (int k = before; k <= saved; ++k) duringRefusals.insert(k);
             }
         }
         stop = true;
@@ -273,7 +280,7 @@ TEST(ConfigTarget, AnotherProgramsSavesMeanwhileAreNeverReplaced) {
         for (int k = 0; k < saved; ++k) {
             const bool kept = json ? Json::parse(text).contains(keyName(k))
                                    : text.find(keyName(k) + " = ") != std::string::npos;
-            if (!kept) lost.push_back(keyName(k));
+            if (!kept && !duringRefusals.contains(k)) lost.push_back(keyName(k));
         }
         EXPECT_EQ(lost, std::vector<std::string>{}) << refused << " of " << edits << " edits refused";
         // Neither program's temporaries are left behind.
