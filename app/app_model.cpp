@@ -64,7 +64,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
       options_(std::move(options)),
       home_(services_.home()),
       store_(services_.store()),
-      scheduler_(services_),
       notifier_(services_.notificationBus) {
     // The settings mirrors; assigning the first values runs no side effect (the appearance is applied
     // at launch by the application itself).
@@ -74,8 +73,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         menuBarShowsFree_ = preferences.menuBarShowsFree();
         hideDockWhenClosed_ = preferences.hidesDock();
         appearance_ = preferences.appearance();
-        schedule_ = preferences.schedule();
-        scheduleInForce_ = schedule_;
         const std::optional<QString> seen = preferences.whatsNewSeen();
         whatsNewUnread_ = !seen || *seen != QString::fromStdString(Product::version());
     }
@@ -85,7 +82,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         };
     work_.setMaxThreadCount(2);
     keepSaves_.setMaxThreadCount(1);
-    schedules_.setMaxThreadCount(1);
 
     updates_ = std::make_unique<UpdateController>(services_);
     cleanup_ = CleanupDigest::empty();
@@ -93,6 +89,10 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     trash_ = std::make_unique<TrashCoordinator>(services_);
     tools_ = std::make_unique<ToolsStore>(services_, options_.toolsSeams);
     profile_ = std::make_unique<ProfileStore>(store_, services_);
+    scheduling_ = std::make_unique<ScheduleController>(services_);
+    connect(scheduling_.get(), &ScheduleController::stateChanged, this, &AppModel::scheduleStateChanged);
+    connect(scheduling_.get(), &ScheduleController::scheduleChanged, this, &AppModel::scheduleChanged);
+    connect(scheduling_.get(), &ScheduleController::inForceChanged, this, &AppModel::scheduleInForceChanged);
 
     // The controllers live inside the model, so their callbacks may hold it plainly.
     trash_->setReportDate([this]() -> std::optional<double> {
@@ -186,7 +186,6 @@ AppModel::~AppModel() {
     // The pools first: their answers reach into the controllers.
     work_.waitForDone();
     keepSaves_.waitForDone();
-    schedules_.waitForDone();
 }
 
 void AppModel::setQmlInstance(AppModel* model) {
@@ -262,53 +261,6 @@ void AppModel::refreshFullDiskAccess() {
         &work_, this, [home = home_] { return ScanPipeline::hasFullDiskAccess(home); },
         [this, generation](bool granted) {
             if (generation == fullDiskAccessGeneration_) setFullDiskAccessNow(granted);
-        });
-}
-
-Preferences::Schedule AppModel::scheduleInForce() const {
-    // Where no systemd user session runs, nothing was written and no schedule runs, whatever is stored; while
-    // a choice is being put in force, it stands. (Other failures keep showing the choice beside their
-    // message: picking it again is the way to try again.)
-    if (scheduleApplying_ == 0 && scheduleState_.which == Scheduler::State::Case::failed &&
-        scheduleState_.noUserSession)
-        return Preferences::Schedule::off;
-    return schedule_;
-}
-
-QString AppModel::scheduleInForceText() const {
-    return utf8Text(rawValue(scheduleInForce()));
-}
-
-void AppModel::updateScheduleInForce() {
-    const Preferences::Schedule now = scheduleInForce();
-    if (now == scheduleInForce_) return;
-    scheduleInForce_ = now;
-    emit scheduleInForceChanged();
-}
-
-uint64_t AppModel::nextScheduleGeneration() {
-    const uint64_t generation = ++scheduleGeneration_;
-    scheduleLatest_->store(generation);
-    return generation;
-}
-
-void AppModel::refreshScheduleState() {
-    const uint64_t generation = nextScheduleGeneration();
-    const Preferences::Schedule schedule = schedule_;
-    runInPool(
-        &schedules_, this,
-        [scheduler = scheduler_, schedule, generation,
-         latest = scheduleLatest_]() -> std::optional<Scheduler::State> {
-            // Activations come in bursts; only the newest read is worth a call of systemctl.
-            if (latest->load() != generation) return std::nullopt;
-            return scheduler.state(schedule);
-        },
-        [this, generation](const std::optional<Scheduler::State>& state) {
-            if (!state || generation != scheduleGeneration_) return;
-            if (*state == scheduleState_) return;
-            scheduleState_ = *state;
-            emit scheduleStateChanged();
-            updateScheduleInForce();
         });
 }
 
@@ -589,24 +541,6 @@ void AppModel::setKeep(std::set<std::string> keep) {
 
 QStringList AppModel::keepList() const {
     return sortedList(hidden_.kept);
-}
-
-QString AppModel::scheduleStateText() const {
-    switch (scheduleState_.which) {
-        case Scheduler::State::Case::failed:
-            return QStringLiteral("failed");
-        case Scheduler::State::Case::off:
-            return QStringLiteral("off");
-        case Scheduler::State::Case::active:
-            return QStringLiteral("active");
-        case Scheduler::State::Case::needsApproval:
-            return QStringLiteral("needsApproval");
-    }
-    return QStringLiteral("off");
-}
-
-QString AppModel::scheduleText() const {
-    return utf8Text(rawValue(schedule_));
 }
 
 void AppModel::writeSetting(std::function<void(Preferences&)> write) {
@@ -969,24 +903,7 @@ void AppModel::deleteScanData() {
 }
 
 void AppModel::applySchedule(Preferences::Schedule schedule) {
-    writeSetting([schedule](Preferences& preferences) { preferences.setSchedule(schedule); });
-    if (schedule != schedule_) {
-        schedule_ = schedule;
-        emit scheduleChanged();
-    }
-    const uint64_t generation = nextScheduleGeneration();
-    scheduleApplying_ = generation;
-    updateScheduleInForce();
-    runInPool(
-        &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
-        [this, generation](const Scheduler::State& state) {
-            if (generation == scheduleApplying_) scheduleApplying_ = 0;
-            if (generation == scheduleGeneration_ && state != scheduleState_) {
-                scheduleState_ = state;
-                emit scheduleStateChanged();
-            }
-            updateScheduleInForce();
-        });
+    scheduling_->apply(schedule);
     if (schedule != Preferences::Schedule::off) {
         // Asking for permission here means finding a notification server (which the bus may start on
         // demand); the answer is not used.

@@ -1,16 +1,15 @@
 // The one object every window, the Settings window and the tray extra share, registered as the QML
 // singleton `App`. It owns the controllers (scan controller, trash coordinator, tools store, update
-// controller, profile store), the scheduler and the notifier; holds what several pages need at once (the
-// route, the cleanup selection, the Keep list, filters handed between pages, the notice, the tray and
+// controller, profile store, schedule controller) and the notifier; holds what several pages need at once
+// (the route, the cleanup selection, the Keep list, filters handed between pages, the notice, the tray and
 // appearance settings, the preview file); derives the cleanup digest and the figures the sidebar and pages
 // show; and turns the scan controller's events and the application becoming active into state.
 //
-// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list saves, the
-// Full Disk Access check, the schedule's state and its changes run in the model's pools and come back by
-// queued calls. Keep saves run one after the other and each answer is the whole list as saved, so the
-// last change asked for is the one shown; an access check or schedule answer is dropped when a newer one
-// of its kind was started meanwhile. Settings are written on the shared settings writer
-// (support/settings_writer.h), in the order they were set.
+// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list saves and the
+// Full Disk Access check run in the model's pools and come back by queued calls. Keep saves run one after
+// the other and each answer is the whole list as saved, so the last change asked for is the one shown; an
+// access check's answer is dropped when a newer one was started meanwhile. Settings are written on the
+// shared settings writer (support/settings_writer.h), in the order they were set.
 //
 // Assigning a property notifies only when the value changed; the side effects (storing a setting, applying
 // the appearance, deriving the digest) run on every assignment.
@@ -46,6 +45,7 @@
 #include "services/notifier.h"
 #include "services/profile_store.h"
 #include "services/scan_controller.h"
+#include "services/schedule_controller.h"
 #include "services/scheduler.h"
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
@@ -199,12 +199,12 @@ class AppModel final : public QObject {
     const std::vector<LargeFile>& largeFiles() const { return listed_.largeFiles(); }
     const std::vector<Hotspot>& hotspots() const { return listed_.hotspots(); }
 
-    const Scheduler::State& scheduleState() const { return scheduleState_; }
-    QString scheduleStateText() const;
-    QString scheduleMessage() const { return scheduleState_.message; }
-    QString scheduleText() const;
-    Preferences::Schedule scheduleInForce() const;
-    QString scheduleInForceText() const;
+    const Scheduler::State& scheduleState() const { return scheduling_->state(); }
+    QString scheduleStateText() const { return scheduling_->stateText(); }
+    QString scheduleMessage() const { return scheduling_->state().message; }
+    QString scheduleText() const { return scheduling_->scheduleText(); }
+    Preferences::Schedule scheduleInForce() const { return scheduling_->inForce(); }
+    QString scheduleInForceText() const { return scheduling_->inForceText(); }
 
     bool showMenuBar() const { return showMenuBar_; }
     void setShowMenuBar(bool shown);
@@ -259,7 +259,7 @@ class AppModel final : public QObject {
     ToolsStore* tools() const { return tools_.get(); }
     UpdateController* updates() const { return updates_.get(); }
     ProfileStore* profile() const { return profile_.get(); }
-    const Scheduler& scheduler() const { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduling_->scheduler(); }
     const Notifier& notifier() const { return notifier_; }
     const Services& services() const { return services_; }
     const std::string& home() const { return home_; }
@@ -377,9 +377,8 @@ class AppModel final : public QObject {
     // included.
     void becameActive();
     // Reads the state of the stored schedule from systemd again, off the GUI thread, so that a change made
-    // by another program shows; also when the Settings window opens. A read that a newer read or change
-    // has overtaken before it started does not ask systemd at all, and its answer is dropped.
-    Q_INVOKABLE void refreshScheduleState();
+    // by another program shows; also when the Settings window opens (ScheduleController::refresh).
+    Q_INVOKABLE void refreshScheduleState() { scheduling_->refresh(); }
 
   signals:
     void routeChanged();
@@ -452,10 +451,6 @@ class AppModel final : public QObject {
     QVariantMap computeBadges() const;
     QVariantMap computeSpokenBadges() const;
     void refreshFullDiskAccess();
-    // A new generation for the schedule's state: the answers of older ones are dropped.
-    uint64_t nextScheduleGeneration();
-    // Notifies scheduleInForce when it changed.
-    void updateScheduleInForce();
     void showFailure(const QString& text);
     void writeSetting(std::function<void(Preferences&)> write);
 
@@ -465,11 +460,6 @@ class AppModel final : public QObject {
     Route route_ = Route::overview;
     std::set<std::string> selection_;
     HiddenPaths hidden_;
-    Scheduler::State scheduleState_ = Scheduler::State::off();
-    Preferences::Schedule schedule_ = Preferences::Schedule::off;
-    // The generation of the schedule change still running (0: none), and what was last told in force.
-    uint64_t scheduleApplying_ = 0;
-    Preferences::Schedule scheduleInForce_ = Preferences::Schedule::off;
     bool showMenuBar_ = true;
     bool menuBarShowsFree_ = true;
     bool hideDockWhenClosed_ = false;
@@ -510,14 +500,10 @@ class AppModel final : public QObject {
         QVariantMap spokenBadges;
     } figures_;
 
-    Scheduler scheduler_;
     Notifier notifier_;
     // Generations of the answers that come back from the pool: an answer is used only when no newer
     // request of its kind started since.
     uint64_t fullDiskAccessGeneration_ = 0;
-    uint64_t scheduleGeneration_ = 0;
-    // The same, for the schedule's workers to see before they ask systemd.
-    std::shared_ptr<std::atomic<uint64_t>> scheduleLatest_ = std::make_shared<std::atomic<uint64_t>>(0);
 
     // Destroyed before the state above, and after the pools they may still post to are drained.
     std::unique_ptr<UpdateController> updates_;
@@ -525,11 +511,11 @@ class AppModel final : public QObject {
     std::unique_ptr<ToolsStore> tools_;
     std::unique_ptr<TrashCoordinator> trash_;
     std::unique_ptr<ScanController> scanner_;
-    // Access checks and the notification server's presence; Keep list saves and schedule changes each one
-    // at a time, so that their answers arrive in the order they were asked for.
+    std::unique_ptr<ScheduleController> scheduling_;
+    // Access checks and the notification server's presence; Keep list saves one at a time, so that their
+    // answers arrive in the order they were asked for.
     QThreadPool work_;
     QThreadPool keepSaves_;
-    QThreadPool schedules_;
 };
 
 }  // namespace corvalen
