@@ -290,8 +290,9 @@ void AppModel::updateFigures() {
         figures_.freed = freed;
         emit freedSinceScanChanged();
     }
-    QVariantMap badges = computeBadges();
-    QVariantMap spokenBadges = computeSpokenBadges();
+    const auto figureOf = [this](Route route) { return badgeFigure(route); };
+    QVariantMap badges = RouteBadges::texts(figureOf);
+    QVariantMap spokenBadges = RouteBadges::spokenTexts(figureOf);
     if (badges != figures_.badges || spokenBadges != figures_.spokenBadges) {
         figures_.badges = std::move(badges);
         figures_.spokenBadges = std::move(spokenBadges);
@@ -343,18 +344,18 @@ QString AppModel::healthText() const {
     return rawText(health());
 }
 
-std::optional<AppModel::BadgeFigure> AppModel::badgeFigure(Route route) const {
+std::optional<RouteBadges::Figure> AppModel::badgeFigure(Route route) const {
     const auto& report = scanner_->report();
     if (!report) return std::nullopt;
-    const auto size = [](int64_t bytes) { return BadgeFigure{bytes, false}; };
-    const auto count = [](size_t n) { return BadgeFigure{static_cast<int64_t>(n), true}; };
+    const auto size = [](int64_t bytes) { return RouteBadges::Figure{bytes, false}; };
+    const auto count = [](size_t n) { return RouteBadges::Figure{static_cast<int64_t>(n), true}; };
     switch (route.value()) {
         case Route::cleanup:
             return size(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));
         case Route::map:
             return size(report->scannedBytes);
         case Route::largeFiles:
-            return BadgeFigure{cleanup_.visibleLargeFileCount, true};
+            return RouteBadges::Figure{cleanup_.visibleLargeFileCount, true};
         case Route::history:
             return count(scanner_->history().size());
         case Route::aiModels:
@@ -372,33 +373,15 @@ std::optional<AppModel::BadgeFigure> AppModel::badgeFigure(Route route) const {
 }
 
 std::optional<QString> AppModel::badge(Route route) const {
-    const std::optional<BadgeFigure> figure = badgeFigure(route);
+    const std::optional<RouteBadges::Figure> figure = badgeFigure(route);
     if (!figure) return std::nullopt;
-    return figure->isCount ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), figure->value)
-                           : bytes(figure->value);
+    return RouteBadges::text(*figure);
 }
 
 std::optional<QString> AppModel::spokenBadge(Route route) const {
-    const std::optional<BadgeFigure> figure = badgeFigure(route);
+    const std::optional<RouteBadges::Figure> figure = badgeFigure(route);
     if (!figure) return std::nullopt;
-    switch (route.value()) {
-        case Route::cleanup:
-            return Corvalen::tr("%1 to clean up").arg(bytes(figure->value));
-        case Route::map:
-            return Corvalen::tr("%1 scanned").arg(bytes(figure->value));
-        case Route::largeFiles:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld large files"), figure->value);
-        case Route::history:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans"), figure->value);
-        case Route::aiModels:
-            return Corvalen::tr("%1 in AI models").arg(bytes(figure->value));
-        case Route::duplicates:
-            return Corvalen::tr("%1 in extra copies").arg(bytes(figure->value));
-        case Route::apps:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld apps"), figure->value);
-        default:
-            return badge(route);
-    }
+    return RouteBadges::spoken(route, *figure);
 }
 
 std::optional<ModelInventory> AppModel::modelsOnDisk() const {
@@ -469,20 +452,6 @@ void AppModel::forgetUnjournaledRows() {
 std::vector<DuplicateKeepers::Card> AppModel::duplicateCards() const {
     if (!tools_->duplicateGroups()) return {};
     return DuplicateKeepers::cards(*tools_->duplicateGroups(), tools_->duplicateKeepers(), hidden_);
-}
-
-QVariantMap AppModel::computeBadges() const {
-    QVariantMap map;
-    for (const Route& route : Route::allCases())
-        if (std::optional<QString> text = badge(route)) map.insert(route.id(), *text);
-    return map;
-}
-
-QVariantMap AppModel::computeSpokenBadges() const {
-    QVariantMap map;
-    for (const Route& route : Route::allCases())
-        if (std::optional<QString> text = spokenBadge(route)) map.insert(route.id(), *text);
-    return map;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -58,6 +58,7 @@
 #include "views/duplicate_keepers.h"
 #include "views/moved_inside.h"
 #include "views/returned_rows.h"
+#include "views/route_badges.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -442,14 +443,8 @@ class AppModel final : public QObject {
     void searchDuplicatesAgain(const std::vector<std::string>& paths);
     // Searches the scope of the duplicates shown again.
     void findDuplicatesAgain();
-    // What a sidebar row's badge shows: a size or a count; none for a row without a badge.
-    struct BadgeFigure {
-        int64_t value = 0;
-        bool isCount = false;
-    };
-    std::optional<BadgeFigure> badgeFigure(Route route) const;
-    QVariantMap computeBadges() const;
-    QVariantMap computeSpokenBadges() const;
+    // What a sidebar row's badge shows; none for a row without a badge.
+    std::optional<RouteBadges::Figure> badgeFigure(Route route) const;
     void refreshFullDiskAccess();
     void showFailure(const QString& text);
     void writeSetting(std::function<void(Preferences&)> write);
