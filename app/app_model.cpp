@@ -1,9 +1,7 @@
 #include "app_model.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJSEngine>
-#include <QPointer>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -11,7 +9,6 @@
 
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
-#include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
 #include "rules/model_stores.h"
@@ -93,6 +90,8 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(scheduling_.get(), &ScheduleController::stateChanged, this, &AppModel::scheduleStateChanged);
     connect(scheduling_.get(), &ScheduleController::scheduleChanged, this, &AppModel::scheduleChanged);
     connect(scheduling_.get(), &ScheduleController::inForceChanged, this, &AppModel::scheduleInForceChanged);
+    desktop_ = std::make_unique<DesktopActions>(services_.desktop, services_.clipboard, home_);
+    connect(desktop_.get(), &DesktopActions::failed, this, &AppModel::showFailure);
 
     // The controllers live inside the model, so their callbacks may hold it plainly.
     trash_->setReportDate([this]() -> std::optional<double> {
@@ -913,20 +912,19 @@ void AppModel::showOnMap(const std::string& path) {
 }
 
 void AppModel::copy(const QString& text) {
-    if (services_.clipboard) services_.clipboard->copy(text);
+    desktop_->copy(text);
 }
 
 void AppModel::reveal(const QString& path) {
-    if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
-    services_.desktop->reveal(path, folderNotice(QFileInfo(path).absolutePath()));
+    desktop_->reveal(path);
 }
 
 void AppModel::revealPath(const std::string& path) {
-    if (platform::isValidUtf8(path)) reveal(QString::fromStdString(path));
+    desktop_->revealPath(path);
 }
 
 void AppModel::copyPath(const std::string& path) {
-    copy(platform::isValidUtf8(path) ? QString::fromStdString(path) : viewKey(path));
+    desktop_->copyPath(path);
 }
 
 void AppModel::quickLookPath(const std::string& path) {
@@ -934,23 +932,8 @@ void AppModel::quickLookPath(const std::string& path) {
         setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-std::function<void(bool)> AppModel::folderNotice(const QString& folder,
-                                                 std::function<void(const QString&)> failed) {
-    QPointer<AppModel> self(this);
-    return [self, folder, failed = std::move(failed)](bool opened) {
-        if (opened || !self) return;
-        const QString where = QString::fromStdString(Format::shortPath(folder.toStdString(), self->home()));
-        const QString text =
-            Corvalen::tr("Couldn't open the folder. Open %1 in your file manager.").arg(where);
-        if (failed) return failed(text);
-        self->setNoticeIsSuccess(false);
-        self->setNotice(text);
-    };
-}
-
 void AppModel::openDataFolder(std::function<void(const QString&)> failed) {
-    if (services_.desktop)
-        services_.desktop->openFolder(dataFolder(), folderNotice(dataFolder(), std::move(failed)));
+    desktop_->openFolder(dataFolder(), std::move(failed));
 }
 
 void AppModel::perform(const HelpAction& action) {

@@ -42,6 +42,7 @@
 #include "platform/services.h"
 #include "route.h"
 #include "rules/cleanup_item.h"
+#include "services/desktop_actions.h"
 #include "services/notifier.h"
 #include "services/profile_store.h"
 #include "services/scan_controller.h"
@@ -355,7 +356,7 @@ class AppModel final : public QObject {
     Q_INVOKABLE void reveal(const QString& path);
     // reveal, copy and the preview by a path's bytes. The file manager and the preview take text, which
     // cannot name a file whose path is not UTF-8 (it would name another file, or none): such a file is left
-    // alone there. The clipboard gets such a path escaped, as the command writes it.
+    // alone there. The clipboard gets such a path escaped, as the command writes it (DesktopActions).
     void revealPath(const std::string& path);
     void copyPath(const std::string& path);
     void quickLookPath(const std::string& path);
@@ -418,9 +419,6 @@ class AppModel final : public QObject {
     void activationRequested();
 
   private:
-    // What a folder handed to the desktop calls back: the notice with `folder` when nothing opened it.
-    std::function<void(bool)> folderNotice(const QString& folder,
-                                           std::function<void(const QString&)> failed = {});
     void handle(const ScanEvent& event);
     // What a screen reader hears as a scan the user started ends: what it found, or that it failed or
     // stopped.
@@ -507,6 +505,7 @@ class AppModel final : public QObject {
     std::unique_ptr<TrashCoordinator> trash_;
     std::unique_ptr<ScanController> scanner_;
     std::unique_ptr<ScheduleController> scheduling_;
+    std::unique_ptr<DesktopActions> desktop_;
     // Access checks and the notification server's presence; Keep list saves one at a time, so that their
     // answers arrive in the order they were asked for.
     QThreadPool work_;
