@@ -11,9 +11,7 @@
 #include "analysis/hidden_paths.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
-#include "rules/model_stores.h"
 #include "storage/keep_list.h"
-#include "support/paths.h"
 #include "support/product.h"
 #include "support/raw_values.h"
 #include "support/run_in_pool.h"
@@ -92,6 +90,14 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(scheduling_.get(), &ScheduleController::inForceChanged, this, &AppModel::scheduleInForceChanged);
     desktop_ = std::make_unique<DesktopActions>(services_.desktop, services_.clipboard, home_);
     connect(desktop_.get(), &DesktopActions::failed, this, &AppModel::showFailure);
+    followUp_ = std::make_unique<InventoryFollowUp>(
+        tools_.get(), trash_.get(), scanner_.get(), home_, [this]() -> std::optional<std::vector<LargeFile>> {
+            if (!scanner_->report()) return std::nullopt;
+            std::vector<LargeFile> files;
+            for (const LargeFile& file : listed_.largeFiles())
+                if (!hidden_.contains(file.path)) files.push_back(file);
+            return files;
+        });
 
     // The controllers live inside the model, so their callbacks may hold it plainly.
     trash_->setReportDate([this]() -> std::optional<double> {
@@ -112,7 +118,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         // Whichever page moved them, apps and leftovers leave the Apps page (its listing outlives the
         // report).
         tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
-        remeasureModels(moved, false);
+        followUp_->remeasureModels(moved, false);
     });
     connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
         trashNotice_ = text;
@@ -125,9 +131,9 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(trash_.get(), &TrashCoordinator::restored, this, [this](const std::vector<std::string>& paths) {
-        remeasureModels(paths, true);
+        followUp_->remeasureModels(paths, true);
         returnRows(paths);
-        searchDuplicatesAgain(paths);
+        followUp_->searchDuplicatesAgain(paths, listed_.largeFiles());
     });
     connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this, &AppModel::forgetUnjournaledRows);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
@@ -157,15 +163,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
             updateFigures();
     });
     connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
-    // Queued: the store ends a search only after telling that it ended.
-    connect(
-        tools_.get(), &ToolsStore::duplicateProgressChanged, this,
-        [this] {
-            if (tools_->isSearchingDuplicates() || !searchAgainAfter_) return;
-            const std::shared_ptr<CancelToken> ended = std::exchange(searchAgainAfter_, nullptr);
-            if (!ended->isCancelled() && tools_->duplicateGroups()) findDuplicatesAgain();
-        },
-        Qt::QueuedConnection);
     connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
     connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
@@ -387,45 +384,6 @@ std::optional<ModelInventory> AppModel::modelsOnDisk() const {
     if (!tools_->modelInventory()) return std::nullopt;
     const HiddenPaths moved{{}, hidden_.removed};
     return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
-}
-
-void AppModel::remeasureModels(const std::vector<std::string>& paths, bool restored) {
-    const bool loading = tools_->isLoading(Route::aiModels);
-    if (!tools_->modelInventory() && !loading) return;
-    static const std::vector<AIModel> none;
-    const std::vector<AIModel>& models = tools_->modelInventory() ? tools_->modelInventory()->models : none;
-    // A part of a listed model: inside its folder, or one of its weight files or a folder above one (Ollama
-    // keeps its layers outside any model's folder). A model moved whole is left out (or shown again)
-    // without measuring.
-    const auto holds = [&](const std::string& path) {
-        return std::ranges::any_of(models, [&](const AIModel& model) {
-            if (isSameOrInside(model.path, path)) return false;
-            return isSameOrInside(path, model.path) ||
-                   std::ranges::any_of(model.files, [&](const AIModel::File& file) {
-                       return isSameOrInside(file.path, path);
-                   });
-        });
-    };
-    // Where the inventory looks for models.
-    const std::string stores[] = {ModelStores::ollamaRoot(home_), ModelStores::lmStudioRoot(home_),
-                                  ModelStores::huggingFaceRoot(home_)};
-    const auto inStores = [&](const std::string& path) {
-        return std::ranges::any_of(stores, [&](const std::string& store) {
-            return isSameOrInside(path, store) || isSameOrInside(store, path);
-        });
-    };
-    // A listing read while the path was in the Trash (after a rescan, or made after the move) lists nothing
-    // at or below it; one read while it was there still does, and shows it again as it is.
-    const auto unseen = [&](const std::string& path) {
-        return inStores(path) && std::ranges::none_of(models, [&](const AIModel& model) {
-                   return isSameOrInside(model.path, path);
-               });
-    };
-    // A listing under way may have read the disk before the move or the Undo.
-    const bool changed = std::ranges::any_of(paths, [&](const std::string& path) {
-        return holds(path) || (loading && inStores(path)) || (restored && unseen(path));
-    });
-    if (changed) loadTool(Route::aiModels, true);
 }
 
 void AppModel::carryMovedRows(bool wiped) {
@@ -818,45 +776,7 @@ void AppModel::loadTool(const QString& routeId, bool force) {
 }
 
 void AppModel::findDuplicates(const std::optional<std::string>& folder, int64_t minimum) {
-    // The search cannot see what is in the Trash as it starts: an Undo of it searches again.
-    if (!tools_->isSearchingDuplicates()) {
-        awayAtDuplicateSearch_ = trash_->removed();
-        for (const TrashBatch& batch : trash_->allBatches())
-            for (const JournalEntry& entry : batch.entries) awayAtDuplicateSearch_.insert(entry.path);
-    }
-    if (folder) {
-        tools_->findDuplicates(*folder, minimum);
-        return;
-    }
-    if (!scanner_->report()) return;
-    std::vector<LargeFile> files;
-    for (const LargeFile& file : listed_.largeFiles())
-        if (!hidden_.contains(file.path)) files.push_back(file);
-    tools_->findDuplicates(std::move(files));
-}
-
-void AppModel::searchDuplicatesAgain(const std::vector<std::string>& paths) {
-    const ToolsStore::DuplicateScope scope = tools_->duplicateScope();
-    const auto inScope = [&](const std::string& path) {
-        if (scope.isFolder()) return isSameOrInside(path, scope.folder) || isSameOrInside(scope.folder, path);
-        return std::ranges::any_of(listed_.largeFiles(),
-                                   [&](const LargeFile& file) { return isSameOrInside(file.path, path); });
-    };
-    bool unseen = false;
-    for (const std::string& path : paths)
-        if (awayAtDuplicateSearch_.erase(path) > 0 && inScope(path)) unseen = true;
-    if (!unseen) return;
-    if (tools_->isSearchingDuplicates()) {
-        // Once the search under way ends, unless it is stopped.
-        searchAgainAfter_ = tools_->duplicateCancel();
-        return;
-    }
-    if (tools_->duplicateGroups()) findDuplicatesAgain();
-}
-
-void AppModel::findDuplicatesAgain() {
-    const ToolsStore::DuplicateScope scope = tools_->duplicateScope();
-    findDuplicates(scope.isFolder() ? std::optional<std::string>(scope.folder) : std::nullopt, scope.minimum);
+    followUp_->findDuplicates(folder, minimum);
 }
 
 void AppModel::findDuplicates(const QString& folder, double minimum) {

@@ -43,6 +43,7 @@
 #include "route.h"
 #include "rules/cleanup_item.h"
 #include "services/desktop_actions.h"
+#include "services/inventory_follow_up.h"
 #include "services/notifier.h"
 #include "services/profile_store.h"
 #include "services/scan_controller.h"
@@ -425,10 +426,6 @@ class AppModel final : public QObject {
     QString scanEndText() const;
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
-    // Measures the AI models again when one of `paths` (moved, or put back when `restored`) changed what the
-    // listed models hold, or comes back to where the inventory looks while the listing lacks it: only the
-    // disk can tell by how much.
-    void remeasureModels(const std::vector<std::string>& paths, bool restored);
     // A new report is coming in place of the one the digest was made from: the rows of that one which were
     // in the Trash, and so unseen by the new report's scan, are remembered for their Undo.
     void carryMovedRows(bool wiped);
@@ -436,11 +433,6 @@ class AppModel final : public QObject {
     void returnRows(const std::vector<std::string>& paths);
     // Forgets the remembered rows the journal no longer lists (emptied from the Trash, or pruned).
     void forgetUnjournaledRows();
-    // An Undo put `paths` back: when the duplicate search shown (or under way) started while one was in the
-    // Trash, within its scope, the search runs again over the same scope (after the one under way).
-    void searchDuplicatesAgain(const std::vector<std::string>& paths);
-    // Searches the scope of the duplicates shown again.
-    void findDuplicatesAgain();
     // What a sidebar row's badge shows; none for a row without a badge.
     std::optional<RouteBadges::Figure> badgeFigure(Route route) const;
     void refreshFullDiskAccess();
@@ -478,10 +470,6 @@ class AppModel final : public QObject {
     // The report the digest was last made from, its suggestions, large files and hotspots with those an
     // Undo put back since.
     ReturnedRows listed_;
-    // What was in the Trash as the newest duplicate search started; the token of a search under way that an
-    // Undo wants made again once it ends.
-    std::set<std::string> awayAtDuplicateSearch_;
-    std::shared_ptr<CancelToken> searchAgainAfter_;
     bool batchingUpdates_ = false;
     // The running scan has published its report.
     bool scanPublished_ = false;
@@ -506,6 +494,7 @@ class AppModel final : public QObject {
     std::unique_ptr<ScanController> scanner_;
     std::unique_ptr<ScheduleController> scheduling_;
     std::unique_ptr<DesktopActions> desktop_;
+    std::unique_ptr<InventoryFollowUp> followUp_;
     // Access checks and the notification server's presence; Keep list saves one at a time, so that their
     // answers arrive in the order they were asked for.
     QThreadPool work_;
