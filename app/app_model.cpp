@@ -12,11 +12,9 @@
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
 #include "storage/keep_list.h"
-#include "support/product.h"
 #include "support/raw_values.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
-#include "support/settings_writer.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
 #include "support/spoken_name.h"
@@ -60,21 +58,17 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
       home_(services_.home()),
       store_(services_.store()),
       notifier_(services_.notificationBus) {
-    // The settings mirrors; assigning the first values runs no side effect (the appearance is applied
-    // at launch by the application itself).
-    {
-        const Preferences preferences;
-        showMenuBar_ = preferences.showMenuBar();
-        menuBarShowsFree_ = preferences.menuBarShowsFree();
-        hideDockWhenClosed_ = preferences.hidesDock();
-        appearance_ = preferences.appearance();
-        const std::optional<QString> seen = preferences.whatsNewSeen();
-        whatsNewUnread_ = !seen || *seen != QString::fromStdString(Product::version());
-    }
     if (!options_.applyAppearance)
         options_.applyAppearance = [](Preferences::Appearance appearance) {
             Theme::instance()->setAppearance(appearance);
         };
+    settings_ = std::make_unique<WindowSettings>(options_.applyAppearance);
+    connect(settings_.get(), &WindowSettings::showMenuBarChanged, this, &AppModel::showMenuBarChanged);
+    connect(settings_.get(), &WindowSettings::menuBarShowsFreeChanged, this, &AppModel::menuBarShowsFreeChanged);
+    connect(settings_.get(), &WindowSettings::hideDockWhenClosedChanged, this,
+            &AppModel::hideDockWhenClosedChanged);
+    connect(settings_.get(), &WindowSettings::appearanceChanged, this, &AppModel::appearanceChanged);
+    connect(settings_.get(), &WindowSettings::whatsNewUnreadChanged, this, &AppModel::whatsNewUnreadChanged);
     work_.setMaxThreadCount(2);
     keepSaves_.setMaxThreadCount(1);
 
@@ -469,53 +463,10 @@ QStringList AppModel::keepList() const {
     return sortedList(hidden_.kept);
 }
 
-void AppModel::writeSetting(std::function<void(Preferences&)> write) {
-    writeSettings(std::move(write));
-}
-
-void AppModel::setShowMenuBar(bool shown) {
-    writeSetting([shown](Preferences& preferences) { preferences.setShowMenuBar(shown); });
-    if (shown == showMenuBar_) return;
-    showMenuBar_ = shown;
-    emit showMenuBarChanged();
-}
-
-void AppModel::setMenuBarShowsFree(bool shows) {
-    writeSetting([shows](Preferences& preferences) { preferences.setMenuBarShowsFree(shows); });
-    if (shows == menuBarShowsFree_) return;
-    menuBarShowsFree_ = shows;
-    emit menuBarShowsFreeChanged();
-}
-
-void AppModel::setHideDockWhenClosed(bool hides) {
-    writeSetting([hides](Preferences& preferences) { preferences.setHidesDock(hides); });
-    if (hides == hideDockWhenClosed_) return;
-    hideDockWhenClosed_ = hides;
-    emit hideDockWhenClosedChanged();
-}
-
 void AppModel::setLaunched(bool launched) {
     if (launched == launched_) return;
     launched_ = launched;
     emit launchedChanged();
-}
-
-void AppModel::setAppearance(Preferences::Appearance appearance) {
-    // Stored and applied on every assignment, equal or not.
-    writeSetting([appearance](Preferences& preferences) { preferences.setAppearance(appearance); });
-    options_.applyAppearance(appearance);
-    if (appearance == appearance_) return;
-    appearance_ = appearance;
-    emit appearanceChanged();
-}
-
-QString AppModel::appearanceText() const {
-    return utf8Text(rawValue(appearance_));
-}
-
-void AppModel::setAppearanceText(const QString& raw) {
-    setAppearance(
-        fromRaw<Preferences::Appearance>(raw.toStdString()).value_or(Preferences::Appearance::system));
 }
 
 void AppModel::setFullDiskAccessNow(bool granted) {
@@ -803,14 +754,6 @@ void AppModel::applySchedule(Preferences::Schedule schedule) {
 void AppModel::applySchedule(const QString& schedule) {
     if (std::optional<Preferences::Schedule> value = fromRaw<Preferences::Schedule>(schedule.toStdString()))
         applySchedule(*value);
-}
-
-void AppModel::markWhatsNewSeen() {
-    const QString version = QString::fromStdString(Product::version());
-    writeSetting([version](Preferences& preferences) { preferences.setWhatsNewSeen(version); });
-    if (!whatsNewUnread_) return;
-    whatsNewUnread_ = false;
-    emit whatsNewUnreadChanged();
 }
 
 void AppModel::openHelp(const std::optional<QString>& topic) {

@@ -52,6 +52,7 @@
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
 #include "services/update_controller.h"
+#include "services/window_settings.h"
 #include "storage/store.h"
 #include "support/preferences.h"
 #include "tools/app_leftover.h"
@@ -209,19 +210,20 @@ class AppModel final : public QObject {
     Preferences::Schedule scheduleInForce() const { return scheduling_->inForce(); }
     QString scheduleInForceText() const { return scheduling_->inForceText(); }
 
-    bool showMenuBar() const { return showMenuBar_; }
-    void setShowMenuBar(bool shown);
-    bool menuBarShowsFree() const { return menuBarShowsFree_; }
-    void setMenuBarShowsFree(bool shows);
-    bool hideDockWhenClosed() const { return hideDockWhenClosed_; }
-    void setHideDockWhenClosed(bool hides);
+    // The settings the window, the tray and the look follow (WindowSettings).
+    bool showMenuBar() const { return settings_->showMenuBar(); }
+    void setShowMenuBar(bool shown) { settings_->setShowMenuBar(shown); }
+    bool menuBarShowsFree() const { return settings_->menuBarShowsFree(); }
+    void setMenuBarShowsFree(bool shows) { settings_->setMenuBarShowsFree(shows); }
+    bool hideDockWhenClosed() const { return settings_->hideDockWhenClosed(); }
+    void setHideDockWhenClosed(bool hides) { settings_->setHideDockWhenClosed(hides); }
     bool launched() const { return launched_; }
     void setLaunched(bool launched);
 
-    Preferences::Appearance appearance() const { return appearance_; }
-    void setAppearance(Preferences::Appearance appearance);
-    QString appearanceText() const;
-    void setAppearanceText(const QString& raw);
+    Preferences::Appearance appearance() const { return settings_->appearance(); }
+    void setAppearance(Preferences::Appearance appearance) { settings_->setAppearance(appearance); }
+    QString appearanceText() const { return settings_->appearanceText(); }
+    void setAppearanceText(const QString& raw) { settings_->setAppearanceText(raw); }
 
     // The action that opens the Settings window; set by the root window. Not observed.
     void setSettingsOpener(std::function<void()> opener) { settingsOpener_ = std::move(opener); }
@@ -255,7 +257,7 @@ class AppModel final : public QObject {
     bool noticeIsSuccess() const { return noticeIsSuccess_; }
     void setNoticeIsSuccess(bool success);
 
-    bool whatsNewUnread() const { return whatsNewUnread_; }
+    bool whatsNewUnread() const { return settings_->whatsNewUnread(); }
 
     ScanController* scanner() const { return scanner_.get(); }
     TrashCoordinator* trash() const { return trash_.get(); }
@@ -343,7 +345,7 @@ class AppModel final : public QObject {
     void applySchedule(Preferences::Schedule schedule);
     // A raw value; unknown texts are ignored.
     Q_INVOKABLE void applySchedule(const QString& schedule);
-    Q_INVOKABLE void markWhatsNewSeen();
+    Q_INVOKABLE void markWhatsNewSeen() { settings_->markWhatsNewSeen(); }
     void openHelp(const std::optional<QString>& topic);
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
@@ -437,7 +439,6 @@ class AppModel final : public QObject {
     std::optional<RouteBadges::Figure> badgeFigure(Route route) const;
     void refreshFullDiskAccess();
     void showFailure(const QString& text);
-    void writeSetting(std::function<void(Preferences&)> write);
 
     Services services_;
     Options options_;
@@ -445,11 +446,7 @@ class AppModel final : public QObject {
     Route route_ = Route::overview;
     std::set<std::string> selection_;
     HiddenPaths hidden_;
-    bool showMenuBar_ = true;
-    bool menuBarShowsFree_ = true;
-    bool hideDockWhenClosed_ = false;
     bool launched_ = false;
-    Preferences::Appearance appearance_ = Preferences::Appearance::system;
     std::function<void()> settingsOpener_;
     bool fullDiskAccessNow_ = false;
     std::optional<std::string> mapFocusRequest_;
@@ -461,7 +458,6 @@ class AppModel final : public QObject {
     bool noticeIsSuccess_ = false;
     // The last problem the Trash reported on the notice line.
     std::optional<QString> trashNotice_;
-    bool whatsNewUnread_ = false;
     std::string home_;
     Store store_;
     CleanupDigest cleanup_;
@@ -487,6 +483,7 @@ class AppModel final : public QObject {
     uint64_t fullDiskAccessGeneration_ = 0;
 
     // Destroyed before the state above, and after the pools they may still post to are drained.
+    std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<UpdateController> updates_;
     std::unique_ptr<ProfileStore> profile_;
     std::unique_ptr<ToolsStore> tools_;
