@@ -11,7 +11,6 @@
 #include "analysis/hidden_paths.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
-#include "storage/keep_list.h"
 #include "support/raw_values.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
@@ -70,7 +69,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(settings_.get(), &WindowSettings::appearanceChanged, this, &AppModel::appearanceChanged);
     connect(settings_.get(), &WindowSettings::whatsNewUnreadChanged, this, &AppModel::whatsNewUnreadChanged);
     work_.setMaxThreadCount(2);
-    keepSaves_.setMaxThreadCount(1);
 
     updates_ = std::make_unique<UpdateController>(services_);
     cleanup_ = CleanupDigest::empty();
@@ -84,6 +82,9 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     connect(scheduling_.get(), &ScheduleController::inForceChanged, this, &AppModel::scheduleInForceChanged);
     desktop_ = std::make_unique<DesktopActions>(services_.desktop, services_.clipboard, home_);
     connect(desktop_.get(), &DesktopActions::failed, this, &AppModel::showFailure);
+    keepSaves_ = std::make_unique<KeepSaves>(store_);
+    connect(keepSaves_.get(), &KeepSaves::saved, this, [this](const std::set<std::string>& keep) { setKeep(keep); });
+    connect(keepSaves_.get(), &KeepSaves::failed, this, &AppModel::showFailure);
     followUp_ = std::make_unique<InventoryFollowUp>(
         tools_.get(), trash_.get(), scanner_.get(), home_, [this]() -> std::optional<std::vector<LargeFile>> {
             if (!scanner_->report()) return std::nullopt;
@@ -175,7 +176,6 @@ AppModel::~AppModel() {
     if (qmlInstance == this) qmlInstance = nullptr;
     // The pools first: their answers reach into the controllers.
     work_.waitForDone();
-    keepSaves_.waitForDone();
 }
 
 void AppModel::setQmlInstance(AppModel* model) {
@@ -677,30 +677,7 @@ void AppModel::setKeptPath(const std::string& path, bool kept) {
     std::set<std::string> selection = selection_;
     selection.erase(path);
     setSelection(std::move(selection));
-    struct Saved {
-        std::optional<std::set<std::string>> keep;
-        QString error;
-    };
-    runInPool(
-        &keepSaves_, this,
-        [store = store_, path, kept] {
-            Saved saved;
-            try {
-                saved.keep = KeepList(store).set(path, kept);
-            } catch (const std::exception& error) {
-                saved.error = QString::fromUtf8(error.what());
-            } catch (...) {
-                saved.error = QStringLiteral("unknown error");
-            }
-            return saved;
-        },
-        [this](const Saved& saved) {
-            if (saved.keep) {
-                setKeep(*saved.keep);
-                return;
-            }
-            showFailure(Corvalen::tr("Couldn't save your Keep list: ") + saved.error);
-        });
+    keepSaves_->set(path, kept);
 }
 
 void AppModel::openCleanup(std::optional<Safety> safety, std::optional<CleanupCategory> category) {

@@ -5,11 +5,10 @@
 // appearance settings, the preview file); derives the cleanup digest and the figures the sidebar and pages
 // show; and turns the scan controller's events and the application becoming active into state.
 //
-// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list saves and the
-// Full Disk Access check run in the model's pools and come back by queued calls. Keep saves run one after
-// the other and each answer is the whole list as saved, so the last change asked for is the one shown; an
-// access check's answer is dropped when a newer one was started meanwhile. Settings are written on the
-// shared settings writer (support/settings_writer.h), in the order they were set.
+// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Full Disk Access check
+// runs in the model's pool and comes back by a queued call, dropped when a newer check was started
+// meanwhile; the controllers do the same with their own work (the Keep list's saves in KeepSaves). Settings
+// are written on the shared settings writer (support/settings_writer.h), in the order they were set.
 //
 // Assigning a property notifies only when the value changed; the side effects (storing a setting, applying
 // the appearance, deriving the digest) run on every assignment.
@@ -44,6 +43,7 @@
 #include "rules/cleanup_item.h"
 #include "services/desktop_actions.h"
 #include "services/inventory_follow_up.h"
+#include "services/keep_saves.h"
 #include "services/notifier.h"
 #include "services/profile_store.h"
 #include "services/scan_controller.h"
@@ -478,8 +478,7 @@ class AppModel final : public QObject {
     } figures_;
 
     Notifier notifier_;
-    // Generations of the answers that come back from the pool: an answer is used only when no newer
-    // request of its kind started since.
+    // The newest access check: an older one's answer is dropped.
     uint64_t fullDiskAccessGeneration_ = 0;
 
     // Destroyed before the state above, and after the pools they may still post to are drained.
@@ -492,10 +491,9 @@ class AppModel final : public QObject {
     std::unique_ptr<ScheduleController> scheduling_;
     std::unique_ptr<DesktopActions> desktop_;
     std::unique_ptr<InventoryFollowUp> followUp_;
-    // Access checks and the notification server's presence; Keep list saves one at a time, so that their
-    // answers arrive in the order they were asked for.
+    std::unique_ptr<KeepSaves> keepSaves_;
+    // Access checks and the notification server's presence.
     QThreadPool work_;
-    QThreadPool keepSaves_;
 };
 
 }  // namespace corvalen
