@@ -63,7 +63,8 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         };
     settings_ = std::make_unique<WindowSettings>(options_.applyAppearance);
     connect(settings_.get(), &WindowSettings::showMenuBarChanged, this, &AppModel::showMenuBarChanged);
-    connect(settings_.get(), &WindowSettings::menuBarShowsFreeChanged, this, &AppModel::menuBarShowsFreeChanged);
+    connect(settings_.get(), &WindowSettings::menuBarShowsFreeChanged, this,
+            &AppModel::menuBarShowsFreeChanged);
     connect(settings_.get(), &WindowSettings::hideDockWhenClosedChanged, this,
             &AppModel::hideDockWhenClosedChanged);
     connect(settings_.get(), &WindowSettings::appearanceChanged, this, &AppModel::appearanceChanged);
@@ -83,16 +84,19 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     desktop_ = std::make_unique<DesktopActions>(services_.desktop, services_.clipboard, home_);
     connect(desktop_.get(), &DesktopActions::failed, this, &AppModel::showFailure);
     keepSaves_ = std::make_unique<KeepSaves>(store_);
-    connect(keepSaves_.get(), &KeepSaves::saved, this, [this](const std::set<std::string>& keep) { setKeep(keep); });
+    connect(keepSaves_.get(), &KeepSaves::saved, this,
+            [this](const std::set<std::string>& keep) { setKeep(keep); });
     connect(keepSaves_.get(), &KeepSaves::failed, this, &AppModel::showFailure);
-    followUp_ = std::make_unique<InventoryFollowUp>(
-        tools_.get(), trash_.get(), scanner_.get(), home_, [this]() -> std::optional<std::vector<LargeFile>> {
-            if (!scanner_->report()) return std::nullopt;
-            std::vector<LargeFile> files;
-            for (const LargeFile& file : listed_.largeFiles())
-                if (!hidden_.contains(file.path)) files.push_back(file);
-            return files;
-        });
+    // The report's large files as the pages show them.
+    auto shownLargeFiles = [this]() -> std::optional<std::vector<LargeFile>> {
+        if (!scanner_->report()) return std::nullopt;
+        std::vector<LargeFile> files;
+        for (const LargeFile& file : listed_.largeFiles())
+            if (!hidden_.contains(file.path)) files.push_back(file);
+        return files;
+    };
+    followUp_ = std::make_unique<InventoryFollowUp>(tools_.get(), trash_.get(), scanner_.get(), home_,
+                                                    std::move(shownLargeFiles));
 
     // The controllers live inside the model, so their callbacks may hold it plainly.
     trash_->setReportDate([this]() -> std::optional<double> {

@@ -16,7 +16,10 @@ namespace corvalen {
 
 DesktopActions::DesktopActions(std::shared_ptr<DesktopOpener> desktop, std::shared_ptr<Clipboard> clipboard,
                                std::string home, QObject* parent)
-    : QObject(parent), desktop_(std::move(desktop)), clipboard_(std::move(clipboard)), home_(std::move(home)) {}
+    : QObject(parent),
+      desktop_(std::move(desktop)),
+      clipboard_(std::move(clipboard)),
+      home_(std::move(home)) {}
 
 void DesktopActions::copy(const QString& text) {
     if (clipboard_) clipboard_->copy(text);

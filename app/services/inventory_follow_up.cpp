@@ -42,7 +42,8 @@ void InventoryFollowUp::findDuplicates(const std::optional<std::string>& folder,
         tools_->findDuplicates(*folder, minimum);
         return;
     }
-    if (std::optional<std::vector<LargeFile>> files = shownLargeFiles_()) tools_->findDuplicates(std::move(*files));
+    if (std::optional<std::vector<LargeFile>> files = shownLargeFiles_())
+        tools_->findDuplicates(std::move(*files));
 }
 
 void InventoryFollowUp::searchDuplicatesAgain(const std::vector<std::string>& paths,

@@ -70,7 +70,8 @@ void ScheduleController::refresh() {
     const Preferences::Schedule schedule = schedule_;
     runInPool(
         &pool_, this,
-        [scheduler = scheduler_, schedule, generation, latest = latest_]() -> std::optional<Scheduler::State> {
+        [scheduler = scheduler_, schedule, generation,
+         latest = latest_]() -> std::optional<Scheduler::State> {
             // Activations come in bursts; only the newest read is worth a call of systemctl.
             if (latest->load() != generation) return std::nullopt;
             return scheduler.state(schedule);
