@@ -1,9 +1,7 @@
 #include "app_model.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJSEngine>
-#include <QPointer>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -11,17 +9,11 @@
 
 #include "analysis/de_nested_total.h"
 #include "analysis/hidden_paths.h"
-#include "notify/format.h"
 #include "pipeline/scan_pipeline.h"
 #include "platform/utf8.h"
-#include "rules/model_stores.h"
-#include "storage/keep_list.h"
-#include "support/paths.h"
-#include "support/product.h"
 #include "support/raw_values.h"
 #include "support/run_in_pool.h"
 #include "support/saturating.h"
-#include "support/settings_writer.h"
 #include "support/shown_key.h"
 #include "support/size_text.h"
 #include "support/spoken_name.h"
@@ -64,28 +56,20 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
       options_(std::move(options)),
       home_(services_.home()),
       store_(services_.store()),
-      scheduler_(services_),
       notifier_(services_.notificationBus) {
-    // The settings mirrors; assigning the first values runs no side effect (the appearance is applied
-    // at launch by the application itself).
-    {
-        const Preferences preferences;
-        showMenuBar_ = preferences.showMenuBar();
-        menuBarShowsFree_ = preferences.menuBarShowsFree();
-        hideDockWhenClosed_ = preferences.hidesDock();
-        appearance_ = preferences.appearance();
-        schedule_ = preferences.schedule();
-        scheduleInForce_ = schedule_;
-        const std::optional<QString> seen = preferences.whatsNewSeen();
-        whatsNewUnread_ = !seen || *seen != QString::fromStdString(Product::version());
-    }
     if (!options_.applyAppearance)
         options_.applyAppearance = [](Preferences::Appearance appearance) {
             Theme::instance()->setAppearance(appearance);
         };
+    settings_ = std::make_unique<WindowSettings>(options_.applyAppearance);
+    connect(settings_.get(), &WindowSettings::showMenuBarChanged, this, &AppModel::showMenuBarChanged);
+    connect(settings_.get(), &WindowSettings::menuBarShowsFreeChanged, this,
+            &AppModel::menuBarShowsFreeChanged);
+    connect(settings_.get(), &WindowSettings::hideDockWhenClosedChanged, this,
+            &AppModel::hideDockWhenClosedChanged);
+    connect(settings_.get(), &WindowSettings::appearanceChanged, this, &AppModel::appearanceChanged);
+    connect(settings_.get(), &WindowSettings::whatsNewUnreadChanged, this, &AppModel::whatsNewUnreadChanged);
     work_.setMaxThreadCount(2);
-    keepSaves_.setMaxThreadCount(1);
-    schedules_.setMaxThreadCount(1);
 
     updates_ = std::make_unique<UpdateController>(services_);
     cleanup_ = CleanupDigest::empty();
@@ -93,6 +77,26 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     trash_ = std::make_unique<TrashCoordinator>(services_);
     tools_ = std::make_unique<ToolsStore>(services_, options_.toolsSeams);
     profile_ = std::make_unique<ProfileStore>(store_, services_);
+    scheduling_ = std::make_unique<ScheduleController>(services_);
+    connect(scheduling_.get(), &ScheduleController::stateChanged, this, &AppModel::scheduleStateChanged);
+    connect(scheduling_.get(), &ScheduleController::scheduleChanged, this, &AppModel::scheduleChanged);
+    connect(scheduling_.get(), &ScheduleController::inForceChanged, this, &AppModel::scheduleInForceChanged);
+    desktop_ = std::make_unique<DesktopActions>(services_.desktop, services_.clipboard, home_);
+    connect(desktop_.get(), &DesktopActions::failed, this, &AppModel::showFailure);
+    keepSaves_ = std::make_unique<KeepSaves>(store_);
+    connect(keepSaves_.get(), &KeepSaves::saved, this,
+            [this](const std::set<std::string>& keep) { setKeep(keep); });
+    connect(keepSaves_.get(), &KeepSaves::failed, this, &AppModel::showFailure);
+    // The report's large files as the pages show them.
+    auto shownLargeFiles = [this]() -> std::optional<std::vector<LargeFile>> {
+        if (!scanner_->report()) return std::nullopt;
+        std::vector<LargeFile> files;
+        for (const LargeFile& file : listed_.largeFiles())
+            if (!hidden_.contains(file.path)) files.push_back(file);
+        return files;
+    };
+    followUp_ = std::make_unique<InventoryFollowUp>(tools_.get(), trash_.get(), scanner_.get(), home_,
+                                                    std::move(shownLargeFiles));
 
     // The controllers live inside the model, so their callbacks may hold it plainly.
     trash_->setReportDate([this]() -> std::optional<double> {
@@ -113,7 +117,7 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
         // Whichever page moved them, apps and leftovers leave the Apps page (its listing outlives the
         // report).
         tools_->forgetAppItems(std::set<std::string>(moved.begin(), moved.end()));
-        remeasureModels(moved, false);
+        followUp_->remeasureModels(moved, false);
     });
     connect(trash_.get(), &TrashCoordinator::notice, this, [this](const QString& text) {
         trashNotice_ = text;
@@ -126,9 +130,9 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
     });
     connect(trash_.get(), &TrashCoordinator::restored, tools_.get(), &ToolsStore::appItemsRestored);
     connect(trash_.get(), &TrashCoordinator::restored, this, [this](const std::vector<std::string>& paths) {
-        remeasureModels(paths, true);
+        followUp_->remeasureModels(paths, true);
         returnRows(paths);
-        searchDuplicatesAgain(paths);
+        followUp_->searchDuplicatesAgain(paths, listed_.largeFiles());
     });
     connect(trash_.get(), &TrashCoordinator::allBatchesChanged, this, &AppModel::forgetUnjournaledRows);
     connect(scanner_.get(), &ScanController::scanEvent, this, &AppModel::handle);
@@ -158,15 +162,6 @@ AppModel::AppModel(Services services, Options options, QObject* parent)
             updateFigures();
     });
     connect(tools_.get(), &ToolsStore::duplicateGroupsChanged, this, &AppModel::updateFigures);
-    // Queued: the store ends a search only after telling that it ended.
-    connect(
-        tools_.get(), &ToolsStore::duplicateProgressChanged, this,
-        [this] {
-            if (tools_->isSearchingDuplicates() || !searchAgainAfter_) return;
-            const std::shared_ptr<CancelToken> ended = std::exchange(searchAgainAfter_, nullptr);
-            if (!ended->isCancelled() && tools_->duplicateGroups()) findDuplicatesAgain();
-        },
-        Qt::QueuedConnection);
     connect(tools_.get(), &ToolsStore::duplicateKeepersChanged, this, &AppModel::updateFigures);
     connect(tools_.get(), &ToolsStore::appsChanged, this, &AppModel::updateFigures);
     connect(profile_.get(), &ProfileStore::detailsChanged, this, &AppModel::profileChanged);
@@ -185,8 +180,6 @@ AppModel::~AppModel() {
     if (qmlInstance == this) qmlInstance = nullptr;
     // The pools first: their answers reach into the controllers.
     work_.waitForDone();
-    keepSaves_.waitForDone();
-    schedules_.waitForDone();
 }
 
 void AppModel::setQmlInstance(AppModel* model) {
@@ -265,53 +258,6 @@ void AppModel::refreshFullDiskAccess() {
         });
 }
 
-Preferences::Schedule AppModel::scheduleInForce() const {
-    // Where no systemd user session runs, nothing was written and no schedule runs, whatever is stored; while
-    // a choice is being put in force, it stands. (Other failures keep showing the choice beside their
-    // message: picking it again is the way to try again.)
-    if (scheduleApplying_ == 0 && scheduleState_.which == Scheduler::State::Case::failed &&
-        scheduleState_.noUserSession)
-        return Preferences::Schedule::off;
-    return schedule_;
-}
-
-QString AppModel::scheduleInForceText() const {
-    return utf8Text(rawValue(scheduleInForce()));
-}
-
-void AppModel::updateScheduleInForce() {
-    const Preferences::Schedule now = scheduleInForce();
-    if (now == scheduleInForce_) return;
-    scheduleInForce_ = now;
-    emit scheduleInForceChanged();
-}
-
-uint64_t AppModel::nextScheduleGeneration() {
-    const uint64_t generation = ++scheduleGeneration_;
-    scheduleLatest_->store(generation);
-    return generation;
-}
-
-void AppModel::refreshScheduleState() {
-    const uint64_t generation = nextScheduleGeneration();
-    const Preferences::Schedule schedule = schedule_;
-    runInPool(
-        &schedules_, this,
-        [scheduler = scheduler_, schedule, generation,
-         latest = scheduleLatest_]() -> std::optional<Scheduler::State> {
-            // Activations come in bursts; only the newest read is worth a call of systemctl.
-            if (latest->load() != generation) return std::nullopt;
-            return scheduler.state(schedule);
-        },
-        [this, generation](const std::optional<Scheduler::State>& state) {
-            if (!state || generation != scheduleGeneration_) return;
-            if (*state == scheduleState_) return;
-            scheduleState_ = *state;
-            emit scheduleStateChanged();
-            updateScheduleInForce();
-        });
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // The digest and the figures
 
@@ -338,8 +284,9 @@ void AppModel::updateFigures() {
         figures_.freed = freed;
         emit freedSinceScanChanged();
     }
-    QVariantMap badges = computeBadges();
-    QVariantMap spokenBadges = computeSpokenBadges();
+    const auto figureOf = [this](Route route) { return badgeFigure(route); };
+    QVariantMap badges = RouteBadges::texts(figureOf);
+    QVariantMap spokenBadges = RouteBadges::spokenTexts(figureOf);
     if (badges != figures_.badges || spokenBadges != figures_.spokenBadges) {
         figures_.badges = std::move(badges);
         figures_.spokenBadges = std::move(spokenBadges);
@@ -391,18 +338,18 @@ QString AppModel::healthText() const {
     return rawText(health());
 }
 
-std::optional<AppModel::BadgeFigure> AppModel::badgeFigure(Route route) const {
+std::optional<RouteBadges::Figure> AppModel::badgeFigure(Route route) const {
     const auto& report = scanner_->report();
     if (!report) return std::nullopt;
-    const auto size = [](int64_t bytes) { return BadgeFigure{bytes, false}; };
-    const auto count = [](size_t n) { return BadgeFigure{static_cast<int64_t>(n), true}; };
+    const auto size = [](int64_t bytes) { return RouteBadges::Figure{bytes, false}; };
+    const auto count = [](size_t n) { return RouteBadges::Figure{static_cast<int64_t>(n), true}; };
     switch (route.value()) {
         case Route::cleanup:
             return size(addingSaturated(cleanup_.safeTotal, cleanup_.reviewTotal));
         case Route::map:
             return size(report->scannedBytes);
         case Route::largeFiles:
-            return BadgeFigure{cleanup_.visibleLargeFileCount, true};
+            return RouteBadges::Figure{cleanup_.visibleLargeFileCount, true};
         case Route::history:
             return count(scanner_->history().size());
         case Route::aiModels:
@@ -420,78 +367,21 @@ std::optional<AppModel::BadgeFigure> AppModel::badgeFigure(Route route) const {
 }
 
 std::optional<QString> AppModel::badge(Route route) const {
-    const std::optional<BadgeFigure> figure = badgeFigure(route);
+    const std::optional<RouteBadges::Figure> figure = badgeFigure(route);
     if (!figure) return std::nullopt;
-    return figure->isCount ? countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld"), figure->value)
-                           : bytes(figure->value);
+    return RouteBadges::text(*figure);
 }
 
 std::optional<QString> AppModel::spokenBadge(Route route) const {
-    const std::optional<BadgeFigure> figure = badgeFigure(route);
+    const std::optional<RouteBadges::Figure> figure = badgeFigure(route);
     if (!figure) return std::nullopt;
-    switch (route.value()) {
-        case Route::cleanup:
-            return Corvalen::tr("%1 to clean up").arg(bytes(figure->value));
-        case Route::map:
-            return Corvalen::tr("%1 scanned").arg(bytes(figure->value));
-        case Route::largeFiles:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld large files"), figure->value);
-        case Route::history:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld scans"), figure->value);
-        case Route::aiModels:
-            return Corvalen::tr("%1 in AI models").arg(bytes(figure->value));
-        case Route::duplicates:
-            return Corvalen::tr("%1 in extra copies").arg(bytes(figure->value));
-        case Route::apps:
-            return countText(QT_TRANSLATE_N_NOOP("Corvalen", "%lld apps"), figure->value);
-        default:
-            return badge(route);
-    }
+    return RouteBadges::spoken(route, *figure);
 }
 
 std::optional<ModelInventory> AppModel::modelsOnDisk() const {
     if (!tools_->modelInventory()) return std::nullopt;
     const HiddenPaths moved{{}, hidden_.removed};
     return tools_->modelInventory()->without([&](const std::string& path) { return moved.contains(path); });
-}
-
-void AppModel::remeasureModels(const std::vector<std::string>& paths, bool restored) {
-    const bool loading = tools_->isLoading(Route::aiModels);
-    if (!tools_->modelInventory() && !loading) return;
-    static const std::vector<AIModel> none;
-    const std::vector<AIModel>& models = tools_->modelInventory() ? tools_->modelInventory()->models : none;
-    // A part of a listed model: inside its folder, or one of its weight files or a folder above one (Ollama
-    // keeps its layers outside any model's folder). A model moved whole is left out (or shown again)
-    // without measuring.
-    const auto holds = [&](const std::string& path) {
-        return std::ranges::any_of(models, [&](const AIModel& model) {
-            if (isSameOrInside(model.path, path)) return false;
-            return isSameOrInside(path, model.path) ||
-                   std::ranges::any_of(model.files, [&](const AIModel::File& file) {
-                       return isSameOrInside(file.path, path);
-                   });
-        });
-    };
-    // Where the inventory looks for models.
-    const std::string stores[] = {ModelStores::ollamaRoot(home_), ModelStores::lmStudioRoot(home_),
-                                  ModelStores::huggingFaceRoot(home_)};
-    const auto inStores = [&](const std::string& path) {
-        return std::ranges::any_of(stores, [&](const std::string& store) {
-            return isSameOrInside(path, store) || isSameOrInside(store, path);
-        });
-    };
-    // A listing read while the path was in the Trash (after a rescan, or made after the move) lists nothing
-    // at or below it; one read while it was there still does, and shows it again as it is.
-    const auto unseen = [&](const std::string& path) {
-        return inStores(path) && std::ranges::none_of(models, [&](const AIModel& model) {
-                   return isSameOrInside(model.path, path);
-               });
-    };
-    // A listing under way may have read the disk before the move or the Undo.
-    const bool changed = std::ranges::any_of(paths, [&](const std::string& path) {
-        return holds(path) || (loading && inStores(path)) || (restored && unseen(path));
-    });
-    if (changed) loadTool(Route::aiModels, true);
 }
 
 void AppModel::carryMovedRows(bool wiped) {
@@ -517,20 +407,6 @@ void AppModel::forgetUnjournaledRows() {
 std::vector<DuplicateKeepers::Card> AppModel::duplicateCards() const {
     if (!tools_->duplicateGroups()) return {};
     return DuplicateKeepers::cards(*tools_->duplicateGroups(), tools_->duplicateKeepers(), hidden_);
-}
-
-QVariantMap AppModel::computeBadges() const {
-    QVariantMap map;
-    for (const Route& route : Route::allCases())
-        if (std::optional<QString> text = badge(route)) map.insert(route.id(), *text);
-    return map;
-}
-
-QVariantMap AppModel::computeSpokenBadges() const {
-    QVariantMap map;
-    for (const Route& route : Route::allCases())
-        if (std::optional<QString> text = spokenBadge(route)) map.insert(route.id(), *text);
-    return map;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -591,71 +467,10 @@ QStringList AppModel::keepList() const {
     return sortedList(hidden_.kept);
 }
 
-QString AppModel::scheduleStateText() const {
-    switch (scheduleState_.which) {
-        case Scheduler::State::Case::failed:
-            return QStringLiteral("failed");
-        case Scheduler::State::Case::off:
-            return QStringLiteral("off");
-        case Scheduler::State::Case::active:
-            return QStringLiteral("active");
-        case Scheduler::State::Case::needsApproval:
-            return QStringLiteral("needsApproval");
-    }
-    return QStringLiteral("off");
-}
-
-QString AppModel::scheduleText() const {
-    return utf8Text(rawValue(schedule_));
-}
-
-void AppModel::writeSetting(std::function<void(Preferences&)> write) {
-    writeSettings(std::move(write));
-}
-
-void AppModel::setShowMenuBar(bool shown) {
-    writeSetting([shown](Preferences& preferences) { preferences.setShowMenuBar(shown); });
-    if (shown == showMenuBar_) return;
-    showMenuBar_ = shown;
-    emit showMenuBarChanged();
-}
-
-void AppModel::setMenuBarShowsFree(bool shows) {
-    writeSetting([shows](Preferences& preferences) { preferences.setMenuBarShowsFree(shows); });
-    if (shows == menuBarShowsFree_) return;
-    menuBarShowsFree_ = shows;
-    emit menuBarShowsFreeChanged();
-}
-
-void AppModel::setHideDockWhenClosed(bool hides) {
-    writeSetting([hides](Preferences& preferences) { preferences.setHidesDock(hides); });
-    if (hides == hideDockWhenClosed_) return;
-    hideDockWhenClosed_ = hides;
-    emit hideDockWhenClosedChanged();
-}
-
 void AppModel::setLaunched(bool launched) {
     if (launched == launched_) return;
     launched_ = launched;
     emit launchedChanged();
-}
-
-void AppModel::setAppearance(Preferences::Appearance appearance) {
-    // Stored and applied on every assignment, equal or not.
-    writeSetting([appearance](Preferences& preferences) { preferences.setAppearance(appearance); });
-    options_.applyAppearance(appearance);
-    if (appearance == appearance_) return;
-    appearance_ = appearance;
-    emit appearanceChanged();
-}
-
-QString AppModel::appearanceText() const {
-    return utf8Text(rawValue(appearance_));
-}
-
-void AppModel::setAppearanceText(const QString& raw) {
-    setAppearance(
-        fromRaw<Preferences::Appearance>(raw.toStdString()).value_or(Preferences::Appearance::system));
 }
 
 void AppModel::setFullDiskAccessNow(bool granted) {
@@ -866,30 +681,7 @@ void AppModel::setKeptPath(const std::string& path, bool kept) {
     std::set<std::string> selection = selection_;
     selection.erase(path);
     setSelection(std::move(selection));
-    struct Saved {
-        std::optional<std::set<std::string>> keep;
-        QString error;
-    };
-    runInPool(
-        &keepSaves_, this,
-        [store = store_, path, kept] {
-            Saved saved;
-            try {
-                saved.keep = KeepList(store).set(path, kept);
-            } catch (const std::exception& error) {
-                saved.error = QString::fromUtf8(error.what());
-            } catch (...) {
-                saved.error = QStringLiteral("unknown error");
-            }
-            return saved;
-        },
-        [this](const Saved& saved) {
-            if (saved.keep) {
-                setKeep(*saved.keep);
-                return;
-            }
-            showFailure(Corvalen::tr("Couldn't save your Keep list: ") + saved.error);
-        });
+    keepSaves_->set(path, kept);
 }
 
 void AppModel::openCleanup(std::optional<Safety> safety, std::optional<CleanupCategory> category) {
@@ -916,45 +708,7 @@ void AppModel::loadTool(const QString& routeId, bool force) {
 }
 
 void AppModel::findDuplicates(const std::optional<std::string>& folder, int64_t minimum) {
-    // The search cannot see what is in the Trash as it starts: an Undo of it searches again.
-    if (!tools_->isSearchingDuplicates()) {
-        awayAtDuplicateSearch_ = trash_->removed();
-        for (const TrashBatch& batch : trash_->allBatches())
-            for (const JournalEntry& entry : batch.entries) awayAtDuplicateSearch_.insert(entry.path);
-    }
-    if (folder) {
-        tools_->findDuplicates(*folder, minimum);
-        return;
-    }
-    if (!scanner_->report()) return;
-    std::vector<LargeFile> files;
-    for (const LargeFile& file : listed_.largeFiles())
-        if (!hidden_.contains(file.path)) files.push_back(file);
-    tools_->findDuplicates(std::move(files));
-}
-
-void AppModel::searchDuplicatesAgain(const std::vector<std::string>& paths) {
-    const ToolsStore::DuplicateScope scope = tools_->duplicateScope();
-    const auto inScope = [&](const std::string& path) {
-        if (scope.isFolder()) return isSameOrInside(path, scope.folder) || isSameOrInside(scope.folder, path);
-        return std::ranges::any_of(listed_.largeFiles(),
-                                   [&](const LargeFile& file) { return isSameOrInside(file.path, path); });
-    };
-    bool unseen = false;
-    for (const std::string& path : paths)
-        if (awayAtDuplicateSearch_.erase(path) > 0 && inScope(path)) unseen = true;
-    if (!unseen) return;
-    if (tools_->isSearchingDuplicates()) {
-        // Once the search under way ends, unless it is stopped.
-        searchAgainAfter_ = tools_->duplicateCancel();
-        return;
-    }
-    if (tools_->duplicateGroups()) findDuplicatesAgain();
-}
-
-void AppModel::findDuplicatesAgain() {
-    const ToolsStore::DuplicateScope scope = tools_->duplicateScope();
-    findDuplicates(scope.isFolder() ? std::optional<std::string>(scope.folder) : std::nullopt, scope.minimum);
+    followUp_->findDuplicates(folder, minimum);
 }
 
 void AppModel::findDuplicates(const QString& folder, double minimum) {
@@ -969,24 +723,7 @@ void AppModel::deleteScanData() {
 }
 
 void AppModel::applySchedule(Preferences::Schedule schedule) {
-    writeSetting([schedule](Preferences& preferences) { preferences.setSchedule(schedule); });
-    if (schedule != schedule_) {
-        schedule_ = schedule;
-        emit scheduleChanged();
-    }
-    const uint64_t generation = nextScheduleGeneration();
-    scheduleApplying_ = generation;
-    updateScheduleInForce();
-    runInPool(
-        &schedules_, this, [scheduler = scheduler_, schedule] { return scheduler.apply(schedule); },
-        [this, generation](const Scheduler::State& state) {
-            if (generation == scheduleApplying_) scheduleApplying_ = 0;
-            if (generation == scheduleGeneration_ && state != scheduleState_) {
-                scheduleState_ = state;
-                emit scheduleStateChanged();
-            }
-            updateScheduleInForce();
-        });
+    scheduling_->apply(schedule);
     if (schedule != Preferences::Schedule::off) {
         // Asking for permission here means finding a notification server (which the bus may start on
         // demand); the answer is not used.
@@ -998,14 +735,6 @@ void AppModel::applySchedule(Preferences::Schedule schedule) {
 void AppModel::applySchedule(const QString& schedule) {
     if (std::optional<Preferences::Schedule> value = fromRaw<Preferences::Schedule>(schedule.toStdString()))
         applySchedule(*value);
-}
-
-void AppModel::markWhatsNewSeen() {
-    const QString version = QString::fromStdString(Product::version());
-    writeSetting([version](Preferences& preferences) { preferences.setWhatsNewSeen(version); });
-    if (!whatsNewUnread_) return;
-    whatsNewUnread_ = false;
-    emit whatsNewUnreadChanged();
 }
 
 void AppModel::openHelp(const std::optional<QString>& topic) {
@@ -1027,20 +756,19 @@ void AppModel::showOnMap(const std::string& path) {
 }
 
 void AppModel::copy(const QString& text) {
-    if (services_.clipboard) services_.clipboard->copy(text);
+    desktop_->copy(text);
 }
 
 void AppModel::reveal(const QString& path) {
-    if (!path.startsWith(QLatin1Char('/')) || !services_.desktop) return;
-    services_.desktop->reveal(path, folderNotice(QFileInfo(path).absolutePath()));
+    desktop_->reveal(path);
 }
 
 void AppModel::revealPath(const std::string& path) {
-    if (platform::isValidUtf8(path)) reveal(QString::fromStdString(path));
+    desktop_->revealPath(path);
 }
 
 void AppModel::copyPath(const std::string& path) {
-    copy(platform::isValidUtf8(path) ? QString::fromStdString(path) : viewKey(path));
+    desktop_->copyPath(path);
 }
 
 void AppModel::quickLookPath(const std::string& path) {
@@ -1048,23 +776,8 @@ void AppModel::quickLookPath(const std::string& path) {
         setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-std::function<void(bool)> AppModel::folderNotice(const QString& folder,
-                                                 std::function<void(const QString&)> failed) {
-    QPointer<AppModel> self(this);
-    return [self, folder, failed = std::move(failed)](bool opened) {
-        if (opened || !self) return;
-        const QString where = QString::fromStdString(Format::shortPath(folder.toStdString(), self->home()));
-        const QString text =
-            Corvalen::tr("Couldn't open the folder. Open %1 in your file manager.").arg(where);
-        if (failed) return failed(text);
-        self->setNoticeIsSuccess(false);
-        self->setNotice(text);
-    };
-}
-
 void AppModel::openDataFolder(std::function<void(const QString&)> failed) {
-    if (services_.desktop)
-        services_.desktop->openFolder(dataFolder(), folderNotice(dataFolder(), std::move(failed)));
+    desktop_->openFolder(dataFolder(), std::move(failed));
 }
 
 void AppModel::perform(const HelpAction& action) {

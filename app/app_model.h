@@ -1,16 +1,14 @@
 // The one object every window, the Settings window and the tray extra share, registered as the QML
 // singleton `App`. It owns the controllers (scan controller, trash coordinator, tools store, update
-// controller, profile store), the scheduler and the notifier; holds what several pages need at once (the
-// route, the cleanup selection, the Keep list, filters handed between pages, the notice, the tray and
+// controller, profile store, schedule controller) and the notifier; holds what several pages need at once
+// (the route, the cleanup selection, the Keep list, filters handed between pages, the notice, the tray and
 // appearance settings, the preview file); derives the cleanup digest and the figures the sidebar and pages
 // show; and turns the scan controller's events and the application becoming active into state.
 //
-// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Keep list saves, the
-// Full Disk Access check, the schedule's state and its changes run in the model's pools and come back by
-// queued calls. Keep saves run one after the other and each answer is the whole list as saved, so the
-// last change asked for is the one shown; an access check or schedule answer is dropped when a newer one
-// of its kind was started meanwhile. Settings are written on the shared settings writer
-// (support/settings_writer.h), in the order they were set.
+// GUI thread only. Nothing here waits on the disk, the bus or a child process: the Full Disk Access check
+// runs in the model's pool and comes back by a queued call, dropped when a newer check was started
+// meanwhile; the controllers do the same with their own work (the Keep list's saves in KeepSaves). Settings
+// are written on the shared settings writer (support/settings_writer.h), in the order they were set.
 //
 // Assigning a property notifies only when the value changed; the side effects (storing a setting, applying
 // the appearance, deriving the digest) run on every assignment.
@@ -43,13 +41,18 @@
 #include "platform/services.h"
 #include "route.h"
 #include "rules/cleanup_item.h"
+#include "services/desktop_actions.h"
+#include "services/inventory_follow_up.h"
+#include "services/keep_saves.h"
 #include "services/notifier.h"
 #include "services/profile_store.h"
 #include "services/scan_controller.h"
+#include "services/schedule_controller.h"
 #include "services/scheduler.h"
 #include "services/tools_store.h"
 #include "services/trash_coordinator.h"
 #include "services/update_controller.h"
+#include "services/window_settings.h"
 #include "storage/store.h"
 #include "support/preferences.h"
 #include "tools/app_leftover.h"
@@ -58,6 +61,7 @@
 #include "views/duplicate_keepers.h"
 #include "views/moved_inside.h"
 #include "views/returned_rows.h"
+#include "views/route_badges.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -199,26 +203,27 @@ class AppModel final : public QObject {
     const std::vector<LargeFile>& largeFiles() const { return listed_.largeFiles(); }
     const std::vector<Hotspot>& hotspots() const { return listed_.hotspots(); }
 
-    const Scheduler::State& scheduleState() const { return scheduleState_; }
-    QString scheduleStateText() const;
-    QString scheduleMessage() const { return scheduleState_.message; }
-    QString scheduleText() const;
-    Preferences::Schedule scheduleInForce() const;
-    QString scheduleInForceText() const;
+    const Scheduler::State& scheduleState() const { return scheduling_->state(); }
+    QString scheduleStateText() const { return scheduling_->stateText(); }
+    QString scheduleMessage() const { return scheduling_->state().message; }
+    QString scheduleText() const { return scheduling_->scheduleText(); }
+    Preferences::Schedule scheduleInForce() const { return scheduling_->inForce(); }
+    QString scheduleInForceText() const { return scheduling_->inForceText(); }
 
-    bool showMenuBar() const { return showMenuBar_; }
-    void setShowMenuBar(bool shown);
-    bool menuBarShowsFree() const { return menuBarShowsFree_; }
-    void setMenuBarShowsFree(bool shows);
-    bool hideDockWhenClosed() const { return hideDockWhenClosed_; }
-    void setHideDockWhenClosed(bool hides);
+    // The settings the window, the tray and the look follow (WindowSettings).
+    bool showMenuBar() const { return settings_->showMenuBar(); }
+    void setShowMenuBar(bool shown) { settings_->setShowMenuBar(shown); }
+    bool menuBarShowsFree() const { return settings_->menuBarShowsFree(); }
+    void setMenuBarShowsFree(bool shows) { settings_->setMenuBarShowsFree(shows); }
+    bool hideDockWhenClosed() const { return settings_->hideDockWhenClosed(); }
+    void setHideDockWhenClosed(bool hides) { settings_->setHideDockWhenClosed(hides); }
     bool launched() const { return launched_; }
     void setLaunched(bool launched);
 
-    Preferences::Appearance appearance() const { return appearance_; }
-    void setAppearance(Preferences::Appearance appearance);
-    QString appearanceText() const;
-    void setAppearanceText(const QString& raw);
+    Preferences::Appearance appearance() const { return settings_->appearance(); }
+    void setAppearance(Preferences::Appearance appearance) { settings_->setAppearance(appearance); }
+    QString appearanceText() const { return settings_->appearanceText(); }
+    void setAppearanceText(const QString& raw) { settings_->setAppearanceText(raw); }
 
     // The action that opens the Settings window; set by the root window. Not observed.
     void setSettingsOpener(std::function<void()> opener) { settingsOpener_ = std::move(opener); }
@@ -252,14 +257,14 @@ class AppModel final : public QObject {
     bool noticeIsSuccess() const { return noticeIsSuccess_; }
     void setNoticeIsSuccess(bool success);
 
-    bool whatsNewUnread() const { return whatsNewUnread_; }
+    bool whatsNewUnread() const { return settings_->whatsNewUnread(); }
 
     ScanController* scanner() const { return scanner_.get(); }
     TrashCoordinator* trash() const { return trash_.get(); }
     ToolsStore* tools() const { return tools_.get(); }
     UpdateController* updates() const { return updates_.get(); }
     ProfileStore* profile() const { return profile_.get(); }
-    const Scheduler& scheduler() const { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduling_->scheduler(); }
     const Notifier& notifier() const { return notifier_; }
     const Services& services() const { return services_; }
     const std::string& home() const { return home_; }
@@ -340,7 +345,7 @@ class AppModel final : public QObject {
     void applySchedule(Preferences::Schedule schedule);
     // A raw value; unknown texts are ignored.
     Q_INVOKABLE void applySchedule(const QString& schedule);
-    Q_INVOKABLE void markWhatsNewSeen();
+    Q_INVOKABLE void markWhatsNewSeen() { settings_->markWhatsNewSeen(); }
     void openHelp(const std::optional<QString>& topic);
     // "" for none: the Help page keeps the topic it showed last.
     Q_INVOKABLE void openHelp(const QString& topic = QString());
@@ -354,7 +359,7 @@ class AppModel final : public QObject {
     Q_INVOKABLE void reveal(const QString& path);
     // reveal, copy and the preview by a path's bytes. The file manager and the preview take text, which
     // cannot name a file whose path is not UTF-8 (it would name another file, or none): such a file is left
-    // alone there. The clipboard gets such a path escaped, as the command writes it.
+    // alone there. The clipboard gets such a path escaped, as the command writes it (DesktopActions).
     void revealPath(const std::string& path);
     void copyPath(const std::string& path);
     void quickLookPath(const std::string& path);
@@ -377,9 +382,8 @@ class AppModel final : public QObject {
     // included.
     void becameActive();
     // Reads the state of the stored schedule from systemd again, off the GUI thread, so that a change made
-    // by another program shows; also when the Settings window opens. A read that a newer read or change
-    // has overtaken before it started does not ask systemd at all, and its answer is dropped.
-    Q_INVOKABLE void refreshScheduleState();
+    // by another program shows; also when the Settings window opens (ScheduleController::refresh).
+    Q_INVOKABLE void refreshScheduleState() { scheduling_->refresh(); }
 
   signals:
     void routeChanged();
@@ -418,19 +422,12 @@ class AppModel final : public QObject {
     void activationRequested();
 
   private:
-    // What a folder handed to the desktop calls back: the notice with `folder` when nothing opened it.
-    std::function<void(bool)> folderNotice(const QString& folder,
-                                           std::function<void(const QString&)> failed = {});
     void handle(const ScanEvent& event);
     // What a screen reader hears as a scan the user started ends: what it found, or that it failed or
     // stopped.
     QString scanEndText() const;
     // Re-reads health, the space freed since the scan and the badges, and notifies those that changed.
     void updateFigures();
-    // Measures the AI models again when one of `paths` (moved, or put back when `restored`) changed what the
-    // listed models hold, or comes back to where the inventory looks while the listing lacks it: only the
-    // disk can tell by how much.
-    void remeasureModels(const std::vector<std::string>& paths, bool restored);
     // A new report is coming in place of the one the digest was made from: the rows of that one which were
     // in the Trash, and so unseen by the new report's scan, are remembered for their Undo.
     void carryMovedRows(bool wiped);
@@ -438,26 +435,10 @@ class AppModel final : public QObject {
     void returnRows(const std::vector<std::string>& paths);
     // Forgets the remembered rows the journal no longer lists (emptied from the Trash, or pruned).
     void forgetUnjournaledRows();
-    // An Undo put `paths` back: when the duplicate search shown (or under way) started while one was in the
-    // Trash, within its scope, the search runs again over the same scope (after the one under way).
-    void searchDuplicatesAgain(const std::vector<std::string>& paths);
-    // Searches the scope of the duplicates shown again.
-    void findDuplicatesAgain();
-    // What a sidebar row's badge shows: a size or a count; none for a row without a badge.
-    struct BadgeFigure {
-        int64_t value = 0;
-        bool isCount = false;
-    };
-    std::optional<BadgeFigure> badgeFigure(Route route) const;
-    QVariantMap computeBadges() const;
-    QVariantMap computeSpokenBadges() const;
+    // What a sidebar row's badge shows; none for a row without a badge.
+    std::optional<RouteBadges::Figure> badgeFigure(Route route) const;
     void refreshFullDiskAccess();
-    // A new generation for the schedule's state: the answers of older ones are dropped.
-    uint64_t nextScheduleGeneration();
-    // Notifies scheduleInForce when it changed.
-    void updateScheduleInForce();
     void showFailure(const QString& text);
-    void writeSetting(std::function<void(Preferences&)> write);
 
     Services services_;
     Options options_;
@@ -465,16 +446,7 @@ class AppModel final : public QObject {
     Route route_ = Route::overview;
     std::set<std::string> selection_;
     HiddenPaths hidden_;
-    Scheduler::State scheduleState_ = Scheduler::State::off();
-    Preferences::Schedule schedule_ = Preferences::Schedule::off;
-    // The generation of the schedule change still running (0: none), and what was last told in force.
-    uint64_t scheduleApplying_ = 0;
-    Preferences::Schedule scheduleInForce_ = Preferences::Schedule::off;
-    bool showMenuBar_ = true;
-    bool menuBarShowsFree_ = true;
-    bool hideDockWhenClosed_ = false;
     bool launched_ = false;
-    Preferences::Appearance appearance_ = Preferences::Appearance::system;
     std::function<void()> settingsOpener_;
     bool fullDiskAccessNow_ = false;
     std::optional<std::string> mapFocusRequest_;
@@ -486,7 +458,6 @@ class AppModel final : public QObject {
     bool noticeIsSuccess_ = false;
     // The last problem the Trash reported on the notice line.
     std::optional<QString> trashNotice_;
-    bool whatsNewUnread_ = false;
     std::string home_;
     Store store_;
     CleanupDigest cleanup_;
@@ -495,10 +466,6 @@ class AppModel final : public QObject {
     // The report the digest was last made from, its suggestions, large files and hotspots with those an
     // Undo put back since.
     ReturnedRows listed_;
-    // What was in the Trash as the newest duplicate search started; the token of a search under way that an
-    // Undo wants made again once it ends.
-    std::set<std::string> awayAtDuplicateSearch_;
-    std::shared_ptr<CancelToken> searchAgainAfter_;
     bool batchingUpdates_ = false;
     // The running scan has published its report.
     bool scanPublished_ = false;
@@ -510,26 +477,23 @@ class AppModel final : public QObject {
         QVariantMap spokenBadges;
     } figures_;
 
-    Scheduler scheduler_;
     Notifier notifier_;
-    // Generations of the answers that come back from the pool: an answer is used only when no newer
-    // request of its kind started since.
+    // The newest access check: an older one's answer is dropped.
     uint64_t fullDiskAccessGeneration_ = 0;
-    uint64_t scheduleGeneration_ = 0;
-    // The same, for the schedule's workers to see before they ask systemd.
-    std::shared_ptr<std::atomic<uint64_t>> scheduleLatest_ = std::make_shared<std::atomic<uint64_t>>(0);
 
     // Destroyed before the state above, and after the pools they may still post to are drained.
+    std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<UpdateController> updates_;
     std::unique_ptr<ProfileStore> profile_;
     std::unique_ptr<ToolsStore> tools_;
     std::unique_ptr<TrashCoordinator> trash_;
     std::unique_ptr<ScanController> scanner_;
-    // Access checks and the notification server's presence; Keep list saves and schedule changes each one
-    // at a time, so that their answers arrive in the order they were asked for.
+    std::unique_ptr<ScheduleController> scheduling_;
+    std::unique_ptr<DesktopActions> desktop_;
+    std::unique_ptr<InventoryFollowUp> followUp_;
+    std::unique_ptr<KeepSaves> keepSaves_;
+    // Access checks and the notification server's presence.
     QThreadPool work_;
-    QThreadPool keepSaves_;
-    QThreadPool schedules_;
 };
 
 }  // namespace corvalen

@@ -7,7 +7,7 @@ namespace corvalen {
 namespace {
 
 // Shown, usable and in a window. (Its opacity does not count: a dialog opens fading in.)
-bool usable(const QQuickItem* item) {
+bool reachable(const QQuickItem* item) {
     return item && item->window() && item->isVisible() && item->isEnabled();
 }
 
@@ -73,10 +73,10 @@ void DialogFocus::enter() {
     // A control inside the dialog the user already went to stays.
     QQuickItem* focused = popup->window() ? popup->window()->activeFocusItem() : nullptr;
     if (focused && focused != popup && popup->isAncestorOf(focused) && focused->activeFocusOnTab()) return;
-    QQuickItem* target = usable(initial_) && popup->isAncestorOf(initial_) ? initial_.data() : nullptr;
+    QQuickItem* target = reachable(initial_) && popup->isAncestorOf(initial_) ? initial_.data() : nullptr;
     if (!target) {
         QQuickItem* next = popup->nextItemInFocusChain(true);
-        if (next && next != popup && popup->isAncestorOf(next) && usable(next)) target = next;
+        if (next && next != popup && popup->isAncestorOf(next) && reachable(next)) target = next;
     }
     if (target) target->forceActiveFocus(Qt::OtherFocusReason);
 }
@@ -89,7 +89,7 @@ void DialogFocus::closed() {
 void DialogFocus::giveBack() {
     QPointer<QQuickItem> back = returnTo_;
     returnTo_ = nullptr;
-    if (!usable(back)) return;
+    if (!reachable(back)) return;
     QQuickWindow* window = back->window();
     QQuickItem* now = window->activeFocusItem();
     if (now == back) return;
