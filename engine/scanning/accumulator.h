@@ -16,13 +16,17 @@
 
 namespace corvalen {
 
-// A file with two or more hard links, as the scan counted it. On Linux a file is (device, inode).
+// One link of a file with two or more hard links, as the scan met it. On Linux a file is (device, inode).
 struct Link {
     uint64_t inode = 0;
     int64_t size = 0;  // allocated bytes
     std::string path;  // display path of this link
     int64_t device = 0;
     FileKind kind = FileKind::other;  // the class this copy was counted in
+    uint32_t linkCount = 0;           // the file's hard links as listed (0: not known)
+    // The walk added the file's bytes to the folders on this link's path. A further link the same task
+    // meets is only seen: what moving a folder frees depends on every link inside it.
+    bool counted = true;
     bool operator==(const Link&) const = default;
 };
 
@@ -53,7 +57,7 @@ class Accumulator final {
     std::array<int64_t, 13> typeFiles{};    // files per FileKind
     int64_t denied = 0;                     // folders not listed (failure or the depth limit)
     std::vector<std::string> deniedSample;  // their display paths: this accumulator's first 50
-    std::vector<Link> links;                // hard-linked files, each file once per task
+    std::vector<Link> links;  // every link of hard-linked files met; each file counted once per task
     std::unordered_set<FileId, FileIdHash> seenInodes;  // hard-linked files this task has counted
     Timings timings;  // walk seconds of folders one to three levels below the task
 

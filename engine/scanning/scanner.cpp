@@ -171,6 +171,13 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     DiskNode tree = finalize(skeleton, skeleton.display, scan.projectJunk);
     scan.tree = anchor(std::move(tree), skeleton.display);
     scan.hardlinkBytesDeduped = dedupeHardlinks(scan.tree, main.links, &main);
+    scan.links = LinkedFiles(std::move(main.links));
+    // Build output was sized as its walk counted it: a file linked in several tasks (or twice directly in a
+    // planned folder) counted at each. Sized as the tree now, so it is never bigger than there.
+    if (!scan.links.empty())
+        for (ProjectJunk& junk : scan.projectJunk)
+            junk.size =
+                std::max<int64_t>(0, subtractingSaturated(junk.size, scan.links.countedAgain(junk.path)));
     scan.largeFiles = std::move(main.largeFiles);
     std::stable_sort(scan.largeFiles.begin(), scan.largeFiles.end(),
                      [](const LargeFile& a, const LargeFile& b) { return a.size > b.size; });
@@ -271,7 +278,7 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
         const FileKind kind = forced ? *forced : fileKindOf(entry.name);
         // Every link is recorded here; the hard-link step resolves repeats.
         if (entry.linkCount >= 2)
-            acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind});
+            acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind, entry.linkCount});
         skeleton.fileBytes = addingSaturated(skeleton.fileBytes, allocated);
         skeleton.fileCount = addingSaturated(skeleton.fileCount, 1);
         acc.addToKind(kind, allocated);
@@ -333,7 +340,8 @@ DiskNode Scanner::anchor(DiskNode tree, std::string_view displayPath) {
 
 int64_t Scanner::dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links, Accumulator* tallies) {
     std::unordered_map<FileId, std::vector<size_t>, FileIdHash> groups;
-    for (size_t i = 0; i < links.size(); ++i) groups[FileId{links[i].device, links[i].inode}].push_back(i);
+    for (size_t i = 0; i < links.size(); ++i)
+        if (links[i].counted) groups[FileId{links[i].device, links[i].inode}].push_back(i);
     int64_t removed = 0;
     for (auto& [id, members] : groups) {
         if (members.size() < 2) continue;

@@ -382,9 +382,11 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             const FileKind kind = forced ? *forced : fileKindOf(name);
             if (entry.linkCount >= 2) {
                 const FileId id{entry.device, entry.inode};
-                if ((seen && seen->contains(id)) || !acc.seenInodes.insert(id).second) continue;
+                const bool counted = !(seen && seen->contains(id)) && acc.seenInodes.insert(id).second;
                 acc.links.push_back({entry.inode, allocated,
-                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind});
+                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind,
+                                     entry.linkCount, counted});
+                if (!counted) continue;
             }
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);
