@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -31,8 +32,14 @@ class SavesOnExit {
 // The folder resolved and accepted: the resolved folder is the home folder itself or one whose files count
 // as the user's own, in the spelling of the home folder it lies in.
 DuplicateFinder::SearchRoot acceptedRoot(std::string_view argument, const std::string& home) {
+    errno = 0;
     auto root = DuplicateFinder::searchRoot(argument, home);
-    if (!root) throw FolderRefused(kNoSuchFolder);
+    if (!root) {
+        const int error = errno;
+        if (error == ENAMETOOLONG) throw FolderRefused(kFolderTooLong);
+        if (error == EACCES) throw FolderRefused(kUnreadableFolder);
+        throw FolderRefused(kNoSuchFolder);
+    }
     struct stat st {};
     if (::stat(root->path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
     if (!root->home ||
@@ -103,6 +110,7 @@ Result search(const Request& request, const Store& store, const std::string& hom
                 ? options.steps.list(root->path, listingHome, minimum, limit, cancel, listed)
                 : DuplicateFinder::collect(root->path, listingHome, minimum, limit, cancel, listed);
         if (cancel.isCancelled()) return {};
+        if (listing.unreadable && request.folders == Folders::userOwn) throw FolderRefused(kUnreadableFolder);
         files = std::move(listing.files);
         result.truncated = listing.truncated;
     } else {

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <set>
 
 #include "agent/duplicate_search.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
 #include "support/saturating.h"
@@ -245,4 +247,68 @@ TEST(DuplicateSearchTool, CopiesLaidOutDifferentlyAreOneSetOfTheLastScan) {
     const Json folder =
         DuplicateSearch::run({{"folder", "~"}, {"min_size_mb", 100}}, store, f.home, noReport);
     EXPECT_EQ(pathSets(scanned), pathSets(folder)) << folder;
+}
+
+// Copies a move to the Trash could never take are not promised as space: one on a file system mounted inside
+// the folder (a second disk, a tmpfs; the scan leaves them out as well) and one whose path is too long for
+// the Trash are not searched.
+TEST(DuplicateSearchTool, CopiesNoMoveCanTakeAreLeftOut) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    FixtureTree tree(f.home);
+    const int64_t size = 6 * MiB;
+    tree.file("Downloads/a.bin", size).file("Movies/a.bin", size);
+    const std::string deep = tree.chain("deep", 45, 100);
+    tree.file(deep + "/a.bin", size);
+    ASSERT_GT((tree / deep).size(), static_cast<size_t>(PATH_MAX));
+    makeDirs(f.home + "/data");
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    const std::set<std::set<std::string>> movable = {{f.home + "/Downloads/a.bin", f.home + "/Movies/a.bin"}};
+
+    Json json = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+    EXPECT_EQ(pathSets(json), movable) << json;
+    EXPECT_EQ(json["reclaimable_bytes"], size);
+
+    const int status = runInChildOnTmpfs(f.home + "/data", [&] {
+        writeFile(f.home + "/data/a.bin", std::string(static_cast<size_t>(size), 'x'));
+        writeFile(f.home + "/data/b.bin", std::string(static_cast<size_t>(size), 'x'));
+        const Json mounted = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+        if (pathSets(mounted) != movable) return 1;
+        if (mounted["reclaimable_bytes"] != size) return 2;
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
+// A folder that cannot be searched says why, rather than that it holds no copies: one that cannot be read,
+// one behind a folder that cannot be searched, one whose path is too long.
+TEST(DuplicateSearchTool, AFolderThatCannotBeSearchedSaysWhy) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    FixtureTree tree(f.home);
+    const std::string deep = tree.chain("deep", 45, 100);
+    tree.file("Private/a.bin", 6 * MiB).file("Locked/inner/a.bin", 6 * MiB);
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    const auto refused = [&](const std::string& folder) -> std::string {
+        try {
+            DuplicateSearch::run({{"folder", folder}}, f.store(), f.home, noReport);
+            return "searched";
+        } catch (const DuplicateSearch::FolderRefused& e) {
+            return e.what();
+        }
+    };
+    EXPECT_EQ(refused("~/" + deep), std::string(DuplicateSearch::kFolderTooLong));
+
+    for (const std::string& folder : {tmp.path(), f.home}) ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+    ASSERT_EQ(::chmod((f.home + "/Private").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((f.home + "/Locked").c_str(), 0), 0);
+    const int status = runInChildAsNobody([&] {
+        if (refused("~/Private") != DuplicateSearch::kUnreadableFolder) return 1;
+        if (refused("~/Locked/inner") != DuplicateSearch::kUnreadableFolder) return 2;
+        return 0;
+    });
+    ::chmod((f.home + "/Private").c_str(), 0700);
+    ::chmod((f.home + "/Locked").c_str(), 0700);
+    EXPECT_EQ(status, 0);
 }
