@@ -40,7 +40,7 @@ inline constexpr size_t kNameLimit = 200;
 Json itemJSON(const CleanupItem& item);
 
 // One child of the folder at `parent`: name (cleaned; "(smaller items)" for the folded node), path (the
-// parent, "/" and the raw name; null for the folded node), size and kind.
+// parent, "/" unless it ends with one, and the raw name; null for the folded node), size and kind.
 Json folderEntryJSON(std::string_view parent, const DiskNode& node);
 
 // path, size and modified (agent date); the access time is left out.

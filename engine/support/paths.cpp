@@ -42,6 +42,19 @@ std::vector<std::string_view> pathComponents(std::string_view path) {
     return parts;
 }
 
+std::string homeExpanded(std::string_view path, std::string_view home) {
+    std::string expanded;
+    if (path == "~" || path.starts_with("~/")) {
+        expanded = home;
+        path.remove_prefix(1);
+    }
+    expanded.reserve(expanded.size() + path.size());
+    for (char c : path)
+        if (c != '/' || expanded.empty() || expanded.back() != '/') expanded += c;
+    expanded.resize(withoutTrailingSlashes(expanded).size());
+    return expanded;
+}
+
 bool isSameOrInside(std::string_view path, std::string_view folder) {
     if (!path.starts_with(folder)) return false;
     if (path.size() == folder.size()) return true;

@@ -29,6 +29,11 @@ std::string_view parentPath(std::string_view path);
 // The non-empty components between slashes ("/a//b/" gives a, b).
 std::vector<std::string_view> pathComponents(std::string_view path);
 
+// A path as the user or an assistant writes one, in the form the scan names it: a leading "~" alone or
+// before "/" stands for `home`, a run of slashes is one and a trailing slash goes ("/" stays). "~name" and
+// other text keep their characters.
+std::string homeExpanded(std::string_view path, std::string_view home);
+
 // True when `path` is `folder` or lies below it (folder + "/" ...).
 bool isSameOrInside(std::string_view path, std::string_view folder);
 

@@ -17,6 +17,7 @@
 #include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "notify/format.h"
 #include "platform/syscalls.h"
 #include "storage/scan_lock.h"
 #include "support/paths.h"
@@ -233,6 +234,10 @@ TEST_F(AgentTools, BiggestFolders) {
     EXPECT_EQ(root["children"][0]["path"], "/" + std::string(pathComponents(f.home)[0]));
     const std::string slashed = f.home + "/";
     EXPECT_EQ(ok("biggest_folders", {{"path", slashed}})["path"], slashed);
+    // A folder written with its slash names its children with one.
+    for (const std::string& written : {slashed, std::string("~/")})
+        EXPECT_EQ(names(ok("biggest_folders", {{"path", written}})["children"]), names(home["children"]))
+            << written;
 
     EXPECT_EQ(failure("biggest_folders", {{"path", "~/Projects/d"}}),
               f.home + "/Projects/d isn't in the last scan (too small, or not scanned).");
@@ -582,6 +587,40 @@ TEST_F(AgentTools, ItemsAnotherClientMovedAreSaidToBeMovedAlready) {
     EXPECT_EQ(
         failure("move_to_trash", {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", "1.abc"}}),
         kPreviewFirst);
+}
+
+// Paths as the other tools print them ("~/…") name the suggestions; one that changed or went since the
+// preview is refused with the reason that applies, and the rest move as agreed.
+TEST_F(AgentTools, PathsWrittenFromHomeAndPathsChangedSinceThePreview) {
+    const std::string thumbnails = Format::shortPath(f.thumbnails, f.home);
+    const std::string npm = Format::shortPath(f.npmCache, f.home);
+    ASSERT_TRUE(thumbnails.starts_with("~/"));
+    const std::vector<std::string> both = {thumbnails, npm + "/"};
+    const Json preview = ok("move_to_trash", {{"paths", both}});
+    EXPECT_EQ(names(preview["would_move"]), (std::vector<std::string>{f.thumbnails, f.npmCache}));
+    EXPECT_EQ(preview["refused"], Json::array());
+
+    std::filesystem::remove_all(f.thumbnails);
+    writeFile(f.thumbnails, "a file of the user's");
+    const Json moved = ok("move_to_trash",
+                          {{"paths", both}, {"confirm", true}, {"preview_token", preview["preview_token"]}});
+    EXPECT_EQ(names(moved["moved"]), (std::vector<std::string>{f.npmCache}));
+    EXPECT_EQ(
+        moved["refused"],
+        Json::array({{{"path", f.thumbnails}, {"reason", "Path changed since the scan — rescan first"}}}));
+    EXPECT_FALSE(exists(f.npmCache));
+    EXPECT_EQ(readFile(f.thumbnails), "a file of the user's");
+
+    // Gone meanwhile, and not by a move: said so.
+    EXPECT_EQ(ok("undo_trash")["restored"], Json::array({f.npmCache}));
+    clock += 700;
+    const Json again = ok("move_to_trash", {{"paths", {npm}}});
+    ASSERT_EQ(names(again["would_move"]), (std::vector<std::string>{f.npmCache}));
+    std::filesystem::remove_all(f.npmCache);
+    const Json gone =
+        ok("move_to_trash", {{"paths", {npm}}, {"confirm", true}, {"preview_token", again["preview_token"]}});
+    EXPECT_EQ(gone["moved"], Json::array());
+    EXPECT_EQ(gone["refused"], Json::array({{{"path", f.npmCache}, {"reason", "No longer exists"}}}));
 }
 
 // A suggested folder that is something else by the confirmation (a file in its place) is not moved: the
