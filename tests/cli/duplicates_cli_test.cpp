@@ -49,7 +49,7 @@ TEST(DuplicatesCli, PrintsTheSetsOrTheToolsJsonObject) {
     EXPECT_NE(text.out.find("1 set of identical files; 6.29 MB could be freed."), std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("  ~/Downloads/movie.mov\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("  ~/Movies/movie ?[31mcopy.mov\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  ~/Movies/movie \\u001b[31mcopy.mov\n"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find("other.mov"), std::string::npos);
 
     for (const char* full : {"--json", "--full"}) {
@@ -110,6 +110,15 @@ TEST(DuplicatesCli, NamesThatAreNotUtf8ComeOutEscapedAndBack) {
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("\n  ~/odd/x\\xff\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("\n  ~/odd/x\\xfe\n"), std::string::npos) << text.out;
+
+    // Nor do names with a line break, a question mark or a backslash in its place: each as the JSON writes
+    // it.
+    const std::string lines = f.home + "/lines";
+    for (const char* name : {"a\nb", "a?b", "a\\nb"}) writeFile(lines + "/" + name, content);
+    const CommandResult broken = f.run({"--folder", lines});
+    ASSERT_EQ(broken.status, 0) << broken.err;
+    for (const char* shown : {"\n  ~/lines/a\\nb\n", "\n  ~/lines/a?b\n", "\n  ~/lines/a\\\\nb\n"})
+        EXPECT_NE(broken.out.find(shown), std::string::npos) << shown << "\n" << broken.out;
 }
 
 TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {
