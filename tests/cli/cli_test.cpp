@@ -132,8 +132,9 @@ TEST(Cli, NamesFromTheDiskCannotDriveTheTerminal) {
     item.size = 5 * MB;
     report.items = {item};
     std::string text = cli::summaryText(report, {});
-    EXPECT_NE(text.find("Tool cache \u00b7 evil?]0;owned??2J?name  ~/.cache/evil?]0;owned??2J?name\n"),
-              std::string::npos)
+    // Written as JSON escapes, so the name reads as what it is.
+    const std::string shown = "evil\\u001b]0;owned\\u0007\\u009b2J\\u007fname";
+    EXPECT_NE(text.find("Tool cache \u00b7 " + shown + "  ~/.cache/" + shown + "\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("Disk disk?[2J: "), std::string::npos) << text;
     EXPECT_EQ(std::count_if(text.begin(), text.end(),

@@ -82,6 +82,7 @@ struct LinkedHome {
     int64_t own = 0;  // what web3/node_modules frees
 
     LinkedHome() {
+        testing::makeDirs(tree.root());
         const std::string store = "home/ann/.local/share/pnpm/store/v3/files/";
         tree.file("home/ann/code/web1/package.json", 100).file("home/ann/code/web2/package.json", 100);
         tree.file("home/ann/code/web3/package.json", 100);

@@ -508,13 +508,16 @@ TEST_F(AgentTools, PathsRefusedInThePreviewNeverMoveUnseen) {
     EXPECT_TRUE(exists(f.thumbnails));
     EXPECT_TRUE(exists(f.npmCache));
 
-    // A path the preview accepted that is refused by the time of the confirmation changes the set as well.
+    // A path the preview accepted that is refused by the time of the confirmation stays, with the reason
+    // that applies now; the rest moves as agreed.
     const Json both = ok("move_to_trash", {{"paths", paths}});
     EXPECT_EQ(both["would_move"].size(), 2u);
     f.store().save(std::vector<std::string>{f.kept, f.npmCache}, Store::File::keep);
-    EXPECT_EQ(failure("move_to_trash",
-                      {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}}),
-              kPreviewFirst);
+    const Json confirmed =
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}});
+    EXPECT_EQ(names(confirmed["moved"]), (std::vector<std::string>{f.thumbnails}));
+    EXPECT_EQ(confirmed["refused"],
+              Json::array({{{"path", f.npmCache}, {"reason", "You chose to keep this"}}}));
     EXPECT_TRUE(exists(f.npmCache));
 }
 

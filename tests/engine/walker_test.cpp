@@ -104,9 +104,15 @@ TEST(WalkerTest, HardLinksWithinATaskCountOnce) {
     int64_t one = allocatedOf(f.tree / "a/f.json");
     EXPECT_EQ(result.node.files, 2);
     EXPECT_EQ(result.node.size, one + allocatedOf(f.tree / "c.txt"));
-    ASSERT_EQ(acc.links.size(), 1u);
-    EXPECT_EQ(acc.links[0].size, one);
-    EXPECT_EQ(acc.links[0].kind, FileKind::dev);
+    // Every link is recorded (what moving a folder frees depends on each), the file counted at one.
+    ASSERT_EQ(acc.links.size(), 3u);
+    EXPECT_EQ(
+        std::count_if(acc.links.begin(), acc.links.end(), [](const Link& link) { return link.counted; }), 1);
+    for (const Link& link : acc.links) {
+        EXPECT_EQ(link.size, one);
+        EXPECT_EQ(link.kind, FileKind::dev);
+        EXPECT_EQ(link.linkCount, 3u);
+    }
     EXPECT_EQ(acc.typeBytes[static_cast<size_t>(FileKind::dev)], one);
     EXPECT_EQ(acc.typeFiles[static_cast<size_t>(FileKind::dev)], 1);
     EXPECT_EQ(acc.seenInodes.size(), 1u);
@@ -432,7 +438,11 @@ TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {
     linkedTree(f.tree);
     Accumulator plain;
     const DiskNode expected = f.walk(plain).node;
-    ASSERT_EQ(plain.links.size(), 3u);
+    // Seven links of three files, each file counted once.
+    ASSERT_EQ(plain.links.size(), 7u);
+    EXPECT_EQ(
+        std::count_if(plain.links.begin(), plain.links.end(), [](const Link& link) { return link.counted; }),
+        3);
 
     for (int threads : {1, 4}) {
         WorkPool pool(threads, DirectoryReader::MountIndex::make(f.config.mounts), /*forceHandOut=*/true);
