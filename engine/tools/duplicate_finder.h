@@ -56,10 +56,9 @@ inline constexpr int64_t kSampledCap = 5'242'880;
 // Walks `root` depth first, without following links, and lists every regular file of at least `minimum`
 // bytes. Hidden items (names starting with "."), the insides of bundles, and folders named "node_modules",
 // home + "/Library", or ending in ".photoslibrary" or ".app" are passed over (the root itself is never
-// tested). Nor does it list what a move to the Trash could never take: folders on another file system than
-// the root's (a second disk or a tmpfs mounted inside; the scan leaves them out too) are passed over, and
-// files whose path is PATH_MAX bytes or longer are not listed. Every regular file visited counts toward
-// `limit`: past it the walk stops with `truncated`.
+// tested). Nor does it walk into what a move to the Trash could never take from it: folders on another file
+// system than the root's (a second disk or a tmpfs mounted inside; the scan leaves them out too). Every
+// regular file visited counts toward `limit`: past it the walk stops with `truncated`.
 // `listed(count)` is called every 2,000 regular files and once at the end, on the calling thread.
 // Unreadable folders are skipped silently (a root that cannot be listed gives an empty listing marked
 // `unreadable`); a cancelled walk gives an empty, untruncated listing.

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -226,10 +225,9 @@ void leave(Way& way) {
     }
 }
 
-// What a walk leaves out besides hidden items: the home folder's Library, and anything a move to the Trash
-// could never take (whose copies it would promise as space): folders on another file system than the
-// root's (a second disk or a tmpfs mounted inside, as the scan leaves them out) and files whose path is too
-// long for the Trash to move.
+// What a walk leaves out besides hidden items: the home folder's Library, and folders on another file
+// system than the root's (a second disk or a tmpfs mounted inside, as the scan leaves them out): a move to
+// the Trash could never take their copies, which would be promised as space.
 struct Bounds {
     std::string library;
     std::optional<uint64_t> device;  // the root folder's, where it could be told
@@ -245,11 +243,6 @@ bool onRootDevice(int fd, const Bounds& bounds) {
     if (!bounds.device) return true;
     const auto id = folderId(fd);
     return id && id->first == *bounds.device;
-}
-
-// Whether a move can name the file at `folder` + "/" + `name`: the kernel takes paths below PATH_MAX.
-bool movableLength(std::string_view folder, std::string_view name) {
-    return folder.size() + 1 + name.size() < static_cast<size_t>(PATH_MAX);
 }
 
 // How a walk ended.
@@ -308,7 +301,7 @@ Walked walk(Way& way, char* buffer, const Bounds& bounds, size_t held, int64_t m
         }
         if (!visit()) return Walked::stopped;
         // Only the files listed get a path: most are under the minimum.
-        if (item.size >= minimum && movableLength(way.path, item.name))
+        if (item.size >= minimum)
             files.push_back({joinPath(way.path, item.name), item.size, item.modified, item.status});
     }
     return Walked::done;
@@ -529,7 +522,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, co
     std::vector<Place> places;
     for (const Item& item : root.items) {
         if (item.kind == ItemKind::file) {
-            if (item.size >= minimum && movableLength(rootPath, item.name))
+            if (item.size >= minimum)
                 listing.files.push_back(
                     {joinPath(rootPath, item.name), item.size, item.modified, item.status});
             continue;

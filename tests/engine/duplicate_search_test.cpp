@@ -249,18 +249,14 @@ TEST(DuplicateSearchTool, CopiesLaidOutDifferentlyAreOneSetOfTheLastScan) {
     EXPECT_EQ(pathSets(scanned), pathSets(folder)) << folder;
 }
 
-// Copies a move to the Trash could never take are not promised as space: one on a file system mounted inside
-// the folder (a second disk, a tmpfs; the scan leaves them out as well) and one whose path is too long for
-// the Trash are not searched.
+// Copies a move to the Trash could never take are not promised as space: those on a file system mounted
+// inside the folder (a second disk, a tmpfs; the scan leaves them out as well) are not searched.
 TEST(DuplicateSearchTool, CopiesNoMoveCanTakeAreLeftOut) {
     TempDir tmp;
     AgentHome f = makeAgentHome(tmp.path());
     FixtureTree tree(f.home);
     const int64_t size = 6 * MiB;
     tree.file("Downloads/a.bin", size).file("Movies/a.bin", size);
-    const std::string deep = tree.chain("deep", 45, 100);
-    tree.file(deep + "/a.bin", size);
-    ASSERT_GT((tree / deep).size(), static_cast<size_t>(PATH_MAX));
     makeDirs(f.home + "/data");
     const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
     const std::set<std::set<std::string>> movable = {{f.home + "/Downloads/a.bin", f.home + "/Movies/a.bin"}};
