@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "model/file_kind.h"
@@ -16,17 +16,27 @@
 
 namespace corvalen {
 
-// One link of a file with two or more hard links, as the scan met it. On Linux a file is (device, inode).
+// A file with two or more hard links, as one walk task counted it, with the links of it the task met. On
+// Linux a file is (device, inode).
 struct Link {
     uint64_t inode = 0;
     int64_t size = 0;  // allocated bytes
-    std::string path;  // display path of this link
+    std::string path;  // display path of the link the task counted
     int64_t device = 0;
     FileKind kind = FileKind::other;  // the class this copy was counted in
     uint32_t linkCount = 0;           // the file's hard links as listed (0: not known)
-    // The walk added the file's bytes to the folders on this link's path. A further link the same task
-    // meets is only seen: what moving a folder frees depends on every link inside it.
-    bool counted = true;
+    // The links of the file the task met (the counted one too), and the length of the leading part of
+    // `path` that holds them all (0: `path` itself, while it is the one). What moving a folder frees
+    // depends on every link inside it; the task keeps one record per file however many it meets.
+    uint32_t met = 1;
+    uint32_t reach = 0;
+
+    // The path, or the folder, that holds every link met.
+    std::string_view shared() const {
+        return reach == 0 ? std::string_view(path) : std::string_view(path).substr(0, reach);
+    }
+    // Counts `links` more links of the file, in `folder` or below it.
+    void meet(uint32_t links, std::string_view folder);
     bool operator==(const Link&) const = default;
 };
 
@@ -57,8 +67,13 @@ class Accumulator final {
     std::array<int64_t, 13> typeFiles{};    // files per FileKind
     int64_t denied = 0;                     // folders not listed (failure or the depth limit)
     std::vector<std::string> deniedSample;  // their display paths: this accumulator's first 50
-    std::vector<Link> links;  // every link of hard-linked files met; each file counted once per task
-    std::unordered_set<FileId, FileIdHash> seenInodes;  // hard-linked files this task has counted
+    std::vector<Link> links;  // hard-linked files, each file once per task, with the links of it met
+    // Hard-linked files this task has counted: their record in `links`.
+    std::unordered_map<FileId, uint32_t, FileIdHash> seenInodes;
+    // A part of a walk handed to another thread meets files the walk counted before the part began: how
+    // many of their links it met, for their records once the part is merged. Those records lie outside the
+    // part's folder, so the folder that holds every link met is the same wherever inside it they were.
+    std::unordered_map<FileId, uint32_t, FileIdHash> metBefore;
     Timings timings;  // walk seconds of folders one to three levels below the task
 
     // Counts a denied folder; samples its display path while fewer than 50 are held.

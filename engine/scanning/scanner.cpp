@@ -340,8 +340,7 @@ DiskNode Scanner::anchor(DiskNode tree, std::string_view displayPath) {
 
 int64_t Scanner::dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links, Accumulator* tallies) {
     std::unordered_map<FileId, std::vector<size_t>, FileIdHash> groups;
-    for (size_t i = 0; i < links.size(); ++i)
-        if (links[i].counted) groups[FileId{links[i].device, links[i].inode}].push_back(i);
+    for (size_t i = 0; i < links.size(); ++i) groups[FileId{links[i].device, links[i].inode}].push_back(i);
     int64_t removed = 0;
     for (auto& [id, members] : groups) {
         if (members.size() < 2) continue;

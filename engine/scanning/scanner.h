@@ -92,10 +92,9 @@ class Scanner {
     // ancestors carry the tree's size, files and time. Any thread.
     static DiskNode anchor(DiskNode tree, std::string_view displayPath);
 
-    // Takes every further counted link of a hard-linked file (grouped by device and inode; the first by path
-    // keeps its bytes; links only seen are not in the tree) out of the anchored tree: its size and one file
-    // from each node on its path down to the deepest kept one. With `tallies`, also out of its kind's totals.
-    // Returns the bytes removed.
+    // Takes every further link of a hard-linked file (grouped by device and inode; the first by path keeps
+    // its bytes) out of the anchored tree: its size and one file from each node on its path down to the
+    // deepest kept one. With `tallies`, also out of its kind's totals. Returns the bytes removed.
     static int64_t dedupeHardlinks(DiskNode& tree, const std::vector<Link>& links,
                                    Accumulator* tallies = nullptr);
 

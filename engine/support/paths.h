@@ -37,6 +37,10 @@ std::string homeExpanded(std::string_view path, std::string_view home);
 // True when `path` is `folder` or lies below it (folder + "/" ...).
 bool isSameOrInside(std::string_view path, std::string_view folder);
 
+// The length of the longest path that absolute paths `a` and `b` both are or lie in: `a`'s leading part
+// that is a folder of both ("/" at least), or all of `a` when the two are one.
+size_t sharedFolderLength(std::string_view a, std::string_view b);
+
 // The entry of `listed` (a set or map keyed by path) that is `path` or its nearest folder above it, or
 // listed.end(): walks up `path` in place, one string and no list of components ("/" itself is not looked up).
 template <class Listed>

@@ -26,19 +26,23 @@ int64_t allocatedOf(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_blocks) * 512 : -1;
 }
 
-// Links of files 1 (10 bytes, 2 links), 2 (100 bytes, 3 links) and 3 (1000 bytes, 2 links), as a scan met
-// them: `counted` where its walk added the bytes to the folders on the way.
+// Files 1 (10 bytes, 2 links), 2 (100 bytes, 3 links), 3 (1000 bytes, 2 links) and 4 (50 bytes, 2 links)
+// as the tasks of a scan recorded them: each task once per file, at the link it counted, with the links of
+// it met and the folder that holds them.
 LinkedFiles sample() {
-    const auto link = [](uint64_t inode, int64_t size, std::string path, uint32_t links, bool counted) {
-        return Link{inode, size, std::move(path), 7, FileKind::other, links, counted};
+    const auto link = [](uint64_t inode, int64_t size, std::string path, uint32_t links, uint32_t met,
+                         std::string_view shared) {
+        Link record{inode, size, std::move(path), 7, FileKind::other, links, met};
+        record.reach = static_cast<uint32_t>(shared.size());
+        return record;
     };
     return LinkedFiles({
-        link(1, 10, "/h/a/one", 2, true),
-        link(1, 10, "/h/a/one-again", 2, false),  // the same task met it again
-        link(2, 100, "/h/b/inner/two", 3, true),  // the tree keeps it here (first by path)
-        link(2, 100, "/h/b/two", 3, true),        // another task counted it too
-        link(2, 100, "/h/c/two", 3, true),
-        link(3, 1000, "/h/d/three", 2, true),  // its other link lies outside the scan
+        link(1, 10, "/h/a/one", 2, 2, "/h/a"),     // with "/h/a/one-again", met by the same task
+        link(2, 100, "/h/b/inner/two", 3, 1, ""),  // the tree keeps it here (first by path)
+        link(2, 100, "/h/b/two", 3, 1, ""),        // another task counted it too
+        link(2, 100, "/h/c/two", 3, 1, ""),        // and a third
+        link(3, 1000, "/h/d/three", 2, 1, ""),     // its other link lies outside the scan
+        link(4, 50, "/h/e/x/four", 2, 2, "/h/e"),  // with "/h/e/y/four"
     });
 }
 
@@ -57,6 +61,8 @@ TEST(LinkedFiles, AMoveFreesAFileOnlyWithEveryLinkInside) {
              {"/h/b/inner", 100, 0},
              {"/h/c", 0, 100},  // not in the tree here: nothing to take off, the walk counted it again
              {"/h", 1000, 200},
+             {"/h/e/x", 50, 0},  // the other link met lies beside it
+             {"/h/e", 0, 0},
              {"/h/d", 1000, 0},  // a link the scan never met keeps it
              {"/h/a-b", 0, 0},   // a name that merely begins like a folder's is not inside it
              {"/elsewhere", 0, 0},
