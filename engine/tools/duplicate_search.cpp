@@ -57,6 +57,21 @@ DuplicateFinder::SearchRoot rootOf(const std::string& folder, Folders folders, c
     return {folder, isSameOrInside(folder, home) ? std::optional<std::string>(home) : std::nullopt};
 }
 
+// Marks the copies a move could never take, and orders the sets by what moving the others frees again.
+void markUnmovable(std::vector<DuplicateGroup>& groups, const decltype(Options::unmovable)& unmovable) {
+    std::vector<std::string> paths;
+    for (const DuplicateGroup& group : groups)
+        for (const DuplicateGroup::File& file : group.files) paths.push_back(file.path);
+    std::vector<std::optional<std::string>> reasons = unmovable(paths);
+    if (reasons.size() != paths.size()) return;
+    size_t next = 0;
+    for (DuplicateGroup& group : groups)
+        for (DuplicateGroup::File& file : group.files) file.unmovable = std::move(reasons[next++]);
+    std::stable_sort(groups.begin(), groups.end(), [](const DuplicateGroup& a, const DuplicateGroup& b) {
+        return a.reclaimable() > b.reclaimable();
+    });
+}
+
 }  // namespace
 
 std::string folder(std::string_view argument, const std::string& home) {
@@ -127,6 +142,7 @@ Result search(const Request& request, const Store& store, const std::string& hom
         result.groups = DuplicateFinder::find(files, searchHome, minimum, options.fullHash, &cache, cancel,
                                               stats, options.progress);
     }
+    if (options.unmovable && !result.groups.empty()) markUnmovable(result.groups, options.unmovable);
     return result;
 }
 

@@ -75,7 +75,7 @@ struct Request {
 };
 
 struct Result {
-    std::vector<DuplicateGroup> groups;  // largest reclaimable first
+    std::vector<DuplicateGroup> groups;  // largest reclaimable first (counting only copies a move can take)
     bool truncated = false;              // the folder's listing stopped at its limit
     bool operator==(const Result&) const = default;
 };
@@ -101,6 +101,10 @@ struct Options {
     // Listing progress (listedFiles set) and then hashing progress; called on the calling thread.
     std::function<void(const DuplicateProgress&)> progress;
     Steps steps;
+    // Why a move to the Trash would refuse each of `paths` up front, in order (TrashService::refusals with
+    // the origin of a file the user picks), asked once for the copies of every set found; such a copy stays
+    // (DuplicateGroup::File::unmovable). Empty: every copy counts as one a move can take.
+    std::function<std::vector<std::optional<std::string>>(const std::vector<std::string>& paths)> unmovable;
 };
 
 // The large files of a scan as a search of them lists them: each with the length of its contents from an

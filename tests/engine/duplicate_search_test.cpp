@@ -4,14 +4,17 @@
 #include <unistd.h>
 
 #include <climits>
+#include <map>
 #include <set>
 
+#include "actions/trash_service.h"
 #include "agent/duplicate_search.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
 #include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
+#include "platform/linux_wording.h"
 #include "support/saturating.h"
 #include "tools/duplicate_cache.h"
 
@@ -271,6 +274,60 @@ TEST(DuplicateSearchTool, CopiesNoMoveCanTakeAreLeftOut) {
         const Json mounted = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
         if (pathSets(mounted) != movable) return 1;
         if (mounted["reclaimable_bytes"] != size) return 2;
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
+// A copy no move to the Trash can take (its path too long for the Trash, on another file system than the
+// Trash) stays with its reason and frees nothing: the set keeps one such copy, and the rest of its figure is
+// what the other copies free.
+TEST(DuplicateSearchTool, CopiesNoMoveCanTakeStayWithTheirReason) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    FixtureTree tree(f.home);
+    const int64_t size = 6 * MiB;
+    const std::string deep = tree.chain("Documents/deep", 45, 100, 0);
+    tree.file("Downloads/a.bin", size).file("Movies/a.bin", size);
+    tree.file(deep + "/a.bin", size).file(deep + "/more/a.bin", size);
+    makeDirs(f.home + "/data");
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    DuplicateSearch::Options options;
+    options.unmovable =
+        DuplicateSearch::refusedBy(TrashService(f.home, f.store(), nullptr, {}, f.trashFolder));
+    const auto unmovable = [](const Json& group) {
+        std::map<std::string, std::string> reasons;
+        for (const Json& copy : group.value("unmovable", Json::array()))
+            reasons[copy["path"].get<std::string>()] = copy["reason"].get<std::string>();
+        return reasons;
+    };
+
+    const Json json = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport, options);
+    ASSERT_EQ(json["group_count"], 1) << json;
+    const Json& group = json["groups"][0];
+    EXPECT_EQ(group["files"].size(), 4u);
+    const std::string tooLong = "Path too long to move to the Trash";
+    EXPECT_EQ(unmovable(group),
+              (std::map<std::string, std::string>{{f.home + "/" + deep + "/a.bin", tooLong},
+                                                  {f.home + "/" + deep + "/more/a.bin", tooLong}}));
+    EXPECT_EQ(group["reclaimable"], 2 * size);
+    EXPECT_EQ(json["reclaimable_bytes"], 2 * size);
+
+    // A folder that is a file system of its own: its copies cannot reach the Trash.
+    const int status = runInChildOnTmpfs(f.home + "/data", [&] {
+        writeFile(f.home + "/data/a.bin", std::string(static_cast<size_t>(size), 'x'));
+        writeFile(f.home + "/data/b.bin", std::string(static_cast<size_t>(size), 'x'));
+        const Json mounted =
+            DuplicateSearch::run({{"folder", "~/data"}}, f.store(), f.home, noReport, options);
+        if (mounted["group_count"] != 1) return 1;
+        if (mounted["reclaimable_bytes"] != 0) return 2;
+        const std::string other(platform::wording(
+            "On another file system than the Trash — it can't be moved there, only copied"));
+        if (unmovable(mounted["groups"][0]) !=
+            std::map<std::string, std::string>{{f.home + "/data/a.bin", other},
+                                               {f.home + "/data/b.bin", other}})
+            return 3;
         return 0;
     });
     if (status == kNoMountHere) GTEST_SKIP() << "no file system can be mounted here";
