@@ -117,7 +117,9 @@ Json folderEntryJSON(std::string_view parent, const DiskNode& node) {
 }
 
 Json largeFileJSON(const LargeFile& file) {
-    return {{"path", file.path}, {"size", file.size}, {"modified", agentDate(file.modified)}};
+    Json object = {{"path", file.path}, {"size", file.size}, {"modified", agentDate(file.modified)}};
+    if (file.links > 1) object["hard_links"] = file.links;
+    return object;
 }
 
 Json refusalJSON(std::string_view path, std::string_view reason) {

@@ -56,6 +56,19 @@ struct FileIdHash {
     }
 };
 
+// The large-file row of a listed entry (DirEntry, DirectoryReader::Item) at `path`, of `allocated` bytes:
+// with its links, and which file it is, where it has several.
+template <class Entry>
+LargeFile largeFileOf(std::string path, int64_t allocated, const Entry& entry) {
+    LargeFile file{std::move(path), allocated, entry.modified, entry.accessed};
+    if (entry.linkCount >= 2) {
+        file.links = entry.linkCount;
+        file.device = entry.device;
+        file.inode = entry.inode;
+    }
+    return file;
+}
+
 class Accumulator final {
   public:
     static constexpr size_t kTaskSampleLimit = 50;  // denied samples one accumulator keeps itself

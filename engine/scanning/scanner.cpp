@@ -283,7 +283,7 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
         skeleton.fileCount = addingSaturated(skeleton.fileCount, 1);
         acc.addToKind(kind, allocated);
         if (allocated >= config.largeFileThreshold)
-            acc.largeFiles.push_back({childDisplay, allocated, entry.modified, entry.accessed});
+            acc.largeFiles.push_back(largeFileOf(childDisplay, allocated, entry));
         if (allocated >= MB)
             skeleton.fileNodes.emplace_back(entry.rawName, allocated, 1, entry.modified, Kind::file,
                                             std::vector<DiskNode>{});

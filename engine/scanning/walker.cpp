@@ -412,8 +412,8 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (name != ".git") activity = std::max(activity, entry.modified);
             acc.addToKind(kind, allocated);
             if (allocated >= configuration.largeFileThreshold)
-                acc.largeFiles.push_back({joinPath(context.display, listing.rawName(entry)), allocated,
-                                          entry.modified, entry.accessed});
+                acc.largeFiles.push_back(
+                    largeFileOf(joinPath(context.display, listing.rawName(entry)), allocated, entry));
             if (allocated >= MB && !bundle) {
                 frame.nodes.emplace_back(std::string(), allocated, 1, entry.modified, Kind::file,
                                          std::vector<DiskNode>{});

@@ -275,6 +275,15 @@ TEST_F(AgentTools, LargeFilesByAge) {
     f.saveReport();
     EXPECT_EQ(ok("large_files", {{"min_age_days", 30}})["files"], Json::array());
     EXPECT_EQ(ok("large_files", {{"min_age_days", 29}})["files"].size(), 1u);
+    EXPECT_FALSE(ok("large_files").contains("note"));
+
+    // A file with other names says so, and the answer says what that means for a move.
+    f.report.largeFiles = {{iso, 1, 0, 0, 2, 5, 77}, {mov, 1, 0, 0}};
+    f.saveReport();
+    const Json answer = ok("large_files");
+    EXPECT_EQ(answer["files"][0]["hard_links"], 2);
+    EXPECT_FALSE(answer["files"][1].contains("hard_links"));
+    EXPECT_THAT(answer["note"].get<std::string>(), ::testing::HasSubstr("frees nothing"));
 }
 
 TEST_F(AgentTools, DiskHistoryWithoutAndWithFiles) {
