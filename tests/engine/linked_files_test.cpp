@@ -14,6 +14,7 @@
 #include "fixtures/temp_dir.h"
 #include "pipeline/scan_pipeline.h"
 #include "scanning/linked_files.h"
+#include "tools/project_scanner.h"
 
 namespace corvalen {
 namespace {
@@ -136,6 +137,11 @@ TEST(LinkedFiles, ASuggestionPromisesOnlyWhatItsMoveFrees) {
         // A file linked twice within the folder goes with it, once.
         EXPECT_EQ(sizes, (std::map<std::string, int64_t>{{f.web3, f.own}})) << run;
         EXPECT_EQ(CleanupSummary(report.items, std::set<std::string>{}).safe, f.own) << run;
+        // The projects' clutter is what moving it frees: web1 and web2 have none to offer.
+        std::map<std::string, int64_t> clutter;
+        for (const DevProject& project : ProjectScanner::projects(report.items))
+            clutter[project.path] = project.clutterSize;
+        EXPECT_EQ(clutter, (std::map<std::string, int64_t>{{f.home + "/code/web3", f.own}})) << run;
         // The tree still counts every file once, and no folder in it is smaller than its suggestion.
         EXPECT_EQ(report.scannedBytes, expected.bytes) << run;
         for (const CleanupItem& item : report.items)
