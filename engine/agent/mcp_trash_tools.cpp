@@ -174,7 +174,8 @@ Json MCPServer::moveToTrash(const Json& arguments) {
             previewedAccepted(acceptedPaths, refusedNow, [&](const std::vector<std::string>& set) {
                 return previewKey_.isValid(token, paths, moment, set);
             });
-        if (!previewed || previewed->size() == acceptedPaths.size()) throw ToolError(std::string(kPreviewFirst));
+        if (!previewed || previewed->size() == acceptedPaths.size())
+            throw ToolError(std::string(kPreviewFirst));
         const std::set<std::string> moved = movedSince(service, gone, moment - previewLifetime, moment);
         for (auto& [path, reason] : refusals)
             if (moved.contains(path)) reason = kAlreadyMoved;
