@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -38,6 +39,16 @@ std::set<std::set<std::string>> pathSets(const Json& result) {
     std::set<std::set<std::string>> sets;
     for (const Json& group : result["groups"]) sets.insert(group["files"].get<std::set<std::string>>());
     return sets;
+}
+
+// Runs `check` in a child with a tmpfs mounted at `folder` that holds two copies of `size` bytes, a.bin and
+// b.bin: its exit status, or kNoMountHere.
+int withTwoCopiesOnTmpfs(const std::string& folder, int64_t size, const std::function<int()>& check) {
+    return runInChildOnTmpfs(folder, [&] {
+        for (const char* name : {"/a.bin", "/b.bin"})
+            writeFile(folder + name, std::string(static_cast<size_t>(size), 'x'));
+        return check();
+    });
 }
 
 }  // namespace
@@ -268,9 +279,7 @@ TEST(DuplicateSearchTool, CopiesNoMoveCanTakeAreLeftOut) {
     EXPECT_EQ(pathSets(json), movable) << json;
     EXPECT_EQ(json["reclaimable_bytes"], size);
 
-    const int status = runInChildOnTmpfs(f.home + "/data", [&] {
-        writeFile(f.home + "/data/a.bin", std::string(static_cast<size_t>(size), 'x'));
-        writeFile(f.home + "/data/b.bin", std::string(static_cast<size_t>(size), 'x'));
+    const int status = withTwoCopiesOnTmpfs(f.home + "/data", size, [&] {
         const Json mounted = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
         if (pathSets(mounted) != movable) return 1;
         if (mounted["reclaimable_bytes"] != size) return 2;
@@ -315,9 +324,7 @@ TEST(DuplicateSearchTool, CopiesNoMoveCanTakeStayWithTheirReason) {
     EXPECT_EQ(json["reclaimable_bytes"], 2 * size);
 
     // A folder that is a file system of its own: its copies cannot reach the Trash.
-    const int status = runInChildOnTmpfs(f.home + "/data", [&] {
-        writeFile(f.home + "/data/a.bin", std::string(static_cast<size_t>(size), 'x'));
-        writeFile(f.home + "/data/b.bin", std::string(static_cast<size_t>(size), 'x'));
+    const int status = withTwoCopiesOnTmpfs(f.home + "/data", size, [&] {
         const Json mounted =
             DuplicateSearch::run({{"folder", "~/data"}}, f.store(), f.home, noReport, options);
         if (mounted["group_count"] != 1) return 1;

@@ -623,8 +623,15 @@ TEST_F(AgentTools, PathsWrittenFromHomeAndPathsChangedSinceThePreview) {
     EXPECT_FALSE(exists(f.npmCache));
     EXPECT_EQ(readFile(f.thumbnails), "a file of the user's");
 
-    // Gone meanwhile, and not by a move: said so.
+    // The token confirms once, with a path refused then as now: brought again, with what it moved put
+    // back, it moves nothing and asks for a preview.
     EXPECT_EQ(ok("undo_trash")["restored"], Json::array({f.npmCache}));
+    EXPECT_EQ(failure("move_to_trash",
+                      {{"paths", both}, {"confirm", true}, {"preview_token", preview["preview_token"]}}),
+              kPreviewFirst);
+    EXPECT_TRUE(exists(f.npmCache));
+
+    // Gone meanwhile, and not by a move: said so.
     clock += 700;
     const Json again = ok("move_to_trash", {{"paths", {npm}}});
     ASSERT_EQ(names(again["would_move"]), (std::vector<std::string>{f.npmCache}));
