@@ -1,8 +1,10 @@
-// make_scan_tree DIR [--files N]: writes a developer-like home of at least N files (default 310,000) into
-// DIR: projects with deep node_modules-like folders, a few large and sparse files, hard links within and
-// across projects, a folder chain whose paths pass 4,096 bytes, names that are not UTF-8 and symbolic-link
-// loops. The same N gives the same tree. Creates everything relative to open folders (openat), so no path
-// length limit applies.
+// make_scan_tree DIR [--files N] [--pnpm]: writes a developer-like home of at least N files (default 310,000)
+// into DIR: projects with deep node_modules-like folders, a few large and sparse files, hard links within
+// and across projects, a folder chain whose paths pass 4,096 bytes, names that are not UTF-8 and
+// symbolic-link loops. With --pnpm the projects' node_modules are hard links into one package store, as pnpm
+// lays them out: every file of the store has a name in each project. The same arguments give the same
+// tree. Creates everything relative to open folders (openat), so no path length limit applies.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +95,40 @@ void package(int dir, const std::string& name, int nesting) {
     ::close(pkg);
 }
 
+// The package store of --pnpm (its node_modules, open), or -1.
+int store = -1;
+
+// Mirrors the folders of `from` in `to` and gives each file there a second name.
+void linkTree(int from, int to) {
+    int listed = ::dup(from);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) fail("list store");
+    // The copy of the descriptor shares its offset, which an earlier listing left at the end.
+    ::rewinddir(dir);
+    std::vector<std::pair<std::string, bool>> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) fail("stat " + name);
+        if (!S_ISLNK(st.st_mode)) entries.emplace_back(name, S_ISDIR(st.st_mode));
+    }
+    ::closedir(dir);
+    for (const auto& [name, folder] : entries) {
+        if (folder) {
+            int source = ::openat(from, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (source < 0) fail("open " + name);
+            int target = makeDir(to, name);
+            linkTree(source, target);
+            ::close(target);
+            ::close(source);
+        } else {
+            if (::linkat(from, name.c_str(), to, name.c_str(), 0) != 0) fail("link " + name);
+            ++files;
+        }
+    }
+}
+
 void project(int projects, int index) {
     int p = makeDir(projects, "proj" + std::to_string(index));
     writeFile(p, "package.json", 900);
@@ -118,7 +154,11 @@ void project(int projects, int index) {
     ::close(objects);
     ::close(git);
     int modules = makeDir(p, "node_modules");
-    for (uint64_t k = 0, n = 150 + below(250); k < n; ++k) package(modules, "pkg" + std::to_string(k), 0);
+    if (store >= 0) {
+        linkTree(store, modules);
+    } else {
+        for (uint64_t k = 0, n = 150 + below(250); k < n; ++k) package(modules, "pkg" + std::to_string(k), 0);
+    }
     int bin = makeDir(modules, ".bin");
     for (int k = 0; k < 10; ++k) {
         std::string target = "../pkg" + std::to_string(k) + "/index.js";
@@ -181,17 +221,22 @@ void extras(int home) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_scan_tree DIR [--files N]\n");
+        std::fprintf(stderr, "usage: make_scan_tree DIR [--files N] [--pnpm]\n");
         return 2;
     }
     int64_t target = 310000;
-    if (argc == 4 && std::strcmp(argv[2], "--files") == 0) {
-        std::string_view value = argv[3];
-        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), target);
-        if (ec != std::errc() || end != value.data() + value.size() || target < 1) return 2;
-    } else if (argc != 2) {
-        std::fprintf(stderr, "usage: make_scan_tree DIR [--files N]\n");
-        return 2;
+    bool pnpm = false;
+    for (int k = 2; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--pnpm") == 0) {
+            pnpm = true;
+        } else if (std::strcmp(argv[k], "--files") == 0 && k + 1 < argc) {
+            std::string_view value = argv[++k];
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), target);
+            if (ec != std::errc() || end != value.data() + value.size() || target < 1) return 2;
+        } else {
+            std::fprintf(stderr, "usage: make_scan_tree DIR [--files N] [--pnpm]\n");
+            return 2;
+        }
     }
     for (size_t i = 0; i < sizeof payload; ++i) payload[i] = static_cast<char>('a' + i % 26);
     if (::mkdir(argv[1], 0755) != 0 && errno != EEXIST) fail(argv[1]);
@@ -199,6 +244,17 @@ int main(int argc, char** argv) {
     if (top < 0) fail(argv[1]);
     int home = makeDir(top, "home");
     extras(home);
+    if (pnpm) {
+        int folder = home;
+        for (const char* name : {".local", "share", "pnpm", "store", "v3", "files"}) {
+            int next = makeDir(folder, name);
+            if (folder != home) ::close(folder);
+            folder = next;
+        }
+        store = makeDir(folder, "node_modules");
+        ::close(folder);
+        for (int k = 0; k < 300; ++k) package(store, "pkg" + std::to_string(k), 0);
+    }
     int projects = makeDir(home, "Projects");
     for (int index = 0; files < target; ++index) project(projects, index);
     ::close(projects);

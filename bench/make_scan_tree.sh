@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# make_scan_tree.sh DIR [--files N]: builds the generator if needed and writes the synthetic developer home
-# (at least 310,000 files by default) into DIR/home. Compare with: bench/compare_scan.sh DIR/home
+# make_scan_tree.sh DIR [--files N] [--pnpm]: builds the generator if needed and writes the synthetic developer
+# home (at least 310,000 files by default; with --pnpm its node_modules hard-linked from one package store)
+# into DIR/home. Compare with: bench/compare_scan.sh DIR/home
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/.." && pwd)"

@@ -97,8 +97,12 @@ std::string duplicatesText(const DuplicateSearch::Result& result, const std::str
         out << "\n"
             << Format::bytes(group.reclaimable()) << " in " << group.files.size() << " copies of "
             << Format::bytes(group.size) << (group.verified ? "" : " (matched by samples)") << "\n";
-        for (const auto& file : group.files)
-            out << "  " << printableName(Format::shortPath(file.path, home)) << "\n";
+        for (const auto& file : group.files) {
+            out << "  " << printableName(Format::shortPath(file.path, home));
+            // A copy no move can take is not counted in what could be freed: say why it stays.
+            if (file.unmovable) out << "  (stays: " << platform::wording(*file.unmovable) << ")";
+            out << "\n";
+        }
     }
     return out.str();
 }
@@ -119,6 +123,7 @@ int runDuplicates(const Options& options, const DuplicateOptions& duplicates) {
     DuplicateSearch::Options search;
     search.fullHash = duplicates.full;
     search.cancel = &cancel;
+    search.unmovable = DuplicateSearch::refusedBy(TrashService::standard(home, store));
     if (line.enabled()) search.progress = [&line](const DuplicateProgress& p) { line.show(p); };
     const auto report = [&]() -> std::shared_ptr<const ScanReport> {
         auto saved = store.load<ScanReport>(Store::File::report);

@@ -140,7 +140,7 @@ std::string summaryText(const ScanReport& report, const std::set<std::string>& k
         for (const auto& item : summary.visible) {
             if (shown++ == top) break;
             out << "  " << pad(Format::bytes(item.size), 9) << "  "
-                << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << printable(item.title)
+                << (item.safety == Safety::safe ? "Safe  " : "Review") << "  " << printableName(item.title)
                 << "  " << printableName(Format::shortPath(item.path, report.home)) << "\n";
         }
     }

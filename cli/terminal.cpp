@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "agent/agent_text.h"
 #include "support/clean_text.h"
 
 namespace corvalen::cli {
@@ -37,7 +36,7 @@ std::string printable(std::string_view text) {
 }
 
 std::string printableName(std::string_view name) {
-    return printableText(AgentText::escaped(name));
+    return escapedName(name);
 }
 
 }  // namespace corvalen::cli

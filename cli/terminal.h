@@ -29,9 +29,9 @@ class InterruptCancels {
 // shows them, so each is written as "?"; bytes that are not UTF-8 become U+FFFD.
 std::string printable(std::string_view text);
 
-// A name or path from the disk as the JSON output writes it (each byte that is not UTF-8 as "\xhh", a
-// backslash that would read as one doubled), made printable: two names that differ in such a byte never
-// print alike.
+// A name or path from the disk (or a text that holds one) as the JSON output writes it, made printable:
+// each byte that is not UTF-8 as "\xhh", control and format characters as JSON escapes ("\n"), and then a
+// backslash that would read as an escape doubled (escapedName). Two names never print alike.
 std::string printableName(std::string_view name);
 
 }  // namespace corvalen::cli

@@ -274,6 +274,8 @@ QVariantList DuplicateSetModel::copies(const Row& row) const {
             {QStringLiteral("otherName"),
              file.linked && otherNames_.contains(file.path) ? otherNames_.at(file.path) : QString()},
             {QStringLiteral("clone"), !file.linked && rules::isClone(file.privateSize, row.set.size)},
+            // Why the Trash could never take it ("" when it can): it stays, and is not counted as space.
+            {QStringLiteral("unmovable"), file.unmovable ? kitText(*file.unmovable) : QString()},
         });
     }
     return list;

@@ -21,6 +21,9 @@ const char* const kSubtitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld files over 1
 const char* const kSelected = QT_TRANSLATE_N_NOOP("Corvalen", "%lld selected · %1");
 const char* const kConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld files (%1) to the Trash?");
 const char* const kMoveFiles = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld files to Trash…");
+const char* const kLinkedStay = QT_TRANSLATE_N_NOOP(
+    "Corvalen",
+    "%lld of these have other hard links elsewhere: their space comes back only when those go too.");
 
 // The age labels, for lupdate (the table above holds the same texts).
 [[maybe_unused]] const char* const kAgeLabels[] = {
@@ -151,8 +154,9 @@ QString kindMenuText(const KindTotal& kind) {
 }
 
 QString largeFilesConfirmTitle(std::span<const LargeFile> confirming) {
-    const FileFigures figures = figuresOf(confirming);
-    return countText(kConfirmTitle, figures.count).arg(bytes(figures.bytes));
+    // What the move frees: a file whose other links stay keeps its space.
+    return countText(kConfirmTitle, static_cast<qint64>(confirming.size()))
+        .arg(bytes(largeFilesFreed(confirming)));
 }
 
 QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spoken) {
@@ -161,6 +165,8 @@ QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spo
     for (const LargeFile& file : confirming)
         names << (spoken ? spokenLastComponent(file.path) : largeFileName(file.path));
     QString message = TrashConfirmation::listing(names);
+    if (const auto linked = static_cast<qint64>(largeFilesKeptByLinks(confirming)); linked > 0)
+        message += QStringLiteral("\n\n") + countText(kLinkedStay, linked);
     message += QStringLiteral(
         "\n\nThese are your own files. You can undo this in Cleanup › Recently moved to Trash.");
     return message;

@@ -111,9 +111,10 @@ QString kindMenuText(const KindTotal& kind);
 // The Kit table's label of a kind.
 QString kindLabel(FileKind kind);
 
-// The confirmation: "Move 5 files (7.2 GB) to the Trash?" and the names of the first four files, the
-// number of the others, and the reminder that Undo exists; `spoken`: the names as a screen reader reads them
-// (spokenName).
+// The confirmation: "Move 5 files (7.2 GB) to the Trash?" with what the move frees (largeFilesFreed: a file
+// whose other hard links stay frees nothing), and the names of the first four files, the number of the
+// others, how many keep their space through other links, and the reminder that Undo exists; `spoken`: the
+// names as a screen reader reads them (spokenName).
 QString largeFilesConfirmTitle(std::span<const LargeFile> confirming);
 QString largeFilesConfirmMessage(std::span<const LargeFile> confirming, bool spoken = false);
 

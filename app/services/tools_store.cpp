@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "agent/duplicate_search.h"
 #include "analysis/hidden_paths.h"
 #include "support/run_in_pool.h"
 #include "tools/ai_model_scanner.h"
@@ -67,6 +68,13 @@ ToolsStore::ToolsStore(Services services, Seams seams, QObject* parent)
                             double now) { return AppUninstaller::orphans(home, installed, quietDays, now); };
     }
     if (!seams_.monotonic) seams_.monotonic = ProgressThrottle::steadySeconds;
+    if (!seams_.unmovable && !seams_.findDuplicates) {
+        // A copy the Trash could never take stays, and is not counted as space. The guard reads the home
+        // folder: made where the search runs.
+        seams_.unmovable = [services = services_](const std::vector<std::string>& paths) {
+            return DuplicateSearch::refusedBy(services.trashService())(paths);
+        };
+    }
 
     inventories_.setMaxThreadCount(4);
     // The duplicate search holds one thread for long; sizes and orphans go on beside it.
@@ -236,6 +244,7 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<LargeFile> larg
         if (!progress.listedFiles && !throttle->pass(true)) return;
         relay->post([token, progress](ToolsStore* store) { store->applyDuplicateProgress(token, progress); });
     };
+    options.unmovable = seams_.unmovable;
     auto work = [token, request = std::move(request), options = std::move(options), store = store_,
                  home = home_, largeFiles = std::move(largeFiles)]() mutable {
         options.cancel = token.get();

@@ -145,6 +145,9 @@ class ToolsStore final : public QObject {
         // The duplicate search's two steps (DuplicateSearch::Steps).
         decltype(DuplicateSearch::Steps::list) listFiles;
         decltype(DuplicateSearch::Steps::find) findDuplicates;
+        // Why a move would refuse each copy found (DuplicateSearch::Options::unmovable): by default the
+        // trash guard of the services, but for sets a test hands in (findDuplicates), taken as they are.
+        decltype(DuplicateSearch::Options::unmovable) unmovable;
         std::function<std::vector<InstalledApp>(const std::string& home)> installedApps;
         // The bytes each app takes, in order (AppUninstaller::measure).
         std::function<std::vector<int64_t>(const std::vector<InstalledApp>& apps)> measure;

@@ -162,10 +162,13 @@ void TrashCoordinator::trashPrepared(std::function<std::vector<Item>()> items, C
 void TrashCoordinator::trashFiles(const std::vector<LargeFile>& files, Completion done) {
     std::vector<Item> items;
     items.reserve(files.size());
-    // The scan listed regular files: anything else there now (a link) is not what it measured.
-    for (const LargeFile& file : files)
+    // Each with what its move frees (a file whose other hard links stay, nothing), as the outcome and the
+    // journal count it. The scan listed regular files: anything else there now (a link) is not what it
+    // measured.
+    const std::vector<int64_t> shares = largeFileShares(files);
+    for (size_t i = 0; i < files.size(); ++i)
         items.push_back(
-            Item{file.path, file.size, TrashService::Origin::userChoice, TrashService::Kind::file});
+            Item{files[i].path, shares[i], TrashService::Origin::userChoice, TrashService::Kind::file});
     trash(std::move(items), std::move(done));
 }
 

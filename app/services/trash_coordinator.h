@@ -125,7 +125,7 @@ class TrashCoordinator final : public QObject {
     // The same for items that need the disk to be worked out (an app's companions and sizes): `items` runs
     // off the GUI thread, then its result moves as trash() moves it.
     void trashPrepared(std::function<std::vector<Item>()> items, Completion done = {});
-    // Large files, as the user's own choice.
+    // Large files, as the user's own choice, each sized by what moving them together frees (largeFileShares).
     void trashFiles(const std::vector<LargeFile>& files, Completion done = {});
     // Moves the extras that are still byte-identical to their keeper (checked off the GUI thread, right
     // before the move); the others stay and are counted in a notice. `done` receives the move's outcome,

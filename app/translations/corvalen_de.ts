@@ -2929,6 +2929,13 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Scan abgeschlossen. %1. Sie können %2 sicher freigeben.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld of these have other hard links elsewhere: their space comes back only when those go too.</source>
+        <translation>
+            <numerusform>%lld davon hat weitere harte Links an anderer Stelle: sein Platz wird erst frei, wenn auch diese entfernt sind.</numerusform>
+            <numerusform>%lld davon haben weitere harte Links an anderer Stelle: ihr Platz wird erst frei, wenn auch diese entfernt sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

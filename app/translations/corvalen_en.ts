@@ -2929,6 +2929,13 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Scan complete. %1. You can safely free %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld of these have other hard links elsewhere: their space comes back only when those go too.</source>
+        <translation>
+            <numerusform>%lld of these has other hard links elsewhere: its space comes back only when those go too.</numerusform>
+            <numerusform>%lld of these have other hard links elsewhere: their space comes back only when those go too.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2869,6 +2869,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>スキャンが完了しました。%1。%2 を安全に解放できます。</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld of these have other hard links elsewhere: their space comes back only when those go too.</source>
+        <translation>
+            <numerusform>このうち %lld 個には別の場所にハードリンクがあります。それらも削除されるまで容量は戻りません。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2869,6 +2869,12 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Tarama tamamlandı. %1. %2 alanı güvenle boşaltabilirsiniz.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld of these have other hard links elsewhere: their space comes back only when those go too.</source>
+        <translation>
+            <numerusform>Bunlardan %lld tanesinin başka yerlerde de sabit bağlantısı var: alanları ancak onlar da gidince geri gelir.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

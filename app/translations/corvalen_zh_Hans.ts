@@ -2869,6 +2869,12 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>扫描完成。%1。可以安全释放 %2。</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld of these have other hard links elsewhere: their space comes back only when those go too.</source>
+        <translation>
+            <numerusform>其中 %lld 个在别处还有硬链接：只有那些也删除后，空间才会释放。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

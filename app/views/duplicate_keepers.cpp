@@ -25,7 +25,7 @@ std::string keeper(const DuplicateGroup& set, const Choices& keep, const HiddenP
 std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper) {
     std::vector<std::pair<std::string, int64_t>> result;
     for (const DuplicateGroup::File& file : set.files)
-        if (file.path != keeper) result.emplace_back(file.path, file.privateSize);
+        if (file.path != keeper && !file.unmovable) result.emplace_back(file.path, file.privateSize);
     return result;
 }
 

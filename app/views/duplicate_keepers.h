@@ -31,8 +31,8 @@ std::vector<DuplicateGroup> shownSets(const std::vector<DuplicateGroup>& groups,
 // The copy that stays: the chosen one while it is still a shown copy or is hidden (the user keeps it
 // elsewhere); else the set's own (DuplicateGroup::keeper).
 std::string keeper(const DuplicateGroup& set, const Choices& keep, const HiddenPaths& hidden);
-// Every copy but the keeper, in order, with the bytes only it holds (a clone carries close to nothing into
-// the Trash record).
+// Every copy but the keeper that a move can take, in order, with the bytes only it holds (a clone carries
+// close to nothing into the Trash record). A copy no move can take stays as the keeper does.
 std::vector<std::pair<std::string, int64_t>> extras(const DuplicateGroup& set, const std::string& keeper);
 // What moving the extras of this keeper frees: the bytes only they hold (a copy that another hard link
 // keeps frees nothing, whichever copy stays).

@@ -451,7 +451,7 @@ std::optional<std::string> TrashService::suggestionRefusal(std::string_view path
     return refusal(path, Origin::suggestion, false);
 }
 
-std::vector<CleanupItem> TrashService::withinReach(std::vector<CleanupItem> items) const {
+TrashService TrashService::withMountsNow() const {
     std::optional<std::vector<platform::MountInfoEntry>> table;
     try {
         table = mounts_();
@@ -460,6 +460,20 @@ std::vector<CleanupItem> TrashService::withinReach(std::vector<CleanupItem> item
     }
     TrashService once = *this;
     once.mounts_ = [table] { return table; };
+    return once;
+}
+
+std::vector<std::optional<std::string>> TrashService::refusals(const std::vector<std::string>& paths,
+                                                               Origin origin) const {
+    const TrashService once = withMountsNow();
+    std::vector<std::optional<std::string>> reasons;
+    reasons.reserve(paths.size());
+    for (const std::string& path : paths) reasons.push_back(once.refusal(path, origin));
+    return reasons;
+}
+
+std::vector<CleanupItem> TrashService::withinReach(std::vector<CleanupItem> items) const {
+    const TrashService once = withMountsNow();
     std::erase_if(
         items, [&](const CleanupItem& item) { return item.trashable && once.suggestionRefusal(item.path); });
     return items;

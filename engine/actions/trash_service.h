@@ -99,6 +99,12 @@ class TrashService {
     // refusal(path, Origin::suggestion) without its Keep-list step. Reads the disk as refusal does.
     std::optional<std::string> suggestionRefusal(std::string_view path) const;
 
+    // refusal(path, origin) of each path, in order, with the mount table read once for all of them: what
+    // a move of those paths would refuse up front, asked at one moment. Reads the disk as refusal does;
+    // call off the main thread.
+    std::vector<std::optional<std::string>> refusals(const std::vector<std::string>& paths,
+                                                     Origin origin) const;
+
     // `items` in their order without each one that claims a move (`trashable`) which the guard would
     // refuse now: what would never move is neither offered, preselected, recommended nor counted. Items a
     // tool's own command cleans, and kept ones, stay. Reads the disk as the guard does (the mount table
@@ -204,6 +210,8 @@ class TrashService {
 
   private:
     std::optional<std::string> refusal(std::string_view path, Origin origin, bool askKeepList) const;
+    // This service with the mount table it has now, read once, for many checks in a row.
+    TrashService withMountsNow() const;
     // `entries` with each pending one (isPending) made the entry of the item the Trash holds for it: the
     // same device and inode, with a .trashinfo naming its original path, dated no earlier than the entry
     // and written no later than the batch's last move (which marks the journal's lock as it begins,

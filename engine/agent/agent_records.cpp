@@ -110,14 +110,16 @@ Json folderEntryJSON(std::string_view parent, const DiskNode& node) {
     if (node.kind == DiskNode::Kind::smaller)
         return {{"name", "(smaller items)"}, {"path", nullptr}, {"size", node.size}, {"kind", kind}};
     std::string path(parent);
-    // Only the root itself ends in "/" here; any other parent gets one separator.
-    if (parent != "/") path += '/';
+    // One separator: a parent written with its slash ("~/", the root) has it already.
+    if (!path.ends_with('/')) path += '/';
     path += node.name;
     return {{"name", clean(node.name, kNameLimit)}, {"path", path}, {"size", node.size}, {"kind", kind}};
 }
 
 Json largeFileJSON(const LargeFile& file) {
-    return {{"path", file.path}, {"size", file.size}, {"modified", agentDate(file.modified)}};
+    Json object = {{"path", file.path}, {"size", file.size}, {"modified", agentDate(file.modified)}};
+    if (file.links > 1) object["hard_links"] = file.links;
+    return object;
 }
 
 Json refusalJSON(std::string_view path, std::string_view reason) {

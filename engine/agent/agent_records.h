@@ -40,11 +40,15 @@ inline constexpr size_t kNameLimit = 200;
 Json itemJSON(const CleanupItem& item);
 
 // One child of the folder at `parent`: name (cleaned; "(smaller items)" for the folded node), path (the
-// parent, "/" and the raw name; null for the folded node), size and kind.
+// parent, "/" unless it ends with one, and the raw name; null for the folded node), size and kind.
 Json folderEntryJSON(std::string_view parent, const DiskNode& node);
 
-// path, size and modified (agent date); the access time is left out.
+// path, size and modified (agent date), and `hard_links` for a file of several links (moving one name of it
+// frees nothing); the access time is left out.
 Json largeFileJSON(const LargeFile& file);
+inline constexpr std::string_view kHardLinksNote =
+    "A file with hard_links has other names elsewhere: moving one of them to the Trash frees nothing; its "
+    "space comes back only when every name is gone.";
 
 // The refusal object of a path that did not or would not move.
 Json refusalJSON(std::string_view path, std::string_view reason);

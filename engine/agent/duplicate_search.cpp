@@ -1,5 +1,6 @@
 #include "agent/duplicate_search.h"
 
+#include "agent/agent_records.h"
 #include "agent/tool_arguments.h"
 #include "support/saturating.h"
 
@@ -7,6 +8,12 @@ namespace corvalen::DuplicateSearch {
 
 int64_t minimumBytes(const Json& arguments) {
     return minimumBytes(ToolArguments::integer(arguments, "min_size_mb").value_or(kDefaultMinimumMB));
+}
+
+decltype(Options::unmovable) refusedBy(TrashService service) {
+    return [service = std::move(service)](const std::vector<std::string>& paths) {
+        return service.refusals(paths, TrashService::Origin::userChoice);
+    };
 }
 
 Result search(const Json& arguments, const Store& store, const std::string& home,
@@ -31,10 +38,16 @@ Json groupJSON(const DuplicateGroup& group) {
     for (const auto& file : group.files) paths.push_back(file.path);
     // A set matched by samples of large files agrees in those samples only until the byte check before a
     // move; the assistant is told so, as the command line's text says "(matched by samples)".
-    return {{"file_size", group.size},
-            {"reclaimable", group.reclaimable()},
-            {"matched_by_samples", !group.verified},
-            {"files", std::move(paths)}};
+    Json object = {{"file_size", group.size},
+                   {"reclaimable", group.reclaimable()},
+                   {"matched_by_samples", !group.verified},
+                   {"files", std::move(paths)}};
+    // Copies a move could never take stay, and what they hold is not counted as space.
+    Json unmovable = Json::array();
+    for (const auto& file : group.files)
+        if (file.unmovable) unmovable.push_back(AgentRecords::refusalJSON(file.path, *file.unmovable));
+    if (!unmovable.empty()) object["unmovable"] = std::move(unmovable);
+    return object;
 }
 
 Json resultJSON(const Result& result) {

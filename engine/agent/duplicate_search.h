@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/trash_service.h"
 #include "pipeline/scan_report.h"
 #include "storage/store.h"
 #include "support/json_coding.h"
@@ -28,14 +29,20 @@ inline constexpr size_t kListedGroups = 100;
 // to 1 ... 10,240 MiB.
 int64_t minimumBytes(const Json& arguments);
 
+// The copies `service` would refuse to move to the Trash up front, as Options::unmovable asks: the guard of
+// a file the user picks, the way the Duplicates page moves extra copies.
+decltype(Options::unmovable) refusedBy(TrashService service);
+
 // Searches `folder` (text argument; with `min_size_mb`, only in the user's own folders) or, without one, the
-// large files of the report that `report` gives, for `home`, through the hash cache of `store`. Throws
-// FolderRefused, or what `report` throws.
+// large files of the report that `report` gives, for `home`, through the hash cache of `store`; copies a move
+// could never take are marked through `options.unmovable` (refusedBy). Throws FolderRefused, or what
+// `report` throws.
 Result search(const Json& arguments, const Store& store, const std::string& home,
               const std::function<std::shared_ptr<const ScanReport>()>& report, const Options& options = {});
 
 // The duplicate-set object: file_size, reclaimable, matched_by_samples (true when the hash covered samples
-// of the files only, not every byte) and files (the paths in the group's order).
+// of the files only, not every byte), files (the paths in the group's order) and, when a move could never
+// take some of them, `unmovable`: each such copy's path and reason, in the same order.
 Json groupJSON(const DuplicateGroup& group);
 
 // The tool's result object: reclaimable_bytes over all groups, group_count, the first 100 groups, `note`

@@ -39,7 +39,10 @@ Json MCPServer::devProjects(const Json& arguments) {
 }
 
 Json MCPServer::findDuplicates(const Json& arguments) {
-    return DuplicateSearch::run(arguments, store_, home_, [this] { return report(); });
+    DuplicateSearch::Options options;
+    options.unmovable = DuplicateSearch::refusedBy(trashService());
+    return DuplicateSearch::run(
+        arguments, store_, home_, [this] { return report(); }, options);
 }
 
 Json MCPServer::systemData(const Json&) {

@@ -99,12 +99,17 @@ Json MCPServer::largeFiles(const Json& arguments) {
     const int64_t cutoff = subtractingSaturated(clampedInt64(now()), multipliedSaturated(days, 86'400));
     const auto limit = static_cast<size_t>(ToolArguments::limit(arguments, "limit", 25, 200));
     Json files = Json::array();
+    bool linked = false;
     for (const auto& file : saved->largeFiles) {
         if (files.size() >= limit) break;
         if (days != 0 && !(file.modified < cutoff)) continue;
         files.push_back(AgentRecords::largeFileJSON(file));
+        linked = linked || file.links > 1;
     }
-    return {{"files", std::move(files)}};
+    Json answer = {{"files", std::move(files)}};
+    // A file's size is no promise of space when other names keep it.
+    if (linked) answer["note"] = AgentRecords::kHardLinksNote;
+    return answer;
 }
 
 Json MCPServer::diskHistory(const Json&) {

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -19,6 +21,7 @@
 #include "agent/tool_arguments.h"
 #include "platform/linux_wording.h"
 #include "rules/cleanup_rules.h"
+#include "support/paths.h"
 #include "support/saturating.h"
 
 namespace corvalen {
@@ -67,15 +70,45 @@ std::set<std::string> movedSince(const TrashService& service, const std::vector<
     return moved;
 }
 
+// The set of paths a preview accepted, where it is `accepted` (those accepted now) with some of `refused`
+// (those refused now) and the token `fits` it; nothing when none does. Each such set is tried, the fewer
+// refused ones first, while there are few of those; past that, all of them or none.
+std::optional<std::vector<std::string>> previewedAccepted(
+    const std::vector<std::string>& accepted, const std::vector<std::string>& refused,
+    const std::function<bool(const std::vector<std::string>&)>& fits) {
+    constexpr size_t kTried = 10;
+    std::vector<uint32_t> masks;
+    if (refused.size() <= kTried) {
+        masks.resize(size_t{1} << refused.size());
+        for (uint32_t mask = 0; mask < masks.size(); ++mask) masks[mask] = mask;
+        std::stable_sort(masks.begin(), masks.end(),
+                         [](uint32_t a, uint32_t b) { return std::popcount(a) < std::popcount(b); });
+    }
+    const auto with = [&](const auto& chosen) {
+        std::vector<std::string> set = accepted;
+        for (size_t k = 0; k < refused.size(); ++k)
+            if (chosen(k)) set.push_back(refused[k]);
+        return set;
+    };
+    for (uint32_t mask : masks)
+        if (auto set = with([mask](size_t k) { return (mask >> k) & 1U; }); fits(set)) return set;
+    if (masks.empty())
+        for (bool all : {false, true})
+            if (auto set = with([all](size_t) { return all; }); fits(set)) return set;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Json MCPServer::moveToTrash(const Json& arguments) {
     const auto saved = report();
     std::vector<std::string> paths;
     {
+        // Paths as the other tools print them ("~/…") name the suggestions of the report.
         std::unordered_set<std::string> seen;
-        for (auto& path : ToolArguments::texts(arguments, "paths").value_or(std::vector<std::string>{}))
-            if (seen.insert(path).second) paths.push_back(std::move(path));
+        for (auto& given : ToolArguments::texts(arguments, "paths").value_or(std::vector<std::string>{}))
+            if (std::string path = homeExpanded(given, saved->home); seen.insert(path).second)
+                paths.push_back(std::move(path));
     }
     if (paths.empty()) throw ToolError("paths is empty");
     if (paths.size() > maxPathsPerCall) throw ToolError("At most 200 paths per call.");
@@ -132,19 +165,24 @@ Json MCPServer::moveToTrash(const Json& arguments) {
     // The token binds the accepted set too: a path the preview showed as refused never moves unseen.
     const std::string token = ToolArguments::text(arguments, "preview_token").value_or("");
     if (!redeemPreviewToken(token, paths, moment, acceptedPaths)) {
-        // Another client may have moved some of the previewed items meanwhile: the token fits the paths
-        // the preview accepted, those among them. Say they were moved, and move the rest as agreed.
-        const std::set<std::string> moved = movedSince(service, gone, moment - previewLifetime, moment);
-        std::vector<std::string> previewed = acceptedPaths;
-        previewed.insert(previewed.end(), moved.begin(), moved.end());
-        if (moved.empty() || !previewKey_.isValid(token, paths, moment, previewed))
+        // Some of the paths the preview accepted are refused now: moved meanwhile (by another client, or by
+        // this token's own confirmation), gone, changed or kept. The token fits the paths the preview
+        // accepted, those among them; with none of them it was brought again unchanged.
+        std::vector<std::string> refusedNow;
+        for (const auto& [path, reason] : refusals) refusedNow.push_back(path);
+        const std::optional<std::vector<std::string>> previewed =
+            previewedAccepted(acceptedPaths, refusedNow, [&](const std::vector<std::string>& set) {
+                return previewKey_.isValid(token, paths, moment, set);
+            });
+        if (!previewed || previewed->size() == acceptedPaths.size())
             throw ToolError(std::string(kPreviewFirst));
+        const std::set<std::string> moved = movedSince(service, gone, moment - previewLifetime, moment);
         for (auto& [path, reason] : refusals)
             if (moved.contains(path)) reason = kAlreadyMoved;
-        // The token brought again after its own confirmation, which moved all or some of its items: it
-        // confirms once, so nothing moves on it a second time. Say which items are in the Trash already,
-        // and that the rest needs a new preview.
-        if (!redeemPreviewToken(token, paths, moment, previewed)) {
+        // Each is told why it does not move now, and the rest move as agreed; but a token confirms once: one
+        // brought again after its own confirmation, which moved all or some of its items, moves nothing. Say
+        // which items are in the Trash already, and that the rest needs a new preview.
+        if (!redeemPreviewToken(token, paths, moment, *previewed)) {
             for (const auto& item : accepted) refusals.emplace_back(item.path, kPreviewFirst);
             accepted.clear();
         }

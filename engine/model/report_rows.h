@@ -1,10 +1,14 @@
 // Rows of a scan report (totals per file kind, large files, storage buckets, hotspots) and the volume
 // figures. Plain values; JSON keys are the field names, every field required on reading but the volume's
-// reservedForRoot, which reports written before it existed lack (read as 0).
+// reservedForRoot, which reports written before it existed lack (read as 0), and a large file's links,
+// device and inode (written for a file of several links only; read as one link).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "model/file_kind.h"
 #include "support/json_coding.h"
@@ -23,6 +27,11 @@ struct LargeFile {
     int64_t size = 0;
     int64_t modified = 0;
     int64_t accessed = 0;
+    // The file's hard links, and which file it is where it has several: its blocks stay while any link
+    // does, so moving this name alone frees nothing (largeFilesFreed).
+    uint32_t links = 1;
+    int64_t device = 0;
+    uint64_t inode = 0;
     const std::string& id() const { return path; }
     bool operator==(const LargeFile&) const = default;
 };
@@ -60,6 +69,15 @@ struct DiskInfo {
     int64_t purgeable() const;
     bool operator==(const DiskInfo&) const = default;
 };
+
+// What moving each of `files` together frees, in order: a file of one link its size; a file of several
+// links only when every one of them is among `files` (its size, at the first of them; 0 at the others), and
+// 0 when any link stays behind. A file given twice under one path counts once.
+std::vector<int64_t> largeFileShares(std::span<const LargeFile> files);
+// Their saturating sum: what moving `files` frees.
+int64_t largeFilesFreed(std::span<const LargeFile> files);
+// How many of `files` have hard links outside them: moving those frees nothing.
+size_t largeFilesKeptByLinks(std::span<const LargeFile> files);
 
 void to_json(Json& j, const TypeTotal& v);
 void from_json(const Json& j, TypeTotal& v);

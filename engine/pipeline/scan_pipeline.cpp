@@ -144,7 +144,8 @@ PipelineResult ScanPipeline::run(CancelToken& cancel, double now, const Progress
     if (cancel.isCancelled()) throw ScanCancelled();
 
     std::set<std::string> keep = KeepList(store).paths();
-    std::vector<CleanupItem> items = CleanupRules(config.home).items(raw.tree, raw.projectJunk, tools);
+    std::vector<CleanupItem> items =
+        CleanupRules(config.home).items(raw.tree, raw.projectJunk, tools, &raw.links);
     // Build output elsewhere on the disk, or in folders this user cannot change, would only be refused.
     if (withinReach) items = withinReach(std::move(items));
     DiskInfo disk = volume ? volume(config.home, config.root) : diskInfo(config.home, config.root);

@@ -245,11 +245,11 @@ class Admitted {
     std::vector<CleanupItem> items_;
 };
 
-CleanupItem fromRule(const CleanupRules::Rule& rule, std::string path, std::string title,
+CleanupItem fromRule(const CleanupRules::Rule& rule, std::string path, std::string title, int64_t size,
                      const DiskNode& node) {
-    return CleanupItem{std::move(path), std::move(title), rule.category, rule.safety,
-                       node.size,       rule.detail,      std::nullopt,  node.modified,
-                       rule.command,    rule.trashable,   std::nullopt};
+    return CleanupItem{std::move(path), std::move(title), rule.category, rule.safety,  size,
+                       rule.detail,     std::nullopt,     node.modified, rule.command, rule.trashable,
+                       std::nullopt};
 }
 
 void visitWorktrees(const DiskNode& node, const std::string& path, std::string_view parentName, int depth,
@@ -381,8 +381,12 @@ std::vector<CleanupRules::Match> CleanupRules::agentWorktrees(const DiskNode& ho
 
 std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
                                              const std::vector<ProjectJunk>& projectJunk,
-                                             const ToolSnapshot& tools) const {
+                                             const ToolSnapshot& tools, const LinkedFiles* links) const {
     Admitted out;
+    // What moving the item at `path`, of `size` in the tree (or as the walk sized it), frees.
+    const auto freed = [links](std::string_view path, int64_t size) {
+        return links ? links->freeable(path, size) : size;
+    };
 
     for (const auto& device : tools.devices) {
         std::string path = home + std::string(kDevices) + "/" + device.udid;
@@ -390,7 +394,7 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         if (!node) continue;
         out.offer(CleanupItem{
             path, titled(device.name, device.runtime), C::simulators, device.isAvailable ? kReview : kSafe,
-            node->size,
+            freed(path, node->size),
             device.isAvailable ? "A simulator with the apps and data you installed in it. Xcode can create a "
                                  "fresh one any time."
                                : "Its runtime is no longer installed \u2014 this simulator can't even boot.",
@@ -419,15 +423,18 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         if (rule.pattern.find('*') != std::string::npos) {
             for (const Match& match : expand(tree, rule.pattern)) {
                 if (!rule.skip.empty() && rule.skip.count(std::string(lastComponent(match.path)))) continue;
-                if (match.node->size < rule.minSize) continue;
+                const int64_t size = freed(match.path, match.node->size);
+                if (size < rule.minSize) continue;
                 if (!holdsModel(rule.modelFolder, match.path)) continue;
                 std::string title = titled(rule.title, matchName(rule, match.path));
-                out.offer(fromRule(rule, match.path, std::move(title), *match.node));
+                out.offer(fromRule(rule, match.path, std::move(title), size, *match.node));
             }
         } else {
             const DiskNode* node = tree.node(rule.pattern);
-            if (!node || node->size < rule.minSize) continue;
-            out.offer(fromRule(rule, rule.pattern, rule.title, *node));
+            if (!node) continue;
+            const int64_t size = freed(rule.pattern, node->size);
+            if (size < rule.minSize) continue;
+            out.offer(fromRule(rule, rule.pattern, rule.title, size, *node));
         }
     }
 
@@ -439,8 +446,9 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         if (kind == kinds.end()) continue;
         std::string project(parentPath(junk.path));
         out.offer(CleanupItem{junk.path, titled(kind->second.title, lastComponent(project)),
-                              kind->second.category, kind->second.safety, junk.size, kind->second.detail,
-                              std::nullopt, junk.projectModified, std::nullopt, true, project});
+                              kind->second.category, kind->second.safety, freed(junk.path, junk.size),
+                              kind->second.detail, std::nullopt, junk.projectModified, std::nullopt, true,
+                              project});
     }
 
     if (const DiskNode* homeNode = tree.node(home)) {
@@ -448,7 +456,7 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
             std::string_view project = parentPath(parentPath(parentPath(match.path)));
             out.offer(CleanupItem{
                 match.path, "Worktree" + std::string(kDot) + std::string(lastComponent(match.path)),
-                C::agents, kReview, match.node->size,
+                C::agents, kReview, freed(match.path, match.node->size),
                 "A git worktree an AI coding agent created for a session. Remove it once its "
                 "branch is merged or abandoned, then run `git worktree prune`.",
                 std::nullopt, match.node->modified, std::nullopt, true, std::string(project)});
@@ -460,9 +468,9 @@ std::vector<CleanupItem> CleanupRules::items(const DiskNode& tree,
         for (const Match& match : children(*node, downloads)) {
             std::string_view name = lastComponent(match.path);
             if (!isInstaller(name)) continue;
-            out.offer(CleanupItem{match.path, std::string(name), C::downloads, kSafe, match.node->size,
-                                  "An installer you already downloaded.", std::nullopt, match.node->modified,
-                                  std::nullopt, true, std::nullopt});
+            out.offer(CleanupItem{match.path, std::string(name), C::downloads, kSafe,
+                                  freed(match.path, match.node->size), "An installer you already downloaded.",
+                                  std::nullopt, match.node->modified, std::nullopt, true, std::nullopt});
         }
     }
 

@@ -13,6 +13,7 @@
 #include "model/disk_node.h"
 #include "rules/cleanup_item.h"
 #include "rules/tool_snapshot.h"
+#include "scanning/linked_files.h"
 #include "scanning/project_rules.h"
 
 namespace corvalen {
@@ -72,11 +73,13 @@ class CleanupRules {
 
     // The scan's suggestions from the tree (its root stands for "/"), the project build output the walk
     // found and what the tool probes reported: every path at most once (the first candidate of at least
-    // 512 KiB wins), sorted largest first with equal sizes in the order they were made. Reads the disk
-    // only for the model folders of the Hugging Face and LM Studio rows, which are suggested only when
+    // 512 KiB wins), sorted largest first with equal sizes in the order they were made. With `links` (the
+    // scan's hard-linked files), an item found in the tree or by the walk is as big as what moving it frees:
+    // a file with a link outside it does not count, and the row minimums apply to that size. Reads the
+    // disk only for the model folders of the Hugging Face and LM Studio rows, which are suggested only when
     // they hold a model as the AI Models page counts one (ModelStores). Any thread.
     std::vector<CleanupItem> items(const DiskNode& tree, const std::vector<ProjectJunk>& projectJunk,
-                                   const ToolSnapshot& tools) const;
+                                   const ToolSnapshot& tools, const LinkedFiles* links = nullptr) const;
 
     // Whether the absolute path has the shape of a trashable suggestion of these rules, judged on the live
     // disk (it lists the path's parent folder and tests for one file), not on a report. Sizes do not

@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "support/paths.h"
 #include "support/saturating.h"
 
 namespace corvalen {
+
+namespace {
+
+// Where a record's links are held once it also holds those in `folder`.
+uint32_t reachWith(const Link& link, std::string_view folder) {
+    const std::string_view shared = link.shared();
+    if (isSameOrInside(folder, shared)) return link.reach;
+    return static_cast<uint32_t>(sharedFolderLength(shared, folder));
+}
+
+}  // namespace
+
+void Link::meet(uint32_t links, std::string_view folder) {
+    met = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{met} + links, UINT32_MAX));
+    reach = reachWith(*this, folder);
+}
 
 void Accumulator::deny(std::string_view displayPath) {
     ++denied;
@@ -27,6 +44,7 @@ void Accumulator::absorb(Accumulator& other) {
                  std::make_move_iterator(other.links.end()));
     other.links.clear();
     other.seenInodes.clear();
+    other.metBefore.clear();
 }
 
 void Accumulator::addToKind(FileKind kind, int64_t bytes) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "model/file_kind.h"
@@ -16,13 +16,27 @@
 
 namespace corvalen {
 
-// A file with two or more hard links, as the scan counted it. On Linux a file is (device, inode).
+// A file with two or more hard links, as one walk task counted it, with the links of it the task met. On
+// Linux a file is (device, inode).
 struct Link {
     uint64_t inode = 0;
     int64_t size = 0;  // allocated bytes
-    std::string path;  // display path of this link
+    std::string path;  // display path of the link the task counted
     int64_t device = 0;
     FileKind kind = FileKind::other;  // the class this copy was counted in
+    uint32_t linkCount = 0;           // the file's hard links as listed (0: not known)
+    // The links of the file the task met (the counted one too), and the length of the leading part of
+    // `path` that holds them all (0: `path` itself, while it is the one). What moving a folder frees
+    // depends on every link inside it; the task keeps one record per file however many it meets.
+    uint32_t met = 1;
+    uint32_t reach = 0;
+
+    // The path, or the folder, that holds every link met.
+    std::string_view shared() const {
+        return reach == 0 ? std::string_view(path) : std::string_view(path).substr(0, reach);
+    }
+    // Counts `links` more links of the file, in `folder` or below it.
+    void meet(uint32_t links, std::string_view folder);
     bool operator==(const Link&) const = default;
 };
 
@@ -42,6 +56,19 @@ struct FileIdHash {
     }
 };
 
+// The large-file row of a listed entry (DirEntry, DirectoryReader::Item) at `path`, of `allocated` bytes:
+// with its links, and which file it is, where it has several.
+template <class Entry>
+LargeFile largeFileOf(std::string path, int64_t allocated, const Entry& entry) {
+    LargeFile file{std::move(path), allocated, entry.modified, entry.accessed};
+    if (entry.linkCount >= 2) {
+        file.links = entry.linkCount;
+        file.device = entry.device;
+        file.inode = entry.inode;
+    }
+    return file;
+}
+
 class Accumulator final {
   public:
     static constexpr size_t kTaskSampleLimit = 50;  // denied samples one accumulator keeps itself
@@ -53,8 +80,13 @@ class Accumulator final {
     std::array<int64_t, 13> typeFiles{};    // files per FileKind
     int64_t denied = 0;                     // folders not listed (failure or the depth limit)
     std::vector<std::string> deniedSample;  // their display paths: this accumulator's first 50
-    std::vector<Link> links;                // hard-linked files, each file once per task
-    std::unordered_set<FileId, FileIdHash> seenInodes;  // hard-linked files this task has counted
+    std::vector<Link> links;  // hard-linked files, each file once per task, with the links of it met
+    // Hard-linked files this task has counted: their record in `links`.
+    std::unordered_map<FileId, uint32_t, FileIdHash> seenInodes;
+    // A part of a walk handed to another thread meets files the walk counted before the part began: how
+    // many of their links it met, for their records once the part is merged. Those records lie outside the
+    // part's folder, so the folder that holds every link met is the same wherever inside it they were.
+    std::unordered_map<FileId, uint32_t, FileIdHash> metBefore;
     Timings timings;  // walk seconds of folders one to three levels below the task
 
     // Counts a denied folder; samples its display path while fewer than 50 are held.

@@ -171,6 +171,13 @@ RawScan Scanner::run(CancelToken& cancel, const ProgressHandler& progress) const
     DiskNode tree = finalize(skeleton, skeleton.display, scan.projectJunk);
     scan.tree = anchor(std::move(tree), skeleton.display);
     scan.hardlinkBytesDeduped = dedupeHardlinks(scan.tree, main.links, &main);
+    scan.links = LinkedFiles(std::move(main.links));
+    // Build output was sized as its walk counted it: a file linked in several tasks (or twice directly in a
+    // planned folder) counted at each. Sized as the tree now, so it is never bigger than there.
+    if (!scan.links.empty())
+        for (ProjectJunk& junk : scan.projectJunk)
+            junk.size =
+                std::max<int64_t>(0, subtractingSaturated(junk.size, scan.links.countedAgain(junk.path)));
     scan.largeFiles = std::move(main.largeFiles);
     std::stable_sort(scan.largeFiles.begin(), scan.largeFiles.end(),
                      [](const LargeFile& a, const LargeFile& b) { return a.size > b.size; });
@@ -271,12 +278,12 @@ void Scanner::plan(Skeleton& skeleton, DirectoryReader& reader, Run& run) const 
         const FileKind kind = forced ? *forced : fileKindOf(entry.name);
         // Every link is recorded here; the hard-link step resolves repeats.
         if (entry.linkCount >= 2)
-            acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind});
+            acc.links.push_back({entry.inode, allocated, childDisplay, entry.device, kind, entry.linkCount});
         skeleton.fileBytes = addingSaturated(skeleton.fileBytes, allocated);
         skeleton.fileCount = addingSaturated(skeleton.fileCount, 1);
         acc.addToKind(kind, allocated);
         if (allocated >= config.largeFileThreshold)
-            acc.largeFiles.push_back({childDisplay, allocated, entry.modified, entry.accessed});
+            acc.largeFiles.push_back(largeFileOf(childDisplay, allocated, entry));
         if (allocated >= MB)
             skeleton.fileNodes.emplace_back(entry.rawName, allocated, 1, entry.modified, Kind::file,
                                             std::vector<DiskNode>{});

@@ -143,13 +143,14 @@ std::vector<DiskNode> pruneFrame(WalkContext::Frame& frame, int64_t size, int64_
 
 bool conflicts(const Accumulator& part, const Accumulator& acc) {
     if (part.seenInodes.empty() || acc.seenInodes.empty()) return false;
-    for (const FileId& id : part.seenInodes)
+    for (const auto& [id, at] : part.seenInodes)
         if (acc.seenInodes.contains(id)) return true;
     return false;
 }
 
-// Merges a handed-out part's tallies at its place in the walk, as if it had been walked in line.
-void mergePart(Accumulator& acc, Accumulator& part) {
+// Merges a handed-out part's tallies at its place in the walk (the part walked `folder`), as if it had been
+// walked in line.
+void mergePart(Accumulator& acc, Accumulator& part, std::string_view folder) {
     acc.largeFiles.insert(acc.largeFiles.end(), std::make_move_iterator(part.largeFiles.begin()),
                           std::make_move_iterator(part.largeFiles.end()));
     acc.projectJunk.insert(acc.projectJunk.end(), std::make_move_iterator(part.projectJunk.begin()),
@@ -163,9 +164,18 @@ void mergePart(Accumulator& acc, Accumulator& part) {
         if (acc.deniedSample.size() >= Accumulator::kTaskSampleLimit) break;
         acc.deniedSample.push_back(std::move(path));
     }
+    const auto offset = static_cast<uint32_t>(acc.links.size());
     acc.links.insert(acc.links.end(), std::make_move_iterator(part.links.begin()),
                      std::make_move_iterator(part.links.end()));
-    acc.seenInodes.insert(part.seenInodes.begin(), part.seenInodes.end());
+    for (const auto& [id, at] : part.seenInodes) acc.seenInodes.emplace(id, at + offset);
+    // Links of files counted before the part began go to the record of the walk that counted them, as an
+    // in-line walk would have met them.
+    for (const auto& [id, met] : part.metBefore) {
+        if (auto counted = acc.seenInodes.find(id); counted != acc.seenInodes.end())
+            acc.links[counted->second].meet(met, folder);
+        else
+            acc.metBefore[id] += met;
+    }
     for (auto& [path, seconds] : part.timings) acc.timings.insert_or_assign(path, seconds);
 }
 
@@ -341,7 +351,7 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
                 // A hard link this part counted was counted earlier in walk order: walk it again in line
                 // so that the result is the one-thread result.
                 if (!conflicts(part.acc, acc)) {
-                    mergePart(acc, part.acc);
+                    mergePart(acc, part.acc, context.display);
                     child = std::move(part.result);
                     seconds = part.seconds;
                     walked = true;
@@ -381,10 +391,20 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             const int64_t allocated = entry.allocatedSize;
             const FileKind kind = forced ? *forced : fileKindOf(name);
             if (entry.linkCount >= 2) {
+                // A file is counted once per task, at the first link met; the others are only met.
                 const FileId id{entry.device, entry.inode};
-                if ((seen && seen->contains(id)) || !acc.seenInodes.insert(id).second) continue;
+                if (auto counted = acc.seenInodes.find(id); counted != acc.seenInodes.end()) {
+                    acc.links[counted->second].meet(1, context.display);
+                    continue;
+                }
+                if (seen && seen->contains(id)) {
+                    ++acc.metBefore[id];
+                    continue;
+                }
+                acc.seenInodes.emplace(id, static_cast<uint32_t>(acc.links.size()));
                 acc.links.push_back({entry.inode, allocated,
-                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind});
+                                     joinPath(context.display, listing.rawName(entry)), entry.device, kind,
+                                     entry.linkCount});
             }
             size = addingSaturated(size, allocated);
             files = addingSaturated(files, 1);
@@ -392,8 +412,8 @@ Walker::Result Walker::walkFolder(WalkContext& context, Accumulator& acc, const 
             if (name != ".git") activity = std::max(activity, entry.modified);
             acc.addToKind(kind, allocated);
             if (allocated >= configuration.largeFileThreshold)
-                acc.largeFiles.push_back({joinPath(context.display, listing.rawName(entry)), allocated,
-                                          entry.modified, entry.accessed});
+                acc.largeFiles.push_back(
+                    largeFileOf(joinPath(context.display, listing.rawName(entry)), allocated, entry));
             if (allocated >= MB && !bundle) {
                 frame.nodes.emplace_back(std::string(), allocated, 1, entry.modified, Kind::file,
                                          std::vector<DiskNode>{});

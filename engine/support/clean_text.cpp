@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/utf8.h"
+#include "support/hex_digits.h"
 
 namespace corvalen {
 
@@ -98,6 +99,67 @@ bool isCleanText(std::string_view text) {
         if (!c || isControlOrFormat(*c) || *c == 0x2028 || *c == 0x2029) return false;
     }
     return true;
+}
+
+namespace {
+
+bool needsEscape(char32_t c) {
+    return isControlOrFormat(c) || c == 0x2028 || c == 0x2029;
+}
+
+// Whether the name is shown escaped: see escapedName.
+bool shownEscaped(std::string_view name) {
+    for (size_t i = 0; i < name.size();) {
+        const size_t at = i;
+        const auto c = nextUtf8Scalar(name, i);
+        if (!c || needsEscape(*c)) return true;
+        if (*c == '\\' && at + 1 < name.size() &&
+            std::string_view("\\xntrbfu").find(name[at + 1]) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+void appendUnit(std::string& out, char32_t unit) {
+    const char bytes[2] = {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+    out += "\\u";
+    out += lowerHex(std::string_view(bytes, 2));
+}
+
+}  // namespace
+
+std::string escapedName(std::string_view name) {
+    if (!shownEscaped(name)) return std::string(name);
+    std::string out;
+    out.reserve(name.size() + 8);
+    for (size_t i = 0; i < name.size();) {
+        const size_t start = i;
+        const auto c = nextUtf8Scalar(name, i);
+        if (!c) {
+            out += "\\x";
+            out += lowerHex(name.substr(start, 1));
+        } else if (*c == '\\') {
+            out += "\\\\";
+        } else if (!needsEscape(*c)) {
+            out.append(name.substr(start, i - start));
+        } else if (*c == '\n') {
+            out += "\\n";
+        } else if (*c == '\t') {
+            out += "\\t";
+        } else if (*c == '\r') {
+            out += "\\r";
+        } else if (*c == '\b') {
+            out += "\\b";
+        } else if (*c == '\f') {
+            out += "\\f";
+        } else if (*c > 0xFFFF) {
+            appendUnit(out, 0xD800 + ((*c - 0x10000) >> 10));
+            appendUnit(out, 0xDC00 + ((*c - 0x10000) & 0x3FF));
+        } else {
+            appendUnit(out, *c);
+        }
+    }
+    return out;
 }
 
 std::string printableText(std::string_view text) {

@@ -27,6 +27,14 @@ bool isCleanText(std::string_view text);
 // not valid UTF-8 become U+FFFD.
 std::string printableText(std::string_view text);
 
+// A name from the disk as a terminal may show it, written so that two names never read alike, as the JSON
+// output writes them: as it is when it is valid UTF-8 without control or format characters or the line
+// and paragraph separators, and holds no backslash that begins an escape ("\\", "\x", "\n", "\t", "\r",
+// "\b", "\f", "\u"); else escaped: each byte that is not UTF-8 as "\xhh", a backslash as "\\", the
+// control characters as JSON writes them ("\n", "\u0007") and the other characters above as "\uhhhh"
+// (two of them past U+FFFF).
+std::string escapedName(std::string_view name);
+
 // The Unicode scalar that starts at byte `i` of UTF-8 `text` (i below its size), moving `i` past it; nothing
 // for an invalid, overlong or cut sequence, a surrogate or a value past U+10FFFF, with `i` moved one byte.
 std::optional<char32_t> nextUtf8Scalar(std::string_view text, size_t& i);

@@ -68,6 +68,14 @@ std::optional<int64_t> optionalInt64(const Json& j, std::string_view key) {
     return toInt64(*m, key);
 }
 
+std::optional<uint64_t> optionalUInt64(const Json& j, std::string_view key) {
+    const Json* m = optionalMember(j, key);
+    if (!m) return std::nullopt;
+    if (m->is_number_unsigned()) return m->get<uint64_t>();
+    if (m->is_number_integer() && m->get<int64_t>() >= 0) return static_cast<uint64_t>(m->get<int64_t>());
+    throw DecodeError(std::string(key) + ": expected an unsigned integer");
+}
+
 std::optional<double> optionalNumber(const Json& j, std::string_view key) {
     const Json* m = optionalMember(j, key);
     if (!m) return std::nullopt;

@@ -52,6 +52,8 @@ inline std::string string(const Json& j, std::string_view key) {
 }
 
 std::optional<int64_t> optionalInt64(const Json& j, std::string_view key);
+// A non-negative integer up to the largest unsigned 64-bit value; DecodeError for anything else.
+std::optional<uint64_t> optionalUInt64(const Json& j, std::string_view key);
 std::optional<double> optionalNumber(const Json& j, std::string_view key);
 std::optional<bool> optionalBoolean(const Json& j, std::string_view key);
 std::optional<std::string> optionalString(const Json& j, std::string_view key);

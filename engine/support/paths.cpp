@@ -1,5 +1,7 @@
 #include "support/paths.h"
 
+#include <algorithm>
+
 namespace corvalen {
 
 std::string_view withoutTrailingSlashes(std::string_view path) {
@@ -42,10 +44,32 @@ std::vector<std::string_view> pathComponents(std::string_view path) {
     return parts;
 }
 
+std::string homeExpanded(std::string_view path, std::string_view home) {
+    std::string expanded;
+    if (path == "~" || path.starts_with("~/")) {
+        expanded = home;
+        path.remove_prefix(1);
+    }
+    expanded.reserve(expanded.size() + path.size());
+    for (char c : path)
+        if (c != '/' || expanded.empty() || expanded.back() != '/') expanded += c;
+    expanded.resize(withoutTrailingSlashes(expanded).size());
+    return expanded;
+}
+
 bool isSameOrInside(std::string_view path, std::string_view folder) {
     if (!path.starts_with(folder)) return false;
     if (path.size() == folder.size()) return true;
     return folder.ends_with('/') || path[folder.size()] == '/';
+}
+
+size_t sharedFolderLength(std::string_view a, std::string_view b) {
+    const size_t same =
+        static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    if (same == a.size() && (same == b.size() || b[same] == '/')) return same;
+    if (same == b.size() && a[same] == '/') return same;
+    const size_t slash = same == 0 ? std::string_view::npos : a.rfind('/', same - 1);
+    return slash == std::string_view::npos || slash == 0 ? std::min<size_t>(1, a.size()) : slash;
 }
 
 }  // namespace corvalen

@@ -29,8 +29,17 @@ std::string_view parentPath(std::string_view path);
 // The non-empty components between slashes ("/a//b/" gives a, b).
 std::vector<std::string_view> pathComponents(std::string_view path);
 
+// A path as the user or an assistant writes one, in the form the scan names it: a leading "~" alone or
+// before "/" stands for `home`, a run of slashes is one and a trailing slash goes ("/" stays). "~name" and
+// other text keep their characters.
+std::string homeExpanded(std::string_view path, std::string_view home);
+
 // True when `path` is `folder` or lies below it (folder + "/" ...).
 bool isSameOrInside(std::string_view path, std::string_view folder);
+
+// The length of the longest path that absolute paths `a` and `b` both are or lie in: `a`'s leading part
+// that is a folder of both ("/" at least), or all of `a` when the two are one.
+size_t sharedFolderLength(std::string_view a, std::string_view b);
 
 // The entry of `listed` (a set or map keyed by path) that is `path` or its nearest folder above it, or
 // listed.end(): walks up `path` in place, one string and no list of components ("/" itself is not looked up).

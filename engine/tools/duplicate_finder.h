@@ -46,6 +46,7 @@ struct ListedFile {
 struct Listing {
     std::vector<ListedFile> files;  // in walk order
     bool truncated = false;         // the walk stopped at its limit
+    bool unreadable = false;        // the root folder could not be opened or listed
 };
 
 inline constexpr int64_t kListedEvery = 2'000;
@@ -55,9 +56,12 @@ inline constexpr int64_t kSampledCap = 5'242'880;
 // Walks `root` depth first, without following links, and lists every regular file of at least `minimum`
 // bytes. Hidden items (names starting with "."), the insides of bundles, and folders named "node_modules",
 // home + "/Library", or ending in ".photoslibrary" or ".app" are passed over (the root itself is never
-// tested). Every regular file visited counts toward `limit`: past it the walk stops with `truncated`.
+// tested). Nor does it walk into what a move to the Trash could never take from it: folders on another file
+// system than the root's (a second disk or a tmpfs mounted inside; the scan leaves them out too). Every
+// regular file visited counts toward `limit`: past it the walk stops with `truncated`.
 // `listed(count)` is called every 2,000 regular files and once at the end, on the calling thread.
-// Unreadable folders are skipped silently; a cancelled walk gives an empty, untruncated listing.
+// Unreadable folders are skipped silently (a root that cannot be listed gives an empty listing marked
+// `unreadable`); a cancelled walk gives an empty, untruncated listing.
 // Each folder is opened relative to its parent's descriptor and never through a link (the root only at its
 // last component), and its files are examined relative to its own, so a folder swapped for a link while
 // the walk runs leads nowhere else; paths are reported as walked. However deep the folders go, each costs

@@ -4,12 +4,22 @@
 
 namespace corvalen {
 
+namespace {
+
+// How much a copy is meant to stay: one no move can take, then one other hard links keep, then any.
+int staying(const DuplicateGroup::File& file) {
+    return file.unmovable ? 2 : (file.linked ? 1 : 0);
+}
+
+}  // namespace
+
 size_t DuplicateGroup::keeper() const {
     size_t kept = 0;
     for (size_t i = 1; i < files.size(); ++i) {
         const File& file = files[i];
         const File& best = files[kept];
-        if (file.linked != best.linked ? file.linked : file.modified < best.modified) kept = i;
+        const int rank = staying(file), bestRank = staying(best);
+        if (rank != bestRank ? rank > bestRank : file.modified < best.modified) kept = i;
     }
     return kept;
 }
@@ -19,7 +29,7 @@ int64_t DuplicateGroup::reclaimable() const {
     const size_t kept = keeper();
     int64_t total = 0;
     for (size_t i = 0; i < files.size(); ++i)
-        if (i != kept) total = addingSaturated(total, files[i].privateSize);
+        if (i != kept && !files[i].unmovable) total = addingSaturated(total, files[i].privateSize);
     return total;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct DuplicateGroup {
         // Other hard links (outside the set) keep this file's data: it is one file under several names, and
         // moving this name frees nothing.
         bool linked = false;
+        // Why a move to the Trash could never take this copy (the guard's reason: a path too long for the
+        // Trash, another file system than the Trash's…): it stays, and frees nothing. Nothing when it may
+        // move.
+        std::optional<std::string> unmovable = std::nullopt;
 
         const std::string& id() const { return path; }
         bool operator==(const File&) const = default;
@@ -32,11 +37,12 @@ struct DuplicateGroup {
     const std::string& id() const { return hash; }
     bool operator==(const DuplicateGroup&) const = default;
 
-    // The copy that stays unless the user picks another, as an index into `files` (0 without copies): the
-    // oldest of the copies that other hard links keep, since moving one of those would free nothing, else
-    // the oldest; the first of several equally old.
+    // The copy that stays unless the user picks another, as an index into `files` (0 without copies): one
+    // that no move can take stays anyway, and moving one that other hard links keep would free nothing, so
+    // the oldest of the first such kind there is, else the oldest; the first of several equally old.
     size_t keeper() const;
-    // The saturating sum of the private sizes of every copy but keeper(); 0 with fewer than two copies.
+    // The saturating sum of the private sizes of every copy but keeper() that a move can take; 0 with fewer
+    // than two copies.
     int64_t reclaimable() const;
 
     // The sets less the copies that `gone` names by their path (kept, or moved to the Trash), in the same

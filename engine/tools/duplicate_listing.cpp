@@ -225,9 +225,24 @@ void leave(Way& way) {
     }
 }
 
-bool skipsFolder(std::string_view name, std::string_view path, std::string_view library) {
-    return name == "node_modules" || path == library || name.ends_with(".photoslibrary") ||
+// What a walk leaves out besides hidden items: the home folder's Library, and folders on another file
+// system than the root's (a second disk or a tmpfs mounted inside, as the scan leaves them out): a move to
+// the Trash could never take their copies, which would be promised as space.
+struct Bounds {
+    std::string library;
+    std::optional<uint64_t> device;  // the root folder's, where it could be told
+};
+
+bool skipsFolder(std::string_view name, std::string_view path, const Bounds& bounds) {
+    return name == "node_modules" || path == bounds.library || name.ends_with(".photoslibrary") ||
            name.ends_with(".app") || hasBundleSuffix(name);
+}
+
+// Whether the folder open at `fd` lies on the root's file system.
+bool onRootDevice(int fd, const Bounds& bounds) {
+    if (!bounds.device) return true;
+    const auto id = folderId(fd);
+    return id && id->first == *bounds.device;
 }
 
 // How a walk ended.
@@ -241,7 +256,7 @@ enum class Walked { done, stopped, cancelled };
 // A folder handed to another thread is not walked: handed(subtree) is called where its files belong.
 // entered(way) is called after each folder is listed.
 template <typename Files, typename Visit, typename Handed, typename Entered>
-Walked walk(Way& way, char* buffer, const std::string& library, size_t held, int64_t minimum,
+Walked walk(Way& way, char* buffer, const Bounds& bounds, size_t held, int64_t minimum,
             const CancelToken& cancel, Files& files, const Visit& visit, const Handed& handed,
             const Entered& entered, const std::function<void(const std::string&)>& folderListed) {
     std::vector<Frame>& stack = way.stack;
@@ -260,7 +275,7 @@ Walked walk(Way& way, char* buffer, const std::string& library, size_t held, int
             }
             const size_t length = way.path.size();
             const size_t nameAt = appendName(way.path, item.name);
-            if (skipsFolder(item.name, way.path, library)) {
+            if (skipsFolder(item.name, way.path, bounds)) {
                 way.path.resize(length);
                 continue;
             }
@@ -271,6 +286,10 @@ Walked walk(Way& way, char* buffer, const std::string& library, size_t held, int
             if (hold(way))
                 child.folder =
                     FolderHandle(platform::openDirectory(frame.folder.get(), item.name.c_str(), nullptr));
+            if (child.folder.get() >= 0 && !onRootDevice(child.folder.get(), bounds)) {
+                way.path.resize(length);
+                continue;
+            }
             if (child.folder.get() >= 0) {
                 listFolder(child.folder.get(), buffer, child.items);
                 if (stack.size() > held) letGo(frame);
@@ -307,7 +326,7 @@ struct Subtree {
 // the rest waiting. Nothing when the files visited pass `limit` (where one walk has to stop is then a
 // matter of order: the caller walks again alone) or when cancelled. `listed(count)` gets the same counts
 // on the calling thread; `reported` is the last.
-std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, const std::string& library,
+std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, const Bounds& bounds,
                                     int64_t minimum, int64_t limit, const CancelToken& cancel,
                                     const std::function<void(int64_t)>& listed, int64_t& reported) {
     // Each walk keeps fewer folders open than one walk alone: together they stay near its bound.
@@ -330,7 +349,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, co
     for (Item& item : root.items) {
         if (item.kind == ItemKind::file) {
             visited.fetch_add(1);
-        } else if (std::string path = joinPath(rootPath, item.name); !skipsFolder(item.name, path, library)) {
+        } else if (std::string path = joinPath(rootPath, item.name); !skipsFolder(item.name, path, bounds)) {
             item.handedTo = subtrees.size();
             pending.push_back(subtrees.size());
             subtrees.push_back({std::move(path), item.name, 1, FolderHandle(), {}, {}});
@@ -362,9 +381,10 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, co
                 Item& item = frame.items[j - 1];
                 if (item.kind != ItemKind::folder || item.handedTo != kNotHanded) continue;
                 std::string path = joinPath(std::string_view(way.path).substr(0, frame.length), item.name);
-                if (skipsFolder(item.name, path, library)) continue;
+                if (skipsFolder(item.name, path, bounds)) continue;
                 FolderHandle folder(platform::openDirectory(frame.folder.get(), item.name.c_str(), nullptr));
-                if (folder.get() < 0) continue;  // the walk passes it over itself
+                // The walk passes it over itself.
+                if (folder.get() < 0 || !onRootDevice(folder.get(), bounds)) continue;
                 std::lock_guard<std::mutex> guard(mutex);
                 item.handedTo = subtrees.size();
                 pending.push_back(subtrees.size());
@@ -386,7 +406,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, co
             subtree.folder.get() >= 0
                 ? std::move(subtree.folder)
                 : FolderHandle(platform::openDirectory(root.folder.get(), subtree.name.c_str(), nullptr));
-        if (top.folder.get() >= 0) {
+        if (top.folder.get() >= 0 && onRootDevice(top.folder.get(), bounds)) {
             listFolder(top.folder.get(), buffer, top.items);
             share(way, subtree.depth);
         }
@@ -408,7 +428,7 @@ std::optional<Listing> walkSubtrees(Frame& root, const std::string& rootPath, co
         };
         const auto handed = [&](size_t other) { subtree.handed.emplace_back(subtree.files.size(), other); };
         const auto entered = [&](Way& walked) { share(walked, subtree.depth); };
-        return walk(way, buffer, library, kHeldEach, minimum, cancel, subtree.files, visit, handed, entered,
+        return walk(way, buffer, bounds, kHeldEach, minimum, cancel, subtree.files, visit, handed, entered,
                     nullptr);
     };
     // Walks subtrees until none is left and none is being walked (which could hand more over).
@@ -532,7 +552,7 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
                 const CancelToken& cancel, const std::function<void(int64_t)>& listed,
                 const std::function<void(const std::string&)>& folderListed) {
     Listing listing;
-    const std::string library = home + "/Library";
+    Bounds bounds{home + "/Library", std::nullopt};
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
     if (!buffer) return listing;
 
@@ -541,7 +561,11 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
     Frame& top = way.stack.emplace_back();
     top.length = root.size();
     top.folder = FolderHandle(platform::openDirectory(-1, nullptr, root.c_str()));
-    if (top.folder.get() < 0 || !listFolder(top.folder.get(), buffer.get(), top.items)) return listing;
+    if (top.folder.get() < 0 || !listFolder(top.folder.get(), buffer.get(), top.items)) {
+        listing.unreadable = true;
+        return listing;
+    }
+    if (const auto id = folderId(top.folder.get())) bounds.device = id->first;
     if (folderListed) folderListed(root);
 
     // Several subfolders are walked side by side (a listing is mostly one status call per file), except
@@ -551,7 +575,7 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
         const auto folders = std::count_if(top.items.begin(), top.items.end(),
                                            [](const Item& item) { return item.kind == ItemKind::folder; });
         if (folders > 0) {
-            if (auto together = walkSubtrees(top, root, library, minimum, limit, cancel, listed, reported))
+            if (auto together = walkSubtrees(top, root, bounds, minimum, limit, cancel, listed, reported))
                 return std::move(*together);
             if (cancel.isCancelled()) return {};
             for (Item& item : top.items) item.handedTo = kNotHanded;
@@ -570,7 +594,7 @@ Listing collect(const std::string& root, const std::string& home, int64_t minimu
         return true;
     };
     switch (walk(
-        way, buffer.get(), library, kHeldFolders, minimum, cancel, listing.files, visit, [](size_t) {},
+        way, buffer.get(), bounds, kHeldFolders, minimum, cancel, listing.files, visit, [](size_t) {},
         [](const Way&) {}, folderListed)) {
         case Walked::cancelled:
             return {};

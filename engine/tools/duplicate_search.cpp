@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -31,8 +32,14 @@ class SavesOnExit {
 // The folder resolved and accepted: the resolved folder is the home folder itself or one whose files count
 // as the user's own, in the spelling of the home folder it lies in.
 DuplicateFinder::SearchRoot acceptedRoot(std::string_view argument, const std::string& home) {
+    errno = 0;
     auto root = DuplicateFinder::searchRoot(argument, home);
-    if (!root) throw FolderRefused(kNoSuchFolder);
+    if (!root) {
+        const int error = errno;
+        if (error == ENAMETOOLONG) throw FolderRefused(kFolderTooLong);
+        if (error == EACCES) throw FolderRefused(kUnreadableFolder);
+        throw FolderRefused(kNoSuchFolder);
+    }
     struct stat st {};
     if (::stat(root->path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderRefused(kNotAFolder);
     if (!root->home ||
@@ -48,6 +55,21 @@ DuplicateFinder::SearchRoot rootOf(const std::string& folder, Folders folders, c
     if (folders == Folders::userOwn) return acceptedRoot(folder, home);
     if (auto resolved = DuplicateFinder::searchRoot(folder, home)) return *resolved;
     return {folder, isSameOrInside(folder, home) ? std::optional<std::string>(home) : std::nullopt};
+}
+
+// Marks the copies a move could never take, and orders the sets by what moving the others frees again.
+void markUnmovable(std::vector<DuplicateGroup>& groups, const decltype(Options::unmovable)& unmovable) {
+    std::vector<std::string> paths;
+    for (const DuplicateGroup& group : groups)
+        for (const DuplicateGroup::File& file : group.files) paths.push_back(file.path);
+    std::vector<std::optional<std::string>> reasons = unmovable(paths);
+    if (reasons.size() != paths.size()) return;
+    size_t next = 0;
+    for (DuplicateGroup& group : groups)
+        for (DuplicateGroup::File& file : group.files) file.unmovable = std::move(reasons[next++]);
+    std::stable_sort(groups.begin(), groups.end(), [](const DuplicateGroup& a, const DuplicateGroup& b) {
+        return a.reclaimable() > b.reclaimable();
+    });
 }
 
 }  // namespace
@@ -103,6 +125,7 @@ Result search(const Request& request, const Store& store, const std::string& hom
                 ? options.steps.list(root->path, listingHome, minimum, limit, cancel, listed)
                 : DuplicateFinder::collect(root->path, listingHome, minimum, limit, cancel, listed);
         if (cancel.isCancelled()) return {};
+        if (listing.unreadable && request.folders == Folders::userOwn) throw FolderRefused(kUnreadableFolder);
         files = std::move(listing.files);
         result.truncated = listing.truncated;
     } else {
@@ -119,6 +142,7 @@ Result search(const Request& request, const Store& store, const std::string& hom
         result.groups = DuplicateFinder::find(files, searchHome, minimum, options.fullHash, &cache, cancel,
                                               stats, options.progress);
     }
+    if (options.unmovable && !result.groups.empty()) markUnmovable(result.groups, options.unmovable);
     return result;
 }
 

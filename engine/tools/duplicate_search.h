@@ -25,6 +25,8 @@ namespace corvalen::DuplicateSearch {
 
 inline constexpr std::string_view kNoSuchFolder = "That folder doesn't exist.";
 inline constexpr std::string_view kNotAFolder = "That's not a folder.";
+inline constexpr std::string_view kUnreadableFolder = "That folder can't be read.";
+inline constexpr std::string_view kFolderTooLong = "That folder's path is too long.";
 inline constexpr std::string_view kOutsideHome =
     "Only folders inside your home folder can be searched (not ~/Library or hidden folders).";
 
@@ -38,7 +40,7 @@ inline constexpr int64_t kDefaultMinimumMB = 5;
 inline constexpr int64_t kMostMinimumMB = 10'240;
 inline constexpr int64_t kMostStoredMinimumMB = kInt64Max / kMegabyte;
 
-// A folder that cannot be searched; the text is one of the three above.
+// A folder that cannot be searched; the text is one of those above.
 class FolderRefused : public Error {
   public:
     explicit FolderRefused(std::string_view message) : Error(std::string(message), 0) {}
@@ -47,7 +49,8 @@ class FolderRefused : public Error {
 // The folder resolved as every caller resolves a search's folder (DuplicateFinder::searchRoot: "~", links,
 // "." and ".."). Accepted when it is the home folder itself or a folder whose files count as the user's own
 // (DuplicateFinder::isUserFile of the folder + "/x"); when the home folder is a link, its resolved path
-// counts as well. A text holding NUL names no folder. Throws FolderRefused.
+// counts as well. A text holding NUL names no folder; one too long for the system, or with a folder on its
+// way that cannot be searched, is refused as such. Throws FolderRefused.
 std::string folder(std::string_view argument, const std::string& home);
 
 // A minimum asked for in MB (by an assistant or on the command line), clamped to 1 … 10,240, in bytes.
@@ -72,7 +75,7 @@ struct Request {
 };
 
 struct Result {
-    std::vector<DuplicateGroup> groups;  // largest reclaimable first
+    std::vector<DuplicateGroup> groups;  // largest reclaimable first (counting only copies a move can take)
     bool truncated = false;              // the folder's listing stopped at its limit
     bool operator==(const Result&) const = default;
 };
@@ -98,6 +101,10 @@ struct Options {
     // Listing progress (listedFiles set) and then hashing progress; called on the calling thread.
     std::function<void(const DuplicateProgress&)> progress;
     Steps steps;
+    // Why a move to the Trash would refuse each of `paths` up front, in order (TrashService::refusals with
+    // the origin of a file the user picks), asked once for the copies of every set found; such a copy stays
+    // (DuplicateGroup::File::unmovable). Empty: every copy counts as one a move can take.
+    std::function<std::vector<std::optional<std::string>>(const std::vector<std::string>& paths)> unmovable;
 };
 
 // The large files of a scan as a search of them lists them: each with the length of its contents from an
@@ -109,7 +116,8 @@ std::vector<DuplicateFinder::ListedFile> listedLargeFiles(const std::vector<Larg
 // Searches the request's folder, or the files `largeFiles` gives (called only without a folder), for `home`,
 // through the hash cache of `store`: loaded while the candidates are listed, and saved on every way out
 // after that. A search cancelled while listing gives nothing and leaves the cache alone. Throws
-// FolderRefused, or what `largeFiles` throws.
+// FolderRefused (for the user's own folders also when the folder cannot be listed: it is not empty of
+// copies, it was not searched), or what `largeFiles` throws.
 Result search(const Request& request, const Store& store, const std::string& home,
               const std::function<std::vector<DuplicateFinder::ListedFile>()>& largeFiles,
               const Options& options = {});

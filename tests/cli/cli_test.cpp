@@ -132,8 +132,9 @@ TEST(Cli, NamesFromTheDiskCannotDriveTheTerminal) {
     item.size = 5 * MB;
     report.items = {item};
     std::string text = cli::summaryText(report, {});
-    EXPECT_NE(text.find("Tool cache \u00b7 evil?]0;owned??2J?name  ~/.cache/evil?]0;owned??2J?name\n"),
-              std::string::npos)
+    // Written as JSON escapes, so the name reads as what it is.
+    const std::string shown = "evil\\u001b]0;owned\\u0007\\u009b2J\\u007fname";
+    EXPECT_NE(text.find("Tool cache \u00b7 " + shown + "  ~/.cache/" + shown + "\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("Disk disk?[2J: "), std::string::npos) << text;
     EXPECT_EQ(std::count_if(text.begin(), text.end(),
@@ -203,7 +204,7 @@ TEST(Cli, SummaryShowsAnyDurationHonestly) {
 }
 
 // Bidi controls and other format characters, and the line and paragraph separators, never reach the
-// terminal: a name cannot reorder or break the lines around it.
+// terminal: a name cannot reorder or break the lines around it. They are written as JSON escapes.
 TEST(Cli, FormatCharactersOfNamesAreReplaced) {
     ScanReport report;
     report.home = "/home/ann";
@@ -215,7 +216,10 @@ TEST(Cli, FormatCharactersOfNamesAreReplaced) {
     item.size = 5 * MB;
     report.items = {item};
     const std::string text = cli::summaryText(report, {});
-    EXPECT_NE(text.find("a?b?c?d?e?f?g?h  ~/.cache/gpj.?exe\n"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("a\\u2028b\\u2029c\\u200fd\\u061ce\\u2067f\\u2068g\\ufeffh  ~/.cache/gpj.\\u202eexe\n"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find("Disk disk?x?: "), std::string::npos) << text;
     for (const char* banned :
          {"\u202E", "\u2066", "\u2067", "\u2068", "\u2069", "\u2028", "\u2029", "\u200F"})
@@ -238,6 +242,40 @@ TEST(Cli, PathsThatAreNotUtf8AreWrittenEscaped) {
     const std::string text = cli::summaryText(report, {});
     for (const char* shown : {"  ~/.cache/x\\xff\n", "  ~/.cache/x\\xfe\n", "  ~/.cache/a\\\\xff\n"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+// A suggestion's title holds the name of its folder: written as its path beside it is, never raw, and a
+// name with a line break or a backslash never reads like another.
+TEST(Cli, TitlesAndPathsOfNamesAreWrittenAlike) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\xfft\xfe-cache", "\\xfft\\xfe-cache"},
+        {"a\nb", "a\\nb"},
+        {"a\\nb", "a\\\\nb"},
+        {"tab\there", "tab\\there"},
+        {"bell\x07", "bell\\u0007"},
+        {"tag\U000E0041", "tag\\udb40\\udc41"},
+        {"back\\slash", "back\\slash"},
+        {"caf\u00e9 \u00b7 x", "caf\u00e9 \u00b7 x"},
+    };
+    for (const Case& c : cases) {
+        ScanReport report;
+        report.home = "/home/ann";
+        CleanupItem item;
+        item.path = "/home/ann/.cache/" + c.name;
+        item.title = "Tool cache \u00b7 " + c.name;
+        item.safety = Safety::safe;
+        item.size = 5 * MB;
+        report.items = {item};
+        const std::string text = cli::summaryText(report, {});
+        EXPECT_NE(text.find("Tool cache \u00b7 " + c.shown + "  ~/.cache/" + c.shown + "\n"),
+                  std::string::npos)
+            << c.shown << "\n"
+            << text;
+    }
 }
 
 // The saved summary says when the scan was made, and a summary mentions folders it could not read.

@@ -7,6 +7,7 @@
 #include "agent/duplicate_search.h"
 #include "cli/cli_path.h"
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/run_command.h"
 #include "fixtures/temp_dir.h"
 #include "storage/store.h"
@@ -49,7 +50,7 @@ TEST(DuplicatesCli, PrintsTheSetsOrTheToolsJsonObject) {
     EXPECT_NE(text.out.find("1 set of identical files; 6.29 MB could be freed."), std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("  ~/Downloads/movie.mov\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("  ~/Movies/movie ?[31mcopy.mov\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  ~/Movies/movie \\u001b[31mcopy.mov\n"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find("other.mov"), std::string::npos);
 
     for (const char* full : {"--json", "--full"}) {
@@ -110,6 +111,48 @@ TEST(DuplicatesCli, NamesThatAreNotUtf8ComeOutEscapedAndBack) {
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("\n  ~/odd/x\\xff\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("\n  ~/odd/x\\xfe\n"), std::string::npos) << text.out;
+
+    // Nor do names with a line break, a question mark or a backslash in its place: each as the JSON writes
+    // it.
+    const std::string lines = f.home + "/lines";
+    for (const char* name : {"a\nb", "a?b", "a\\nb"}) writeFile(lines + "/" + name, content);
+    const CommandResult broken = f.run({"--folder", lines});
+    ASSERT_EQ(broken.status, 0) << broken.err;
+    for (const char* shown : {"\n  ~/lines/a\\nb\n", "\n  ~/lines/a?b\n", "\n  ~/lines/a\\\\nb\n"})
+        EXPECT_NE(broken.out.find(shown), std::string::npos) << shown << "\n" << broken.out;
+}
+
+// A copy no move to the Trash can take (here its path is too long for the Trash) is shown as staying, with
+// why, and what it holds is not counted as space: one such copy is the one kept.
+TEST(DuplicatesCli, CopiesNoMoveCanTakeStayWithTheirReason) {
+    DuplicatesFixture f;
+    FixtureTree tree(f.home);
+    const std::string deep = tree.chain("Backup/deep", 45, 100, 0);
+    const int64_t size = 6 * 1'048'576;
+    tree.file("Backup/a.bin", size).file(deep + "/a.bin", size).file(deep + "/b.bin", size);
+
+    const CommandResult text = f.run({"--folder", f.home + "/Backup"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("1 set of identical files; 6.29 MB could be freed."), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\n  ~/Backup/a.bin\n"), std::string::npos) << text.out;
+    const std::string stays = "  (stays: Path too long to move to the Trash)\n";
+    size_t count = 0;
+    for (size_t at = text.out.find(stays); at != std::string::npos; at = text.out.find(stays, at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << text.out;
+
+    const CommandResult json = f.run({"--folder", f.home + "/Backup", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Json result = json::parse(json.out);
+    EXPECT_EQ(result["reclaimable_bytes"], size);
+    std::set<std::string> unmovable;
+    for (const Json& copy : result["groups"][0]["unmovable"]) {
+        EXPECT_EQ(copy["reason"], "Path too long to move to the Trash");
+        unmovable.insert(copy["path"].get<std::string>());
+    }
+    EXPECT_EQ(unmovable,
+              (std::set<std::string>{f.home + "/" + deep + "/a.bin", f.home + "/" + deep + "/b.bin"}));
 }
 
 TEST(DuplicatesCli, RefusedFoldersAndMissingReports) {

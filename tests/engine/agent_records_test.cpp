@@ -105,7 +105,8 @@ TEST(AgentRecords, FolderEntryObjects) {
     const DiskNode app("X.app", 1, 1, 0, DiskNode::Kind::bundle, {});
     EXPECT_EQ(AR::folderEntryJSON("/Applications", app)["kind"], "bundle");
     const DiskNode denied("secret", 0, 0, 0, DiskNode::Kind::unreadable, {});
-    EXPECT_EQ(AR::folderEntryJSON("/Users/", denied)["path"], "/Users//secret");
+    // A parent written with its slash gets no second one.
+    EXPECT_EQ(AR::folderEntryJSON("/Users/", denied)["path"], "/Users/secret");
     EXPECT_EQ(AR::folderEntryJSON("/Users/", denied)["kind"], "unreadable");
     const std::string longName(300, 'n');
     const DiskNode big(longName, 1, 1, 0, DiskNode::Kind::folder, {});

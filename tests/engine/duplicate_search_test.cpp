@@ -3,13 +3,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <functional>
+#include <map>
 #include <set>
 
+#include "actions/trash_service.h"
 #include "agent/duplicate_search.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/units.h"
+#include "platform/linux_wording.h"
 #include "support/saturating.h"
 #include "tools/duplicate_cache.h"
 
@@ -33,6 +39,16 @@ std::set<std::set<std::string>> pathSets(const Json& result) {
     std::set<std::set<std::string>> sets;
     for (const Json& group : result["groups"]) sets.insert(group["files"].get<std::set<std::string>>());
     return sets;
+}
+
+// Runs `check` in a child with a tmpfs mounted at `folder` that holds two copies of `size` bytes, a.bin and
+// b.bin: its exit status, or kNoMountHere.
+int withTwoCopiesOnTmpfs(const std::string& folder, int64_t size, const std::function<int()>& check) {
+    return runInChildOnTmpfs(folder, [&] {
+        for (const char* name : {"/a.bin", "/b.bin"})
+            writeFile(folder + name, std::string(static_cast<size_t>(size), 'x'));
+        return check();
+    });
 }
 
 }  // namespace
@@ -245,4 +261,114 @@ TEST(DuplicateSearchTool, CopiesLaidOutDifferentlyAreOneSetOfTheLastScan) {
     const Json folder =
         DuplicateSearch::run({{"folder", "~"}, {"min_size_mb", 100}}, store, f.home, noReport);
     EXPECT_EQ(pathSets(scanned), pathSets(folder)) << folder;
+}
+
+// Copies a move to the Trash could never take are not promised as space: those on a file system mounted
+// inside the folder (a second disk, a tmpfs; the scan leaves them out as well) are not searched.
+TEST(DuplicateSearchTool, CopiesNoMoveCanTakeAreLeftOut) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    FixtureTree tree(f.home);
+    const int64_t size = 6 * MiB;
+    tree.file("Downloads/a.bin", size).file("Movies/a.bin", size);
+    makeDirs(f.home + "/data");
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    const std::set<std::set<std::string>> movable = {{f.home + "/Downloads/a.bin", f.home + "/Movies/a.bin"}};
+
+    Json json = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+    EXPECT_EQ(pathSets(json), movable) << json;
+    EXPECT_EQ(json["reclaimable_bytes"], size);
+
+    const int status = withTwoCopiesOnTmpfs(f.home + "/data", size, [&] {
+        const Json mounted = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport);
+        if (pathSets(mounted) != movable) return 1;
+        if (mounted["reclaimable_bytes"] != size) return 2;
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
+// A copy no move to the Trash can take (its path too long for the Trash, on another file system than the
+// Trash) stays with its reason and frees nothing: the set keeps one such copy, and the rest of its figure is
+// what the other copies free.
+TEST(DuplicateSearchTool, CopiesNoMoveCanTakeStayWithTheirReason) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    FixtureTree tree(f.home);
+    const int64_t size = 6 * MiB;
+    const std::string deep = tree.chain("Documents/deep", 45, 100, 0);
+    tree.file("Downloads/a.bin", size).file("Movies/a.bin", size);
+    tree.file(deep + "/a.bin", size).file(deep + "/more/a.bin", size);
+    makeDirs(f.home + "/data");
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    DuplicateSearch::Options options;
+    options.unmovable =
+        DuplicateSearch::refusedBy(TrashService(f.home, f.store(), nullptr, {}, f.trashFolder));
+    const auto unmovable = [](const Json& group) {
+        std::map<std::string, std::string> reasons;
+        for (const Json& copy : group.value("unmovable", Json::array()))
+            reasons[copy["path"].get<std::string>()] = copy["reason"].get<std::string>();
+        return reasons;
+    };
+
+    const Json json = DuplicateSearch::run({{"folder", "~"}}, f.store(), f.home, noReport, options);
+    ASSERT_EQ(json["group_count"], 1) << json;
+    const Json& group = json["groups"][0];
+    EXPECT_EQ(group["files"].size(), 4u);
+    const std::string tooLong = "Path too long to move to the Trash";
+    EXPECT_EQ(unmovable(group),
+              (std::map<std::string, std::string>{{f.home + "/" + deep + "/a.bin", tooLong},
+                                                  {f.home + "/" + deep + "/more/a.bin", tooLong}}));
+    EXPECT_EQ(group["reclaimable"], 2 * size);
+    EXPECT_EQ(json["reclaimable_bytes"], 2 * size);
+
+    // A folder that is a file system of its own: its copies cannot reach the Trash.
+    const int status = withTwoCopiesOnTmpfs(f.home + "/data", size, [&] {
+        const Json mounted =
+            DuplicateSearch::run({{"folder", "~/data"}}, f.store(), f.home, noReport, options);
+        if (mounted["group_count"] != 1) return 1;
+        if (mounted["reclaimable_bytes"] != 0) return 2;
+        const std::string other(platform::wording(
+            "On another file system than the Trash — it can't be moved there, only copied"));
+        if (unmovable(mounted["groups"][0]) !=
+            std::map<std::string, std::string>{{f.home + "/data/a.bin", other},
+                                               {f.home + "/data/b.bin", other}})
+            return 3;
+        return 0;
+    });
+    if (status == kNoMountHere) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
+// A folder that cannot be searched says why, rather than that it holds no copies: one that cannot be read,
+// one behind a folder that cannot be searched, one whose path is too long.
+TEST(DuplicateSearchTool, AFolderThatCannotBeSearchedSaysWhy) {
+    TempDir tmp;
+    AgentHome f = makeAgentHome(tmp.path());
+    FixtureTree tree(f.home);
+    const std::string deep = tree.chain("deep", 45, 100);
+    tree.file("Private/a.bin", 6 * MiB).file("Locked/inner/a.bin", 6 * MiB);
+    const auto noReport = []() -> std::shared_ptr<const ScanReport> { throw Error("no report"); };
+    const auto refused = [&](const std::string& folder) -> std::string {
+        try {
+            DuplicateSearch::run({{"folder", folder}}, f.store(), f.home, noReport);
+            return "searched";
+        } catch (const DuplicateSearch::FolderRefused& e) {
+            return e.what();
+        }
+    };
+    EXPECT_EQ(refused("~/" + deep), std::string(DuplicateSearch::kFolderTooLong));
+
+    for (const std::string& folder : {tmp.path(), f.home}) ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+    ASSERT_EQ(::chmod((f.home + "/Private").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((f.home + "/Locked").c_str(), 0), 0);
+    const int status = runInChildAsNobody([&] {
+        if (refused("~/Private") != DuplicateSearch::kUnreadableFolder) return 1;
+        if (refused("~/Locked/inner") != DuplicateSearch::kUnreadableFolder) return 2;
+        return 0;
+    });
+    ::chmod((f.home + "/Private").c_str(), 0700);
+    ::chmod((f.home + "/Locked").c_str(), 0700);
+    EXPECT_EQ(status, 0);
 }

@@ -14,6 +14,7 @@
 #include "agent/mcp_server.h"
 #include "fixtures/agent_home.h"
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "fixtures/linux_apps_home.h"
 #include "fixtures/property_lists.h"
 #include "fixtures/system_data_tree.h"
@@ -221,6 +222,20 @@ TEST_F(InventoryTools, FindDuplicatesInAFolderOrTheLastScan) {
     EXPECT_EQ(ok("find_duplicates", {{"min_size_mb", 1}})["group_count"], 0);
     ASSERT_TRUE(f.store().remove(Store::File::report));
     EXPECT_EQ(failure("find_duplicates"), "No scan yet. Call scan_disk first (takes 15\u201360 s).");
+}
+
+// The tool judges copies as a move would: one whose path is too long for the Trash stays, with why, and is
+// not counted.
+TEST_F(InventoryTools, FindDuplicatesLeavesCopiesNoMoveCanTakeUncounted) {
+    FixtureTree tree(f.home);
+    const std::string deep = tree.chain("Downloads/deep", 45, 100, 0);
+    tree.file("Downloads/c.bin", 3 * MiB).file(deep + "/c.bin", 3 * MiB).file(deep + "/d.bin", 3 * MiB);
+    const Json found = ok("find_duplicates", {{"folder", "~/Downloads"}, {"min_size_mb", 1}});
+    ASSERT_EQ(found["group_count"], 1) << found;
+    EXPECT_EQ(found["reclaimable_bytes"], 3 * MiB);
+    const Json& unmovable = found["groups"][0]["unmovable"];
+    ASSERT_EQ(unmovable.size(), 2u) << found;
+    for (const Json& copy : unmovable) EXPECT_EQ(copy["reason"], "Path too long to move to the Trash");
 }
 
 // Copies of the same bytes that take different room are one set of the last scan, as of their folder; a

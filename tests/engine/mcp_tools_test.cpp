@@ -17,6 +17,7 @@
 #include "fixtures/found.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/trash_home.h"
+#include "notify/format.h"
 #include "platform/syscalls.h"
 #include "storage/scan_lock.h"
 #include "support/paths.h"
@@ -233,6 +234,10 @@ TEST_F(AgentTools, BiggestFolders) {
     EXPECT_EQ(root["children"][0]["path"], "/" + std::string(pathComponents(f.home)[0]));
     const std::string slashed = f.home + "/";
     EXPECT_EQ(ok("biggest_folders", {{"path", slashed}})["path"], slashed);
+    // A folder written with its slash names its children with one.
+    for (const std::string& written : {slashed, std::string("~/")})
+        EXPECT_EQ(names(ok("biggest_folders", {{"path", written}})["children"]), names(home["children"]))
+            << written;
 
     EXPECT_EQ(failure("biggest_folders", {{"path", "~/Projects/d"}}),
               f.home + "/Projects/d isn't in the last scan (too small, or not scanned).");
@@ -270,6 +275,15 @@ TEST_F(AgentTools, LargeFilesByAge) {
     f.saveReport();
     EXPECT_EQ(ok("large_files", {{"min_age_days", 30}})["files"], Json::array());
     EXPECT_EQ(ok("large_files", {{"min_age_days", 29}})["files"].size(), 1u);
+    EXPECT_FALSE(ok("large_files").contains("note"));
+
+    // A file with other names says so, and the answer says what that means for a move.
+    f.report.largeFiles = {{iso, 1, 0, 0, 2, 5, 77}, {mov, 1, 0, 0}};
+    f.saveReport();
+    const Json answer = ok("large_files");
+    EXPECT_EQ(answer["files"][0]["hard_links"], 2);
+    EXPECT_FALSE(answer["files"][1].contains("hard_links"));
+    EXPECT_THAT(answer["note"].get<std::string>(), ::testing::HasSubstr("frees nothing"));
 }
 
 TEST_F(AgentTools, DiskHistoryWithoutAndWithFiles) {
@@ -503,13 +517,16 @@ TEST_F(AgentTools, PathsRefusedInThePreviewNeverMoveUnseen) {
     EXPECT_TRUE(exists(f.thumbnails));
     EXPECT_TRUE(exists(f.npmCache));
 
-    // A path the preview accepted that is refused by the time of the confirmation changes the set as well.
+    // A path the preview accepted that is refused by the time of the confirmation stays, with the reason
+    // that applies now; the rest moves as agreed.
     const Json both = ok("move_to_trash", {{"paths", paths}});
     EXPECT_EQ(both["would_move"].size(), 2u);
     f.store().save(std::vector<std::string>{f.kept, f.npmCache}, Store::File::keep);
-    EXPECT_EQ(failure("move_to_trash",
-                      {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}}),
-              kPreviewFirst);
+    const Json confirmed =
+        ok("move_to_trash", {{"paths", paths}, {"confirm", true}, {"preview_token", both["preview_token"]}});
+    EXPECT_EQ(names(confirmed["moved"]), (std::vector<std::string>{f.thumbnails}));
+    EXPECT_EQ(confirmed["refused"],
+              Json::array({{{"path", f.npmCache}, {"reason", "You chose to keep this"}}}));
     EXPECT_TRUE(exists(f.npmCache));
 }
 
@@ -582,6 +599,47 @@ TEST_F(AgentTools, ItemsAnotherClientMovedAreSaidToBeMovedAlready) {
     EXPECT_EQ(
         failure("move_to_trash", {{"paths", {f.thumbnails}}, {"confirm", true}, {"preview_token", "1.abc"}}),
         kPreviewFirst);
+}
+
+// Paths as the other tools print them ("~/…") name the suggestions; one that changed or went since the
+// preview is refused with the reason that applies, and the rest move as agreed.
+TEST_F(AgentTools, PathsWrittenFromHomeAndPathsChangedSinceThePreview) {
+    const std::string thumbnails = Format::shortPath(f.thumbnails, f.home);
+    const std::string npm = Format::shortPath(f.npmCache, f.home);
+    ASSERT_TRUE(thumbnails.starts_with("~/"));
+    const std::vector<std::string> both = {thumbnails, npm + "/"};
+    const Json preview = ok("move_to_trash", {{"paths", both}});
+    EXPECT_EQ(names(preview["would_move"]), (std::vector<std::string>{f.thumbnails, f.npmCache}));
+    EXPECT_EQ(preview["refused"], Json::array());
+
+    std::filesystem::remove_all(f.thumbnails);
+    writeFile(f.thumbnails, "a file of the user's");
+    const Json moved = ok("move_to_trash",
+                          {{"paths", both}, {"confirm", true}, {"preview_token", preview["preview_token"]}});
+    EXPECT_EQ(names(moved["moved"]), (std::vector<std::string>{f.npmCache}));
+    EXPECT_EQ(
+        moved["refused"],
+        Json::array({{{"path", f.thumbnails}, {"reason", "Path changed since the scan — rescan first"}}}));
+    EXPECT_FALSE(exists(f.npmCache));
+    EXPECT_EQ(readFile(f.thumbnails), "a file of the user's");
+
+    // The token confirms once, with a path refused then as now: brought again, with what it moved put
+    // back, it moves nothing and asks for a preview.
+    EXPECT_EQ(ok("undo_trash")["restored"], Json::array({f.npmCache}));
+    EXPECT_EQ(failure("move_to_trash",
+                      {{"paths", both}, {"confirm", true}, {"preview_token", preview["preview_token"]}}),
+              kPreviewFirst);
+    EXPECT_TRUE(exists(f.npmCache));
+
+    // Gone meanwhile, and not by a move: said so.
+    clock += 700;
+    const Json again = ok("move_to_trash", {{"paths", {npm}}});
+    ASSERT_EQ(names(again["would_move"]), (std::vector<std::string>{f.npmCache}));
+    std::filesystem::remove_all(f.npmCache);
+    const Json gone =
+        ok("move_to_trash", {{"paths", {npm}}, {"confirm", true}, {"preview_token", again["preview_token"]}});
+    EXPECT_EQ(gone["moved"], Json::array());
+    EXPECT_EQ(gone["refused"], Json::array({{{"path", f.npmCache}, {"reason", "No longer exists"}}}));
 }
 
 // A suggested folder that is something else by the confirmation (a file in its place) is not moved: the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 #include "fixtures/found.h"
@@ -167,6 +168,13 @@ TEST(ReportRows, JsonAndDerivedValues) {
 
     LargeFile file{"/a", 1, 2, 3};
     EXPECT_EQ(Json(file).get<LargeFile>(), file);
+    EXPECT_FALSE(Json(file).contains("links"));
+    // A file of several links keeps which file it is; a row written without them reads as one link.
+    LargeFile linked{"/b", 4, 5, 6, 3, 7, 0xFFFF'FFFF'FFFF'FFF0ULL};
+    EXPECT_EQ(Json(linked).get<LargeFile>(), linked);
+    Json oneLink = Json(linked);
+    oneLink.erase("links");
+    EXPECT_EQ(oneLink.get<LargeFile>(), (LargeFile{"/b", 4, 5, 6}));
     Hotspot hotspot{"/b", 5, true};
     EXPECT_EQ(Json(hotspot).get<Hotspot>(), hotspot);
     Bucket bucket{"apps", "Apps", 3};
@@ -186,4 +194,38 @@ TEST(ReportRows, JsonAndDerivedValues) {
     EXPECT_EQ(info.purgeable(), 0);
     info.availableForImportant = 55;
     EXPECT_EQ(info.purgeable(), 15);
+}
+
+// What moving a set of large files frees: a file of several links only with every link among them, once.
+TEST(ReportRows, LargeFilesFreeALinkedFileOnlyWithEveryLink) {
+    const auto linked = [](std::string path, int64_t size, uint32_t links, uint64_t inode,
+                           int64_t device = 1) {
+        return LargeFile{std::move(path), size, 0, 0, links, device, inode};
+    };
+    struct Case {
+        const char* what;
+        std::vector<LargeFile> files;
+        std::vector<int64_t> shares;
+        size_t keptByLinks;
+    };
+    const std::vector<Case> cases = {
+        {"one link", {LargeFile{"/a", 10, 0, 0}}, {10}, 0},
+        {"both links", {linked("/a", 10, 2, 9), linked("/b", 10, 2, 9)}, {10, 0}, 0},
+        {"one of two", {linked("/a", 10, 2, 9)}, {0}, 1},
+        {"two of three",
+         {linked("/a", 10, 3, 9), LargeFile{"/x", 5, 0, 0}, linked("/b", 10, 3, 9)},
+         {0, 5, 0},
+         2},
+        {"one path twice", {linked("/a", 10, 2, 9), linked("/a", 10, 2, 9)}, {0, 0}, 2},
+        {"another device", {linked("/a", 10, 2, 9), linked("/b", 10, 2, 9, 2)}, {0, 0}, 2},
+        {"no size below 0", {LargeFile{"/a", -4, 0, 0}}, {0}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(largeFileShares(c.files), c.shares) << c.what;
+        EXPECT_EQ(largeFilesFreed(c.files), std::accumulate(c.shares.begin(), c.shares.end(), int64_t{0}))
+            << c.what;
+        EXPECT_EQ(largeFilesKeptByLinks(c.files), c.keptByLinks) << c.what;
+    }
+    const std::vector<LargeFile> huge = {LargeFile{"/a", INT64_MAX, 0, 0}, LargeFile{"/b", INT64_MAX, 0, 0}};
+    EXPECT_EQ(largeFilesFreed(huge), INT64_MAX);
 }

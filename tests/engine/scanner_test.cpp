@@ -9,6 +9,8 @@
 #include <climits>
 #include <mutex>
 #include <set>
+#include <span>
+#include <utility>
 
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
@@ -213,6 +215,20 @@ TEST(ScannerTest, HardLinksAcrossTasksCountOnce) {
     // Kind totals count the file once, like the tree.
     ASSERT_EQ(scan.types.size(), 1u);
     EXPECT_EQ(scan.types[0], (TypeTotal{FileKind::other, big + small, 2}));
+
+    // Each task lists its link as a large file, known as one file of three links: moving all three frees
+    // it, two of them nothing.
+    f.config.largeFileThreshold = MB;
+    scan = f.run();
+    ASSERT_EQ(scan.largeFiles.size(), 3u);
+    for (const LargeFile& file : scan.largeFiles) {
+        EXPECT_EQ(file.links, 3u) << file.path;
+        EXPECT_EQ(std::pair(file.device, file.inode),
+                  std::pair(scan.largeFiles[0].device, scan.largeFiles[0].inode));
+    }
+    EXPECT_NE(scan.largeFiles[0].inode, 0u);
+    EXPECT_EQ(largeFilesFreed(scan.largeFiles), big);
+    EXPECT_EQ(largeFilesFreed(std::span(scan.largeFiles).first(2)), 0);
 }
 
 TEST(ScannerTest, AnchoringHangsTheTreeUnderItsDisplayPath) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <numeric>
 
 #include "fixtures/fixture_tree.h"
 #include "fixtures/found.h"
@@ -104,9 +105,14 @@ TEST(WalkerTest, HardLinksWithinATaskCountOnce) {
     int64_t one = allocatedOf(f.tree / "a/f.json");
     EXPECT_EQ(result.node.files, 2);
     EXPECT_EQ(result.node.size, one + allocatedOf(f.tree / "c.txt"));
+    // One record of the file, counted at one link, with every link met (what moving a folder frees depends
+    // on each) and the folder that holds them all.
     ASSERT_EQ(acc.links.size(), 1u);
     EXPECT_EQ(acc.links[0].size, one);
     EXPECT_EQ(acc.links[0].kind, FileKind::dev);
+    EXPECT_EQ(acc.links[0].linkCount, 3u);
+    EXPECT_EQ(acc.links[0].met, 3u);
+    EXPECT_EQ(acc.links[0].shared(), f.config.displayRoot);
     EXPECT_EQ(acc.typeBytes[static_cast<size_t>(FileKind::dev)], one);
     EXPECT_EQ(acc.typeFiles[static_cast<size_t>(FileKind::dev)], 1);
     EXPECT_EQ(acc.seenInodes.size(), 1u);
@@ -389,6 +395,7 @@ void expectSameTallies(const Accumulator& a, const Accumulator& b) {
     EXPECT_EQ(a.deniedSample, b.deniedSample);
     EXPECT_EQ(a.links, b.links);
     EXPECT_EQ(a.seenInodes, b.seenInodes);
+    EXPECT_EQ(a.metBefore, b.metBefore);
 }
 
 // Subfolders are examined when they are opened: one on a device the scan does not cover is left out with
@@ -432,7 +439,11 @@ TEST(WalkerTest, HandingOutSubfoldersGivesTheOneThreadResult) {
     linkedTree(f.tree);
     Accumulator plain;
     const DiskNode expected = f.walk(plain).node;
+    // Three files, each counted once, with all seven of their links met.
     ASSERT_EQ(plain.links.size(), 3u);
+    EXPECT_EQ(std::accumulate(plain.links.begin(), plain.links.end(), 0U,
+                              [](uint32_t met, const Link& link) { return met + link.met; }),
+              7u);
 
     for (int threads : {1, 4}) {
         WorkPool pool(threads, DirectoryReader::MountIndex::make(f.config.mounts), /*forceHandOut=*/true);

@@ -12,11 +12,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 
 #include "duplicates_home.h"
 #include "fixtures/content_files.h"
+#include "fixtures/fixture_tree.h"
 #include "pages/duplicates_page.h"
 #include "support/app_test.h"
 #include "support/model_fixture.h"
@@ -160,6 +162,13 @@ class DuplicatesRulesTest : public QObject {
                                                               << ""
                                                               << ""
                                                               << "/h/new";
+        // A copy no move can take stays anyway: before a hard-linked one, however new.
+        std::vector<File> unmovable = linked;
+        unmovable[2].unmovable = "Path too long to move to the Trash";
+        QTest::newRow("a copy no move can take before a hard-linked one") << unmovable << ""
+                                                                          << ""
+                                                                          << ""
+                                                                          << "/h/older";
     }
     void keeper() {
         QFETCH(std::vector<File>, files);
@@ -182,6 +191,12 @@ class DuplicatesRulesTest : public QObject {
         QCOMPARE(rules::extras(pair, "/h/old"), (Extras{{"/h/new", 40}}));
         QCOMPARE(rules::extras(pair, "/h/new"), (Extras{{"/h/old", 1000}}));
         QCOMPARE(rules::extras(pair, "/h/kept"), (Extras{{"/h/old", 1000}, {"/h/new", 40}}));
+        // A copy no move can take is never an extra: it stays whichever copy is kept, and frees nothing.
+        DuplicateGroup three = pair;
+        three.files.push_back({"/h/deep", 300, 1000, false, "Path too long to move to the Trash"});
+        QCOMPARE(rules::extras(three, "/h/old"), (Extras{{"/h/new", 40}}));
+        QCOMPARE(rules::extras(three, "/h/deep"), (Extras{{"/h/old", 1000}, {"/h/new", 40}}));
+        QCOMPARE(rules::toFree(three, "/h/new"), 1000);
         QCOMPARE(rules::countText(set("h2", 2'500'000, {{"/a", 0, 0}, {"/b", 0, 0}, {"/c", 0, 0}})),
                  QStringLiteral("3 × 2.50 MB"));
     }
@@ -623,6 +638,41 @@ class DuplicatesPageTest : public QObject {
         QVERIFY(f.model->tools()->duplicateScope().isFolder());
         QTRY_VERIFY(!f.model->tools()->isSearchingDuplicates());
         QCOMPARE(pathSets(), (std::set<std::set<std::string>>{{copies.front, copies.back}}));
+    }
+
+    // A copy the Trash could never take (its path too long for it) is found by the engine's search, says
+    // why it stays, and frees nothing: the card, the header and the move count only the copies that can go.
+    void aCopyNoMoveCanTakeStaysWithItsReason() {
+        Fixture f;
+        f.toolsSeams.listFiles = nullptr;
+        f.toolsSeams.findDuplicates = nullptr;
+        FixtureTree tree(f.home);
+        const std::string deep = tree.chain("Documents/deep", 45, 100, 0);
+        const int64_t size = 2'000'000;
+        tree.file("Documents/a.bin", size).file(deep + "/a.bin", size).file(deep + "/b.bin", size);
+        auto page = f.page();
+        QVERIFY(page);
+        f.model->findDuplicates(QString::fromStdString(f.home + "/Documents"), 1.0 * rules::kMegabyte);
+        QTRY_VERIFY(!f.model->tools()->isSearchingDuplicates() && f.model->tools()->duplicateGroups());
+        QAbstractItemModel* sets = page->sets();
+        QTRY_COMPARE(sets->rowCount(), 1);
+        std::map<std::string, QString> reasons;
+        for (const QVariant& copy : sets->data(sets->index(0, 0), DuplicateSetModel::CopiesRole).toList())
+            reasons[copy.toMap().value(QStringLiteral("path")).toString().toStdString()] =
+                copy.toMap().value(QStringLiteral("unmovable")).toString();
+        const QString tooLong = QStringLiteral("Path too long to move to the Trash");
+        QCOMPARE(reasons, (std::map<std::string, QString>{{f.home + "/Documents/a.bin", QString()},
+                                                          {f.home + "/" + deep + "/a.bin", tooLong},
+                                                          {f.home + "/" + deep + "/b.bin", tooLong}}));
+        QCOMPARE(sets->data(sets->index(0, 0), DuplicateSetModel::FreeRole).toString(),
+                 QStringLiteral("2.00 MB to free"));
+        QCOMPARE(page->headerValue(), QStringLiteral("2.00 MB"));
+        page->removeAll();
+        QTRY_VERIFY(page->confirmation()->confirming());
+        QCOMPARE(page->pending().size(), size_t{1});
+        QCOMPARE(page->pending().front().extras.size(), size_t{1});
+        QCOMPARE(page->pending().front().extras.front().first, f.home + "/Documents/a.bin");
+        page->confirmation()->cancel();
     }
 
     // A copy whose name is not UTF-8, chosen by the text the card shows, is the one that stays; the others

@@ -1,6 +1,9 @@
 // The Large Files page without a window: which files it lists and in what order (age, search, kind, the
 // sort's keys), the kinds with their totals, the texts of the subtitle, bar, menu and confirmation, Space,
 // the way to the Trash over the page fixture, and the shared cache of file-type icons.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -211,6 +214,39 @@ class LargeFilesTest : public QObject {
         // One file reads through the same key.
         QCOMPARE(largeFilesConfirmTitle(std::vector<LargeFile>{five.front()}),
                  QStringLiteral("Move 1 files (1.00 GB) to the Trash?"));
+    }
+
+    // A file whose other hard links stay frees nothing: the title counts what the move frees, the message
+    // says how many keep their space, and the move records what it freed.
+    void aFileWithOtherLinksFreesNothing() {
+        const auto linked = [](const char* path, uint64_t inode) {
+            return LargeFile{path, 1'000'000'000, 0, 0, 2, 1, inode};
+        };
+        // Both links of one file, one link of another, and a file of its own.
+        const std::vector<LargeFile> files = {linked("/h/a.iso", 7), linked("/h/b.iso", 8),
+                                              linked("/h/c/a.iso", 7), file("/h/d.iso", 1'000'000'000)};
+        QCOMPARE(largeFilesConfirmTitle(files), QStringLiteral("Move 4 files (2.00 GB) to the Trash?"));
+        QVERIFY(largeFilesConfirmMessage(files).contains(
+            QStringLiteral("\n\n1 of these have other hard links elsewhere: their space comes back only when "
+                           "those go too.")));
+        QVERIFY(!largeFilesConfirmMessage(std::vector<LargeFile>{files.front(), files[2], files[3]})
+                     .contains("hard links"));
+
+        PageFixture f;
+        QVERIFY(f.openModel());
+        const std::string mine = f.path("Music/podcast-episode-112.mp3");
+        const std::string other = f.path("Music/podcast-again.mp3");
+        QVERIFY(::link(mine.c_str(), other.c_str()) == 0);
+        struct stat st {};
+        QVERIFY(::lstat(mine.c_str(), &st) == 0);
+        f.model->trash()->trashFiles(
+            {LargeFile{mine, st.st_blocks * 512, 0, 0, 2, static_cast<int64_t>(st.st_dev),
+                       static_cast<uint64_t>(st.st_ino)}});
+        QTRY_VERIFY(f.model->trash()->lastOutcome());
+        const TrashOutcome& outcome = *f.model->trash()->lastOutcome();
+        QCOMPARE(outcome.moved.size(), size_t(1));
+        QCOMPARE(outcome.freedBytes(), int64_t(0));
+        QVERIFY(exists(other));
     }
 
     // The count of the rest reads in the interface's language, with its plural form; the names stay as

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvalen
 
-// One copy of a set: the toggle that keeps it, its path and age (and where its other name is, for one file
-// under two names), the Keep, hard link and clone badges, preview and show in the file manager.
+// One copy of a set: the toggle that keeps it, its path and age (why no move can take it, where there is a
+// reason; where its other name is, for one file under two names), the Keep, hard link and clone badges,
+// preview and show in the file manager.
 RowLayout {
     id: row
 
@@ -57,6 +58,17 @@ RowLayout {
             color: Theme.secondary
             font.pixelSize: Theme.caption
             elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        // Why no move can take this copy: it stays with the kept one, and frees nothing.
+        Text {
+            objectName: "unmovable"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: row.copy.unmovable
+            color: Theme.secondary
+            font.pixelSize: Theme.caption
+            wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
         // Where the other name of one file under two names is: moving this name alone frees nothing.
