@@ -249,8 +249,10 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<LargeFile> larg
 
 void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token,
                                   const DuplicateSearch::Result& result) {
-    // A stopped search publishes nothing: the previous groups stay.
-    if (!token->isCancelled()) {
+    // A stopped search publishes nothing: the previous groups stay, with the scope they were found in.
+    const bool found = !token->isCancelled();
+    if (found) {
+        assign(this, duplicateGroupsScope_, duplicateScope_, &ToolsStore::duplicateScopeChanged);
         assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(result.groups),
                &ToolsStore::duplicateGroupsChanged);
         assign(this, duplicateListTruncated_, result.truncated, &ToolsStore::duplicateListTruncatedChanged);
@@ -260,6 +262,7 @@ void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token,
         setDuplicateProgress(std::nullopt);
         duplicateCancel_.reset();
     }
+    if (found) emit duplicatesFound();
 }
 
 void ToolsStore::applyDuplicateProgress(const std::shared_ptr<CancelToken>& token,

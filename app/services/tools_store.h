@@ -173,7 +173,11 @@ class ToolsStore final : public QObject {
     const std::optional<DuplicateProgress>& duplicateProgress() const { return duplicateProgress_; }
     // The running search's token; Stop cancels it.
     const std::shared_ptr<CancelToken>& duplicateCancel() const { return duplicateCancel_; }
+    // What the running or last search looks at.
     const DuplicateScope& duplicateScope() const { return duplicateScope_; }
+    // What the search whose groups these are looked at: a search stopped leaves the groups of the one
+    // before, found in another scope. Told by duplicateScopeChanged.
+    const DuplicateScope& duplicateGroupsScope() const { return duplicateGroupsScope_; }
     bool duplicateListTruncated() const { return duplicateListTruncated_; }
     // The copy the user chose to keep, by set hash. A choice outlives the searches and the moves: a set
     // with the same hash found later keeps it.
@@ -251,6 +255,9 @@ class ToolsStore final : public QObject {
     void duplicateScopeChanged();
     void duplicateListTruncatedChanged();
     void duplicateKeepersChanged();
+    // A duplicate search ended and published its groups (a stopped one publishes nothing), once the
+    // progress is gone.
+    void duplicatesFound();
     void appsHomeChanged();
     void appsTabChanged();
     void appsSelectedChanged();
@@ -288,6 +295,7 @@ class ToolsStore final : public QObject {
     // Per page: the number of the newest load that has published (or was dropped by a reset).
     std::array<uint64_t, Route::kCount> published_{};
     DuplicateScope duplicateScope_;
+    DuplicateScope duplicateGroupsScope_;
     bool duplicateListTruncated_ = false;
     std::map<std::string, std::string> duplicateKeepers_;
     std::string appsHome_;

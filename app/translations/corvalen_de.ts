@@ -2929,6 +2929,25 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Scan abgeschlossen. %1. Sie können %2 sicher freigeben.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>%lld Gruppe identischer Dateien; %1 könnten frei werden</numerusform>
+            <numerusform>%lld Gruppen identischer Dateien; %1 könnten frei werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>Noch nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>behält %1</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>Was verschoben wird: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

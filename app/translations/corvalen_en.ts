@@ -2929,6 +2929,25 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Scan complete. %1. You can safely free %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>%lld set of identical files; %1 could be freed</numerusform>
+            <numerusform>%lld sets of identical files; %1 could be freed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>Not searched yet</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>keeps %1</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>What moves: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2869,6 +2869,24 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>スキャンが完了しました。%1。%2 を安全に解放できます。</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>同一ファイル %lld 組、%1 を解放できます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>まだ検索していません</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>%1 を保持</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>移動するもの: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

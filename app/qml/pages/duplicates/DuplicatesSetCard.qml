@@ -13,6 +13,8 @@ Rectangle {
     required property string title
     // The title as a screen reader reads it: each byte of the name that is not text told apart.
     required property string spokenTitle
+    // The copy that stays, as "Remove extras" is told with it: "keeps ~/Downloads/album.flac".
+    required property string keeperText
     required property string countText
     required property bool verified
     required property string freeText
@@ -80,7 +82,8 @@ Rectangle {
                 objectName: "removeExtras"
                 text: qsTranslate("Corvalen", "Remove extras")
                 changesFiles: true
-                Accessible.description: card.spokenTitle
+                // Told with the copy that stays, never with one that may go.
+                Accessible.description: card.keeperText
                 // Not greyed while the confirmation is prepared (the page ignores a second press
                 // meanwhile): a control greyed loses the focus, which the dialog gives back as it closes.
                 enabled: card.page.confirmation.canMove
