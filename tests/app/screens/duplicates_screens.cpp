@@ -1,7 +1,7 @@
 // The Duplicates page: the intro (the scan's big files, and a folder with its minimum picker), a folder
 // search while it lists files, a result with a clone copy, a hard-linked copy and a kept copy chosen by hand
 // with its confirmation, at the default size and at 980x640, then another folder chosen that is not searched
-// yet, and a folder search that found nothing and was cut short.
+// yet, and a folder search that found nothing and was cut short, at both sizes.
 #include <QQuickItem>
 
 #include <unistd.h>
@@ -170,6 +170,9 @@ void empty(PageShot& shot) {
         return;
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("empty"));
+    f.window->resize(PageShot::kSmallestSize);
+    shot.settle(f, 500);
+    shot.save(f, QStringLiteral("empty-small"));
 }
 
 CORVALEN_PAGE_SCENE("duplicates", intro)
