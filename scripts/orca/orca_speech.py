@@ -377,7 +377,7 @@ def run(driver, window):
 
     # Large Files: the first row, Delete: its confirmation.
     driver.open("Large Files")
-    driver.step("Down to the first file", "Down")
+    driver.step("Down in the files", "Down")
     driver.step("Delete", "Delete", window.dialog, "the confirmation")
     driver.step("Escape", "Escape", lambda: not window.dialog(), "the confirmation closed")
 
