@@ -414,8 +414,8 @@ void DuplicatesPage::changed() {
     emit stateSwitched();
 }
 
-void DuplicatesPage::tellFound() {
-    if (model()) model()->announce(rules::foundText(sets_->rows()));
+void DuplicatesPage::tellFound(quint64 search) {
+    if (model() && search == askedSearch_) model()->announce(rules::foundText(sets_->rows()));
 }
 
 void DuplicatesPage::findOtherNames() {
@@ -561,6 +561,7 @@ void DuplicatesPage::find() {
         return;
     }
     model()->findDuplicates(folderPath_, rules::searchMinimum(minimumMB_));
+    if (model()->tools()->isSearchingDuplicates()) askedSearch_ = model()->tools()->duplicateSearchNumber();
 }
 
 void DuplicatesPage::stop() {

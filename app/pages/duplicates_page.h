@@ -295,8 +295,10 @@ class DuplicatesPage : public corvalen::ModelPage {
     void rebuild();
     // Something the page shows changed: pageChanged, then stateSwitched when the state is another.
     void changed();
-    // A search ended with its sets: a screen reader is told what it found.
-    void tellFound();
+    // The search `search` ended with its sets: when the page asked for it, a screen reader is told what it
+    // found (not for one started elsewhere, such as the search again after an Undo, whose words would
+    // take the place of the Undo's).
+    void tellFound(quint64 search);
     // A kept-copy choice changed: only the keepers and figures of the sets change.
     void followKeepers();
     // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
@@ -329,6 +331,8 @@ class DuplicatesPage : public corvalen::ModelPage {
     bool preparing_ = false;
     // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.
     bool findWhenReady_ = false;
+    // The number of the search the page asked for last (the one under way when it was asked).
+    uint64_t askedSearch_ = 0;
     // Copies whose other names were asked for.
     std::set<std::string> namesAsked_;
     std::shared_ptr<CancelToken> namesCancel_ = std::make_shared<CancelToken>();

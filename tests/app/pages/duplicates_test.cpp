@@ -591,8 +591,8 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->summaryDetail(), QStringLiteral("among big files (100 MB+)"));
     }
 
-    // A search that ends is told to a screen reader with what it found, once, after the page shows it; one
-    // that was stopped is told nothing.
+    // A search the page asked for is told to a screen reader as it ends with what it found, once, after the
+    // page shows it; one that was stopped, or that the page did not ask for, is told nothing.
     void aSearchThatEndsIsTold() {
         Fixture f;
         auto page = f.page();
@@ -624,6 +624,24 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->stateText(), QStringLiteral("results"));
         QCoreApplication::processEvents();
         QCOMPARE(told.count(), 2);
+
+        // One the page did not start (searched again as an Undo elsewhere put a copy back) is told nothing:
+        // its words would take the place of the Undo's.
+        const auto elsewhere = [&](bool askedMeanwhile) {
+            auto held = std::make_shared<Gate>();
+            f.search->gate = held;
+            f.model->tools()->findDuplicatesInFolder(QString::fromStdString(f.home), rules::kMegabyte);
+            QTRY_VERIFY(page->searching());
+            if (askedMeanwhile) page->find();
+            held->open();
+            QTRY_VERIFY(!page->searching());
+            QCoreApplication::processEvents();
+        };
+        elsewhere(false);
+        QCOMPARE(told.count(), 2);
+        // Asked from the page while it runs, its end is told.
+        elsewhere(true);
+        QCOMPARE(told.count(), 3);
     }
 
     // The cards: the keeper marked, the clone badge, a choice that changes only its set's copies; the
