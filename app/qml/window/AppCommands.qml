@@ -12,7 +12,7 @@ Item {
     property bool splashUp: false
     // Ctrl+Z belongs to the text being typed while a text input with something of its own to undo has
     // the focus; in one with nothing to undo it is this Undo (FieldUndo).
-    readonly property bool typing: Shell.isTextInput(window.activeFocusItem) && !!window.activeFocusItem.canUndo // qmllint disable missing-property
+    readonly property bool typing: Shell.isTextInput(window.activeFocusItem) && !!window.activeFocusItem["canUndo"]
     // The text field Cut, Copy, Paste and Select All act on; kept while a menu has the focus, and given
     // the focus back when the menu closes.
     property var field: null
