@@ -334,8 +334,9 @@ void FocusKeeper::recover() {
         interim = target && lastAt_ < 0;
     }
     if (!target && home != page && readable(home)) target = home;
-    // A list left with nothing to act on but an Undo (the one row a search showed, moved): the heading
-    // below, not the page's search, where the keys that follow (Ctrl+Z) would edit its text.
+    // A list left with nothing to act on but an Undo (the one row a search showed, moved): the page's
+    // first control in sight that is not its search (successor passes over text fields).
+    if (!target && home != page && usable(page)) target = successor(page, std::nullopt);
     interim_ = interim ? target : nullptr;
     interimName_.clear();
     if (interim) {
