@@ -645,8 +645,9 @@ void AppModel::uninstall(const QString& appPath, const QVariantList& leftovers) 
     uninstall(app, items);
 }
 
-void AppModel::trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups) {
-    trash_->trashDuplicates(std::move(groups));
+void AppModel::trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups,
+                               TrashCoordinator::Completion done) {
+    trash_->trashDuplicates(std::move(groups), std::move(done));
 }
 
 void AppModel::trashDuplicates(const QVariantList& groups) {

@@ -256,6 +256,8 @@ class AppModel final : public QObject {
     void setNoticeValue(const QVariant& text);
     bool noticeIsSuccess() const { return noticeIsSuccess_; }
     void setNoticeIsSuccess(bool success);
+    // Tells a screen reader what a page's action did where nothing shows it as news (announced).
+    void announce(const QString& text) { emit announced(text); }
 
     bool whatsNewUnread() const { return settings_->whatsNewUnread(); }
 
@@ -326,8 +328,10 @@ class AppModel final : public QObject {
     // when the store does not list it) and the leftovers as a list of {path, size}, each path a view's key
     // (viewKey).
     Q_INVOKABLE void uninstall(const QString& appPath, const QVariantList& leftovers);
-    // Each group: a keeper path and the extra copies (path, size).
-    void trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups);
+    // Each group: a keeper path and the extra copies (path, size). `done` runs once the move has ended (also
+    // when the byte check kept every extra).
+    void trashDuplicates(std::vector<TrashCoordinator::DuplicateMove> groups,
+                         TrashCoordinator::Completion done = {});
     // For the views: a list of {keeper: path, extras: [{path, size}, ...]}, each path a view's key (viewKey).
     Q_INVOKABLE void trashDuplicates(const QVariantList& groups);
     Q_INVOKABLE void setKept(const QString& path, bool kept);

@@ -12,11 +12,13 @@
 # (never your own home, data or Trash; the folder is removed at the end). The steps, each from the
 # keyboard: "Scan my computer" on the welcome; six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
 # Ctrl+5, Ctrl+Alt+4, Ctrl+1); on Cleanup the npm cache ticked and "Move 1 to Trash" pressed with Space;
-# Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); on
-# Duplicates a keeper chosen with Space. Each step waits for what its key brings (read over the
-# accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke (its log's "SPEECH
-# OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1 when a step never got
-# what it waited for (listed at the end as NOT REACHED).
+# Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); Large
+# Files' Delete right after Ctrl+4; Cleanup filtered to the npm cache, moved, then Ctrl+Z wherever the focus
+# landed; on Duplicates a search ("Find Duplicates", "Look again": what it found, where the focus stays), a
+# keeper chosen with Space, and a set's "Remove extras" confirmed with Return. Each step waits for what its
+# key brings (read over the accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke
+# (its log's "SPEECH OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1 when a
+# step never got what it waited for (listed at the end as NOT REACHED).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 app="${1:-$here/../build/bin/corvalen-app}"

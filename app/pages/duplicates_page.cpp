@@ -44,6 +44,7 @@ const char* const kMinimumTitle = QT_TRANSLATE_N_NOOP("Corvalen", "%lld MB");
 const char* const kConfirmTitle = QT_TRANSLATE_N_NOOP("Corvalen", "Move %lld extra copies to the Trash?");
 const char* const kCount = QT_TRANSLATE_N_NOOP("Corvalen", "%lld × %1");
 const char* const kOtherNames = QT_TRANSLATE_N_NOOP("Corvalen", "Its other names: %1 and %lld more");
+const char* const kFound = QT_TRANSLATE_N_NOOP("Corvalen", "%lld sets of identical files; %1 could be freed");
 
 }  // namespace
 
@@ -53,6 +54,8 @@ const char* rawValue(State state) {
             return "progress";
         case State::intro:
             return "intro";
+        case State::notSearched:
+            return "notSearched";
         case State::empty:
             return "empty";
         case State::results:
@@ -61,9 +64,10 @@ const char* rawValue(State state) {
     return "intro";
 }
 
-State state(bool searching, bool hasResult, size_t shownSets) {
+State state(bool searching, bool hasResult, bool resultOfChosenScope, size_t shownSets) {
     if (searching) return State::progress;
     if (!hasResult) return State::intro;
+    if (!resultOfChosenScope) return State::notSearched;
     if (shownSets == 0) return State::empty;
     return State::results;
 }
@@ -85,6 +89,12 @@ std::optional<int64_t> minimumSegment(int64_t stored) {
 std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards) {
     if (!hasResult) return std::nullopt;
     return bytes(DuplicateKeepers::toFree(cards));
+}
+
+QString foundText(const std::vector<Card>& cards) {
+    if (cards.empty()) return Corvalen::tr("No duplicates");
+    return corvalen::countText(kFound, static_cast<qint64>(cards.size()))
+        .arg(bytes(DuplicateKeepers::toFree(cards)));
 }
 
 QString progressText(const DuplicateProgress& progress) {
@@ -120,6 +130,11 @@ int64_t scopeMB(const ToolsStore::DuplicateScope& scope) {
     return (scope.isFolder() ? scope.minimum : DuplicateSearch::kReportMinimum) / kMegabyte;
 }
 
+ToolsStore::DuplicateScope chosenScope(const std::optional<std::string>& folder, int64_t minimumMB) {
+    if (!folder) return ToolsStore::DuplicateScope::largeFiles();
+    return ToolsStore::DuplicateScope::inFolder(*folder, searchMinimum(minimumMB));
+}
+
 QString menuLabel(const std::optional<std::string>& folder) {
     return folder ? lastPathComponent(*folder) : Corvalen::tr("Big files from the scan");
 }
@@ -139,6 +154,11 @@ QString introText(const std::optional<std::string>& folder, int64_t minimumMB) {
             "Compares your largest files from the last scan (app data, caches and system files "
             "are left out). It reads only a few MB per file, so it's quick and light.");
     return corvalen::countText(kIntroFolder, searchMinimumMB(minimumMB)).arg(lastPathComponent(*folder));
+}
+
+QString introTitle(State state) {
+    return state == State::notSearched ? Corvalen::tr("Not searched yet")
+                                       : Corvalen::tr("Find identical files");
 }
 
 QString emptyText(const ToolsStore::DuplicateScope& scope) {
@@ -198,6 +218,10 @@ QString countText(const DuplicateGroup& set) {
     return corvalen::countText(kCount, static_cast<qint64>(set.files.size())).arg(bytes(set.size));
 }
 
+QString keeperText(const std::string& keeper, const std::string& home) {
+    return Corvalen::tr("keeps %1").arg(spokenName(Format::shortPath(keeper, home)));
+}
+
 QString freeText(const DuplicateGroup& set, const std::string& keeper) {
     return Corvalen::tr("%1 to free").arg(bytes(toFree(set, keeper)));
 }
@@ -243,6 +267,8 @@ QVariant DuplicateSetModel::data(const QModelIndex& index, int role) const {
             return rules::freeText(row.set, row.keeper);
         case CopiesRole:
             return copies(row);
+        case KeeperRole:
+            return rules::keeperText(row.keeper, home_);
         default:
             return {};
     }
@@ -255,7 +281,8 @@ QHash<int, QByteArray> DuplicateSetModel::roleNames() const {
             {VerifiedRole, "verified"},
             {FreeRole, "freeText"},
             {CopiesRole, "copies"},
-            {SpokenTitleRole, "spokenTitle"}};
+            {SpokenTitleRole, "spokenTitle"},
+            {KeeperRole, "keeperText"}};
 }
 
 QVariantList DuplicateSetModel::copies(const Row& row) const {
@@ -294,7 +321,7 @@ void DuplicateSetModel::setKeeper(const std::string& hash, const std::string& ke
         if (rows_[i].set.hash != hash || rows_[i].keeper == keeper) continue;
         rows_[i].keeper = keeper;
         const QModelIndex changed = index(static_cast<int>(i));
-        emit dataChanged(changed, changed, {CopiesRole, FreeRole});
+        emit dataChanged(changed, changed, {CopiesRole, FreeRole, KeeperRole});
     }
 }
 
@@ -338,9 +365,10 @@ void DuplicatesPage::attach(AppModel* model) {
     if (model) {
         ToolsStore* tools = model->tools();
         watch(tools, &ToolsStore::duplicateGroupsChanged, this, &DuplicatesPage::rebuild);
-        watch(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::pageChanged);
-        watch(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::pageChanged);
-        watch(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::pageChanged);
+        watch(tools, &ToolsStore::duplicateProgressChanged, this, &DuplicatesPage::changed);
+        watch(tools, &ToolsStore::duplicateScopeChanged, this, &DuplicatesPage::changed);
+        watch(tools, &ToolsStore::duplicateListTruncatedChanged, this, &DuplicatesPage::changed);
+        watch(tools, &ToolsStore::duplicatesFound, this, &DuplicatesPage::tellFound);
         watch(tools, &ToolsStore::duplicateKeepersChanged, this, &DuplicatesPage::followKeepers);
         watch(model, &AppModel::hiddenChanged, this, &DuplicatesPage::rebuild);
 
@@ -360,17 +388,36 @@ const HiddenPaths& DuplicatesPage::hidden() const {
     return model() ? model()->hidden() : none;
 }
 
-void DuplicatesPage::rebuild() {
+std::vector<DuplicatePageRules::Card> DuplicatesPage::shownCards() const {
+    if (!model()) return {};
     // The sets and keepers the sidebar counts.
-    std::vector<DuplicateSetModel::Row> rows =
-        model() ? model()->duplicateCards() : std::vector<rules::Card>{};
+    if (moving_.empty() || !model()->tools()->duplicateGroups()) return model()->duplicateCards();
+    HiddenPaths hiddenPaths = hidden();
+    hiddenPaths.removed.insert(moving_.begin(), moving_.end());
+    return DuplicateKeepers::cards(*model()->tools()->duplicateGroups(), keepChoices(), hiddenPaths);
+}
+
+void DuplicatesPage::rebuild() {
+    std::vector<DuplicateSetModel::Row> rows = shownCards();
     shown_.clear();
     shown_.reserve(rows.size());
     for (const rules::Card& card : rows) shown_.push_back(card.set);
     sets_->reset(std::move(rows), model() ? model()->home() : std::string(),
                  model() && model()->clock() ? model()->clock()->now() : 0);
     findOtherNames();
+    changed();
+}
+
+void DuplicatesPage::changed() {
     emit pageChanged();
+    const rules::State now = state();
+    if (now == shownState_) return;
+    shownState_ = now;
+    emit stateSwitched();
+}
+
+void DuplicatesPage::tellFound(quint64 search) {
+    if (model() && search == askedSearch_) model()->announce(rules::foundText(sets_->rows()));
 }
 
 void DuplicatesPage::findOtherNames() {
@@ -419,6 +466,7 @@ void DuplicatesPage::checkFolders() {
             suggested_ = answer.suggested;
             scopeReady_ = true;
             emit scopeChanged();
+            changed();
             if (findWhenReady_) {
                 findWhenReady_ = false;
                 find();
@@ -428,7 +476,12 @@ void DuplicatesPage::checkFolders() {
 
 DuplicatePageRules::State DuplicatesPage::state() const {
     const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
-    return rules::state(searching(), hasResult, shown_.size());
+    return rules::state(searching(), hasResult, resultOfChosenScope(), shown_.size());
+}
+
+bool DuplicatesPage::resultOfChosenScope() const {
+    if (!model() || !scopeReady_) return true;
+    return model()->tools()->duplicateGroupsScope() == rules::chosenScope(folderPath_, minimumMB_);
 }
 
 bool DuplicatesPage::searching() const {
@@ -436,13 +489,13 @@ bool DuplicatesPage::searching() const {
 }
 
 QString DuplicatesPage::headerValue() const {
-    const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
-    return rules::headerValue(hasResult, sets_->rows()).value_or(QString());
+    const bool shown = model() && model()->tools()->duplicateGroups().has_value() && resultOfChosenScope();
+    return rules::headerValue(shown, sets_->rows()).value_or(QString());
 }
 
 QString DuplicatesPage::headerCaption() const {
-    const bool hasResult = model() && model()->tools()->duplicateGroups().has_value();
-    return hasResult ? Corvalen::tr("could be freed") : QString();
+    const bool shown = model() && model()->tools()->duplicateGroups().has_value() && resultOfChosenScope();
+    return shown ? Corvalen::tr("could be freed") : QString();
 }
 
 QString DuplicatesPage::progressText() const {
@@ -461,7 +514,7 @@ double DuplicatesPage::progressFraction() const {
 }
 
 QString DuplicatesPage::emptyText() const {
-    return model() ? rules::emptyText(model()->tools()->duplicateScope()) : QString();
+    return model() ? rules::emptyText(model()->tools()->duplicateGroupsScope()) : QString();
 }
 
 QString DuplicatesPage::summaryTitle() const {
@@ -469,7 +522,7 @@ QString DuplicatesPage::summaryTitle() const {
 }
 
 QString DuplicatesPage::summaryDetail() const {
-    return model() ? rules::summaryDetail(model()->tools()->duplicateScope()) : QString();
+    return model() ? rules::summaryDetail(model()->tools()->duplicateGroupsScope()) : QString();
 }
 
 bool DuplicatesPage::truncated() const {
@@ -510,6 +563,7 @@ void DuplicatesPage::find() {
         return;
     }
     model()->findDuplicates(folderPath_, rules::searchMinimum(minimumMB_));
+    if (model()->tools()->isSearchingDuplicates()) askedSearch_ = model()->tools()->duplicateSearchNumber();
 }
 
 void DuplicatesPage::stop() {
@@ -527,6 +581,7 @@ void DuplicatesPage::chooseMinimum(int mb) {
     if (minimumMB_ == mb) return;
     minimumMB_ = mb;
     emit scopeChanged();
+    changed();
 }
 
 void DuplicatesPage::pickFolder() {
@@ -608,9 +663,21 @@ bool DuplicatesPage::moveConfirmed() {
     if (!confirmation_->canMove()) return false;
     std::vector<TrashCoordinator::DuplicateMove> moves;
     moves.reserve(confirm_.size());
-    for (const rules::Removal& removal : confirm_) moves.push_back({removal.keeper, removal.extras});
+    std::vector<std::string> going;
+    for (const rules::Removal& removal : confirm_) {
+        moves.push_back({removal.keeper, removal.extras});
+        for (const auto& extra : removal.extras) going.push_back(extra.first);
+    }
     confirm_.clear();
-    model()->trashDuplicates(std::move(moves));
+    moving_.insert(going.begin(), going.end());
+    QPointer<DuplicatesPage> self(this);
+    model()->trashDuplicates(std::move(moves), [self, going](const TrashOutcome&) {
+        if (!self) return;
+        for (const std::string& path : going)
+            if (const auto at = self->moving_.find(path); at != self->moving_.end()) self->moving_.erase(at);
+        self->rebuild();
+    });
+    rebuild();
     return true;
 }
 

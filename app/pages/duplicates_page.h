@@ -58,10 +58,12 @@ inline constexpr int64_t kMostMinimumMB = DuplicateSearch::kMostStoredMinimumMB;
 inline constexpr int64_t kMinimumOptions[] = {1, 5, 10, 50};
 
 // What the page shows under its header.
-enum class State { progress, intro, empty, results };
+enum class State { progress, intro, notSearched, empty, results };
 const char* rawValue(State state);
-// In this order: a search runs; no result yet; a result without a shown set; the sets.
-State state(bool searching, bool hasResult, size_t shownSets);
+// In this order: a search runs; no result yet; a result of another scope than the one chosen (a scope
+// chosen since, or a search of it stopped): this one is not searched yet; a result without a shown set;
+// the sets.
+State state(bool searching, bool hasResult, bool resultOfChosenScope, size_t shownSets);
 
 // The stored minimum clamped for a search, and that in bytes.
 int64_t searchMinimumMB(int64_t stored);
@@ -85,6 +87,8 @@ double progressFraction(const DuplicateProgress& progress);
 const char* folderSymbol(const QString& name);
 // The MB figure of a search's scope: the folder's minimum in whole MB, 100 for the big files.
 int64_t scopeMB(const ToolsStore::DuplicateScope& scope);
+// The scope a search of the chosen folder (nothing: the big files of the scan) and stored minimum has.
+ToolsStore::DuplicateScope chosenScope(const std::optional<std::string>& folder, int64_t minimumMB);
 
 // The texts of the scope: the menu's label, symbol and tooltip, and the intro's explanation, for the
 // chosen folder (nothing: the big files of the scan).
@@ -92,14 +96,19 @@ QString menuLabel(const std::optional<std::string>& folder);
 const char* menuSymbol(const std::optional<std::string>& folder);
 QString menuTooltip(const std::optional<std::string>& folder, const std::string& home);
 QString introText(const std::optional<std::string>& folder, int64_t minimumMB);
+// The intro's title: before any result, or while the result shown before is of another scope.
+QString introTitle(State state);
 // The texts of a result, by the scope its search had.
 QString emptyText(const ToolsStore::DuplicateScope& scope);
 QString summaryTitle(size_t sets);
 QString summaryDetail(const ToolsStore::DuplicateScope& scope);
 QString minimumTitle(int64_t mb);
 
-// The header's figure: what the shown sets could free with their keepers; nothing before a result.
+// The header's figure: what the shown sets could free with their keepers; nothing before a result of the
+// chosen scope.
 std::optional<QString> headerValue(bool hasResult, const std::vector<Card>& cards);
+// What a screen reader is told as a search ends: the sets found and what they could free, or none.
+QString foundText(const std::vector<Card>& cards);
 // A copy that shares its blocks as a clone: its own bytes below a tenth of the set's size.
 bool isClone(int64_t privateSize, int64_t size);
 
@@ -123,6 +132,8 @@ QStringList confirmNames(const std::vector<Removal>& removals, const std::string
 
 // The set card's texts.
 QString countText(const DuplicateGroup& set);
+// What "Remove extras" is told with: the copy that stays, as a screen reader reads it.
+QString keeperText(const std::string& keeper, const std::string& home);
 QString freeText(const DuplicateGroup& set, const std::string& keeper);
 // Where the other name of a copy that is one file under two names is: `names` found below the home folder
 // by a walk that saw all of it (`complete`) or not. Empty while nothing can be said.
@@ -146,7 +157,9 @@ class DuplicateSetModel final : public QAbstractListModel {
         FreeRole,
         CopiesRole,
         // The title as a screen reader reads it (spokenName).
-        SpokenTitleRole
+        SpokenTitleRole,
+        // The copy that stays, as "Remove extras" is told with it (keeperText).
+        KeeperRole
     };
 
     explicit DuplicateSetModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -176,8 +189,9 @@ class DuplicatesPage : public corvalen::ModelPage {
     QML_ELEMENT
 
     Q_PROPERTY(QAbstractListModel* sets READ sets CONSTANT)
-    // "progress", "intro", "empty" or "results".
+    // "progress", "intro", "notSearched", "empty" or "results".
     Q_PROPERTY(QString state READ stateText NOTIFY pageChanged)
+    Q_PROPERTY(QString introTitle READ introTitle NOTIFY pageChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY pageChanged)
     Q_PROPERTY(QString headerValue READ headerValue NOTIFY pageChanged)
     Q_PROPERTY(QString headerCaption READ headerCaption NOTIFY pageChanged)
@@ -214,6 +228,9 @@ class DuplicatesPage : public corvalen::ModelPage {
 
     DuplicatePageRules::State state() const;
     QString stateText() const { return QString::fromLatin1(DuplicatePageRules::rawValue(state())); }
+    QString introTitle() const { return DuplicatePageRules::introTitle(state()); }
+    // Whether the groups shown are of the scope chosen now (a folder still being checked counts as it).
+    bool resultOfChosenScope() const;
     bool searching() const;
     QString headerValue() const;
     QString headerCaption() const;
@@ -269,10 +286,19 @@ class DuplicatesPage : public corvalen::ModelPage {
     void pageChanged();
     void scopeChanged();
     void preparingChanged();
+    // What the page shows under its header became another state (told after pageChanged, once the view
+    // shows it): the focus on a control that went with the state before is carried to this one's.
+    void stateSwitched();
 
   private:
     void attach(AppModel* model) override;
     void rebuild();
+    // Something the page shows changed: pageChanged, then stateSwitched when the state is another.
+    void changed();
+    // The search `search` ended with its sets: when the page asked for it, a screen reader is told what it
+    // found (not for one started elsewhere, such as the search again after an Undo, whose words would
+    // take the place of the Undo's).
+    void tellFound(quint64 search);
     // A kept-copy choice changed: only the keepers and figures of the sets change.
     void followKeepers();
     // Asks off the GUI thread whether the stored folder is a folder and which standard folders exist.
@@ -282,6 +308,8 @@ class DuplicatesPage : public corvalen::ModelPage {
     void ask(std::vector<DuplicatePageRules::Removal> removals);
     DuplicatePageRules::Removal removalOf(const DuplicateGroup& set) const;
     const HiddenPaths& hidden() const;
+    // The sets shown: the app model's, without the copies confirmed to move while their move runs.
+    std::vector<DuplicatePageRules::Card> shownCards() const;
     // The confirmed move; false while another move runs (the confirmation stays up until it can go).
     bool moveConfirmed();
 
@@ -293,11 +321,18 @@ class DuplicatesPage : public corvalen::ModelPage {
     std::vector<std::string> suggested_;
     bool scopeReady_ = false;
     uint64_t folderCheck_ = 0;
+    DuplicatePageRules::State shownState_ = DuplicatePageRules::State::intro;
     std::vector<DuplicateGroup> shown_;
     std::vector<DuplicatePageRules::Removal> confirm_;
+    // The extras confirmed to move, left out from the confirmation on until their move has ended: their
+    // sets go at once, so the focus never goes back to a set's "Remove extras" that is about to go (a
+    // screen reader behind would read it gone, nameless). Those the byte check keeps come back.
+    std::multiset<std::string> moving_;
     bool preparing_ = false;
     // "Find Duplicates" pressed before the folder checks answered: the search starts with their answer.
     bool findWhenReady_ = false;
+    // The number of the search the page asked for last (the one under way when it was asked).
+    uint64_t askedSearch_ = 0;
     // Copies whose other names were asked for.
     std::set<std::string> namesAsked_;
     std::shared_ptr<CancelToken> namesCancel_ = std::make_shared<CancelToken>();

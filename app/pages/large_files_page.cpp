@@ -326,6 +326,24 @@ void LargeFilesPage::moveCurrent(int step, bool extend) {
     clickRow(row, extend ? static_cast<int>(Qt::ShiftModifier) : 0);
 }
 
+void LargeFilesPage::enterTable() {
+    if (currentRow_ >= 0 || rowCount() == 0) return;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (selection_.contains(pathAt(row))) {
+            setCurrentRow(row);
+            return;
+        }
+    }
+    setCurrentRow(0);
+}
+
+std::vector<LargeFile> LargeFilesPage::keyed() const {
+    std::vector<LargeFile> files = picked();
+    if (files.empty() && currentRow_ >= 0 && currentRow_ < rowCount())
+        files.push_back(rows_->files()[static_cast<std::size_t>(currentRow_)]);
+    return files;
+}
+
 void LargeFilesPage::selectAll() {
     std::set<std::string> selection = selection_;
     for (const LargeFile& file : rows_->files()) selection.insert(file.path);
@@ -356,7 +374,7 @@ bool LargeFilesPage::menuSingleOnDisk() const {
 // --- Moving ---
 
 void LargeFilesPage::askToMoveSelection() {
-    askToMove(picked());
+    askToMove(keyed());
 }
 
 void LargeFilesPage::askToMoveMenu() {
@@ -394,7 +412,7 @@ bool LargeFilesPage::moveConfirmed() {
 
 bool LargeFilesPage::togglePreview() {
     if (!model()) return false;
-    const SpaceAction action = spaceAction(picked(), !model()->quickLookURL().isEmpty());
+    const SpaceAction action = spaceAction(keyed(), !model()->quickLookURL().isEmpty());
     if (action.closes) model()->setQuickLookURL(QUrl());
     if (action.opens) model()->setQuickLookURL(QUrl::fromLocalFile(QString::fromStdString(*action.opens)));
     return action.handled;

@@ -177,6 +177,8 @@ class LargeFilesPage : public corvalen::ModelPage {
     const std::set<std::string>& selection() const { return selection_; }
     void setSelection(std::set<std::string> selection);
     std::vector<LargeFile> picked() const { return pickedFiles(rows_->files(), selection_); }
+    // What the keys act on: the picked files, else the current row's.
+    std::vector<LargeFile> keyed() const;
     bool barShown() const { return !selection_.empty(); }
     QString selectionText() const;
     QString singlePicked() const;
@@ -204,16 +206,20 @@ class LargeFilesPage : public corvalen::ModelPage {
     Q_INVOKABLE void clickRow(int row, int modifiers = 0);
     // The arrow keys: the current row moves by `step`; with `extend` the selection grows from the anchor.
     Q_INVOKABLE void moveCurrent(int step, bool extend = false);
+    // The table took the keyboard's focus: without a current row, the first picked one becomes current, else
+    // the first row (picking nothing), so that a row with the focus, the one a screen reader reads, is the
+    // one Delete, Space and Return act on.
+    Q_INVOKABLE void enterTable();
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void clearSelection();
     // A right click on a row: the menu's target is the selection when the row is selected, else the row.
     Q_INVOKABLE void openMenu(int row);
-    // Ask to move the selection's picked files (the bar, the Delete key), or the menu's; only those that
-    // may move are asked about.
+    // Ask to move the selection's picked files (the bar, the Delete key: with none picked, the current
+    // row's), or the menu's; only those that may move are asked about.
     Q_INVOKABLE void askToMoveSelection();
     Q_INVOKABLE void askToMoveMenu();
     void askToMove(std::vector<LargeFile> files);
-    // Space: true when it was handled (something is picked).
+    // Space: true when it was handled (something is picked, or a row is current).
     Q_INVOKABLE bool togglePreview();
     // By a file's key (singlePicked, menuSingle). The file manager and the preview take text, which cannot
     // name a file whose name is not UTF-8: such a file is left alone there. The clipboard gets such a path

@@ -226,6 +226,7 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<LargeFile> larg
     if (duplicateProgress_) return;
     auto token = std::make_shared<CancelToken>();
     duplicateCancel_ = token;
+    const uint64_t search = ++duplicateSearches_;
     DuplicateSearch::Request request;
     if (scope.isFolder()) {
         // The folder the user picked is searched wherever it is, resolved off the GUI thread.
@@ -253,13 +254,17 @@ void ToolsStore::runDuplicates(DuplicateScope scope, std::vector<LargeFile> larg
             request, store, home, [&] { return DuplicateSearch::listedLargeFiles(largeFiles); }, options);
     };
     runInPool(&background_, this, std::move(work),
-              [this, token](const DuplicateSearch::Result& result) { finishDuplicates(token, result); });
+              [this, token, search](const DuplicateSearch::Result& result) {
+                  finishDuplicates(token, search, result);
+              });
 }
 
-void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token,
+void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token, uint64_t search,
                                   const DuplicateSearch::Result& result) {
-    // A stopped search publishes nothing: the previous groups stay.
-    if (!token->isCancelled()) {
+    // A stopped search publishes nothing: the previous groups stay, with the scope they were found in.
+    const bool found = !token->isCancelled();
+    if (found) {
+        assign(this, duplicateGroupsScope_, duplicateScope_, &ToolsStore::duplicateScopeChanged);
         assign(this, duplicateGroups_, std::optional<std::vector<DuplicateGroup>>(result.groups),
                &ToolsStore::duplicateGroupsChanged);
         assign(this, duplicateListTruncated_, result.truncated, &ToolsStore::duplicateListTruncatedChanged);
@@ -269,6 +274,7 @@ void ToolsStore::finishDuplicates(const std::shared_ptr<CancelToken>& token,
         setDuplicateProgress(std::nullopt);
         duplicateCancel_.reset();
     }
+    if (found) emit duplicatesFound(search);
 }
 
 void ToolsStore::applyDuplicateProgress(const std::shared_ptr<CancelToken>& token,

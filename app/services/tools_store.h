@@ -176,7 +176,13 @@ class ToolsStore final : public QObject {
     const std::optional<DuplicateProgress>& duplicateProgress() const { return duplicateProgress_; }
     // The running search's token; Stop cancels it.
     const std::shared_ptr<CancelToken>& duplicateCancel() const { return duplicateCancel_; }
+    // The number of the newest search started (0: none yet), as duplicatesFound tells it.
+    uint64_t duplicateSearchNumber() const { return duplicateSearches_; }
+    // What the running or last search looks at.
     const DuplicateScope& duplicateScope() const { return duplicateScope_; }
+    // What the search whose groups these are looked at: a search stopped leaves the groups of the one
+    // before, found in another scope. Told by duplicateScopeChanged.
+    const DuplicateScope& duplicateGroupsScope() const { return duplicateGroupsScope_; }
     bool duplicateListTruncated() const { return duplicateListTruncated_; }
     // The copy the user chose to keep, by set hash. A choice outlives the searches and the moves: a set
     // with the same hash found later keeps it.
@@ -254,6 +260,9 @@ class ToolsStore final : public QObject {
     void duplicateScopeChanged();
     void duplicateListTruncatedChanged();
     void duplicateKeepersChanged();
+    // The duplicate search `search` (duplicateSearchNumber) ended and published its groups (a stopped one
+    // publishes nothing), once the progress is gone.
+    void duplicatesFound(quint64 search);
     void appsHomeChanged();
     void appsTabChanged();
     void appsSelectedChanged();
@@ -264,7 +273,8 @@ class ToolsStore final : public QObject {
 
   private:
     void runDuplicates(DuplicateScope scope, std::vector<LargeFile> largeFiles);
-    void finishDuplicates(const std::shared_ptr<CancelToken>& token, const DuplicateSearch::Result& result);
+    void finishDuplicates(const std::shared_ptr<CancelToken>& token, uint64_t search,
+                          const DuplicateSearch::Result& result);
     void applyDuplicateProgress(const std::shared_ptr<CancelToken>& token, const DuplicateProgress& progress);
     bool isCurrent(Route route, uint64_t generation) const;
     void measureApps(std::shared_ptr<const std::vector<InstalledApp>> apps, size_t from, std::string home);
@@ -284,6 +294,7 @@ class ToolsStore final : public QObject {
     std::optional<std::vector<DuplicateGroup>> duplicateGroups_;
     std::optional<DuplicateProgress> duplicateProgress_;
     std::shared_ptr<CancelToken> duplicateCancel_;
+    uint64_t duplicateSearches_ = 0;
     // Per page: the report date its inventory was loaded for (nothing inside: no report), and the number
     // of its newest load.
     std::map<Route::Case, std::optional<double>> loadedFor_;
@@ -291,6 +302,7 @@ class ToolsStore final : public QObject {
     // Per page: the number of the newest load that has published (or was dropped by a reset).
     std::array<uint64_t, Route::kCount> published_{};
     DuplicateScope duplicateScope_;
+    DuplicateScope duplicateGroupsScope_;
     bool duplicateListTruncated_ = false;
     std::map<std::string, std::string> duplicateKeepers_;
     std::string appsHome_;

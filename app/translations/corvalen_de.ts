@@ -2936,6 +2936,25 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
             <numerusform>%lld davon haben weitere harte Links an anderer Stelle: ihr Platz wird erst frei, wenn auch diese entfernt sind.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>%lld Gruppe identischer Dateien; %1 könnten frei werden</numerusform>
+            <numerusform>%lld Gruppen identischer Dateien; %1 könnten frei werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>Noch nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>behält %1</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>Was verschoben wird: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

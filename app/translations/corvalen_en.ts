@@ -2936,6 +2936,25 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
             <numerusform>%lld of these have other hard links elsewhere: their space comes back only when those go too.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>%lld set of identical files; %1 could be freed</numerusform>
+            <numerusform>%lld sets of identical files; %1 could be freed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>Not searched yet</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>keeps %1</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>What moves: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

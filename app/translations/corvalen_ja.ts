@@ -2875,6 +2875,24 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>このうち %lld 個には別の場所にハードリンクがあります。それらも削除されるまで容量は戻りません。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>同一ファイル %lld 組、%1 を解放できます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>まだ検索していません</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>%1 を保持</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>移動するもの: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

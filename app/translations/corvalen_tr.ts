@@ -2875,6 +2875,24 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
             <numerusform>Bunlardan %lld tanesinin başka yerlerde de sabit bağlantısı var: alanları ancak onlar da gidince geri gelir.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>%lld aynı dosya grubu; %1 boşaltılabilir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>Henüz aranmadı</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>%1 tutulur</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>Taşınanlar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

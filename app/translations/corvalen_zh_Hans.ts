@@ -2875,6 +2875,24 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
             <numerusform>其中 %lld 个在别处还有硬链接：只有那些也删除后，空间才会释放。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%lld sets of identical files; %1 could be freed</source>
+        <translation>
+            <numerusform>%lld 组相同文件，可释放 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not searched yet</source>
+        <translation>尚未搜索</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>保留 %1</translation>
+    </message>
+    <message>
+        <source>What moves: %1</source>
+        <translation>将移动：%1</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

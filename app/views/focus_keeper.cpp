@@ -78,6 +78,13 @@ bool changesFiles(const QQuickItem* control) {
     return control->property("changesFiles").toBool();
 }
 
+// Never given the focus for a control that went: one that moves files (one key from moving what the user
+// did not choose), or a text field (where the keys that follow, Ctrl+Z among them, would edit its text).
+bool notInPlaceOfALostOne(const QQuickItem* control) {
+    return changesFiles(control) || control->inherits("QQuickTextInput") ||
+           control->inherits("QQuickTextEdit");
+}
+
 // How many rows of a list beyond those made are kept in mind, and looked through for a lost row's place.
 constexpr int kRowsAround = 16;
 
@@ -127,7 +134,7 @@ void FocusKeeper::enter() {
 
 QQuickItem* FocusKeeper::successor(QQuickItem* home, std::optional<double> lostTop) {
     QList<QQuickItem*> controls = controlsIn(home);
-    controls.removeIf(changesFiles);
+    controls.removeIf(notInPlaceOfALostOne);
     if (controls.isEmpty()) return nullptr;
     // From outside: the first one in sight (a list's first row may be made above its edge).
     if (!lostTop) {
@@ -328,7 +335,7 @@ void FocusKeeper::recover() {
     }
     if (!target && home != page && readable(home)) target = home;
     // A list left with nothing to act on but an Undo (the one row a search showed, moved): the page's
-    // first control in sight (its search).
+    // first control in sight that is not its search (successor passes over text fields).
     if (!target && home != page && usable(page)) target = successor(page, std::nullopt);
     interim_ = interim ? target : nullptr;
     interimName_.clear();
@@ -423,7 +430,7 @@ QQuickItem* FocusKeeper::byName(QQuickItem* home, bool& interim) const {
         const QString& name = order_[at];
         if (name.isEmpty() || kept.value(name) != 1) return nullptr;
         QQuickItem* control = standing.value(name);
-        return control && !changesFiles(control) ? control : nullptr;
+        return control && !notInPlaceOfALostOne(control) ? control : nullptr;
     };
     for (qsizetype at = from + 1; at < order_.size(); ++at)
         if (QQuickItem* control = stands(at)) return control;
@@ -481,7 +488,7 @@ QQuickItem* FocusKeeper::inRows(qsizetype from, bool& scrolled,
     const auto controlsOf = [](QQuickItem* row) {
         QList<QQuickItem*> controls = chainIn(row);
         if (row->activeFocusOnTab() && usable(row)) controls.prepend(row);
-        controls.removeIf(changesFiles);
+        controls.removeIf(notInPlaceOfALostOne);
         return controls;
     };
     const QPointF was(view->property("contentX").toReal(), view->property("contentY").toReal());

@@ -16,7 +16,8 @@
 //   stands after the first one that went (the row now in the moved row's place; for a lost control outside
 //   the home, the first of the home's that went), else the last one before it. A control whose
 //   `changesFiles` holds (a move to the Trash, an Undo) is never given the focus for one that went: one
-//   key from moving what the user did not choose.
+//   key from moving what the user did not choose; nor is a text field, where the keys that follow (Ctrl+Z
+//   among them) would edit its text.
 //   A control in a row of a list (ListView, GridView: list_rows.h) is known by its row too: a list makes only
 //   the rows near its sight, and one made anew starts again from its top. When such a control went and the
 //   list changed meanwhile (made anew, rows put in or taken out; a row let go of only because the list was

@@ -46,7 +46,11 @@ QString TrashConfirmation::listing() const {
 }
 
 QString TrashConfirmation::spokenListing() const {
-    return confirming_ && names_ ? listing(names_()) : QString();
+    if (!confirming_ || !names_) return {};
+    const QStringList names = names_();
+    // Said as a sentence: a screen reader reads a dialog's texts of a word or two (one short name) as a
+    // control's label, and passes over them.
+    return names.isEmpty() ? QString() : Corvalen::tr("What moves: %1").arg(listing(names));
 }
 
 bool TrashConfirmation::canMove() const {

@@ -29,7 +29,8 @@ class TrashConfirmation : public QObject {
     Q_PROPERTY(bool canMove READ canMove NOTIFY canMoveChanged)
     // What will move, as listing() writes the owner's names while it is up; "" without names.
     Q_PROPERTY(QString listing READ listing NOTIFY titleChanged)
-    // The same as a screen reader reads it: each byte of a name that is not text told apart (spokenName).
+    // The same as a screen reader reads it, after "What moves:": each byte of a name that is not text told
+    // apart (spokenName).
     Q_PROPERTY(QString spokenListing READ spokenListing NOTIFY titleChanged)
 
   public:

@@ -377,7 +377,7 @@ def run(driver, window):
 
     # Large Files: the first row, Delete: its confirmation.
     driver.open("Large Files")
-    driver.step("Down to the first file", "Down")
+    driver.step("Down in the files", "Down")
     driver.step("Delete", "Delete", window.dialog, "the confirmation")
     driver.step("Escape", "Escape", lambda: not window.dialog(), "the confirmation closed")
 
@@ -386,6 +386,9 @@ def run(driver, window):
     driver.tab_to(lambda n: window.role(n) == "push button" and window.name(n).startswith("Inkwell"), "Inkwell")
     driver.step("Return on Inkwell", "Return", window.dialog, "the uninstall sheet")
     driver.step("Escape", "Escape", lambda: not window.dialog(), "the sheet closed")
+
+    large_files_right_after_shortcut(driver, window)
+    cleanup_undo_when_filtered(driver, window)
 
     # Duplicates: searched, then Space on a copy's "Keep this copy" that is not the keeper.
     driver.open("Duplicates")
@@ -404,6 +407,76 @@ def run(driver, window):
             n, window.at.STATE_CHECKED)), "the copy kept")
     node = window.focused()
     say("   (the focus now on: %s %r %r)" % (window.role(node), window.name(node), node.description if node else ""))
+
+    duplicates_search_and_removal(driver, window)
+
+
+def focus_line(window):
+    node = window.focused()
+    if node is None:
+        return "   (the focus now on: nothing)"
+    return "   (the focus now on: %s %r %r)" % (window.role(node), window.name(node), node.description)
+
+
+def large_files_right_after_shortcut(driver, window):
+    """Large Files from its shortcut, then Delete at once: the row read as Ctrl+4 lands is the one Delete
+    asks about."""
+    driver.open("Overview")
+    driver.step("Ctrl+4 to Large Files", "ctrl+4", lambda: window.page() == "Large Files")
+    driver.say(focus_line(window))
+    if driver.step("Delete right after Ctrl+4", "Delete", window.dialog, "the confirmation"):
+        driver.step("Escape", "Escape", lambda: not window.dialog(), "the confirmation closed")
+
+
+def cleanup_undo_when_filtered(driver, window):
+    """Cleanup filtered to one suggestion (the npm cache, ticked before), moved, then Ctrl+Z wherever the
+    focus landed: the move is undone (the suggestion back), not the filter's typing."""
+    driver.open("Cleanup")
+    driver.step("Ctrl+F on Cleanup", "ctrl+f", lambda: window.role(window.focused()) == "text")
+    field = window.focused()
+    driver.key("ctrl+a")
+    subprocess.run(["xdotool", "type", "npm"], check=True)
+
+    def ticks():
+        return [n for n in window.walk(window.app()) if window.role(n) == "check box" and
+                window.name(n).startswith("Select ")]
+
+    wait_for("one suggestion left", lambda: len(ticks()) == 1 and field.queryText().getText(0, -1) == "npm")
+    moved = window.name(ticks()[0])
+    if not window.has(ticks()[0], window.at.STATE_CHECKED):
+        tick = driver.tab_to(driver.named(moved, "check box"), moved)
+        driver.step("tick " + moved, "space", lambda: window.has(tick, window.at.STATE_CHECKED))
+    driver.tab_to(driver.named("Move 1 to Trash", "push button"), "Move 1 to Trash")
+    driver.step("Move 1 to Trash with Space", "space", window.dialog, "the confirmation")
+    driver.step("Return: Move to Trash", "Return", lambda: not window.dialog() and not ticks(), "the move")
+    driver.say(focus_line(window))
+    typed = field.queryText().getText(0, -1)
+    driver.step("Ctrl+Z after the move", "ctrl+z", lambda: len(ticks()) == 1, "the suggestion back")
+    driver.say(focus_line(window))
+    driver.say("   (the filter holds %r, before %r)" % (field.queryText().getText(0, -1), typed))
+
+
+def duplicates_search_and_removal(driver, window):
+    """Duplicates: "Look again" searched again from the keyboard, what the search found told and the focus
+    kept; then a set's "Remove extras", its confirmation and the move."""
+    driver.open("Duplicates")
+
+    def look_again():
+        return window.find(driver.named("Look again", "push button"))
+
+    if not look_again():
+        driver.say("   (no Look again on Duplicates)")
+        return
+    driver.tab_to(driver.named("Look again", "push button"), "Look again")
+    driver.step("Look again", "space", lambda: window.find(
+        lambda n: window.name(n) == "Remove extras"), "the sets found again")
+    driver.say(focus_line(window))
+    driver.tab_to(driver.named("Remove extras", "push button"), "Remove extras")
+    driver.say(focus_line(window))
+    driver.step("Space on Remove extras", "space", window.dialog, "the confirmation")
+    driver.step("Return: Move to Trash", "Return", lambda: not window.dialog(), "the move")
+    driver.log.quiet(settle=2.0, timeout=20.0)
+    driver.say(focus_line(window))
 
 
 def main():

@@ -286,29 +286,39 @@ class MainWindowTest : public QObject {
         field->setParentItem(f.window->contentItem());
         field->forceActiveFocus();
         QTRY_VERIFY(field->hasActiveFocus());
-        QVERIFY(!undo->property("enabled").toBool());
+        // (Nothing typed yet: Undo is the window's.)
+        QVERIFY(undo->property("enabled").toBool());
         for (Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) f.key(key);
         QCOMPARE(field->property("text").toString(), QStringLiteral("abc"));
-        f.key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(field->property("text").toString(), QString());
-        // An Undo would start within the key press (the coordinator says so at once).
+        QVERIFY(!undo->property("enabled").toBool());
         QSignalSpy undoing(f.model->trash(), &TrashCoordinator::undoingChanged);
         f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString(), QString());
+        QCoreApplication::processEvents();
         QCOMPARE(undoing.count(), 0);
         QVERIFY(!exists(notes));
 
-        // Without it, Ctrl+Z puts the files back: both, once the Undo has ended (they come back one by one).
-        field->setFocus(false);
-        f.window->contentItem()->forceActiveFocus();
+        // With nothing of its own left to undo, Ctrl+Z there puts the files back: both, once the Undo has
+        // ended (they come back one by one).
         QTRY_VERIFY(undo->property("enabled").toBool());
         f.key(Qt::Key_Z, Qt::ControlModifier);
-        // Started within the key press; the key's release handles events, so a quick Undo may have ended.
-        QVERIFY(undoing.count() >= 1);
         QTRY_COMPARE(undoing.count(), 2);
         QVERIFY(exists(notes));
         QVERIFY(exists(index));
+        QCOMPARE(field->property("text").toString(), QString());
         QTRY_COMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
         QVERIFY(!undo->property("enabled").toBool());
+
+        // Outside a field Ctrl+Z undoes the last move within the key press.
+        f.model->trash()->trash({{notes, 5000}}, TrashService::Origin::userChoice);
+        QTRY_VERIFY(undo->property("enabled").toBool());
+        field->setFocus(false);
+        f.window->contentItem()->forceActiveFocus();
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        // Started within the key press; the key's release handles events, so a quick Undo may have ended.
+        QVERIFY(undoing.count() >= 3);
+        QTRY_COMPARE(undoing.count(), 4);
+        QVERIFY(exists(notes));
         delete field;
     }
 

@@ -27,6 +27,7 @@ PageScroll {
         }
 
         DuplicatesProgressBox {
+            id: progressBox
             objectName: "duplicates.progress"
             Layout.fillWidth: true
             visible: page.state === "progress"
@@ -34,13 +35,15 @@ PageScroll {
         }
 
         DuplicatesIntro {
+            id: intro
             objectName: "duplicates.intro"
             Layout.fillWidth: true
-            visible: page.state === "intro"
+            visible: page.state === "intro" || page.state === "notSearched"
             page: page
         }
 
         DuplicatesEmptyState {
+            id: empty
             objectName: "duplicates.empty"
             Layout.fillWidth: true
             visible: page.state === "empty"
@@ -48,11 +51,51 @@ PageScroll {
         }
 
         DuplicatesResults {
+            id: results
             objectName: "duplicates.results"
             Layout.fillWidth: true
             visible: page.state === "results"
             page: page
         }
+    }
+
+    // Each state has its own scope row and search button (Stop while a search runs). When the state changes
+    // under the focus (a search starts or ends, another scope is chosen), the focus goes on to the same
+    // control of the state now shown, else to its search button: never left on a control that went.
+    Connections {
+        target: page
+        function onStateSwitched() { view.carryFocus() }
+    }
+    function shownPart() {
+        switch (page.state) {
+        case "progress": return progressBox
+        case "empty": return empty
+        case "results": return results
+        default: return intro
+        }
+    }
+    function carryFocus() {
+        const lost = view.Window.activeFocusItem
+        if (!lost || (lost.visible && lost.enabled)) return
+        let inPage = false
+        for (let at = lost; at && !inPage; at = at.parent) inPage = at === view
+        if (!inPage) return
+        const part = shownPart()
+        let target = null
+        for (let at = lost; at && at !== view && !target && part.scopeBar; at = at.parent) {
+            if (at.objectName === "duplicates.scope" || at.objectName.startsWith("segment:"))
+                target = view.named(part.scopeBar, at.objectName)
+        }
+        if (!target || !target.visible || !target.enabled) target = part.searchButton
+        target.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    function named(root, name) {
+        if (root.objectName === name) return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = view.named(root.children[i], name)
+            if (found) return found
+        }
+        return null
     }
 
     TrashConfirmDialog {

@@ -70,6 +70,13 @@ Item {
             cacheBuffer: 0
             Accessible.role: Accessible.List
             Accessible.name: qsTranslate("Corvalen", "Large files")
+            // The row that has the focus in the table (and that a screen reader reads) is the page's current
+            // row, never one the view picked itself.
+            currentIndex: -1
+            onCurrentIndexChanged: if (currentIndex !== files.currentRow) currentIndex = files.currentRow
+            // Entered (a shortcut, Tab, a dialog closed, a click): a row becomes current.
+            onActiveFocusChanged: if (activeFocus) files.enterTable()
+            onModelChanged: if (activeFocus) files.enterTable()
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
             delegate: LargeFilesRow {
@@ -108,6 +115,7 @@ Item {
             Connections {
                 target: files
                 function onCurrentRowChanged() {
+                    table.currentIndex = files.currentRow
                     if (files.currentRow >= 0) table.positionViewAtIndex(files.currentRow, ListView.Contain)
                 }
             }

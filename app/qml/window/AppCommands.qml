@@ -10,8 +10,9 @@ Item {
 
     required property var window
     property bool splashUp: false
-    // Ctrl+Z belongs to the text being typed while a text input has the focus.
-    readonly property bool typing: Shell.isTextInput(window.activeFocusItem)
+    // Ctrl+Z belongs to the text being typed while a text input with something of its own to undo has
+    // the focus; in one with nothing to undo it is this Undo (FieldUndo).
+    readonly property bool typing: Shell.isTextInput(window.activeFocusItem) && !!window.activeFocusItem["canUndo"]
     // The text field Cut, Copy, Paste and Select All act on; kept while a menu has the focus, and given
     // the focus back when the menu closes.
     property var field: null
@@ -57,6 +58,9 @@ Item {
     UndoCommand {
         id: undoState
         trash: App.trash
+    }
+    FieldUndo {
+        onPassed: if (undo.enabled) undo.trigger()
     }
 
     Action {

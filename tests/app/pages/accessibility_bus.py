@@ -806,6 +806,253 @@ def paths_not_utf8(arguments):
     return 0
 
 
+# --- What a search, a removal and the keys of a list are heard as -----------------------------------------
+
+
+def found_words(text):
+    """What a search on Duplicates that ended is told as."""
+    return bool(re.match(r"^\d+ sets? of identical files; .+ could be freed$", text)) or text == "No duplicates"
+
+
+def dialog_read(dialog):
+    """What a screen reader reads of a dialog as it opens, after its title: its texts of three words or more,
+    in order (one of fewer reads as a control's label, and a reader passes over it)."""
+    return [name(n) for n in walk(dialog) if role(n) in ("label", "static") and len(name(n).split()) >= 3
+            and name(n) != name(dialog)]
+
+
+def nameless(told):
+    """The objects told focused (TOLD) that a reader would read as a bare role."""
+    return [t[1][0] for t in told if not t[1][0][1].strip() and t[1][0][0] not in UNNAMED]
+
+
+def duplicates_search(arguments):
+    """Duplicates from the keyboard: Space on "Find Duplicates" is heard as the search ends (what it found,
+    told once), the focus stays on a control a reader reads (the search's button, never nothing nor a nameless
+    one), and Tab goes on from there into the result; "Look again" the same. Another scope chosen from the
+    menu shows that it is not searched yet, with nothing of the result before (no sets, no figure), the focus
+    on the scope's button; "Find Duplicates" then searches it, and its result names it."""
+    app = wait_for("the application on the bus", application)
+    listen()
+    open_page(app, "Duplicates")
+
+    def button(title):
+        return lambda: find(app, lambda n: role(n) == "push button" and name(n) == title)
+
+    wait_for("Find Duplicates", button("Find Duplicates"))
+    take_keyboard(app)
+    hearing([button("Find Duplicates")])
+    focus_on(button("Find Duplicates")(), "Find Duplicates")
+
+    def search(pressed):
+        del ANNOUNCED[:]
+        del TOLD[:]
+        press_key(0x20)  # space
+        heard = wait_for("what the search from %s found, told" % pressed,
+                         lambda: [a[0] for a in ANNOUNCED if found_words(a[0])])
+        node = settled_focus(app)
+        if node is None or not showing(node) or not name(node).strip():
+            raise Failure("after the search from %s the focus is on %r; told: %r" % (
+                pressed, node and (role(node), name(node)), [t[1][:2] for t in TOLD]))
+        heard = [a[0] for a in ANNOUNCED if found_words(a[0])]
+        if len(heard) != 1:
+            raise Failure("the search from %s told %r, not once" % (pressed, heard))
+        if nameless(TOLD):
+            raise Failure("a nameless object took the focus: %r" % [t[1][:2] for t in TOLD])
+        print("%s: told %r; the focus on the %s %r" % (pressed, heard[0], role(node), name(node)))
+        return heard[0], node
+
+    heard, node = search("Find Duplicates")
+    if (role(node), name(node)) != ("push button", "Look again"):
+        raise Failure("after the search the focus is on %r, not on Look again" % [role(node), name(node)])
+    del TOLD[:]
+    press_key(0xFF09)  # Tab
+    source, told = told_where("the focus told after Tab from Look again", lambda told: True)
+    if told[0] != ("push button", "Remove All Extra Copies"):
+        raise Failure("Tab from Look again went to %r, not on into the result" % [told[0]])
+    print("Tab: the focus on", told[0])
+    focus_on(button("Look again")(), "Look again")
+    search("Look again")
+
+    # Another scope: the scan's big files, from the scope's menu (opened with Space, its item pressed).
+    scope = wait_for("the scope's button", lambda: find(app, lambda n: name(n) == "Copies" and focusable(n)))
+    focus_on(scope, "the scope's button")
+    press_key(0x20)  # space
+    item = wait_for("the scope's menu", lambda: find(app, lambda n: role(n) == "menu item" and name(
+        n).startswith("Big Files from the Scan")))
+    act(item, "Press")
+    wait_for("the big files chosen, not searched yet", lambda: find(
+        app, lambda n: role(n) in ("label", "static", "heading") and name(n) == "Not searched yet"))
+    node = settled_focus(app)
+    shown = [t[1] for t in texts(app)]
+    left = [t for t in shown if "sets of identical files" in t or t == "could be freed" or "stored twice" in t]
+    if left:
+        raise Failure("a result of the folder is read under the big files: %r" % left)
+    if node is None or name(node) != "Big files from the scan":
+        raise Failure("with another scope chosen the focus is on %r" % [node and (role(node), name(node))])
+    print("the big files chosen: not searched yet, the focus on", repr(name(node)))
+    del TOLD[:]
+    press_key(0xFF09)  # Tab
+    told_where("the focus told on Find Duplicates", lambda told: told[0] == ("push button", "Find Duplicates"))
+    heard, node = search("Find Duplicates, the big files")
+    if not any("big files" in t for t in (name(n) for n in walk(app) if role(n) in ("label", "static"))):
+        raise Failure("the result of the big files does not name them")
+    return 0
+
+
+def focusable(node):
+    state = states(node)
+    return state is not None and state.contains(pyatspi.STATE_FOCUSABLE)
+
+
+def duplicates_removal(arguments):
+    """"Remove extras" reads with the copy that stays ("keeps" and the set's kept copy); its confirmation
+    reads, after its question, the copies that move, also a single one; confirmed from the keyboard, every
+    object told focused on the way to the next control has a name."""
+    app = wait_for("the application on the bus", application)
+    open_duplicates(app, 3)
+    sets = duplicate_sets(app)
+    # (The copies of a set below the window are not listed.)
+    for remove, keeps in (s for s in sets if s[1]):
+        kept = [description(k) for k in keeps if states(k).contains(pyatspi.STATE_CHECKED)]
+        if len(kept) != 1 or description(remove) != "keeps " + kept[0]:
+            raise Failure("Remove extras reads %r; the set keeps %r" % (description(remove), kept))
+    # A set of two copies with names that are text: one copy moves, under a name of a word or two.
+    chosen = next(s for s in sets if len(s[1]) == 2 and not any("\\x" in description(k) for k in s[1]))
+    extras = [description(k) for k in chosen[1] if not states(k).contains(pyatspi.STATE_CHECKED)]
+    print("Remove extras reads", repr(description(chosen[0])), "; moves", extras)
+    focus_on(chosen[0], "Remove extras")
+    press_key(0x20)  # space
+    dialog = wait_for("the confirmation", lambda: find(app, lambda n: role(n) == "dialog" and name(n)))
+    accept = wait_for("its Move to Trash, focused", lambda: find(
+        dialog, lambda n: role(n) == "push button" and name(n) == "Move to Trash" and focused(n)))
+    read = dialog_read(dialog)
+    if not read or not all(e in read[0] for e in extras):
+        raise Failure("the confirmation %r reads %r, not first the copies that move %r" % (
+            name(dialog), read, extras))
+    print("confirmation", repr(name(dialog)), "reads", read)
+    del STATES_TOLD[:]
+    press_key(0xFF0D)  # Return
+    gone = description(chosen[0])
+    wait_for("the set gone", lambda: gone not in [description(s[0]) for s in duplicate_sets(app)])
+
+    def landed():
+        node = focused_node(app)
+        return node is not None and showing(node) and name(node).strip() and role(node) != "dialog"
+
+    unless_told(app, "the focus on a control of the page", landed)
+    node = settled_focus(app)
+    bare = [t for t in STATES_TOLD if not t[1].strip() and t[0] not in UNNAMED]
+    if bare or not landed():
+        raise Failure("after the move told focused: %r; now on %r" % (STATES_TOLD, node and (role(node), name(node))))
+    print("moved; the focus on", role(node), repr(name(node)), "; told", STATES_TOLD)
+    return 0
+
+
+def large_files_after_shortcut(arguments):
+    """Ctrl+4 opens Large Files with the focus on the row the table holds current: Delete at once asks to
+    move that row, whose confirmation names it; Down then goes on to the next row, told."""
+    app = wait_for("the application on the bus", application)
+    listen()
+    sidebar = Sidebar(app)
+    take_keyboard(app)
+    hearing([lambda: sidebar.row(sidebar.selected()),
+             lambda: find(app, lambda n: role(n) == "push button" and name(n) == "Scan")])
+    del TOLD[:]
+    press_key(ord("4"), control=True)
+
+    def on_row(told):
+        return told[0][0] == "list item" and ("list", "Large files") in told
+
+    source, told = told_where("the focus told on a row of Large files after Ctrl+4", on_row)
+    row = told[0][1]
+    print("Ctrl+4: the focus told on the row", repr(row))
+    press_key(0xFFFF)  # Delete
+    dialog = wait_for("the confirmation of Delete right after Ctrl+4", lambda: find(
+        app, lambda n: role(n) == "dialog" and name(n)))
+    read = dialog_read(dialog)
+    if not read or row not in read[0]:
+        raise Failure("Delete asks %r reading %r, not about %r" % (name(dialog), read, row))
+    print("Delete: the confirmation", repr(name(dialog)), "reads", read)
+    press_key(0xFF1B)  # Escape
+    wait_for("the confirmation closed", lambda: not find(app, lambda n: role(n) == "dialog" and name(n)))
+    settled_focus(app)
+    del TOLD[:]
+    press_key(0xFF54)  # Down
+    source, told = told_where("the focus told on the next row after Down",
+                              lambda told: on_row(told) and told[0][1] != row)
+    print("Down: the focus told on the row", repr(told[0][1]))
+    return 0
+
+
+def cleanup_undo_filtered(arguments):
+    """Cleanup filtered to one suggestion (Ctrl+F, typed), ticked with Space and moved from the bar with
+    Return in its confirmation: the focus lands on no text field, and Ctrl+Z there undoes the move (not the
+    typing). Moved again, Ctrl+Z in Large Files' filter, which has nothing of its own to undo, undoes it too.
+    arguments: what to type, then the path of the suggestion it leaves."""
+    typed, path = arguments[0], arguments[1]
+    app = wait_for("the application on the bus", application)
+    listen()
+    open_page(app, "Cleanup")
+
+    def search():
+        return find(app, lambda n: role(n) == "text" and name(n) == "Filter suggestions")
+
+    def ticks():
+        return [n for n in walk(app) if role(n) == "check box" and name(n).startswith("Select ")]
+
+    wait_for("the search field", search)
+    take_keyboard(app)
+    hearing([search])
+    press_key(ord("f"), control=True)
+    wait_for("the search's focus after Ctrl+F", lambda: focused(search()))
+    type_text(typed)
+    wait_for("one suggestion left", lambda: len(ticks()) == 1 and search().queryText().getText(0, -1) == typed)
+    moved = name(ticks()[0])
+
+    def move():
+        focus_on(wait_for(moved, lambda: find(app, lambda n: role(n) == "check box" and name(n) == moved)), moved)
+        press_key(0x20)  # space
+        wait_for(moved + " checked", lambda: states(find(app, lambda n: name(n) == moved)).contains(
+            pyatspi.STATE_CHECKED))
+        bar = wait_for("Move 1 to Trash", lambda: find(
+            app, lambda n: role(n) == "push button" and name(n) == "Move 1 to Trash"))
+        focus_on(bar, "Move 1 to Trash")
+        press_key(0x20)  # space
+        wait_for("the confirmation's Move to Trash, focused", lambda: find(
+            app, lambda n: role(n) == "push button" and name(n) == "Move to Trash" and focused(n)))
+        press_key(0xFF0D)  # Return
+        wait_for(moved + " in the Trash", lambda: not os.path.exists(path))
+
+    move()
+
+    def landed():
+        node = focused_node(app)
+        return node is not None and showing(node) and role(node) != "dialog"
+
+    wait_for("the focus back in the page", landed)
+    node = settled_focus(app)
+    if role(node) == "text":
+        raise Failure("after the move the focus is in the text field %r" % name(node))
+    print("moved %s; the focus on the %s %r" % (moved, role(node), name(node)))
+    press_key(ord("z"), control=True)
+    wait_for("the move undone by Ctrl+Z", lambda: os.path.exists(path))
+    if search().queryText().getText(0, -1) != typed:
+        raise Failure("Ctrl+Z changed the filter: %r" % search().queryText().getText(0, -1))
+    print("Ctrl+Z put it back; the filter still holds", repr(typed))
+
+    wait_for(moved + " back in the list", lambda: len(ticks()) == 1)
+    move()
+    open_page(app, "Large Files")
+    field = wait_for("Large Files' filter", lambda: find(
+        app, lambda n: role(n) == "text" and name(n) == "Filter by name or path"))
+    focus_on(field, "Large Files' filter")
+    press_key(ord("z"), control=True)
+    wait_for("the move undone by Ctrl+Z in a filter with nothing to undo", lambda: os.path.exists(path))
+    print("Ctrl+Z in an empty filter put it back")
+    return 0
+
+
 # Scenarios other than main's, by the first argument.
 SCENARIOS = {
     "--keeper-by-keyboard": keeper_by_keyboard,
@@ -813,6 +1060,10 @@ SCENARIOS = {
     "--names-not-utf8": names_not_utf8,
     "--cleanup-move-focus": cleanup_move_focus,
     "--paths-not-utf8": paths_not_utf8,
+    "--duplicates-search": duplicates_search,
+    "--duplicates-removal": duplicates_removal,
+    "--large-files-after-shortcut": large_files_after_shortcut,
+    "--cleanup-undo-filtered": cleanup_undo_filtered,
 }
 
 

@@ -138,6 +138,42 @@ class AccessibilityBusWindowTest : public QObject {
         drive(f, arguments);
     }
 
+    // On Duplicates from the keyboard: a search (Find Duplicates, Look again, and one of another scope) is
+    // heard as it ends with what it found, and the focus stays on its button; another scope chosen shows it
+    // is not searched yet, without the result of the one before. "Remove extras" reads with the copy that
+    // stays, its confirmation with the copies that go, and no nameless control takes the focus after it.
+    void aScreenReaderHearsWhatDuplicatesFindsAndRemoves_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a search") << QStringList{QStringLiteral("--duplicates-search")};
+        QTest::newRow("a removal") << QStringList{QStringLiteral("--duplicates-removal")};
+    }
+    void aScreenReaderHearsWhatDuplicatesFindsAndRemoves() {
+        QFETCH(QStringList, arguments);
+        PageFixture::Options options;
+        options.home = addSets;
+        PageFixture f(options);
+        drive(f, arguments);
+    }
+
+    // Large Files from Ctrl+4: the row read is the current one, which Delete asks about at once and Down
+    // leaves for the next.
+    void theRowReadAfterCtrl4IsTheOneDeleteTakes() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--large-files-after-shortcut")});
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
+    }
+
+    // Cleanup filtered to one suggestion, moved: the focus is in no text field, and Ctrl+Z undoes the move;
+    // in a field with nothing of its own to undo Ctrl+Z undoes the last move too.
+    void ctrlZAfterAMoveOnAFilteredCleanupUndoesIt() {
+        PageFixture f;
+        drive(f, {QStringLiteral("--cleanup-undo-filtered"), QStringLiteral("npm"),
+                  f.qpath(PageFixture::kNpmCache)});
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(QFileInfo::exists(f.qpath(PageFixture::kNpmCache)));
+    }
+
     // On Cleanup, a suggestion ticked with Space and moved from the bar, confirmed: the focus lands on the
     // row now in the moved one's place, not on Recently moved's Undo.
     void aConfirmedMoveOnCleanupLeavesTheFocusOnTheList() {

@@ -683,6 +683,7 @@ class UninstallSheetTest : public QObject {
         QVERIFY(sheet.confirmation()->confirming());
         QCOMPARE(sheet.confirmation()->spokenListing(),
                  QStringLiteral(
+                     "What moves: "
                      "~/Applications/r\\xe9sum\\xe9.AppImage\n~/.local/share/applications/r\\xe8sum\\xe8."
                      "desktop\n~/.config/r\\xe9sum\\xe9"));
         QCOMPARE(sheet.confirmation()->listing(),

@@ -274,20 +274,63 @@ class DuplicatesRulesTest : public QObject {
     void states_data() {
         QTest::addColumn<bool>("searching");
         QTest::addColumn<bool>("hasResult");
+        QTest::addColumn<bool>("chosenScope");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("state");
-        QTest::newRow("a search runs over a result") << true << true << 3 << "progress";
-        QTest::newRow("no result yet") << false << false << 0 << "intro";
-        QTest::newRow("a result, nothing shown") << false << true << 0 << "empty";
-        QTest::newRow("sets") << false << true << 1 << "results";
+        QTest::newRow("a search runs over a result") << true << true << true << 3 << "progress";
+        QTest::newRow("a search runs over another scope's result")
+            << true << true << false << 3 << "progress";
+        QTest::newRow("no result yet") << false << false << true << 0 << "intro";
+        QTest::newRow("a result, nothing shown") << false << true << true << 0 << "empty";
+        QTest::newRow("sets") << false << true << true << 1 << "results";
+        QTest::newRow("sets of another scope") << false << true << false << 1 << "notSearched";
+        QTest::newRow("none in another scope") << false << true << false << 0 << "notSearched";
     }
     void states() {
         QFETCH(bool, searching);
         QFETCH(bool, hasResult);
+        QFETCH(bool, chosenScope);
         QFETCH(int, shown);
         QFETCH(QString, state);
-        QCOMPARE(QString::fromLatin1(rules::rawValue(rules::state(searching, hasResult, size_t(shown)))),
+        QCOMPARE(QString::fromLatin1(
+                     rules::rawValue(rules::state(searching, hasResult, chosenScope, size_t(shown)))),
                  state);
+        QCOMPARE(rules::introTitle(rules::state(searching, hasResult, chosenScope, size_t(shown))),
+                 state == QLatin1String("notSearched") ? QStringLiteral("Not searched yet")
+                                                       : QStringLiteral("Find identical files"));
+    }
+
+    // What a search that ended is told as: what its shown sets could free, or that there are none.
+    void foundText() {
+        const std::string h = "/home/ada";
+        const auto card = [&](const char* hash, int64_t size) {
+            rules::Card made;
+            made.set = set(hash, size, {{h + "/a", 100, size}, {h + "/b", 200, size}});
+            made.keeper = h + "/a";
+            return made;
+        };
+        QCOMPARE(rules::foundText({}), QStringLiteral("No duplicates"));
+        QCOMPARE(rules::foundText({card("one", 1'000'000'000), card("two", 300'000'000)}),
+                 QStringLiteral("2 sets of identical files; 1.30 GB could be freed"));
+        QCOMPARE(rules::foundText({card("one", 200'000'000), card("two", 10'000'000), card("three", 500)}),
+                 QStringLiteral("3 sets of identical files; 210 MB could be freed"));
+        // "Remove extras" is told with the copy that stays, read as the window shows it.
+        QCOMPARE(rules::keeperText(h + "/Downloads/album.flac", h),
+                 QStringLiteral("keeps ~/Downloads/album.flac"));
+        QCOMPARE(rules::keeperText(h + "/r\xe9sum\xe9.pdf", h), QStringLiteral("keeps ~/r\\xe9sum\\xe9.pdf"));
+    }
+
+    // The scope a search of the choice has: a folder with its minimum clamped, or the big files whatever the
+    // minimum.
+    void chosenScope() {
+        using Scope = ToolsStore::DuplicateScope;
+        QCOMPARE(rules::chosenScope(std::nullopt, 1), Scope::largeFiles());
+        QCOMPARE(rules::chosenScope(std::nullopt, 50), Scope::largeFiles());
+        QCOMPARE(rules::chosenScope(std::string("/home/ada/Music"), 10),
+                 Scope::inFolder("/home/ada/Music", 10 * rules::kMegabyte));
+        QVERIFY(!(rules::chosenScope(std::string("/home/ada/Music"), 10) ==
+                  Scope::inFolder("/home/ada/Music", 5 * rules::kMegabyte)));
+        QCOMPARE(rules::chosenScope(std::string("/m"), 0), Scope::inFolder("/m", rules::searchMinimum(0)));
     }
 
     void progress_data() {
@@ -454,13 +497,36 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->headerValue(), QStringLiteral("0 B"));
         QCOMPARE(page->headerCaption(), QStringLiteral("could be freed"));
 
+        // Another minimum is another scope: not searched yet, nothing started, nothing of the result before
+        // shown under it; the minimum searched before shows that result again.
+        QSignalSpy switched(page.get(), &DuplicatesPage::stateSwitched);
         page->chooseMinimum(10);
         QCOMPARE(page->minimumSegment(), 10);
         QCOMPARE(Preferences().integer(QStringLiteral("duplicates.minimumMB")), std::optional<qint64>(10));
-        // The result keeps naming the scope it was searched with.
+        QCOMPARE(page->stateText(), QStringLiteral("notSearched"));
+        QCOMPARE(page->introTitle(), QStringLiteral("Not searched yet"));
+        QVERIFY(page->introText().contains(QStringLiteral("of 10 MB or more in Music")));
+        QCOMPARE(page->headerValue(), QString());
+        QCOMPARE(page->headerCaption(), QString());
+        QCOMPARE(switched.count(), 1);
+        QVERIFY(!f.model->tools()->isSearchingDuplicates());
+        page->chooseMinimum(3);
+        QCOMPARE(page->stateText(), QStringLiteral("empty"));
+        QCOMPARE(page->headerValue(), QStringLiteral("0 B"));
+        QCOMPARE(switched.count(), 2);
+        // So is another folder, or the big files.
         page->chooseFolder(QString());
         QTRY_VERIFY(!page->folderChosen());
-        QCOMPARE(page->emptyText(), QStringLiteral("No file of 3 MB or more in Music is stored twice."));
+        QCOMPARE(page->stateText(), QStringLiteral("notSearched"));
+        QVERIFY(page->introText().startsWith(QStringLiteral("Compares your largest files")));
+        QCOMPARE(switched.count(), 3);
+        // Searched, its own result replaces the other's.
+        QVERIFY(f.found(*page, {}));
+        QCOMPARE(page->stateText(), QStringLiteral("empty"));
+        QCOMPARE(page->emptyText(), QStringLiteral("None of your big files are stored twice."));
+        page->chooseFolder(QString::fromStdString(f.home + "/Music"));
+        QTRY_VERIFY(page->folderChosen());
+        QCOMPARE(page->stateText(), QStringLiteral("notSearched"));
     }
 
     // "Choose Folder…" asks the injected chooser, starting in the chosen folder (the home folder before
@@ -496,7 +562,8 @@ class DuplicatesPageTest : public QObject {
         QCOMPARE(page->menuSymbol(), QStringLiteral("folder"));
     }
 
-    // A held search shows its progress with the header of the result before it; Stop brings that back.
+    // A held search of the same scope shows its progress with the header of the result before it; Stop
+    // brings that back. One of another scope shows no figure of it, and stopped, says it is not searched.
     void progressAndStop() {
         Fixture f;
         auto page = f.page();
@@ -507,21 +574,89 @@ class DuplicatesPageTest : public QObject {
 
         auto gate = std::make_shared<Gate>();
         f.search->gate = gate;
+        page->find();
+        QTRY_COMPARE(page->stateText(), QStringLiteral("progress"));
+        QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
+        page->stop();
+        gate->open();
+        QTRY_COMPARE(page->stateText(), QStringLiteral("results"));
+        QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
+
+        gate = std::make_shared<Gate>();
+        f.search->gate = gate;
         page->chooseFolder(QString::fromStdString(f.home));
         QTRY_VERIFY(page->folderChosen());
         page->find();
         QTRY_COMPARE(page->stateText(), QStringLiteral("progress"));
         QVERIFY(page->searching());
-        QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
+        QCOMPARE(page->headerValue(), QString());
         // A folder search starts by listing.
         QCOMPARE(page->progressText(), QStringLiteral("Listing files · 0"));
         QVERIFY(page->progressIndeterminate());
         page->stop();
         gate->open();
+        // The older result is of another scope than the one stopped: never shown under its texts.
+        QTRY_COMPARE(page->stateText(), QStringLiteral("notSearched"));
+        QCOMPARE(page->headerValue(), QString());
+        QVERIFY(page->introText().contains(QStringLiteral("in home")));
+        // Back on the scope it was found in, it shows with its own texts.
+        page->chooseFolder(QString());
         QTRY_COMPARE(page->stateText(), QStringLiteral("results"));
-        // The older result, under the texts of the newer scope.
         QCOMPARE(page->headerValue(), QStringLiteral("1.00 MB"));
-        QCOMPARE(page->summaryDetail(), QStringLiteral("in home · 5 MB+"));
+        QCOMPARE(page->summaryDetail(), QStringLiteral("among big files (100 MB+)"));
+    }
+
+    // A search the page asked for is told to a screen reader as it ends with what it found, once, after the
+    // page shows it; one that was stopped, or that the page did not ask for, is told nothing.
+    void aSearchThatEndsIsTold() {
+        Fixture f;
+        auto page = f.page();
+        QVERIFY(page);
+        QSignalSpy told(f.model.get(), &AppModel::announced);
+        QStringList states;
+        connect(page.get(), &DuplicatesPage::stateSwitched, this, [&] { states << page->stateText(); });
+        QVERIFY(f.found(*page, {}));
+        QTRY_COMPARE(told.count(), 1);
+        QCOMPARE(told.last().at(0).toString(), QStringLiteral("No duplicates"));
+        QCOMPARE(states, (QStringList{"progress", "empty"}));
+
+        const std::string h = f.home;
+        QVERIFY(f.found(*page,
+                        {set("a", 3'000'000, {{h + "/a1", 100, 3'000'000}, {h + "/a2", 200, 3'000'000}}),
+                         set("b", 1'000'000, {{h + "/b1", 100, 1'000'000}, {h + "/b2", 200, 1'000'000}})}));
+        QTRY_COMPARE(told.count(), 2);
+        QCOMPARE(told.last().at(0).toString(),
+                 QStringLiteral("2 sets of identical files; 4.00 MB could be freed"));
+        QCOMPARE(states, (QStringList{"progress", "empty", "progress", "results"}));
+
+        auto gate = std::make_shared<Gate>();
+        f.search->gate = gate;
+        page->find();
+        QTRY_VERIFY(page->searching());
+        page->stop();
+        gate->open();
+        QTRY_VERIFY(!page->searching());
+        QCOMPARE(page->stateText(), QStringLiteral("results"));
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 2);
+
+        // One the page did not start (searched again as an Undo elsewhere put a copy back) is told nothing:
+        // its words would take the place of the Undo's.
+        const auto elsewhere = [&](bool askedMeanwhile) {
+            auto held = std::make_shared<Gate>();
+            f.search->gate = held;
+            f.model->tools()->findDuplicatesInFolder(QString::fromStdString(f.home), rules::kMegabyte);
+            QTRY_VERIFY(page->searching());
+            if (askedMeanwhile) page->find();
+            held->open();
+            QTRY_VERIFY(!page->searching());
+            QCoreApplication::processEvents();
+        };
+        elsewhere(false);
+        QCOMPARE(told.count(), 2);
+        // Asked from the page while it runs, its end is told.
+        elsewhere(true);
+        QCOMPARE(told.count(), 3);
     }
 
     // The cards: the keeper marked, the clone badge, a choice that changes only its set's copies; the
@@ -871,6 +1006,44 @@ class DuplicatesPageTest : public QObject {
         QVERIFY(!page->confirmation()->confirming());
         QTRY_VERIFY(!exists(h + "/x/b"));
         QVERIFY(exists(h + "/x/a"));
+    }
+
+    // The sets whose extras are confirmed to move leave the page at once, before the byte check and the
+    // move (their "Remove extras" is never given the focus back as it goes); an extra the check keeps
+    // comes back with its set once the move has ended.
+    void confirmedSetsLeaveAtOnce() {
+        Fixture f;
+        auto trasher = std::make_shared<HeldTrasher>(f.tmp / "Trash");
+        const auto letGo = qScopeGuard([&] { trasher->release = true; });  // before the model goes
+        f.changeServices = [before = f.changeServices, trasher](Services& services) {
+            before(services);
+            services.trasher = trasher;
+        };
+        auto page = f.page();
+        QVERIFY(page);
+        const std::string h = f.home;
+        writeFile(h + "/x/a", "same bytes");
+        writeFile(h + "/x/b", "same bytes");
+        writeFile(h + "/y/a", "one text");
+        writeFile(h + "/y/b", "changed!");
+        QVERIFY(f.found(*page, {set("one", 10, {{h + "/x/a", 100, 10}, {h + "/x/b", 300, 10}}),
+                                set("two", 8, {{h + "/y/a", 100, 8}, {h + "/y/b", 300, 8}})}));
+        QCOMPARE(page->shown().size(), size_t(2));
+
+        page->removeAll();
+        QTRY_VERIFY(page->confirmation()->confirming());
+        page->confirmation()->confirm();
+        QVERIFY(!page->confirmation()->confirming());
+        QCOMPARE(page->shown().size(), size_t(0));
+        QCOMPARE(page->sets()->rowCount(), 0);
+        QCOMPARE(page->stateText(), QStringLiteral("empty"));
+
+        QTRY_VERIFY(trasher->started);
+        trasher->release = true;
+        QTRY_VERIFY(!exists(h + "/x/b"));
+        QTRY_COMPARE(page->shown().size(), size_t(1));
+        QCOMPARE(page->shown()[0].hash, std::string("two"));
+        QVERIFY(exists(h + "/y/b"));
     }
 
     // Copies moved from the page, or as big files from another page, leave the sets, the header and the

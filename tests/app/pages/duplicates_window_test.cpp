@@ -90,6 +90,68 @@ class DuplicatesWindowTest : public QObject {
         QCOMPARE(page->shown()[0].files.size(), size_t(2));
     }
 
+    // A result shows only under the scope it was found in. Searched in the folder of copies from 1 MB, then
+    // a size chip and the scan's big files chosen through the page: each shows that it is not searched yet,
+    // with none of the sets, texts or figure of that result, and starts nothing; the chip searched before
+    // shows the result again, and Find Duplicates searches the big files, whose result names them.
+    void aResultShowsOnlyUnderItsOwnScope() {
+        PageFixture::Options options;
+        options.home = addCopies;
+        PageFixture f(options);
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey), f.qpath(kCopiesFolder));
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kMinimumKey), 1);
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("duplicates")));
+        DuplicatesPage* page = nullptr;
+        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))));
+        QTRY_VERIFY(page->scopeReady());
+        QVERIFY(f.click(f.visibleItem(QStringLiteral("duplicates.find"))));
+        QTRY_VERIFY_WITH_TIMEOUT(page->stateText() == QLatin1String("results"), 20'000);
+        QCOMPARE(page->summaryDetail(), QStringLiteral("in Copies · 1 MB+"));
+        const QString found = page->headerValue();
+        QVERIFY(!found.isEmpty());
+
+        // Shown: the intro of the scope chosen, titled as not searched; nothing of the result.
+        const auto notSearched = [&](const QString& explained) {
+            QTRY_COMPARE(page->stateText(), QStringLiteral("notSearched"));
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QQuickItem* title = f.visibleItem(QStringLiteral("duplicates.introTitle"));
+            QVERIFY(title);
+            QCOMPARE(title->property("text").toString(), QStringLiteral("Not searched yet"));
+            QVERIFY(f.visibleItem(QStringLiteral("duplicates.introText"))
+                        ->property("text")
+                        .toString()
+                        .contains(explained));
+            QVERIFY(f.visibleItem(QStringLiteral("duplicates.find")));
+            for (const char* gone : {"duplicates.results", "duplicates.summary", "duplicates.empty"})
+                QVERIFY2(!f.visibleItem(QString::fromLatin1(gone)), gone);
+            QCOMPARE(page->headerValue(), QString());
+            QVERIFY(!f.model->tools()->isSearchingDuplicates());
+        };
+
+        QQuickItem* fiveMB = f.visibleItem(QStringLiteral("segment:5"));
+        QVERIFY(fiveMB);
+        QVERIFY(f.click(fiveMB));
+        notSearched(QStringLiteral("of 5 MB or more in Copies"));
+        QVERIFY(f.click(f.visibleItem(QStringLiteral("segment:1"))));
+        QTRY_COMPARE(page->stateText(), QStringLiteral("results"));
+        QCOMPARE(page->headerValue(), found);
+
+        QVERIFY(f.click(f.visibleItem(QStringLiteral("duplicates.scope"))));
+        QQuickItem* bigFiles = nullptr;
+        QTRY_VERIFY((bigFiles = f.visibleItem(QStringLiteral("duplicates.scope:bigFiles"))));
+        QVERIFY(f.click(bigFiles));
+        notSearched(QStringLiteral("Compares your largest files"));
+
+        QVERIFY(f.click(f.visibleItem(QStringLiteral("duplicates.find"))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page->stateText() == QLatin1String("empty") || page->stateText() == QLatin1String("results"),
+            20'000);
+        const QString named =
+            page->stateText() == QLatin1String("empty") ? page->emptyText() : page->summaryDetail();
+        QVERIFY2(named.contains(QStringLiteral("big files")), qPrintable(named));
+    }
+
     // b.bin has another name outside the folder (a hard link), a.bin none: b.bin stays, a.bin's bytes could
     // be freed, and b.bin's row says it is one file under two names rather than a clone.
     void aHardLinkedCopyStaysAndSaysWhatItIs() {

@@ -578,6 +578,44 @@ class LargeFilesPageTest : public QObject {
                      page.rows()->data(page.rows()->index(5), LargeFileRows::PathRole).toString()));
     }
 
+    // The table entered from the keyboard has a current row, the one a screen reader reads: the first picked
+    // row, else the first row (picking nothing). Delete, Space and Return act on it when nothing is picked;
+    // Down goes on to the next row.
+    void theTableEnteredHasTheRowTheKeysActOn() {
+        PageFixture f;
+        QVERIFY(f.openModel());
+        LargeFilesPage page;
+        page.setModel(f.model.get());
+        QCOMPARE(page.currentRow(), -1);
+        page.enterTable();
+        QCOMPARE(page.currentRow(), 0);
+        QCOMPARE(page.pickedCount(), 0);
+        const QString first = page.rows()->data(page.rows()->index(0), LargeFileRows::PathRole).toString();
+        page.askToMoveSelection();
+        QVERIFY(page.confirmation()->confirming());
+        QCOMPARE(pathsOf(page.confirmingFiles()), QStringList{first});
+        page.confirmation()->cancel();
+        QVERIFY(page.togglePreview());
+        QCOMPARE(f.model->quickLookURL(), QUrl::fromLocalFile(first));
+        QVERIFY(page.togglePreview());
+        page.moveCurrent(1);
+        QCOMPARE(page.currentRow(), 1);
+        QCOMPARE(page.pickedCount(), 1);
+
+        // With rows picked and none current (the current one filtered away), the first picked one is.
+        LargeFilesPage other;
+        other.setModel(f.model.get());
+        const std::string third = other.rows()->files()[3].path;
+        other.setSelection({third, other.rows()->files()[5].path});
+        other.enterTable();
+        QCOMPARE(other.currentRow(), 3);
+        QCOMPARE(other.pickedCount(), 2);
+        // Entered again, the current row stays.
+        other.moveCurrent(1);
+        other.enterTable();
+        QCOMPARE(other.currentRow(), 4);
+    }
+
     void aConfirmedMoveLeavesTheSelectionAtOnceAndTheTableWhenDone() {
         PageFixture f;
         QVERIFY(f.openModel());

@@ -315,12 +315,17 @@ class LargeFilesWindowTest : public QObject {
         // The Kind column sorts nothing and takes no focus.
         QVERIFY(!reached.contains(QStringLiteral("largeFiles.column:kind")));
 
-        // In the table: the arrows pick rows, Shift extends, the menu key opens the menu for both.
+        // In the table: entered, its first row is current (the row read, the one the keys act on), nothing
+        // picked; the arrows pick rows, Shift extends, the menu key opens the menu for both.
         for (int i = 0; i < 80 && !table->hasActiveFocus(); ++i) f.key(Qt::Key_Tab);
         QVERIFY(table->hasActiveFocus());
-        f.key(Qt::Key_Down);
         QTRY_COMPARE(page->currentRow(), 0);
+        QCOMPARE(page->pickedCount(), 0);
+        QCOMPARE(table->property("currentIndex").toInt(), 0);
+        f.key(Qt::Key_Down);
+        QTRY_COMPARE(page->currentRow(), 1);
         QCOMPARE(page->pickedCount(), 1);
+        QCOMPARE(table->property("currentIndex").toInt(), 1);
         f.key(Qt::Key_Down, Qt::ShiftModifier);
         QTRY_COMPARE(page->pickedCount(), 2);
         f.key(Qt::Key_Menu);

@@ -15,12 +15,14 @@
 #include "map_test_helpers.h"
 #include "overview_report.h"
 #include "pages/cleanup_page.h"
+#include "pages/duplicates_page.h"
 #include "pages/map_navigator.h"
 #include "route.h"
 #include "services/scan_controller.h"
 #include "support/app_test.h"
 #include "support/language_tables.h"
 #include "support/page_fixture.h"
+#include "support/preferences.h"
 #include "tools/linux_system_data.h"
 
 using namespace corvalen;
@@ -406,6 +408,68 @@ class PageLayoutWindowTest : public QObject {
             QVERIFY(f.resizeTo({980, 640}));
         }
         QVERIFY(headers >= 7);
+    }
+
+    // A set of copies with a long name at the smallest window: the name keeps room to be read beside the
+    // set's figures and "Remove extras" (the byte-check badge goes on a line below it rather than cutting the
+    // name to a few letters), and nothing of the set's line stands over another; with room again the badge
+    // is back beside the name. In English and German.
+    void duplicateSetNamesAtTheSmallestSize_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de"}) QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void duplicateSetNamesAtTheSmallestSize() {
+        QFETCH(QString, language);
+        LanguageTables tables(language);
+        QCOMPARE(tables.loaded, language);
+        PageFixture f;
+        const std::string name = "Holiday in Portugal — the whole trip, uncut and unedited.mov";
+        DuplicateGroup set;
+        set.hash = "video";
+        set.size = 4'260'000'000;
+        set.files = {{f.path("Movies/" + name),
+                      static_cast<int64_t>(PageFixture::kNow - 300 * PageFixture::kDay), 4'260'000'000},
+                     {f.path("Documents/" + name),
+                      static_cast<int64_t>(PageFixture::kNow - 40 * PageFixture::kDay), 4'260'000'000}};
+        f.toolsSeams.findDuplicates =
+            [set](const std::vector<DuplicateFinder::ListedFile>&, const std::optional<std::string>&, int64_t,
+                  DuplicateCache*, const CancelToken&, const std::function<void(const DuplicateProgress&)>&) {
+                return std::vector<DuplicateGroup>{set};
+            };
+        makeDirs(f.path("Documents"));
+        Preferences().setValue(QString::fromLatin1(DuplicatePageRules::kFolderKey), f.qpath("Documents"));
+        QVERIFY(f.open());
+        QVERIFY(f.showPage(QStringLiteral("duplicates")));
+        DuplicatesPage* page = nullptr;
+        QTRY_VERIFY((page = f.find<DuplicatesPage>(QStringLiteral("duplicatesPage"))) && page->scopeReady());
+        page->find();
+        QTRY_COMPARE(page->stateText(), QStringLiteral("results"));
+
+        const auto check = [&](QSize size, bool beside) {
+            QVERIFY(f.resizeTo(size));
+            QQuickItem* card = nullptr;
+            QTRY_VERIFY(
+                (card = f.visibleItem(QStringLiteral("duplicates.set:") + QString::fromStdString(name))));
+            QVERIFY(PageFixture::waitForFrame(f.window));
+            QQuickItem* title = WindowFixture::visibleItemBelow(card, QStringLiteral("title"));
+            QVERIFY(title);
+            const QRectF named = sceneRect(title);
+            const QString seen =
+                QStringLiteral("%1 at %2: %3 px").arg(language).arg(size.width()).arg(named.width());
+            QVERIFY2(named.width() >= 200, qPrintable(seen));
+            for (const char* other : {"count", "byteCheck", "free", "removeExtras"}) {
+                QQuickItem* item = WindowFixture::visibleItemBelow(card, QString::fromLatin1(other));
+                QVERIFY2(item, other);
+                QVERIFY2(!named.intersects(sceneRect(item)),
+                         qPrintable(seen + QStringLiteral(" under ") + other));
+            }
+            const QRectF badge =
+                sceneRect(WindowFixture::visibleItemBelow(card, QStringLiteral("byteCheck")));
+            QCOMPARE(badge.top() < named.bottom(), beside);
+        };
+        check({980, 640}, false);
+        if (QTest::currentTestFailed()) return;
+        check({1600, 1000}, true);
     }
 
     // In German the Overview's tiles say their captions whole, at the smallest size and a wide one.

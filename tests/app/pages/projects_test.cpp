@@ -453,7 +453,7 @@ void ProjectsTest::projectsShownAlikeReadApartAndAreActedOnByTheirBytes() {
         page->clean(row);
         QVERIFY(page->confirmation()->confirming());
         QCOMPARE(page->confirmation()->spokenListing(),
-                 QStringLiteral("~/code/") + spoken + QStringLiteral("/target"));
+                 QStringLiteral("What moves: ~/code/") + spoken + QStringLiteral("/target"));
         QCOMPARE(page->confirmation()->listing(),
                  QStringLiteral("~/code/") + utf8Text(name) + QStringLiteral("/target"));
         page->confirmation()->cancel();

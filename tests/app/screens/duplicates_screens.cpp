@@ -1,7 +1,7 @@
 // The Duplicates page: the intro (the scan's big files, and a folder with its minimum picker), a folder
 // search while it lists files, a result with a clone copy, a hard-linked copy and a kept copy chosen by hand
-// with its confirmation, at the default size and at 980x640, and a folder search that found nothing and was
-// cut short.
+// with its confirmation, at the default size and at 980x640, then another folder chosen that is not searched
+// yet, and a folder search that found nothing and was cut short, at both sizes.
 #include <QQuickItem>
 
 #include <unistd.h>
@@ -69,6 +69,9 @@ void progress(PageShot& shot) {
         shot.waitFor([&] { return page->progressIndeterminate(); }, QStringLiteral("duplicates: no listing"));
         shot.settle(f, 500);
         shot.save(f, QStringLiteral("progress"));
+        f.window->resize(PageShot::kSmallestSize);
+        shot.settle(f, 500);
+        shot.save(f, QStringLiteral("progress-small"));
     }
     *release = true;
 }
@@ -141,6 +144,14 @@ void results(PageShot& shot) {
     shot.settle(f, 800);
     shot.save(f, QStringLiteral("confirm"));
     page->confirmation()->cancel();
+    // Another folder chosen: not searched yet, nothing of the result above shown under it.
+    makeDirs(f.path("Downloads"));
+    page->chooseFolder(f.qpath("Downloads"));
+    if (!shot.waitFor([&] { return page->stateText() == QLatin1String("notSearched"); },
+                      QStringLiteral("duplicates: another scope shows a result")))
+        return;
+    shot.settle(f, 500);
+    shot.save(f, QStringLiteral("not-searched-small"));
 }
 
 // A folder search that found nothing, its listing cut short at the limit.
@@ -159,6 +170,9 @@ void empty(PageShot& shot) {
         return;
     shot.settle(f, 500);
     shot.save(f, QStringLiteral("empty"));
+    f.window->resize(PageShot::kSmallestSize);
+    shot.settle(f, 500);
+    shot.save(f, QStringLiteral("empty-small"));
 }
 
 CORVALEN_PAGE_SCENE("duplicates", intro)

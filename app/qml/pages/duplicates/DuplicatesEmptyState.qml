@@ -8,6 +8,8 @@ ColumnLayout {
     id: empty
 
     required property DuplicatesPage page
+    readonly property Item scopeBar: scopeRow
+    readonly property Item searchButton: lookAgain
 
     spacing: 18
 
@@ -51,11 +53,13 @@ ColumnLayout {
         Layout.maximumWidth: Infinity
         spacing: 12
         DuplicatesScopeBar {
+            id: scopeRow
             Layout.alignment: Qt.AlignHCenter
             enabled: !empty.page.searching
             page: empty.page
         }
         ThemedButton {
+            id: lookAgain
             objectName: "duplicates.lookAgain"
             Layout.alignment: Qt.AlignHCenter
             text: qsTranslate("Corvalen", "Look again")

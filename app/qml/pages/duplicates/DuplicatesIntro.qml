@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Corvalen
 
-// Before the first result: what a search of the chosen scope does, the scope, and "Find Duplicates".
+// Before the first result, or while the result before is of another scope than the one chosen ("Not
+// searched yet"): what a search of the chosen scope does, the scope, and "Find Duplicates".
 Item {
     id: intro
 
     required property DuplicatesPage page
+    readonly property Item scopeBar: scopeRow
+    readonly property Item searchButton: findButton
 
     implicitHeight: Math.max(280, column.implicitHeight + 32)
 
@@ -23,8 +26,9 @@ Item {
             color: Theme.teal
         }
         Text {
+            objectName: "duplicates.introTitle"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTranslate("Corvalen", "Find identical files")
+            text: intro.page.introTitle
             color: Theme.primary
             font.pixelSize: Theme.title2
             font.weight: Font.Bold
@@ -43,11 +47,13 @@ Item {
             textFormat: Text.PlainText
         }
         DuplicatesScopeBar {
+            id: scopeRow
             Layout.alignment: Qt.AlignHCenter
             enabled: !intro.page.searching
             page: intro.page
         }
         ThemedButton {
+            id: findButton
             objectName: "duplicates.find"
             Layout.alignment: Qt.AlignHCenter
             role: "primary"

@@ -8,6 +8,7 @@ Rectangle {
     id: box
 
     required property DuplicatesPage page
+    readonly property Item searchButton: stopButton
 
     implicitHeight: column.implicitHeight + 32
     radius: 12
@@ -32,8 +33,11 @@ Rectangle {
                 textFormat: Text.PlainText
             }
             ThemedButton {
+                id: stopButton
                 objectName: "duplicates.stop"
                 role: "destructive"
+                // Red as a stop, but it moves nothing: it may take the focus as the search starts.
+                changesFiles: false
                 text: qsTranslate("Corvalen", "Stop")
                 onClicked: box.page.stop()
             }

@@ -8,6 +8,8 @@ ColumnLayout {
     id: results
 
     required property DuplicatesPage page
+    readonly property Item scopeBar: scopeRow
+    readonly property Item searchButton: lookAgain
 
     spacing: 18
 
@@ -15,11 +17,13 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
         DuplicatesScopeBar {
+            id: scopeRow
             enabled: !results.page.searching
             page: results.page
         }
         Item { Layout.fillWidth: true }
         ThemedButton {
+            id: lookAgain
             objectName: "duplicates.lookAgain"
             text: qsTranslate("Corvalen", "Look again")
             onClicked: results.page.find()

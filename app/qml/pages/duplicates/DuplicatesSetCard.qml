@@ -13,6 +13,8 @@ Rectangle {
     required property string title
     // The title as a screen reader reads it: each byte of the name that is not text told apart.
     required property string spokenTitle
+    // The copy that stays, as "Remove extras" is told with it: "keeps ~/Downloads/album.flac".
+    required property string keeperText
     required property string countText
     required property bool verified
     required property string freeText
@@ -31,12 +33,22 @@ Rectangle {
         anchors.margins: 14
         spacing: 8
 
-        RowLayout {
+        GridLayout {
+            id: header
             Layout.fillWidth: true
-            spacing: 8
+            columnSpacing: 8
+            rowSpacing: 6
+            // The room the title keeps beside its figures, the button and (while it stands beside it) the
+            // badge. Where the badge would leave a long title too little room to be read (the smallest
+            // window), the badge goes on a line of its own below.
+            readonly property real besideTitle: column.width - countLabel.implicitWidth - free.implicitWidth - removeButton.implicitWidth - 60
+            readonly property bool badgeBeside: besideTitle - checkBadge.implicitWidth >= Math.min(titleText.implicitWidth, 240)
             Text {
+                id: titleText
                 objectName: "title"
-                Layout.maximumWidth: Math.max(80, column.width - countLabel.implicitWidth - checkBadge.implicitWidth - free.implicitWidth - removeButton.implicitWidth - 60)
+                Layout.row: 0
+                Layout.column: 0
+                Layout.maximumWidth: Math.max(80, header.besideTitle - (header.badgeBeside && checkBadge.visible ? checkBadge.implicitWidth : 0))
                 text: card.title
                 Accessible.name: card.spokenTitle
                 color: Theme.primary
@@ -49,6 +61,8 @@ Rectangle {
             Text {
                 id: countLabel
                 objectName: "count"
+                Layout.row: 0
+                Layout.column: 1
                 text: card.countText
                 color: Theme.secondary
                 font.pixelSize: Theme.body
@@ -57,6 +71,10 @@ Rectangle {
             Badge {
                 id: checkBadge
                 objectName: "byteCheck"
+                Layout.row: header.badgeBeside ? 0 : 1
+                Layout.column: header.badgeBeside ? 2 : 0
+                Layout.columnSpan: header.badgeBeside ? 1 : 3
+                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 visible: !card.verified
                 text: qsTranslate("Corvalen", "Byte-checked before removal")
                 tint: Theme.teal
@@ -65,10 +83,16 @@ Rectangle {
                 ToolTip.text: qsTranslate("Corvalen", "Matched by size and 50 samples; compared in full right before a copy moves")
                 HoverHandler { id: badgeHover }
             }
-            Item { Layout.fillWidth: true }
+            Item {
+                Layout.row: 0
+                Layout.column: 3
+                Layout.fillWidth: true
+            }
             Text {
                 id: free
                 objectName: "free"
+                Layout.row: 0
+                Layout.column: 4
                 text: card.freeText
                 color: Theme.teal
                 font.pixelSize: Theme.callout
@@ -78,9 +102,12 @@ Rectangle {
             ThemedButton {
                 id: removeButton
                 objectName: "removeExtras"
+                Layout.row: 0
+                Layout.column: 5
                 text: qsTranslate("Corvalen", "Remove extras")
                 changesFiles: true
-                Accessible.description: card.spokenTitle
+                // Told with the copy that stays, never with one that may go.
+                Accessible.description: card.keeperText
                 // Not greyed while the confirmation is prepared (the page ignores a second press
                 // meanwhile): a control greyed loses the focus, which the dialog gives back as it closes.
                 enabled: card.page.confirmation.canMove
