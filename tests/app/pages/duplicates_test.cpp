@@ -787,7 +787,11 @@ class DuplicatesPageTest : public QObject {
         tree.file("Documents/a.bin", size).file(deep + "/a.bin", size).file(deep + "/b.bin", size);
         auto page = f.page();
         QVERIFY(page);
-        f.model->findDuplicates(QString::fromStdString(f.home + "/Documents"), 1.0 * rules::kMegabyte);
+        // Searched from the page, in the scope it shows.
+        page->chooseFolder(QString::fromStdString(f.home + "/Documents"));
+        QTRY_VERIFY(page->folderChosen());
+        page->chooseMinimum(1);
+        page->find();
         QTRY_VERIFY(!f.model->tools()->isSearchingDuplicates() && f.model->tools()->duplicateGroups());
         QAbstractItemModel* sets = page->sets();
         QTRY_COMPARE(sets->rowCount(), 1);
