@@ -4,7 +4,8 @@
 // the heading, and the list stays where it was.
 // Over a list whose rows have keys, with a bar below it: a row lost to rows of other keys leaves the focus
 // on the row now at its place, and the bar's control gone before the list is made anew without the rows
-// it acted on leaves it on the row now in their place.
+// it acted on leaves it on the row now in their place. A control gone outside any list leaves it on the one
+// after it.
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -132,6 +133,42 @@ Window {
 }
 )";
 
+// A page of three buttons one under the other, with no list; `step` takes the middle one away.
+constexpr const char* kColumnScene = R"(
+import QtQuick
+import QtQuick.Controls
+import Corvalen
+
+Window {
+    id: root
+    property bool middleShown: true
+    width: 300
+    height: 240
+    visible: true
+    function step(name) {
+        if (name === "middle gone") middleShown = false
+    }
+    Loader {
+        id: area
+        anchors.fill: parent
+        sourceComponent: Column {
+            y: 40
+            width: 300
+            Button { objectName: "above"; width: 300; height: 40; text: "Above"; Accessible.name: text }
+            Loader {
+                active: root.middleShown
+                width: 300
+                height: active ? 40 : 0
+                sourceComponent: Button { objectName: "middle"; text: "Middle"; Accessible.name: text }
+            }
+            Button { objectName: "below"; width: 300; height: 40; text: "Below"; Accessible.name: text }
+        }
+    }
+    Text { id: title; objectName: "heading"; text: "Buttons" }
+    FocusKeeper { area: area; heading: title }
+}
+)";
+
 QQuickItem* madeRow(QQuickItem* list, int row) {
     QQuickItem* item = nullptr;
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
@@ -186,32 +223,35 @@ class FocusKeeperWindowTest : public QObject {
     }
 
     // Each step in turn, and where the focus is after it.
-    void theFocusStaysAtItsPlaceInAKeyedList_data() {
+    void theFocusStaysAtTheLostControlsPlace_data() {
+        QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("a row lost to rows of other keys: the row at its place")
-            << "act:a2" << QStringList{"rows of other keys"} << QStringList{"act:b2"};
+            << kKeyedScene << "act:a2" << QStringList{"rows of other keys"} << QStringList{"act:b2"};
         QTest::newRow("the bar gone first, then its rows: the row in their place")
-            << "move" << QStringList{"bar gone", "made anew without a2 and a3"}
+            << kKeyedScene << "move" << QStringList{"bar gone", "made anew without a2 and a3"}
             << QStringList{"act:a0", "act:a4"};
+        QTest::newRow("a button gone, outside any list: the one after it")
+            << kColumnScene << "middle" << QStringList{"middle gone"} << QStringList{"below"};
     }
-    void theFocusStaysAtItsPlaceInAKeyedList() {
+    void theFocusStaysAtTheLostControlsPlace() {
+        QFETCH(QString, scene);
         QFETCH(QString, focused);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, after);
         PageFixture f;
         QVERIFY(f.open());
         QQmlComponent component(f.engine.get());
-        component.setData(kKeyedScene, QUrl());
+        component.setData(scene.toUtf8(), QUrl());
         std::unique_ptr<QObject> made(component.create());
         auto* window = qobject_cast<QQuickWindow*>(made.get());
         QVERIFY2(window, qPrintable(component.errorString()));
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QQuickItem* list = PageFixture::visibleItemBelow(window->contentItem(), QStringLiteral("list"));
-        QVERIFY(list);
-        QTRY_VERIFY(madeRow(list, 4));
+        if (QQuickItem* list = PageFixture::visibleItemBelow(window->contentItem(), QStringLiteral("list")))
+            QTRY_VERIFY(madeRow(list, 4));
         QQuickItem* start = PageFixture::visibleItemBelow(window->contentItem(), focused);
         QVERIFY(start);
         start->forceActiveFocus(Qt::TabFocusReason);
