@@ -4,7 +4,8 @@
 // the heading, and the list stays where it was.
 // Over a list whose rows have keys, with a bar below it: a row lost to rows of other keys leaves the focus
 // on the row now at its place, and the bar's control gone before the list is made anew without the rows
-// it acted on leaves it on the row now in their place. A control gone outside any list leaves it on the one
+// it acted on leaves it on the row now in their place; in a list known by paths, a row gone with the one
+// before it leaves it on the row after it. A control gone outside any list leaves it on the one
 // after it.
 #include <QPointer>
 #include <QQmlComponent>
@@ -81,13 +82,15 @@ import Corvalen
 Window {
     id: root
     property bool barShown: true
+    // Rows known by a `path` role instead.
+    property bool byPath: false
     width: 300
     height: 240
     visible: true
     function makeRows(prefix, skipped) {
         rows.clear()
         for (let i = 0; i < 40; ++i)
-            if (skipped.indexOf(i) < 0) rows.append({ key: prefix + i })
+            if (skipped.indexOf(i) < 0) rows.append(byPath ? { path: prefix + i } : { key: prefix + i })
     }
     function step(name) {
         if (name === "rows of other keys") makeRows("b", [])
@@ -108,7 +111,7 @@ Window {
                 model: rows
                 delegate: Item {
                     id: row
-                    required property string key
+                    readonly property string key: root.byPath ? model.path : model.key
                     width: ListView.view.width
                     height: 40
                     Button {
@@ -225,19 +228,26 @@ class FocusKeeperWindowTest : public QObject {
     // Each step in turn, and where the focus is after it.
     void theFocusStaysAtTheLostControlsPlace_data() {
         QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("byPath");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("a row lost to rows of other keys: the row at its place")
-            << kKeyedScene << "act:a2" << QStringList{"rows of other keys"} << QStringList{"act:b2"};
+            << kKeyedScene << false << "act:a2" << QStringList{"rows of other keys"} << QStringList{"act:b2"};
         QTest::newRow("the bar gone first, then its rows: the row in their place")
-            << kKeyedScene << "move" << QStringList{"bar gone", "made anew without a2 and a3"}
+            << kKeyedScene << false << "move" << QStringList{"bar gone", "made anew without a2 and a3"}
             << QStringList{"act:a0", "act:a4"};
         QTest::newRow("a button gone, outside any list: the one after it")
-            << kColumnScene << "middle" << QStringList{"middle gone"} << QStringList{"below"};
+            << kColumnScene << false << "middle" << QStringList{"middle gone"} << QStringList{"below"};
+        QTest::newRow(
+            "rows known by their paths, one gone with the one before: the one after, not the one now at its "
+            "place")
+            << kKeyedScene << true << "act:a3" << QStringList{"made anew without a2 and a3"}
+            << QStringList{"act:a4"};
     }
     void theFocusStaysAtTheLostControlsPlace() {
         QFETCH(QString, scene);
+        QFETCH(bool, byPath);
         QFETCH(QString, focused);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, after);
@@ -245,7 +255,8 @@ class FocusKeeperWindowTest : public QObject {
         QVERIFY(f.open());
         QQmlComponent component(f.engine.get());
         component.setData(scene.toUtf8(), QUrl());
-        std::unique_ptr<QObject> made(component.create());
+        std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            byPath ? QVariantMap{{QStringLiteral("byPath"), true}} : QVariantMap()));
         auto* window = qobject_cast<QQuickWindow*>(made.get());
         QVERIFY2(window, qPrintable(component.errorString()));
         window->requestActivate();
