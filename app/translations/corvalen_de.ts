@@ -2929,6 +2929,10 @@ Für Entwickler und KI-Nutzer. Nichts verlässt Ihren Computer.</translation>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Scan abgeschlossen. %1. Sie können %2 sicher freigeben.</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>Zur Meldung springen</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

@@ -2929,6 +2929,10 @@ Built for developers and AI users. Nothing leaves your computer.</translation>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Scan complete. %1. You can safely free %2.</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>Go to Notification</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

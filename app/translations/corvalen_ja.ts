@@ -2869,6 +2869,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>スキャンが完了しました。%1。%2 を安全に解放できます。</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>通知へ移動</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

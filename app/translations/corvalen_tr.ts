@@ -2869,6 +2869,10 @@ Geliştiriciler ve yapay zekâ kullanıcıları için tasarlandı. Hiçbir şey 
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>Tarama tamamlandı. %1. %2 alanı güvenle boşaltabilirsiniz.</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>Bildirime Git</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>

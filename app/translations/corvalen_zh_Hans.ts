@@ -2869,6 +2869,10 @@ Built for developers and AI users. Nothing leaves your Mac.</source>
         <source>Scan complete. %1. You can safely free %2.</source>
         <translation>扫描完成。%1。可以安全释放 %2。</translation>
     </message>
+    <message>
+        <source>Go to Notification</source>
+        <translation>转到通知</translation>
+    </message>
 </context>
 <context>
     <name>Kit</name>
