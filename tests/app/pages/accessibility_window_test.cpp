@@ -357,7 +357,10 @@ QStringList figuresWithoutMeaning(QQuickWindow* window, QQuickItem* root, bool f
 // what holds it); `outOfSight` gains those that are not in sight once there.
 QStringList tabStops(QQuickWindow* window, QStringList* outOfSight) {
     QStringList stops;
-    QList<QQuickItem*> visited{window->activeFocusItem()};
+    QQuickItem* start = window->activeFocusItem();
+    QList<QQuickItem*> visited{start};
+    // A window that opens with the focus on a control starts its chain there.
+    if (start && start->activeFocusOnTab() && start != window->contentItem()) stops << placeOf(start);
     for (int i = 0; i < 300; ++i) {
         if (QGuiApplication::focusWindow() != window) {
             window->requestActivate();
