@@ -757,7 +757,7 @@ class AccessibilityWindowTest : public QObject {
                                     << QStringList{"refresh", "actionButton"} << none;
         QTest::newRow("agents") << "agents" << none << QStringList{"copySetup", "prompts"} << none;
         QTest::newRow("help") << "help" << QStringList{"search:trash"}
-                              << QStringList{"helpSearch", "helpTopics", "developerDetails"}
+                              << QStringList{"helpSearch", "topic.*", "developerDetails"}
                               << QStringList{"@developerDetails"};
         QTest::newRow("whatsNew") << "whatsNew" << none << QStringList{"toolbarScan"} << none;
         QTest::newRow("profile") << "profile" << none
