@@ -13,10 +13,15 @@
 # keyboard: "Scan my computer" on the welcome; six page changes in a row (Ctrl+2, Ctrl+3, Ctrl+Alt+1,
 # Ctrl+5, Ctrl+Alt+4, Ctrl+1); on Cleanup the npm cache ticked and "Move 1 to Trash" pressed with Space;
 # Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); on
-# Duplicates a keeper chosen with Space. Each step waits for what its key brings (read over the
-# accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke (its log's "SPEECH
+# Duplicates a keeper chosen with Space; Settings opened (Ctrl+,), its schedule's and language's lists
+# opened and walked with Down, a stepper raised and lowered; Help's topics (Tab, Down, Up); F10's menu, the
+# View menu (Alt+V) and a Large Files row's menu (the Menu key); a move confirmed on Cleanup, the toast
+# reached with F6 and Tab, and its Undo; the Disk Map entered folder by folder with Return, three Downs,
+# Tab along the path; the uninstall sheet opened twice. Each step waits for what its key brings (read over
+# the accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke (its log's "SPEECH
 # OUTPUT"). OUTPUT holds the same; OUTPUT.debug Orca's whole debug log. Exits 1 when a step never got
-# what it waited for (listed at the end as NOT REACHED).
+# what it waited for (listed at the end as NOT REACHED). Orca runs from a copy of its launcher that neither
+# refuses to run beside another Orca nor ends one, so runs on one machine do not stop each other.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 app="${1:-$here/../build/bin/corvalen-app}"
