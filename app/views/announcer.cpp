@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace corvalen {
 
@@ -13,12 +15,27 @@ namespace {
 
 const QEvent::Type kTell = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// The announcements waiting to be told, in the order they were made.
+std::vector<Announcer*>& waitingInOrder() {
+    static std::vector<Announcer*> waiting;
+    return waiting;
+}
+
+void leaveOrder(Announcer* announcer) {
+    auto& waiting = waitingInOrder();
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), announcer), waiting.end());
+}
+
 }  // namespace
 
 Announcer::Announcer(QObject* parent) : QObject(parent) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     connect(&quiet_, &QTimer::timeout, this, &Announcer::post);
+}
+
+Announcer::~Announcer() {
+    leaveOrder(this);
 }
 
 void Announcer::setTarget(QQuickItem* target) {
@@ -48,6 +65,8 @@ void Announcer::announce() {
     // be taken for it and told again.
     waiting_ = false;
     pending_ = true;
+    leaveOrder(this);
+    waitingInOrder().push_back(this);
     arm();
 }
 
@@ -74,9 +93,20 @@ void Announcer::customEvent(QEvent* event) {
     if (event->type() != kTell) return QObject::customEvent(event);
     posted_ = false;
     if (!pending_ || hold_ || quiet_.isActive()) return;
-    pending_ = false;
-    disconnect(focusMoves_);
-    tell();
+    // In the order they were made: one made earlier whose wait ended later (a hold let go of in another
+    // order) is told first, the window having settled for this one.
+    auto& waiting = waitingInOrder();
+    const auto at = std::find(waiting.begin(), waiting.end(), this);
+    std::vector<QPointer<Announcer>> due(waiting.begin(), at);
+    due.emplace_back(this);
+    for (const QPointer<Announcer>& announcer : due) {
+        if (!announcer || !announcer->pending_ || (announcer->hold_ && announcer != this)) continue;
+        announcer->pending_ = false;
+        announcer->quiet_.stop();
+        disconnect(announcer->focusMoves_);
+        leaveOrder(announcer);
+        announcer->tell();
+    }
 }
 
 void Announcer::tell() {

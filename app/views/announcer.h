@@ -8,7 +8,8 @@
 //   speaks a change of focus over what it was saying, and one that is behind drops a notification queued
 //   before a focus change in a flood of events. It waits while `hold` is set (the Trash's journal being read
 //   again, after which the lists are made anew), then until the window's focus has stood still for a
-//   moment, then for the events already queued (the focus keeper's among them).
+//   moment, then for the events already queued (the focus keeper's among them). Announcements are told in
+//   the order they were made.
 // - Just before it tells, `telling()` is emitted: the QML shows the target then, and Qt Quick tells an item
 //   that turns visible as shown itself, which is then the announcement; a target already shown is told
 //   shown again by the announcer; a target that shows later (fading in) is told by Qt Quick as it shows. So
@@ -36,6 +37,7 @@ class Announcer : public QObject {
 
   public:
     explicit Announcer(QObject* parent = nullptr);
+    ~Announcer() override;
 
     QQuickItem* target() const { return target_; }
     void setTarget(QQuickItem* target);
