@@ -139,24 +139,27 @@ Item {
         // While its buttons have the keyboard the toast stays past its time; let go, it gets its time again.
         // Escape gives the keyboard back where it was.
         function test_staysWhileItHasTheKeyboard() {
+            toast.durationScale = 1
             elsewhere.forceActiveFocus()
             root.lastOutcome = Format.trashOutcome("b7", 2, 5, 0, "")
             tryCompare(findChild(toast, "capsule"), "y", 0, patience)
+            const timer = findChild(toast.state, "toastWait")
+            verify(timer.active)
             verify(toast.takeFocus(elsewhere))
             verify(findChild(toast, "openTrash").activeFocus)
             verify(toast.holdsFocus)
-            // Three times its 100 ms.
-            wait(300)
-            verify(root.lastOutcome !== null)
+            // Its wait stopped while it has the keyboard, also as Tab goes on inside.
+            verify(!timer.active)
             keyClick(Qt.Key_Tab)
             verify(findChild(toast, "undo").activeFocus)
-            wait(300)
+            verify(!timer.active)
             verify(root.lastOutcome !== null)
             keyClick(Qt.Key_Escape)
             verify(elsewhere.activeFocus)
-            const released = Date.now()
-            tryCompare(root, "lastOutcome", null, patience)
-            verify(Date.now() - released >= 95)
+            // Its whole wait again.
+            verify(timer.active)
+            compare(timer.interval, 10000)
+            verify(timer.remainingTime > 5000)
         }
 
         // Dismissed from the keyboard, the toast gives the keyboard back at once.
