@@ -15,7 +15,7 @@
 # Large Files' Delete on its first row; Apps' uninstall sheet for "Inkwell" (Return on its row); on
 # Duplicates a keeper chosen with Space; Settings opened (Ctrl+,), its schedule's and language's lists
 # opened and walked with Down, a stepper raised and lowered; Help's topics (Tab, Down, Up); F10's menu, the
-# View menu (Alt+V) and a Large Files row's menu (the Menu key); a move confirmed on Cleanup, the toast
+# View menu (Right from it) and a Large Files row's menu (the Menu key); a move confirmed on Cleanup, the toast
 # reached with F6 and Tab, and its Undo; the Disk Map entered folder by folder with Return, three Downs,
 # Tab along the path; the uninstall sheet opened twice. Each step waits for what its key brings (read over
 # the accessibility bus) and for Orca to fall quiet, then prints the lines Orca spoke (its log's "SPEECH

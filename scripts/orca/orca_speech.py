@@ -480,16 +480,21 @@ def choices_and_ways(driver, window):
     def menu():
         return window.find(lambda n: window.role(n) == "popup menu" and window.has(n, at.STATE_SHOWING))
 
+    def menu_named(title):
+        return lambda: window.find(lambda n: window.role(n) == "popup menu" and window.name(n) == title and
+                                   window.has(n, at.STATE_SHOWING))
+
     driver.step("F10 opens the File menu", "F10", menu, "the menu open")
     driver.step("Down in the menu", "Down")
-    driver.step("Escape closes the menu", "Escape", lambda: not menu(), "the menu closed")
-    driver.step("Alt+V opens the View menu", "alt+v", menu, "the menu open")
+    # (Not Alt+V: xdotool lets go of Alt and takes it again around the letter, which toggles the menu bar.)
+    driver.step("Right to the Edit menu", "Right", menu_named("Edit"), "the Edit menu open")
+    driver.step("Right to the View menu", "Right", menu_named("View"), "the View menu open")
     driver.step("Down in the menu", "Down")
     driver.step("Escape closes the menu", "Escape", lambda: not menu(), "the menu closed")
     driver.open("Large Files")
     driver.step("Down to the first file", "Down")
     driver.step("Menu opens the row's menu", "Menu", menu, "the menu open")
-    driver.step("Up in the menu", "Up")
+    driver.step("Down in the menu", "Down")
     driver.step("Escape closes the menu", "Escape", lambda: not menu(), "the menu closed")
 
     # The toast: a move confirmed, its way from the keyboard, then Ctrl+Z.
