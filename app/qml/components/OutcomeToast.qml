@@ -41,15 +41,18 @@ Item {
     // somewhere.
     signal focusLost()
 
-    // The words, and more of them read after (an outcome's subtitle), if any.
-    function announce(text, detail) {
+    function announce(text) {
+        toast.tell(text, "")
+    }
+    // The words, and more of them read after (an outcome's subtitle).
+    function tell(text, detail) {
         // In turns: a reader reads a notification's name when it gets to it, and a second result right
         // after the first (a scan that ends as it starts) must not rename the first before it is read.
         const next = spokenA.latest ? spokenB : spokenA
         const last = spokenA.latest ? spokenA : spokenB
         last.latest = false
         next.latest = true
-        next.say(text, detail || "")
+        next.say(text, detail)
     }
     // The announcements told leave the tree (a change of page: they were about the page left); their words
     // stay for a reader that gets to them late.
@@ -85,7 +88,7 @@ Item {
         held: toast.keyboardIn
         onDismissOutcome: toast.closeOutcome()
         onDismissNotice: toast.closeNotice()
-        onAppeared: toast.announce(state.title, state.subtitle)
+        onAppeared: toast.tell(state.title, state.subtitle)
     }
 
     // Heard, not seen: the words of the last results (the capsule's among them). They stay in the name
