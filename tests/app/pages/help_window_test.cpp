@@ -36,7 +36,8 @@ class HelpWindowTest : public QObject {
 
   private slots:
     // Tab from the search onto the topics puts the keyboard on the row of the topic shown, which a screen
-    // reader reads (not on the list's frame of the row); Down goes on to the next topic's row.
+    // reader reads (not on the list's frame of the row), also when it comes as Help opens, before the rows
+    // are made; Down goes on to the next topic's row.
     void theKeyboardIsOnATopicsRow() {
         PageFixture f;
         QVERIFY(helpFromOverview(f));

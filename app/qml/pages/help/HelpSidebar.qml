@@ -51,7 +51,9 @@ ColumnLayout {
         objectName: "helpTopics"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: count > 0
+        // Before its rows are made the list stays in Tab's path: the keyboard that reaches it that early
+        // goes onto the topic's row as the rows come.
+        visible: count > 0 || !sidebar.listed
         clip: true
         model: sidebar.listed ? sidebar.page.sidebar : null
         readonly property int topicRow: sidebar.page.sidebar.rowOf(sidebar.page.topicId)
